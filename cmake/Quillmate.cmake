@@ -1,0 +1,41 @@
+# Shared build helpers: one precompiled header for every target, one function per kind of target.
+
+# The precompiled header is built once and reused by every library, program and test.
+add_library(qm_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+target_link_libraries(qm_pch PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
+target_precompile_headers(qm_pch PUBLIC ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+set_target_properties(qm_pch PROPERTIES AUTOMOC OFF)
+
+function(qm_use_pch target)
+  target_precompile_headers(${target} REUSE_FROM qm_pch)
+endfunction()
+
+# qm_add_layer(<name> [DEPENDS <targets>...])
+# A layer is one static library made of every source under its folder; its DEPENDS line is the
+# layering, so a layer that reaches upwards does not link.
+function(qm_add_layer name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  qm_use_pch(${name})
+endfunction()
+
+# qm_add_test(<name> LIBS <targets>...)
+# One GoogleTest program per layer, made of every source under the calling folder, run by CTest
+# with the offscreen platform.
+function(qm_add_test name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_executable(${name} ${sources})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_libraries(${name} PRIVATE qm_test_support ${ARG_LIBS})
+  qm_use_pch(${name})
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "${QM_TEST_ENVIRONMENT}")
+endfunction()

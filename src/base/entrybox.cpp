@@ -1,0 +1,263 @@
+#include "base/entrybox.h"
+
+#include "base/dates.h"
+#include "base/format.h"
+#include "base/maskeddatebox.h"
+#include "base/msgport.h"
+#include "base/numeric.h"
+#include "base/text.h"
+
+#include <QtGui/QFocusEvent>
+#include <QtWidgets/QLineEdit>
+
+namespace base {
+namespace {
+
+QLineEdit* editorOf(QWidget* box) {
+  if (auto* date = qobject_cast<MaskedDateBox*>(box)) return date->editor();
+  return qobject_cast<QLineEdit*>(box);
+}
+
+bool isBlankText(const QString& text, BlankRule rule) {
+  if (rule == BlankRule::PassesUntrimmed) return text.isEmpty();
+  return trim(text).isEmpty();
+}
+
+bool passesTest(QWidget* box, const QString& text, CheckKind kind) {
+  switch (kind) {
+    case CheckKind::None: return true;
+    case CheckKind::Amount: return isNumeric(text) && Currency::parse(text).has_value();
+    case CheckKind::Date: return isDate(text);
+    case CheckKind::Length2: return text.size() == 2;
+  }
+  (void)box;
+  return true;
+}
+
+void selectAllOf(QWidget* box) {
+  if (QLineEdit* e = editorOf(box)) e->setSelection(0, static_cast<int>(boxText(box).size()));
+}
+
+class EntryFilter : public QObject {
+ public:
+  EntryFilter(QWidget* box, EntryRule rule, bool checks)
+      : QObject(box), box_(box), rule_(std::move(rule)), checks_(checks) {
+    QWidget* target = editorOf(box) ? static_cast<QWidget*>(editorOf(box)) : box;
+    target->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      selectAllOf(box_);
+      if (rule_.remembering) FieldUndoText() = boxText(box_);
+    } else if (event->type() == QEvent::FocusOut && checks_ && !running_) {
+      const auto reason = static_cast<QFocusEvent*>(event)->reason();
+      // Losing activation to another window (our own message box among them) is not leaving
+      // the box.
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        running_ = true;
+        runEntryCheck(box_, rule_);
+        running_ = false;
+      }
+    }
+    return false;
+  }
+
+ private:
+  QWidget* box_;
+  EntryRule rule_;
+  bool checks_;
+  bool running_ = false;
+};
+
+}  // namespace
+
+QString& FieldUndoText() {
+  static QString text;
+  return text;
+}
+
+QString boxText(const QWidget* box) {
+  if (auto* date = qobject_cast<const MaskedDateBox*>(box)) return date->text();
+  if (auto* edit = qobject_cast<const QLineEdit*>(box)) return edit->text();
+  return QString();
+}
+
+void setBoxText(QWidget* box, const QString& text) {
+  if (auto* date = qobject_cast<MaskedDateBox*>(box)) {
+    date->setText(text);
+  } else if (auto* edit = qobject_cast<QLineEdit*>(box)) {
+    edit->setText(text);
+  }
+}
+
+bool runEntryCheck(QWidget* box, const EntryRule& rule) {
+  QString text = boxText(box);
+  if (auto* date = qobject_cast<MaskedDateBox*>(box); date && date->isEmptyPicture()) {
+    return true;  // the empty picture is a blank date box
+  }
+  const bool blank = isBlankText(text, rule.blank);
+  if (blank) {
+    switch (rule.blank) {
+      case BlankRule::Passes:
+      case BlankRule::PassesUntrimmed: return true;
+      case BlankRule::PassesAndRecalc:
+        if (rule.recompute) rule.recompute();
+        return true;
+      case BlankRule::BecomesZero:
+        setBoxText(box, rule.zeroText);
+        text = rule.zeroText;
+        break;
+      case BlankRule::Fails: break;
+    }
+  }
+
+  if (passesTest(box, text, rule.check)) {
+    if (rule.check == CheckKind::Amount) {
+      if (!rule.pattern.isEmpty()) {
+        QString shown = formatPattern(*Currency::parse(text), rule.pattern);
+        if (!rule.thenPattern.isEmpty()) {
+          shown = formatPattern(Currency::parse(shown).value_or(Currency{}), rule.thenPattern);
+        }
+        setBoxText(box, shown);
+      }
+      // The stored amount is the amount as shown. A pattern that shows nothing for zero ("###")
+      // stores zero.
+      if (rule.store) rule.store(Currency::parse(boxText(box)).value_or(Currency{}));
+    }
+    if (rule.recompute) rule.recompute();
+    return true;
+  }
+
+  msgBox(rule.message, Buttons::Ok, rule.title);
+  switch (rule.invalidLeaves) {
+    case InvalidLeaves::Remembered: setBoxText(box, FieldUndoText()); break;
+    case InvalidLeaves::ZeroText: setBoxText(box, rule.zeroText); break;
+    case InvalidLeaves::Entry: break;
+  }
+  if (rule.afterInvalid) rule.afterInvalid();
+  if (rule.focusBack) box->setFocus(Qt::OtherFocusReason);
+  return false;
+}
+
+void attachEntryRule(QWidget* box, EntryRule rule) { new EntryFilter(box, std::move(rule), true); }
+
+void attachSelectOnFocus(QWidget* box, bool remembering) {
+  EntryRule rule;
+  rule.remembering = remembering;
+  new EntryFilter(box, std::move(rule), false);
+}
+
+namespace rows {
+
+namespace {
+const QString kAmount = QStringLiteral("###,###,###.00");
+const QString kWideAmount = QStringLiteral("###,###,###,###.00");
+}  // namespace
+
+EntryRule mainWindow943Exempt() {
+  EntryRule r;
+  r.remembering = true;
+  r.check = CheckKind::Amount;
+  r.blank = BlankRule::Passes;
+  r.pattern = kAmount;
+  r.message = QStringLiteral("Must be numeric value");
+  r.invalidLeaves = InvalidLeaves::Remembered;
+  return r;
+}
+
+EntryRule return941Amount() {
+  EntryRule r;
+  r.remembering = true;
+  r.check = CheckKind::Amount;
+  r.blank = BlankRule::Fails;
+  r.pattern = kAmount;
+  r.message = QStringLiteral("Must be numeric value");
+  r.invalidLeaves = InvalidLeaves::Remembered;
+  return r;
+}
+
+EntryRule return941Date() {
+  EntryRule r = return941Amount();
+  r.check = CheckKind::Date;
+  r.pattern.clear();
+  r.message = QStringLiteral("Invalid Date");
+  return r;
+}
+
+EntryRule return941State() {
+  EntryRule r = return941Amount();
+  r.check = CheckKind::Length2;
+  r.pattern.clear();
+  r.message = QStringLiteral("State must be 2 characters");
+  return r;
+}
+
+EntryRule covidAmount() {
+  EntryRule r = return941Amount();
+  r.blank = BlankRule::PassesUntrimmed;
+  return r;
+}
+
+EntryRule mainWindowTxC3(const QString& message) {
+  EntryRule r;
+  r.check = CheckKind::Amount;
+  r.pattern = kWideAmount;
+  r.message = message;
+  r.invalidLeaves = InvalidLeaves::ZeroText;
+  return r;
+}
+
+EntryRule mainWindowDe88() { return mainWindowTxC3(QStringLiteral("Invalid Data")); }
+
+EntryRule stateDialogBlankZero(const QString& pattern) {
+  EntryRule r;
+  r.check = CheckKind::Amount;
+  r.blank = BlankRule::BecomesZero;
+  r.pattern = pattern;
+  r.message = QStringLiteral("Invalid data");
+  r.invalidLeaves = InvalidLeaves::Entry;
+  return r;
+}
+
+EntryRule futaDetails() {
+  EntryRule r;
+  r.check = CheckKind::Amount;
+  r.blank = BlankRule::BecomesZero;
+  r.pattern = QStringLiteral("###,###,###,##0.00");
+  r.message = QStringLiteral("Data not Numeric");
+  r.invalidLeaves = InvalidLeaves::Entry;
+  return r;
+}
+
+EntryRule de7Details() {
+  EntryRule r;
+  r.check = CheckKind::Amount;
+  r.pattern = kAmount;
+  r.message = QStringLiteral("Invalid Data. Please re-enter");
+  r.invalidLeaves = InvalidLeaves::Entry;
+  r.focusBack = false;
+  return r;
+}
+
+EntryRule nys45() {
+  EntryRule r;
+  r.check = CheckKind::Amount;
+  r.blank = BlankRule::PassesAndRecalc;
+  r.message = QStringLiteral("Invalid data");
+  r.invalidLeaves = InvalidLeaves::Entry;
+  return r;
+}
+
+EntryRule uiDialog() {
+  EntryRule r;
+  r.check = CheckKind::Amount;
+  r.pattern = kWideAmount;
+  r.message = QStringLiteral("Invalid Data");
+  r.invalidLeaves = InvalidLeaves::ZeroText;
+  return r;
+}
+
+}  // namespace rows
+}  // namespace base

@@ -1,0 +1,82 @@
+#pragma once
+// The behaviour every entry box shares, written once and parameterised per box.
+//
+// Focus-in selects the whole text (caret at the start of the selection); a remembering box also
+// copies its text into FieldUndoText. Focus-out, when the focus moves to another control of the
+// same application (not when the window merely loses activation, as it does under a message box),
+// runs the box's check:
+//   1. blank rule: blank passes (nothing changes), blank becomes the zero text, or blank fails;
+//   2. the test: a number, a date, or exactly two characters;
+//   3. valid: rewrite with the display pattern, store the value shown, recompute the dependants;
+//   4. invalid: the message (OK only, no icon), then the remembered text, the zero text or the
+//      entry stays, then the focus back where the row says so.
+
+#include "base/currency.h"
+
+#include <QtCore/QString>
+#include <functional>
+
+class QWidget;
+
+namespace base {
+
+// Text of the last remembering box when it received the focus; one slot for the whole program.
+QString& FieldUndoText();
+
+enum class CheckKind { None, Amount, Date, Length2 };
+enum class BlankRule {
+  Fails,             // an empty text goes to the test and fails it
+  Passes,            // trimmed text empty: nothing happens
+  PassesUntrimmed,   // only a truly empty text passes (the COVID worksheets)
+  PassesAndRecalc,   // blank passes, but the window's recalculation still runs
+  BecomesZero,       // the box gets the zero text, then the test runs on it
+};
+enum class InvalidLeaves { Remembered, ZeroText, Entry };
+
+struct EntryRule {
+  bool remembering = false;
+  CheckKind check = CheckKind::None;
+  BlankRule blank = BlankRule::Fails;
+  QString pattern;       // empty: the text stays as typed
+  QString thenPattern;   // a second pattern applied to the first one's result, or empty
+  QString zeroText = QStringLiteral("0.00");
+  QString message;
+  QString title;         // empty: the application title
+  InvalidLeaves invalidLeaves = InvalidLeaves::Entry;
+  bool focusBack = true;
+  std::function<void(Currency)> store;     // receives the value as shown
+  std::function<void()> recompute;         // dependants, then the window's recalculation
+  std::function<void()> afterInvalid;      // a window's extra step on the invalid path
+};
+
+// Attaches the behaviour to a QLineEdit or a MaskedDateBox. The rule lives as long as the box.
+void attachEntryRule(QWidget* box, EntryRule rule);
+// Focus-in behaviour only.
+void attachSelectOnFocus(QWidget* box, bool remembering = false);
+
+// The focus-out check itself, for code that needs to run it outside a focus change. Returns true
+// when the entry was accepted (or blank passed).
+bool runEntryCheck(QWidget* box, const EntryRule& rule);
+
+// Text of a QLineEdit or MaskedDateBox, and setting it.
+QString boxText(const QWidget* box);
+void setBoxText(QWidget* box, const QString& text);
+
+// The rows of the window table, as starting points; a window changes what its boxes need
+// (stored value, dependants, the box-specific message).
+namespace rows {
+EntryRule mainWindow943Exempt();  // remembering, blank passes, "Must be numeric value"
+EntryRule return941Amount();      // 941 and 944 dialogs: remembering, no blank rule
+EntryRule return941Date();        // their date boxes: "Invalid Date"
+EntryRule return941State();       // their deposit-state box: exactly two characters
+EntryRule covidAmount();          // the COVID worksheets: only an empty text passes
+EntryRule mainWindowTxC3(const QString& message);  // invalid entry gets "0.00"
+EntryRule mainWindowDe88();       // "Invalid Data", invalid entry gets "0.00"
+EntryRule stateDialogBlankZero(const QString& pattern = QStringLiteral("###,###,###,###.00"));
+EntryRule futaDetails();          // blank becomes "0.00", "Data not Numeric"
+EntryRule de7Details();           // "Invalid Data. Please re-enter", focus stays where it went
+EntryRule nys45();                // blank passes but the recalculation runs, "Invalid data"
+EntryRule uiDialog();             // frmUI and frm1004: "Invalid Data", zero text
+}  // namespace rows
+
+}  // namespace base

@@ -1,0 +1,43 @@
+#pragma once
+// A spinner of two arrow buttons beside a box: the up arrow adds the increment to its value, the
+// down arrow subtracts it, within [minimum, maximum]. Every change of the value, by an arrow or by
+// setValue, emits changed().
+
+#include <QtWidgets/QWidget>
+
+class QToolButton;
+
+namespace base {
+
+class UpDown : public QWidget {
+  Q_OBJECT
+ public:
+  explicit UpDown(QWidget* parent = nullptr);
+
+  int value() const { return value_; }
+  void setValue(int value);
+  void setRange(int minimum, int maximum);
+  int minimum() const { return minimum_; }
+  int maximum() const { return maximum_; }
+  void setIncrement(int increment) { increment_ = increment; }
+
+  // What a click on the arrows does.
+  void stepUp();
+  void stepDown();
+
+ Q_SIGNALS:
+  void changed();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QToolButton* up_;
+  QToolButton* down_;
+  int value_ = 0;
+  int minimum_ = 0;
+  int maximum_ = 10000;
+  int increment_ = 1;
+};
+
+}  // namespace base

@@ -1,0 +1,135 @@
+#include "base/formkit.h"
+#include "base/forms.h"
+#include "base/maskeddatebox.h"
+#include "base/updown.h"
+#include "support/scripted_port.h"
+
+#include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
+
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <stdexcept>
+
+namespace {
+
+const base::Control kLayout[] = {
+    {"Frame3", base::Kind::Frame, "Report Details", 1440, 720, 4320, 2880},
+    {"Label1", base::Kind::Label, "&Year", 120, 240, 960, 255, "Frame3"},
+    {"Text1", base::Kind::TextBox, "2025", 1200, 240, 960, 285, "Frame3"},
+    {"Command2", base::Kind::Button, "E&xit", 0, 0, 1440, 360, nullptr, {"Arial", 10, true}},
+    {"MaskedEdit1", base::Kind::DateBox, "", 0, 3840, 1200, 285},
+    {"UpDown1", base::Kind::UpDown, "", 1200, 3840, 255, 285},
+};
+
+TEST(FormKit, BuildsNamedControlsAtTheirPlaces) {
+  QWidget form;
+  base::buildForm(&form, {"Form9", "Caption", 7200, 4800}, kLayout);
+  const int dpi = form.logicalDpiX();
+  auto px = [dpi](int twips) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); };
+  EXPECT_EQ(form.objectName(), QStringLiteral("Form9"));
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Caption"));
+  EXPECT_EQ(form.width(), px(7200));
+
+  auto* frame = form.findChild<QGroupBox*>(QStringLiteral("Frame3"));
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->title(), QStringLiteral("Report Details"));
+  EXPECT_EQ(frame->geometry(), QRect(px(1440), px(720), px(4320), px(2880)));
+
+  auto* text = form.findChild<QLineEdit*>(QStringLiteral("Text1"));
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->parentWidget(), frame);  // placed inside its frame
+  EXPECT_EQ(text->geometry().topLeft(), QPoint(px(1200), px(240)));
+  EXPECT_EQ(text->text(), QStringLiteral("2025"));
+
+  EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Year"));
+  auto* exit = form.findChild<QPushButton*>(QStringLiteral("Command2"));
+  EXPECT_TRUE(exit->font().bold());
+  EXPECT_EQ(exit->font().pointSize(), 10);
+  EXPECT_NE(form.findChild<base::MaskedDateBox*>(QStringLiteral("MaskedEdit1")), nullptr);
+  EXPECT_NE(form.findChild<base::UpDown*>(QStringLiteral("UpDown1")), nullptr);
+}
+
+TEST(FormKit, FifteenTwipsMakeAPixelAt96Dpi) {
+  QWidget w;
+  const int dpi = w.logicalDpiX();
+  EXPECT_EQ(base::twipsToPixels(1440, &w), dpi);
+  EXPECT_EQ(base::twipsToPixels(15 * 96, nullptr), 96);
+  EXPECT_EQ(base::twipsToPixels(15, nullptr), 1);
+}
+
+TEST(FormKit, AParentThatIsNoEarlierFrameIsRefused) {
+  const base::Control bad[] = {{"Text1", base::Kind::TextBox, "", 0, 0, 100, 100, "Frame9"}};
+  QWidget form;
+  EXPECT_THROW(base::buildForm(&form, {"f", "f", 100, 100}, bad), std::invalid_argument);
+}
+
+int gLoads = 0;
+class frmCounted : public QWidget {
+ public:
+  frmCounted() {
+    ++gLoads;  // the load step
+    setObjectName(QStringLiteral("frmCounted"));
+  }
+  QString kept;
+};
+
+TEST(Forms, CreatedOnFirstUseKeptWhileHiddenFreshAfterUnload) {
+  gLoads = 0;
+  EXPECT_FALSE(base::Form<frmCounted>::loaded());
+  auto& f = base::Form<frmCounted>::get();
+  f.kept = QStringLiteral("value");
+  f.hide();
+  EXPECT_EQ(base::Form<frmCounted>::get().kept, QStringLiteral("value"));
+  EXPECT_EQ(gLoads, 1);
+  base::Form<frmCounted>::unload();
+  EXPECT_FALSE(base::Form<frmCounted>::loaded());
+  EXPECT_EQ(base::Form<frmCounted>::peek(), nullptr);
+  EXPECT_EQ(base::Form<frmCounted>::get().kept, QString());
+  EXPECT_EQ(gLoads, 2);
+  base::unloadAllForms();
+  EXPECT_FALSE(base::Form<frmCounted>::loaded());
+}
+
+TEST(UpDown, ArrowsStepWithinTheRangeAndReportEveryChange) {
+  base::UpDown spin;
+  spin.setRange(0, 10000);
+  int changes = 0;
+  QObject::connect(&spin, &base::UpDown::changed, [&] { ++changes; });
+  spin.setValue(5000);
+  spin.stepUp();
+  EXPECT_EQ(spin.value(), 5001);
+  spin.stepDown();
+  spin.stepDown();
+  EXPECT_EQ(spin.value(), 4999);
+  EXPECT_EQ(changes, 4);
+  spin.setValue(20000);
+  EXPECT_EQ(spin.value(), 10000);
+}
+
+TEST(ScriptedPort, AnUnexpectedMessageFailsTheTest) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        test::ScriptedPort port;
+        base::msgBox(QStringLiteral("Surprise"));
+      },
+      "unexpected message: Surprise");
+  EXPECT_NONFATAL_FAILURE({ test::ScriptedPort port; port.expectMessage(QStringLiteral("Never")); },
+                          "never came");
+}
+
+TEST(ScriptedPort, AnswersFromTheScriptAndResolvesTheTitle) {
+  test::ScriptedPort port;
+  port.expectMessage(QStringLiteral("Continue?"), base::Answer::Cancel);
+  EXPECT_EQ(base::msgBox(QStringLiteral("Continue?"), base::Buttons::OkCancel), base::Answer::Cancel);
+  EXPECT_EQ(port.messages().at(0).title, QStringLiteral("Quillmate for QuickBooks"));
+}
+
+TEST(PipeFilter, BecomesQtFilter) {
+  EXPECT_EQ(base::qtFilterFromPipes(QStringLiteral("Adobe Reader|acrord32.exe|Adobe Acrobat|acrobat.exe")),
+            QStringLiteral("Adobe Reader (acrord32.exe);;Adobe Acrobat (acrobat.exe)"));
+}
+
+}  // namespace
