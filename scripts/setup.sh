@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
   libqpdf-dev libzip-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libspreadsheet-writeexcel-perl
   poppler-utils fonts-liberation2 fontconfig xvfb xauth xdg-utils
 )
 

@@ -22,7 +22,9 @@ TEST_P(CurrencyParse, ConvertsExactlyAndRoundsHalvesToEven) {
   const ParseCase& c = GetParam();
   const auto got = Currency::parse(QString::fromLatin1(c.text));
   ASSERT_EQ(got.has_value(), c.valid) << c.text;
-  if (c.valid) EXPECT_EQ(got->raw(), c.raw) << c.text;
+  if (c.valid) {
+    EXPECT_EQ(got->raw(), c.raw) << c.text;
+  }
 }
 
 const ParseCase kParseCases[] = {

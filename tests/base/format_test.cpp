@@ -68,9 +68,9 @@ const PatternCase kPatternCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Patterns, PatternTable, ::testing::ValuesIn(kPatternCases),
-                         [](const auto& info) {
-                           return test::caseName(info.index, std::string(info.param.pattern) + "_of_" +
-                                                                 info.param.value);
+                         [](const auto& tc) {
+                           return test::caseName(tc.index, std::string(tc.param.pattern) + "_of_" +
+                                                                 tc.param.value);
                          });
 
 TEST(FormatDouble, RoundsTheWrittenDecimalsNotTheBinaryOnes) {

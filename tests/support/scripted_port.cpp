@@ -66,7 +66,9 @@ base::Answer ScriptedPort::showMessage(const base::Message& message) {
   const auto step = take(StepKind::Message, message.text);
   if (!step) return message.buttons == base::Buttons::Ok ? base::Answer::Ok : base::Answer::Cancel;
   EXPECT_EQ(step->text.toStdString(), message.text.toStdString()) << "message text";
-  if (step->title) EXPECT_EQ(step->title->toStdString(), message.title.toStdString()) << "message title";
+  if (step->title) {
+    EXPECT_EQ(step->title->toStdString(), message.title.toStdString()) << "message title";
+  }
   return step->answer;
 }
 
