@@ -40,8 +40,8 @@ void selectAllOf(QWidget* box) {
 
 class EntryFilter : public QObject {
  public:
-  EntryFilter(QWidget* box, EntryRule rule, bool checks)
-      : QObject(box), box_(box), rule_(std::move(rule)), checks_(checks) {
+  EntryFilter(QWidget* box, EntryRule rule, bool checks, std::function<void()> onLeave = {})
+      : QObject(box), box_(box), rule_(std::move(rule)), checks_(checks), onLeave_(std::move(onLeave)) {
     QWidget* target = editorOf(box) ? static_cast<QWidget*>(editorOf(box)) : box;
     target->installEventFilter(this);
   }
@@ -51,13 +51,17 @@ class EntryFilter : public QObject {
     if (event->type() == QEvent::FocusIn) {
       selectAllOf(box_);
       if (rule_.remembering) FieldUndoText() = boxText(box_);
-    } else if (event->type() == QEvent::FocusOut && checks_ && !running_) {
+    } else if (event->type() == QEvent::FocusOut && (checks_ || onLeave_) && !running_) {
       const auto reason = static_cast<QFocusEvent*>(event)->reason();
       // Losing activation to another window (our own message box among them) is not leaving
       // the box.
       if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
         running_ = true;
-        runEntryCheck(box_, rule_);
+        if (onLeave_) {
+          onLeave_();
+        } else {
+          runEntryCheck(box_, rule_);
+        }
         running_ = false;
       }
     }
@@ -68,6 +72,7 @@ class EntryFilter : public QObject {
   QWidget* box_;
   EntryRule rule_;
   bool checks_;
+  std::function<void()> onLeave_;
   bool running_ = false;
 };
 
@@ -142,6 +147,10 @@ bool runEntryCheck(QWidget* box, const EntryRule& rule) {
 }
 
 void attachEntryRule(QWidget* box, EntryRule rule) { new EntryFilter(box, std::move(rule), true); }
+
+void attachLeaveHandler(QWidget* box, std::function<void()> onLeave) {
+  new EntryFilter(box, EntryRule{}, false, std::move(onLeave));
+}
 
 void attachSelectOnFocus(QWidget* box, bool remembering) {
   EntryRule rule;

@@ -53,6 +53,10 @@ struct EntryRule {
 void attachEntryRule(QWidget* box, EntryRule rule);
 // Focus-in behaviour only.
 void attachSelectOnFocus(QWidget* box, bool remembering = false);
+// Focus-in behaviour, and a box's own step in place of the check when the focus leaves it for
+// another control (as for the check above, not when the window only loses activation). The step
+// is not re-entered while it runs.
+void attachLeaveHandler(QWidget* box, std::function<void()> onLeave);
 
 // The focus-out check itself, for code that needs to run it outside a focus change. Returns true
 // when the entry was accepted (or blank passed).

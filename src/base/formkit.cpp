@@ -16,6 +16,8 @@
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QStyleOptionButton>
+#include <QtWidgets/QStylePainter>
 #include <QtWidgets/QWidget>
 #include <cmath>
 #include <stdexcept>
@@ -49,6 +51,51 @@ QString labelText(const QString& caption) {
   return out;
 }
 
+// The layouts' buttons and check boxes wrap a caption that does not fit on one line, as the
+// platform the layouts were drawn for does ("Edit Employee Details" on a button 1575 twips wide).
+// The caption stays the button's text; only the drawing differs.
+class CaptionButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QString caption = opt.text;
+    opt.text.clear();
+    p.drawControl(QStyle::CE_PushButton, opt);
+    const QRect r = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+    p.drawItemText(r, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(), isEnabled(),
+                   caption, QPalette::ButtonText);
+  }
+};
+
+template <class Box, QStyle::ControlElement kElement, QStyle::SubElement kContents>
+class CaptionToggle : public Box {
+ public:
+  using Box::Box;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    this->initStyleOption(&opt);
+    const QString caption = opt.text;
+    opt.text.clear();
+    p.drawControl(kElement, opt);
+    const QRect r = this->style()->subElementRect(kContents, &opt, this);
+    p.drawItemText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                   this->palette(), this->isEnabled(), caption, QPalette::WindowText);
+  }
+  // The whole box answers a click, the wrapped caption included.
+  bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
+using CaptionCheckBox = CaptionToggle<QCheckBox, QStyle::CE_CheckBox, QStyle::SE_CheckBoxContents>;
+using CaptionOption = CaptionToggle<QRadioButton, QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents>;
+
 QWidget* create(const Control& c, QWidget* parent) {
   const QString caption = QString::fromLatin1(c.caption ? c.caption : "");
   switch (c.kind) {
@@ -69,9 +116,9 @@ QWidget* create(const Control& c, QWidget* parent) {
       e->setPlainText(caption);
       return e;
     }
-    case Kind::Button: return new QPushButton(caption, parent);
-    case Kind::CheckBox: return new QCheckBox(caption, parent);
-    case Kind::Option: return new QRadioButton(caption, parent);
+    case Kind::Button: return new CaptionButton(caption, parent);
+    case Kind::CheckBox: return new CaptionCheckBox(caption, parent);
+    case Kind::Option: return new CaptionOption(caption, parent);
     case Kind::DropDownList: return new QComboBox(parent);
     case Kind::ComboBox: {
       auto* cb = new QComboBox(parent);

@@ -7,6 +7,11 @@
 //   base::Form<frmNYS45>::unload();
 //
 // unloadAllForms() destroys every loaded instance; tests use it to start from a fresh run.
+//
+// A form whose load step reaches other code that may ask for the form again (its handlers call
+// one another, and other modules read its boxes) gives it a member Form_Load(): get() runs it
+// once the instance is registered, so such a nested get() finds the form instead of creating a
+// second one.
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
@@ -24,6 +29,7 @@ class Form {
     if (instance().isNull()) {
       registerOnce();
       instance() = new F();
+      if constexpr (requires(F& f) { f.Form_Load(); }) instance()->Form_Load();
     }
     return *instance();
   }

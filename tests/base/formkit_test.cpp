@@ -93,6 +93,24 @@ TEST(Forms, CreatedOnFirstUseKeptWhileHiddenFreshAfterUnload) {
   EXPECT_FALSE(base::Form<frmCounted>::loaded());
 }
 
+class frmLoadsItself : public QWidget {
+ public:
+  void Form_Load() {
+    // A load step whose handlers ask for the form again must find this instance.
+    nestedSawSelf = &base::Form<frmLoadsItself>::get() == this;
+    ++loads;
+  }
+  bool nestedSawSelf = false;
+  int loads = 0;
+};
+
+TEST(Forms, TheLoadStepRunsOnceTheInstanceIsReachable) {
+  auto& f = base::Form<frmLoadsItself>::get();
+  EXPECT_TRUE(f.nestedSawSelf);
+  EXPECT_EQ(base::Form<frmLoadsItself>::get().loads, 1);
+  base::Form<frmLoadsItself>::unload();
+}
+
 TEST(UpDown, ArrowsStepWithinTheRangeAndReportEveryChange) {
   base::UpDown spin;
   spin.setRange(0, 10000);
