@@ -1,0 +1,49 @@
+#include "shell/selection.h"
+
+namespace shell {
+
+std::int16_t SelectedYear = 0;
+QString QuarterNumber;
+QString QuarterDueDate;
+QString QuarterDelinquentDate;
+QString YearStart;
+std::int16_t LastSpinnerValue = 0;
+QString SpinnerArmed;
+QString SelectedReportText;
+QString SelectedReportState;
+QString EmployeeDetailsAllowed;
+std::array<QString, 101> ReportStateTable;
+QString GatheredFrom;
+QString GatheredTo;
+QString GatheredReport;
+QString PayrollFound;
+QString ContinueFlag;
+QString EditMode;
+QString XmlMode;
+QString KeepDatesOnFirstClick;
+QString KeepMainRates;
+
+void resetSelectionState() {
+  SelectedYear = 0;
+  QuarterNumber.clear();
+  QuarterDueDate.clear();
+  QuarterDelinquentDate.clear();
+  YearStart.clear();
+  LastSpinnerValue = 0;
+  SpinnerArmed.clear();
+  SelectedReportText.clear();
+  SelectedReportState.clear();
+  EmployeeDetailsAllowed.clear();
+  ReportStateTable.fill(QString());
+  GatheredFrom.clear();
+  GatheredTo.clear();
+  GatheredReport.clear();
+  PayrollFound.clear();
+  ContinueFlag.clear();
+  EditMode.clear();
+  XmlMode.clear();
+  KeepDatesOnFirstClick.clear();
+  KeepMainRates.clear();
+}
+
+}  // namespace shell

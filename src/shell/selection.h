@@ -1,0 +1,55 @@
+#pragma once
+// Process-wide state of the main window: the selection every other step reads (tax year,
+// quarter, filing dates, the chosen report), the gathered-data stamp, and the run flags the window
+// sets. Yes/no values are the texts "Y" and "N"; dates are texts "mm/dd/yyyy".
+//
+// resetSelectionState() puts every variable back to its start-of-run value; tests call it.
+
+#include <QtCore/QString>
+#include <array>
+#include <cstdint>
+
+namespace shell {
+
+// Tax year; the current calendar year once the main window has loaded.
+extern std::int16_t SelectedYear;
+// "1" to "4" once a quarter or a From/To date has set it; empty at start.
+extern QString QuarterNumber;
+// The due date of the quarter last chosen.
+extern QString QuarterDueDate;
+// The delinquent date of the period, never moved off a weekend (the Delinquent box is).
+extern QString QuarterDelinquentDate;
+// "01/01/" and the year of the quarter last chosen.
+extern QString YearStart;
+
+// The year spinner's memory: its last value, and whether its first change (made by the window's
+// load) has passed.
+extern std::int16_t LastSpinnerValue;
+extern QString SpinnerArmed;
+
+// The chosen report: its title exactly as listed, and its ReportStateTable entry.
+extern QString SelectedReportText;
+extern QString SelectedReportState;
+// "N" for the reports whose employee details cannot be edited.
+extern QString EmployeeDetailsAllowed;
+// Two-letter state code (or "All") per report code, filled by LoadReportList.
+extern std::array<QString, 101> ReportStateTable;
+
+// The gathered-data stamp: trimmed From and To texts and the report title of the data now in the
+// working database; empty until the first gathering.
+extern QString GatheredFrom;
+extern QString GatheredTo;
+extern QString GatheredReport;
+// "Y" when the gathered period held payroll; written by the gathering.
+extern QString PayrollFound;
+
+// Run flags the window sets.
+extern QString ContinueFlag;           // "N": a step failed, was refused or cancelled
+extern QString EditMode;               // "Y" around the View Form run of Edit Rates and Create XML
+extern QString XmlMode;                // "Y" around the View Form run of Create XML
+extern QString KeepDatesOnFirstClick;  // "Y" from the window's load to the first DE-6 choice
+extern QString KeepMainRates;          // "N" for the whole run
+
+void resetSelectionState();
+
+}  // namespace shell

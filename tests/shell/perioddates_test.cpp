@@ -1,0 +1,174 @@
+// The period-date rules as tables: quarter and whole-year dates with the weekend move, the year
+// box's test, the date check before a gathering, and the short-date rewriting.
+
+#include "shell/perioddates.h"
+#include "support/case_name.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace {
+
+using shell::FieldRefusal;
+using shell::PeriodFields;
+
+struct DatesCase {
+  const char* text;
+  int quarter;  // 0: the whole year
+  int year;
+  const char16_t* from;
+  const char16_t* to;
+  const char16_t* due;
+  const char16_t* delinquent;       // unmoved: QuarterDelinquentDate
+  const char16_t* delinquentShown;  // the Delinquent box
+};
+
+void PrintTo(const DatesCase& c, std::ostream* os) { *os << c.text; }
+
+class PeriodDates : public ::testing::TestWithParam<DatesCase> {};
+
+TEST_P(PeriodDates, FromToDueAndDelinquent) {
+  const DatesCase& c = GetParam();
+  const shell::PeriodDates d = c.quarter == 0 ? shell::wholeYearDates(c.year) : *shell::quarterDates(c.quarter, c.year);
+  EXPECT_EQ(d.from, QString::fromUtf16(c.from));
+  EXPECT_EQ(d.to, QString::fromUtf16(c.to));
+  EXPECT_EQ(d.due, QString::fromUtf16(c.due));
+  EXPECT_EQ(d.delinquent, QString::fromUtf16(c.delinquent));
+  EXPECT_EQ(d.delinquentShown, QString::fromUtf16(c.delinquentShown));
+}
+
+// 2022 has a Saturday (04/30) and a Sunday (07/31) delinquent date; 2025's fourth quarter ends
+// on Saturday 01/31/2026; the whole year 2020 ends on Sunday 01/31/2021.
+INSTANTIATE_TEST_SUITE_P(
+    TwoYears, PeriodDates,
+    ::testing::Values(
+        DatesCase{"Q1 2022 Saturday", 1, 2022, u"01/01/2022", u"03/31/2022", u"04/01/2022", u"04/30/2022", u"05/02/2022"},
+        DatesCase{"Q2 2022 Sunday", 2, 2022, u"04/01/2022", u"06/30/2022", u"07/01/2022", u"07/31/2022", u"08/01/2022"},
+        DatesCase{"Q3 2022 Monday", 3, 2022, u"07/01/2022", u"09/30/2022", u"10/01/2022", u"10/31/2022", u"10/31/2022"},
+        DatesCase{"Q4 2022 Tuesday", 4, 2022, u"10/01/2022", u"12/31/2022", u"01/01/2023", u"01/31/2023", u"01/31/2023"},
+        DatesCase{"Q1 2025 Wednesday", 1, 2025, u"01/01/2025", u"03/31/2025", u"04/01/2025", u"04/30/2025", u"04/30/2025"},
+        DatesCase{"Q2 2025 Thursday", 2, 2025, u"04/01/2025", u"06/30/2025", u"07/01/2025", u"07/31/2025", u"07/31/2025"},
+        DatesCase{"Q3 2025 Friday", 3, 2025, u"07/01/2025", u"09/30/2025", u"10/01/2025", u"10/31/2025", u"10/31/2025"},
+        DatesCase{"Q4 2025 Saturday", 4, 2025, u"10/01/2025", u"12/31/2025", u"01/01/2026", u"01/31/2026", u"02/02/2026"},
+        DatesCase{"Q1 2024 Tuesday", 1, 2024, u"01/01/2024", u"03/31/2024", u"04/01/2024", u"04/30/2024", u"04/30/2024"},
+        DatesCase{"Q2 2023 Monday", 2, 2023, u"04/01/2023", u"06/30/2023", u"07/01/2023", u"07/31/2023", u"07/31/2023"},
+        DatesCase{"Year 2025 Saturday", 0, 2025, u"01/01/2025", u"12/31/2025", u"01/01/2026", u"01/31/2026", u"02/02/2026"},
+        DatesCase{"Year 2020 Sunday", 0, 2020, u"01/01/2020", u"12/31/2020", u"01/01/2021", u"01/31/2021", u"02/01/2021"},
+        DatesCase{"Year 2023 Wednesday", 0, 2023, u"01/01/2023", u"12/31/2023", u"01/01/2024", u"01/31/2024", u"01/31/2024"},
+        DatesCase{"Year 999 four digits", 0, 999, u"01/01/0999", u"12/31/0999", u"01/01/1000", u"01/31/1000", u"01/31/1000"}),
+    test::NameByFirstField{});
+
+TEST(PeriodDateRules, OnlyQuartersOneToFourHaveDates) {
+  EXPECT_FALSE(shell::quarterDates(0, 2025).has_value());
+  EXPECT_FALSE(shell::quarterDates(5, 2025).has_value());
+  // The weekend move leaves what is not a date alone.
+  EXPECT_EQ(shell::movedOffWeekend(QStringLiteral("__/__/____")), QStringLiteral("__/__/____"));
+  EXPECT_EQ(shell::yearStart(2025), QStringLiteral("01/01/2025"));
+  EXPECT_EQ(shell::annualDelinquentDate(2024), QStringLiteral("01/31/2025"));
+  EXPECT_EQ(shell::quarterOf(QDate(2025, 2, 15)), 1);
+  EXPECT_EQ(shell::quarterOf(QDate(2025, 4, 1)), 2);
+  EXPECT_EQ(shell::quarterOf(QDate(2025, 12, 31)), 4);
+}
+
+TEST(PeriodDateRules, TheYearBoxTakesExactlyFourDigits) {
+  EXPECT_EQ(shell::yearFromBox(QStringLiteral("2025")), 2025);
+  EXPECT_EQ(shell::yearFromBox(QStringLiteral("0999")), 999);
+  // Numeric texts that are no year: a two-digit year, a letter, an exponent (which would overflow
+  // the 16-bit year), a sign, a decimal point, a blank.
+  for (const char* text : {"25", "20x5", "1e10", "1e03", "-123", "1.50", " 202", "", "20255"}) {
+    EXPECT_FALSE(shell::yearFromBox(QString::fromLatin1(text)).has_value()) << text;
+  }
+}
+
+struct CheckCase {
+  const char* text;
+  PeriodFields fields;
+  const char16_t* message;  // nullptr: passes
+  const char16_t* box;
+};
+
+PeriodFields fields(int code, const char* from, const char* to, int quarter = 0, const char* ended = "03/31/2025",
+                    const char* due = "04/01/2025", const char* delinquent = "04/30/2025") {
+  return {code,
+          QString::fromLatin1(from),
+          QString::fromLatin1(to),
+          quarter,
+          QString::fromLatin1(ended),
+          QString::fromLatin1(due),
+          QString::fromLatin1(delinquent)};
+}
+
+constexpr const char* kEmpty = "__/__/____";
+
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.text; }
+
+class PeriodCheck : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(PeriodCheck, RefusesWithTheMessageAndTheBox) {
+  const CheckCase& c = GetParam();
+  const std::optional<FieldRefusal> r = shell::checkPeriodFields(c.fields);
+  if (!c.message) {
+    EXPECT_FALSE(r.has_value()) << r->message.toStdString();
+    return;
+  }
+  ASSERT_TRUE(r.has_value());
+  EXPECT_EQ(r->message, QString::fromUtf16(c.message));
+  EXPECT_EQ(r->box, QString::fromUtf16(c.box));
+  EXPECT_EQ(r->title, c.box == std::u16string_view(u"Combo1") ? QStringLiteral("Quarter Missing")
+                                                               : QStringLiteral("Invalid Date"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EditFields, PeriodCheck,
+    ::testing::Values(
+        CheckCase{"941 quarter ready", fields(20, "01/01/2025", "03/31/2025"), nullptr, nullptr},
+        CheckCase{"DE-542 empty boxes", fields(45, kEmpty, kEmpty), nullptr, nullptr},
+        CheckCase{"DE-7 no quarter all dates", fields(2, "01/01/2025", "12/31/2025", -1), nullptr, nullptr},
+        CheckCase{"Journal ignores filing boxes", fields(17, "01/01/2025", "01/31/2025", -1, kEmpty, kEmpty, kEmpty),
+                  nullptr, nullptr},
+        CheckCase{"From empty", fields(20, kEmpty, "03/31/2025"), u"Invalid From Date. Format is MM/DD/YYYY",
+                  u"MaskedEdit1"},
+        CheckCase{"From half typed", fields(17, "02/1_/2025", "03/31/2025"),
+                  u"Invalid From Date. Format is MM/DD/YYYY", u"MaskedEdit1"},
+        CheckCase{"To no such day", fields(17, "01/01/2025", "02/30/2025"), u"Invalid To Date. Format is MM/DD/YYYY",
+                  u"MaskedEdit2"},
+        CheckCase{"From after To", fields(17, "05/01/2025", "04/01/2025"),
+                  u"To Date Can Not Be Earlier Than The From Date", u"MaskedEdit2"},
+        CheckCase{"DE-542 typed reversed", fields(45, "05/01/2025", "04/01/2025"),
+                  u"To Date Can Not Be Earlier Than The From Date", u"MaskedEdit2"},
+        CheckCase{"941 no quarter", fields(20, "01/01/2025", "03/31/2025", -1), u"Please select Quarter", u"Combo1"},
+        CheckCase{"DE-6 Quarter Ended", fields(1, "01/01/2025", "03/31/2025", 0, kEmpty),
+                  u"Invalid Quarter Ended Date. Format is MM/DD/YYYY", u"MaskEdBox3"},
+        CheckCase{"DE-3 Due", fields(43, "01/01/2025", "03/31/2025", 0, "03/31/2025", "13/01/2025"),
+                  u"Invalid Due Date. Format is MM/DD/YYYY", u"MaskEdBox4"},
+        CheckCase{"DE-3 annual Delinquent", fields(44, "01/01/2025", "12/31/2025", -1, "12/31/2025", "01/01/2026", kEmpty),
+                  u"Invalid Delinquent Date. Format is MM/DD/YYYY", u"MaskEdBox5"}),
+    test::NameByFirstField{});
+
+struct FixingCase {
+  const char* text;  // the probe: January 31, 1999 in the system's short date format
+  const char16_t* date;
+  const char16_t* fixed;
+};
+
+void PrintTo(const FixingCase& c, std::ostream* os) { *os << c.text; }
+
+class FixingDate : public ::testing::TestWithParam<FixingCase> {};
+
+TEST_P(FixingDate, RewritesIntoTheProbesOrder) {
+  const FixingCase& c = GetParam();
+  EXPECT_EQ(shell::FixingDate(QString::fromUtf16(c.date), QString::fromLatin1(c.text)), QString::fromUtf16(c.fixed));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShortDateOrders, FixingDate,
+    ::testing::Values(FixingCase{"01/31/1999", u"01/31/25", u"01/31/25"},
+                      FixingCase{"31/01/1999", u"01/31/25", u"31/01/25"},
+                      FixingCase{"1999-01-31", u"01/31/25", u"25/01/31"},
+                      FixingCase{"31.01.99", u"12/05/24", u"05/12/24"},
+                      FixingCase{"1/31/1999", u"01/31/25", u"01/31/25"},
+                      FixingCase{"31-Jan-99", u"03/15/25", u"15/03/25"}),
+    test::NameByFirstField{});
+
+}  // namespace
