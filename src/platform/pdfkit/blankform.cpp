@@ -1,0 +1,348 @@
+#include "platform/pdfkit/blankform.h"
+
+#include "platform/pdfkit/pdfwrite.h"
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+
+#include <cmath>
+
+namespace platform::pdfkit {
+
+namespace {
+
+// Page geometry in points: US Letter with half-inch-plus margins.
+constexpr double kPageWidth = 612;
+constexpr double kPageHeight = 792;
+constexpr double kMargin = 40;
+constexpr double kBodyTop = 700;
+constexpr double kBodyBottom = 52;
+constexpr double kColumnGap = 18;
+constexpr int kMaxColumns = 3;
+// Rows are 16 points high, or 14 when three columns of 16 do not hold a page's fields.
+constexpr double kRowHeights[] = {16, 14};
+constexpr double kCaptionSize = 9;
+constexpr double kButtonSize = 10;
+
+// Advance widths of Helvetica and Helvetica-Bold (1/1000 em) for the printable ASCII
+// characters 32..126, from Adobe's font metrics; WinAnsi codes above 127 use kOtherWidth.
+constexpr int kHelvetica[95] = {
+    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278, 556, 556, 556,
+    556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556, 1015, 667, 667, 722, 722, 667,
+    611, 778, 722, 278, 500, 667, 556, 833, 722, 778, 667, 778, 722, 667, 611, 722, 667, 944, 667,
+    667, 611, 278, 278, 278, 469, 556, 333, 556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500,
+    222, 833, 556, 556, 556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584};
+constexpr int kHelveticaBold[95] = {
+    278, 333, 474, 556, 556, 889, 722, 238, 333, 333, 389, 584, 278, 333, 278, 278, 556, 556, 556,
+    556, 556, 556, 556, 556, 556, 556, 333, 333, 584, 584, 584, 611, 975, 722, 722, 722, 722, 667,
+    611, 778, 722, 278, 556, 722, 611, 833, 722, 778, 667, 778, 722, 667, 611, 722, 667, 944, 667,
+    667, 611, 333, 278, 333, 584, 556, 333, 556, 611, 556, 611, 556, 333, 611, 611, 278, 278, 556,
+    278, 889, 611, 611, 611, 611, 389, 556, 333, 611, 556, 778, 556, 556, 500, 389, 280, 389, 584};
+constexpr int kOtherWidth = 556;
+
+enum class Face { Regular, Bold };
+
+// Text as WinAnsi bytes: Latin-1 as is, the few typographic marks WinAnsi adds, "?" for the rest.
+QByteArray winAnsi(const QString& text) {
+  QByteArray out;
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if ((u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u <= 0xFF)) {
+      out += char(u);
+      continue;
+    }
+    switch (u) {
+      case 0x2013: out += char(0x96); break;  // en dash
+      case 0x2014: out += char(0x97); break;  // em dash
+      case 0x2018: out += char(0x91); break;
+      case 0x2019: out += char(0x92); break;
+      case 0x201C: out += char(0x93); break;
+      case 0x201D: out += char(0x94); break;
+      case 0x2022: out += char(0x95); break;  // bullet
+      case 0x2026: out += char(0x85); break;  // ellipsis
+      default: out += '?';
+    }
+  }
+  return out;
+}
+
+double textWidth(const QByteArray& bytes, Face face, double size) {
+  const int* widths = face == Face::Bold ? kHelveticaBold : kHelvetica;
+  int units = 0;
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    units += (b >= 32 && b <= 126) ? widths[b - 32] : kOtherWidth;
+  }
+  return units * size / 1000.0;
+}
+
+// Shortens text that would run past `width`, ending it with an ellipsis.
+QByteArray fitted(const QString& text, Face face, double size, double width) {
+  QByteArray bytes = winAnsi(text);
+  if (textWidth(bytes, face, size) <= width) return bytes;
+  const QByteArray ellipsis(1, char(0x85));
+  while (!bytes.isEmpty() && textWidth(bytes + ellipsis, face, size) > width) bytes.chop(1);
+  return bytes.trimmed() + ellipsis;
+}
+
+// A PDF literal string: ASCII as is, the delimiters escaped, other bytes as octal escapes.
+QByteArray pdfString(const QByteArray& bytes) {
+  QByteArray out = "(";
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    if (c == '(' || c == ')' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (b >= 32 && b < 127) {
+      out += c;
+    } else {
+      out += '\\' + QByteArray::number(b, 8).rightJustified(3, '0');
+    }
+  }
+  return out + ')';
+}
+
+QByteArray num(double value) { return QByteArray::number(std::round(value * 100) / 100, 'f', 2); }
+
+QByteArray showText(Face face, double size, double x, double y, const QByteArray& bytes) {
+  return "BT /" + QByteArray(face == Face::Bold ? "F2 " : "F1 ") + num(size) + " Tf " + num(x) + ' ' + num(y) +
+         " Td " + pdfString(bytes) + " Tj ET\n";
+}
+
+// Four Bezier arcs approximating a circle.
+QByteArray circlePath(double cx, double cy, double r) {
+  const double k = 0.5523 * r;
+  return num(cx + r) + ' ' + num(cy) + " m " + num(cx + r) + ' ' + num(cy + k) + ' ' + num(cx + k) + ' ' +
+         num(cy + r) + ' ' + num(cx) + ' ' + num(cy + r) + " c " + num(cx - k) + ' ' + num(cy + r) + ' ' +
+         num(cx - r) + ' ' + num(cy + k) + ' ' + num(cx - r) + ' ' + num(cy) + " c " + num(cx - r) + ' ' +
+         num(cy - k) + ' ' + num(cx - k) + ' ' + num(cy - r) + ' ' + num(cx) + ' ' + num(cy - r) + " c " +
+         num(cx + k) + ' ' + num(cy - r) + ' ' + num(cx + r) + ' ' + num(cy - k) + ' ' + num(cx + r) + ' ' +
+         num(cy) + " c ";
+}
+
+QPDFObjectHandle rect(double x, double y, double w, double h) {
+  auto r = QPDFObjectHandle::newArray();
+  for (double v : {x, y, x + w, y + h}) r.appendItem(QPDFObjectHandle::newReal(num(v).toStdString()));
+  return r;
+}
+
+QPDFObjectHandle formXObject(QPDF& pdf, const QByteArray& content, double w, double h,
+                             QPDFObjectHandle resources = QPDFObjectHandle::newNull()) {
+  auto stream = QPDFObjectHandle::newStream(&pdf, content.toStdString());
+  auto dict = stream.getDict();
+  dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
+  dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
+  dict.replaceKey("/BBox", rect(0, 0, w, h));
+  if (!resources.isNull()) dict.replaceKey("/Resources", resources);
+  return stream;
+}
+
+QPDFObjectHandle unicode(const QString& text) { return QPDFObjectHandle::newUnicodeString(text.toUtf8().toStdString()); }
+
+// How many rows a field takes: one, or a radio group's caption row and one row per button.
+int rowsOf(const ListedField& field) { return field.kind == FieldKind::Radio ? 1 + int(field.onStates.size()) : 1; }
+
+struct Placement {
+  int column = 0;
+  int row = 0;
+};
+
+// Fills columns top to bottom, never splitting a radio group; nothing when they do not fit.
+std::optional<QList<Placement>> pack(const QList<const ListedField*>& fields, int columns, int rowsPerColumn) {
+  QList<Placement> placed;
+  int column = 0;
+  int row = 0;
+  for (const ListedField* field : fields) {
+    const int rows = rowsOf(*field);
+    if (rows > rowsPerColumn) return std::nullopt;
+    if (row + rows > rowsPerColumn) {
+      ++column;
+      row = 0;
+    }
+    if (column >= columns) return std::nullopt;
+    placed.append({column, row});
+    row += rows;
+  }
+  return placed;
+}
+
+}  // namespace
+
+bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
+  QPDF pdf;
+  pdf.emptyPDF();
+  auto helvetica = pdf.makeIndirectObject(QPDFObjectHandle::parse(
+      "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"));
+  auto helveticaBold = pdf.makeIndirectObject(QPDFObjectHandle::parse(
+      "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold /Encoding /WinAnsiEncoding >>"));
+  auto pageFonts = QPDFObjectHandle::newDictionary();
+  pageFonts.replaceKey("/F1", helvetica);
+  pageFonts.replaceKey("/F2", helveticaBold);
+  auto pageResources = QPDFObjectHandle::newDictionary();
+  pageResources.replaceKey("/Font", pageFonts);
+  auto formFonts = QPDFObjectHandle::newDictionary();
+  formFonts.replaceKey("/Helv", helvetica);
+  auto formResources = QPDFObjectHandle::newDictionary();
+  formResources.replaceKey("/Font", formFonts);
+
+  auto fieldArray = QPDFObjectHandle::newArray();
+  QPDFPageDocumentHelper pages(pdf);
+  const int pageCount = list.pageCount();
+  const double usableWidth = kPageWidth - 2 * kMargin;
+
+  // Check and radio marks, drawn inside the box the page draws around each button.
+  const QByteArray checkMark = "q 0 G 1.3 w 1 J 2.5 2.5 m 7.5 7.5 l S 2.5 7.5 m 7.5 2.5 l S Q\n";
+  const QByteArray radioMark = "q 0 g " + circlePath(kButtonSize / 2, kButtonSize / 2, 2.6) + "f Q\n";
+
+  for (int page = 1; page <= pageCount; ++page) {
+    QList<const ListedField*> fields;
+    for (const ListedField& field : list.fields) {
+      if (field.page == page) fields.append(&field);
+    }
+    // The fewest columns, at the tallest rows, that hold the page's fields.
+    std::optional<QList<Placement>> placed;
+    int columns = 0;
+    double rowHeight = 0;
+    for (const double height : kRowHeights) {
+      for (int tried = 1; tried <= kMaxColumns && !placed; ++tried) {
+        placed = pack(fields, tried, int((kBodyTop - kBodyBottom) / height));
+        columns = tried;
+        rowHeight = height;
+      }
+      if (placed) break;
+    }
+    if (!placed) {
+      if (error) *error = QStringLiteral("page %1 holds more fields than fit on one page").arg(page);
+      return false;
+    }
+    const double columnWidth = (usableWidth - (columns - 1) * kColumnGap) / columns;
+    const double boxWidth = std::min(220.0, columnWidth * 0.46);
+
+    QByteArray content;
+    // Heading, rule and footer.
+    const QString heading = list.pageHeadings.value(page - 1).isEmpty() ? QStringLiteral("Page %1").arg(page)
+                                                                        : list.pageHeadings.value(page - 1);
+    const QByteArray pageOf = winAnsi(QStringLiteral("Page %1 of %2").arg(page).arg(pageCount));
+    content += "0 g\n";
+    content += showText(Face::Bold, 14, kMargin, kPageHeight - kMargin - 14, fitted(list.title, Face::Bold, 14, usableWidth));
+    content += showText(Face::Bold, 11, kMargin, kPageHeight - kMargin - 34, fitted(heading, Face::Bold, 11, usableWidth - 80));
+    content += showText(Face::Regular, 9, kPageWidth - kMargin - textWidth(pageOf, Face::Regular, 9),
+                        kPageHeight - kMargin - 34, pageOf);
+    content += "0.5 w " + num(kMargin) + ' ' + num(kBodyTop + 8) + " m " + num(kPageWidth - kMargin) + ' ' +
+               num(kBodyTop + 8) + " l S\n";
+    content += "0.4 g\n";
+    content += showText(Face::Regular, 8, kMargin, kMargin - 12, fitted(list.title, Face::Regular, 8, usableWidth - 80));
+    content += showText(Face::Regular, 8, kPageWidth - kMargin - textWidth(pageOf, Face::Regular, 8), kMargin - 12, pageOf);
+    content += "0 g\n";
+
+    auto pageObject = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+    pageObject.replaceKey("/Type", QPDFObjectHandle::newName("/Page"));
+    pageObject.replaceKey("/MediaBox", rect(0, 0, kPageWidth, kPageHeight));
+    pageObject.replaceKey("/Resources", pageResources);
+    auto annots = QPDFObjectHandle::newArray();
+
+    auto widget = [&](double x, double y, double w, double h) {
+      auto annot = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+      annot.replaceKey("/Type", QPDFObjectHandle::newName("/Annot"));
+      annot.replaceKey("/Subtype", QPDFObjectHandle::newName("/Widget"));
+      annot.replaceKey("/F", QPDFObjectHandle::newInteger(4));  // printed
+      annot.replaceKey("/Rect", rect(x, y, w, h));
+      annot.replaceKey("/P", pageObject);
+      annots.appendItem(annot);
+      return annot;
+    };
+    auto buttonAppearances = [&](const QString& onState, const QByteArray& mark) {
+      auto normal = QPDFObjectHandle::newDictionary();
+      normal.replaceKey("/" + onState.toStdString(), formXObject(pdf, mark, kButtonSize, kButtonSize));
+      normal.replaceKey("/Off", formXObject(pdf, QByteArray(), kButtonSize, kButtonSize));
+      auto appearances = QPDFObjectHandle::newDictionary();
+      appearances.replaceKey("/N", normal);
+      return appearances;
+    };
+
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+      const ListedField& field = *fields[i];
+      const Placement& at = (*placed)[i];
+      const double x = kMargin + at.column * (columnWidth + kColumnGap);
+      const double boxX = x + columnWidth - boxWidth;
+      auto rowBottom = [&](int row) { return kBodyTop - (at.row + row + 1) * rowHeight; };
+      auto captionAt = [&](int row, double indent, const QString& text, double width) {
+        content += showText(Face::Regular, kCaptionSize, x + indent, rowBottom(row) + (rowHeight - kCaptionSize) / 2 + 1.5,
+                            fitted(text, Face::Regular, kCaptionSize, width));
+      };
+      auto buttonBox = [&](int row) {
+        const double bx = boxX;
+        const double by = rowBottom(row) + (rowHeight - kButtonSize) / 2;
+        return std::pair{bx, by};
+      };
+
+      if (field.kind == FieldKind::Text) {
+        captionAt(0, 0, field.caption, columnWidth - boxWidth - 6);
+        const double h = rowHeight - 3;
+        const double y = rowBottom(0) + 1.5;
+        content += "0.94 g 0.6 G 0.5 w " + num(boxX) + ' ' + num(y) + ' ' + num(boxWidth) + ' ' + num(h) + " re B 0 g\n";
+        auto annot = widget(boxX, y, boxWidth, h);
+        annot.replaceKey("/FT", QPDFObjectHandle::newName("/Tx"));
+        annot.replaceKey("/T", unicode(field.title));
+        annot.replaceKey("/TU", unicode(field.caption));
+        annot.replaceKey("/DA", QPDFObjectHandle::newString("/Helv 9 Tf 0 g"));
+        auto appearances = QPDFObjectHandle::newDictionary();
+        appearances.replaceKey("/N", formXObject(pdf, "/Tx BMC\nEMC\n", boxWidth, h, formResources));
+        annot.replaceKey("/AP", appearances);
+        fieldArray.appendItem(annot);
+      } else if (field.kind == FieldKind::CheckBox) {
+        captionAt(0, 0, field.caption, columnWidth - boxWidth - 6);
+        const auto [bx, by] = buttonBox(0);
+        content += "1 g 0.3 G 0.7 w " + num(bx) + ' ' + num(by) + ' ' + num(kButtonSize) + ' ' + num(kButtonSize) + " re B 0 g\n";
+        auto annot = widget(bx, by, kButtonSize, kButtonSize);
+        annot.replaceKey("/FT", QPDFObjectHandle::newName("/Btn"));
+        annot.replaceKey("/T", unicode(field.title));
+        annot.replaceKey("/TU", unicode(field.caption));
+        annot.replaceKey("/V", QPDFObjectHandle::newName("/Off"));
+        annot.replaceKey("/AS", QPDFObjectHandle::newName("/Off"));
+        annot.replaceKey("/AP", buttonAppearances(field.onStates.first().name, checkMark));
+        fieldArray.appendItem(annot);
+      } else {
+        captionAt(0, 0, field.caption, columnWidth);
+        auto group = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+        group.replaceKey("/FT", QPDFObjectHandle::newName("/Btn"));
+        group.replaceKey("/Ff", QPDFObjectHandle::newInteger(49152));  // radio, no toggling to off
+        group.replaceKey("/T", unicode(field.title));
+        group.replaceKey("/TU", unicode(field.caption));
+        group.replaceKey("/V", QPDFObjectHandle::newName("/Off"));
+        auto kids = QPDFObjectHandle::newArray();
+        for (qsizetype s = 0; s < field.onStates.size(); ++s) {
+          const OnState& state = field.onStates[s];
+          const int row = int(s) + 1;
+          captionAt(row, 12, state.label, columnWidth - boxWidth - 18);
+          const auto [bx, by] = buttonBox(row);
+          content += "1 g 0.3 G 0.7 w " + circlePath(bx + kButtonSize / 2, by + kButtonSize / 2, kButtonSize / 2) + "B 0 g\n";
+          auto annot = widget(bx, by, kButtonSize, kButtonSize);
+          annot.replaceKey("/Parent", group);
+          annot.replaceKey("/AS", QPDFObjectHandle::newName("/Off"));
+          annot.replaceKey("/AP", buttonAppearances(state.name, radioMark));
+          kids.appendItem(annot);
+        }
+        group.replaceKey("/Kids", kids);
+        fieldArray.appendItem(group);
+      }
+    }
+    pageObject.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, content.toStdString()));
+    pageObject.replaceKey("/Annots", annots);
+    pages.addPage(QPDFPageObjectHelper(pageObject), false);
+  }
+
+  auto acroForm = QPDFObjectHandle::newDictionary();
+  acroForm.replaceKey("/Fields", fieldArray);
+  acroForm.replaceKey("/DR", formResources);
+  acroForm.replaceKey("/DA", QPDFObjectHandle::newString("/Helv 0 Tf 0 g"));
+  pdf.getRoot().replaceKey("/AcroForm", pdf.makeIndirectObject(acroForm));
+  auto info = QPDFObjectHandle::newDictionary();
+  info.replaceKey("/Title", unicode(list.title));
+  info.replaceKey("/Producer", QPDFObjectHandle::newString("Quillmate blank-form generator"));
+  pdf.getTrailer().replaceKey("/Info", pdf.makeIndirectObject(info));
+
+  return writePdfAtomically(pdf, path, error, WriteOptions{.deterministic = true});
+}
+
+}  // namespace platform::pdfkit

@@ -1,0 +1,22 @@
+#pragma once
+// The blank-form templates the builders fill, made from their field lists (formlist.h) as
+// readable worksheets: US Letter pages headed by the list's title and the page's heading, each
+// field in a row with its caption to the left, laid out in one to three columns as the page's
+// fields need, and "Page n of N" at the foot.
+//
+// Text fields carry /DA "/Helv 9 Tf 0 g" and the form's /DR a Helvetica font with
+// WinAnsiEncoding, so a filled value gets an appearance with accented letters intact. Check boxes
+// and radio buttons have an appearance for each on-state and for /Off. Captions are also the
+// fields' tooltips (/TU). The same list always gives the same bytes.
+
+#include "platform/pdfkit/formlist.h"
+
+#include <QtCore/QString>
+
+namespace platform::pdfkit {
+
+// Writes the worksheet for `list` to `path` (replacing a file there only when complete). False
+// with the reason in `error` when a page holds more fields than fit on it, or on a write error.
+bool writeBlankForm(const FormList& list, const QString& path, QString* error);
+
+}  // namespace platform::pdfkit

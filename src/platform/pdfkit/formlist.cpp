@@ -1,0 +1,174 @@
+#include "platform/pdfkit/formlist.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
+
+namespace platform::pdfkit {
+
+namespace {
+
+// More pages than any form has: a page number above it is a typo.
+constexpr int kMaxPage = 99;
+
+// Splits at "|" outside double quotes; a quoted column keeps its text as written.
+std::optional<QStringList> splitColumns(const QString& line, QString* why) {
+  QStringList columns;
+  QString current;
+  bool quoted = false;   // inside quotes
+  bool wasQuoted = false;
+  for (qsizetype i = 0; i < line.size(); ++i) {
+    const QChar c = line[i];
+    if (quoted) {
+      if (c == u'"' && i + 1 < line.size() && line[i + 1] == u'"') {
+        current += u'"';
+        ++i;
+      } else if (c == u'"') {
+        quoted = false;
+      } else {
+        current += c;
+      }
+    } else if (c == u'"' && current.trimmed().isEmpty() && !wasQuoted) {
+      quoted = true;
+      wasQuoted = true;
+      current.clear();
+    } else if (c == u'|') {
+      columns.append(wasQuoted ? current : current.trimmed());
+      current.clear();
+      wasQuoted = false;
+    } else if (wasQuoted) {
+      if (!c.isSpace()) {
+        *why = QStringLiteral("text after a closing quote");
+        return std::nullopt;
+      }
+    } else {
+      current += c;
+    }
+  }
+  if (quoted) {
+    *why = QStringLiteral("a quote is not closed");
+    return std::nullopt;
+  }
+  columns.append(wasQuoted ? current : current.trimmed());
+  return columns;
+}
+
+std::optional<int> pageNumber(const QString& text) {
+  bool ok = false;
+  const int page = text.toInt(&ok);
+  if (!ok || page < 1 || page > kMaxPage) return std::nullopt;
+  return page;
+}
+
+}  // namespace
+
+std::optional<FormList> parseFormList(const QString& text, const QString& source, QString* error) {
+  FormList list;
+  QSet<QString> titles;
+  int lineNumber = 0;
+  auto failAt = [&](int line, const QString& what) {
+    if (error) *error = QStringLiteral("%1:%2: %3").arg(source).arg(line).arg(what);
+    return std::nullopt;
+  };
+  auto failList = [&](const QString& what) {
+    if (error) *error = QStringLiteral("%1: %2").arg(source, what);
+    return std::nullopt;
+  };
+  auto growTo = [&](int page) {
+    while (list.pageHeadings.size() < page) list.pageHeadings.append(QString());
+  };
+  static const QRegularExpression templateName(QStringLiteral("^[A-Za-z0-9_.-]+\\.pdf$"));
+
+  for (const QString& raw : text.split(u'\n')) {
+    ++lineNumber;
+    const QString line = raw.trimmed();
+    if (line.isEmpty() || line.startsWith(u'#')) continue;
+    QString why;
+    const auto columns = splitColumns(line, &why);
+    if (!columns) return failAt(lineNumber, why);
+    const QString& head = columns->first();
+
+    if (head == u"template") {
+      if (columns->size() != 2) return failAt(lineNumber, QStringLiteral("a template line is: template | <file name>"));
+      const QString name = columns->at(1);
+      if (!templateName.match(name).hasMatch()) {
+        return failAt(lineNumber, QStringLiteral("\"%1\" is not a plain PDF file name").arg(name));
+      }
+      if (list.templates.contains(name)) return failAt(lineNumber, QStringLiteral("template \"%1\" is named twice").arg(name));
+      list.templates.append(name);
+    } else if (head == u"title") {
+      if (columns->size() != 2 || columns->at(1).isEmpty()) return failAt(lineNumber, QStringLiteral("a title line is: title | <text>"));
+      if (!list.title.isEmpty()) return failAt(lineNumber, QStringLiteral("the title is given twice"));
+      list.title = columns->at(1);
+    } else if (head == u"page") {
+      if (columns->size() != 3) return failAt(lineNumber, QStringLiteral("a page line is: page | <number> | <heading>"));
+      const auto page = pageNumber(columns->at(1));
+      if (!page) return failAt(lineNumber, QStringLiteral("\"%1\" is not a page number from 1 to %2").arg(columns->at(1)).arg(kMaxPage));
+      growTo(*page);
+      if (!list.pageHeadings[*page - 1].isEmpty()) return failAt(lineNumber, QStringLiteral("page %1 has two headings").arg(*page));
+      list.pageHeadings[*page - 1] = columns->at(2);
+    } else {
+      if (columns->size() != 5) {
+        return failAt(lineNumber, QStringLiteral("a field line is: <page> | <title> | <kind> | <on-states> | <caption>"));
+      }
+      ListedField field;
+      field.line = lineNumber;
+      const auto page = pageNumber(head);
+      if (!page) return failAt(lineNumber, QStringLiteral("\"%1\" is neither a directive nor a page number from 1 to %2").arg(head).arg(kMaxPage));
+      field.page = *page;
+      field.title = columns->at(1);
+      if (field.title.isEmpty()) return failAt(lineNumber, QStringLiteral("the field has no title"));
+      if (titles.contains(field.title)) return failAt(lineNumber, QStringLiteral("the title \"%1\" is used twice").arg(field.title));
+      const QString kind = columns->at(2);
+      const QString states = columns->at(3);
+      field.caption = columns->at(4);
+      if (kind == u"text") {
+        field.kind = FieldKind::Text;
+        if (!states.isEmpty()) return failAt(lineNumber, QStringLiteral("a text field has no on-states"));
+      } else if (kind == u"checkbox") {
+        field.kind = FieldKind::CheckBox;
+        const QString name = states.isEmpty() ? QStringLiteral("Yes") : states;
+        if (name.contains(u';') || name.contains(u'=')) return failAt(lineNumber, QStringLiteral("a check box has one on-state"));
+        field.onStates.append({name, name});
+      } else if (kind == u"radio") {
+        field.kind = FieldKind::Radio;
+        QSet<QString> seen;
+        for (const QString& part : states.split(u';')) {
+          const qsizetype eq = part.indexOf(u'=');
+          OnState state{part.left(eq).trimmed(), eq < 0 ? QString() : part.mid(eq + 1).trimmed()};
+          if (state.label.isEmpty()) state.label = state.name;
+          if (state.name.isEmpty()) return failAt(lineNumber, QStringLiteral("a radio button needs an on-state name"));
+          if (seen.contains(state.name)) return failAt(lineNumber, QStringLiteral("on-state \"%1\" is given twice").arg(state.name));
+          seen.insert(state.name);
+          field.onStates.append(state);
+        }
+      } else {
+        return failAt(lineNumber, QStringLiteral("kind \"%1\" is not text, checkbox or radio").arg(kind));
+      }
+      for (const OnState& state : field.onStates) {
+        if (state.name == u"Off") return failAt(lineNumber, QStringLiteral("\"Off\" is the off state, not an on-state"));
+        if (state.name.contains(u' ') || state.name.contains(u'/')) {
+          return failAt(lineNumber, QStringLiteral("on-state \"%1\" may not hold blanks or \"/\"").arg(state.name));
+        }
+      }
+      titles.insert(field.title);
+      growTo(field.page);
+      list.fields.append(field);
+    }
+  }
+  if (list.templates.isEmpty()) return failList(QStringLiteral("the list names no template"));
+  if (list.title.isEmpty()) return failList(QStringLiteral("the list has no title line"));
+  if (list.fields.isEmpty()) return failList(QStringLiteral("the list has no fields"));
+  return list;
+}
+
+std::optional<FormList> readFormList(const QString& path, QString* error) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    if (error) *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+    return std::nullopt;
+  }
+  return parseFormList(QString::fromUtf8(file.readAll()), path, error);
+}
+
+}  // namespace platform::pdfkit

@@ -1,0 +1,553 @@
+#include "platform/pdfkit/pdfkit.h"
+
+#include "platform/pdfkit/pdfwrite.h"
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFAcroFormDocumentHelper.hh>
+#include <qpdf/QPDFAnnotationObjectHelper.hh>
+#include <qpdf/QPDFFormFieldObjectHelper.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <algorithm>
+#include <set>
+
+namespace platform::pdfkit {
+
+namespace {
+
+// Field trees deeper than this are damaged or malicious; qpdf stops at a similar depth.
+constexpr int kMaxDepth = 32;
+
+std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
+QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+QString objectText(QPDFObjectHandle value) {
+  if (value.isName()) return fromUtf8(value.getName().substr(1));
+  if (value.isString()) return fromUtf8(value.getUTF8Value());
+  return {};
+}
+
+QString partialTitle(QPDFObjectHandle node) {
+  QPDFObjectHandle t = node.getKey("/T");
+  return t.isString() ? fromUtf8(t.getUTF8Value()) : QString();
+}
+
+bool sameObject(QPDFObjectHandle a, QPDFObjectHandle b) {
+  return a.isIndirect() && b.isIndirect() && a.getObjGen() == b.getObjGen();
+}
+
+void removeFromArray(QPDFObjectHandle array, QPDFObjectHandle item) {
+  if (!array.isArray()) return;
+  for (int i = array.getArrayNItems() - 1; i >= 0; --i) {
+    if (sameObject(array.getArrayItem(i), item)) array.eraseItem(i);
+  }
+}
+
+// A node of the field tree that has fields (not only widgets) below it.
+bool isParentField(QPDFObjectHandle node) {
+  QPDFObjectHandle kids = node.getKey("/Kids");
+  if (!kids.isArray()) return false;
+  for (auto kid : kids.getArrayAsVector()) {
+    if (kid.isDictionary() && kid.hasKey("/T")) return true;
+  }
+  return false;
+}
+
+// The field a widget belongs to: the nearest node with a title. qpdf counts a titleless widget
+// under a field (each button of a radio group) as a field of its own; a builder sets the group.
+QPDFObjectHandle owningField(QPDFObjectHandle node) {
+  for (int depth = 0; depth < kMaxDepth && !node.hasKey("/T"); ++depth) {
+    QPDFObjectHandle parent = node.getKey("/Parent");
+    if (!parent.isDictionary()) break;
+    node = parent;
+  }
+  return node;
+}
+
+// A field's widgets: the field itself when field and widget are one dictionary, and its
+// titleless kids.
+std::vector<QPDFAnnotationObjectHelper> widgetsOf(QPDFObjectHandle field) {
+  std::vector<QPDFAnnotationObjectHelper> widgets;
+  QPDFObjectHandle kids = field.getKey("/Kids");
+  if (!kids.isArray()) {
+    if (field.hasKey("/Rect") || field.hasKey("/Subtype")) widgets.emplace_back(field);
+    return widgets;
+  }
+  for (auto kid : kids.getArrayAsVector()) {
+    if (kid.isDictionary() && !kid.hasKey("/T")) widgets.emplace_back(kid);
+  }
+  return widgets;
+}
+
+QPDFObjectHandle topOfFieldTree(QPDFObjectHandle node) {
+  for (int depth = 0; depth < kMaxDepth; ++depth) {
+    QPDFObjectHandle parent = node.getKey("/Parent");
+    if (!parent.isDictionary()) break;
+    node = parent;
+  }
+  return node;
+}
+
+// Takes a field out of its parent's /Kids (or the form's /Fields), and parents left without kids
+// with it, so that no empty branch stays behind.
+void detachField(QPDFObjectHandle acroForm, QPDFObjectHandle node, int depth = 0) {
+  QPDFObjectHandle parent = node.getKey("/Parent");
+  if (!parent.isDictionary()) {
+    removeFromArray(acroForm.getKey("/Fields"), node);
+    return;
+  }
+  QPDFObjectHandle kids = parent.getKey("/Kids");
+  removeFromArray(kids, node);
+  if (kids.isArray() && kids.getArrayNItems() == 0 && depth < kMaxDepth) {
+    detachField(acroForm, parent, depth + 1);
+  }
+}
+
+// Moves the kids of `from` under `into`, joining kids that are parents of the same name, so
+// that "a.b.x-1" from one file and "a.b.x-2" from another end up as siblings under one "a.b".
+void joinFieldTrees(QPDFObjectHandle into, QPDFObjectHandle from, int depth) {
+  // Kids must not start inheriting `into`'s attributes in place of `from`'s.
+  static const char* const inheritable[] = {"/FT", "/Ff", "/V", "/DV", "/DA", "/Q"};
+  QPDFObjectHandle fromKids = from.getKey("/Kids");
+  QPDFObjectHandle intoKids = into.getKey("/Kids");
+  if (!fromKids.isArray() || !intoKids.isArray()) return;
+  for (QPDFObjectHandle kid : fromKids.getArrayAsVector()) {
+    if (!kid.isDictionary()) continue;
+    for (const char* key : inheritable) {
+      if (from.hasKey(key) && !kid.hasKey(key)) kid.replaceKey(key, from.getKey(key));
+    }
+    const QString name = partialTitle(kid);
+    QPDFObjectHandle twin;
+    auto findKid = [&](const QString& wanted) {
+      for (auto k : intoKids.getArrayAsVector()) {
+        if (k.isDictionary() && k.hasKey("/T") && partialTitle(k) == wanted) return k;
+      }
+      return QPDFObjectHandle();
+    };
+    if (kid.hasKey("/T")) twin = findKid(name);
+    if (twin.isDictionary() && isParentField(twin) && isParentField(kid) && depth < kMaxDepth) {
+      joinFieldTrees(twin, kid, depth + 1);
+      continue;
+    }
+    if (twin.isDictionary()) {
+      // The very same title in two files: keep both fields, the later one renamed.
+      int suffix = 1;
+      while (findKid(name + QStringLiteral("+%1").arg(suffix)).isDictionary()) ++suffix;
+      kid.replaceKey("/T", QPDFObjectHandle::newUnicodeString(utf8(name + QStringLiteral("+%1").arg(suffix))));
+    }
+    kid.replaceKey("/Parent", into);
+    intoKids.appendItem(kid);
+  }
+}
+
+// qpdf's page copy gives a copied top-level field whose name is taken a "+1" suffix (see
+// QPDFAcroFormDocumentHelper::addAndRenameFormFields). For a parent field that only groups
+// differently named fields, the suffix would change every title below it; join such a parent
+// with the one already there instead. Returns whether the field tree changed.
+bool joinRenamedParents(QPDF& out, QPDFObjectHandle copiedPage, QPDFObjectHandle sourceAnnots,
+                        int firstNewField) {
+  QPDFObjectHandle acroForm = out.getRoot().getKey("/AcroForm");
+  QPDFObjectHandle fields = acroForm.isDictionary() ? acroForm.getKey("/Fields") : QPDFObjectHandle();
+  QPDFObjectHandle copiedAnnots = copiedPage.getKey("/Annots");
+  if (!fields.isArray() || !sourceAnnots.isArray() || !copiedAnnots.isArray() ||
+      sourceAnnots.getArrayNItems() != copiedAnnots.getArrayNItems()) {
+    return false;
+  }
+  // The copy keeps the order of the page's annotations, so each copied widget's top-level field
+  // pairs with the source's and tells the name it had before the copy.
+  std::map<QPDFObjGen, QString> originalName;
+  for (int i = 0; i < copiedAnnots.getArrayNItems(); ++i) {
+    QPDFObjectHandle copied = topOfFieldTree(copiedAnnots.getArrayItem(i));
+    QPDFObjectHandle source = topOfFieldTree(sourceAnnots.getArrayItem(i));
+    if (copied.isIndirect() && copied.hasKey("/T") && source.isDictionary() && source.hasKey("/T")) {
+      originalName[copied.getObjGen()] = partialTitle(source);
+    }
+  }
+  bool changed = false;
+  for (int i = firstNewField; i < fields.getArrayNItems();) {
+    QPDFObjectHandle node = fields.getArrayItem(i);
+    auto it = node.isIndirect() ? originalName.find(node.getObjGen()) : originalName.end();
+    if (it == originalName.end() || it->second == partialTitle(node) || !isParentField(node)) {
+      ++i;
+      continue;
+    }
+    QPDFObjectHandle host;
+    for (int j = 0; j < fields.getArrayNItems(); ++j) {
+      QPDFObjectHandle other = fields.getArrayItem(j);
+      if (j != i && other.isDictionary() && partialTitle(other) == it->second) {
+        host = other;
+        break;
+      }
+    }
+    if (!host.isDictionary() || !isParentField(host)) {
+      ++i;
+      continue;
+    }
+    joinFieldTrees(host, node, 0);
+    fields.eraseItem(i);
+    changed = true;
+  }
+  return changed;
+}
+
+bool isOffWord(const QString& value) {
+  return value.isEmpty() || value.compare(u"Off", Qt::CaseInsensitive) == 0 ||
+         value.compare(u"No", Qt::CaseInsensitive) == 0 ||
+         value.compare(u"False", Qt::CaseInsensitive) == 0;
+}
+
+bool isOnWord(const QString& value) {
+  return value.compare(u"Yes", Qt::CaseInsensitive) == 0 ||
+         value.compare(u"On", Qt::CaseInsensitive) == 0 ||
+         value.compare(u"True", Qt::CaseInsensitive) == 0;
+}
+
+void removeStale(const QString& path) {
+  if (!path.isEmpty() && QFileInfo(path).isFile()) QFile::remove(path);
+}
+
+}  // namespace
+
+struct PdfKit::Document {
+  std::unique_ptr<QPDF> pdf;
+  std::unique_ptr<QPDFAcroFormDocumentHelper> form;
+  std::vector<QPDFObjectHandle> fields;  // terminal fields in document order
+  std::vector<QString> titles;           // their fully qualified names
+  QHash<QString, QList<int>> byTitle;    // title -> positions in `fields`
+
+  // Lists the terminal fields in the order of the form's field tree. qpdf's getFormFields()
+  // gives them by object number, which is not an order a person or a form designer chose.
+  void index() {
+    fields.clear();
+    titles.clear();
+    byTitle.clear();
+    form->invalidateCache();
+    std::set<QPDFObjGen> terminal;
+    std::vector<QPDFObjectHandle> all;
+    for (auto& field : form->getFormFields()) {
+      QPDFObjectHandle owner = owningField(field.getObjectHandle());
+      if (owner.isIndirect() && terminal.insert(owner.getObjGen()).second) all.push_back(owner);
+    }
+    std::set<QPDFObjGen> seen;
+    auto add = [&](QPDFObjectHandle field) {
+      if (!seen.insert(field.getObjGen()).second) return;
+      const int position = int(fields.size());
+      fields.push_back(field);
+      titles.push_back(fromUtf8(QPDFFormFieldObjectHelper(field).getFullyQualifiedName()));
+      byTitle[titles.back()].append(position);
+    };
+    std::set<QPDFObjGen> walked;
+    std::function<void(QPDFObjectHandle, int)> walk = [&](QPDFObjectHandle kids, int depth) {
+      if (!kids.isArray() || depth > kMaxDepth) return;
+      for (auto node : kids.getArrayAsVector()) {
+        if (!node.isDictionary() || !node.isIndirect()) continue;
+        if (!walked.insert(node.getObjGen()).second) continue;
+        if (terminal.count(node.getObjGen())) {
+          add(node);
+        } else {
+          walk(node.getKey("/Kids"), depth + 1);
+        }
+      }
+    };
+    QPDFObjectHandle acroForm = pdf->getRoot().getKey("/AcroForm");
+    if (acroForm.isDictionary()) walk(acroForm.getKey("/Fields"), 0);
+    // Widgets that the tree misses but qpdf still counts as fields come last.
+    for (auto field : all) add(field);
+  }
+};
+
+PdfKit::PdfKit() = default;
+PdfKit::~PdfKit() = default;
+
+bool PdfKit::fail(const QString& message) {
+  lastError_ = message;
+  collectWarnings();
+  return false;
+}
+
+bool PdfKit::succeed() {
+  lastError_.clear();
+  collectWarnings();
+  return true;
+}
+
+void PdfKit::collectWarnings() {
+  if (!doc_) return;
+  for (const auto& warning : doc_->pdf->getWarnings()) warnings_.append(QString::fromLocal8Bit(warning.what()));
+}
+
+bool PdfKit::LoadFromFile(const QString& path) {
+  doc_.reset();
+  warnings_.clear();
+  auto doc = std::make_unique<Document>();
+  try {
+    doc->pdf = std::make_unique<QPDF>();
+    doc->pdf->setSuppressWarnings(true);
+    doc->pdf->processFile(QFile::encodeName(path).constData());
+    doc->form = std::make_unique<QPDFAcroFormDocumentHelper>(*doc->pdf);
+    doc->index();
+  } catch (const std::exception& e) {
+    return fail(QStringLiteral("The PDF \"%1\" could not be opened: %2")
+                    .arg(native(path), QString::fromLocal8Bit(e.what())));
+  }
+  doc_ = std::move(doc);
+  return succeed();
+}
+
+bool PdfKit::hasDocument() const { return doc_ != nullptr; }
+
+bool PdfKit::SetFormFieldValueByTitle(const QString& title, const QString& value) {
+  if (!doc_) return fail(QStringLiteral("No PDF form is open."));
+  const auto it = doc_->byTitle.constFind(title);
+  if (it == doc_->byTitle.constEnd()) {
+    return fail(QStringLiteral("The form has no field titled \"%1\".").arg(title));
+  }
+  try {
+    for (int position : *it) {
+      QPDFFormFieldObjectHelper field(doc_->fields[size_t(position)]);
+      auto widgets = widgetsOf(field.getObjectHandle());
+      if (field.getFieldType() != "/Btn") {
+        field.setV(utf8(value), false);
+        for (auto& widget : widgets) field.generateAppearance(widget);
+        continue;
+      }
+      if (field.isPushbutton()) return fail(QStringLiteral("The field \"%1\" is a push button.").arg(title));
+      // The on-states are the names in each widget's normal appearance other than /Off. qpdf 11.3's
+      // setV takes only /Yes for a check box, so /V and /AS are written here directly.
+      std::vector<std::set<std::string>> widgetStates;
+      std::vector<std::string> onStates;
+      for (auto& widget : widgets) {
+        std::set<std::string> states;
+        QPDFObjectHandle normal = widget.getAppearanceDictionary().getKey("/N");
+        if (normal.isDictionary()) {
+          for (const auto& key : normal.getKeys()) {
+            if (key == "/Off") continue;
+            states.insert(key);
+            if (std::find(onStates.begin(), onStates.end(), key) == onStates.end()) onStates.push_back(key);
+          }
+        }
+        widgetStates.push_back(std::move(states));
+      }
+      std::string chosen;
+      const std::string wanted = "/" + utf8(value);
+      if (std::find(onStates.begin(), onStates.end(), wanted) != onStates.end()) {
+        chosen = wanted;
+      } else {
+        std::vector<std::string> similar;
+        for (const auto& state : onStates) {
+          if (fromUtf8(state.substr(1)).compare(value, Qt::CaseInsensitive) == 0) similar.push_back(state);
+        }
+        if (similar.size() == 1) {
+          chosen = similar.front();
+        } else if (isOffWord(value)) {
+          chosen = "/Off";
+        } else if (isOnWord(value) && onStates.size() == 1) {
+          chosen = onStates.front();
+        } else if (isOnWord(value) && onStates.empty()) {
+          chosen = "/Yes";  // no appearances to choose from: the conventional on-state
+        }
+      }
+      if (chosen.empty()) {
+        return fail(QStringLiteral("The field \"%1\" has no state \"%2\".").arg(title, value));
+      }
+      field.setFieldAttribute("/V", QPDFObjectHandle::newName(chosen));
+      for (size_t i = 0; i < widgets.size(); ++i) {
+        const bool on = widgetStates[i].count(chosen) > 0 || (chosen == "/Yes" && widgetStates[i].empty());
+        widgets[i].getObjectHandle().replaceKey("/AS", QPDFObjectHandle::newName(on ? chosen : "/Off"));
+      }
+    }
+  } catch (const std::exception& e) {
+    return fail(QStringLiteral("The field \"%1\" could not be set: %2").arg(title, QString::fromLocal8Bit(e.what())));
+  }
+  return succeed();
+}
+
+int PdfKit::FormFieldCount() const { return doc_ ? int(doc_->fields.size()) : 0; }
+
+QString PdfKit::GetFormFieldTitle(int index) const {
+  if (index < 1 || index > FormFieldCount()) return {};
+  return doc_->titles[size_t(index - 1)];
+}
+
+bool PdfKit::SetFormFieldTitle(int index, const QString& title) {
+  if (!doc_) return fail(QStringLiteral("No PDF form is open."));
+  if (index < 1 || index > FormFieldCount()) {
+    return fail(QStringLiteral("The form has no field number %1.").arg(index));
+  }
+  const size_t position = size_t(index - 1);
+  QPDFFormFieldObjectHelper field(doc_->fields[position]);
+  const QString old = doc_->titles[position];
+  const QString partial = fromUtf8(field.getPartialName());
+  // Only the field's own /T changes; the parents' names stay in front of it.
+  const QString parents = old.left(old.size() - partial.size());
+  if (partial.isEmpty() || !old.endsWith(partial) || !title.startsWith(parents) || title.size() == parents.size()) {
+    return fail(QStringLiteral("The field \"%1\" cannot be renamed \"%2\".").arg(old, title));
+  }
+  try {
+    doc_->form->setFormFieldName(field, utf8(title.mid(parents.size())));
+  } catch (const std::exception& e) {
+    return fail(QStringLiteral("The field \"%1\" could not be renamed: %2").arg(old, QString::fromLocal8Bit(e.what())));
+  }
+  auto& previous = doc_->byTitle[old];
+  previous.removeAll(int(position));
+  if (previous.isEmpty()) doc_->byTitle.remove(old);
+  doc_->titles[position] = title;
+  doc_->byTitle[title].append(int(position));
+  return succeed();
+}
+
+QString PdfKit::GetFormFieldValue(int index) const {
+  if (index < 1 || index > FormFieldCount()) return {};
+  try {
+    return objectText(QPDFFormFieldObjectHelper(doc_->fields[size_t(index - 1)]).getValue());
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+QString PdfKit::GetFormFieldValueByTitle(const QString& title) const {
+  if (!doc_) return {};
+  const auto it = doc_->byTitle.constFind(title);
+  if (it == doc_->byTitle.constEnd() || it->isEmpty()) return {};
+  return GetFormFieldValue(it->first() + 1);
+}
+
+int PdfKit::PageCount() const {
+  if (!doc_) return 0;
+  try {
+    return int(doc_->pdf->getAllPages().size());
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+bool PdfKit::DeletePages(int firstPage, int count) {
+  if (!doc_) return fail(QStringLiteral("No PDF form is open."));
+  try {
+    QPDFPageDocumentHelper pages(*doc_->pdf);
+    const auto all = pages.getAllPages();
+    if (firstPage < 1 || count < 1 || qint64(firstPage) + count - 1 > qint64(all.size())) {
+      return fail(QStringLiteral("Pages %1 to %2 are not in the %3 pages of the form.")
+                      .arg(firstPage)
+                      .arg(qint64(firstPage) + count - 1)
+                      .arg(all.size()));
+    }
+    const auto doomed = std::vector(all.begin() + (firstPage - 1), all.begin() + (firstPage - 1 + count));
+    std::set<QPDFObjGen> goneWidgets;
+    for (auto page : doomed) {
+      for (auto& widget : doc_->form->getWidgetAnnotationsForPage(page)) {
+        goneWidgets.insert(widget.getObjectHandle().getObjGen());
+      }
+    }
+    // A field goes when all its widgets go; a field that also shows on a kept page only loses
+    // the widgets of the removed pages. qpdf's removeFormFields works on top-level fields, which
+    // in a nested form would take every page's fields with it.
+    QPDFObjectHandle acroForm = doc_->pdf->getRoot().getKey("/AcroForm");
+    for (auto handle : doc_->fields) {
+      QPDFFormFieldObjectHelper field(handle);
+      auto widgets = widgetsOf(handle);
+      const auto gone = [&](QPDFAnnotationObjectHelper& w) { return goneWidgets.count(w.getObjectHandle().getObjGen()) > 0; };
+      if (widgets.empty()) continue;
+      if (std::all_of(widgets.begin(), widgets.end(), gone)) {
+        if (acroForm.isDictionary()) detachField(acroForm, handle);
+        continue;
+      }
+      for (auto& widget : widgets) {
+        if (gone(widget) && !sameObject(widget.getObjectHandle(), handle)) {
+          removeFromArray(handle.getKey("/Kids"), widget.getObjectHandle());
+        }
+      }
+    }
+    for (auto& page : doomed) pages.removePage(page);
+    doc_->index();
+  } catch (const std::exception& e) {
+    return fail(QStringLiteral("Pages could not be removed from the form: %1").arg(QString::fromLocal8Bit(e.what())));
+  }
+  return succeed();
+}
+
+bool PdfKit::SaveToFile(const QString& path) {
+  if (!doc_) {
+    removeStale(path);
+    return fail(QStringLiteral("No PDF form is open, so \"%1\" was not written.").arg(native(path)));
+  }
+  QString error;
+  try {
+    if (writePdfAtomically(*doc_->pdf, path, &error)) return succeed();
+  } catch (const std::exception& e) {
+    error = QString::fromLocal8Bit(e.what());
+  }
+  removeStale(path);
+  return fail(QStringLiteral("The PDF \"%1\" could not be written: %2").arg(native(path), error));
+}
+
+void PdfKit::ClearFileList(const QString& listName) { lists_.remove(listName); }
+
+void PdfKit::AddToFileList(const QString& listName, const QString& path) { lists_[listName].append(path); }
+
+QStringList PdfKit::fileList(const QString& listName) const { return lists_.value(listName); }
+
+bool PdfKit::MergeFileList(const QString& listName, const QString& outputPath) {
+  const QStringList paths = lists_.value(listName);
+  if (paths.isEmpty()) {
+    return fail(QStringLiteral("The file list \"%1\" is empty, so nothing was merged into \"%2\".")
+                    .arg(listName, native(outputPath)));
+  }
+  return mergeToFile(paths, outputPath);
+}
+
+bool PdfKit::MergeFiles(const QString& first, const QString& second, const QString& outputPath) {
+  return mergeToFile({first, second}, outputPath);
+}
+
+bool PdfKit::mergeToFile(const QStringList& paths, const QString& outputPath) {
+  QString error;
+  try {
+    // The sources stay open until the output is written: copied pages read their streams there.
+    std::vector<std::unique_ptr<QPDF>> sources;
+    QPDF out;
+    out.setSuppressWarnings(true);
+    out.emptyPDF();
+    QPDFPageDocumentHelper outPages(out);
+    QPDFAcroFormDocumentHelper outForm(out);
+    for (const QString& path : paths) {
+      auto source = std::make_unique<QPDF>();
+      source->setSuppressWarnings(true);
+      try {
+        source->processFile(QFile::encodeName(path).constData());
+      } catch (const std::exception& e) {
+        removeStale(outputPath);
+        return fail(QStringLiteral("The PDF \"%1\" could not be opened, so \"%2\" was not written: %3")
+                        .arg(native(path), native(outputPath), QString::fromLocal8Bit(e.what())));
+      }
+      QPDFAcroFormDocumentHelper sourceForm(*source);
+      for (auto& page : QPDFPageDocumentHelper(*source).getAllPages()) {
+        outPages.addPage(page, false);
+        QPDFObjectHandle copy = out.copyForeignObject(page.getObjectHandle());
+        QPDFObjectHandle acroForm = out.getRoot().getKey("/AcroForm");
+        const int fieldsBefore = acroForm.isDictionary() && acroForm.getKey("/Fields").isArray()
+                                     ? acroForm.getKey("/Fields").getArrayNItems()
+                                     : 0;
+        outForm.fixCopiedAnnotations(copy, page.getObjectHandle(), sourceForm);
+        if (joinRenamedParents(out, copy, page.getObjectHandle().getKey("/Annots"), fieldsBefore)) {
+          outForm.invalidateCache();
+        }
+      }
+      sources.push_back(std::move(source));
+    }
+    if (writePdfAtomically(out, outputPath, &error)) return succeed();
+  } catch (const std::exception& e) {
+    error = QString::fromLocal8Bit(e.what());
+  }
+  removeStale(outputPath);
+  return fail(QStringLiteral("The merged PDF \"%1\" could not be written: %2").arg(native(outputPath), error));
+}
+
+QString PdfKit::lastError() const { return lastError_; }
+
+QStringList PdfKit::warnings() const { return warnings_; }
+
+}  // namespace platform::pdfkit

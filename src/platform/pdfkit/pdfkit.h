@@ -1,0 +1,112 @@
+#pragma once
+// The PDF form filler every form builder uses: it holds one open document whose form fields are
+// addressed by title, and named lists of saved files to join into one PDF. Built over qpdf.
+//
+// Titles are fully qualified field names ("f1-1", or "topmostSubform[0].Page1[0].f1_1[0]" in a
+// form whose fields are nested). Fields are counted from 1 in the document's own order: the
+// depth-first order of the form's field tree.
+//
+// Every operation reports whether it did what it was asked; lastError() then says why not, in a
+// sentence that can be shown to the user. Builders that ignore a result still get the behaviour
+// below, which is chosen so that nothing stale is ever taken for this run's output:
+//  - a failed load leaves no document open, so later sets change nothing and a later save fails;
+//  - a failed save or merge leaves no file at the output path (an earlier file there is removed);
+//  - a save or merge writes the whole file in memory first and replaces the output only when every
+//    step succeeded, so a half-written file never appears.
+//
+// Filled values show in every viewer: each text value gets its appearance stream at once (which
+// needs the field's /DA font in the form's /DR; fonts with /WinAnsiEncoding show accented
+// letters, others show "?"), and check boxes and radio buttons are switched to the appearance of
+// their on-state. Saved and merged files carry no XFA form, so XFA-aware readers show these
+// values rather than an empty XFA layer.
+
+#include <QtCore/QHash>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <memory>
+
+namespace platform::pdfkit {
+
+class PdfKit {
+ public:
+  PdfKit();
+  ~PdfKit();
+  PdfKit(const PdfKit&) = delete;
+  PdfKit& operator=(const PdfKit&) = delete;
+
+  // Opens the PDF at path as the document, replacing the one held. A missing, unreadable, damaged
+  // or password-protected file gives false and leaves no document open.
+  bool LoadFromFile(const QString& path);
+  bool hasDocument() const;
+
+  // Sets every field with this title. A text or choice field takes the text. A check box or radio
+  // button takes:
+  //  - the name of one of its on-states ("Yes", "Yes1", "A", "1"): that state, and every widget
+  //    of the field without it turns off; an exact match wins over one that differs in case;
+  //  - "Yes", "On" or "True" (any case) when that names no state: the field's only on-state;
+  //  - "Off", "No", "False" (any case) or the empty text when that names no state: off.
+  // Anything else (a letter the field has no state for, "Yes" on a group of several states)
+  // changes nothing. False, with nothing changed, when no document is open or the document has
+  // no field of that title: builders set titles some templates lack, and rely on this.
+  bool SetFormFieldValueByTitle(const QString& title, const QString& value);
+
+  // 0 when no document is open.
+  int FormFieldCount() const;
+  // Index 1 to FormFieldCount(); the empty text outside that range.
+  QString GetFormFieldTitle(int index) const;
+  // Renames field index; its value, its place in the order and the count stay. In a nested form
+  // only the field's own part of the title can change, so the new title must keep the parents'
+  // part ("a.b" may become "a.b-1", not "c.b"); false and nothing changed otherwise, or when the
+  // index is out of range or the title is empty.
+  bool SetFormFieldTitle(int index, const QString& title);
+
+  // Reading back (tests, and builders that check their output): a text field's text; the state
+  // name of a check box or radio group ("Yes", "A", "Off"); the empty text when the field has no
+  // value or the index or title is unknown.
+  QString GetFormFieldValue(int index) const;
+  QString GetFormFieldValueByTitle(const QString& title) const;
+
+  // 0 when no document is open.
+  int PageCount() const;
+  // Removes count pages from firstPage on (counted from 1); later pages move up. The fields whose
+  // widgets all lay on those pages go with them. False and nothing removed when the range is not
+  // wholly inside the document or count is below 1.
+  bool DeletePages(int firstPage, int count);
+
+  // Writes the document, values and titles as they stand, to path, replacing a file there.
+  bool SaveToFile(const QString& path);
+
+  // Named lists of files to merge, kept for the life of this object.
+  void ClearFileList(const QString& listName);
+  void AddToFileList(const QString& listName, const QString& path);
+  QStringList fileList(const QString& listName) const;
+  // Writes one PDF at outputPath made of every page of the listed files in the order they were
+  // added. Each page keeps its fields as working form fields under their own titles; fields of a
+  // nested form whose parents share a name with another file's (two IRS forms both under
+  // "topmostSubform[0]") are joined under one parent, so every title stays as it was. Two fields
+  // with the very same title in two files are kept apart by a "+1" suffix on the later one's
+  // topmost part. An empty list writes nothing and leaves a file at outputPath untouched (false).
+  bool MergeFileList(const QString& listName, const QString& outputPath);
+  // The pages of first followed by those of second, written to outputPath as MergeFileList does.
+  bool MergeFiles(const QString& first, const QString& second, const QString& outputPath);
+
+  // Why the last operation that failed did so; cleared by each operation that succeeds.
+  QString lastError() const;
+  // What qpdf repaired or could not do while reading or changing the document since it was
+  // loaded (a damaged cross-reference table it rebuilt, a field it could not give an appearance).
+  QStringList warnings() const;
+
+ private:
+  struct Document;
+  bool fail(const QString& message);
+  bool succeed();
+  void collectWarnings();
+  bool mergeToFile(const QStringList& paths, const QString& outputPath);
+
+  std::unique_ptr<Document> doc_;
+  QHash<QString, QStringList> lists_;
+  QString lastError_;
+  QStringList warnings_;
+};
+
+}  // namespace platform::pdfkit

@@ -1,0 +1,175 @@
+#include "platform/pdf_support.h"
+#include "platform/pdfkit/blankform.h"
+#include "platform/pdfkit/formlist.h"
+#include "platform/pdfkit/pdfkit.h"
+#include "support/case_name.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+namespace {
+
+using namespace platform::pdfkit;
+
+const QString kHead = QStringLiteral("template | BlankX.pdf\ntitle | X worksheet\n");
+
+TEST(FormList, ReadsDirectivesFieldsAndQuotedColumns) {
+  QString error;
+  const auto list = parseFormList(
+      QStringLiteral("# a comment\n"
+                     "template | Blank9412024.pdf\n"
+                     "template | Blank9412025.pdf\n"
+                     "title    | Form 941 (worksheet)\n"
+                     "\n"
+                     "page | 3 | Payment voucher\n"
+                     "1 | f1-1 | text | | Employer identification number\n"
+                     "1 | \"total tax dollars \" | text | | Kept blank at the end\n"
+                     "1 | \"a|b \"\"c\"\"\" | text | | Pipe and quotes\n"
+                     "2 | c2-1 | checkbox | | Final return\n"
+                     "2 | c2-2 | checkbox | 1 | Seasonal\n"
+                     "2 | dep | radio | Yes=Under $2,500; Yes1 ; Yes2=Semiweekly | Deposit schedule\n"),
+      QStringLiteral("941.fields"), &error);
+  ASSERT_TRUE(list) << error.toStdString();
+  EXPECT_EQ(list->templates, (QStringList{QStringLiteral("Blank9412024.pdf"), QStringLiteral("Blank9412025.pdf")}));
+  EXPECT_EQ(list->title, QStringLiteral("Form 941 (worksheet)"));
+  EXPECT_EQ(list->pageCount(), 3) << "a heading alone makes its page";
+  EXPECT_EQ(list->pageHeadings.value(2), QStringLiteral("Payment voucher"));
+  ASSERT_EQ(list->fields.size(), 6);
+  EXPECT_EQ(list->fields[1].title, QStringLiteral("total tax dollars "));
+  EXPECT_EQ(list->fields[2].title, QStringLiteral("a|b \"c\""));
+  EXPECT_EQ(list->fields[3].kind, FieldKind::CheckBox);
+  EXPECT_EQ(list->fields[3].onStates.value(0).name, QStringLiteral("Yes")) << "a check box is ticked by Yes unless told";
+  EXPECT_EQ(list->fields[4].onStates.value(0).name, QStringLiteral("1"));
+  const ListedField& radio = list->fields[5];
+  EXPECT_EQ(radio.kind, FieldKind::Radio);
+  ASSERT_EQ(radio.onStates.size(), 3);
+  EXPECT_EQ(radio.onStates[0].name, QStringLiteral("Yes"));
+  EXPECT_EQ(radio.onStates[0].label, QStringLiteral("Under $2,500"));
+  EXPECT_EQ(radio.onStates[1].label, QStringLiteral("Yes1")) << "no label: the state's name";
+  EXPECT_EQ(radio.page, 2);
+  EXPECT_EQ(radio.line, 12);
+}
+
+struct BadList {
+  const char* text;
+  const char* list;
+  const char* error;  // the whole message, with file and line
+};
+
+class BadLists : public ::testing::TestWithParam<BadList> {};
+
+TEST_P(BadLists, NameFileLineAndFault) {
+  QString error;
+  EXPECT_FALSE(parseFormList(QString::fromUtf8(GetParam().list), QStringLiteral("X.fields"), &error));
+  EXPECT_EQ(error.toStdString(), GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FormList, BadLists,
+    ::testing::Values(
+        BadList{"no template", "title | T\n1 | a | text | | A\n", "X.fields: the list names no template"},
+        BadList{"no title", "template | B.pdf\n1 | a | text | | A\n", "X.fields: the list has no title line"},
+        BadList{"no fields", "template | B.pdf\ntitle | T\n", "X.fields: the list has no fields"},
+        BadList{"path as template", "template | ../B.pdf\n", "X.fields:1: \"../B.pdf\" is not a plain PDF file name"},
+        BadList{"unknown kind",
+                "template | B.pdf\ntitle | T\n1 | a | combo | | A\n",
+                "X.fields:3: kind \"combo\" is not text, checkbox or radio"},
+        BadList{"duplicate title",
+                "template | B.pdf\ntitle | T\n1 | a | text | | A\n2 | a | text | | B\n",
+                "X.fields:4: the title \"a\" is used twice"},
+        BadList{"page zero", "template | B.pdf\ntitle | T\n0 | a | text | | A\n",
+                "X.fields:3: \"0\" is neither a directive nor a page number from 1 to 99"},
+        BadList{"column missing", "template | B.pdf\ntitle | T\n1 | a | text | A\n",
+                "X.fields:3: a field line is: <page> | <title> | <kind> | <on-states> | <caption>"},
+        BadList{"text with states", "template | B.pdf\ntitle | T\n1 | a | text | Yes | A\n",
+                "X.fields:3: a text field has no on-states"},
+        BadList{"two states on a box", "template | B.pdf\ntitle | T\n1 | a | checkbox | A;B | A\n",
+                "X.fields:3: a check box has one on-state"},
+        BadList{"Off as on-state", "template | B.pdf\ntitle | T\n1 | a | radio | A;Off | A\n",
+                "X.fields:3: \"Off\" is the off state, not an on-state"},
+        BadList{"repeated radio state", "template | B.pdf\ntitle | T\n1 | a | radio | A;B;A | A\n",
+                "X.fields:3: on-state \"A\" is given twice"},
+        BadList{"empty radio state", "template | B.pdf\ntitle | T\n1 | a | radio | A;;B | A\n",
+                "X.fields:3: a radio button needs an on-state name"},
+        BadList{"open quote", "template | B.pdf\ntitle | T\n1 | \"a | text | | A\n",
+                "X.fields:3: a quote is not closed"},
+        BadList{"two headings", "template | B.pdf\ntitle | T\npage | 1 | A\npage | 1 | B\n",
+                "X.fields:4: page 1 has two headings"}),
+    test::NameByFirstField{});
+
+class BlankFormTest : public ::testing::Test {
+ protected:
+  QString path(const QString& name) const { return dir_.filePath(name); }
+  QTemporaryDir dir_;
+};
+
+// A crowded page still gets every field on the page, inside the margins, none over another, and
+// each kind as the list says.
+TEST_F(BlankFormTest, CrowdedPageLaysOutEveryFieldApart) {
+  QString text = kHead + QStringLiteral("page | 2 | Wages\n");
+  for (int i = 1; i <= 96; ++i) text += QStringLiteral("1 | d%1 | text | | Day %1 liability, a long caption to be shortened\n").arg(i);
+  text += QStringLiteral("1 | q | radio | 1;2;3;4 | Quarter\n");
+  text += QStringLiteral("1 | ok | checkbox | | Signed\n");
+  text += QStringLiteral("2 | w1 | text | | Wages\n");
+  QString error;
+  const auto list = parseFormList(text, QStringLiteral("X.fields"), &error);
+  ASSERT_TRUE(list) << error.toStdString();
+  ASSERT_TRUE(writeBlankForm(*list, path(QStringLiteral("x.pdf")), &error)) << error.toStdString();
+
+  const auto widgets = test::pdf::widgets(path(QStringLiteral("x.pdf")));
+  ASSERT_EQ(widgets.size(), 96 + 4 + 1 + 1);
+  const QRectF body(36, 36, 612 - 72, 792 - 72);
+  for (qsizetype i = 0; i < widgets.size(); ++i) {
+    EXPECT_TRUE(body.contains(widgets[i].rect)) << widgets[i].title.toStdString();
+    EXPECT_EQ(widgets[i].page, widgets[i].title == u"w1" ? 2 : 1) << widgets[i].title.toStdString();
+    for (qsizetype j = i + 1; j < widgets.size(); ++j) {
+      if (widgets[i].page == widgets[j].page) {
+        EXPECT_FALSE(widgets[i].rect.intersects(widgets[j].rect))
+            << widgets[i].title.toStdString() << " overlaps " << widgets[j].title.toStdString();
+      }
+    }
+  }
+
+  PdfKit kit;
+  ASSERT_TRUE(kit.LoadFromFile(path(QStringLiteral("x.pdf"))));
+  EXPECT_EQ(kit.PageCount(), 2);
+  EXPECT_EQ(kit.FormFieldCount(), 99);
+  EXPECT_EQ(kit.GetFormFieldTitle(1), QStringLiteral("d1"));
+  EXPECT_TRUE(kit.SetFormFieldValueByTitle(QStringLiteral("q"), QStringLiteral("4")));
+  EXPECT_TRUE(kit.SetFormFieldValueByTitle(QStringLiteral("ok"), QStringLiteral("Yes")));
+  EXPECT_FALSE(kit.SetFormFieldValueByTitle(QStringLiteral("ok"), QStringLiteral("4")));
+
+  const QString page1 = test::pdf::pageText(path(QStringLiteral("x.pdf")), 1);
+  EXPECT_TRUE(page1.contains(u"X worksheet"));
+  EXPECT_TRUE(page1.contains(u"Page 1 of 2"));
+  EXPECT_TRUE(page1.contains(u"Day 96 liability")) << "captions are printed, shortened to their column";
+  EXPECT_TRUE(test::pdf::pageText(path(QStringLiteral("x.pdf")), 2).contains(u"Wages"));
+}
+
+TEST_F(BlankFormTest, TooManyFieldsForAPageFailTheBuild) {
+  QString text = kHead;
+  for (int i = 1; i <= 3 * 46 + 1; ++i) text += QStringLiteral("1 | f%1 | text | | F\n").arg(i);
+  QString error;
+  const auto list = parseFormList(text, QStringLiteral("X.fields"), &error);
+  ASSERT_TRUE(list);
+  EXPECT_FALSE(writeBlankForm(*list, path(QStringLiteral("x.pdf")), &error));
+  EXPECT_EQ(error, QStringLiteral("page 1 holds more fields than fit on one page"));
+  EXPECT_FALSE(QFile::exists(path(QStringLiteral("x.pdf"))));
+}
+
+TEST_F(BlankFormTest, SameListSameBytes) {
+  QString error;
+  const auto list = parseFormList(kHead + QStringLiteral("1 | a | text | | Á caption – with marks\n"), QStringLiteral("X.fields"), &error);
+  ASSERT_TRUE(list);
+  ASSERT_TRUE(writeBlankForm(*list, path(QStringLiteral("a.pdf")), &error));
+  ASSERT_TRUE(writeBlankForm(*list, path(QStringLiteral("b.pdf")), &error));
+  QFile a(path(QStringLiteral("a.pdf")));
+  QFile b(path(QStringLiteral("b.pdf")));
+  ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+  EXPECT_EQ(a.readAll(), b.readAll());
+  EXPECT_TRUE(test::pdf::pageText(path(QStringLiteral("a.pdf")), 1).contains(u"Á caption – with marks"));
+}
+
+}  // namespace

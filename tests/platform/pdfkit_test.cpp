@@ -1,0 +1,447 @@
+#include "platform/pdf_support.h"
+#include "platform/pdfkit/pdfkit.h"
+#include "support/case_name.h"
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+namespace {
+
+using platform::pdfkit::PdfKit;
+using test::pdf::blankTest;
+
+const QStringList kReturnTitles = {QStringLiteral("name"),  QStringLiteral("ein"),      QStringLiteral("address"),
+                                   QStringLiteral("wages"), QStringLiteral("tax"),      QStringLiteral("final"),
+                                   QStringLiteral("seasonal"), QStringLiteral("quarter")};
+const QStringList kScheduleTitles = {QStringLiteral("schedule"), QStringLiteral("summary"), QStringLiteral("month1"),
+                                     QStringLiteral("month2"), QStringLiteral("month3"), QStringLiteral("total")};
+const QStringList kVoucherTitles = {QStringLiteral("v-ein"), QStringLiteral("v-amount"), QStringLiteral("v-name")};
+
+// Standard strings, so that a failing comparison prints readable text.
+using Titles = std::vector<std::string>;
+using Values = std::map<std::string, std::string>;
+
+Titles titlesOf(const PdfKit& kit) {
+  Titles titles;
+  for (int i = 1; i <= kit.FormFieldCount(); ++i) titles.push_back(kit.GetFormFieldTitle(i).toStdString());
+  return titles;
+}
+
+Titles titlesOf(const QStringList& list) {
+  Titles titles;
+  for (const QString& title : list) titles.push_back(title.toStdString());
+  return titles;
+}
+
+Values valuesOf(const PdfKit& kit) {
+  Values values;
+  for (int i = 1; i <= kit.FormFieldCount(); ++i) {
+    values[kit.GetFormFieldTitle(i).toStdString()] = kit.GetFormFieldValue(i).toStdString();
+  }
+  return values;
+}
+
+// The builders' way of keeping a page's fields apart in the merged file.
+void retitle(PdfKit& kit, int page) {
+  for (int i = 1; i <= kit.FormFieldCount(); ++i) {
+    ASSERT_TRUE(kit.SetFormFieldTitle(i, kit.GetFormFieldTitle(i) + u'-' + QString::number(page))) << kit.lastError().toStdString();
+  }
+}
+
+QByteArray readAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+class PdfKitTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    ASSERT_TRUE(QFileInfo::exists(blankTest())) << "the build makes " << blankTest().toStdString();
+  }
+  QString path(const QString& name) const { return dir_.filePath(name); }
+  QTemporaryDir dir_;
+};
+
+// The multi-page builders' whole road: each page file is the template filled, retitled with its
+// number and saved; the list of page files is merged and the result read back.
+TEST_F(PdfKitTest, FillRetitleSaveMergeAndReadBackEveryField) {
+  PdfKit kit;
+  kit.ClearFileList(QStringLiteral("T3"));
+  Values expected;
+  Titles expectedOrder;
+
+  // Page file 1: nothing due, so the payment voucher page goes.
+  ASSERT_TRUE(kit.LoadFromFile(blankTest())) << kit.lastError().toStdString();
+  const QList<std::pair<QString, QString>> first = {
+      {QStringLiteral("name"), QStringLiteral("Acme Café, Inc.")}, {QStringLiteral("ein"), QStringLiteral("12-3456789")},
+      {QStringLiteral("wages"), QStringLiteral("1,234,567.89")},  {QStringLiteral("final"), QStringLiteral("Yes")},
+      {QStringLiteral("seasonal"), QStringLiteral("Yes")},        {QStringLiteral("quarter"), QStringLiteral("3")},
+      {QStringLiteral("schedule"), QStringLiteral("C")},          {QStringLiteral("summary"), QStringLiteral("M")},
+      {QStringLiteral("total"), QStringLiteral("4,000.00")},       {QStringLiteral("v-amount"), QStringLiteral("9.99")}};
+  for (const auto& [title, value] : first) {
+    EXPECT_TRUE(kit.SetFormFieldValueByTitle(title, value)) << title.toStdString() << ": " << kit.lastError().toStdString();
+  }
+  ASSERT_TRUE(kit.DeletePages(3, 1)) << kit.lastError().toStdString();
+  EXPECT_EQ(kit.PageCount(), 2);
+  EXPECT_EQ(titlesOf(kit), titlesOf(kReturnTitles + kScheduleTitles));
+  retitle(kit, 1);
+  ASSERT_TRUE(kit.SaveToFile(path(QStringLiteral("FilledInT31.pdf")))) << kit.lastError().toStdString();
+  kit.AddToFileList(QStringLiteral("T3"), path(QStringLiteral("FilledInT31.pdf")));
+  for (const QString& title : kReturnTitles + kScheduleTitles) {
+    expectedOrder.push_back(title.toStdString() + "-1");
+    expected[title.toStdString() + "-1"] = "";
+  }
+  expected["name-1"] = "Acme Café, Inc.";
+  expected["ein-1"] = "12-3456789";
+  expected["wages-1"] = "1,234,567.89";
+  expected["final-1"] = "Yes";
+  expected["seasonal-1"] = "1";  // the box's own on-state
+  expected["quarter-1"] = "3";
+  expected["schedule-1"] = "C";
+  expected["summary-1"] = "M";
+  expected["total-1"] = "4,000.00";
+
+  // Page file 2: a fresh template, other values, all three pages kept.
+  ASSERT_TRUE(kit.LoadFromFile(blankTest()));
+  EXPECT_EQ(kit.GetFormFieldValueByTitle(QStringLiteral("name")), QString()) << "a load starts from the blank template";
+  EXPECT_TRUE(kit.SetFormFieldValueByTitle(QStringLiteral("name"), QStringLiteral("Second page")));
+  EXPECT_TRUE(kit.SetFormFieldValueByTitle(QStringLiteral("quarter"), QStringLiteral("1")));
+  EXPECT_TRUE(kit.SetFormFieldValueByTitle(QStringLiteral("v-amount"), QStringLiteral("250.00")));
+  retitle(kit, 2);
+  ASSERT_TRUE(kit.SaveToFile(path(QStringLiteral("FilledInT32.pdf"))));
+  kit.AddToFileList(QStringLiteral("T3"), path(QStringLiteral("FilledInT32.pdf")));
+  for (const QString& title : kReturnTitles + kScheduleTitles + kVoucherTitles) {
+    expectedOrder.push_back(title.toStdString() + "-2");
+    expected[title.toStdString() + "-2"] = "";
+  }
+  expected["name-2"] = "Second page";
+  expected["quarter-2"] = "1";
+  expected["v-amount-2"] = "250.00";
+  // Buttons never set read back as off.
+  for (const char* title : {"final-2", "seasonal-2", "schedule-2", "summary-2"}) expected[title] = "Off";
+
+  ASSERT_TRUE(kit.MergeFileList(QStringLiteral("T3"), path(QStringLiteral("FilledInT3.pdf")))) << kit.lastError().toStdString();
+
+  PdfKit merged;
+  ASSERT_TRUE(merged.LoadFromFile(path(QStringLiteral("FilledInT3.pdf"))));
+  EXPECT_EQ(merged.PageCount(), 5);
+  EXPECT_EQ(titlesOf(merged), expectedOrder);
+  EXPECT_EQ(valuesOf(merged), expected);
+  // The merged fields still work: one can be set and read like any other.
+  EXPECT_TRUE(merged.SetFormFieldValueByTitle(QStringLiteral("tax-2"), QStringLiteral("77.00")));
+  EXPECT_EQ(merged.GetFormFieldValueByTitle(QStringLiteral("tax-2")), QStringLiteral("77.00"));
+
+  // The radio groups show only the chosen button on, in each page file's copy.
+  QStringList quarterStates;
+  for (const auto& w : test::pdf::widgets(path(QStringLiteral("FilledInT3.pdf")))) {
+    if (w.title.startsWith(u"quarter-")) quarterStates << w.title + u'=' + w.state;
+  }
+  EXPECT_EQ(quarterStates.join(u' ').toStdString(),
+            "quarter-1=Off quarter-1=Off quarter-1=3 quarter-1=Off quarter-2=1 quarter-2=Off quarter-2=Off quarter-2=Off");
+}
+
+// Check boxes and radio groups take the value a builder gives: "Yes", a letter naming an
+// on-state, or an off word; anything else leaves the field as it was.
+struct ButtonCase {
+  const char* text;
+  const char* title;
+  const char* before;  // set first, so that "unchanged" can be seen
+  const char* value;
+  bool accepted;
+  const char* states;  // each widget's /AS afterwards, in widget order
+};
+
+class ButtonValues : public PdfKitTest, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(ButtonValues, SetStateAndAppearance) {
+  const ButtonCase& c = GetParam();
+  PdfKit kit;
+  ASSERT_TRUE(kit.LoadFromFile(blankTest()));
+  const QString title = QString::fromUtf8(c.title);
+  if (*c.before) {
+    ASSERT_TRUE(kit.SetFormFieldValueByTitle(title, QString::fromUtf8(c.before)));
+  }
+  EXPECT_EQ(kit.SetFormFieldValueByTitle(title, QString::fromUtf8(c.value)), c.accepted) << kit.lastError().toStdString();
+  ASSERT_TRUE(kit.SaveToFile(path(QStringLiteral("out.pdf"))));
+
+  QStringList states;
+  for (const auto& w : test::pdf::widgets(path(QStringLiteral("out.pdf")))) {
+    if (w.title == title) states << w.state;
+  }
+  EXPECT_EQ(states.join(u' ').toStdString(), c.states);
+  PdfKit reread;
+  ASSERT_TRUE(reread.LoadFromFile(path(QStringLiteral("out.pdf"))));
+  QString on = QStringLiteral("Off");
+  for (const QString& state : states) {
+    if (state != u"Off") on = state;
+  }
+  EXPECT_EQ(reread.GetFormFieldValueByTitle(title).toStdString(), on.toStdString()) << "/V agrees with the widget that is on";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PdfKit, ButtonValues,
+    ::testing::Values(
+        ButtonCase{"check box Yes", "final", "", "Yes", true, "Yes"},
+        ButtonCase{"Yes ticks a box whose on-state is 1", "seasonal", "", "Yes", true, "1"},
+        ButtonCase{"the on-state by its name", "seasonal", "", "1", true, "1"},
+        ButtonCase{"a letter on-state", "summary", "", "M", true, "M"},
+        ButtonCase{"a letter in the other case", "summary", "", "m", true, "M"},
+        ButtonCase{"On ticks too", "final", "", "On", true, "Yes"},
+        ButtonCase{"No clears", "final", "Yes", "No", true, "Off"},
+        ButtonCase{"empty clears", "final", "Yes", "", true, "Off"},
+        ButtonCase{"a letter the box lacks changes nothing", "final", "Yes", "Q", false, "Yes"},
+        ButtonCase{"radio letter", "schedule", "", "B", true, "Off B Off"},
+        ButtonCase{"radio moves to another button", "schedule", "A", "C", true, "Off Off C"},
+        ButtonCase{"radio Yes names no single button", "schedule", "A", "Yes", false, "A Off Off"},
+        ButtonCase{"radio Off", "schedule", "B", "Off", true, "Off Off Off"},
+        ButtonCase{"radio state it lacks", "quarter", "2", "5", false, "Off 2 Off Off"}),
+    test::NameByFirstField{});
+
+TEST_F(PdfKitTest, TitleTheFormLacksChangesNothing) {
+  PdfKit kit;
+  ASSERT_TRUE(kit.LoadFromFile(blankTest()));
+  ASSERT_TRUE(kit.SetFormFieldValueByTitle(QStringLiteral("name"), QStringLiteral("Kept")));
+  const auto before = valuesOf(kit);
+  EXPECT_FALSE(kit.SetFormFieldValueByTitle(QStringLiteral("f1_99(0)"), QStringLiteral("x")));
+  EXPECT_FALSE(kit.SetFormFieldValueByTitle(QStringLiteral("Name"), QStringLiteral("x"))) << "titles match exactly";
+  EXPECT_TRUE(kit.lastError().contains(u"Name"));
+  EXPECT_EQ(valuesOf(kit), before);
+  EXPECT_TRUE(kit.SaveToFile(path(QStringLiteral("out.pdf")))) << "the builder goes on and saves";
+  EXPECT_TRUE(kit.lastError().isEmpty());
+}
+
+TEST_F(PdfKitTest, RetitlingKeepsValueOrderAndCount) {
+  PdfKit kit;
+  ASSERT_TRUE(kit.LoadFromFile(blankTest()));
+  ASSERT_TRUE(kit.SetFormFieldValueByTitle(QStringLiteral("ein"), QStringLiteral("98-7654321")));
+  const Titles titles = titlesOf(kit);
+  ASSERT_EQ(kit.GetFormFieldTitle(2), QStringLiteral("ein"));
+
+  ASSERT_TRUE(kit.SetFormFieldTitle(2, QStringLiteral("ein-1")));
+  EXPECT_EQ(kit.GetFormFieldTitle(2), QStringLiteral("ein-1"));
+  EXPECT_EQ(size_t(kit.FormFieldCount()), titles.size());
+  EXPECT_EQ(kit.GetFormFieldValueByTitle(QStringLiteral("ein-1")), QStringLiteral("98-7654321"));
+  EXPECT_FALSE(kit.SetFormFieldValueByTitle(QStringLiteral("ein"), QStringLiteral("x"))) << "the old title is gone";
+  EXPECT_TRUE(kit.SetFormFieldValueByTitle(QStringLiteral("ein-1"), QStringLiteral("11-1111111")));
+
+  for (int bad : {0, kit.FormFieldCount() + 1}) {
+    EXPECT_FALSE(kit.SetFormFieldTitle(bad, QStringLiteral("x"))) << bad;
+    EXPECT_EQ(kit.GetFormFieldTitle(bad), QString()) << bad;
+  }
+  EXPECT_FALSE(kit.SetFormFieldTitle(1, QString()));
+  EXPECT_EQ(kit.GetFormFieldTitle(1), QStringLiteral("name"));
+
+  ASSERT_TRUE(kit.SaveToFile(path(QStringLiteral("out.pdf"))));
+  PdfKit reread;
+  ASSERT_TRUE(reread.LoadFromFile(path(QStringLiteral("out.pdf"))));
+  EXPECT_EQ(reread.GetFormFieldTitle(2), QStringLiteral("ein-1"));
+  EXPECT_EQ(reread.GetFormFieldValueByTitle(QStringLiteral("ein-1")), QStringLiteral("11-1111111"));
+}
+
+TEST_F(PdfKitTest, DeletingAMiddlePageTakesOnlyItsFields) {
+  PdfKit kit;
+  ASSERT_TRUE(kit.LoadFromFile(blankTest()));
+  ASSERT_TRUE(kit.SetFormFieldValueByTitle(QStringLiteral("v-amount"), QStringLiteral("12.00")));
+  ASSERT_TRUE(kit.DeletePages(2, 1));
+  EXPECT_EQ(kit.PageCount(), 2);
+  EXPECT_EQ(titlesOf(kit), titlesOf(kReturnTitles + kVoucherTitles));
+  ASSERT_TRUE(kit.SaveToFile(path(QStringLiteral("out.pdf"))));
+
+  QSet<int> voucherPages;
+  for (const auto& w : test::pdf::widgets(path(QStringLiteral("out.pdf")))) {
+    EXPECT_FALSE(kScheduleTitles.contains(w.title)) << w.title.toStdString();
+    if (kVoucherTitles.contains(w.title)) voucherPages.insert(w.page);
+  }
+  EXPECT_EQ(voucherPages, QSet<int>{2}) << "the voucher moved up to page 2";
+  EXPECT_TRUE(test::pdf::pageText(path(QStringLiteral("out.pdf")), 2).contains(u"12.00"));
+}
+
+TEST_F(PdfKitTest, DeletePagesOutsideTheDocumentRemovesNothing) {
+  PdfKit kit;
+  ASSERT_TRUE(kit.LoadFromFile(blankTest()));
+  const int fields = kit.FormFieldCount();
+  for (const auto& [first, count] : {std::pair{0, 1}, {4, 1}, {3, 2}, {1, 0}, {2, -1}, {1, 4}}) {
+    EXPECT_FALSE(kit.DeletePages(first, count)) << first << "," << count;
+    EXPECT_EQ(kit.PageCount(), 3);
+    EXPECT_EQ(kit.FormFieldCount(), fields);
+  }
+}
+
+// A template that cannot be read must not let the previous document, or an earlier output,
+// pass for this run's result.
+struct BadFile {
+  const char* text;
+  QByteArray (*bytes)();  // what the file holds; a null array: no file at all
+};
+
+class BadTemplates : public PdfKitTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(BadTemplates, LoadFailsAndNothingStaleSurvives) {
+  const QString bad = path(QStringLiteral("Blank.pdf"));
+  const QByteArray bytes = GetParam().bytes();
+  if (!bytes.isNull()) writeFile(bad, bytes);
+  const QString out = path(QStringLiteral("FilledIn.pdf"));
+  writeFile(out, "an output of an earlier run");
+
+  PdfKit kit;
+  ASSERT_TRUE(kit.LoadFromFile(blankTest()));
+  EXPECT_FALSE(kit.LoadFromFile(bad));
+  EXPECT_TRUE(kit.lastError().contains(QDir::toNativeSeparators(bad))) << kit.lastError().toStdString();
+  EXPECT_FALSE(kit.hasDocument());
+  EXPECT_EQ(kit.FormFieldCount(), 0);
+  EXPECT_EQ(kit.PageCount(), 0);
+  EXPECT_FALSE(kit.SetFormFieldValueByTitle(QStringLiteral("name"), QStringLiteral("x")));
+  EXPECT_FALSE(kit.DeletePages(1, 1));
+  EXPECT_FALSE(kit.SaveToFile(out));
+  EXPECT_FALSE(QFile::exists(out)) << "the earlier output is gone, not shown as new";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PdfKit, BadTemplates,
+    ::testing::Values(BadFile{"missing", [] { return QByteArray(); }}, BadFile{"empty", [] { return QByteArray(""); }},
+                      BadFile{"not a PDF", [] { return QByteArray("Quarterly report\n"); }},
+                      BadFile{"cut short", [] { return readAll(blankTest()).left(300); }}),
+    test::NameByFirstField{});
+
+TEST_F(PdfKitTest, SaveIntoAMissingFolderFails) {
+  PdfKit kit;
+  ASSERT_TRUE(kit.LoadFromFile(blankTest()));
+  const QString out = path(QStringLiteral("no such folder/FilledIn.pdf"));
+  EXPECT_FALSE(kit.SaveToFile(out));
+  EXPECT_TRUE(kit.lastError().contains(QDir::toNativeSeparators(out)));
+  EXPECT_FALSE(QFile::exists(out));
+}
+
+TEST_F(PdfKitTest, MergeKeepsListOrderAndFailsWithoutStaleOutput) {
+  PdfKit kit;
+  for (int n : {1, 2}) {
+    ASSERT_TRUE(kit.LoadFromFile(blankTest()));
+    ASSERT_TRUE(kit.DeletePages(2, 2));
+    retitle(kit, n);
+    ASSERT_TRUE(kit.SaveToFile(path(QStringLiteral("p%1.pdf").arg(n))));
+  }
+  const QString out = path(QStringLiteral("merged.pdf"));
+
+  // An empty list writes nothing and leaves the file there alone.
+  writeFile(out, "result saved before");
+  kit.ClearFileList(QStringLiteral("L"));
+  EXPECT_FALSE(kit.MergeFileList(QStringLiteral("L"), out));
+  EXPECT_EQ(readAll(out), QByteArray("result saved before"));
+
+  // The order of adding, not of names.
+  kit.AddToFileList(QStringLiteral("L"), path(QStringLiteral("p2.pdf")));
+  kit.AddToFileList(QStringLiteral("L"), path(QStringLiteral("p1.pdf")));
+  kit.AddToFileList(QStringLiteral("other"), path(QStringLiteral("p1.pdf")));
+  ASSERT_TRUE(kit.MergeFileList(QStringLiteral("L"), out)) << kit.lastError().toStdString();
+  PdfKit merged;
+  ASSERT_TRUE(merged.LoadFromFile(out));
+  EXPECT_EQ(merged.PageCount(), 2);
+  EXPECT_EQ(merged.GetFormFieldTitle(1), QStringLiteral("name-2"));
+  EXPECT_EQ(merged.GetFormFieldTitle(merged.FormFieldCount()), QStringLiteral("quarter-1"));
+
+  ASSERT_TRUE(kit.MergeFiles(path(QStringLiteral("p1.pdf")), path(QStringLiteral("p2.pdf")), out));
+  ASSERT_TRUE(merged.LoadFromFile(out));
+  EXPECT_EQ(merged.GetFormFieldTitle(1), QStringLiteral("name-1"));
+
+  // A listed file that is missing fails the merge and takes the old result away.
+  kit.ClearFileList(QStringLiteral("L"));
+  EXPECT_TRUE(kit.fileList(QStringLiteral("L")).isEmpty());
+  kit.AddToFileList(QStringLiteral("L"), path(QStringLiteral("p1.pdf")));
+  kit.AddToFileList(QStringLiteral("L"), path(QStringLiteral("p3.pdf")));
+  EXPECT_FALSE(kit.MergeFileList(QStringLiteral("L"), out));
+  EXPECT_TRUE(kit.lastError().contains(QDir::toNativeSeparators(path(QStringLiteral("p3.pdf")))));
+  EXPECT_FALSE(QFile::exists(out));
+}
+
+// The values must be drawn, not only stored: poppler reads the text back from the rendered page
+// of the merged file, and the ticked box has ink inside it while an unticked one has none.
+TEST_F(PdfKitTest, FilledValuesShowWhenTheMergedFileIsRendered) {
+  PdfKit kit;
+  ASSERT_TRUE(kit.LoadFromFile(blankTest()));
+  ASSERT_TRUE(kit.SetFormFieldValueByTitle(QStringLiteral("name"), QStringLiteral("Ünïon Café 1,234.56")));
+  ASSERT_TRUE(kit.SetFormFieldValueByTitle(QStringLiteral("final"), QStringLiteral("Yes")));
+  ASSERT_TRUE(kit.SetFormFieldValueByTitle(QStringLiteral("quarter"), QStringLiteral("2")));
+  retitle(kit, 1);
+  ASSERT_TRUE(kit.SaveToFile(path(QStringLiteral("p1.pdf"))));
+  ASSERT_TRUE(kit.LoadFromFile(blankTest()));
+  retitle(kit, 2);
+  ASSERT_TRUE(kit.SaveToFile(path(QStringLiteral("p2.pdf"))));
+  ASSERT_TRUE(kit.MergeFiles(path(QStringLiteral("p1.pdf")), path(QStringLiteral("p2.pdf")), path(QStringLiteral("m.pdf"))));
+
+  const QString merged = path(QStringLiteral("m.pdf"));
+  EXPECT_TRUE(test::pdf::pageText(merged, 1).contains(u"Ünïon Café 1,234.56"));
+  EXPECT_FALSE(test::pdf::pageText(merged, 4).contains(u"Ünïon"));
+
+  const auto raster = test::pdf::render(merged, 1);
+  QMap<QString, QRectF> box;
+  QList<QRectF> quarterButtons;
+  for (const auto& w : test::pdf::widgets(merged)) {
+    if (w.page != 1) continue;
+    box[w.title] = w.rect.adjusted(2.5, 2.5, -2.5, -2.5);  // inside the printed border
+    if (w.title == u"quarter-1") quarterButtons << box[w.title];
+  }
+  ASSERT_TRUE(box.contains(QStringLiteral("name-1")));
+  EXPECT_GT(raster.darkPixels(box[QStringLiteral("name-1")]), 40) << "the name is drawn in its box";
+  EXPECT_EQ(raster.darkPixels(box[QStringLiteral("ein-1")]), 0) << "an empty field stays empty";
+  EXPECT_GT(raster.darkPixels(box[QStringLiteral("final-1")]), 5) << "the ticked box shows its mark";
+  EXPECT_EQ(raster.darkPixels(box[QStringLiteral("seasonal-1")]), 0);
+  ASSERT_EQ(quarterButtons.size(), 4);
+  for (int i = 0; i < 4; ++i) {
+    if (i == 1) {
+      EXPECT_GT(raster.darkPixels(quarterButtons[i]), 5) << "the chosen button is filled";
+    } else {
+      EXPECT_EQ(raster.darkPixels(quarterButtons[i]), 0) << "button " << i + 1;
+    }
+  }
+}
+
+// An official IRS form: nested titles, on-states like "Report2", an XFA layer. Two retitled
+// copies merged keep every title as it was (no "+1" on the shared "topmostSubform[0]").
+TEST_F(PdfKitTest, RealAgencyFormFillsRetitlesAndMerges) {
+  const QString form = test::dataPath(QStringLiteral("irs/f941sb--2014.pdf"));
+  const QString prefix = QStringLiteral("topmostSubform[0].Page1[0].");
+  const QString ein = prefix + QStringLiteral("HeaderAndEntity[0].Entity[0].f1_001_0_[0]");
+  const QString quarter2 = prefix + QStringLiteral("ReportQuarter[0].c1_1_0_[1]");
+  PdfKit kit;
+  Titles titles;
+  for (int n : {1, 2}) {
+    ASSERT_TRUE(kit.LoadFromFile(form)) << kit.lastError().toStdString();
+    ASSERT_TRUE(kit.SetFormFieldValueByTitle(ein, QStringLiteral("QM%1TEST").arg(n)));
+    ASSERT_TRUE(kit.SetFormFieldValueByTitle(quarter2, QStringLiteral("Yes")));
+    EXPECT_EQ(kit.GetFormFieldValueByTitle(quarter2), QStringLiteral("Report2"));
+    EXPECT_FALSE(kit.SetFormFieldTitle(1, QStringLiteral("elsewhere.f1_001_0_[0]"))) << "parents' names stay";
+    retitle(kit, n);
+    for (const auto& title : titlesOf(kit)) titles.push_back(title);
+    ASSERT_TRUE(kit.SaveToFile(path(QStringLiteral("sb%1.pdf").arg(n))));
+    EXPECT_FALSE(test::pdf::hasXfa(path(QStringLiteral("sb%1.pdf").arg(n))));
+  }
+  ASSERT_TRUE(kit.MergeFiles(path(QStringLiteral("sb1.pdf")), path(QStringLiteral("sb2.pdf")), path(QStringLiteral("sb.pdf"))));
+
+  PdfKit merged;
+  ASSERT_TRUE(merged.LoadFromFile(path(QStringLiteral("sb.pdf"))));
+  EXPECT_EQ(merged.PageCount(), 2);
+  // Joined parents hold both files' fields side by side, so only the set of titles is the same.
+  Titles mergedTitles = titlesOf(merged);
+  std::sort(mergedTitles.begin(), mergedTitles.end());
+  std::sort(titles.begin(), titles.end());
+  EXPECT_EQ(mergedTitles, titles);
+  EXPECT_EQ(merged.GetFormFieldValueByTitle(ein + u"-1"), QStringLiteral("QM1TEST"));
+  EXPECT_EQ(merged.GetFormFieldValueByTitle(ein + u"-2"), QStringLiteral("QM2TEST"));
+  EXPECT_EQ(merged.GetFormFieldValueByTitle(quarter2 + u"-2"), QStringLiteral("Report2"));
+  EXPECT_FALSE(test::pdf::hasXfa(path(QStringLiteral("sb.pdf"))));
+  EXPECT_TRUE(test::pdf::pageText(path(QStringLiteral("sb.pdf")), 1).contains(u"QM1TEST"));
+  EXPECT_TRUE(test::pdf::pageText(path(QStringLiteral("sb.pdf")), 2).contains(u"QM2TEST"));
+}
+
+}  // namespace
