@@ -1,0 +1,276 @@
+-- The working database: every table, column, index and saved query the program uses.
+-- The build turns this file into the templates BWK.mdb and Quillmate.mdb in the program folder.
+--
+-- Column types, as the recordset layer reads them:
+--   TEXT      text, compared without regard to case (COLLATE NOCASE)
+--   CURRENCY  money: an exact integer count of ten-thousandths of a dollar
+--   SMALLINT  16-bit integer
+--   DOUBLE    floating-point number
+--   YESNO     yes/no, stored as 1 or 0, never null
+--   DATETIME  date and time, stored as the text "yyyy-mm-dd hh:mm:ss"
+--   INTEGER PRIMARY KEY AUTOINCREMENT: a counter the database assigns
+-- Numbers, money and yes/no start at 0 on a new row; texts and dates start null.
+--
+-- Some writers address columns by position (counted from 0), so the column order is part of the
+-- schema where a comment says so. Index names are "<table>.<index>": a table recordset chooses an
+-- index by the part after the dot. Saved queries are rows of SavedQueries, run by name.
+
+-- One row per employee of the gathered period. Position 0 is ID, position 1 EmpName.
+CREATE TABLE "HoursWages" (
+  "ID" INTEGER PRIMARY KEY AUTOINCREMENT,
+  "EmpName" TEXT COLLATE NOCASE,
+  "EmpSS" TEXT COLLATE NOCASE, "EmpFirstName" TEXT COLLATE NOCASE, "EmpMiddle" TEXT COLLATE NOCASE, "EmpLastName" TEXT COLLATE NOCASE,
+  "CompanyID" SMALLINT DEFAULT 0,
+  "SWH" YESNO NOT NULL DEFAULT 0, "SDI" YESNO NOT NULL DEFAULT 0, "SUI" YESNO NOT NULL DEFAULT 0,
+  "Month1" YESNO NOT NULL DEFAULT 0, "Month2" YESNO NOT NULL DEFAULT 0, "Month3" YESNO NOT NULL DEFAULT 0,
+  "GrossWages" CURRENCY DEFAULT 0, "AdjGrossWages" CURRENCY DEFAULT 0, "PITWithheld" CURRENCY DEFAULT 0,
+  "EmpTotalWages" CURRENCY DEFAULT 0, "EmpTaxable" CURRENCY DEFAULT 0, "EmpYTDWages" CURRENCY DEFAULT 0,
+  "EmpTotalHours" DOUBLE DEFAULT 0, "Date" TEXT COLLATE NOCASE
+);
+
+-- The one row of company, period and return figures. Positions bind: 0 CompanyID, 1 CompanyName,
+-- 2-5 Address1-Address4, 16-18 FirstMonth, SecondMonth, ThirdMonth, and 103-199 the daily
+-- liability slots Liability1-Liability97. The columns between are in no particular order; the
+-- Spare<n> columns only keep the positions and are neither read nor written.
+CREATE TABLE "CompanyInfo" (
+  "CompanyID" SMALLINT DEFAULT 0,
+  "CompanyName" TEXT COLLATE NOCASE,
+  "Address1" TEXT COLLATE NOCASE, "Address2" TEXT COLLATE NOCASE, "Address3" TEXT COLLATE NOCASE, "Address4" TEXT COLLATE NOCASE,
+  "EmpAcctNo" TEXT COLLATE NOCASE, "AccountNumber" TEXT COLLATE NOCASE,
+  "FedId" TEXT COLLATE NOCASE, "FedID1" TEXT COLLATE NOCASE, "FedID2" TEXT COLLATE NOCASE, "FedID3" TEXT COLLATE NOCASE,
+  "QuarterEnded" TEXT COLLATE NOCASE, "DueDate" TEXT COLLATE NOCASE, "Delinquent" TEXT COLLATE NOCASE, "FromDate" TEXT COLLATE NOCASE,
+  "FirstMonth" DOUBLE DEFAULT 0, "SecondMonth" DOUBLE DEFAULT 0, "ThirdMonth" DOUBLE DEFAULT 0,
+  "ToDate" TEXT COLLATE NOCASE, "Year" TEXT COLLATE NOCASE, "DE7Year" TEXT COLLATE NOCASE, "Quarter" TEXT COLLATE NOCASE,
+  "NoPayroll" TEXT COLLATE NOCASE, "FinalReport" TEXT COLLATE NOCASE, "VoluntaryDI" TEXT COLLATE NOCASE, "ExceptionStatus" TEXT COLLATE NOCASE,
+  "TotalWages" CURRENCY DEFAULT 0, "UIWages" CURRENCY DEFAULT 0, "UIRate" CURRENCY DEFAULT 0, "UIAmount" CURRENCY DEFAULT 0,
+  "ETTRate" CURRENCY DEFAULT 0, "ETTAmount" CURRENCY DEFAULT 0, "DIWages" CURRENCY DEFAULT 0, "DIRate" CURRENCY DEFAULT 0, "DIAmount" CURRENCY DEFAULT 0,
+  "DIWages2" CURRENCY DEFAULT 0, "DIRate2" CURRENCY DEFAULT 0, "DIAmount2" CURRENCY DEFAULT 0, "PITWithheld" CURRENCY DEFAULT 0,
+  "DE7Subtotal" CURRENCY DEFAULT 0, "DE7PreviousPayments" CURRENCY DEFAULT 0, "DE7Due" CURRENCY DEFAULT 0,
+  "TelephoneNumber" TEXT COLLATE NOCASE, "Unit" TEXT COLLATE NOCASE, "CountyCode" TEXT COLLATE NOCASE, "OutSideCounty" DOUBLE DEFAULT 0,
+  "TaxRate" CURRENCY DEFAULT 0, "GrossWages" CURRENCY DEFAULT 0, "TaxableWages" CURRENCY DEFAULT 0, "Penalty" CURRENCY DEFAULT 0,
+  "Interest" CURRENCY DEFAULT 0, "PriorDue" CURRENCY DEFAULT 0, "TaxDue" CURRENCY DEFAULT 0, "TotalDue" CURRENCY DEFAULT 0,
+  "SS1" TEXT COLLATE NOCASE, "FI1" TEXT COLLATE NOCASE, "SI1" TEXT COLLATE NOCASE, "LastName1" TEXT COLLATE NOCASE, "Wages1" CURRENCY DEFAULT 0,
+  "SS2" TEXT COLLATE NOCASE, "FI2" TEXT COLLATE NOCASE, "SI2" TEXT COLLATE NOCASE, "LastName2" TEXT COLLATE NOCASE, "Wages2" CURRENCY DEFAULT 0,
+  "SS3" TEXT COLLATE NOCASE, "FI3" TEXT COLLATE NOCASE, "SI3" TEXT COLLATE NOCASE, "LastName3" TEXT COLLATE NOCASE, "Wages3" CURRENCY DEFAULT 0,
+  "SS4" TEXT COLLATE NOCASE, "FI4" TEXT COLLATE NOCASE, "SI4" TEXT COLLATE NOCASE, "LastName4" TEXT COLLATE NOCASE, "Wages4" CURRENCY DEFAULT 0,
+  "SS5" TEXT COLLATE NOCASE, "FI5" TEXT COLLATE NOCASE, "SI5" TEXT COLLATE NOCASE, "LastName5" TEXT COLLATE NOCASE, "Wages5" CURRENCY DEFAULT 0,
+  "Spare1" TEXT, "Spare2" TEXT, "Spare3" TEXT, "Spare4" TEXT, "Spare5" TEXT, "Spare6" TEXT,
+  "Spare7" TEXT, "Spare8" TEXT, "Spare9" TEXT, "Spare10" TEXT, "Spare11" TEXT, "Spare12" TEXT,
+  "Spare13" TEXT, "Spare14" TEXT, "Spare15" TEXT, "Spare16" TEXT, "Spare17" TEXT, "Spare18" TEXT,
+  "Spare19" TEXT, "Spare20" TEXT, "Spare21" TEXT, "Spare22" TEXT, "Spare23" TEXT,
+  "Liability1" CURRENCY DEFAULT 0, "Liability2" CURRENCY DEFAULT 0, "Liability3" CURRENCY DEFAULT 0, "Liability4" CURRENCY DEFAULT 0, "Liability5" CURRENCY DEFAULT 0,
+  "Liability6" CURRENCY DEFAULT 0, "Liability7" CURRENCY DEFAULT 0, "Liability8" CURRENCY DEFAULT 0, "Liability9" CURRENCY DEFAULT 0, "Liability10" CURRENCY DEFAULT 0,
+  "Liability11" CURRENCY DEFAULT 0, "Liability12" CURRENCY DEFAULT 0, "Liability13" CURRENCY DEFAULT 0, "Liability14" CURRENCY DEFAULT 0, "Liability15" CURRENCY DEFAULT 0,
+  "Liability16" CURRENCY DEFAULT 0, "Liability17" CURRENCY DEFAULT 0, "Liability18" CURRENCY DEFAULT 0, "Liability19" CURRENCY DEFAULT 0, "Liability20" CURRENCY DEFAULT 0,
+  "Liability21" CURRENCY DEFAULT 0, "Liability22" CURRENCY DEFAULT 0, "Liability23" CURRENCY DEFAULT 0, "Liability24" CURRENCY DEFAULT 0, "Liability25" CURRENCY DEFAULT 0,
+  "Liability26" CURRENCY DEFAULT 0, "Liability27" CURRENCY DEFAULT 0, "Liability28" CURRENCY DEFAULT 0, "Liability29" CURRENCY DEFAULT 0, "Liability30" CURRENCY DEFAULT 0,
+  "Liability31" CURRENCY DEFAULT 0, "Liability32" CURRENCY DEFAULT 0, "Liability33" CURRENCY DEFAULT 0, "Liability34" CURRENCY DEFAULT 0, "Liability35" CURRENCY DEFAULT 0,
+  "Liability36" CURRENCY DEFAULT 0, "Liability37" CURRENCY DEFAULT 0, "Liability38" CURRENCY DEFAULT 0, "Liability39" CURRENCY DEFAULT 0, "Liability40" CURRENCY DEFAULT 0,
+  "Liability41" CURRENCY DEFAULT 0, "Liability42" CURRENCY DEFAULT 0, "Liability43" CURRENCY DEFAULT 0, "Liability44" CURRENCY DEFAULT 0, "Liability45" CURRENCY DEFAULT 0,
+  "Liability46" CURRENCY DEFAULT 0, "Liability47" CURRENCY DEFAULT 0, "Liability48" CURRENCY DEFAULT 0, "Liability49" CURRENCY DEFAULT 0, "Liability50" CURRENCY DEFAULT 0,
+  "Liability51" CURRENCY DEFAULT 0, "Liability52" CURRENCY DEFAULT 0, "Liability53" CURRENCY DEFAULT 0, "Liability54" CURRENCY DEFAULT 0, "Liability55" CURRENCY DEFAULT 0,
+  "Liability56" CURRENCY DEFAULT 0, "Liability57" CURRENCY DEFAULT 0, "Liability58" CURRENCY DEFAULT 0, "Liability59" CURRENCY DEFAULT 0, "Liability60" CURRENCY DEFAULT 0,
+  "Liability61" CURRENCY DEFAULT 0, "Liability62" CURRENCY DEFAULT 0, "Liability63" CURRENCY DEFAULT 0, "Liability64" CURRENCY DEFAULT 0, "Liability65" CURRENCY DEFAULT 0,
+  "Liability66" CURRENCY DEFAULT 0, "Liability67" CURRENCY DEFAULT 0, "Liability68" CURRENCY DEFAULT 0, "Liability69" CURRENCY DEFAULT 0, "Liability70" CURRENCY DEFAULT 0,
+  "Liability71" CURRENCY DEFAULT 0, "Liability72" CURRENCY DEFAULT 0, "Liability73" CURRENCY DEFAULT 0, "Liability74" CURRENCY DEFAULT 0, "Liability75" CURRENCY DEFAULT 0,
+  "Liability76" CURRENCY DEFAULT 0, "Liability77" CURRENCY DEFAULT 0, "Liability78" CURRENCY DEFAULT 0, "Liability79" CURRENCY DEFAULT 0, "Liability80" CURRENCY DEFAULT 0,
+  "Liability81" CURRENCY DEFAULT 0, "Liability82" CURRENCY DEFAULT 0, "Liability83" CURRENCY DEFAULT 0, "Liability84" CURRENCY DEFAULT 0, "Liability85" CURRENCY DEFAULT 0,
+  "Liability86" CURRENCY DEFAULT 0, "Liability87" CURRENCY DEFAULT 0, "Liability88" CURRENCY DEFAULT 0, "Liability89" CURRENCY DEFAULT 0, "Liability90" CURRENCY DEFAULT 0,
+  "Liability91" CURRENCY DEFAULT 0, "Liability92" CURRENCY DEFAULT 0, "Liability93" CURRENCY DEFAULT 0, "Liability94" CURRENCY DEFAULT 0, "Liability95" CURRENCY DEFAULT 0,
+  "Liability96" CURRENCY DEFAULT 0, "Liability97" CURRENCY DEFAULT 0
+);
+
+-- An employee's personal record, or a 1099 vendor. Phone1 holds the hire date.
+CREATE TABLE "Employees" (
+  "EmployeeName" TEXT COLLATE NOCASE, "FirstName" TEXT COLLATE NOCASE, "MI" TEXT COLLATE NOCASE, "LastName" TEXT COLLATE NOCASE, "SS#" TEXT COLLATE NOCASE,
+  "Address2" TEXT COLLATE NOCASE, "Address3" TEXT COLLATE NOCASE, "Address4" TEXT COLLATE NOCASE,
+  "Phone1" DATETIME, "Start of Contract" DATETIME, "Amount Of Contract" CURRENCY DEFAULT 0, "Contract Expiration" DATETIME,
+  "On Going" TEXT COLLATE NOCASE, "This Period" CURRENCY DEFAULT 0, "Prior Period" CURRENCY DEFAULT 0
+);
+
+-- The company's payroll items.
+CREATE TABLE "PayItems" (
+  "ItemName" TEXT COLLATE NOCASE, "ItemType" TEXT COLLATE NOCASE, "DefaultAmount" TEXT COLLATE NOCASE, "Limit" TEXT COLLATE NOCASE,
+  "State" TEXT COLLATE NOCASE, "W2Tracking" TEXT COLLATE NOCASE, "AccountID" TEXT COLLATE NOCASE, "Locality" TEXT COLLATE NOCASE
+);
+
+-- Emptied and opened with the others; nothing reads or writes its rows.
+CREATE TABLE "TaxItems" (
+  "ItemName" TEXT COLLATE NOCASE
+);
+
+-- The lines of the payroll journal.
+CREATE TABLE "Journal" (
+  "Trans #" TEXT COLLATE NOCASE, "Type" TEXT COLLATE NOCASE, "Date" TEXT COLLATE NOCASE, "Num" TEXT COLLATE NOCASE,
+  "Name" TEXT COLLATE NOCASE, "SS#" TEXT COLLATE NOCASE, "Payroll Item" TEXT COLLATE NOCASE,
+  "Gross" CURRENCY DEFAULT 0, "OtherDeduct" CURRENCY DEFAULT 0, "FWH" CURRENCY DEFAULT 0, "FICA" CURRENCY DEFAULT 0,
+  "Medicare" CURRENCY DEFAULT 0, "SWH" CURRENCY DEFAULT 0, "SDI" CURRENCY DEFAULT 0
+);
+
+-- A page of the California wage list, seven employee slots a page.
+CREATE TABLE "DE-6_Page" (
+  "ID" INTEGER PRIMARY KEY AUTOINCREMENT,
+  "CompanyID" SMALLINT DEFAULT 0, "PageNumber" SMALLINT DEFAULT 0, "TotalPages" SMALLINT DEFAULT 0,
+  "EmpName1" TEXT COLLATE NOCASE, "EmpSS1" TEXT COLLATE NOCASE, "EmpFirstName1" TEXT COLLATE NOCASE,
+  "EmpMiddle1" TEXT COLLATE NOCASE, "EmpLastName1" TEXT COLLATE NOCASE,
+  "GrossWages1" CURRENCY DEFAULT 0, "AdjGrossWages1" CURRENCY DEFAULT 0, "PITWithheld1" CURRENCY DEFAULT 0,
+  "EmpName2" TEXT COLLATE NOCASE, "EmpSS2" TEXT COLLATE NOCASE, "EmpFirstName2" TEXT COLLATE NOCASE,
+  "EmpMiddle2" TEXT COLLATE NOCASE, "EmpLastName2" TEXT COLLATE NOCASE,
+  "GrossWages2" CURRENCY DEFAULT 0, "AdjGrossWages2" CURRENCY DEFAULT 0, "PITWithheld2" CURRENCY DEFAULT 0,
+  "EmpName3" TEXT COLLATE NOCASE, "EmpSS3" TEXT COLLATE NOCASE, "EmpFirstName3" TEXT COLLATE NOCASE,
+  "EmpMiddle3" TEXT COLLATE NOCASE, "EmpLastName3" TEXT COLLATE NOCASE,
+  "GrossWages3" CURRENCY DEFAULT 0, "AdjGrossWages3" CURRENCY DEFAULT 0, "PITWithheld3" CURRENCY DEFAULT 0,
+  "EmpName4" TEXT COLLATE NOCASE, "EmpSS4" TEXT COLLATE NOCASE, "EmpFirstName4" TEXT COLLATE NOCASE,
+  "EmpMiddle4" TEXT COLLATE NOCASE, "EmpLastName4" TEXT COLLATE NOCASE,
+  "GrossWages4" CURRENCY DEFAULT 0, "AdjGrossWages4" CURRENCY DEFAULT 0, "PITWithheld4" CURRENCY DEFAULT 0,
+  "EmpName5" TEXT COLLATE NOCASE, "EmpSS5" TEXT COLLATE NOCASE, "EmpFirstName5" TEXT COLLATE NOCASE,
+  "EmpMiddle5" TEXT COLLATE NOCASE, "EmpLastName5" TEXT COLLATE NOCASE,
+  "GrossWages5" CURRENCY DEFAULT 0, "AdjGrossWages5" CURRENCY DEFAULT 0, "PITWithheld5" CURRENCY DEFAULT 0,
+  "EmpName6" TEXT COLLATE NOCASE, "EmpSS6" TEXT COLLATE NOCASE, "EmpFirstName6" TEXT COLLATE NOCASE,
+  "EmpMiddle6" TEXT COLLATE NOCASE, "EmpLastName6" TEXT COLLATE NOCASE,
+  "GrossWages6" CURRENCY DEFAULT 0, "AdjGrossWages6" CURRENCY DEFAULT 0, "PITWithheld6" CURRENCY DEFAULT 0,
+  "EmpName7" TEXT COLLATE NOCASE, "EmpSS7" TEXT COLLATE NOCASE, "EmpFirstName7" TEXT COLLATE NOCASE,
+  "EmpMiddle7" TEXT COLLATE NOCASE, "EmpLastName7" TEXT COLLATE NOCASE,
+  "GrossWages7" CURRENCY DEFAULT 0, "AdjGrossWages7" CURRENCY DEFAULT 0, "PITWithheld7" CURRENCY DEFAULT 0,
+  "PageGrossWages" CURRENCY DEFAULT 0, "PageAdjGrossWages" CURRENCY DEFAULT 0, "PagePITWithheld" CURRENCY DEFAULT 0,
+  "GrandGrossWages" CURRENCY DEFAULT 0, "GrandAdjGrossWages" CURRENCY DEFAULT 0, "GrandPITWithheld" CURRENCY DEFAULT 0
+);
+
+-- A page of the Colorado or Texas continuation wage list. Position 0 is a row counter; line i
+-- (1-23) is at positions 5i-4 to 5i. PageTotals starts at 0 because the builder adds to it.
+CREATE TABLE "C4" (
+  "ID" INTEGER PRIMARY KEY AUTOINCREMENT,
+  "SS1" TEXT COLLATE NOCASE, "FI1" TEXT COLLATE NOCASE, "SI1" TEXT COLLATE NOCASE, "LastName1" TEXT COLLATE NOCASE, "Wages1" CURRENCY DEFAULT 0,
+  "SS2" TEXT COLLATE NOCASE, "FI2" TEXT COLLATE NOCASE, "SI2" TEXT COLLATE NOCASE, "LastName2" TEXT COLLATE NOCASE, "Wages2" CURRENCY DEFAULT 0,
+  "SS3" TEXT COLLATE NOCASE, "FI3" TEXT COLLATE NOCASE, "SI3" TEXT COLLATE NOCASE, "LastName3" TEXT COLLATE NOCASE, "Wages3" CURRENCY DEFAULT 0,
+  "SS4" TEXT COLLATE NOCASE, "FI4" TEXT COLLATE NOCASE, "SI4" TEXT COLLATE NOCASE, "LastName4" TEXT COLLATE NOCASE, "Wages4" CURRENCY DEFAULT 0,
+  "SS5" TEXT COLLATE NOCASE, "FI5" TEXT COLLATE NOCASE, "SI5" TEXT COLLATE NOCASE, "LastName5" TEXT COLLATE NOCASE, "Wages5" CURRENCY DEFAULT 0,
+  "SS6" TEXT COLLATE NOCASE, "FI6" TEXT COLLATE NOCASE, "SI6" TEXT COLLATE NOCASE, "LastName6" TEXT COLLATE NOCASE, "Wages6" CURRENCY DEFAULT 0,
+  "SS7" TEXT COLLATE NOCASE, "FI7" TEXT COLLATE NOCASE, "SI7" TEXT COLLATE NOCASE, "LastName7" TEXT COLLATE NOCASE, "Wages7" CURRENCY DEFAULT 0,
+  "SS8" TEXT COLLATE NOCASE, "FI8" TEXT COLLATE NOCASE, "SI8" TEXT COLLATE NOCASE, "LastName8" TEXT COLLATE NOCASE, "Wages8" CURRENCY DEFAULT 0,
+  "SS9" TEXT COLLATE NOCASE, "FI9" TEXT COLLATE NOCASE, "SI9" TEXT COLLATE NOCASE, "LastName9" TEXT COLLATE NOCASE, "Wages9" CURRENCY DEFAULT 0,
+  "SS10" TEXT COLLATE NOCASE, "FI10" TEXT COLLATE NOCASE, "SI10" TEXT COLLATE NOCASE, "LastName10" TEXT COLLATE NOCASE, "Wages10" CURRENCY DEFAULT 0,
+  "SS11" TEXT COLLATE NOCASE, "FI11" TEXT COLLATE NOCASE, "SI11" TEXT COLLATE NOCASE, "LastName11" TEXT COLLATE NOCASE, "Wages11" CURRENCY DEFAULT 0,
+  "SS12" TEXT COLLATE NOCASE, "FI12" TEXT COLLATE NOCASE, "SI12" TEXT COLLATE NOCASE, "LastName12" TEXT COLLATE NOCASE, "Wages12" CURRENCY DEFAULT 0,
+  "SS13" TEXT COLLATE NOCASE, "FI13" TEXT COLLATE NOCASE, "SI13" TEXT COLLATE NOCASE, "LastName13" TEXT COLLATE NOCASE, "Wages13" CURRENCY DEFAULT 0,
+  "SS14" TEXT COLLATE NOCASE, "FI14" TEXT COLLATE NOCASE, "SI14" TEXT COLLATE NOCASE, "LastName14" TEXT COLLATE NOCASE, "Wages14" CURRENCY DEFAULT 0,
+  "SS15" TEXT COLLATE NOCASE, "FI15" TEXT COLLATE NOCASE, "SI15" TEXT COLLATE NOCASE, "LastName15" TEXT COLLATE NOCASE, "Wages15" CURRENCY DEFAULT 0,
+  "SS16" TEXT COLLATE NOCASE, "FI16" TEXT COLLATE NOCASE, "SI16" TEXT COLLATE NOCASE, "LastName16" TEXT COLLATE NOCASE, "Wages16" CURRENCY DEFAULT 0,
+  "SS17" TEXT COLLATE NOCASE, "FI17" TEXT COLLATE NOCASE, "SI17" TEXT COLLATE NOCASE, "LastName17" TEXT COLLATE NOCASE, "Wages17" CURRENCY DEFAULT 0,
+  "SS18" TEXT COLLATE NOCASE, "FI18" TEXT COLLATE NOCASE, "SI18" TEXT COLLATE NOCASE, "LastName18" TEXT COLLATE NOCASE, "Wages18" CURRENCY DEFAULT 0,
+  "SS19" TEXT COLLATE NOCASE, "FI19" TEXT COLLATE NOCASE, "SI19" TEXT COLLATE NOCASE, "LastName19" TEXT COLLATE NOCASE, "Wages19" CURRENCY DEFAULT 0,
+  "SS20" TEXT COLLATE NOCASE, "FI20" TEXT COLLATE NOCASE, "SI20" TEXT COLLATE NOCASE, "LastName20" TEXT COLLATE NOCASE, "Wages20" CURRENCY DEFAULT 0,
+  "SS21" TEXT COLLATE NOCASE, "FI21" TEXT COLLATE NOCASE, "SI21" TEXT COLLATE NOCASE, "LastName21" TEXT COLLATE NOCASE, "Wages21" CURRENCY DEFAULT 0,
+  "SS22" TEXT COLLATE NOCASE, "FI22" TEXT COLLATE NOCASE, "SI22" TEXT COLLATE NOCASE, "LastName22" TEXT COLLATE NOCASE, "Wages22" CURRENCY DEFAULT 0,
+  "SS23" TEXT COLLATE NOCASE, "FI23" TEXT COLLATE NOCASE, "SI23" TEXT COLLATE NOCASE, "LastName23" TEXT COLLATE NOCASE, "Wages23" CURRENCY DEFAULT 0,
+  "ThisPage" SMALLINT DEFAULT 0, "TotalPages" SMALLINT DEFAULT 0, "CompanyID" SMALLINT DEFAULT 0,
+  "PageTotals" CURRENCY DEFAULT 0, "GrandTotals" CURRENCY DEFAULT 0
+);
+
+-- A page of the Michigan wage list. Position 0 is a row counter; line i (1-20) is at
+-- positions 5i-4 to 5i.
+CREATE TABLE "MIUA1017" (
+  "ID" INTEGER PRIMARY KEY AUTOINCREMENT,
+  "SS1" TEXT COLLATE NOCASE, "FirstName1" TEXT COLLATE NOCASE, "SI1" TEXT COLLATE NOCASE, "LastName1" TEXT COLLATE NOCASE, "Wages1" CURRENCY DEFAULT 0,
+  "SS2" TEXT COLLATE NOCASE, "FirstName2" TEXT COLLATE NOCASE, "SI2" TEXT COLLATE NOCASE, "LastName2" TEXT COLLATE NOCASE, "Wages2" CURRENCY DEFAULT 0,
+  "SS3" TEXT COLLATE NOCASE, "FirstName3" TEXT COLLATE NOCASE, "SI3" TEXT COLLATE NOCASE, "LastName3" TEXT COLLATE NOCASE, "Wages3" CURRENCY DEFAULT 0,
+  "SS4" TEXT COLLATE NOCASE, "FirstName4" TEXT COLLATE NOCASE, "SI4" TEXT COLLATE NOCASE, "LastName4" TEXT COLLATE NOCASE, "Wages4" CURRENCY DEFAULT 0,
+  "SS5" TEXT COLLATE NOCASE, "FirstName5" TEXT COLLATE NOCASE, "SI5" TEXT COLLATE NOCASE, "LastName5" TEXT COLLATE NOCASE, "Wages5" CURRENCY DEFAULT 0,
+  "SS6" TEXT COLLATE NOCASE, "FirstName6" TEXT COLLATE NOCASE, "SI6" TEXT COLLATE NOCASE, "LastName6" TEXT COLLATE NOCASE, "Wages6" CURRENCY DEFAULT 0,
+  "SS7" TEXT COLLATE NOCASE, "FirstName7" TEXT COLLATE NOCASE, "SI7" TEXT COLLATE NOCASE, "LastName7" TEXT COLLATE NOCASE, "Wages7" CURRENCY DEFAULT 0,
+  "SS8" TEXT COLLATE NOCASE, "FirstName8" TEXT COLLATE NOCASE, "SI8" TEXT COLLATE NOCASE, "LastName8" TEXT COLLATE NOCASE, "Wages8" CURRENCY DEFAULT 0,
+  "SS9" TEXT COLLATE NOCASE, "FirstName9" TEXT COLLATE NOCASE, "SI9" TEXT COLLATE NOCASE, "LastName9" TEXT COLLATE NOCASE, "Wages9" CURRENCY DEFAULT 0,
+  "SS10" TEXT COLLATE NOCASE, "FirstName10" TEXT COLLATE NOCASE, "SI10" TEXT COLLATE NOCASE, "LastName10" TEXT COLLATE NOCASE, "Wages10" CURRENCY DEFAULT 0,
+  "SS11" TEXT COLLATE NOCASE, "FirstName11" TEXT COLLATE NOCASE, "SI11" TEXT COLLATE NOCASE, "LastName11" TEXT COLLATE NOCASE, "Wages11" CURRENCY DEFAULT 0,
+  "SS12" TEXT COLLATE NOCASE, "FirstName12" TEXT COLLATE NOCASE, "SI12" TEXT COLLATE NOCASE, "LastName12" TEXT COLLATE NOCASE, "Wages12" CURRENCY DEFAULT 0,
+  "SS13" TEXT COLLATE NOCASE, "FirstName13" TEXT COLLATE NOCASE, "SI13" TEXT COLLATE NOCASE, "LastName13" TEXT COLLATE NOCASE, "Wages13" CURRENCY DEFAULT 0,
+  "SS14" TEXT COLLATE NOCASE, "FirstName14" TEXT COLLATE NOCASE, "SI14" TEXT COLLATE NOCASE, "LastName14" TEXT COLLATE NOCASE, "Wages14" CURRENCY DEFAULT 0,
+  "SS15" TEXT COLLATE NOCASE, "FirstName15" TEXT COLLATE NOCASE, "SI15" TEXT COLLATE NOCASE, "LastName15" TEXT COLLATE NOCASE, "Wages15" CURRENCY DEFAULT 0,
+  "SS16" TEXT COLLATE NOCASE, "FirstName16" TEXT COLLATE NOCASE, "SI16" TEXT COLLATE NOCASE, "LastName16" TEXT COLLATE NOCASE, "Wages16" CURRENCY DEFAULT 0,
+  "SS17" TEXT COLLATE NOCASE, "FirstName17" TEXT COLLATE NOCASE, "SI17" TEXT COLLATE NOCASE, "LastName17" TEXT COLLATE NOCASE, "Wages17" CURRENCY DEFAULT 0,
+  "SS18" TEXT COLLATE NOCASE, "FirstName18" TEXT COLLATE NOCASE, "SI18" TEXT COLLATE NOCASE, "LastName18" TEXT COLLATE NOCASE, "Wages18" CURRENCY DEFAULT 0,
+  "SS19" TEXT COLLATE NOCASE, "FirstName19" TEXT COLLATE NOCASE, "SI19" TEXT COLLATE NOCASE, "LastName19" TEXT COLLATE NOCASE, "Wages19" CURRENCY DEFAULT 0,
+  "SS20" TEXT COLLATE NOCASE, "FirstName20" TEXT COLLATE NOCASE, "SI20" TEXT COLLATE NOCASE, "LastName20" TEXT COLLATE NOCASE, "Wages20" CURRENCY DEFAULT 0,
+  "ThisPage" SMALLINT DEFAULT 0, "TotalPages" SMALLINT DEFAULT 0, "CompanyID" SMALLINT DEFAULT 0, "GrandTotals" CURRENCY DEFAULT 0
+);
+
+-- An employee's Alaska occupation and geographic codes. Positions 0-2 bind.
+CREATE TABLE "AlaskaInfo" (
+  "EmpName" TEXT COLLATE NOCASE,
+  "Occupation" TEXT COLLATE NOCASE,
+  "Geographic" TEXT COLLATE NOCASE
+);
+
+-- The state employer ID last used for a federal employer ID; rows stay for the whole run.
+CREATE TABLE "StateIDTable" (
+  "EIN" TEXT COLLATE NOCASE, "StateID" TEXT COLLATE NOCASE
+);
+
+-- Indexes.
+CREATE INDEX "HoursWages.EmpLastName" ON "HoursWages" ("EmpLastName");
+CREATE INDEX "HoursWages.EmpName" ON "HoursWages" ("EmpName");
+CREATE INDEX "HoursWages.EmpSS" ON "HoursWages" ("EmpSS");
+CREATE INDEX "Employees.EmployeeName" ON "Employees" ("EmployeeName");
+CREATE INDEX "PayItems.ItemName" ON "PayItems" ("ItemName");
+CREATE UNIQUE INDEX "StateIDTable.EIN" ON "StateIDTable" ("EIN");
+CREATE UNIQUE INDEX "AlaskaInfo.EmpName" ON "AlaskaInfo" ("EmpName");
+CREATE INDEX "Journal.Name" ON "Journal" ("Name");
+CREATE UNIQUE INDEX "DE-6_Page.ID" ON "DE-6_Page" ("ID");
+-- PullAlaska: the employees with their Alaska codes, for the Alaska grid. Every employee is
+-- listed, with or without an AlaskaInfo row. Writing Occupation or Geographic through the view
+-- creates the employee's AlaskaInfo row when it is missing; the HoursWages columns write through
+-- to HoursWages. EmpName and ID identify the row and are not meant to be shown.
+CREATE VIEW "PullAlaska" ("EmpSS", "EmpLastName", "EmpMiddle", "EmpFirstName", "EmpTotalWages",
+                          "EmpTaxable", "Occupation", "Geographic", "EmpName", "ID") AS
+  SELECT h."EmpSS", h."EmpLastName", h."EmpMiddle", h."EmpFirstName", h."EmpTotalWages",
+         h."EmpTaxable", a."Occupation", a."Geographic", h."EmpName", h."ID"
+  FROM "HoursWages" AS h LEFT JOIN "AlaskaInfo" AS a ON a."EmpName" = h."EmpName";
+
+CREATE TRIGGER "PullAlaska.Update" INSTEAD OF UPDATE ON "PullAlaska"
+BEGIN
+  UPDATE "HoursWages"
+     SET "EmpSS" = NEW."EmpSS", "EmpLastName" = NEW."EmpLastName", "EmpMiddle" = NEW."EmpMiddle",
+         "EmpFirstName" = NEW."EmpFirstName", "EmpTotalWages" = NEW."EmpTotalWages",
+         "EmpTaxable" = NEW."EmpTaxable"
+   WHERE "ID" = OLD."ID";
+  INSERT OR IGNORE INTO "AlaskaInfo" ("EmpName") SELECT OLD."EmpName" WHERE OLD."EmpName" IS NOT NULL;
+  UPDATE "AlaskaInfo" SET "Occupation" = NEW."Occupation", "Geographic" = NEW."Geographic"
+   WHERE "EmpName" = OLD."EmpName";
+END;
+
+-- The saved queries, run by name. Kind "delete" runs; kind "select" names a view and cannot run.
+CREATE TABLE "SavedQueries" (
+  "Name" TEXT NOT NULL PRIMARY KEY COLLATE NOCASE,
+  "Kind" TEXT NOT NULL CHECK ("Kind" IN ('delete', 'select')),
+  "Sql" TEXT NOT NULL
+);
+
+INSERT INTO "SavedQueries" ("Name", "Kind", "Sql") VALUES
+  ('DeleteAll', 'delete', 'DELETE FROM "HoursWages"'),
+  ('DeleteJourn', 'delete', 'DELETE FROM "Journal"'),
+  ('DeleteEmployees', 'delete', 'DELETE FROM "Employees"'),
+  ('DeletePayItems', 'delete', 'DELETE FROM "PayItems"'),
+  ('DeleteTaxItems', 'delete', 'DELETE FROM "TaxItems"'),
+  ('DeleteC4', 'delete', 'DELETE FROM "C4"'),
+  ('DeleteUA1017', 'delete', 'DELETE FROM "MIUA1017"'),
+  ('DeleteDE6', 'delete', 'DELETE FROM "DE-6_Page"'),
+  ('DeleteComp', 'delete', 'DELETE FROM "CompanyInfo"'),
+  -- No wages in the period: neither total nor taxable wages.
+  ('DeleteZeroWages', 'delete',
+   'DELETE FROM "HoursWages" WHERE IFNULL("EmpTotalWages", 0) = 0 AND IFNULL("EmpTaxable", 0) = 0'),
+  -- The New York road keeps an employee with any New York amount: wages, taxable wages, state,
+  -- city or Yonkers tax withheld (the Yonkers amount is the text in Date).
+  ('DeleteZeroWagesNYS', 'delete',
+   'DELETE FROM "HoursWages" WHERE IFNULL("EmpTotalWages", 0) = 0 AND IFNULL("EmpTaxable", 0) = 0'
+   || ' AND IFNULL("EmpYTDWages", 0) = 0 AND IFNULL("AdjGrossWages", 0) = 0'
+   || ' AND IFNULL("GrossWages", 0) = 0 AND IFNULL("PITWithheld", 0) = 0'
+   || ' AND IFNULL(CAST(TRIM("Date") AS REAL), 0) = 0'),
+  -- No California amount: subject, PIT, UI or SDI wages, or PIT withheld.
+  ('DeleteZeroWagesCA', 'delete',
+   'DELETE FROM "HoursWages" WHERE IFNULL("GrossWages", 0) = 0 AND IFNULL("AdjGrossWages", 0) = 0'
+   || ' AND IFNULL("PITWithheld", 0) = 0 AND IFNULL("EmpYTDWages", 0) = 0'
+   || ' AND IFNULL("EmpTotalWages", 0) = 0'),
+  -- Subject to none of California withholding, SDI and UI.
+  ('DeleteNonCalifornia', 'delete',
+   'DELETE FROM "HoursWages" WHERE "SWH" = 0 AND "SDI" = 0 AND "SUI" = 0'),
+  ('PullAlaska', 'select', 'SELECT * FROM "PullAlaska"');

@@ -1,0 +1,112 @@
+#pragma once
+// The working database's inner parts, shared by its source files only.
+
+#include "platform/workdb/workdb.h"
+
+#include <QtCore/QBitArray>
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlQuery>
+#include <optional>
+
+namespace platform::workdb::detail {
+
+struct ColumnInfo {
+  QString name;
+  ColumnKind kind = ColumnKind::Other;
+  QVariant defaultValue;  // stored form; null when the column has no default
+};
+
+struct IndexInfo {
+  QString name;  // as chosen by setIndex: the part after "<table>."
+  int column = -1;
+};
+
+struct TableInfo {
+  QString name;  // as the schema spells it
+  bool isView = false;
+  QList<ColumnInfo> columns;
+  QHash<QString, int> positionByName;  // lower-case name -> position
+  QList<IndexInfo> indexes;
+
+  int position(const QString& columnName) const { return positionByName.value(columnName.toLower(), -1); }
+};
+
+// One SQLite connection. Exclusive openings of one file in this process share it.
+struct Connection {
+  ~Connection();
+
+  QString qtName;
+  QString path;  // canonical
+  Access access = Access::Exclusive;
+  QSqlDatabase db;
+  int transactionDepth = 0;
+  QHash<QString, std::shared_ptr<const TableInfo>> tables;  // lower-case name -> info
+
+  // Runs a statement without results; throws Error naming `what` when it fails.
+  void run(const QString& sql, const QString& what);
+  // The table or view of that name (case-insensitive), or nullptr when there is none.
+  std::shared_ptr<const TableInfo> table(const QString& name);
+  QSqlQuery prepare(const QString& sql, const QString& what);
+};
+
+struct DatabaseState {
+  std::shared_ptr<Connection> connection;  // null once closed
+  QString path;
+  QList<std::weak_ptr<RecordsetState>> recordsets;
+
+  Connection& live(const char* operation) const;
+};
+
+struct RecordsetState {
+  ~RecordsetState() { release(); }
+  void release();
+  bool isOpen() const { return db != nullptr; }
+
+  std::shared_ptr<DatabaseState> db;  // null once closed
+  QString source;
+  bool table = false;
+
+  // Columns of either kind of recordset.
+  std::shared_ptr<const TableInfo> info;
+
+  // Query recordsets: every row, read at opening.
+  QList<QList<QVariant>> rows;
+  qsizetype rowIndex = 0;
+
+  // Table recordsets: the cursor.
+  enum class Position { OnRow, Deleted, AtEnd, Nowhere };
+  Position position = Position::AtEnd;
+  int indexColumn = -1;  // -1: the table's own order
+  QString indexName;
+  qint64 rowid = 0;
+  QVariant key;            // the current row's index key
+  QList<QVariant> values;  // the current row
+  bool noMatch = false;
+
+  enum class Mode { None, Edit, Add };
+  Mode mode = Mode::None;
+  QList<QVariant> buffer;
+  QBitArray dirty;
+
+  // Prepared statements, kept for the life of the opening.
+  QHash<QString, QSqlQuery> statements;
+};
+
+// Conversions between the program's values and what a column stores (values.cpp).
+ColumnKind kindOfDeclaredType(const QString& declaredType, bool isRowidAlias);
+QVariant defaultFromSchema(const QString& defaultText);
+// The stored form of `value` for a column of this kind; throws Error naming the column.
+QVariant toStorage(const QVariant& value, ColumnKind kind, const QString& column);
+QVariant naturalValue(const QVariant& stored, ColumnKind kind, const QString& column);
+QString textOf(const QVariant& stored, ColumnKind kind, const QString& column);
+base::Currency currencyOf(const QVariant& stored, ColumnKind kind, const QString& column);
+double doubleOf(const QVariant& stored, ColumnKind kind, const QString& column);
+int intOf(const QVariant& stored, ColumnKind kind, const QString& column);
+bool boolOf(const QVariant& stored, ColumnKind kind, const QString& column);
+QDateTime dateTimeOf(const QVariant& stored, ColumnKind kind, const QString& column);
+
+QString quoted(const QString& identifier);
+
+}  // namespace platform::workdb::detail

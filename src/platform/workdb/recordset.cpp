@@ -1,0 +1,400 @@
+// Table and query recordsets, and their fields.
+//
+// A table recordset keeps no copy of the table: it remembers the current row's id and index key,
+// and every move asks the database for the row that follows in index order. That keeps walks and
+// seeks cheap on large tables and lets the walk see the table as it is now.
+
+#include "platform/workdb/internal.h"
+
+#include <QtSql/QSqlError>
+
+namespace platform::workdb {
+
+using detail::RecordsetState;
+using Position = RecordsetState::Position;
+using Mode = RecordsetState::Mode;
+
+namespace {
+
+[[noreturn]] void noCurrentRecord(const RecordsetState& rs) {
+  throw Error(QStringLiteral("No current record in '%1'").arg(rs.source));
+}
+
+[[noreturn]] void notUpdatable(const RecordsetState& rs) {
+  throw Error(QStringLiteral("The query recordset '%1' cannot be updated").arg(rs.source));
+}
+
+QString sqlError(const QSqlQuery& query) {
+  const QSqlError e = query.lastError();
+  return (e.databaseText().isEmpty() ? e.text() : e.databaseText()).trimmed();
+}
+
+detail::Connection& connectionOf(const RecordsetState& rs, const char* operation) {
+  if (!rs.db) {
+    throw Error(
+        QStringLiteral("%1: the recordset '%2' is closed").arg(QLatin1StringView(operation), rs.source));
+  }
+  return rs.db->live(operation);
+}
+
+// The prepared statement for `key`, made from `sql` on first use.
+QSqlQuery& statement(RecordsetState& rs, const QString& key, const QString& sql) {
+  auto it = rs.statements.find(key);
+  if (it == rs.statements.end()) {
+    detail::Connection& c = connectionOf(rs, "recordset");
+    it = rs.statements.insert(
+        key, c.prepare(sql, QStringLiteral("Cannot prepare a statement on '%1'").arg(rs.source)));
+  }
+  return *it;
+}
+
+QString selectFrom(const RecordsetState& rs) {
+  return QStringLiteral("SELECT rowid, * FROM ") + detail::quoted(rs.info->name);
+}
+
+QString orderBy(const RecordsetState& rs) {
+  if (rs.indexColumn < 0) return QStringLiteral(" ORDER BY rowid LIMIT 1");
+  return QStringLiteral(" ORDER BY ") + detail::quoted(rs.info->columns[rs.indexColumn].name) +
+         QStringLiteral(", rowid LIMIT 1");
+}
+
+QString keyColumn(const RecordsetState& rs) { return detail::quoted(rs.info->columns[rs.indexColumn].name); }
+
+// Runs a prepared one-row statement and makes its row current; false when it gave none.
+bool fetchRow(RecordsetState& rs, QSqlQuery& query) {
+  if (!query.exec()) {
+    throw Error(QStringLiteral("Cannot read '%1': %2").arg(rs.source, sqlError(query)));
+  }
+  if (!query.next()) {
+    query.finish();
+    return false;
+  }
+  const qsizetype n = rs.info->columns.size();
+  rs.rowid = query.value(0).toLongLong();
+  rs.values.resize(n);
+  for (qsizetype i = 0; i < n; ++i) rs.values[i] = query.value(int(i) + 1);
+  rs.key = rs.indexColumn >= 0 ? rs.values[rs.indexColumn] : QVariant();
+  rs.position = Position::OnRow;
+  query.finish();
+  return true;
+}
+
+void leaveRow(RecordsetState& rs, Position position) {
+  rs.position = position;
+  rs.values.clear();
+}
+
+void discardPending(RecordsetState& rs) {
+  rs.mode = Mode::None;
+  rs.buffer.clear();
+  rs.dirty.clear();
+}
+
+bool tableFirst(RecordsetState& rs) {
+  const QString key = QStringLiteral("first:") + rs.indexName;
+  if (fetchRow(rs, statement(rs, key, selectFrom(rs) + orderBy(rs)))) return true;
+  leaveRow(rs, Position::AtEnd);
+  return false;
+}
+
+bool tableNext(RecordsetState& rs) {
+  bool found = false;
+  if (rs.indexColumn < 0) {
+    QSqlQuery& q = statement(rs, QStringLiteral("next:"),
+                             selectFrom(rs) + QStringLiteral(" WHERE rowid > ?") + orderBy(rs));
+    q.bindValue(0, rs.rowid);
+    found = fetchRow(rs, q);
+  } else {
+    // The next row with the same key, else the first row with a greater key. (Rows with equal keys
+    // follow their row ids; two plain lookups keep both steps on the index.) Null keys sort first.
+    const bool null = rs.key.isNull();
+    const QString k = keyColumn(rs);
+    QSqlQuery& same =
+        statement(rs, (null ? QStringLiteral("samenull:") : QStringLiteral("same:")) + rs.indexName,
+                  selectFrom(rs) + QStringLiteral(" WHERE ") + k +
+                      (null ? QStringLiteral(" IS NULL") : QStringLiteral(" = ?")) +
+                      QStringLiteral(" AND rowid > ? ORDER BY rowid LIMIT 1"));
+    int p = 0;
+    if (!null) same.bindValue(p++, rs.key);
+    same.bindValue(p, rs.rowid);
+    const QVariant key = rs.key;
+    found = fetchRow(rs, same);
+    if (!found) {
+      QSqlQuery& greater =
+          statement(rs, (null ? QStringLiteral("keyed:") : QStringLiteral("greater:")) + rs.indexName,
+                    selectFrom(rs) + QStringLiteral(" WHERE ") + k +
+                        (null ? QStringLiteral(" IS NOT NULL") : QStringLiteral(" > ?")) + orderBy(rs));
+      if (!null) greater.bindValue(0, key);
+      found = fetchRow(rs, greater);
+    }
+  }
+  if (!found) leaveRow(rs, Position::AtEnd);
+  return found;
+}
+
+}  // namespace
+
+void RecordsetState::release() {
+  statements.clear();
+  rows.clear();
+  values.clear();
+  buffer.clear();
+  db.reset();
+}
+
+RecordsetState& Recordset::state() const {
+  if (!d_ || !d_->isOpen()) {
+    throw Error(QStringLiteral("The recordset '%1' is not open").arg(d_ ? d_->source : QString()));
+  }
+  return *d_;
+}
+
+bool Recordset::isOpen() const { return d_ && d_->isOpen(); }
+
+void Recordset::close() {
+  if (d_) d_->release();
+}
+
+bool Recordset::isTable() const { return state().table; }
+
+QString Recordset::source() const { return d_ ? d_->source : QString(); }
+
+void Recordset::setIndex(const QString& name) {
+  RecordsetState& rs = state();
+  if (!rs.table) notUpdatable(rs);
+  int column = -1;
+  QString chosen;
+  if (!name.isEmpty()) {
+    for (const auto& index : rs.info->indexes) {
+      if (index.name.compare(name, Qt::CaseInsensitive) == 0) {
+        column = index.column;
+        chosen = index.name;
+      }
+    }
+    if (column < 0) {
+      throw Error(QStringLiteral("'%1' is not an index of the table '%2'").arg(name, rs.source));
+    }
+  }
+  discardPending(rs);
+  rs.indexColumn = column;
+  rs.indexName = chosen;
+  rs.noMatch = false;
+  tableFirst(rs);
+}
+
+QString Recordset::index() const { return state().indexName; }
+
+void Recordset::seek(const QVariant& key) {
+  RecordsetState& rs = state();
+  if (!rs.table) notUpdatable(rs);
+  if (rs.indexColumn < 0) {
+    throw Error(QStringLiteral("Seek on '%1' needs a current index").arg(rs.source));
+  }
+  discardPending(rs);
+  const auto& column = rs.info->columns[rs.indexColumn];
+  QSqlQuery& q = statement(
+      rs, QStringLiteral("seek:") + rs.indexName,
+      selectFrom(rs) + QStringLiteral(" WHERE ") + keyColumn(rs) + QStringLiteral(" = ?") + orderBy(rs));
+  q.bindValue(0, detail::toStorage(key, column.kind, column.name));
+  rs.noMatch = !fetchRow(rs, q);
+  if (rs.noMatch) leaveRow(rs, Position::Nowhere);
+}
+
+bool Recordset::noMatch() const { return state().noMatch; }
+
+void Recordset::moveFirst() {
+  RecordsetState& rs = state();
+  discardPending(rs);
+  if (rs.table) {
+    if (!tableFirst(rs)) noCurrentRecord(rs);
+  } else {
+    rs.rowIndex = 0;
+    if (rs.rows.isEmpty()) noCurrentRecord(rs);
+  }
+}
+
+void Recordset::moveNext() {
+  RecordsetState& rs = state();
+  discardPending(rs);
+  if (rs.table) {
+    if (rs.position == Position::AtEnd || rs.position == Position::Nowhere) noCurrentRecord(rs);
+    tableNext(rs);
+  } else {
+    if (rs.rowIndex >= rs.rows.size()) noCurrentRecord(rs);
+    ++rs.rowIndex;
+  }
+}
+
+bool Recordset::eof() const {
+  const RecordsetState& rs = state();
+  if (!rs.table) return rs.rowIndex >= rs.rows.size();
+  return rs.position == Position::AtEnd || rs.position == Position::Nowhere;
+}
+
+void Recordset::addNew() {
+  RecordsetState& rs = state();
+  if (!rs.table) notUpdatable(rs);
+  const qsizetype n = rs.info->columns.size();
+  rs.buffer.resize(n);
+  for (qsizetype i = 0; i < n; ++i) rs.buffer[i] = rs.info->columns[i].defaultValue;
+  rs.dirty = QBitArray(n);
+  rs.mode = Mode::Add;
+}
+
+void Recordset::edit() {
+  RecordsetState& rs = state();
+  if (!rs.table) notUpdatable(rs);
+  if (rs.position != Position::OnRow) noCurrentRecord(rs);
+  rs.buffer = rs.values;
+  rs.dirty = QBitArray(rs.values.size());
+  rs.mode = Mode::Edit;
+}
+
+void Recordset::update() {
+  RecordsetState& rs = state();
+  if (!rs.table) notUpdatable(rs);
+  if (rs.mode == Mode::None) {
+    throw Error(QStringLiteral("Update on '%1' without AddNew or Edit").arg(rs.source));
+  }
+  QString mask;
+  QList<int> changed;
+  for (int i = 0; i < rs.dirty.size(); ++i) {
+    if (rs.dirty.testBit(i)) {
+      changed.append(i);
+      mask += QString::number(i) + u',';
+    }
+  }
+  const QString table = detail::quoted(rs.info->name);
+  if (rs.mode == Mode::Add) {
+    QString sql;
+    if (changed.isEmpty()) {
+      sql = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" DEFAULT VALUES");
+    } else {
+      QStringList names, marks;
+      for (int i : changed) {
+        names << detail::quoted(rs.info->columns[i].name);
+        marks << QStringLiteral("?");
+      }
+      sql = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + names.join(u", ") +
+            QStringLiteral(") VALUES (") + marks.join(u", ") + u')';
+    }
+    QSqlQuery& q = statement(rs, QStringLiteral("insert:") + mask, sql);
+    for (int k = 0; k < changed.size(); ++k) q.bindValue(k, rs.buffer[changed[k]]);
+    if (!q.exec()) {
+      throw Error(QStringLiteral("Cannot add the row to '%1': %2").arg(rs.source, sqlError(q)));
+    }
+    q.finish();
+  } else if (!changed.isEmpty()) {
+    if (rs.position != Position::OnRow) noCurrentRecord(rs);
+    QStringList sets;
+    for (int i : changed) sets << detail::quoted(rs.info->columns[i].name) + QStringLiteral(" = ?");
+    QSqlQuery& q = statement(rs, QStringLiteral("update:") + mask,
+                             QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(u", ") +
+                                 QStringLiteral(" WHERE rowid = ?"));
+    int k = 0;
+    for (int i : changed) q.bindValue(k++, rs.buffer[i]);
+    q.bindValue(k, rs.rowid);
+    if (!q.exec()) {
+      throw Error(QStringLiteral("Cannot update the row of '%1': %2").arg(rs.source, sqlError(q)));
+    }
+    q.finish();
+    rs.values = rs.buffer;
+    if (rs.indexColumn >= 0) rs.key = rs.values[rs.indexColumn];
+  }
+  discardPending(rs);
+}
+
+void Recordset::cancelUpdate() { discardPending(state()); }
+
+void Recordset::remove() {
+  RecordsetState& rs = state();
+  if (!rs.table) notUpdatable(rs);
+  if (rs.position != Position::OnRow) noCurrentRecord(rs);
+  discardPending(rs);
+  QSqlQuery& q = statement(
+      rs, QStringLiteral("delete:"),
+      QStringLiteral("DELETE FROM ") + detail::quoted(rs.info->name) + QStringLiteral(" WHERE rowid = ?"));
+  q.bindValue(0, rs.rowid);
+  if (!q.exec()) {
+    throw Error(QStringLiteral("Cannot delete the row of '%1': %2").arg(rs.source, sqlError(q)));
+  }
+  q.finish();
+  leaveRow(rs, Position::Deleted);
+}
+
+int Recordset::fieldCount() const { return int(state().info->columns.size()); }
+
+QString Recordset::fieldName(int position) const { return field(position).name(); }
+
+ColumnKind Recordset::fieldKind(int position) const { return field(position).kind(); }
+
+Field Recordset::field(int position) const {
+  const RecordsetState& rs = state();
+  if (position < 0 || position >= rs.info->columns.size()) {
+    throw Error(QStringLiteral("'%1' has no column at position %2").arg(rs.source).arg(position));
+  }
+  return Field(d_, position);
+}
+
+Field Recordset::field(const QString& name) const {
+  const RecordsetState& rs = state();
+  const int position = rs.info->position(name);
+  if (position < 0) throw Error(QStringLiteral("'%1' has no column '%2'").arg(rs.source, name));
+  return Field(d_, position);
+}
+
+// Fields.
+
+QString Field::name() const { return rs_->info->columns[position_].name; }
+
+ColumnKind Field::kind() const { return rs_->info->columns[position_].kind; }
+
+const QVariant& Field::stored() const {
+  const RecordsetState& rs = *rs_;
+  if (!rs.isOpen()) throw Error(QStringLiteral("The recordset '%1' is not open").arg(rs.source));
+  if (!rs.table) {
+    if (rs.rowIndex >= rs.rows.size()) noCurrentRecord(rs);
+    return rs.rows[rs.rowIndex][position_];
+  }
+  if (rs.mode != Mode::None) return rs.buffer[position_];
+  if (rs.position != Position::OnRow) noCurrentRecord(rs);
+  return rs.values[position_];
+}
+
+bool Field::isNull() const { return stored().isNull(); }
+
+QVariant Field::value() const { return detail::naturalValue(stored(), kind(), name()); }
+
+QString Field::toString() const { return detail::textOf(stored(), kind(), name()); }
+
+base::Currency Field::toCurrency() const { return detail::currencyOf(stored(), kind(), name()); }
+
+int Field::toInt() const { return detail::intOf(stored(), kind(), name()); }
+
+double Field::toDouble() const { return detail::doubleOf(stored(), kind(), name()); }
+
+bool Field::toBool() const { return detail::boolOf(stored(), kind(), name()); }
+
+QDateTime Field::toDateTime() const { return detail::dateTimeOf(stored(), kind(), name()); }
+
+Field& Field::assign(const QVariant& value) {
+  RecordsetState& rs = *rs_;
+  if (!rs.isOpen()) throw Error(QStringLiteral("The recordset '%1' is not open").arg(rs.source));
+  if (!rs.table) notUpdatable(rs);
+  if (rs.mode == Mode::None) {
+    throw Error(QStringLiteral("'%1' of '%2' is set without AddNew or Edit").arg(name(), rs.source));
+  }
+  rs.buffer[position_] = detail::toStorage(value, kind(), name());
+  rs.dirty.setBit(position_);
+  return *this;
+}
+
+Field& Field::operator=(const QString& text) { return assign(text); }
+Field& Field::operator=(base::Currency amount) { return assign(QVariant::fromValue(amount)); }
+Field& Field::operator=(bool flag) { return assign(flag); }
+Field& Field::operator=(double number) { return assign(number); }
+Field& Field::operator=(const QDate& date) { return assign(date); }
+Field& Field::operator=(const QDateTime& dateTime) { return assign(dateTime); }
+Field& Field::operator=(std::nullptr_t) { return assign(QVariant()); }
+
+}  // namespace platform::workdb
