@@ -1,0 +1,41 @@
+#pragma once
+// The desktop's special folders and the single-instance check of the main program.
+//
+// Tests point the folders somewhere else with the override functions, so that nothing touches the
+// real home folder, and resetDesktop() puts everything back as at the start of a run.
+
+#include <QtCore/QString>
+#include <optional>
+
+namespace platform::desktop {
+
+// The user's documents folder, without a trailing separator, made when the desktop names one that
+// does not exist yet; "" when it cannot be determined.
+QString documentsFolder();
+// The folder of the running program file, without a trailing separator.
+QString programFolder();
+// A per-user folder for run-time files such as the instance lock.
+QString runtimeFolder();
+
+// Replace a folder for tests; std::nullopt restores the real one.
+void overrideDocumentsFolder(std::optional<QString> folder);
+void overrideProgramFolder(std::optional<QString> folder);
+void overrideRuntimeFolder(std::optional<QString> folder);
+
+// The main program's instance lock, a lock file in the runtime folder. A lock left behind by a
+// program that ended without releasing it (a crash) counts as free again once its process is gone.
+QString mainProgramLockPath();
+// Takes the lock for this process until releaseMainProgramInstance() or the end of the process.
+// False when another running instance holds it. Throws std::runtime_error when the lock file
+// cannot be made at all (no runtime folder), so the caller can tell "another instance" from
+// "cannot tell".
+bool claimMainProgramInstance();
+void releaseMainProgramInstance();
+// True while a main program (this process or another) holds the lock; what the updater asks before
+// it replaces the program's files.
+bool isMainProgramRunning();
+
+// Releases the lock and clears every override.
+void resetDesktop();
+
+}  // namespace platform::desktop

@@ -1,0 +1,155 @@
+#include "platform/ini/profile.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QList>
+#include <QtCore/QSaveFile>
+#include <QtCore/QStringDecoder>
+
+#include <optional>
+
+namespace platform::ini {
+
+namespace {
+
+struct Line {
+  QByteArray bytes;  // without the line ending
+  QString text;      // decoded
+};
+
+struct ProfileFile {
+  QList<Line> lines;
+  bool utf8 = true;
+  QByteArray newline = "\r\n";
+  bool endsWithNewline = true;
+};
+
+std::optional<ProfileFile> load(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray data = file.readAll();
+  ProfileFile profile;
+  QStringDecoder probe(QStringDecoder::Utf8);
+  const QString decoded = probe.decode(data);  // decoding happens on conversion to QString
+  profile.utf8 = !probe.hasError();
+  const qsizetype firstBreak = data.indexOf('\n');
+  if (firstBreak >= 0) profile.newline = firstBreak > 0 && data[firstBreak - 1] == '\r' ? "\r\n" : "\n";
+  profile.endsWithNewline = data.isEmpty() || data.endsWith('\n');
+
+  qsizetype start = 0;
+  while (start < data.size()) {
+    qsizetype end = data.indexOf('\n', start);
+    if (end < 0) end = data.size();
+    QByteArray bytes = data.mid(start, end - start);
+    if (bytes.endsWith('\r')) bytes.chop(1);
+    const QString text = profile.utf8 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+    profile.lines.append({bytes, text});
+    start = end + 1;
+  }
+  return profile;
+}
+
+// "[Name]" with blanks allowed around the name; nothing for any other line.
+std::optional<QString> sectionName(const QString& line) {
+  const QString t = line.trimmed();
+  if (!t.startsWith(u'[')) return std::nullopt;
+  const qsizetype close = t.indexOf(u']');
+  if (close < 0) return std::nullopt;
+  return t.mid(1, close - 1).trimmed();
+}
+
+// The key of a "key=value" line; nothing for a line without "=".
+std::optional<QString> keyName(const QString& line) {
+  const qsizetype eq = line.indexOf(u'=');
+  if (eq < 0) return std::nullopt;
+  return line.left(eq).trimmed();
+}
+
+struct Found {
+  qsizetype sectionLine = -1;    // the "[section]" line
+  qsizetype lastEntryLine = -1;  // the last non-blank line of the section
+  qsizetype keyLine = -1;
+};
+
+Found find(const ProfileFile& profile, const QString& section, const QString& key) {
+  Found found;
+  bool inSection = false;
+  for (qsizetype i = 0; i < profile.lines.size(); ++i) {
+    const QString& text = profile.lines[i].text;
+    if (auto name = sectionName(text)) {
+      if (inSection) break;  // only the first matching section counts
+      if (name->compare(section, Qt::CaseInsensitive) == 0) {
+        inSection = true;
+        found.sectionLine = i;
+        found.lastEntryLine = i;
+      }
+      continue;
+    }
+    if (!inSection) continue;
+    if (!text.trimmed().isEmpty()) found.lastEntryLine = i;
+    if (found.keyLine < 0) {
+      if (auto name = keyName(text); name && name->compare(key, Qt::CaseInsensitive) == 0) {
+        found.keyLine = i;
+      }
+    }
+  }
+  return found;
+}
+
+QString cutToBuffer(const QString& value, int bufferSize) {
+  return bufferSize <= 0 ? QString() : value.left(bufferSize - 1);
+}
+
+}  // namespace
+
+QString readProfileString(const QString& file, const QString& section, const QString& key,
+                          const QString& defaultValue, int bufferSize) {
+  QString fallback = defaultValue;
+  while (fallback.endsWith(u' ')) fallback.chop(1);
+  fallback = cutToBuffer(fallback, bufferSize);
+
+  const auto profile = load(file);
+  if (!profile) return fallback;
+  const Found found = find(*profile, section, key);
+  if (found.keyLine < 0) return fallback;
+  const QString& line = profile->lines[found.keyLine].text;
+  QString value = line.mid(line.indexOf(u'=') + 1).trimmed();
+  if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+      value.back() == value.front()) {
+    value = value.mid(1, value.size() - 2);
+  }
+  if (value.isEmpty()) return fallback;
+  return cutToBuffer(value, bufferSize);
+}
+
+bool writeProfileString(const QString& file, const QString& section, const QString& key,
+                        const QString& value) {
+  ProfileFile profile = load(file).value_or(ProfileFile{});
+  if (!QFile::exists(file)) profile.utf8 = true;
+  auto encode = [&](const QString& text) { return profile.utf8 ? text.toUtf8() : text.toLatin1(); };
+  const QString entry = key + u'=' + value;
+  const Line newLine{encode(entry), entry};
+
+  const Found found = find(profile, section, key);
+  if (found.keyLine >= 0) {
+    profile.lines[found.keyLine] = newLine;
+  } else if (found.sectionLine >= 0) {
+    profile.lines.insert(found.lastEntryLine + 1, newLine);
+  } else {
+    const QString header = u'[' + section + u']';
+    profile.lines.append({encode(header), header});
+    profile.lines.append(newLine);
+    profile.endsWithNewline = true;
+  }
+
+  QByteArray data;
+  for (qsizetype i = 0; i < profile.lines.size(); ++i) {
+    data += profile.lines[i].bytes;
+    if (i + 1 < profile.lines.size() || profile.endsWithNewline) data += profile.newline;
+  }
+  QSaveFile out(file);
+  if (!out.open(QIODevice::WriteOnly)) return false;
+  out.write(data);
+  return out.commit();
+}
+
+}  // namespace platform::ini

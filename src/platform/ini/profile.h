@@ -1,0 +1,31 @@
+#pragma once
+// Private-profile settings files: "[Section]" lines followed by "key=value" lines.
+//
+// Reading and writing follow the platform's profile functions:
+//  * section and key names are matched without regard to letter case; the first matching section
+//    and, in it, the first matching key count;
+//  * a value is read without the blanks around it, and without one pair of matching quotes ("..."
+//    or '...') around the whole of it;
+//  * a missing file, section or key, and an empty value, give the default text (without its
+//    trailing blanks, so the default " " gives "");
+//  * at most bufferSize - 1 characters come back (the caller's buffer holds the terminator);
+//  * writing one key creates the file and the section when they are missing, replaces the key's
+//    line when the key exists (in the spelling the writer gives) or adds it at the end of the
+//    section, and leaves every other line (other keys, sections, comments, blank lines) exactly as
+//    it was, byte for byte.
+// Files are read as UTF-8 when they are valid UTF-8, else as Latin-1 (a file from another program
+// in a Western code page); a rewritten line uses the file's own encoding and line ending, a new
+// file UTF-8 and CR LF.
+
+#include <QtCore/QString>
+
+namespace platform::ini {
+
+QString readProfileString(const QString& file, const QString& section, const QString& key,
+                          const QString& defaultValue, int bufferSize);
+
+// False when the file cannot be written (the caller may ignore it, as the program does).
+bool writeProfileString(const QString& file, const QString& section, const QString& key,
+                        const QString& value);
+
+}  // namespace platform::ini
