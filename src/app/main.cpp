@@ -1,11 +1,17 @@
 // Quillmate: payroll tax returns from the payroll kept in QuickBooks.
 
 #include "base/formkit.h"
+#include "base/forms.h"
 #include "base/msgport.h"
+#include "platform/desktop/desktop.h"
+#include "shell/startup.h"
+#include "shell/workdatabase.h"
 
 #include <QtCore/QLocale>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMainWindow>
+
+#include <memory>
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -15,10 +21,24 @@ int main(int argc, char* argv[]) {
   base::installFontSubstitutions();
   base::setApplicationTitle(QStringLiteral("Quillmate for QuickBooks"));
 
-  QMainWindow window;
-  window.setObjectName(QStringLiteral("Form1BWR"));
-  window.setWindowTitle(base::applicationTitle());
-  window.resize(800, 600);
-  window.show();
-  return QApplication::exec();
+  // The start-up's last step shows the main window.
+  std::unique_ptr<QMainWindow> window;
+  shell::setShowMainWindowStep([&window] {
+    window = std::make_unique<QMainWindow>();
+    window->setObjectName(QStringLiteral("Form1BWR"));
+    window->setWindowTitle(base::applicationTitle());
+    window->resize(800, 600);
+    window->show();
+  });
+
+  base::Form<shell::frmStub>::get();
+  int result = 0;
+  if (!shell::SecondInstance) result = QApplication::exec();
+
+  // Let go of the database, the windows and the instance lock while the application still exists.
+  shell::resetWorkDatabaseState();
+  window.reset();
+  base::unloadAllForms();
+  platform::desktop::releaseMainProgramInstance();
+  return result;
 }

@@ -1,0 +1,185 @@
+#include "shell/settings.h"
+
+#include "platform/ini/profile.h"
+
+#include <array>
+
+namespace shell {
+
+QString AppFolder;
+QString WorkDir;
+QString IniFile;
+QString ExportFolder;
+QString ProductYear;
+QString MonthCountMode;
+
+QString PrintTopMargin;
+QString PrintLeftMargin;
+QString PreparerPhone;
+QString PreparerSelfEmployed;
+QString PreparerSsn;
+QString PreparerName;
+QString PreparerFirm;
+QString PreparerCity;
+QString PreparerState;
+QString PreparerZip;
+QString PreparerStreet;
+QString PreparerEin;
+QString PayrollServiceName;
+QString PayrollServiceEin;
+QString TransmitterName;
+QString TransmitterAddress;
+QString TransmitterCityStateZip;
+QString ContactName;
+QString ContactAddress;
+QString ContactCityStateZip;
+QString ContactPhone;
+QString ShowPayrollItemWarning;
+QString AltTransmitterName;
+QString AltTransmitterAddress;
+QString AltTransmitterCity;
+QString AltTransmitterState;
+QString AltTransmitterZip;
+QString AltTransmitterEin;
+QString AltTransmitterStateId;
+QString AltContactName;
+QString AltContactPhone;
+QString NjSubmitterEin;
+QString NjSubmitterCompany;
+QString NjSubmitterAddress;
+QString NjSubmitterCity;
+QString NjSubmitterState;
+QString NjSubmitterZip;
+QString NjContactName;
+QString NjContactTitle;
+QString NjContactAddress;
+QString NjContactPhone;
+QString NjContactFax;
+QString CalcSuiOption;
+QString SuiExemptOption;
+QString LastReportIndex;
+QString EmployeeSortOrder;
+QString Nys45ExpenseAcctForSui;
+QString ShowAccessNotice;
+QString AcrobatPath;
+QString SdiRateOverride;
+QString UseExcelSource;
+
+QString PreparerAddressLine;
+
+QString MergeFlag;
+QString UseSuiWagesForSwh;
+QString SupportFileMode;
+QString StateFilter;
+QString LastReturnOfYear;
+QString RoundToDollar;
+QString EmployeeClassFilter;
+QString JournalSsnFilter;
+
+namespace {
+
+const std::array<SettingKey, 51> kSettingKeys = {{
+    {u"TOP", &PrintTopMargin, u"0"},
+    {u"LEFT", &PrintLeftMargin, u"0"},
+    {u"ptelephone", &PreparerPhone, u" "},
+    {u"pself", &PreparerSelfEmployed, u"N"},
+    {u"pssn", &PreparerSsn, u""},
+    {u"pname", &PreparerName, u""},
+    {u"pfirm", &PreparerFirm, u""},
+    {u"pcity", &PreparerCity, u""},
+    {u"pstate", &PreparerState, u""},
+    {u"pzip", &PreparerZip, u""},
+    {u"pstreet", &PreparerStreet, u""},
+    {u"pein", &PreparerEin, u""},
+    {u"psname", &PayrollServiceName, u""},
+    {u"psein", &PayrollServiceEin, u""},
+    {u"tname", &TransmitterName, u""},
+    {u"taddress", &TransmitterAddress, u""},
+    {u"tcsz", &TransmitterCityStateZip, u""},
+    {u"cname", &ContactName, u""},
+    {u"caddress", &ContactAddress, u""},
+    {u"ccsz", &ContactCityStateZip, u""},
+    {u"cphone", &ContactPhone, u""},
+    {u"payrollmessage", &ShowPayrollItemWarning, u"Y"},
+    {u"altname", &AltTransmitterName, u""},
+    {u"altaddress", &AltTransmitterAddress, u""},
+    {u"altc", &AltTransmitterCity, u""},
+    {u"alts", &AltTransmitterState, u""},
+    {u"altz", &AltTransmitterZip, u""},
+    {u"altein", &AltTransmitterEin, u""},
+    {u"altsid", &AltTransmitterStateId, u""},
+    {u"altcn", &AltContactName, u""},
+    {u"altcp", &AltContactPhone, u""},
+    {u"njsein", &NjSubmitterEin, u""},
+    {u"njscompany", &NjSubmitterCompany, u""},
+    {u"njsaddress", &NjSubmitterAddress, u""},
+    {u"njscity", &NjSubmitterCity, u""},
+    {u"njsstate", &NjSubmitterState, u""},
+    {u"njszip", &NjSubmitterZip, u""},
+    {u"njcname", &NjContactName, u""},
+    {u"njctitle", &NjContactTitle, u""},
+    {u"njcaddress", &NjContactAddress, u""},
+    {u"njcphone", &NjContactPhone, u""},
+    {u"njcfax", &NjContactFax, u""},
+    {u"calcsui", &CalcSuiOption, u""},
+    {u"suiexempt", &SuiExemptOption, u""},
+    {u"LastReport", &LastReportIndex, u"0"},
+    {u"sortseq", &EmployeeSortOrder, u"Name"},
+    {u"nys45useexpacct", &Nys45ExpenseAcctForSui, u"N"},
+    {u"message", &ShowAccessNotice, u"Y"},
+    {u"acroread", &AcrobatPath, u""},
+    {u"sdirate", &SdiRateOverride, u""},
+    {u"useexcel", &UseExcelSource, u"Y"},
+}};
+
+const QString kSection = QStringLiteral("Options");
+
+// The platform's profile read as the start-up asks for it: default one blank (which comes back
+// empty), a buffer of 128 characters.
+constexpr int kBufferSize = 128;
+
+}  // namespace
+
+std::span<const SettingKey> settingKeys() { return kSettingKeys; }
+
+void ReadSettings() {
+  for (const SettingKey& setting : kSettingKeys) {
+    const QString key = QString::fromUtf16(setting.key);
+    const QString value =
+        platform::ini::readProfileString(IniFile, kSection, key, QStringLiteral(" "), kBufferSize);
+    *setting.variable = value.isEmpty() ? QString::fromUtf16(setting.defaultValue) : value;
+    if (key == u"LEFT") MonthCountMode = QStringLiteral("4");
+    if (key == u"pstreet") ComposePreparerAddressLine();
+  }
+}
+
+void WriteSetting(const QString& key, const QString& value) {
+  platform::ini::writeProfileString(IniFile, kSection, key, value);
+}
+
+bool StoreSetting(const QString& key, const QString& value) {
+  for (const SettingKey& setting : kSettingKeys) {
+    if (key.compare(QString::fromUtf16(setting.key), Qt::CaseInsensitive) == 0) {
+      *setting.variable = value;
+      WriteSetting(key, value);
+      return true;
+    }
+  }
+  return false;
+}
+
+void ComposePreparerAddressLine() {
+  PreparerAddressLine =
+      PreparerStreet + u' ' + PreparerCity + u' ' + PreparerState + QStringLiteral("  ") + PreparerZip;
+}
+
+void resetSettings() {
+  for (QString* v : {&AppFolder, &WorkDir, &IniFile, &ExportFolder, &ProductYear, &MonthCountMode,
+                     &PreparerAddressLine, &MergeFlag, &UseSuiWagesForSwh, &SupportFileMode, &StateFilter,
+                     &LastReturnOfYear, &RoundToDollar, &EmployeeClassFilter, &JournalSsnFilter}) {
+    v->clear();
+  }
+  for (const SettingKey& setting : kSettingKeys) setting.variable->clear();
+}
+
+}  // namespace shell

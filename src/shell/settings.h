@@ -1,0 +1,122 @@
+#pragma once
+// The program's paths and constants fixed at start-up, the settings of the settings file
+// (section "Options" of BWK.Ini in the work folder) and the options that last only for the run.
+//
+// Every setting is text. The start-up reads all keys once, in the order of kSettingKeys; after
+// that the variables are the settings, and a dialog that changes one sets its variable and writes
+// that one key (StoreSetting). Nothing reads the file again during the run.
+//
+// resetSettings() puts every variable here back to its value before start-up (empty); tests call it.
+
+#include <QtCore/QString>
+#include <span>
+
+namespace shell {
+
+// ---- Set once by the start-up -----------------------------------------------------------------
+
+extern QString AppFolder;       // the program's folder, ending in "/"
+extern QString WorkDir;         // <documents>/NVK Software/Quillmate/, ending in "/"
+extern QString IniFile;         // WorkDir + "BWK.Ini"
+extern QString ExportFolder;    // = WorkDir; typed into the accounting package's file box
+extern QString ProductYear;     // "2025": the product's tax year
+extern QString MonthCountMode;  // "4": each month box of employee counts gets its own month's count
+
+// ---- Settings stored in the settings file -----------------------------------------------------
+
+extern QString PrintTopMargin;           // TOP: printed reports moved down, 1/100 inch
+extern QString PrintLeftMargin;          // LEFT: printed reports moved right, 1/100 inch
+extern QString PreparerPhone;            // ptelephone (default one blank)
+extern QString PreparerSelfEmployed;     // pself: "Y" = self-employed
+extern QString PreparerSsn;              // pssn: SSN or PTIN
+extern QString PreparerName;             // pname
+extern QString PreparerFirm;             // pfirm
+extern QString PreparerCity;             // pcity
+extern QString PreparerState;            // pstate
+extern QString PreparerZip;              // pzip
+extern QString PreparerStreet;           // pstreet
+extern QString PreparerEin;              // pein
+extern QString PayrollServiceName;       // psname
+extern QString PayrollServiceEin;        // psein
+extern QString TransmitterName;          // tname (DE 9C file)
+extern QString TransmitterAddress;       // taddress
+extern QString TransmitterCityStateZip;  // tcsz
+extern QString ContactName;              // cname
+extern QString ContactAddress;           // caddress
+extern QString ContactCityStateZip;      // ccsz
+extern QString ContactPhone;             // cphone
+extern QString ShowPayrollItemWarning;   // payrollmessage: kept and written back, acted on by nothing
+extern QString AltTransmitterName;       // altname (state wage-file dialog)
+extern QString AltTransmitterAddress;    // altaddress
+extern QString AltTransmitterCity;       // altc
+extern QString AltTransmitterState;      // alts
+extern QString AltTransmitterZip;        // altz
+extern QString AltTransmitterEin;        // altein
+extern QString AltTransmitterStateId;    // altsid
+extern QString AltContactName;           // altcn
+extern QString AltContactPhone;          // altcp
+extern QString NjSubmitterEin;           // njsein (New Jersey WR-30 dialog)
+extern QString NjSubmitterCompany;       // njscompany
+extern QString NjSubmitterAddress;       // njsaddress
+extern QString NjSubmitterCity;          // njscity
+extern QString NjSubmitterState;         // njsstate
+extern QString NjSubmitterZip;           // njszip
+extern QString NjContactName;            // njcname
+extern QString NjContactTitle;           // njctitle
+extern QString NjContactAddress;         // njcaddress
+extern QString NjContactPhone;           // njcphone
+extern QString NjContactFax;             // njcfax
+extern QString CalcSuiOption;            // calcsui: "Y" = DE-88 UI amount from wages x rate
+extern QString SuiExemptOption;          // suiexempt: "Y" = DE-88 UI amount 0
+extern QString LastReportIndex;          // LastReport: report-list index chosen last ("0")
+extern QString EmployeeSortOrder;        // sortseq: "Name" or "SS"
+extern QString Nys45ExpenseAcctForSui;   // nys45useexpacct
+extern QString ShowAccessNotice;         // message: "Y" = show the notice before connecting
+extern QString AcrobatPath;              // acroread: the PDF reader; empty = not known yet
+extern QString SdiRateOverride;          // sdirate: replaces the California SDI rate when set
+extern QString UseExcelSource;           // useexcel: "N" = do not use the spreadsheet data source
+
+// PreparerStreet, " ", PreparerCity, " ", PreparerState, two blanks, PreparerZip; composed, not
+// stored (ComposePreparerAddressLine).
+extern QString PreparerAddressLine;
+
+// ---- Options kept only for the run (never stored) ---------------------------------------------
+
+extern QString MergeFlag;            // "N" at start-up; "Y" merges a company into the data gathered
+extern QString UseSuiWagesForSwh;    // "N" at start-up
+extern QString SupportFileMode;      // "N" at start-up: "Y" writes the raw responses
+extern QString StateFilter;          // Multi State Options state; empty = no filter
+extern QString LastReturnOfYear;     // empty acts as "N"
+extern QString RoundToDollar;        // empty acts as "N"
+extern QString EmployeeClassFilter;  // empty = no filter
+extern QString JournalSsnFilter;     // empty = no filter
+
+// ---- The settings file ------------------------------------------------------------------------
+
+struct SettingKey {
+  const char16_t* key;
+  QString* variable;
+  const char16_t* defaultValue;
+};
+
+// Every key, in the order the start-up reads them, with its variable and its default.
+std::span<const SettingKey> settingKeys();
+
+// Reads every key of section "Options" of IniFile into its variable: the stored value cut to its
+// first 127 characters, or the key's default when the file, the key or the value is missing.
+// Right after LEFT it sets MonthCountMode to "4"; right after pstreet it composes
+// PreparerAddressLine.
+void ReadSettings();
+
+// Writes one key of section "Options" to IniFile; other keys and lines of the file stay as they
+// are. A failed write is not reported: the next start reads the old value.
+void WriteSetting(const QString& key, const QString& value);
+// Sets the variable of a key of the table and writes the key; the key is matched without regard
+// to case. Returns false for a key that is not in the table (nothing is changed then).
+bool StoreSetting(const QString& key, const QString& value);
+
+void ComposePreparerAddressLine();
+
+void resetSettings();
+
+}  // namespace shell

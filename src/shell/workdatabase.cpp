@@ -1,0 +1,168 @@
+#include "shell/workdatabase.h"
+
+#include "base/msgport.h"
+#include "base/text.h"
+#include "shell/selection.h"
+#include "shell/settings.h"
+
+#include <QtCore/QDir>
+
+#include <array>
+
+namespace shell {
+
+using platform::workdb::Database;
+using platform::workdb::Recordset;
+using platform::workdb::Transaction;
+
+platform::workdb::Workspace DaoWorkspace;
+Database WorkDb;
+
+Recordset HoursWagesRs;
+Recordset CompanyInfoRs;
+Recordset C4Rs;
+Recordset MIUA1017Rs;
+Recordset TaxItemsRs;
+Recordset EmployeesRs;
+Recordset PayItemsRs;
+Recordset StateIDTableRs;
+Recordset AlaskaInfoRs;
+Recordset JournalRs;
+Recordset DE6PageRs;
+
+QString WorkDbOpen;
+
+namespace {
+
+struct TableHandle {
+  const char16_t* table;
+  Recordset* recordset;
+};
+
+// The table recordsets in the order they are opened and closed.
+const std::array<TableHandle, 11> kTables = {{
+    {u"HoursWages", &HoursWagesRs},
+    {u"CompanyInfo", &CompanyInfoRs},
+    {u"C4", &C4Rs},
+    {u"MIUA1017", &MIUA1017Rs},
+    {u"TaxItems", &TaxItemsRs},
+    {u"Employees", &EmployeesRs},
+    {u"PayItems", &PayItemsRs},
+    {u"StateIDTable", &StateIDTableRs},
+    {u"AlaskaInfo", &AlaskaInfoRs},
+    {u"Journal", &JournalRs},
+    {u"DE-6_Page", &DE6PageRs},
+}};
+
+// Not greater than a single blank: null, empty or blanks only (a grid leaves any of these).
+bool isBlank(const QString& text) { return !(base::trim(text) > QStringLiteral(" ")); }
+
+void closeAll() {
+  for (const TableHandle& handle : kTables) {
+    handle.recordset->close();
+    *handle.recordset = Recordset();
+  }
+  WorkDb.close();
+  WorkDb = Database();
+}
+
+}  // namespace
+
+QString WorkDbPath() { return WorkDir + QStringLiteral("BWK.mdb"); }
+
+void OpenWorkDb() { WorkDb = DaoWorkspace.openDatabase(WorkDbPath()); }
+
+void ResetWorkDatabase() {
+  try {
+    OpenWorkDb();
+    {
+      Transaction emptying(WorkDb);
+      for (const char16_t* query : {u"DeleteC4", u"DeleteUA1017", u"DeleteDE6", u"DeleteComp"}) {
+        WorkDb.execute(QString::fromUtf16(query));
+      }
+      if (MergeFlag == u"N") {
+        for (const char16_t* query :
+             {u"DeleteAll", u"DeleteJourn", u"DeleteEmployees", u"DeletePayItems", u"DeleteTaxItems"}) {
+          WorkDb.execute(QString::fromUtf16(query));
+        }
+      }
+      emptying.commit();
+    }
+    for (const TableHandle& handle : kTables) {
+      *handle.recordset = WorkDb.openTable(QString::fromUtf16(handle.table));
+    }
+  } catch (...) {
+    // Whatever was opened is let go, so a failed reset never leaves the file held exclusively.
+    closeAll();
+    throw;
+  }
+  WorkDbOpen = QStringLiteral("Y");
+}
+
+void CloseWorkDatabase() {
+  if (WorkDbOpen != u"Y") return;
+  closeAll();
+  WorkDbOpen = QStringLiteral("N");
+}
+
+void CheckTable1() {
+  try {
+    OpenWorkDb();
+    HoursWagesRs = WorkDb.openTable(QStringLiteral("HoursWages"));
+  } catch (const std::exception&) {
+    // Nothing stays open on the way out: the grid editors and the next routine need the file.
+    HoursWagesRs.close();
+    WorkDb.close();
+    base::msgBox(QStringLiteral("Unexpected Error has occured in CheckTable1. Try Again."), base::Buttons::Ok,
+                 QStringLiteral("Error"));
+    ContinueFlag = QStringLiteral("N");
+    return;
+  }
+
+  Recordset& rs = HoursWagesRs;
+  try {
+    rs.moveFirst();
+  } catch (const std::exception&) {
+  }
+  const QString blank = QStringLiteral(" ");
+  while (true) {
+    try {
+      if (rs.eof()) break;
+    } catch (const std::exception&) {
+      break;
+    }
+    try {
+      if (isBlank(rs[QStringLiteral("EmpName")].toString())) {
+        rs.edit();
+        if (isBlank(rs[QStringLiteral("EmpMiddle")].toString())) rs[QStringLiteral("EmpMiddle")] = blank;
+        rs[QStringLiteral("EmpName")] = rs[QStringLiteral("EmpFirstName")].toString() + blank +
+                                        rs[QStringLiteral("EmpMiddle")].toString() + blank +
+                                        rs[QStringLiteral("EmpLastName")].toString();
+        for (const char16_t* flag : {u"SUI", u"Month1", u"Month2", u"Month3"}) {
+          rs[QString::fromUtf16(flag)] = true;
+        }
+        rs.update();
+      }
+    } catch (const std::exception&) {
+      try {
+        rs.cancelUpdate();
+      } catch (const std::exception&) {
+      }
+    }
+    try {
+      rs.moveNext();
+    } catch (const std::exception&) {
+      break;
+    }
+  }
+  rs.close();
+  WorkDb.close();
+}
+
+void resetWorkDatabaseState() {
+  closeAll();
+  DaoWorkspace = platform::workdb::Workspace();
+  WorkDbOpen.clear();
+}
+
+}  // namespace shell

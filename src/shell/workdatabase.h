@@ -1,0 +1,64 @@
+#pragma once
+// The working database BWK.mdb in the work folder: the process-wide handles every routine uses,
+// and the routines that open, empty, close and complete it.
+//
+// Code always opens the file exclusively, through DaoWorkspace, into WorkDb, and opens the table
+// recordsets it needs into the variables below. ResetWorkDatabase opens all eleven and sets
+// WorkDbOpen to "Y"; CloseWorkDatabase closes them. A routine that opens the file by itself
+// (OpenWorkDb) closes what it opened and leaves WorkDbOpen alone.
+//
+// resetWorkDatabaseState() closes everything and puts the handles back to their start-of-run
+// state; tests call it, and so does the program as it ends.
+
+#include "platform/workdb/workdb.h"
+
+#include <QtCore/QString>
+
+namespace shell {
+
+extern platform::workdb::Workspace DaoWorkspace;
+extern platform::workdb::Database WorkDb;
+
+extern platform::workdb::Recordset HoursWagesRs;
+extern platform::workdb::Recordset CompanyInfoRs;
+extern platform::workdb::Recordset C4Rs;
+extern platform::workdb::Recordset MIUA1017Rs;
+extern platform::workdb::Recordset TaxItemsRs;
+extern platform::workdb::Recordset EmployeesRs;
+extern platform::workdb::Recordset PayItemsRs;
+extern platform::workdb::Recordset StateIDTableRs;
+extern platform::workdb::Recordset AlaskaInfoRs;
+extern platform::workdb::Recordset JournalRs;
+extern platform::workdb::Recordset DE6PageRs;
+
+// "Y" after ResetWorkDatabase, "N" after CloseWorkDatabase, empty before the first reset.
+extern QString WorkDbOpen;
+
+// WorkDir + "BWK.mdb".
+QString WorkDbPath();
+
+// Opens WorkDbPath() exclusively into WorkDb; throws platform::workdb::Error when it cannot.
+void OpenWorkDb();
+
+// Opens the file, runs the saved delete queries (DeleteC4, DeleteUA1017, DeleteDE6, DeleteComp;
+// and, only while MergeFlag is exactly "N", DeleteAll, DeleteJourn, DeleteEmployees,
+// DeletePayItems, DeleteTaxItems), opens the eleven table recordsets and sets WorkDbOpen to "Y".
+// The deletions are made together or not at all. A failure throws platform::workdb::Error to the
+// caller; the file is then left closed (not held), the tables unchanged, WorkDbOpen as it was.
+void ResetWorkDatabase();
+
+// Closes the eleven recordsets and WorkDb and sets WorkDbOpen to "N"; does nothing unless
+// WorkDbOpen is "Y".
+void CloseWorkDatabase();
+
+// Completes the HoursWages rows a user added in a grid editor: every row whose EmpName is not
+// greater than one blank (empty, blanks, null) gets EmpMiddle " " when that is blank, EmpName =
+// first, middle and last names joined by blanks, and SUI, Month1, Month2 and Month3 true. Other
+// rows are left exactly as they are; a failure on one row leaves that row and the walk goes on.
+// When the file or the table cannot be opened: the message "Unexpected Error has occured in
+// CheckTable1. Try Again." (title "Error"), ContinueFlag "N", and nothing is held open.
+void CheckTable1();
+
+void resetWorkDatabaseState();
+
+}  // namespace shell

@@ -1,0 +1,153 @@
+#include "startup_fixture.h"
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QLockFile>
+
+namespace {
+
+using test::kShippedFiles;
+
+class Startup : public test::StartupMachine {};
+
+TEST_F(Startup, FirstStartMakesTheWorkFolderCopiesTheSixFilesAndUsesDefaults) {
+  ASSERT_FALSE(QFileInfo::exists(documents_ + QStringLiteral("/NVK Software")));
+  EXPECT_EQ(start(), 1) << "the main window is shown";
+
+  EXPECT_EQ(shell::AppFolder, program_ + u'/');
+  EXPECT_EQ(shell::WorkDir, workFolder());
+  EXPECT_EQ(shell::IniFile, workFolder() + QStringLiteral("BWK.Ini"));
+  EXPECT_EQ(shell::ExportFolder, workFolder());
+  EXPECT_EQ(shell::ProductYear, QStringLiteral("2025"));
+  EXPECT_EQ(shell::MonthCountMode, QStringLiteral("4"));
+  for (const QString& name : kShippedFiles) {
+    if (name == u"BWK.mdb") continue;  // emptied by the start-up's reset, so no longer byte-equal
+    EXPECT_EQ(readFile(workFile(name)), readFile(programFile(name))) << name.toStdString();
+  }
+  EXPECT_TRUE(QFileInfo::exists(workFile(QStringLiteral("BWK.mdb"))));
+  EXPECT_FALSE(QFileInfo::exists(shell::IniFile)) << "reading the settings writes nothing";
+  EXPECT_EQ(shell::PreparerPhone, QStringLiteral(" "));
+  EXPECT_EQ(shell::LastReportIndex, QStringLiteral("0"));
+
+  // The run flags start at "N"; the database was reset and closed again.
+  EXPECT_EQ(shell::MergeFlag, QStringLiteral("N"));
+  EXPECT_EQ(shell::UseSuiWagesForSwh, QStringLiteral("N"));
+  EXPECT_EQ(shell::SupportFileMode, QStringLiteral("N"));
+  EXPECT_EQ(shell::WorkDbOpen, QStringLiteral("N"));
+  EXPECT_FALSE(shell::WorkDb.isOpen());
+  EXPECT_EQ(rowsIn(workFile(QStringLiteral("BWK.mdb")), QStringLiteral("HoursWages")), 0)
+      << "the file is free for others once the start-up ends";
+
+  // The start-up window stays loaded, hidden, and this run now holds the instance lock.
+  shell::frmStub* stub = base::Form<shell::frmStub>::peek();
+  ASSERT_NE(stub, nullptr);
+  EXPECT_EQ(stub->windowTitle(), QStringLiteral("Form7"));
+  EXPECT_FALSE(stub->isVisible());
+  EXPECT_TRUE(platform::desktop::isMainProgramRunning());
+  EXPECT_FALSE(shell::SecondInstance);
+  EXPECT_FALSE(endedWith_.has_value());
+}
+
+TEST_F(Startup, AnExistingMakerFolderGetsOnlyTheProductFolder) {
+  ASSERT_TRUE(QDir().mkpath(documents_ + QStringLiteral("/NVK Software")));
+  writeFile(documents_ + QStringLiteral("/NVK Software/other.txt"), "another product");
+  start();
+  EXPECT_TRUE(QFileInfo(workFolder()).isDir());
+  EXPECT_EQ(readFile(documents_ + QStringLiteral("/NVK Software/other.txt")), QByteArray("another product"));
+  EXPECT_EQ(readFile(workFile(QStringLiteral("webdisk.pdf"))),
+            readFile(programFile(QStringLiteral("webdisk.pdf"))));
+}
+
+TEST_F(Startup, FoldersEndingInASeparatorAreNotDoubled) {
+  platform::desktop::overrideDocumentsFolder(documents_ + u'/');
+  platform::desktop::overrideProgramFolder(QStringLiteral("  ") + program_ + QStringLiteral("/ "));
+  start();
+  EXPECT_EQ(shell::WorkDir, workFolder());
+  EXPECT_FALSE(shell::WorkDir.contains(QStringLiteral("//")));
+  EXPECT_EQ(shell::AppFolder, program_ + u'/') << "blanks around it removed, one closing separator";
+  EXPECT_TRUE(QFileInfo::exists(workFile(QStringLiteral("BWK.mdb"))));
+}
+
+TEST_F(Startup, ARestartBringsBackTheEmptyDatabaseAndKeepsEverythingElse) {
+  start();
+  addRowToEach(workFile(QStringLiteral("BWK.mdb")),
+               {QStringLiteral("HoursWages"), QStringLiteral("StateIDTable")});
+  shell::StoreSetting(QStringLiteral("pname"), QStringLiteral("Pat Preparer"));
+  writeFile(workFile(QStringLiteral("PI12-3456789.txt")), "cached items");
+  writeFile(workFile(QStringLiteral("FilledIn941.pdf")), "%PDF earlier return");
+
+  start();
+  EXPECT_EQ(rowsIn(workFile(QStringLiteral("BWK.mdb")), QStringLiteral("HoursWages")), 0);
+  EXPECT_EQ(rowsIn(workFile(QStringLiteral("BWK.mdb")), QStringLiteral("StateIDTable")), 0)
+      << "state IDs last one run only";
+  EXPECT_EQ(shell::PreparerName, QStringLiteral("Pat Preparer"));
+  EXPECT_EQ(readFile(workFile(QStringLiteral("PI12-3456789.txt"))), QByteArray("cached items"));
+  EXPECT_EQ(readFile(workFile(QStringLiteral("FilledIn941.pdf"))), QByteArray("%PDF earlier return"));
+}
+
+TEST_F(Startup, AShippedFileMissingStopsTheCopyThereAndTheWindowStillShows) {
+  ASSERT_TRUE(QFile::remove(programFile(QStringLiteral("PayItems.xlsx"))));
+  EXPECT_EQ(start(), 1);
+  for (const char* copied : {"Quillmate.mdb", "BWK.mdb", "PayItems.xls"}) {
+    EXPECT_TRUE(QFileInfo::exists(workFile(QString::fromUtf8(copied)))) << copied;
+  }
+  for (const char* missing : {"PayItems.xlsx", "de8300.pdf", "webdisk.pdf"}) {
+    EXPECT_FALSE(QFileInfo::exists(workFile(QString::fromUtf8(missing)))) << missing;
+  }
+  EXPECT_EQ(shell::WorkDbOpen, QStringLiteral("N")) << "the steps after the copy still ran";
+}
+
+TEST_F(Startup, FailingStepsAreSkippedSilently) {
+  // No shipped file at all, no usable place for the instance lock, and settings already written.
+  for (const QString& name : kShippedFiles) QFile::remove(programFile(name));
+  writeFile(root_.filePath(QStringLiteral("notafolder")), "x");
+  platform::desktop::overrideRuntimeFolder(root_.filePath(QStringLiteral("notafolder/run")));
+  ASSERT_TRUE(QDir().mkpath(workFolder()));
+  writeFile(workFile(QStringLiteral("BWK.Ini")), "[Options]\r\npname=Pat\r\n");
+
+  EXPECT_EQ(start(), 1);
+  EXPECT_FALSE(shell::SecondInstance) << "an instance check that cannot run does not stop the program";
+  EXPECT_EQ(shell::WorkDbOpen, QString()) << "the reset failed and the database is not marked open";
+  EXPECT_FALSE(shell::WorkDb.isOpen());
+  EXPECT_EQ(shell::PreparerName, QStringLiteral("Pat"));
+  EXPECT_EQ(shell::IniFile, workFile(QStringLiteral("BWK.Ini")));
+}
+
+TEST_F(Startup, ASecondInstanceEndsSilentlyAndTouchesNothing) {
+  // The first instance: it has run, gathered data and holds the lock.
+  start();
+  addRowToEach(workFile(QStringLiteral("BWK.mdb")), {QStringLiteral("HoursWages")});
+  const QByteArray database = readFile(workFile(QStringLiteral("BWK.mdb")));
+  shell::resetWorkDatabaseState();
+  platform::desktop::releaseMainProgramInstance();
+  QLockFile firstInstance(platform::desktop::mainProgramLockPath());
+  ASSERT_TRUE(firstInstance.tryLock(0));
+  writeFile(programFile(QStringLiteral("BWK.mdb")), "a newer template that must not be copied");
+
+  EXPECT_EQ(start(), 0) << "no window";
+  EXPECT_TRUE(shell::SecondInstance);
+  EXPECT_EQ(endedWith_, 0) << "the program ended";
+  EXPECT_TRUE(port_.messages().empty()) << "silently";
+  EXPECT_EQ(readFile(workFile(QStringLiteral("BWK.mdb"))), database);
+  EXPECT_EQ(rowsIn(workFile(QStringLiteral("BWK.mdb")), QStringLiteral("HoursWages")), 1);
+  EXPECT_EQ(shell::WorkDir, QString()) << "the work folder was not even looked for";
+  EXPECT_EQ(shell::WorkDbOpen, QString());
+  EXPECT_TRUE(platform::desktop::isMainProgramRunning());
+
+  firstInstance.unlock();
+  EXPECT_FALSE(platform::desktop::isMainProgramRunning());
+}
+
+TEST_F(Startup, ASecondInstanceOnAFreshMachineCreatesNoFolder) {
+  ASSERT_TRUE(QDir().mkpath(runtime_));
+  QLockFile firstInstance(platform::desktop::mainProgramLockPath());
+  ASSERT_TRUE(firstInstance.tryLock(0));
+  EXPECT_EQ(start(), 0);
+  EXPECT_FALSE(QFileInfo::exists(documents_ + QStringLiteral("/NVK Software")));
+}
+
+TEST_F(Startup, TheDocumentsFolderIsTheOnlySpecialFolder) {
+  EXPECT_EQ(shell::GetSpecialFolder(shell::CSIDL_PERSONAL), documents_);
+  EXPECT_EQ(shell::GetSpecialFolder(0), QString());
+}
+
+}  // namespace
