@@ -90,7 +90,7 @@ class Field {
   QVariant value() const;
 
   // Text form: a null gives "", money its shortest decimal ("1234.5"), yes/no "True" or "False",
-  // a date "mm/dd/yyyy".
+  // a date "mm/dd/yyyy" (with " hh:mm:ss" when the time is not midnight).
   QString toString() const;
   // Money: exact for money columns; whole numbers and numeric texts are read as dollars; a computed
   // whole number (a SUM over a money column) is read as ten-thousandths. Throws on null and on a
