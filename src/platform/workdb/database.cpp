@@ -160,6 +160,12 @@ std::shared_ptr<const TableInfo> Connection::table(const QString& name) {
   return info;
 }
 
+void DatabaseState::track(const std::shared_ptr<RecordsetState>& recordset) {
+  // Recordsets that are gone are dropped here, so a long-lived opening does not collect them.
+  recordsets.removeIf([](const std::weak_ptr<RecordsetState>& weak) { return weak.expired(); });
+  recordsets.append(recordset);
+}
+
 Connection& DatabaseState::live(const char* operation) const {
   if (!connection) {
     throw Error(QStringLiteral("%1: the database '%2' is closed").arg(QLatin1StringView(operation), path));
@@ -273,7 +279,7 @@ Recordset Database::openTable(const QString& table) {
   rs->source = info->name;
   rs->table = true;
   rs->info = std::move(info);
-  d_->recordsets.append(rs);
+  d_->track(rs);
   Recordset recordset(rs);
   recordset.setIndex(QString());
   return recordset;
@@ -321,7 +327,7 @@ Recordset Database::openQuery(const QString& sql, const QVariantList& parameters
   rs->db = d_;
   rs->source = sql;
   rs->info = std::move(info);
-  d_->recordsets.append(rs);
+  d_->track(rs);
   return Recordset(rs);
 }
 

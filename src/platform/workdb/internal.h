@@ -57,6 +57,7 @@ struct DatabaseState {
   QList<std::weak_ptr<RecordsetState>> recordsets;
 
   Connection& live(const char* operation) const;
+  void track(const std::shared_ptr<RecordsetState>& recordset);
 };
 
 struct RecordsetState {
