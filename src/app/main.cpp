@@ -4,14 +4,12 @@
 #include "base/forms.h"
 #include "base/msgport.h"
 #include "platform/desktop/desktop.h"
+#include "shell/form1bwr.h"
 #include "shell/startup.h"
 #include "shell/workdatabase.h"
 
 #include <QtCore/QLocale>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QMainWindow>
-
-#include <memory>
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -21,15 +19,8 @@ int main(int argc, char* argv[]) {
   base::installFontSubstitutions();
   base::setApplicationTitle(QStringLiteral("Quillmate for QuickBooks"));
 
-  // The start-up's last step shows the main window.
-  std::unique_ptr<QMainWindow> window;
-  shell::setShowMainWindowStep([&window] {
-    window = std::make_unique<QMainWindow>();
-    window->setObjectName(QStringLiteral("Form1BWR"));
-    window->setWindowTitle(base::applicationTitle());
-    window->resize(800, 600);
-    window->show();
-  });
+  // The start-up's last step shows the main window: loading it runs its load step, which shows it.
+  shell::setShowMainWindowStep([] { base::Form<shell::Form1BWR>::get(); });
 
   base::Form<shell::frmStub>::get();
   int result = 0;
@@ -37,7 +28,6 @@ int main(int argc, char* argv[]) {
 
   // Let go of the database, the windows and the instance lock while the application still exists.
   shell::resetWorkDatabaseState();
-  window.reset();
   base::unloadAllForms();
   platform::desktop::releaseMainProgramInstance();
   return result;

@@ -68,15 +68,19 @@ class StartupMachine : public ::testing::Test {
   }
 
   // Runs the start-up as a new run of the program would (the previous run's state forgotten,
-  // the folders kept). Returns how many times the main window was shown.
-  int start() {
+  // the folders kept). Returns how many times the main-window step ran; the step itself does
+  // `showMainWindow` when one is given.
+  int start(const std::function<void()>& showMainWindow = {}) {
     shell::resetWorkDatabaseState();
     base::Form<shell::frmStub>::unload();
     shell::resetStartupState();
     shell::resetSettings();
     platform::desktop::releaseMainProgramInstance();
     int shown = 0;
-    shell::setShowMainWindowStep([&shown] { ++shown; });
+    shell::setShowMainWindowStep([&shown, &showMainWindow] {
+      ++shown;
+      if (showMainWindow) showMainWindow();
+    });
     base::Form<shell::frmStub>::get();
     return shown;
   }

@@ -1,0 +1,534 @@
+// The main window through its real widgets on the offscreen platform: the load sequence, the
+// year, quarter and date handlers, the enabling rules and the command buttons.
+
+#include "base/forms.h"
+#include "base/lifecycle.h"
+#include "base/maskeddatebox.h"
+#include "base/updown.h"
+#include "platform/desktop/browser.h"
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/pdfreader.h"
+#include "platform/ini/profile.h"
+#include "shell/catalogue.h"
+#include "shell/commands.h"
+#include "shell/form1bwr.h"
+#include "shell/selection.h"
+#include "shell/settings.h"
+#include "support/scripted_port.h"
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QFontInfo>
+#include <QtGui/QImage>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
+
+namespace {
+
+using shell::Form1BWR;
+
+TEST(ReaderLookup, KeepsTheProgramPathOfTheDesktopsAnswer) {
+  struct Case {
+    const char* registered;
+    const char* kept;  // nullptr: nothing kept
+  };
+  for (const Case& c : {Case{"  C:\\Program Files\\Adobe\\Reader\\AcroRd32.exe  ", "C:\\Program Files\\Adobe\\Reader\\AcroRd32.exe"},
+                        Case{"C:\\Acrobat\\Acrobat.exe /n", "C:\\Acrobat\\Acrobat.exe"},
+                        Case{"C:\\Reader\\ACRORD32.EXE", nullptr}, Case{"/usr/bin/evince", "/usr/bin/evince"},
+                        Case{"evince", nullptr}, Case{"", nullptr}}) {
+    const std::optional<QString> kept = shell::readerFromRegisteredProgram(QString::fromLatin1(c.registered));
+    if (c.kept) {
+      EXPECT_EQ(kept.value_or(QString()).toStdString(), c.kept) << c.registered;
+    } else {
+      EXPECT_FALSE(kept.has_value()) << c.registered;
+    }
+  }
+}
+
+// The desktop as the window's load step asks it: only the registered PDF reader matters here.
+class FakeReaderDesktop : public platform::desktop::ReaderDesktop {
+ public:
+  std::optional<QStringList> topLevelWindowTitles() override { return QStringList(); }
+  QString registeredPdfReader() override { return registered; }
+  bool startProgram(const QString&, const QStringList&) override { return false; }
+  bool openFolder(const QString&) override { return false; }
+  QString registered;
+};
+
+// A loaded main window with the settings of a first start in a temporary work folder.
+class MainWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(work.isValid());
+    resetAll();
+    shell::ProductYear = QStringLiteral("2025");
+    shell::IniFile = work.filePath(QStringLiteral("BWK.Ini"));
+    shell::LastReportIndex = QStringLiteral("-1");
+    platform::desktop::overrideRuntimeFolder(work.filePath(QStringLiteral("run")));
+    platform::desktop::setReaderDesktop(&desktop);
+    base::setProgramEnder([this](int) { ++ends; });
+    port = std::make_unique<test::ScriptedPort>();
+    load();
+  }
+  void TearDown() override {
+    base::unloadAllForms();
+    port.reset();
+    resetAll();
+  }
+  void load() {
+    w = &base::Form<Form1BWR>::get();
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  }
+  void resetAll() {
+    base::setProgramEnder({});
+    platform::desktop::setReaderDesktop(nullptr);
+    platform::desktop::resetDesktop();
+    platform::desktop::overrideBrowser(std::nullopt);
+    shell::resetMainWindowCommands();
+    shell::resetSelectionState();
+    shell::resetSettings();
+  }
+  QString setting(const char* key) const {
+    return platform::ini::readProfileString(shell::IniFile, QStringLiteral("Options"), QString::fromLatin1(key),
+                                            QStringLiteral("<none>"), 128);
+  }
+
+  QTemporaryDir work;
+  FakeReaderDesktop desktop;
+
+  template <class T = QWidget>
+  T* find(const char* name) {
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+  }
+
+  // Leaves the box for the report list, as a click elsewhere would.
+  void leave() { w->Combo2->setFocus(Qt::TabFocusReason); }
+  void type(QWidget* box, const QString& text) {
+    box->setFocus(Qt::TabFocusReason);
+    QLineEdit* edit = qobject_cast<QLineEdit*>(box);
+    if (auto* date = qobject_cast<base::MaskedDateBox*>(box)) edit = date->editor();
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+  }
+  void typeAndLeave(QWidget* box, const QString& text) {
+    type(box, text);
+    leave();
+  }
+  void setYear(int year) { typeAndLeave(w->Text10, QString::number(year)); }
+  // The user picks an entry of a list.
+  static void pick(QComboBox* list, int index) {
+    list->setCurrentIndex(index);
+    Q_EMIT list->activated(index);
+  }
+  void pickReport(int code) { pick(w->Combo2, shell::catalogueIndexOf(code)); }
+  QString text(const char* name) {
+    if (auto* date = w->findChild<base::MaskedDateBox*>(QString::fromLatin1(name))) return date->text();
+    return find<QLineEdit>(name)->text();
+  }
+  QStringList dates() {
+    return {text("MaskedEdit1"), text("MaskedEdit2"), text("MaskEdBox3"), text("MaskEdBox4"), text("MaskEdBox5")};
+  }
+  static QStringList list(std::initializer_list<const char*> texts) {
+    QStringList out;
+    for (const char* t : texts) out << QString::fromLatin1(t);
+    return out;
+  }
+
+  std::unique_ptr<test::ScriptedPort> port;
+  Form1BWR* w = nullptr;
+  int ends = 0;
+};
+
+TEST_F(MainWindow, LoadsWithTheCurrentYearTheListsAndNothingChosen) {
+  const QString thisYear = QString::number(QDate::currentDate().year());
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Quillmate for QuickBooks"));
+  EXPECT_EQ(w->Label1->text(), QStringLiteral("Quillmate 2025"));
+  EXPECT_EQ(w->Label65->text(), QStringLiteral("Version 2025.11.0"));
+  EXPECT_EQ(w->Text10->text(), thisYear);
+  EXPECT_EQ(shell::SelectedYear, QDate::currentDate().year());
+
+  EXPECT_EQ(w->Combo1->count(), 4);
+  EXPECT_EQ(w->Combo1->itemText(1), QStringLiteral("Second Quarter"));
+  EXPECT_EQ(w->Combo1->currentIndex(), -1);
+  ASSERT_EQ(w->Combo2->count(), 49);
+  for (int i = 0; i < 49; ++i) {
+    EXPECT_EQ(w->Combo2->itemText(i), QString::fromUtf16(shell::reportCatalogue()[static_cast<std::size_t>(i)].title));
+  }
+  EXPECT_EQ(w->Combo3->count(), 4);
+  EXPECT_EQ(w->Combo3->currentIndex(), -1);
+
+  EXPECT_EQ(dates(), list({"__/__/____", "__/__/____", "__/__/____", "__/__/____", "__/__/____"}));
+  EXPECT_TRUE(shell::QuarterNumber.isEmpty());
+  EXPECT_TRUE(shell::YearStart.isEmpty());
+  EXPECT_FALSE(w->Frame3->isVisible());
+  EXPECT_TRUE(w->Frame1->isVisible());
+  EXPECT_FALSE(w->Frame6->isVisible());
+  EXPECT_FALSE(w->Command3->isEnabled());
+  EXPECT_FALSE(w->Command1->isEnabled());
+  EXPECT_EQ(shell::KeepDatesOnFirstClick, QStringLiteral("Y"));
+  EXPECT_EQ(shell::KeepMainRates, QStringLiteral("N"));
+
+  // The spinner's first change only armed it: the year stayed, the focus is on the report list.
+  EXPECT_EQ(w->VScroll1->value(), 5000);
+  EXPECT_EQ(shell::LastSpinnerValue, 5000);
+  EXPECT_EQ(shell::SpinnerArmed, QStringLiteral("Y"));
+  EXPECT_EQ(QApplication::focusWidget(), w->Combo2);
+  EXPECT_EQ(port->modeless(), std::vector<QString>{QStringLiteral("Form1BWR")});
+  EXPECT_EQ(ends, 0);
+}
+
+TEST_F(MainWindow, AQuarterSetsEveryDateAndTheQuarterVariables) {
+  setYear(2025);
+  pick(w->Combo1, 3);
+  EXPECT_EQ(dates(), list({"10/01/2025", "12/31/2025", "12/31/2025", "01/01/2026", "02/02/2026"}));
+  EXPECT_EQ(shell::QuarterNumber, QStringLiteral("4"));
+  EXPECT_EQ(shell::QuarterDueDate, QStringLiteral("01/01/2026"));
+  // 01/31/2026 is a Saturday: only the box moves.
+  EXPECT_EQ(shell::QuarterDelinquentDate, QStringLiteral("01/31/2026"));
+  EXPECT_EQ(shell::YearStart, QStringLiteral("01/01/2025"));
+  EXPECT_TRUE(w->Command3->isEnabled());
+
+  // A new year rebuilds the chosen quarter's dates.
+  setYear(2022);
+  EXPECT_EQ(dates(), list({"10/01/2022", "12/31/2022", "12/31/2022", "01/01/2023", "01/31/2023"}));
+  EXPECT_EQ(shell::YearStart, QStringLiteral("01/01/2022"));
+}
+
+TEST_F(MainWindow, ATypedFromDateMovesQuarterAndYearButNotTheQuarterList) {
+  setYear(2024);
+  pick(w->Combo1, 2);
+  typeAndLeave(w->MaskedEdit1, QStringLiteral("02152025"));
+  EXPECT_EQ(text("MaskedEdit1"), QStringLiteral("02/15/2025"));
+  EXPECT_EQ(shell::QuarterNumber, QStringLiteral("1"));
+  EXPECT_EQ(shell::SelectedYear, 2025);
+  EXPECT_EQ(w->Text10->text(), QStringLiteral("2025"));
+  EXPECT_EQ(text("MaskEdBox3"), QStringLiteral("03/31/2025"));
+  EXPECT_EQ(text("MaskEdBox4"), QStringLiteral("04/01/2025"));
+  EXPECT_EQ(text("MaskEdBox5"), QStringLiteral("04/30/2025"));
+  // What only the quarter list sets stays as the third quarter of 2024 left it.
+  EXPECT_EQ(w->Combo1->currentIndex(), 2);
+  EXPECT_EQ(shell::QuarterDueDate, QStringLiteral("10/01/2024"));
+  EXPECT_EQ(shell::QuarterDelinquentDate, QStringLiteral("10/31/2024"));
+  EXPECT_EQ(shell::YearStart, QStringLiteral("01/01/2024"));
+  EXPECT_TRUE(w->Command3->isEnabled());  // To still holds a date
+}
+
+TEST_F(MainWindow, FromAndToStepsEnableGetPayrollDataOnlyForAPeriodInOrder) {
+  typeAndLeave(w->MaskedEdit1, QStringLiteral("05012025"));
+  EXPECT_FALSE(w->Command3->isEnabled());  // no To date yet, and no message
+  typeAndLeave(w->MaskedEdit2, QStringLiteral("06302025"));
+  EXPECT_TRUE(w->Command3->isEnabled());
+  EXPECT_EQ(shell::QuarterNumber, QStringLiteral("2"));
+
+  // The order check belongs to the To box: leaving From with a later date says nothing...
+  typeAndLeave(w->MaskedEdit1, QStringLiteral("07012025"));
+  EXPECT_TRUE(w->Command3->isEnabled());
+  EXPECT_EQ(shell::QuarterNumber, QStringLiteral("3"));
+  // ...leaving To does.
+  port->expectMessage(QStringLiteral("To Date Can Not Be Earlier Than The From Date"), base::Answer::Ok,
+                      QStringLiteral("Invalid Date"));
+  w->MaskedEdit2->setFocus(Qt::TabFocusReason);
+  leave();
+  EXPECT_FALSE(w->Command3->isEnabled());
+  EXPECT_EQ(QApplication::focusWidget(), w->MaskedEdit2->editor());
+  typeAndLeave(w->MaskedEdit2, QStringLiteral("09302025"));
+  EXPECT_TRUE(w->Command3->isEnabled());
+  EXPECT_TRUE(port->allUsed());
+
+  port->expectMessage(QStringLiteral("Invalid From Date. Format is MM/DD/YYYY"), base::Answer::Ok,
+                      QStringLiteral("Invalid Date"));
+  typeAndLeave(w->MaskedEdit1, QStringLiteral("1345"));
+  EXPECT_FALSE(w->Command3->isEnabled());
+  EXPECT_EQ(QApplication::focusWidget(), w->MaskedEdit1->editor());
+  EXPECT_EQ(shell::QuarterNumber, QStringLiteral("3"));  // kept
+
+  typeAndLeave(w->MaskedEdit1, QStringLiteral("07012025"));
+  port->expectMessage(QStringLiteral("Invalid To Date. Format is MM/DD/YYYY"), base::Answer::Ok,
+                      QStringLiteral("Invalid Date"));
+  typeAndLeave(w->MaskedEdit2, QStringLiteral("02302025"));
+  EXPECT_FALSE(w->Command3->isEnabled());
+
+  // An emptied box is left without a word.
+  QTest::keyClick(w->MaskedEdit2->editor(), Qt::Key_Escape);
+  leave();
+  EXPECT_TRUE(port->allUsed());
+}
+
+TEST_F(MainWindow, AYearThatIsNotFourDigitsIsRefused) {
+  setYear(2025);
+  for (const char* typed : {"25", "20x5", "1e10"}) {
+    port->expectMessage(QStringLiteral("Invalid Year. Format is YYYY"), base::Answer::Ok, QStringLiteral("Invalid Year"));
+    typeAndLeave(w->Text10, QString::fromLatin1(typed));
+    EXPECT_EQ(QApplication::focusWidget(), w->Text10) << typed;
+    EXPECT_EQ(shell::SelectedYear, 2025) << typed;
+  }
+}
+
+TEST_F(MainWindow, ATypedYearLaysOutTheReportsPeriodAsTheSpinnerDoes) {
+  setYear(2025);
+  pickReport(20);  // Federal 941
+  pick(w->Combo1, 0);
+  setYear(2024);
+  EXPECT_EQ(dates(), list({"01/01/2024", "03/31/2024", "03/31/2024", "04/01/2024", "04/30/2024"}));
+
+  pickReport(33);  // Alabama A-3: the whole year, no filing dates
+  setYear(2023);
+  EXPECT_EQ(text("MaskedEdit1"), QStringLiteral("01/01/2023"));
+  EXPECT_EQ(text("MaskedEdit2"), QStringLiteral("12/31/2023"));
+  EXPECT_EQ(text("MaskEdBox5"), QStringLiteral("04/30/2024"));
+  EXPECT_EQ(shell::QuarterDelinquentDate, QStringLiteral("01/31/2024"));
+
+  pickReport(2);  // California DE-7: the whole year with its filing dates
+  setYear(2025);
+  EXPECT_EQ(dates(), list({"01/01/2025", "12/31/2025", "12/31/2025", "01/01/2026", "02/02/2026"}));
+}
+
+TEST_F(MainWindow, TheSpinnerStepsOneYearAndLaysOutAnAnnualReport) {
+  setYear(2025);
+  pickReport(50);  // Federal 944
+  auto* up = w->VScroll1->findChild<QToolButton*>(QStringLiteral("up"));
+  auto* down = w->VScroll1->findChild<QToolButton*>(QStringLiteral("down"));
+  ASSERT_NE(up, nullptr);
+  up->click();
+  EXPECT_EQ(shell::SelectedYear, 2026);
+  EXPECT_EQ(w->Text10->text(), QStringLiteral("2026"));
+  EXPECT_EQ(text("MaskedEdit1"), QStringLiteral("01/01/2026"));
+  EXPECT_EQ(text("MaskedEdit2"), QStringLiteral("12/31/2026"));
+  EXPECT_EQ(shell::QuarterDelinquentDate, QStringLiteral("01/31/2027"));
+  EXPECT_EQ(text("MaskEdBox5"), QStringLiteral("__/__/____"));  // 944 gets no filing dates
+  EXPECT_EQ(QApplication::focusWidget(), w->Combo2);
+  EXPECT_EQ(shell::SelectedReportText, QStringLiteral("Federal 944 Annual Tax Return"));
+
+  pickReport(2);  // California DE-7 gets the year's filing dates, the delinquent one moved
+  down->click();
+  down->click();
+  EXPECT_EQ(shell::SelectedYear, 2024);
+  EXPECT_EQ(dates(), list({"01/01/2024", "12/31/2024", "12/31/2024", "01/01/2025", "01/31/2025"}));
+  for (int i = 0; i < 4; ++i) down->click();
+  EXPECT_EQ(shell::SelectedYear, 2020);
+  EXPECT_EQ(text("MaskEdBox5"), QStringLiteral("02/01/2021"));  // 01/31/2021 is a Sunday
+  EXPECT_EQ(shell::QuarterDelinquentDate, QStringLiteral("01/31/2021"));
+
+  pickReport(31);  // a quarterly report follows the chosen quarter
+  pick(w->Combo1, 1);
+  up->click();
+  EXPECT_EQ(dates(), list({"04/01/2021", "06/30/2021", "06/30/2021", "07/01/2021", "08/02/2021"}));
+}
+
+TEST_F(MainWindow, ViewFormFollowsTheGatheredDataStamp) {
+  pickReport(20);
+  shell::GatheredFrom = QStringLiteral("01/01/2025");
+  shell::GatheredTo = QStringLiteral("03/31/2025");
+  shell::GatheredReport = QStringLiteral("Federal 941");
+  shell::EmployeeDetailsAllowed = QStringLiteral("N");
+  shell::PayrollFound = QStringLiteral("Y");
+  w->Command11->setEnabled(false);
+  w->Check2->setChecked(true);
+  setYear(2025);
+  pick(w->Combo1, 0);
+  EXPECT_TRUE(w->Command1->isEnabled());
+  EXPECT_FALSE(w->Command13->isEnabled());
+  EXPECT_TRUE(w->Command11->isEnabled());
+  EXPECT_FALSE(w->Check2->isChecked());
+
+  // Changing only the quarter leaves the gathered period.
+  pick(w->Combo1, 1);
+  EXPECT_FALSE(w->Command1->isEnabled());
+  EXPECT_TRUE(w->Command11->isEnabled());  // left as it was
+
+  shell::EmployeeDetailsAllowed = QStringLiteral("Y");
+  shell::PayrollFound = QStringLiteral("N");
+  pick(w->Combo1, 0);
+  EXPECT_TRUE(w->Command1->isEnabled());
+  EXPECT_TRUE(w->Command13->isEnabled());
+  EXPECT_FALSE(w->Command11->isEnabled());
+  EXPECT_TRUE(w->Check2->isChecked());
+
+  // Before any gathering nothing matches, whatever the boxes show.
+  shell::GatheredFrom.clear();
+  shell::GatheredTo.clear();
+  shell::GatheredReport.clear();
+  shell::SelectedReportText.clear();
+  pick(w->Combo1, 1);
+  EXPECT_FALSE(w->Command1->isEnabled());
+}
+
+TEST_F(MainWindow, EditFieldsChecksTheBoxesOfTheChosenReport) {
+  pickReport(45);  // DE-542: vendors chosen by their own options, no dates needed
+  w->EditFields();
+  EXPECT_EQ(shell::ContinueFlag, QStringLiteral("Y"));
+
+  pickReport(20);
+  typeAndLeave(w->MaskedEdit1, QStringLiteral("01012025"));
+  typeAndLeave(w->MaskedEdit2, QStringLiteral("03312025"));
+  port->expectMessage(QStringLiteral("Please select Quarter"), base::Answer::Ok, QStringLiteral("Quarter Missing"));
+  w->EditFields();
+  EXPECT_EQ(shell::ContinueFlag, QStringLiteral("N"));
+  EXPECT_EQ(QApplication::focusWidget(), w->Combo1);
+
+  pick(w->Combo1, 0);
+  w->EditFields();
+  EXPECT_EQ(shell::ContinueFlag, QStringLiteral("Y"));
+}
+
+TEST_F(MainWindow, KeysForTodayTheCurrentYearAndAnEmptyBox) {
+  const QString today = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
+  w->MaskedEdit2->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(w->MaskedEdit2->editor(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(text("MaskedEdit2"), today);
+  QTest::keyClick(w->MaskedEdit2->editor(), Qt::Key_Escape);
+  EXPECT_EQ(text("MaskedEdit2"), QStringLiteral("__/__/____"));
+
+  setYear(2020);
+  w->Text10->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(w->Text10, Qt::Key_Escape);
+  EXPECT_EQ(w->Text10->text(), QString::number(QDate::currentDate().year()));
+  EXPECT_EQ(shell::SelectedYear, 2020);  // until the box is left
+  leave();
+  EXPECT_EQ(shell::SelectedYear, QDate::currentDate().year());
+}
+
+TEST_F(MainWindow, CreateXmlAndEditRatesRunViewFormInEditMode) {
+  QStringList ran;
+  auto& commands = shell::mainWindowCommands();
+  commands.viewForm = [&] {
+    ran << QStringLiteral("ViewForm %1%2").arg(shell::EditMode, shell::XmlMode);
+    shell::ContinueFlag = QStringLiteral("N");  // its checks refuse
+  };
+  commands.showDe9cFileDialog = [&] { ran << QStringLiteral("frmDE6Mag"); };
+  commands.showDe9Totals = [&] { ran << QStringLiteral("DE-9 Totals %1").arg(shell::EditMode); };
+
+  w->Command11_Click();
+  EXPECT_EQ(ran, list({"ViewForm YY"}));
+  EXPECT_EQ(shell::EditMode, QStringLiteral("N"));
+  EXPECT_EQ(shell::XmlMode, QStringLiteral("N"));
+
+  ran.clear();
+  w->Command12_Click();  // the totals dialog opens whatever View Form said
+  EXPECT_EQ(ran, list({"ViewForm YN", "DE-9 Totals Y"}));
+  EXPECT_EQ(shell::EditMode, QStringLiteral("N"));
+
+  ran.clear();
+  commands.viewForm = [&] { shell::ContinueFlag = QStringLiteral("Y"); };
+  w->Command11_Click();
+  EXPECT_EQ(ran, list({"frmDE6Mag"}));
+}
+
+TEST_F(MainWindow, ACommandNotYetInstalledSaysSoAndStopsTheRun) {
+  shell::ContinueFlag = QStringLiteral("Y");
+  port->expectMessage(QStringLiteral("View Form is not available in this version."));
+  w->Command11_Click();  // no View Form: no e-file dialog either
+  EXPECT_EQ(shell::ContinueFlag, QStringLiteral("N"));
+  port->expectMessage(QStringLiteral("Get Payroll Data is not available in this version."));
+  find<QPushButton>("Command3")->setEnabled(true);
+  QTest::mouseClick(find<QPushButton>("Command3"), Qt::LeftButton);
+}
+
+TEST_F(MainWindow, TheSiteLinkOpensTheMakersPageOrSaysWhyNot) {
+  struct Case {
+    bool available;
+    bool opens;
+    const char* message;
+    const char* title;
+  };
+  for (const Case& c : {Case{true, true, nullptr, nullptr}, Case{false, true, "Could not find a Default Browser", "Browser Not Found"},
+                        Case{true, false, "Could not connect", "Site not found"}}) {
+    std::vector<QUrl> opened;
+    platform::desktop::overrideBrowser(platform::desktop::BrowserCalls{
+        [&] { return c.available; }, [&](const QUrl& url) {
+          opened.push_back(url);
+          return c.opens;
+        }});
+    if (c.message) {
+      port->expectMessage(QString::fromLatin1(c.message), base::Answer::Ok, QString::fromLatin1(c.title));
+    }
+    QTest::mouseClick(find<QPushButton>("Command7"), Qt::LeftButton);
+    EXPECT_EQ(opened.size(), c.available ? 1u : 0u);
+    if (!opened.empty()) {
+      EXPECT_EQ(opened[0].scheme(), QStringLiteral("https"));
+      EXPECT_EQ(opened[0].host(), find<QLabel>("Label29")->text());
+    }
+    if (c.message) {
+      ASSERT_FALSE(port->messages().empty());
+      EXPECT_EQ(port->messages().back().icon, base::Icon::Exclamation);
+    }
+  }
+  platform::desktop::overrideBrowser(std::nullopt);
+}
+
+TEST_F(MainWindow, ExitAndClosingStoreTheChosenReportAndEndTheProgram) {
+  QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
+  EXPECT_EQ(setting("LastReport"), QStringLiteral("-1"));  // nothing chosen
+  EXPECT_EQ(ends, 1);
+
+  pickReport(44);
+  w->close();
+  EXPECT_EQ(setting("LastReport"), QStringLiteral("14"));
+  EXPECT_EQ(shell::LastReportIndex, QStringLiteral("14"));
+  EXPECT_EQ(ends, 2);
+}
+
+TEST_F(MainWindow, TheRegisteredPdfReaderBecomesTheReaderSettingOnlyWhileNoneIsSet) {
+  base::unloadAllForms();
+  desktop.registered = QStringLiteral("/usr/bin/evince");
+  load();
+  EXPECT_EQ(shell::AcrobatPath, QStringLiteral("/usr/bin/evince"));
+  EXPECT_EQ(setting("acroread"), QStringLiteral("/usr/bin/evince"));
+
+  base::unloadAllForms();
+  desktop.registered = QStringLiteral("/usr/bin/okular");
+  load();
+  EXPECT_EQ(shell::AcrobatPath, QStringLiteral("/usr/bin/evince"));
+  EXPECT_EQ(setting("acroread"), QStringLiteral("/usr/bin/evince"));
+}
+
+// Every caption fits its control in the fonts the layout was drawn with, and a picture of the
+// window is left in the build folder for a person to look at.
+TEST_F(MainWindow, IsTidyAndLeavesAScreenshot) {
+  for (QWidget* c : w->findChildren<QWidget*>()) {
+    const QString family = QFontInfo(c->font()).family();
+    EXPECT_EQ(family, QStringLiteral("Liberation Sans")) << c->objectName().toStdString();
+  }
+  auto fits = [](const QWidget* c, const QString& caption, QRect room, int flags) {
+    const QRect need = c->fontMetrics().boundingRect(room, flags | Qt::TextWordWrap, caption);
+    EXPECT_LE(need.width(), room.width()) << c->objectName().toStdString() << ": " << caption.toStdString();
+    EXPECT_LE(need.height(), room.height()) << c->objectName().toStdString() << ": " << caption.toStdString();
+  };
+  for (QLabel* l : w->findChildren<QLabel*>()) fits(l, l->text(), l->contentsRect(), 0);
+  for (QPushButton* b : w->findChildren<QPushButton*>()) fits(b, b->text(), b->rect().adjusted(3, 3, -3, -3), Qt::AlignCenter);
+  for (QCheckBox* b : w->findChildren<QCheckBox*>()) {
+    const int indicator = b->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                          b->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+    fits(b, b->text(), b->rect().adjusted(indicator, 0, 0, 0), 0);
+  }
+  for (base::MaskedDateBox* d : w->findChildren<base::MaskedDateBox*>()) {
+    fits(d, QStringLiteral("00/00/0000"), d->rect().adjusted(4, 2, -4, -2), 0);
+  }
+  fits(w->Text10, QStringLiteral("0000"), w->Text10->rect().adjusted(4, 2, -4, -2), 0);
+  for (QComboBox* list : {w->Combo1, w->Combo2, w->Combo3}) {
+    const int arrow = 20;
+    for (int i = 0; i < list->count(); ++i) fits(list, list->itemText(i), list->rect().adjusted(4, 0, -arrow, 0), 0);
+  }
+
+  const QImage shot = w->grab().toImage();
+  EXPECT_EQ(shot.size(), w->size() * w->devicePixelRatio());
+  const QString path = QDir(test::programDir()).filePath(QStringLiteral("../Form1BWR.png"));
+  EXPECT_TRUE(shot.save(path)) << path.toStdString();
+}
+
+}  // namespace
