@@ -1,0 +1,116 @@
+#pragma once
+// A report as QuickBooks returns it (ReportRet): title lines, column descriptions and the report
+// data, a list of rows read by position (0-based).
+//
+// Row kinds: 0 a data row (a list of column data, each a column id and a text value), 1 a text row
+// (its value heads the rows that follow: on the payroll detail report the payroll item's name),
+// 2 a subtotal row, 3 a total row. Column id 1 is the row label; the included columns follow from
+// column id 2 in the order the query asked for them. A value is the text QuickBooks gives: dates
+// "yyyy-mm-dd", amounts "-1234.56" (point, no grouping), rates in percent "3.4".
+//
+// A large report is kept compactly: values stay where they are in the answer's UTF-8 text (decoded
+// only when they hold an entity reference) and become QStrings when read; ReportRow and ColData
+// are light views into the ReportRet that made them, which must outlive them.
+
+#include "platform/qbsdk/holder.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QByteArrayView>
+#include <QtCore/QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace platform::qbsdk {
+
+enum RowKind : int { kDataRow = 0, kTextRow = 1, kSubtotalRow = 2, kTotalRow = 3 };
+
+class ReportRet;
+
+class ColData {
+ public:
+  IntHolder colId() const;
+  TextHolder value() const;
+
+ private:
+  friend class ReportRow;
+  ColData(const ReportRet* report, std::uint32_t cell) : report_(report), cell_(cell) {}
+  const ReportRet* report_;
+  std::uint32_t cell_;
+};
+
+class ReportRow {
+ public:
+  int kind() const;
+  // The value of a text row; unset for the other kinds.
+  TextHolder textValue() const;
+  int colDataCount() const;
+  ColData colDataAt(int index) const;  // throws Error when out of range
+
+ private:
+  friend class ReportRet;
+  ReportRow(const ReportRet* report, std::uint32_t row) : report_(report), row_(row) {}
+  const ReportRet* report_;
+  std::uint32_t row_;
+};
+
+struct ColDesc {
+  int colId = 0;
+  QString title;
+  QString dataType;  // "dtSTRTYPE", "dtDATETYPE", "dtAMTTYPE", "dtPERCENTTYPE", "dtINTTYPE"
+};
+
+class ReportRet {
+ public:
+  TextHolder reportTitle;
+  TextHolder reportSubtitle;
+  TextHolder reportBasis;
+  IntHolder numRows;
+  IntHolder numColumns;
+  std::vector<ColDesc> colDescs;
+
+  // Whether the answer carried report data, and whether that data holds any row.
+  bool hasReportData() const { return hasData_; }
+  bool hasRowList() const { return hasData_ && !rows_.empty(); }
+  int rowCount() const { return static_cast<int>(rows_.size()); }
+  ReportRow rowAt(int index) const;  // throws Error when out of range
+
+  // Building, used by the response reader: values are raw (still escaped) slices of `source`.
+  void beginReportData(const QByteArray& source);
+  void addTextRow(QByteArrayView rawText);
+  void beginRow(int kind);  // a data, subtotal or total row; its column data follow
+  void addColData(std::optional<int> colId, std::optional<QByteArrayView> rawValue);
+  void reserve(std::size_t rows, std::size_t cells);
+
+ private:
+  friend class ReportRow;
+  friend class ColData;
+  // A text: `length` bytes at `offset` of the source, or of the decoded buffer when kDecoded is set;
+  // length kNone: no text.
+  struct Slice {
+    std::uint32_t offset = 0;
+    std::uint32_t length = kNone;
+  };
+  static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+  static constexpr std::uint32_t kDecoded = 0x80000000u;
+  struct Row {
+    std::uint32_t firstCell;
+    std::uint32_t cellCount;
+    Slice text;  // a text row's value
+    std::int32_t kind;
+  };
+  struct Cell {
+    std::int32_t colId;  // -1 when the datum has no column id
+    Slice value;
+  };
+  Slice store(QByteArrayView raw);
+  QString text(const Slice& s) const;
+
+  bool hasData_ = false;
+  std::vector<Row> rows_;
+  std::vector<Cell> cells_;
+  QByteArray source_;
+  QByteArray decoded_;
+};
+
+}  // namespace platform::qbsdk

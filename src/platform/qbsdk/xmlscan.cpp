@@ -1,0 +1,268 @@
+#include "platform/qbsdk/xmlscan.h"
+
+#include <cstring>
+
+namespace platform::qbsdk {
+namespace {
+
+bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+bool isNameChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+         c == '.' || c == ':' || static_cast<unsigned char>(c) >= 0x80;
+}
+
+void appendCodePoint(QByteArray& out, char32_t cp) {
+  if (cp < 0x80) {
+    out.append(char(cp));
+  } else if (cp < 0x800) {
+    out.append(char(0xC0 | (cp >> 6)));
+    out.append(char(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.append(char(0xE0 | (cp >> 12)));
+    out.append(char(0x80 | ((cp >> 6) & 0x3F)));
+    out.append(char(0x80 | (cp & 0x3F)));
+  } else {
+    out.append(char(0xF0 | (cp >> 18)));
+    out.append(char(0x80 | ((cp >> 12) & 0x3F)));
+    out.append(char(0x80 | ((cp >> 6) & 0x3F)));
+    out.append(char(0x80 | (cp & 0x3F)));
+  }
+}
+
+}  // namespace
+
+void appendDecoded(QByteArrayView raw, QByteArray& out) {
+  qsizetype i = 0;
+  const qsizetype n = raw.size();
+  while (i < n) {
+    const char* amp = static_cast<const char*>(std::memchr(raw.data() + i, '&', static_cast<std::size_t>(n - i)));
+    if (!amp) {
+      out.append(raw.sliced(i));
+      return;
+    }
+    const qsizetype at = amp - raw.data();
+    out.append(raw.sliced(i, at - i));
+    const char* semi = static_cast<const char*>(std::memchr(amp, ';', static_cast<std::size_t>(n - at)));
+    if (!semi) throw XmlScanError("unterminated entity reference", at);
+    const QByteArrayView ref = raw.sliced(at + 1, semi - amp - 1);
+    if (ref == "amp") out.append('&');
+    else if (ref == "lt") out.append('<');
+    else if (ref == "gt") out.append('>');
+    else if (ref == "quot") out.append('"');
+    else if (ref == "apos") out.append('\'');
+    else if (ref.size() > 1 && ref[0] == '#') {
+      bool ok = false;
+      const uint cp = ref[1] == 'x' ? ref.sliced(2).toUInt(&ok, 16) : ref.sliced(1).toUInt(&ok, 10);
+      if (!ok || cp == 0 || cp > 0x10FFFF) throw XmlScanError("bad character reference", at);
+      appendCodePoint(out, cp);
+    } else {
+      throw XmlScanError("unknown entity reference", at);
+    }
+    i = semi - raw.data() + 1;
+  }
+}
+
+QString decodedText(QByteArrayView raw) {
+  if (!raw.contains('&')) return QString::fromUtf8(raw);
+  QByteArray out;
+  appendDecoded(raw, out);
+  return QString::fromUtf8(out);
+}
+
+XmlScanner::XmlScanner(QByteArrayView data) : data_(data) {
+  if (data_.startsWith("\xEF\xBB\xBF")) pos_ = 3;
+  attrs_.reserve(8);
+}
+
+void XmlScanner::fail(const char* what) const { throw XmlScanError(what, pos_); }
+
+void XmlScanner::skipSpace() {
+  while (pos_ < data_.size() && isSpace(data_[pos_])) ++pos_;
+}
+
+// Comments, processing instructions and space outside the root element.
+void XmlScanner::skipMisc() {
+  for (;;) {
+    skipSpace();
+    if (pos_ >= data_.size()) return;
+    const QByteArrayView rest = data_.sliced(pos_);
+    if (rest.startsWith("<?")) {
+      const qsizetype end = rest.indexOf("?>");
+      if (end < 0) fail("unterminated processing instruction");
+      pos_ += end + 2;
+    } else if (rest.startsWith("<!--")) {
+      const qsizetype end = rest.indexOf("-->");
+      if (end < 0) fail("unterminated comment");
+      pos_ += end + 3;
+    } else {
+      return;
+    }
+  }
+}
+
+QByteArrayView XmlScanner::parseName() {
+  const qsizetype start = pos_;
+  while (pos_ < data_.size() && isNameChar(data_[pos_])) ++pos_;
+  if (pos_ == start) fail("a name was expected");
+  return data_.sliced(start, pos_ - start);
+}
+
+void XmlScanner::parseStartTag() {
+  ++pos_;  // '<'
+  name_ = parseName();
+  attrs_.clear();
+  for (;;) {
+    const qsizetype before = pos_;
+    skipSpace();
+    if (pos_ >= data_.size()) fail("unterminated start tag");
+    const char c = data_[pos_];
+    if (c == '>') {
+      ++pos_;
+      open_.push_back(name_);
+      return;
+    }
+    if (c == '/') {
+      if (pos_ + 1 >= data_.size() || data_[pos_ + 1] != '>') fail("'>' expected");
+      pos_ += 2;
+      open_.push_back(name_);
+      pendingEnd_ = true;
+      return;
+    }
+    if (pos_ == before) fail("space expected between attributes");
+    Attr a;
+    a.name = parseName();
+    skipSpace();
+    if (pos_ >= data_.size() || data_[pos_] != '=') fail("'=' expected");
+    ++pos_;
+    skipSpace();
+    if (pos_ >= data_.size() || (data_[pos_] != '"' && data_[pos_] != '\'')) fail("quoted value expected");
+    const char quote = data_[pos_++];
+    const char* end = static_cast<const char*>(
+        std::memchr(data_.data() + pos_, quote, static_cast<std::size_t>(data_.size() - pos_)));
+    if (!end) fail("unterminated attribute value");
+    a.value = data_.sliced(pos_, end - (data_.data() + pos_));
+    if (a.value.contains('<')) fail("'<' in an attribute value");
+    pos_ = end - data_.data() + 1;
+    for (const Attr& other : attrs_) {
+      if (other.name == a.name) fail("duplicate attribute");
+    }
+    attrs_.push_back(a);
+  }
+}
+
+void XmlScanner::parseEndTag() {
+  pos_ += 2;  // "</"
+  name_ = parseName();
+  skipSpace();
+  if (pos_ >= data_.size() || data_[pos_] != '>') fail("'>' expected");
+  ++pos_;
+  if (open_.empty() || open_.back() != name_) fail("end tag does not match");
+  open_.pop_back();
+}
+
+XmlScanner::Token XmlScanner::next() {
+  if (pendingEnd_) {
+    pendingEnd_ = false;
+    open_.pop_back();
+    return token_ = EndElement;
+  }
+  if (!started_ || open_.empty()) {
+    skipMisc();
+    if (pos_ >= data_.size()) {
+      if (!started_) fail("no root element");
+      return token_ = EndOfDocument;
+    }
+    if (started_) fail("content after the root element");
+    if (data_.sliced(pos_).startsWith("<!")) fail("document types are not accepted");
+    if (data_[pos_] != '<') fail("'<' expected");
+    started_ = true;
+    parseStartTag();
+    return token_ = StartElement;
+  }
+  for (;;) {
+    if (pos_ >= data_.size()) fail("unexpected end of document");
+    if (data_[pos_] != '<') {
+      const char* lt = static_cast<const char*>(
+          std::memchr(data_.data() + pos_, '<', static_cast<std::size_t>(data_.size() - pos_)));
+      const qsizetype end = lt ? lt - data_.data() : data_.size();
+      text_ = data_.sliced(pos_, end - pos_);
+      cdata_ = false;
+      pos_ = end;
+      return token_ = Text;
+    }
+    const QByteArrayView rest = data_.sliced(pos_);
+    if (rest.startsWith("</")) {
+      parseEndTag();
+      return token_ = EndElement;
+    }
+    if (rest.startsWith("<!--")) {
+      const qsizetype end = rest.indexOf("-->");
+      if (end < 0) fail("unterminated comment");
+      pos_ += end + 3;
+      continue;
+    }
+    if (rest.startsWith("<![CDATA[")) {
+      const qsizetype end = rest.indexOf("]]>");
+      if (end < 0) fail("unterminated CDATA section");
+      text_ = rest.sliced(9, end - 9);
+      cdata_ = true;
+      pos_ += end + 3;
+      return token_ = Text;
+    }
+    if (rest.startsWith("<?")) {
+      const qsizetype end = rest.indexOf("?>");
+      if (end < 0) fail("unterminated processing instruction");
+      pos_ += end + 2;
+      continue;
+    }
+    if (rest.startsWith("<!")) fail("unexpected declaration");
+    parseStartTag();
+    return token_ = StartElement;
+  }
+}
+
+std::optional<QByteArrayView> XmlScanner::attribute(QByteArrayView name) const {
+  for (const Attr& a : attrs_) {
+    if (a.name == name) return a.value;
+  }
+  return std::nullopt;
+}
+
+QString XmlScanner::readElementText() {
+  QByteArray out;
+  for (;;) {
+    switch (next()) {
+      case Text:
+        if (cdata_) out.append(text_);
+        else appendDecoded(text_, out);
+        break;
+      case EndElement: return QString::fromUtf8(out);
+      default: fail("text expected");
+    }
+  }
+}
+
+void XmlScanner::skipCurrentElement() {
+  int depth = 1;
+  while (depth > 0) {
+    switch (next()) {
+      case StartElement: ++depth; break;
+      case EndElement: --depth; break;
+      case EndOfDocument: fail("unexpected end of document");
+      default: break;
+    }
+  }
+}
+
+bool XmlScanner::readNextStartElement() {
+  for (;;) {
+    switch (next()) {
+      case StartElement: return true;
+      case EndElement:
+      case EndOfDocument: return false;
+      default: break;
+    }
+  }
+}
+
+}  // namespace platform::qbsdk

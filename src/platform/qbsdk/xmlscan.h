@@ -1,0 +1,82 @@
+#pragma once
+// A fast pull scanner for the qbXML answers QuickBooks sends. A year's payroll detail report of a
+// large company is close to a gigabyte of XML; Qt's general stream reader takes half a minute on
+// it, this scanner a second or two. It works on the UTF-8 bytes in place and decodes a value only
+// when asked.
+//
+// It accepts well-formed XML 1.0 documents without a document type: elements with attributes in
+// either quote, text, character and the five predefined entity references, CDATA sections,
+// comments and processing instructions (skipped). Anything else, an end tag that does not match,
+// or text after the root element throws XmlScanError with the byte offset.
+
+#include <QtCore/QByteArray>
+#include <QtCore/QByteArrayView>
+#include <QtCore/QString>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace platform::qbsdk {
+
+class XmlScanError : public std::runtime_error {
+ public:
+  XmlScanError(const std::string& what, qsizetype offset)
+      : std::runtime_error(what + " at byte " + std::to_string(offset)) {}
+};
+
+// Decodes entity references of a raw attribute value or text into UTF-8; throws XmlScanError for an
+// unknown or malformed reference.
+void appendDecoded(QByteArrayView raw, QByteArray& out);
+QString decodedText(QByteArrayView raw);
+
+class XmlScanner {
+ public:
+  enum Token { StartElement, EndElement, Text, EndOfDocument };
+
+  explicit XmlScanner(QByteArrayView data);
+
+  Token next();
+  Token token() const { return token_; }
+  QByteArrayView name() const { return name_; }
+  // Of the current start element: the raw (undecoded) value of an attribute.
+  std::optional<QByteArrayView> attribute(QByteArrayView name) const;
+  // Of the current text token: the raw text; cdata() when it came from a CDATA section.
+  QByteArrayView text() const { return text_; }
+  bool cdata() const { return cdata_; }
+  qsizetype offset() const { return pos_; }
+
+  // Conveniences in the manner of Qt's stream reader. At a start element:
+  // the decoded text of the element (child elements are an error), positioned at its end;
+  QString readElementText();
+  // skips to the element's end.
+  void skipCurrentElement();
+  // Moves to the next child start element of the current element and returns true, or to the
+  // current element's end and returns false. Text between elements is passed over.
+  bool readNextStartElement();
+
+  [[noreturn]] void fail(const char* what) const;
+
+ private:
+  void skipMisc();
+  void parseStartTag();
+  void parseEndTag();
+  QByteArrayView parseName();
+  void skipSpace();
+
+  QByteArrayView data_;
+  qsizetype pos_ = 0;
+  Token token_ = EndOfDocument;
+  QByteArrayView name_;
+  QByteArrayView text_;
+  bool cdata_ = false;
+  bool pendingEnd_ = false;  // a self-closing element's end comes next
+  bool started_ = false;
+  std::vector<QByteArrayView> open_;
+  struct Attr {
+    QByteArrayView name;
+    QByteArrayView value;
+  };
+  std::vector<Attr> attrs_;
+};
+
+}  // namespace platform::qbsdk

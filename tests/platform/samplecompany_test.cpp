@@ -1,0 +1,229 @@
+// The shipped sample company: what the program finds in its folder and answers from by default.
+
+#include "platform/qbsdk/company.h"
+#include "samplecompany/generator.h"
+#include "support/qt_print.h"
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace {
+
+using namespace platform::qbsdk;
+
+QString shippedFile() { return QDir(test::programDir()).filePath(QStringLiteral("SampleCompany.xml")); }
+
+const Company& shipped() {
+  static const Company company = Company::load(shippedFile());
+  return company;
+}
+
+const PayrollItem& itemOf(const Company& c, const TxnLine& l) { return c.items[static_cast<std::size_t>(l.item)]; }
+
+bool employeePays(const PayrollItem& i) { return !i.liabilityAccount.isEmpty() && i.expenseAccount.isEmpty(); }
+
+// The first line where two texts part, for a readable failure.
+std::string firstDifference(const QByteArray& a, const QByteArray& b) {
+  const QList<QByteArray> la = a.split('\n');
+  const QList<QByteArray> lb = b.split('\n');
+  for (qsizetype i = 0; i < std::max(la.size(), lb.size()); ++i) {
+    const QByteArray x = i < la.size() ? la[i] : QByteArray("<end>");
+    const QByteArray y = i < lb.size() ? lb[i] : QByteArray("<end>");
+    if (x != y) return "line " + std::to_string(i + 1) + ":\n  " + x.toStdString() + "\n  " + y.toStdString();
+  }
+  return {};
+}
+
+TEST(SampleCompany, ShippedFileIsWhatTheGeneratorWritesAndReadsBackUnchanged) {
+  QFile f(shippedFile());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << shippedFile().toStdString();
+  const QByteArray bytes = f.readAll();
+  const QByteArray generated = samplecompany::makeSampleCompany().toXml();
+  EXPECT_TRUE(bytes == generated) << "regenerate with the sample_company target; first difference at "
+                                  << firstDifference(bytes, generated);
+  const QByteArray reread = Company::fromXml(bytes).toXml();
+  EXPECT_TRUE(bytes == reread) << firstDifference(bytes, reread);
+}
+
+TEST(SampleCompany, PaychecksAddUp) {
+  const Company& c = shipped();
+  int paychecks = 0;
+  for (const Transaction& t : c.transactions()) {
+    if (t.kind != TxnKind::Paycheck) continue;
+    ++paychecks;
+    Currency gross;
+    Currency withheld;
+    std::optional<Currency> deposit;
+    for (const TxnLine& l : c.linesOf(t)) {
+      const PayrollItem& i = itemOf(c, l);
+      if (i.tracking == u"Compensation") {
+        EXPECT_GT(l.amount, Currency()) << i.name.toStdString();
+        gross += l.amount;
+      } else if (i.type == u"Direct Deposit") {
+        deposit = l.amount;
+      } else {
+        EXPECT_LE(l.amount, Currency()) << i.name.toStdString() << " on paycheck " << t.number;
+        if (employeePays(i)) withheld -= l.amount;
+      }
+      if (l.hasWages()) {
+        EXPECT_LE(l.base, l.subject) << i.name.toStdString() << " on paycheck " << t.number;
+      }
+    }
+    EXPECT_EQ(t.amount, gross - withheld) << "paycheck " << t.number;
+    if (deposit) {
+      EXPECT_EQ(*deposit, -t.amount) << "paycheck " << t.number;
+    }
+    EXPECT_EQ(deposit.has_value(), t.refNumber.startsWith(u"DD")) << "paycheck " << t.number;
+  }
+  EXPECT_GT(paychecks, 1000);
+}
+
+// Per employee and year: wages, and the wage base each tax used.
+struct YearTotals {
+  Currency gross;
+  std::map<QString, Currency> base;
+  std::map<QString, Currency> amount;
+  std::map<QString, int> linesAfterLimit;
+};
+
+std::map<std::pair<int, int>, YearTotals> totalsByEmployeeYear(const Company& c) {
+  std::map<std::pair<int, int>, YearTotals> out;
+  for (const Transaction& t : c.transactions()) {
+    if (t.kind != TxnKind::Paycheck) continue;
+    YearTotals& y = out[{t.employee, t.date.year()}];
+    for (const TxnLine& l : c.linesOf(t)) {
+      const PayrollItem& i = itemOf(c, l);
+      if (i.tracking == u"Compensation") y.gross += l.amount;
+      if (!l.hasWages()) continue;
+      y.base[i.tracking] += l.base;
+      y.amount[i.tracking] += l.amount;
+      if (l.base.isZero() && !l.subject.isZero()) ++y.linesAfterLimit[i.tracking];
+    }
+  }
+  return out;
+}
+
+TEST(SampleCompany, FederalTaxesFollowEachYearsRatesAndWageBases) {
+  const Company& c = shipped();
+  const Currency ssBase2024 = Currency::fromDollars(168600);
+  const Currency ssBase2025 = Currency::fromDollars(176100);
+  int aboveBase = 0;
+  for (const auto& [key, y] : totalsByEmployeeYear(c)) {
+    const auto& [employee, year] = key;
+    const std::string who = c.employees[static_cast<std::size_t>(employee)].name.toStdString() + " " +
+                            std::to_string(year);
+    const Currency ssBase = year == 2024 ? ssBase2024 : ssBase2025;
+    const Currency ss = y.base.at(QStringLiteral("SS Tax"));
+    // Social security stops at the year's wage base, and the company pays the same.
+    EXPECT_EQ(ss, std::min(y.gross, ssBase)) << who;
+    EXPECT_EQ(y.base.at(QStringLiteral("Comp. SS Tax")), ss) << who;
+    // 6.2 percent of it, to the cent on every paycheck.
+    EXPECT_NEAR(-y.amount.at(QStringLiteral("SS Tax")).toDouble(), ss.toDouble() * 0.062, 0.005 * 27) << who;
+    if (y.gross > ssBase) {
+      ++aboveBase;
+      EXPECT_GT(y.linesAfterLimit.at(QStringLiteral("SS Tax")), 0) << who;
+    }
+    // Medicare has no wage base; Additional Medicare starts above 200,000 of the year's wages.
+    EXPECT_EQ(y.base.at(QStringLiteral("Medicare")), y.gross) << who;
+    const Currency addl = std::max(Currency(), y.gross - Currency::fromDollars(200000));
+    const auto it = y.base.find(QStringLiteral("Medicare Addl Tax"));
+    EXPECT_EQ(it == y.base.end() ? Currency() : it->second, addl) << who;
+    // FUTA on the first 7,000.
+    EXPECT_EQ(y.base.at(QStringLiteral("FUTA")), std::min(y.gross, Currency::fromDollars(7000))) << who;
+  }
+  EXPECT_EQ(aboveBase, 2);  // the executive, in both years
+}
+
+TEST(SampleCompany, EmployerCoversTheReportedStatesWithEveryKindOfEmployee) {
+  const Company& c = shipped();
+  std::set<QString> states;
+  for (const Employee& e : c.employees) states.insert(e.address.state);
+  for (const char* st : {"CA", "NY", "NJ", "PA", "TX", "FL", "AL", "AK", "AZ", "IL", "NC", "IA", "MA", "MI", "CO"}) {
+    EXPECT_TRUE(states.count(QString::fromLatin1(st))) << st;
+  }
+  std::set<int> hiredIn;
+  std::set<int> releasedIn;
+  for (const Employee& e : c.employees) {
+    if (e.hiredDate.year() >= 2024) hiredIn.insert(e.hiredDate.year());
+    if (e.releasedDate.isValid()) releasedIn.insert(e.releasedDate.year());
+  }
+  EXPECT_EQ(hiredIn, (std::set<int>{2024, 2025}));
+  EXPECT_EQ(releasedIn, (std::set<int>{2024, 2025}));
+
+  std::set<QString> wageTypes;
+  std::map<QString, std::set<QString>> trackingStates;
+  for (const PayrollItem& i : c.items) {
+    if (i.tracking == u"Compensation") wageTypes.insert(i.type);
+    if (!i.liabilityAccount.isEmpty()) {
+      EXPECT_FALSE(i.agencyId.isEmpty()) << i.name.toStdString();
+      EXPECT_GE(c.vendorIndex(i.agency), 0) << i.name.toStdString();
+    }
+    trackingStates[i.tracking].insert(i.state);
+  }
+  EXPECT_TRUE(wageTypes.count(QStringLiteral("Hourly Wage")) && wageTypes.count(QStringLiteral("Yearly Salary")));
+  for (const char* t : {"Federal", "SS Tax", "Comp. SS Tax", "Medicare", "Comp. Medicare", "Medicare Addl Tax", "FUTA",
+                        "SWH", "SDI", "SUI", "Comp. SUI", "Local Income Tax"}) {
+    EXPECT_TRUE(trackingStates.count(QString::fromLatin1(t))) << t;
+  }
+  EXPECT_EQ(trackingStates[QStringLiteral("Comp. SUI")].size(), 15u);
+  EXPECT_GE(c.itemIndex(QStringLiteral("CA - Employee Training Tax")), 0);
+}
+
+TEST(SampleCompany, LiabilityChecksPayEveryLiability) {
+  const Company& c = shipped();
+  std::map<int, Currency> owed;
+  std::map<int, Currency> paid;
+  int adjustments = 0;
+  for (const Transaction& t : c.transactions()) {
+    adjustments += t.kind == TxnKind::LiabilityAdjustment;
+    for (const TxnLine& l : c.linesOf(t)) {
+      const PayrollItem& i = itemOf(c, l);
+      if (i.liabilityAccount.isEmpty()) continue;
+      if (t.kind == TxnKind::LiabilityCheck) {
+        paid[l.item] += l.amount;
+        EXPECT_EQ(c.vendors[static_cast<std::size_t>(t.vendor)].name, i.agency) << i.name.toStdString();
+      } else {
+        owed[l.item] -= l.amount;
+      }
+    }
+  }
+  EXPECT_GE(adjustments, 3);
+  for (const auto& [item, amount] : owed) {
+    EXPECT_EQ(paid[item], amount) << c.items[static_cast<std::size_t>(item)].name.toStdString();
+  }
+}
+
+TEST(SampleCompany, VendorsFor1099HavePayments) {
+  const Company& c = shipped();
+  std::map<QString, Currency> paid2025;
+  for (const Transaction& t : c.transactions()) {
+    const Account* a = c.account(t.account);
+    if (t.kind == TxnKind::Check && t.date.year() == 2025 && a && a->allowedFor1099) {
+      paid2025[c.vendors[static_cast<std::size_t>(t.vendor)].name] += t.amount;
+    }
+  }
+  int eligible = 0;
+  for (const Vendor& v : c.vendors) {
+    if (!v.eligibleFor1099) continue;
+    ++eligible;
+    EXPECT_GT(paid2025[v.name], Currency()) << v.name.toStdString();
+  }
+  EXPECT_GE(eligible, 4);
+}
+
+TEST(SampleCompany, LargeCompanyIsPaidWeekly) {
+  const Company big = samplecompany::makeLargeCompany(40, 2025);
+  std::map<int, int> paychecks;
+  for (const Transaction& t : big.transactions()) {
+    if (t.kind == TxnKind::Paycheck) ++paychecks[t.employee];
+  }
+  ASSERT_EQ(big.employees.size(), 40u);
+  int fullYear = 0;
+  for (const auto& [e, n] : paychecks) fullYear += n == 52;
+  EXPECT_GT(fullYear, 30);
+}
+
+}  // namespace
