@@ -1,0 +1,55 @@
+#pragma once
+// Showing a filled PDF: the check for an open Acrobat Reader window that every PDF builder makes
+// before it writes anything, and OpenFilledPDF, which clears the work folder of the other filled
+// returns and opens one file in the user's PDF reader. Windows, the registered reader, starting
+// the reader and opening a folder go through platform/desktop/pdfreader.h.
+//
+// A builder that shows its result:
+//   shell::AcrobatBusy = QStringLiteral("N");
+//   shell::CheckAcrobat();
+//   if (shell::AcrobatBusy == u"Y") return;          // nothing built, nothing written
+//   ... build, save WorkDir + "FilledIn941.pdf"; on a failed load or save say so and stop ...
+//   shell::OpenFilledPDF(QStringLiteral("FilledIn941.pdf"));
+
+#include <QtCore/QString>
+#include <functional>
+
+namespace shell {
+
+// "Y" when CheckAcrobat found a reader window in its last run. CheckAcrobat only ever sets "Y",
+// so every caller sets "N" first. "N" at the start of the run.
+extern QString AcrobatBusy;
+
+// Walks the top-level windows (hidden ones too); the first whose title begins with exactly
+// "Acrobat Reader" (case counts; the text may not merely contain it) sets AcrobatBusy to "Y".
+// When AcrobatBusy is then "Y" it shows "Acrobat Reader is running. Please exit Acrobat Reader
+// so Quillmate for QuickBooks can display your form. " (OK, no icon, the program's title).
+// When the windows cannot be listed it shows "Unexpected Error has occured in CheckAcrobat.
+// Try Again." titled "Error", sets ContinueFlag to "N" and leaves AcrobatBusy as it was.
+void CheckAcrobat();
+
+// Shows `fileName` (a bare name, such as "FilledIn941.pdf" or "de8300.pdf") of the work folder:
+//  1. AcrobatBusy = "N" and CheckAcrobat; a reader window open: return, nothing deleted.
+//  2. Every other file of the work folder matching "FilledIn*.pdf" is deleted (names compared
+//     without regard to case, so the page files of a multi-page return go too; a file that
+//     cannot be deleted stays). A name that is not a filled return deletes them all.
+//  3. The reader is AcrobatPath (setting "acroread"), else the desktop's registered PDF reader.
+//     With neither, the user is told "Program needs to locate the Adobe Reader program ..." and
+//     picks it in an open-file dialog titled "Select Adobe Reader or Acrobat"; Cancel ends the
+//     call quietly (the setting stays empty and the next call asks again); a choice is stored
+//     at once in AcrobatPath and "acroread", and shown in the Report Options dialog through the
+//     hook below.
+//  4. The reader is started with the document's full path as its own argument (a path with
+//     blanks arrives whole); when it cannot be started, the work folder is opened instead.
+// Nothing after step 1 shows an error.
+void OpenFilledPDF(const QString& fileName);
+
+// The Report Options dialog (frmQBOpt, not built yet) shows the reader path in its box Text16.
+// Its issue installs this hook: OpenFilledPDF calls it with a reader the user has just located,
+// so that the dialog (loaded, hidden or open) shows and repaints the new path. Empty: no dialog.
+void setReaderPathShownHook(std::function<void(const QString& path)> hook);
+
+// AcrobatBusy back to "N" and no hook; tests call it.
+void resetPdfShowState();
+
+}  // namespace shell

@@ -1,0 +1,190 @@
+#include "shell/pdfshow.h"
+
+#include "shell/selection.h"
+#include "shell/settings.h"
+#include "support/case_name.h"
+#include "support/fake_reader_desktop.h"
+#include "support/qt_print.h"
+#include "support/scripted_port.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+namespace {
+
+const QString kBusyMessage = QStringLiteral(
+    "Acrobat Reader is running. Please exit Acrobat Reader so Quillmate for QuickBooks can display your form. ");
+const QString kLocateMessage = QStringLiteral(
+    "Program needs to locate the Adobe Reader program on your system. Hit OK to continue and locate a file called "
+    "AcroRd32.exe. It should be in the folder C:\\Program Files\\Adobe\\Reader xx.x\\Reader\\ depending on your "
+    "version of Reader.");
+
+std::vector<std::string> filesIn(const QString& folder) {
+  std::vector<std::string> names;
+  for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name)) {
+    names.push_back(name.toStdString());
+  }
+  return names;
+}
+
+class PdfShowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(root_.isValid());
+    // A work folder with blanks in its path, as under "My Documents".
+    const QString work = root_.filePath(QStringLiteral("NVK Software/Quillmate"));
+    ASSERT_TRUE(QDir().mkpath(work));
+    shell::WorkDir = work + u'/';
+    shell::IniFile = shell::WorkDir + u"BWK.Ini";
+    shell::AcrobatBusy = QStringLiteral("N");
+    shell::ContinueFlag = QStringLiteral("Y");
+  }
+  void TearDown() override {
+    shell::resetPdfShowState();
+    shell::resetSettings();
+    shell::resetSelectionState();
+  }
+  void touch(const QString& name) {
+    QFile f(shell::WorkDir + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+
+  QTemporaryDir root_;
+  test::ScriptedPort port_;
+  test::FakeReaderDesktop desktop_;
+};
+
+struct WindowCase {
+  const char* text;
+  const char* title;
+  bool busy;
+};
+
+class ReaderWindows : public PdfShowTest, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(ReaderWindows, OnlyATitleStartingWithAcrobatReaderCounts) {
+  desktop_.windowTitles = QStringList{QStringLiteral("Quillmate for QuickBooks"), QString::fromUtf8(GetParam().title),
+                                      QStringLiteral("Terminal")};
+  if (GetParam().busy) port_.expectMessage(kBusyMessage, base::Answer::Ok, QStringLiteral("Quillmate for QuickBooks"));
+  shell::CheckAcrobat();
+  EXPECT_EQ(shell::AcrobatBusy, GetParam().busy ? u"Y" : u"N");
+  EXPECT_EQ(shell::ContinueFlag, u"Y");
+}
+
+INSTANTIATE_TEST_SUITE_P(PdfShow, ReaderWindows,
+                         ::testing::Values(WindowCase{"reader with a document", "Acrobat Reader - FilledIn941.pdf", true},
+                                           WindowCase{"the bare prefix", "Acrobat Reader", true},
+                                           WindowCase{"the name later in the title", "Adobe Acrobat Reader DC", false},
+                                           WindowCase{"another case", "ACROBAT READER - FilledIn941.pdf", false},
+                                           WindowCase{"a shorter prefix", "Acrobat Read", false},
+                                           WindowCase{"an untitled window", "", false}),
+                         test::NameByFirstField{});
+
+TEST_F(PdfShowTest, WindowsThatCannotBeListedStopTheStep) {
+  desktop_.windowTitles.reset();
+  port_.expectMessage(QStringLiteral("Unexpected Error has occured in CheckAcrobat. Try Again."), base::Answer::Ok,
+                      QStringLiteral("Error"));
+  shell::CheckAcrobat();
+  EXPECT_EQ(shell::ContinueFlag, u"N");
+  EXPECT_EQ(shell::AcrobatBusy, u"N");
+}
+
+TEST_F(PdfShowTest, OpenReaderWindowLeavesEverythingAsItIs) {
+  touch(QStringLiteral("FilledIn941.pdf"));
+  touch(QStringLiteral("FilledIn944.pdf"));
+  shell::AcrobatPath = QStringLiteral("/opt/reader/acroread");
+  desktop_.windowTitles = QStringList{QStringLiteral("Acrobat Reader - FilledIn944.pdf")};
+  port_.expectMessage(kBusyMessage);
+  shell::OpenFilledPDF(QStringLiteral("FilledIn941.pdf"));
+  EXPECT_EQ(port_.messages().size(), 1U) << "the message is shown once";
+  EXPECT_EQ(filesIn(shell::WorkDir), (std::vector<std::string>{"FilledIn941.pdf", "FilledIn944.pdf"}));
+  EXPECT_TRUE(desktop_.starts.empty());
+  EXPECT_TRUE(desktop_.openedFolders.empty());
+}
+
+TEST_F(PdfShowTest, OtherFilledReturnsGoAndTheReaderGetsTheWholePath) {
+  for (const char* name : {"FilledIn941.pdf", "FilledIn9411.pdf", "FilledIn9412.pdf", "FilledInDE88.pdf",
+                           "filledin944.PDF", "FilledIn.txt", "BWK.mdb", "de8300.pdf"}) {
+    touch(QString::fromLatin1(name));
+  }
+  ASSERT_TRUE(QDir(shell::WorkDir).mkdir(QStringLiteral("FilledInOld.pdf")));  // not a file: stays
+  shell::AcrobatPath = QStringLiteral("/opt/Adobe Reader/acroread");
+
+  shell::OpenFilledPDF(QStringLiteral("FilledInDe88.pdf"));
+
+  EXPECT_EQ(filesIn(shell::WorkDir), (std::vector<std::string>{"BWK.mdb", "FilledIn.txt", "FilledInDE88.pdf",
+                                                                "FilledInOld.pdf", "de8300.pdf"}));
+  ASSERT_EQ(desktop_.starts.size(), 1U);
+  EXPECT_EQ(desktop_.starts[0].program, QStringLiteral("/opt/Adobe Reader/acroread"));
+  EXPECT_EQ(desktop_.starts[0].arguments, QStringList{shell::WorkDir + u"FilledInDe88.pdf"});
+  EXPECT_TRUE(desktop_.openedFolders.empty());
+  EXPECT_TRUE(port_.messages().empty());
+}
+
+TEST_F(PdfShowTest, AnInstructionPdfClearsEveryFilledReturn) {
+  for (const char* name : {"FilledIn941.pdf", "FilledInDE9C.pdf", "de8300.pdf"}) touch(QString::fromLatin1(name));
+  shell::AcrobatPath = QStringLiteral("/usr/bin/evince");
+  shell::OpenFilledPDF(QStringLiteral("de8300.pdf"));
+  EXPECT_EQ(filesIn(shell::WorkDir), std::vector<std::string>{"de8300.pdf"});
+  ASSERT_EQ(desktop_.starts.size(), 1U);
+  EXPECT_EQ(desktop_.starts[0].arguments, QStringList{shell::WorkDir + u"de8300.pdf"});
+}
+
+TEST_F(PdfShowTest, WithoutASettingTheRegisteredReaderOpensTheFile) {
+  desktop_.registeredReader = QStringLiteral("/usr/bin/okular");
+  shell::OpenFilledPDF(QStringLiteral("FilledIn940.pdf"));
+  ASSERT_EQ(desktop_.starts.size(), 1U);
+  EXPECT_EQ(desktop_.starts[0].program, QStringLiteral("/usr/bin/okular"));
+  EXPECT_TRUE(shell::AcrobatPath.isEmpty()) << "the setting is the user's choice, not the desktop's";
+  EXPECT_TRUE(port_.messages().empty());
+}
+
+TEST_F(PdfShowTest, UnknownReaderIsAskedForOnceAndStored) {
+  QString shown;
+  shell::setReaderPathShownHook([&](const QString& path) { shown = path; });
+  port_.expectMessage(kLocateMessage);
+  port_.expectOpenFile(QStringLiteral("  /usr/bin/evince "));
+  shell::OpenFilledPDF(QStringLiteral("FilledIn940.pdf"));
+
+  ASSERT_EQ(port_.fileDialogs().size(), 1U);
+  EXPECT_EQ(port_.fileDialogs()[0].title, QStringLiteral("Select Adobe Reader or Acrobat"));
+  EXPECT_TRUE(port_.fileDialogs()[0].fileName.isEmpty());
+  EXPECT_TRUE(port_.fileDialogs()[0].filter.startsWith(u"Adobe Reader|acrord32.exe|Adobe Acrobat|acrobat.exe"));
+  EXPECT_EQ(shell::AcrobatPath, QStringLiteral("/usr/bin/evince"));
+  EXPECT_EQ(shown, QStringLiteral("/usr/bin/evince")) << "the Report Options dialog is told";
+  QFile ini(shell::IniFile);
+  ASSERT_TRUE(ini.open(QIODevice::ReadOnly)) << "acroread is written at once";
+  EXPECT_TRUE(ini.readAll().contains("acroread=/usr/bin/evince"));
+  ASSERT_EQ(desktop_.starts.size(), 1U);
+  EXPECT_EQ(desktop_.starts[0].program, QStringLiteral("/usr/bin/evince"));
+
+  shell::OpenFilledPDF(QStringLiteral("FilledIn940.pdf"));  // no second question
+  EXPECT_EQ(desktop_.starts.size(), 2U);
+}
+
+TEST_F(PdfShowTest, CancelledReaderChoiceOpensNothingAndAsksAgainNextTime) {
+  for (int call = 0; call < 2; ++call) {
+    port_.expectMessage(kLocateMessage);
+    port_.expectOpenFile(std::nullopt);
+    shell::OpenFilledPDF(QStringLiteral("FilledIn941.pdf"));
+  }
+  EXPECT_TRUE(shell::AcrobatPath.isEmpty());
+  EXPECT_FALSE(QFile::exists(shell::IniFile));
+  EXPECT_TRUE(desktop_.starts.empty());
+  EXPECT_TRUE(desktop_.openedFolders.empty());
+}
+
+TEST_F(PdfShowTest, ReaderThatWillNotStartOpensTheWorkFolderQuietly) {
+  shell::AcrobatPath = QStringLiteral("/no/longer/there/acroread");
+  desktop_.startSucceeds = false;
+  shell::OpenFilledPDF(QStringLiteral("FilledIn941.pdf"));
+  EXPECT_EQ(desktop_.starts.size(), 1U);
+  ASSERT_EQ(desktop_.openedFolders.size(), 1);
+  EXPECT_EQ(QDir(desktop_.openedFolders[0]), QDir(shell::WorkDir));
+  EXPECT_TRUE(port_.messages().empty());
+}
+
+}  // namespace
