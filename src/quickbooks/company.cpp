@@ -1,0 +1,118 @@
+#include "quickbooks/company.h"
+
+#include "base/forms.h"
+#include "shell/form1bwr.h"
+#include "shell/qbstate.h"
+#include "shell/workdatabase.h"
+
+#include <QtWidgets/QLineEdit>
+
+namespace quickbooks {
+
+std::optional<platform::qbsdk::CompanyRet> QbCompanyRet;
+QString CompanyCity;
+QString CompanyState;
+QString CompanyZip;
+QString CompanyPhone;
+QString CompanyEIN;
+
+namespace {
+
+// A value the record has, or nothing.
+template <class T>
+const T* has(const platform::qbsdk::Holder<T>& h) {
+  return h.isSet() ? &h.getValue() : nullptr;
+}
+
+void setBox(shell::Form1BWR& form, const char* name, const QString& text) {
+  if (auto* box = form.findChild<QLineEdit*>(QString::fromLatin1(name))) box->setText(text);
+}
+
+QString boxText(shell::Form1BWR& form, const char* name) {
+  const auto* box = form.findChild<QLineEdit*>(QString::fromLatin1(name));
+  return box ? box->text() : QString();
+}
+
+// The state employer ID remembered for the federal ID: shown when there is one, else a row is
+// started for it. Ignores every failure, as the rest of the company record does.
+void lookUpStateId(shell::Form1BWR& form) {
+  try {
+    platform::workdb::Recordset& rs = shell::StateIDTableRs;
+    const QString ein = boxText(form, "Text11");
+    rs.setIndex(QStringLiteral("EIN"));
+    rs.seek(ein);
+    if (rs.noMatch()) {
+      rs.addNew();
+      rs[QStringLiteral("EIN")] = ein;
+      rs.update();
+    } else {
+      setBox(form, "Text1", rs[QStringLiteral("StateID")].toString());
+    }
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace
+
+CompanyBlock companyBlockOf(const platform::qbsdk::CompanyRet& r) {
+  CompanyBlock b;
+  if (const QString* name = has(r.companyName)) b.text3 = *name;
+  if (const QString* legal = has(r.legalCompanyName); legal && !legal->trimmed().isEmpty()) b.text3 = *legal;
+  if (r.legalAddress) {
+    const platform::qbsdk::AddressRet& a = *r.legalAddress;
+    if (const QString* line = has(a.addr1)) b.text6 = *line;
+    if (const QString* line = has(a.addr2)) b.text7 = *line;
+    if (a.city.isSet() && a.state.isSet() && a.postalCode.isSet()) {
+      b.text8 = a.city.getValue() + QStringLiteral(", ") + a.state.getValue() + u' ' + a.postalCode.getValue();
+    }
+  }
+  if (b.text7.trimmed().isEmpty()) {
+    b.text7 = b.text8;
+    b.text8 = QStringLiteral(" ");
+  }
+  if (const QString* ein = has(r.ein)) b.text11 = *ein;
+  return b;
+}
+
+void ShowCompanyInfo() {
+  try {
+    const platform::qbsdk::CompanyRet* record = shell::QbResponseList.getAt(0).companyRet();
+    // An answer without a company record leaves nothing of the previous company behind.
+    QbCompanyRet = record ? std::optional(*record) : std::nullopt;
+  } catch (const std::exception&) {
+    QbCompanyRet.reset();
+  }
+  shell::Form1BWR& form = base::Form<shell::Form1BWR>::get();
+  for (const char* name : {"Text3", "Text6", "Text7", "Text8", "Text9"}) setBox(form, name, QString());
+  // A record without a federal employer ID must not leave the previous company's in CompanyEIN.
+  CompanyEIN.clear();
+  if (!QbCompanyRet) return;
+
+  const CompanyBlock b = companyBlockOf(*QbCompanyRet);
+  setBox(form, "Text3", b.text3);
+  setBox(form, "Text6", b.text6);
+  setBox(form, "Text7", b.text7);
+  setBox(form, "Text8", b.text8);
+  if (const auto& a = QbCompanyRet->legalAddress) {
+    if (const QString* v = has(a->city)) CompanyCity = *v;
+    if (const QString* v = has(a->state)) CompanyState = *v;
+    if (const QString* v = has(a->postalCode)) CompanyZip = *v;
+  }
+  if (const QString* v = has(QbCompanyRet->phone)) CompanyPhone = *v;
+  if (b.text11) {
+    setBox(form, "Text11", *b.text11);
+    CompanyEIN = *b.text11;
+  }
+  lookUpStateId(form);
+}
+
+void resetCompanyRecord() {
+  QbCompanyRet.reset();
+  CompanyCity.clear();
+  CompanyState.clear();
+  CompanyZip.clear();
+  CompanyPhone.clear();
+  CompanyEIN.clear();
+}
+
+}  // namespace quickbooks

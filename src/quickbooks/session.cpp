@@ -1,0 +1,262 @@
+#include "quickbooks/session.h"
+
+#include "base/dates.h"
+#include "base/forms.h"
+#include "base/maskeddatebox.h"
+#include "base/msgport.h"
+#include "base/wait.h"
+#include "platform/qbsdk/enums.h"
+#include "quickbooks/company.h"
+#include "shell/form1bwr.h"
+#include "shell/qbstate.h"
+#include "shell/selection.h"
+#include "shell/settings.h"
+
+#include <QtCore/QSaveFile>
+#include <QtWidgets/QAbstractButton>
+
+namespace quickbooks {
+namespace {
+
+namespace qb = platform::qbsdk;
+using qb::column::Amount;
+using qb::column::Date;
+using qb::column::IncomeSubjectToTax;
+using qb::column::Name;
+using qb::column::RefNumber;
+using qb::column::RunningBalance;
+using qb::column::SalesPrice;
+using qb::column::SourceName;
+using qb::column::TxnNumber;
+using qb::column::TxnType;
+using qb::column::WageBase;
+using qb::column::WageBaseTips;
+
+const QString kApplication = QStringLiteral("NVK Software");
+
+qb::PayrollDetailReportQuery& appendPayrollReport(qb::MsgSetRequest& set, const std::vector<int>& columns) {
+  auto& q = set.appendPayrollReportQuery();
+  q.setReportType(qb::value::PayrollItemDetail);
+  q.setSummarizeRowsBy(qb::value::SummarizeByPayrollItem);
+  for (int c : columns) q.includeColumn(c);
+  return q;
+}
+
+enum class Road { Report, Journal };
+
+shell::Form1BWR& mainWindow() { return base::Form<shell::Form1BWR>::get(); }
+
+// Our own main window to the front: never a window found by its title.
+void activate(shell::Form1BWR& form) {
+  form.raise();
+  form.activateWindow();
+}
+
+bool all1099VendorsChosen(const shell::Form1BWR& form) {
+  const auto* option = form.findChild<QAbstractButton*>(QStringLiteral("Option15"));
+  return option && option->isChecked();
+}
+
+// Whether the preferences answer lets this application read personal data. An answer that carries
+// no preferences is QuickBooks refusing the query: its message is the error.
+bool personalDataAllowed(const qb::Response& response) {
+  const qb::PreferencesRet* prefs = response.preferencesRet();
+  if (!prefs) throw qb::Error(response.statusCode(), response.statusMessage());
+  return prefs->isPersonalDataAccessAllowed.getValue();
+}
+
+void errorStep(const QString& description) {
+  shell::Form1BWR& form = mainWindow();
+  base::port().showModeless(&form);
+  activate(form);
+  base::msgBox(description, base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
+  shell::ContinueFlag = QStringLiteral("N");
+}
+
+void query(Road road) {
+  using namespace shell;
+  QBSessionManager.reset();
+  try {
+    Form1BWR& form = mainWindow();
+    const int code = form.reportCode();
+    if (road == Road::Journal || !(code == 45 && all1099VendorsChosen(form))) computeShortDates();
+    if (road == Road::Report) WholeYearPeriod = wholeYearPeriod(FromDateShort, ToDateShort);
+
+    // QuickBooks may now ask the user to let this application into the company file.
+    form.hide();
+    QBSessionManager = std::make_unique<qb::SessionManager>();
+    QBSessionManager->authPreferences().setPersonalDataPref(qb::value::PersonalDataNeeded);
+    QBSessionManager->openConnection(kApplication, kApplication);
+    QBSessionManager->beginSession(QString(), qb::value::OpenDoNotCare);
+    base::port().showModeless(&form);
+    form.repaint();
+    base::setWaitCursor();
+
+    QbRequestSet = QBSessionManager->createMsgSetRequest(QStringLiteral("US"), 2, 0);
+    QbRequestSet->setOnError(qb::value::ContinueOnError);
+    QbRequestSet->appendHostQuery();
+    QbRequestSet->appendPreferencesQuery();
+    QbResponseSet = QBSessionManager->doRequests(*QbRequestSet);
+    QbResponseList = ResponseListHandle(QbResponseSet);
+    if (!personalDataAllowed(QbResponseList.getAt(1))) {
+      base::setDefaultCursor();
+      MsgResult = base::msgBox(personalDataMessage());
+      ContinueFlag = QStringLiteral("N");
+      return;
+    }
+
+    // Give QuickBooks' own windows time to close before the long request.
+    activate(form);
+    base::pause(1000);
+    activate(form);
+    base::pause(1000);
+    base::setWaitCursor();
+    base::pause(1000);
+    base::setWaitCursor();
+
+    QbRequestSet->clearRequests();
+    QbRequestSet->setOnError(qb::value::ContinueOnError);
+    const RequestInputs in = currentRequestInputs();
+    if (road == Road::Report) {
+      appendReportRequests(*QbRequestSet, in);
+    } else {
+      appendJournalRequests(*QbRequestSet, in);
+    }
+    QbResponseSet = QBSessionManager->doRequests(*QbRequestSet);
+    if (SupportFileMode == u"Y") writeSupportFile(QStringLiteral("QBData.xml"), *QbResponseSet);
+    QbResponseList = ResponseListHandle(QbResponseSet);
+    ShowCompanyInfo();
+  } catch (const qb::Error& e) {
+    errorStep(e.description());
+  } catch (const std::exception& e) {
+    errorStep(QString::fromUtf8(e.what()));
+  }
+}
+
+}  // namespace
+
+std::vector<int> reportColumns(int reportCode) {
+  std::vector<int> columns = {TxnType, Date, RefNumber, Name};
+  if (reportCode == 21) columns.push_back(SourceName);
+  columns.insert(columns.end(), {IncomeSubjectToTax, WageBase, WageBaseTips, Amount, RunningBalance, SalesPrice,
+                                 TxnNumber});
+  return columns;
+}
+
+void appendReportRequests(qb::MsgSetRequest& set, const RequestInputs& in) {
+  const int code = in.reportCode;
+  set.appendCompanyQuery();
+  if (code == 45) {
+    set.appendVendorQuery().setActiveStatus(qb::value::ActiveAll);
+  } else {
+    set.appendEmployeeQuery().setActiveStatus(qb::value::ActiveAll);
+  }
+  if (code != 24 && code != 45 && code != 49) {
+    auto& q = appendPayrollReport(set, reportColumns(code));
+    const bool fromYearStart =
+        code == 30 || (code == 10 && (in.quarterNumber == u"4" || in.lastReturnOfYear));
+    q.setFromDate(fromYearStart ? in.yearStart : in.from);
+    q.setToDate(in.to);
+    if (!(code == 10 && in.nys45ExpenseAcctForSui)) q.setAccountType(qb::value::AccountLiability);
+    if (code != 21) q.setEntityType(qb::value::EntityEmployee);
+  }
+  if (code == 45 && !in.all1099Vendors) {
+    auto& q = set.appendVendor1099ReportQuery();
+    q.setReportType(qb::value::Detail1099);
+    q.setFromDate(in.yearStart);
+    q.setToDate(in.to);
+    for (int c : {Name, Date, Amount}) q.includeColumn(c);
+    q.setAccountType(qb::value::AccountAllowedFor1099);
+  }
+}
+
+void appendJournalRequests(qb::MsgSetRequest& set, const RequestInputs& in) {
+  const int code = in.reportCode;
+  std::vector<int> columns;
+  bool liabilityAccounts = true;
+  if (code == 1 || code == 43 || code == 52) {
+    columns = {TxnNumber, TxnType, Date, RefNumber, Name, WageBase, IncomeSubjectToTax, Amount, SalesPrice};
+  } else if (code == 2 || code == 44) {
+    columns = {TxnNumber, TxnType, WageBase, IncomeSubjectToTax, Amount, SalesPrice};
+  } else if (code >= 17 && code <= 19) {
+    columns = {TxnNumber, TxnType, Date, RefNumber, Name, WageBase, IncomeSubjectToTax, Amount, SalesPrice};
+    liabilityAccounts = false;
+  } else {
+    throw qb::Error(qb::kErrBadRequest, QStringLiteral("Report %1 is not gathered on the journal road.").arg(code));
+  }
+  set.appendCompanyQuery();
+  set.appendEmployeeQuery().setActiveStatus(qb::value::ActiveAll);
+  auto& q = appendPayrollReport(set, columns);
+  q.setFromDate(in.from);
+  q.setToDate(in.to);
+  if (liabilityAccounts) q.setAccountType(qb::value::AccountLiability);
+  q.setEntityType(qb::value::EntityEmployee);
+}
+
+QString wholeYearPeriod(const QDate& from, const QDate& to) {
+  return from.month() == 1 && to.month() == 12 ? QStringLiteral("Y") : QStringLiteral("N");
+}
+
+void computeShortDates() {
+  const shell::Form1BWR& form = mainWindow();
+  auto date = [](const base::MaskedDateBox* box, const char* which) {
+    const auto d = base::parseUsDate(box->text());
+    if (!d) {
+      throw qb::Error(qb::kErrBadRequest,
+                      QStringLiteral("The %1 date \"%2\" is not a date.").arg(QLatin1StringView(which), box->text()));
+    }
+    return *d;
+  };
+  shell::ToDateShort = date(form.MaskedEdit2, "To");
+  shell::FromDateShort = date(form.MaskedEdit1, "From");
+}
+
+RequestInputs currentRequestInputs() {
+  const shell::Form1BWR& form = mainWindow();
+  RequestInputs in;
+  in.reportCode = form.reportCode();
+  in.from = shell::FromDateShort;
+  in.to = shell::ToDateShort;
+  in.yearStart = base::parseUsDate(shell::YearStart).value_or(QDate(shell::SelectedYear, 1, 1));
+  in.quarterNumber = shell::QuarterNumber;
+  in.lastReturnOfYear = shell::LastReturnOfYear == u"Y";
+  in.nys45ExpenseAcctForSui = shell::Nys45ExpenseAcctForSui == u"Y";
+  in.all1099Vendors = all1099VendorsChosen(form);
+  return in;
+}
+
+void QueryQuickBooksForReport() { query(Road::Report); }
+void QueryQuickBooksForJournal() { query(Road::Journal); }
+
+void EndQuickBooksSession() {
+  if (!shell::QBSessionManager) return;
+  try {
+    shell::QBSessionManager->endSession();
+  } catch (const std::exception&) {
+  }
+  try {
+    shell::QBSessionManager->closeConnection();
+  } catch (const std::exception&) {
+  }
+}
+
+void writeSupportFile(const QString& fileName, const qb::MsgSetResponse& answer) {
+  const QString path = QDir(shell::WorkDir).filePath(fileName);
+  QSaveFile f(path);
+  // The answer's own UTF-8 text, as its declaration says: a support copy must read as the XML it is.
+  if (!f.open(QIODevice::WriteOnly) || f.write(answer.toXmlString()) < 0 || f.write("\r\n") < 0 || !f.commit()) {
+    throw qb::Error(qb::kErrBadRequest, QStringLiteral("Could not write %1: %2")
+                                            .arg(QDir::toNativeSeparators(path), f.errorString()));
+  }
+}
+
+QString personalDataMessage() {
+  return QStringLiteral(
+      "Quillmate for QuickBooks requires access to personal data. Please check the option that Allows "
+      "access to Social Security Numbers and other personal data. If you chose 'Yes, Always' the first time "
+      "you ran Quillmate for QuickBooks, then you will have to change the settings by selecting the Edit "
+      "Menu, then Preferences, then Integrated Applications, then company preferences and change the "
+      "Quillmate for QuickBooks Applications properties to allow access.");
+}
+
+}  // namespace quickbooks

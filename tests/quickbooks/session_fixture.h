@@ -1,0 +1,141 @@
+#pragma once
+// A loaded main window over a fresh working database in a temporary work folder, talking to a
+// simulated QuickBooks that has the shipped sample company open. Pauses are recorded, not slept.
+
+#include "base/forms.h"
+#include "base/lifecycle.h"
+#include "base/wait.h"
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/pdfreader.h"
+#include "platform/qbsdk/simulator.h"
+#include "quickbooks/company.h"
+#include "quickbooks/session.h"
+#include "shell/catalogue.h"
+#include "shell/form1bwr.h"
+#include "shell/qbstate.h"
+#include "shell/selection.h"
+#include "shell/settings.h"
+#include "shell/workdatabase.h"
+#include "support/qt_print.h"
+#include "support/scripted_port.h"
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+
+namespace qbtest {
+
+namespace qb = platform::qbsdk;
+
+inline std::shared_ptr<const qb::Company> sampleCompany() {
+  static const auto company = std::make_shared<const qb::Company>(
+      qb::Company::load(QDir(test::programDir()).filePath(QStringLiteral("SampleCompany.xml"))));
+  return company;
+}
+
+class NoReaderDesktop : public platform::desktop::ReaderDesktop {
+ public:
+  std::optional<QStringList> topLevelWindowTitles() override { return QStringList(); }
+  QString registeredPdfReader() override { return {}; }
+  bool startProgram(const QString&, const QStringList&) override { return false; }
+  bool openFolder(const QString&) override { return false; }
+};
+
+class Gathering : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    resetAll();
+    shell::ProductYear = QStringLiteral("2025");
+    shell::WorkDir = dir.filePath(QStringLiteral("work")) + u'/';
+    ASSERT_TRUE(QDir().mkpath(shell::WorkDir));
+    ASSERT_TRUE(QFile::copy(QDir(test::programDir()).filePath(QStringLiteral("BWK.mdb")), shell::WorkDir + u"BWK.mdb"));
+    shell::IniFile = shell::WorkDir + u"BWK.Ini";
+    shell::LastReportIndex = QStringLiteral("-1");
+    shell::MergeFlag = QStringLiteral("N");
+    platform::desktop::overrideRuntimeFolder(dir.filePath(QStringLiteral("run")));
+    platform::desktop::setReaderDesktop(&desktop);
+    base::setProgramEnder([](int) {});
+    base::setPauser([this](int ms) { pauses.push_back(ms); });
+    useCompany(sampleCompany());
+    port = std::make_unique<test::ScriptedPort>();
+    w = &base::Form<shell::Form1BWR>::get();
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    shell::ResetWorkDatabase();
+  }
+
+  void TearDown() override {
+    base::unloadAllForms();
+    port.reset();
+    resetAll();
+  }
+
+  static void resetAll() {
+    shell::resetQuickBooksState();
+    quickbooks::resetCompanyRecord();
+    shell::resetWorkDatabaseState();
+    shell::resetSelectionState();
+    shell::resetSettings();
+    platform::desktop::setReaderDesktop(nullptr);
+    platform::desktop::resetDesktop();
+    base::setProgramEnder({});
+    base::setPauser({});
+    base::setDefaultCursor();
+    qb::resetRunningQuickBooks();
+  }
+
+  void useCompany(std::shared_ptr<const qb::Company> company) {
+    qb = std::make_shared<qb::SimulatedQuickBooks>(std::move(company));
+    qb::setRunningQuickBooks(qb);
+  }
+
+  // The user chooses the report, the tax year and a quarter, as the main window takes them.
+  void choose(int reportCode, int year, int quarter) {
+    w->Text10->setFocus(Qt::TabFocusReason);
+    w->Text10->selectAll();
+    QTest::keyClick(w->Text10, Qt::Key_Delete);
+    QTest::keyClicks(w->Text10, QString::number(year));
+    w->Combo2->setFocus(Qt::TabFocusReason);
+    pick(w->Combo2, shell::catalogueIndexOf(reportCode));
+    if (quarter > 0) pick(w->Combo1, quarter - 1);
+  }
+  static void pick(QComboBox* list, int index) {
+    list->setCurrentIndex(index);
+    Q_EMIT list->activated(index);
+  }
+
+  // What Get Payroll Data does around the session: empty the employer IDs, start with "Y".
+  void gather(bool journalRoad = false) {
+    box("Text11")->clear();
+    box("Text1")->clear();
+    shell::ContinueFlag = QStringLiteral("Y");
+    if (journalRoad) {
+      quickbooks::QueryQuickBooksForJournal();
+    } else {
+      quickbooks::QueryQuickBooksForReport();
+    }
+  }
+
+  QLineEdit* box(const char* name) const { return w->findChild<QLineEdit*>(QString::fromLatin1(name)); }
+  QStringList companyBlock() const {
+    QStringList out;
+    for (const char* name : {"Text3", "Text6", "Text7", "Text8", "Text9", "Text11", "Text1"}) out << box(name)->text();
+    return out;
+  }
+  QString lastRequest() const { return QString::fromUtf8(qb->receivedRequests().back()); }
+
+  QTemporaryDir dir;
+  NoReaderDesktop desktop;
+  std::unique_ptr<test::ScriptedPort> port;
+  shell::Form1BWR* w = nullptr;
+  std::shared_ptr<qb::SimulatedQuickBooks> qb;
+  std::vector<int> pauses;
+};
+
+}  // namespace qbtest
