@@ -35,6 +35,13 @@ QDate weekdayOnOrAfter(QDate d) {
   return d;
 }
 
+// Deposits are made on time: a due date on a weekend is paid the Friday before.
+QDate weekdayOnOrBefore(QDate d) {
+  if (d.dayOfWeek() == 6) return d.addDays(-1);
+  if (d.dayOfWeek() == 7) return d.addDays(-2);
+  return d;
+}
+
 // A small deterministic generator (xorshift); the same seed always gives the same company.
 class Random {
  public:
@@ -664,7 +671,7 @@ class Builder {
       }
       Pending p;
       p.txn.kind = TxnKind::LiabilityCheck;
-      p.txn.date = weekdayOnOrAfter(payDate);
+      p.txn.date = weekdayOnOrBefore(payDate);
       p.txn.paidThrough = key.period;
       p.txn.vendor = vendorIndex(key.agency);
       p.txn.refNumber = QStringLiteral("EFT");

@@ -13,7 +13,8 @@
 //   - not running: OpenConnection fails ("Could not start QuickBooks.");
 //   - no company file open: BeginSession fails; also when the company file cannot be read;
 //   - personal data refused: the preferences answer says this application may not read personal
-//     data;
+//     data, and the answers leave out social security numbers, birth dates and tax IDs (so does an
+//     application that did not ask for personal data);
 //   - an SDK error: a chosen operation fails with a given description;
 //   - a request answered with an error status: the n-th request of a kind gets that status.
 // Tests may install one with setRunningQuickBooks(); the default one reads the environment
