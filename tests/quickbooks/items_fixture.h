@@ -1,0 +1,118 @@
+#pragma once
+// A gathering's surroundings for the payroll-item readers: a temporary work folder holding a fresh
+// working database (opened and reset as a gathering opens it), a small stand-in for the main window
+// with the report list and the boxes the readers fill, and a scripted message port. Every
+// process-wide variable the readers touch is reset before and after each test.
+
+#include "base/forms.h"
+#include "platform/winauto/winauto.h"
+#include "quickbooks/company.h"
+#include "quickbooks/payitems.h"
+#include "shell/catalogue.h"
+#include "shell/selection.h"
+#include "shell/settings.h"
+#include "shell/workdatabase.h"
+#include "support/scripted_port.h"
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <map>
+
+namespace test {
+
+// The main window as far as the item readers see it: the report list and three boxes.
+class MainWindowStandIn : public QWidget {
+ public:
+  MainWindowStandIn() {
+    setObjectName(QStringLiteral("Form1BWR"));
+    setWindowTitle(QStringLiteral("Quillmate for QuickBooks"));
+    reportList = new QComboBox(this);
+    reportList->setObjectName(QStringLiteral("Combo2"));
+    for (const char* name : {"Text1", "Text15", "Text16"}) {
+      auto* box = new QLineEdit(this);
+      box->setObjectName(QString::fromUtf8(name));
+    }
+  }
+  // Chooses the report of that code as a user would in the report list.
+  void chooseReport(shell::ReportCode code) {
+    reportList->clear();
+    reportList->addItem(QStringLiteral("Report %1").arg(code), code);
+    reportList->setCurrentIndex(0);
+  }
+  QString box(const char* name) const { return findChild<QLineEdit*>(QString::fromUtf8(name))->text(); }
+  void setBox(const char* name, const QString& text) { findChild<QLineEdit*>(QString::fromUtf8(name))->setText(text); }
+
+  QComboBox* reportList;
+};
+
+class ItemsFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(root_.isValid());
+    resetAll();
+    workDir_ = root_.path() + QStringLiteral("/work/");
+    ASSERT_TRUE(QDir().mkpath(workDir_));
+    ASSERT_TRUE(QFile::copy(QDir(programDir()).filePath(QStringLiteral("BWK.mdb")), workFile("BWK.mdb")));
+    shell::WorkDir = workDir_;
+    shell::ExportFolder = workDir_;
+    shell::KeepMainRates = QStringLiteral("N");
+    shell::ContinueFlag = QStringLiteral("Y");
+    shell::SelectedReportState = QStringLiteral("All");
+    shell::ResetWorkDatabase();
+    window_.chooseReport(20);
+    platform::winauto::setClock(&clock_);
+  }
+  void TearDown() override {
+    resetAll();
+    platform::winauto::setClock(nullptr);
+  }
+
+  static void resetAll() {
+    shell::resetWorkDatabaseState();
+    shell::resetSettings();
+    shell::resetSelectionState();
+    quickbooks::resetPayItemState();
+    quickbooks::resetCompanyRecord();
+  }
+
+  QString workFile(const char* name) const { return workDir_ + QString::fromUtf8(name); }
+
+  static void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(bytes);
+  }
+  static QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+
+  // Every PayItems row by item name: the seven written fields, joined by "|".
+  static std::map<QString, QString> payItemRows() {
+    std::map<QString, QString> rows;
+    platform::workdb::Recordset rs = shell::WorkDb.openQuery(QStringLiteral(
+        "SELECT ItemName, ItemType, DefaultAmount, \"Limit\", State, W2Tracking, AccountID, Locality FROM PayItems"));
+    while (!rs.eof()) {
+      QStringList fields;
+      for (int i = 1; i < 8; ++i) fields << rs[i].toString();
+      rows[rs[0].toString()] = fields.join(u'|');
+      rs.moveNext();
+    }
+    return rows;
+  }
+  static int payItemRowCount() { return static_cast<int>(payItemRows().size()); }
+
+  QTemporaryDir root_;
+  QString workDir_;
+  MainWindowStandIn window_;
+  platform::winauto::ManualClock clock_;  // waits and pauses pass at once
+  ScriptedPort port_;
+};
+
+}  // namespace test
