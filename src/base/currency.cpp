@@ -34,14 +34,10 @@ std::optional<Currency> Currency::parse(const QString& text) {
   bool roundUp = false;
   if (shift < 0) {
     const std::size_t drop = static_cast<std::size_t>(-shift);
-    std::string dropped;
-    if (digits.size() > drop) {
-      dropped = digits.substr(digits.size() - drop);
-      digits.resize(digits.size() - drop);
-    } else {
-      dropped = std::string(drop - digits.size(), '0') + digits;
-      digits.clear();
-    }
+    // Below a tenth of the unit nothing can round up to it.
+    if (drop > digits.size()) return Currency{};
+    const std::string dropped = digits.substr(digits.size() - drop);
+    digits.resize(digits.size() - drop);
     const bool moreThanHalf =
         dropped[0] > '5' || (dropped[0] == '5' && dropped.find_first_not_of('0', 1) != std::string::npos);
     const bool exactlyHalf =
