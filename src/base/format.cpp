@@ -151,4 +151,18 @@ QString formatDate(const QDate& date, const QString& pattern) {
   return out;
 }
 
+QString currencyText(Currency value) {
+  QString text = value.toPlainString();  // "-1234.5600"
+  while (text.endsWith(u'0')) text.chop(1);
+  if (text.endsWith(u'.')) text.chop(1);
+  return text == u"-0" ? QStringLiteral("0") : text;
+}
+
+QString invariantNumberText(Currency value) {
+  QString text = currencyText(value);
+  if (text.startsWith(u"0.")) text.remove(0, 1);
+  else if (text.startsWith(u"-0.")) text.remove(1, 1);
+  return text;
+}
+
 }  // namespace base

@@ -21,6 +21,13 @@ QString formatPattern(Currency value, const QString& pattern);
 // For rates and other values kept as double; rounded to the pattern as above.
 QString formatPattern(double value, const QString& pattern);
 
+// An amount as the platform's plain conversion to text writes it: the shortest decimal, point as
+// decimal sign, no grouping: "1234.5", "0.5", "-12", "0".
+QString currencyText(Currency value);
+// The same without a zero before the point, as the platform's number-to-text conversion with its
+// leading blank removed writes it: ".5", "-.25", "2.7", "0".
+QString invariantNumberText(Currency value);
+
 // Date patterns "mm/dd/yyyy" and "mm-dd-yy" (any mix of mm, dd, yy, yyyy and separators).
 // An invalid date gives the empty text.
 QString formatDate(const QDate& date, const QString& pattern);

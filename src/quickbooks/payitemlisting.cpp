@@ -4,7 +4,7 @@
 #include "platform/winauto/winauto.h"
 #include "platform/workdb/workdb.h"
 #include "quickbooks/payitems.h"
-#include "quickbooks/programwindow.h"
+#include "shell/programwindow.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
 
@@ -88,7 +88,7 @@ bool GetPayItemBWR(const QString& fileName, const std::function<void(const QStri
     if (lines.isEmpty()) throw ListingError("The file is empty.");
     for (int i = 0; i < lines.size(); ++i) StorePayItem(recordOf(lines[i], i + 1), PayItemSource::Listing);
   } catch (const std::exception&) {
-    bringMainWindowToFront();
+    shell::bringMainWindowToFront();
     base::msgBox(QStringLiteral("Error in GetPayItemBWR. Try Again."), base::Buttons::Ok, QStringLiteral("Error"));
     shell::ContinueFlag = QStringLiteral("N");
     return false;

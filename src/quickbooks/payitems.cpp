@@ -1,9 +1,10 @@
 #include "quickbooks/payitems.h"
 
+#include "base/format.h"
 #include "base/msgport.h"
 #include "base/text.h"
 #include "quickbooks/company.h"
-#include "quickbooks/programwindow.h"
+#include "shell/programwindow.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
 #include "shell/workdatabase.h"
@@ -67,7 +68,7 @@ void takeEttRate(const PayItemRecord& r, PayItemSource source) {
                            r.name.toStdString() + "\" is not a number.");
   }
   CaEttRate = *rate;
-  if (shell::KeepMainRates == u"N") setMainWindowBoxText(kEttRateBox, invariantNumberText(CaEttRate));
+  if (shell::KeepMainRates == u"N") shell::setMainWindowBoxText(kEttRateBox, base::invariantNumberText(CaEttRate));
 }
 
 bool isWageType(const QString& type) {
@@ -146,28 +147,12 @@ void storeRow(const PayItemRecord& r) {
   if (tracking == u"Comp. SUI" &&
       (state == shell::SelectedReportState || state == shell::StateFilter ||
        (shell::StateFilter.isEmpty() && shell::SelectedReportState == u"All"))) {
-    setMainWindowBoxText(kStateIdBox, accountId);
+    shell::setMainWindowBoxText(kStateIdBox, accountId);
   }
   rs.update();
 }
 
-QString shortestDecimal(base::Currency value) {
-  QString text = value.toPlainString();  // "-1234.5600"
-  while (text.endsWith(u'0')) text.chop(1);
-  if (text.endsWith(u'.')) text.chop(1);
-  return text == u"-0" ? QStringLiteral("0") : text;
-}
-
 }  // namespace
-
-QString currencyText(base::Currency value) { return shortestDecimal(value); }
-
-QString invariantNumberText(base::Currency value) {
-  QString text = shortestDecimal(value);
-  if (text.startsWith(u"0.")) text.remove(0, 1);
-  else if (text.startsWith(u"-0.")) text.remove(1, 1);
-  return text;
-}
 
 PayItemRecord normalizedWorkbookRecord(PayItemRecord r) {
   if (r.type == u"Salary") r.type = QStringLiteral("Yearly Salary");
@@ -212,8 +197,8 @@ void BeginPayItemLoad() {
   }
   PayItemCount = 0;
   if (shell::KeepMainRates == u"N") {
-    setMainWindowBoxText(kSuiRateBox, QString());
-    setMainWindowBoxText(kEttRateBox, QString());
+    shell::setMainWindowBoxText(kSuiRateBox, QString());
+    shell::setMainWindowBoxText(kEttRateBox, QString());
   }
   shell::PayItemsRs.setIndex(QStringLiteral("ItemName"));
 }
@@ -232,7 +217,7 @@ void StorePayItem(const PayItemRecord& record, PayItemSource source) {
 }
 
 void EndPayItemLoad(const std::function<void()>& beforeMessage) {
-  const shell::ReportCode code = chosenReportCode();
+  const shell::ReportCode code = shell::chosenReportCode();
   if (!base::trim(CaWithholdingItem).isEmpty() || (code != 1 && code != 43 && code != 52)) return;
   if (beforeMessage) beforeMessage();
   base::msgBox(QStringLiteral("Could not find California Withholding Payroll Item"));

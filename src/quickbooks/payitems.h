@@ -105,12 +105,6 @@ void EndPayItemLoad(const std::function<void()>& beforeMessage = {});
 // to workbook records.
 PayItemRecord normalizedWorkbookRecord(PayItemRecord record);
 
-// Money as the platform's text conversion writes it: "4.57", "0.1", "-6.2", "0".
-QString currencyText(base::Currency value);
-// The invariant numeric form of the rate boxes: no leading zero before the point and no trailing
-// zeros: ".1", "1.5", "-.25", "0".
-QString invariantNumberText(base::Currency value);
-
 void resetPayItemState();
 
 }  // namespace quickbooks

@@ -82,6 +82,20 @@ TEST(FormatDouble, RoundsTheWrittenDecimalsNotTheBinaryOnes) {
   EXPECT_EQ(base::formatPattern(1e-7, QStringLiteral("0.00")).toStdString(), "0.00");
 }
 
+TEST(NumberText, ShortestDecimalWithAndWithoutTheLeadingZero) {
+  struct Case {
+    const char* value;
+    const char* plain;
+    const char* invariant;
+  };
+  for (const Case& c : {Case{"1234.5", "1234.5", "1234.5"}, Case{"12", "12", "12"}, Case{"0", "0", "0"},
+                        Case{"0.5", "0.5", ".5"}, Case{"-0.25", "-0.25", "-.25"}, Case{"-24.68", "-24.68", "-24.68"},
+                        Case{"0.0001", "0.0001", ".0001"}, Case{"-1200", "-1200", "-1200"}}) {
+    EXPECT_EQ(base::currencyText(cur(c.value)).toStdString(), c.plain) << c.value;
+    EXPECT_EQ(base::invariantNumberText(cur(c.value)).toStdString(), c.invariant) << c.value;
+  }
+}
+
 TEST(FormatDate, UsesTheProgramsDatePatterns) {
   const QDate d(2024, 3, 7);
   EXPECT_EQ(base::formatDate(d, QStringLiteral("mm/dd/yyyy")).toStdString(), "03/07/2024");

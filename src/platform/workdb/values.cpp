@@ -1,6 +1,7 @@
 // Conversions between the program's values and what the columns store.
 
 #include "base/dates.h"
+#include "base/format.h"
 #include "base/numeric.h"
 #include "platform/workdb/internal.h"
 
@@ -46,16 +47,6 @@ bool isFloating(const QVariant& v) {
 
 // Half to even, as the platform's conversions to whole numbers round.
 double roundHalfEven(double x) { return std::nearbyint(x); }
-
-// The shortest decimal of an amount: 1234.5000 -> "1234.5", 12.0000 -> "12".
-QString currencyText(base::Currency c) {
-  QString s = c.toPlainString();
-  if (s.contains(u'.')) {
-    while (s.endsWith(u'0')) s.chop(1);
-    if (s.endsWith(u'.')) s.chop(1);
-  }
-  return s;
-}
 
 QString numberText(double d) { return QString::number(d, 'g', 15); }
 
@@ -144,7 +135,7 @@ QVariant toStorage(const QVariant& value, ColumnKind kind, const QString& column
   if (!value.isValid() || value.isNull()) return QVariant();
   switch (kind) {
     case ColumnKind::Text:
-      if (isCurrency(value)) return currencyText(value.value<base::Currency>());
+      if (isCurrency(value)) return base::currencyText(value.value<base::Currency>());
       if (value.metaType().id() == QMetaType::Bool) {
         return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
       }
@@ -268,7 +259,7 @@ QString textOf(const QVariant& stored, ColumnKind kind, const QString& column) {
   if (stored.isNull()) return QString();
   switch (kind) {
     case ColumnKind::Currency:
-      return currencyText(currencyOf(stored, kind, column));
+      return base::currencyText(currencyOf(stored, kind, column));
     case ColumnKind::YesNo:
       return stored.toLongLong() != 0 ? QStringLiteral("True") : QStringLiteral("False");
     case ColumnKind::Date: {

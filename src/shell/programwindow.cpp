@@ -1,10 +1,10 @@
-#include "quickbooks/programwindow.h"
+#include "shell/programwindow.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 
-namespace quickbooks {
+namespace shell {
 
 QWidget* programMainWindow() {
   for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -13,11 +13,11 @@ QWidget* programMainWindow() {
   return nullptr;
 }
 
-shell::ReportCode chosenReportCode() {
+ReportCode chosenReportCode() {
   QWidget* window = programMainWindow();
   if (!window) return 0;
   auto* list = window->findChild<QComboBox*>(QStringLiteral("Combo2"));
-  return list ? shell::currentReportCode(*list) : 0;
+  return list ? currentReportCode(*list) : 0;
 }
 
 QString mainWindowBoxText(const QString& boxName) {
@@ -39,4 +39,4 @@ void bringMainWindowToFront() {
   }
 }
 
-}  // namespace quickbooks
+}  // namespace shell

@@ -1,6 +1,7 @@
 #pragma once
-// The program's own main window (Form1BWR) as the QuickBooks readers reach it: the report chosen in
-// its list, and the few boxes they fill (the State Employer ID and the two rate boxes).
+// The program's own main window (Form1BWR) as the readers of gathered data reach it: the report
+// chosen in its list, and the boxes they fill (the State Employer ID, the rate boxes, the figures of
+// the detail frames).
 //
 // The window is found among the application's top-level windows by its objectName, so these steps
 // work whether or not a given box has been built yet: a box that does not exist is neither read nor
@@ -12,12 +13,12 @@
 
 class QWidget;
 
-namespace quickbooks {
+namespace shell {
 
 // The top-level window named "Form1BWR", or nullptr.
 QWidget* programMainWindow();
 // The code of the report chosen in the main window's report list (Combo2); 0 when none.
-shell::ReportCode chosenReportCode();
+ReportCode chosenReportCode();
 // Text of a box of the main window; empty when the window or the box is missing.
 QString mainWindowBoxText(const QString& boxName);
 // Writes a box's text by code (no focus or leave step runs); nothing when it is missing.
@@ -26,4 +27,4 @@ void setMainWindowBoxText(const QString& boxName, const QString& text);
 // search by title); nothing when it is missing.
 void bringMainWindowToFront();
 
-}  // namespace quickbooks
+}  // namespace shell
