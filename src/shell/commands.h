@@ -18,6 +18,17 @@ struct MainWindowCommands {
   std::function<void()> showAbout;            // the About box, modal
   std::function<void()> showDe9Totals;        // the DE-7 details dialog captioned "DE-9 Totals", modal
   std::function<void()> showDe9cFileDialog;   // the DE 9C electronic-file dialog, modal
+
+  // Buttons of the report detail frames.
+  std::function<void()> showWageFileDialog;          // frmALMag, modal (Create Web Upload File, Create E-File)
+  std::function<void()> showWageFileDialogModeless;  // frmALMag, modeless (Create Upload File)
+  std::function<void()> showNys45Details;            // frmNYS45, modal (the NYS-45 frame's View Details)
+  std::function<void()> showCovidCredits;            // frmCovid, modal (COVID Info, tax years before 2021)
+  std::function<void()> showCovidCredits2021;        // frmCovid2021944, modeless (COVID Info, 2021 on)
+
+  // Not a command: the report choice drops the Alabama details dialog (frmALA1) and its
+  // values when it is loaded. Unset means no such dialog can be loaded, and nothing is said.
+  std::function<void()> discardAlA1Details;
 };
 
 MainWindowCommands& mainWindowCommands();

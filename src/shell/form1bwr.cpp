@@ -86,7 +86,11 @@ const base::Control kLayout[] = {
     {"Label29", Kind::Label, "", 5880, 5880, 2175, 255, nullptr, kFormFont},
     {"Command7", Kind::Button, "Click Here to Visit our Site", 5520, 6240, 2535, 375, nullptr, kFormFont},
 
-    // "DE-6 Details": the filing dates serve every report although they sit in this frame.
+    // The detail frames all lie at 120, 2520 ("MI UI1017 Details" at 240) and overlap: at most one
+    // is visible. Rows of label and box inside a frame: the label left, the box right.
+
+    // "DE-6 Details": the filing dates serve every report although they sit in this frame. The
+    // month row and the rate row share one place; exactly one of them is visible.
     {"Frame6", Kind::Frame, "DE-6 Details", 120, 2520, 4215, 5535, nullptr, kFormFont},
     {"Label10", Kind::Label, "Due", 120, 240, 1215, 255, "Frame6", kFormFont},
     {"MaskEdBox4", Kind::DateBox, "", 120, 480, 1215, 315, "Frame6", kFormFont},
@@ -94,11 +98,194 @@ const base::Control kLayout[] = {
     {"MaskEdBox5", Kind::DateBox, "", 1440, 480, 1215, 315, "Frame6", kFormFont},
     {"Label18", Kind::Label, "Quarter Ended", 2760, 240, 1335, 255, "Frame6", kFormFont},
     {"MaskEdBox3", Kind::DateBox, "", 2760, 480, 1335, 315, "Frame6", kFormFont},
-    {"Check2", Kind::CheckBox, "No Payroll", 120, 960, 1455, 255, "Frame6", kFormFont},
-    {"Label6", Kind::Label, "EDD Services Rating ", 120, 4140, 1935, 255, "Frame6", kFormFont},
-    {"Combo3", Kind::DropDownList, "", 2040, 4080, 1455, 315, "Frame6", kFormFont},
-    {"Command11", Kind::Button, "Create XML for Electronic Filing", 120, 4800, 2535, 495, "Frame6", kFormFont},
-    {"Command12", Kind::Button, "Edit Rates", 2760, 4800, 1335, 495, "Frame6", kFormFont},
+    {"Check2", Kind::CheckBox, "No Payroll", 120, 960, 1935, 255, "Frame6", kFormFont},
+    {"Check3", Kind::CheckBox, "Final Report", 120, 1260, 1935, 255, "Frame6", kFormFont},
+    {"Check7", Kind::CheckBox, "Use Acrobat Reader", 120, 1560, 1935, 255, "Frame6", kFormFont},
+    {"Check1", Kind::CheckBox, "Voluntary Plan DI", 2160, 960, 1935, 255, "Frame6", kFormFont},
+    {"Check4", Kind::CheckBox, "Religious Exempt", 2160, 1260, 1935, 255, "Frame6", kFormFont},
+    {"Check5", Kind::CheckBox, "Sole Stockholder", 2160, 1560, 1935, 255, "Frame6", kFormFont},
+    {"Check6", Kind::CheckBox, "3rd Party Sick Pay", 2160, 1860, 1935, 255, "Frame6", kFormFont},
+    // The DE-7's reader choice, in the exemption column of the annual layout.
+    {"Check8", Kind::CheckBox, "Use Acrobat Reader", 2160, 960, 1935, 255, "Frame6", kFormFont},
+    {"Label12", Kind::Label, "Additional Fed ID 1", 120, 2325, 1935, 255, "Frame6", kFormFont},
+    {"Text12", Kind::TextBox, "", 2160, 2280, 1935, 315, "Frame6", kFormFont},
+    {"Label19", Kind::Label, "Additional Fed ID 2", 120, 2685, 1935, 255, "Frame6", kFormFont},
+    {"Text13", Kind::TextBox, "", 2160, 2640, 1935, 315, "Frame6", kFormFont},
+    {"Label20", Kind::Label, "Previous Payments", 120, 3045, 1935, 255, "Frame6", kFormFont},
+    {"Text14", Kind::TextBox, "", 2160, 3000, 1935, 315, "Frame6", kFormFont},
+    {"Label11", Kind::Label, "Employees", 120, 3420, 3975, 255, "Frame6", kFormFont},
+    {"Label13", Kind::Label, "1st Month", 120, 3660, 1215, 255, "Frame6", kFormFont},
+    {"Text2", Kind::TextBox, "", 120, 3900, 1215, 315, "Frame6", kFormFont},
+    {"Label15", Kind::Label, "2nd Month", 1440, 3660, 1215, 255, "Frame6", kFormFont},
+    {"Text4", Kind::TextBox, "", 1440, 3900, 1215, 315, "Frame6", kFormFont},
+    {"Label16", Kind::Label, "3rd Month", 2760, 3660, 1335, 255, "Frame6", kFormFont},
+    {"Text5", Kind::TextBox, "", 2760, 3900, 1335, 315, "Frame6", kFormFont},
+    {"Label24", Kind::Label, "SUI Rate", 120, 3660, 975, 255, "Frame6", kFormFont},
+    {"Text15", Kind::TextBox, "", 120, 3900, 975, 315, "Frame6", kFormFont},
+    {"Label27", Kind::Label, "ETT Rate", 1200, 3660, 975, 255, "Frame6", kFormFont},
+    {"Text16", Kind::TextBox, "", 1200, 3900, 975, 315, "Frame6", kFormFont},
+    {"Label6", Kind::Label, "EDD Services Rating ", 2280, 3660, 1815, 255, "Frame6", kFormFont},
+    {"Combo3", Kind::DropDownList, "", 2280, 3900, 1815, 315, "Frame6", kFormFont},
+    {"Command11", Kind::Button, "Create XML for Electronic Filing", 120, 4680, 2535, 495, "Frame6", kFormFont},
+    {"Command12", Kind::Button, "Edit Rates", 2760, 4680, 1335, 495, "Frame6", kFormFont},
+
+    // The generic frame, captioned per report.
+    {"Frame14", Kind::Frame, "NYS-1 Details", 120, 2520, 4215, 975, nullptr, kFormFont},
+    {"Command10", Kind::Button, "View Details", 1320, 360, 1575, 420, "Frame14", kFormFont},
+
+    {"Frame8", Kind::Frame, "NYS 45 Details", 120, 2520, 4215, 1575, nullptr, kFormFont},
+    {"Option13", Kind::Option, "Original", 240, 420, 1455, 255, "Frame8", kFormFont},
+    {"Option14", Kind::Option, "Amended", 240, 840, 1455, 255, "Frame8", kFormFont},
+    {"Command8", Kind::Button, "View Details", 1920, 300, 2055, 420, "Frame8", kFormFont},
+    {"Command16", Kind::Button, "Create Web Upload File", 1920, 840, 2055, 420, "Frame8", kFormFont},
+
+    {"Frame4", Kind::Frame, "MI UI1017 Details", 240, 2520, 4215, 2655, nullptr, kFormFont},
+    {"Label2", Kind::Label, "Unit", 240, 420, 600, 255, "Frame4", kFormFont},
+    {"Text17", Kind::TextBox, "", 840, 360, 735, 315, "Frame4", kFormFont},
+    {"Option7", Kind::Option, "Print on Blank White Paper", 240, 960, 3735, 255, "Frame4", kFormFont},
+    {"Option5", Kind::Option, "Print on Green Form Filled In by State", 240, 1380, 3735, 255, "Frame4", kFormFont},
+    {"Option6", Kind::Option, "Print on Blank Green Form", 240, 1800, 3735, 255, "Frame4", kFormFont},
+
+    {"Frame7", Kind::Frame, "UCT-6 Details", 120, 2520, 4215, 5055, nullptr, kFormFont},
+    {"Label57", Kind::Label, "Number of Employees", 120, 240, 3975, 255, "Frame7", kFormFont},
+    {"LabelUct1Month", Kind::Label, "1 Month", 120, 480, 1215, 255, "Frame7", kFormFont},
+    {"Text43", Kind::TextBox, "", 120, 720, 1215, 300, "Frame7", kFormFont},
+    {"LabelUct2Month", Kind::Label, "2 Month", 1440, 480, 1215, 255, "Frame7", kFormFont},
+    {"Text47", Kind::TextBox, "", 1440, 720, 1215, 300, "Frame7", kFormFont},
+    {"LabelUct3Month", Kind::Label, "3 Month", 2760, 480, 1335, 255, "Frame7", kFormFont},
+    {"Text42", Kind::TextBox, "", 2760, 720, 1335, 300, "Frame7", kFormFont},
+    {"Label58", Kind::Label, "SIC", 120, 1140, 480, 255, "Frame7", kFormFont},
+    {"Text44", Kind::TextBox, "", 600, 1110, 1095, 300, "Frame7", kFormFont},
+    {"Label53", Kind::Label, "Rate", 1920, 1140, 600, 255, "Frame7", kFormFont},
+    {"Text39", Kind::TextBox, "", 2520, 1110, 1575, 300, "Frame7", kFormFont},
+    {"LabelUctGross", Kind::Label, "Gross Wages", 120, 1470, 1935, 255, "Frame7", kFormFont},
+    {"Text38", Kind::TextBox, "", 2160, 1440, 1935, 300, "Frame7", kFormFont},
+    {"LabelUctExcess", Kind::Label, "Excess Wages", 120, 1800, 1935, 255, "Frame7", kFormFont},
+    {"Text37", Kind::TextBox, "", 2160, 1770, 1935, 300, "Frame7", kFormFont},
+    {"LabelUctTaxable", Kind::Label, "Taxable Wages", 120, 2130, 1935, 255, "Frame7", kFormFont},
+    {"Text35", Kind::TextBox, "", 2160, 2100, 1935, 300, "Frame7", kFormFont},
+    {"Label59", Kind::Label, "Job Train", 120, 2460, 1935, 255, "Frame7", kFormFont},
+    {"Text50", Kind::TextBox, "", 2160, 2430, 1935, 300, "Frame7", kFormFont},
+    {"LabelUctTaxDue", Kind::Label, "Tax Due", 120, 2790, 1935, 255, "Frame7", kFormFont},
+    {"Text41", Kind::TextBox, "", 2160, 2760, 1935, 300, "Frame7", kFormFont},
+    {"LabelUctPenalty", Kind::Label, "Penalty", 120, 3120, 1935, 255, "Frame7", kFormFont},
+    {"Text40", Kind::TextBox, "", 2160, 3090, 1935, 300, "Frame7", kFormFont},
+    {"LabelUctInterest", Kind::Label, "Interest", 120, 3450, 1935, 255, "Frame7", kFormFont},
+    {"Text36", Kind::TextBox, "", 2160, 3420, 1935, 300, "Frame7", kFormFont},
+    {"LabelUctTotal", Kind::Label, "Total Due", 120, 3780, 1935, 255, "Frame7", kFormFont},
+    {"Text45", Kind::TextBox, "", 2160, 3750, 1935, 300, "Frame7", kFormFont},
+    {"LabelUctTitle", Kind::Label, "Title", 120, 4110, 480, 255, "Frame7", kFormFont},
+    {"MaskEdBox2", Kind::TextBox, "", 600, 4080, 1335, 300, "Frame7", kFormFont},
+    {"LabelUctPhone", Kind::Label, "Phone", 2040, 4110, 600, 255, "Frame7", kFormFont},
+    {"Text46", Kind::TextBox, "", 2640, 4080, 1455, 300, "Frame7", kFormFont},
+    {"Command15", Kind::Button, "Create Upload File", 2160, 4500, 1935, 375, "Frame7", kFormFont},
+
+    {"frameDetails", Kind::Frame, "TX C-3 Details", 120, 2520, 4215, 5295, nullptr, kFormFont},
+    {"LabelTxUnit", Kind::Label, "Unit", 120, 270, 600, 255, "frameDetails", kFormFont},
+    {"Text21", Kind::TextBox, "", 720, 240, 735, 285, "frameDetails", kFormFont},
+    {"LabelTxCounty", Kind::Label, "County", 1680, 270, 720, 255, "frameDetails", kFormFont},
+    {"Text20", Kind::TextBox, "", 2400, 240, 615, 285, "frameDetails", kFormFont},
+    {"LabelTxPhone", Kind::Label, "Telephone #", 120, 570, 1335, 255, "frameDetails", kFormFont},
+    {"MaskEdBox1", Kind::TextBox, "", 1440, 540, 1935, 285, "frameDetails", kFormFont},
+    {"LabelTxRate", Kind::Label, "Rate", 120, 870, 2415, 255, "frameDetails", kFormFont},
+    {"Text27", Kind::TextBox, "", 2640, 840, 1455, 285, "frameDetails", kFormFont},
+    {"LabelTxGross", Kind::Label, "Gross Wages", 120, 1170, 2415, 255, "frameDetails", kFormFont},
+    {"Text22", Kind::TextBox, "", 2640, 1140, 1455, 285, "frameDetails", kFormFont},
+    {"LabelTxTaxable", Kind::Label, "Taxable Wages", 120, 1470, 2415, 255, "frameDetails", kFormFont},
+    {"Text28", Kind::TextBox, "", 2640, 1440, 1455, 285, "frameDetails", kFormFont},
+    {"LabelTxTaxDue", Kind::Label, "Tax Due", 120, 1770, 2415, 255, "frameDetails", kFormFont},
+    {"Text30", Kind::TextBox, "", 2640, 1740, 1455, 285, "frameDetails", kFormFont},
+    {"LabelTxInterest", Kind::Label, "Interest", 120, 2070, 2415, 255, "frameDetails", kFormFont},
+    {"Text62", Kind::TextBox, "", 2640, 2040, 1455, 285, "frameDetails", kFormFont},
+    {"LabelTxPenalty", Kind::Label, "Penalty", 120, 2370, 2415, 255, "frameDetails", kFormFont},
+    {"Text25", Kind::TextBox, "", 2640, 2340, 1455, 285, "frameDetails", kFormFont},
+    {"LabelTxBalance", Kind::Label, "Balance from Prior Periods", 120, 2670, 2415, 255, "frameDetails", kFormFont},
+    {"Text26", Kind::TextBox, "", 2640, 2640, 1455, 285, "frameDetails", kFormFont},
+    {"LabelTxTotal", Kind::Label, "Total Due", 120, 2970, 2415, 255, "frameDetails", kFormFont},
+    {"Text29", Kind::TextBox, "", 2640, 2940, 1455, 285, "frameDetails", kFormFont},
+    {"LabelTxEmployees", Kind::Label, "Number of Employees", 120, 3300, 3975, 255, "frameDetails", kFormFont},
+    {"LabelTxM1", Kind::Label, "M1", 120, 3600, 330, 255, "frameDetails", kFormFont},
+    {"Text23", Kind::TextBox, "", 450, 3570, 615, 285, "frameDetails", kFormFont},
+    {"LabelTxM2", Kind::Label, "M2", 1200, 3600, 330, 255, "frameDetails", kFormFont},
+    {"Text18", Kind::TextBox, "", 1530, 3570, 615, 285, "frameDetails", kFormFont},
+    {"LabelTxM3", Kind::Label, "M3", 2280, 3600, 330, 255, "frameDetails", kFormFont},
+    {"Text24", Kind::TextBox, "", 2610, 3570, 615, 285, "frameDetails", kFormFont},
+    {"LabelTxOutOfCounty", Kind::Label, "Out of County", 120, 3930, 2415, 255, "frameDetails", kFormFont},
+    {"Text19", Kind::TextBox, "", 2640, 3900, 1455, 285, "frameDetails", kFormFont},
+    {"Option8", Kind::Option, "Print on Blank White Paper", 120, 4260, 3975, 255, "frameDetails", kFormFont},
+    {"Option9", Kind::Option, "Print on Green Form Filled in by State", 120, 4530, 3975, 255, "frameDetails", kFormFont},
+    {"Option10", Kind::Option, "Print on Blank Green Form", 120, 4800, 2415, 255, "frameDetails", kFormFont},
+    {"Command4", Kind::Button, "Create E-File", 2640, 4770, 1455, 375, "frameDetails", kFormFont},
+
+    {"Frame9", Kind::Frame, "DE-88 Details", 120, 2520, 4215, 3615, nullptr, kFormFont},
+    {"Frame10", Kind::Frame, "Payment Type", 120, 240, 3975, 855, "Frame9", kFormFont},
+    {"Option1", Kind::Option, "Next Day", 120, 240, 1815, 255, "Frame10", kFormFont},
+    {"Option2", Kind::Option, "Semi-Weekly", 2040, 240, 1815, 255, "Frame10", kFormFont},
+    {"Option3", Kind::Option, "Monthly", 120, 540, 1815, 255, "Frame10", kFormFont},
+    {"Option4", Kind::Option, "Quarterly", 2040, 540, 1815, 255, "Frame10", kFormFont},
+    {"LabelDe88UI", Kind::Label, "UI", 120, 1230, 1035, 255, "Frame9", kFormFont},
+    {"Text51", Kind::TextBox, "", 1200, 1200, 1335, 285, "Frame9", kFormFont},
+    {"LabelDe88ETT", Kind::Label, "ETT", 120, 1545, 1035, 255, "Frame9", kFormFont},
+    {"Text52", Kind::TextBox, "", 1200, 1515, 1335, 285, "Frame9", kFormFont},
+    {"LabelDe88SDI", Kind::Label, "SDI", 120, 1860, 1035, 255, "Frame9", kFormFont},
+    {"Text53", Kind::TextBox, "", 1200, 1830, 1335, 285, "Frame9", kFormFont},
+    {"LabelDe88PIT", Kind::Label, "PIT", 120, 2175, 1035, 255, "Frame9", kFormFont},
+    {"Text54", Kind::TextBox, "", 1200, 2145, 1335, 285, "Frame9", kFormFont},
+    {"LabelDe88Penalty", Kind::Label, "Penalty", 120, 2490, 1035, 255, "Frame9", kFormFont},
+    {"Text55", Kind::TextBox, "", 1200, 2460, 1335, 285, "Frame9", kFormFont},
+    {"LabelDe88Interest", Kind::Label, "Interest", 120, 2805, 1035, 255, "Frame9", kFormFont},
+    {"Text56", Kind::TextBox, "", 1200, 2775, 1335, 285, "Frame9", kFormFont},
+    {"LabelDe88Total", Kind::Label, "Total Paid", 120, 3120, 1035, 255, "Frame9", kFormFont},
+    {"Text57", Kind::TextBox, "", 1200, 3090, 1335, 285, "Frame9", kFormFont},
+    {"LabelDe88PayrollDate", Kind::Label, "Payroll Date", 2640, 1200, 1455, 255, "Frame9", kFormFont},
+    {"Text58", Kind::TextBox, "", 2640, 1440, 1455, 285, "Frame9", kFormFont},
+    {"LabelDe88PaymentQtr", Kind::Label, "Payment QTR", 2640, 1815, 1455, 255, "Frame9", kFormFont},
+    {"Text59", Kind::TextBox, "", 2640, 2055, 1455, 285, "Frame9", kFormFont},
+    {"LabelDe88Phone", Kind::Label, "Preparers Phone Number", 2640, 2430, 1455, 480, "Frame9", kFormFont},
+    {"MaskEdBox6", Kind::TextBox, "", 2640, 2910, 1455, 285, "Frame9", kFormFont},
+
+    {"Frame13", Kind::Frame, "943 Details", 120, 2520, 4215, 5055, nullptr, kFormFont},
+    {"Label943Employees", Kind::Label, "Number of Employees", 120, 270, 2520, 255, "Frame13", kFormFont},
+    {"Text70", Kind::TextBox, "", 2760, 240, 1335, 300, "Frame13", kFormFont},
+    {"Label943Line8", Kind::Label, " Line 8 Adjustments", 120, 600, 2520, 255, "Frame13", kFormFont},
+    {"Text71", Kind::TextBox, "", 2760, 570, 1335, 300, "Frame13", kFormFont},
+    {"Label943Overpayment", Kind::Label, "Overpayment from Prior Year", 120, 930, 2520, 255, "Frame13", kFormFont},
+    {"Text74", Kind::TextBox, "", 2760, 900, 1335, 300, "Frame13", kFormFont},
+    {"Label48", Kind::Label, "Cobra Amount", 120, 1260, 2520, 255, "Frame13", kFormFont},
+    {"Text33", Kind::TextBox, "", 2760, 1230, 1335, 300, "Frame13", kFormFont},
+    {"Label66", Kind::Label, "Cobra Count", 120, 1590, 2520, 255, "Frame13", kFormFont},
+    {"Text34", Kind::TextBox, "", 2760, 1560, 1335, 300, "Frame13", kFormFont},
+    {"Label92", Kind::Label, "#  Exempt after 3/31", 120, 1920, 2520, 255, "Frame13", kFormFont},
+    {"Text48", Kind::TextBox, "", 2760, 1890, 1335, 300, "Frame13", kFormFont},
+    {"Label95", Kind::Label, "Exempt Wages aft 3/31", 120, 2250, 2520, 255, "Frame13", kFormFont},
+    {"Text49", Kind::TextBox, "", 2760, 2220, 1335, 300, "Frame13", kFormFont},
+    {"Label100", Kind::Label, "x .062", 120, 2580, 2520, 255, "Frame13", kFormFont},
+    {"Text79", Kind::TextBox, "", 2760, 2550, 1335, 300, "Frame13", kFormFont},
+    {"Label101", Kind::Label, "Exempt 3/19 - 3/31", 120, 2910, 2520, 255, "Frame13", kFormFont},
+    {"Text80", Kind::TextBox, "", 2760, 2880, 1335, 300, "Frame13", kFormFont},
+    {"Label102", Kind::Label, "Ex Wages 3/19 - 3/31", 120, 3240, 2520, 255, "Frame13", kFormFont},
+    {"Text81", Kind::TextBox, "", 2760, 3210, 1335, 300, "Frame13", kFormFont},
+    {"Label103", Kind::Label, "x .062", 120, 3570, 2520, 255, "Frame13", kFormFont},
+    {"Text82", Kind::TextBox, "", 2760, 3540, 1335, 300, "Frame13", kFormFont},
+    {"Option11", Kind::Option, "Semiweekly Depositor", 120, 3990, 2520, 255, "Frame13", kFormFont},
+    {"Option12", Kind::Option, "Monthly Depositor", 120, 4290, 2520, 255, "Frame13", kFormFont},
+    {"Command17", Kind::Button, "COVID Info", 2760, 3960, 1335, 420, "Frame13", kFormFont},
+
+    {"Frame11", Kind::Frame, "DE-34 Details", 120, 2520, 4215, 1815, nullptr, kFormFont},
+    {"Label80", Kind::Label,
+     "Quillmate Selects Employees based on the Employees Hire Date. Enter the date range to search for above.",
+     120, 360, 3975, 1215, "Frame11", kFormFont},
+
+    {"Frame5", Kind::Frame, "DE-542 Options", 120, 2520, 4215, 4455, nullptr, kFormFont},
+    {"Label45", Kind::Label,
+     "This program only selects 1099 Eligible Vendors. Please make sure all 1099 Eligible Vendors have First and "
+     "Last Names, valid Addresses and Social Security Numbers or EIN's.",
+     120, 360, 3975, 1455, "Frame5", kFormFont},
+    {"Option18", Kind::Option, "reached 600 or more this period", 120, 1500, 3975, 255, "Frame5", kFormFont},
+    {"Option17", Kind::Option, "reached 600 or more this year", 120, 1860, 3975, 255, "Frame5", kFormFont},
+    {"Option16", Kind::Option, "Any payment this year", 120, 2220, 3975, 255, "Frame5", kFormFont},
+    {"Option19", Kind::Option, "Any payment this period", 120, 2580, 3975, 255, "Frame5", kFormFont},
+    {"Option15", Kind::Option, "All 1099 Vendors", 120, 2940, 3975, 255, "Frame5", kFormFont},
 };
 
 const QString kEmptyDate = QString::fromUtf16(base::MaskedDateBox::kEmptyPicture);
@@ -107,13 +294,6 @@ const QString kDatePattern = QStringLiteral("mm/dd/yyyy");
 // The tax year stays a year the dates can carry in four digits, whatever the spinner does.
 constexpr int kFirstYear = 1;
 constexpr int kLastYear = 9999;
-
-template <class T>
-T* child(const QWidget* form, const char* name) {
-  T* w = form->findChild<T*>(QString::fromLatin1(name));
-  if (!w) throw std::logic_error(std::string("Form1BWR has no control ") + name);
-  return w;
-}
 
 }  // namespace
 
@@ -128,42 +308,53 @@ std::optional<QString> readerFromRegisteredProgram(const QString& registered) {
 
 Form1BWR::Form1BWR() {
   base::buildForm(this, {"Form1BWR", "Quillmate for QuickBooks", 9960, 8340, kFormFont}, kLayout);
-  Label1 = child<QLabel>(this, "Label1");
-  Label65 = child<QLabel>(this, "Label65");
-  Combo2 = child<QComboBox>(this, "Combo2");
-  Combo1 = child<QComboBox>(this, "Combo1");
-  Combo3 = child<QComboBox>(this, "Combo3");
-  Text10 = child<QLineEdit>(this, "Text10");
-  VScroll1 = child<base::UpDown>(this, "VScroll1");
-  MaskedEdit1 = child<base::MaskedDateBox>(this, "MaskedEdit1");
-  MaskedEdit2 = child<base::MaskedDateBox>(this, "MaskedEdit2");
-  MaskEdBox3 = child<base::MaskedDateBox>(this, "MaskEdBox3");
-  MaskEdBox4 = child<base::MaskedDateBox>(this, "MaskEdBox4");
-  MaskEdBox5 = child<base::MaskedDateBox>(this, "MaskEdBox5");
-  Frame1 = child<QGroupBox>(this, "Frame1");
-  Frame3 = child<QGroupBox>(this, "Frame3");
-  Frame6 = child<QGroupBox>(this, "Frame6");
-  Check2 = child<QCheckBox>(this, "Check2");
-  Check9 = child<QCheckBox>(this, "Check9");
-  Command1 = child<QPushButton>(this, "Command1");
-  Command3 = child<QPushButton>(this, "Command3");
-  Command11 = child<QPushButton>(this, "Command11");
-  Command12 = child<QPushButton>(this, "Command12");
-  Command13 = child<QPushButton>(this, "Command13");
+  Label1 = control<QLabel>("Label1");
+  Label65 = control<QLabel>("Label65");
+  Combo2 = control<QComboBox>("Combo2");
+  Combo1 = control<QComboBox>("Combo1");
+  Combo3 = control<QComboBox>("Combo3");
+  Text10 = control<QLineEdit>("Text10");
+  VScroll1 = control<base::UpDown>("VScroll1");
+  MaskedEdit1 = control<base::MaskedDateBox>("MaskedEdit1");
+  MaskedEdit2 = control<base::MaskedDateBox>("MaskedEdit2");
+  MaskEdBox3 = control<base::MaskedDateBox>("MaskEdBox3");
+  MaskEdBox4 = control<base::MaskedDateBox>("MaskEdBox4");
+  MaskEdBox5 = control<base::MaskedDateBox>("MaskEdBox5");
+  Frame1 = control<QGroupBox>("Frame1");
+  Frame3 = control<QGroupBox>("Frame3");
+  Frame6 = control<QGroupBox>("Frame6");
+  Check2 = control<QCheckBox>("Check2");
+  Check9 = control<QCheckBox>("Check9");
+  Command1 = control<QPushButton>("Command1");
+  Command3 = control<QPushButton>("Command3");
+  Command11 = control<QPushButton>("Command11");
+  Command12 = control<QPushButton>("Command12");
+  Command13 = control<QPushButton>("Command13");
+  Text1 = control<QLineEdit>("Text1");
+  Text11 = control<QLineEdit>("Text11");
+  Frame4 = control<QGroupBox>("Frame4");
+  Frame5 = control<QGroupBox>("Frame5");
+  Frame7 = control<QGroupBox>("Frame7");
+  Frame8 = control<QGroupBox>("Frame8");
+  Frame9 = control<QGroupBox>("Frame9");
+  Frame11 = control<QGroupBox>("Frame11");
+  Frame13 = control<QGroupBox>("Frame13");
+  Frame14 = control<QGroupBox>("Frame14");
+  frameDetails = control<QGroupBox>("frameDetails");
+  Command10 = control<QPushButton>("Command10");
 
   Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  child<QLabel>(this, "Label28")->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  control<QLabel>("Label28")->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   for (const char* name : {"Label10", "Label17", "Label18"}) {
-    child<QLabel>(this, name)->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    control<QLabel>(name)->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   }
-  child<QLabel>(this, "Label29")->setText(makerSiteText());
+  control<QLabel>("Label29")->setText(makerSiteText());
   Text10->setMaxLength(4);
   VScroll1->setRange(0, 32767);
   // A vertical scroll bar: its upper arrow makes the value smaller.
   VScroll1->setIncrement(-1);
   Command3->setEnabled(false);
   Command1->setEnabled(false);
-  Check2->setEnabled(false);
   Combo3->setCurrentIndex(-1);
 
   connect(Combo2, &QComboBox::activated, this, [this] { Combo2_Click(); });
@@ -188,8 +379,9 @@ Form1BWR::Form1BWR() {
                          Click{"Command11", &Form1BWR::Command11_Click},
                          Click{"Command12", &Form1BWR::Command12_Click},
                          Click{"Command13", &Form1BWR::Command13_Click}}) {
-    connect(child<QPushButton>(this, c.name), &QPushButton::clicked, this, [this, h = c.handler] { (this->*h)(); });
+    connect(control<QPushButton>(c.name), &QPushButton::clicked, this, [this, h = c.handler] { (this->*h)(); });
   }
+  setUpDetailFrames();
 }
 
 void Form1BWR::Form_Load() {
@@ -211,8 +403,8 @@ void Form1BWR::Form_Load() {
     for (base::MaskedDateBox* box : {MaskedEdit1, MaskedEdit2, MaskEdBox3, MaskEdBox4, MaskEdBox5}) {
       box->setText(kEmptyDate);
     }
-    for (const char* name : {"Text1", "Text3", "Text6", "Text7", "Text8", "Text9"}) {
-      child<QLineEdit>(this, name)->clear();
+    for (const char* name : {"Text1", "Text3", "Text6", "Text7", "Text8", "Text9", "Text2", "Text4", "Text5"}) {
+      control<QLineEdit>(name)->clear();
     }
     GatheredTo.clear();
     GatheredFrom.clear();
@@ -251,13 +443,6 @@ void Form1BWR::restoreLastReport() {
 }
 
 ReportCode Form1BWR::reportCode() const { return currentReportCode(*Combo2); }
-
-void Form1BWR::Combo2_Click() {
-  const ReportCode code = reportCode();
-  if (code == 0) return;
-  SelectedReportState = ReportStateTable[static_cast<std::size_t>(code)];
-  SelectedReportText = Combo2->currentText();
-}
 
 void Form1BWR::Combo1_Click() {
   const std::optional<PeriodDates> dates = quarterDates(Combo1->currentIndex() + 1, SelectedYear);
@@ -374,20 +559,7 @@ bool Form1BWR::gatheredDataMatches() const {
 }
 
 void Form1BWR::MaskedEdit_Change() {
-  if (!gatheredDataMatches()) {
-    Command1->setEnabled(false);
-    Command13->setEnabled(false);
-    return;
-  }
-  Command1->setEnabled(true);
-  if (EmployeeDetailsAllowed == u"Y") Command13->setEnabled(true);
-  if (PayrollFound == u"Y") {
-    Check2->setChecked(false);
-    Command11->setEnabled(true);
-  } else {
-    Command11->setEnabled(false);
-    Check2->setChecked(true);
-  }
+  if (enableForGatheredData()) showPayrollFound();
 }
 
 void Form1BWR::CalcDates() {
@@ -415,14 +587,6 @@ void Form1BWR::EditFields() {
     return;
   }
   ContinueFlag = QStringLiteral("Y");
-}
-
-void Form1BWR::ResetReportDetails() {
-  child<QLineEdit>(this, "Text1")->setEnabled(false);
-  child<QLineEdit>(this, "Text11")->setEnabled(false);
-  for (base::MaskedDateBox* box : {MaskEdBox3, MaskEdBox4, MaskEdBox5}) box->setEnabled(false);
-  child<QLabel>(this, "Label10")->setEnabled(false);
-  Frame6->hide();
 }
 
 void Form1BWR::Command1_Click() {

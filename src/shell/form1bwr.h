@@ -15,7 +15,10 @@
 
 #include <QtCore/QDate>
 #include <QtWidgets/QWidget>
+#include <initializer_list>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 class QCheckBox;
 class QComboBox;
@@ -45,11 +48,23 @@ class Form1BWR : public QWidget {
   // The load step: run once by base::Form<Form1BWR>::get().
   void Form_Load();
 
+  // The control of that design name ("Text30", "Frame14"); throws std::logic_error when the
+  // window has none of that kind, so a misspelt name fails where it is used.
+  template <class T = QWidget>
+  T* control(const char* name) const {
+    T* found = findChild<T*>(QString::fromLatin1(name));
+    if (!found) throw std::logic_error(std::string("Form1BWR has no control ") + name);
+    return found;
+  }
+
   // The code of the chosen report (the report list's item data); 0 when none is chosen.
   ReportCode reportCode() const;
 
-  // Report list: the report choice. Until the report-selection step is complete it records the
-  // chosen title and state (SelectedReportText, SelectedReportState) and nothing else.
+  // Report list: the report choice. Records the choice (SelectedReportText, SelectedReportState,
+  // EmployeeDetailsAllowed), captions the gathering and employee buttons, shows and captions the
+  // report's detail frame (disabled until a gathering fills it), lays out the period of the
+  // reports that fix their own, and enables "View Form" and "Edit Employee Details" only while
+  // the gathered-data test holds. Nothing while no entry is chosen.
   void Combo2_Click();
   // Quarter list: the quarter step (all five dates, QuarterNumber, QuarterDueDate,
   // QuarterDelinquentDate, YearStart, "Get Payroll Data" enabled). Nothing while no quarter is
@@ -73,8 +88,24 @@ class Form1BWR : public QWidget {
   // use, else "N" after the message, with the focus on the box concerned.
   void EditFields();
 
-  // Hides the detail frames and locks the fields only some reports use.
+  // Hides every detail frame and locks the fields only some reports use (State and Federal
+  // Employer ID, the month boxes, the filing dates, the DE-6 check boxes).
   void ResetReportDetails();
+  // Lays out the "DE-6 Details" frame for the chosen California DE-6, DE-3 or DE-9 report (the
+  // quarterly layout; the report choice switches the annual reports to theirs) and shows it.
+  // Unticks "Final Report".
+  void ShowDe6Details();
+
+  // The State Employer ID box left: remembered for the Federal Employer ID shown.
+  void Text1_LostFocus();
+  // "Voluntary Plan DI", "Religious Exempt", "Sole Stockholder", "3rd Party Sick Pay": ticking one
+  // tells the user to report those employees by hand, and the box is unticked again.
+  void ExemptionCheck_Click(QCheckBox* box);
+  // The DE-542 vendor options; each acts only when its click leaves it chosen.
+  void Option15_Click();  // "All 1099 Vendors": From and To today
+  void Option16_Click();  // "Any payment this year": From 01/01 of this year, To today
+  void Option17_Click();  // "reached 600 or more this year": as Option16
+  void Option18_Click();  // "reached 600 or more this period": the focus to From
 
   void Command1_Click();   // View Form
   void Command2_Click();   // Exit: the end step
@@ -85,6 +116,12 @@ class Form1BWR : public QWidget {
   void Command11_Click();  // Create XML for Electronic Filing
   void Command12_Click();  // Edit Rates
   void Command13_Click();  // Edit Employee Details
+  void Command10_Click();  // the generic frame's "View Details" / "Create File"
+  void Command8_Click();   // NYS-45 "View Details"
+  void Command15_Click();  // UCT-6 "Create Upload File"
+  void Command16_Click();  // NYS-45 "Create Web Upload File"
+  void Command4_Click();   // TX C-3 "Create E-File"; closes the working database afterwards
+  void Command17_Click();  // 943 "COVID Info", by tax year
 
   // Controls the window's own steps use; every other control is found by its objectName.
   QLabel* Label1;
@@ -109,6 +146,19 @@ class Form1BWR : public QWidget {
   QPushButton* Command11;
   QPushButton* Command12;
   QPushButton* Command13;
+  QLineEdit* Text1;
+  QLineEdit* Text11;
+  // The detail frames.
+  QGroupBox* Frame4;
+  QGroupBox* Frame5;
+  QGroupBox* Frame7;
+  QGroupBox* Frame8;
+  QGroupBox* Frame9;
+  QGroupBox* Frame11;
+  QGroupBox* Frame13;
+  QGroupBox* Frame14;
+  QGroupBox* frameDetails;
+  QPushButton* Command10;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -116,6 +166,21 @@ class Form1BWR : public QWidget {
 
  private:
   void setWholeYear(bool withFilingDates);
+  // Initial states of the detail frames and the behaviour of their boxes and buttons.
+  void setUpDetailFrames();
+  // "View Form", and "Edit Employee Details" while allowed, follow the gathered-data test; the
+  // test's result.
+  bool enableForGatheredData();
+  // "No Payroll" and "Create XML for Electronic Filing" follow PayrollFound.
+  void showPayrollFound();
+  void switchDe6ToAnnualLayout();
+  void setShown(std::initializer_list<const char*> names, bool shown);
+  void setControlsEnabled(std::initializer_list<const char*> names, bool enabled);
+  void applyReportRow(ReportCode code);
+  void show943YearRows();
+  void recomputeTxC3TaxDue();
+  void recomputeTxC3TotalDue();
+  void recomputeDe88Total();
   // The From or To date of the box: quarter, year and filing dates follow it; a text that is no
   // date gets the message, the focus back and "Get Payroll Data" disabled.
   std::optional<QDate> takePeriodDate(base::MaskedDateBox* box, const QString& invalidMessage);

@@ -42,6 +42,11 @@ extern QString GatheredTo;
 extern QString GatheredReport;
 // "Y" when the gathered period held payroll; written by the gathering.
 extern QString PayrollFound;
+// Employees paid in each month of the gathered quarter; written by the gathering, shown by the
+// DE-6 frame when its report is chosen again for the gathered period.
+extern std::int16_t Month1Employees;
+extern std::int16_t Month2Employees;
+extern std::int16_t Month3Employees;
 
 // Run flags the window sets.
 extern QString ContinueFlag;           // "N": a step failed, was refused or cancelled

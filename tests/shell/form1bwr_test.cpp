@@ -14,6 +14,7 @@
 #include "shell/form1bwr.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
+#include "mainwindow_fixture.h"
 #include "support/scripted_port.h"
 #include "support/test_env.h"
 
@@ -31,11 +32,14 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QToolButton>
 
 namespace {
 
 using shell::Form1BWR;
+using test::FakeReaderDesktop;
+using test::MainWindow;
 
 TEST(ReaderLookup, KeepsTheProgramPathOfTheDesktopsAnswer) {
   struct Case {
@@ -54,105 +58,6 @@ TEST(ReaderLookup, KeepsTheProgramPathOfTheDesktopsAnswer) {
     }
   }
 }
-
-// The desktop as the window's load step asks it: only the registered PDF reader matters here.
-class FakeReaderDesktop : public platform::desktop::ReaderDesktop {
- public:
-  std::optional<QStringList> topLevelWindowTitles() override { return QStringList(); }
-  QString registeredPdfReader() override { return registered; }
-  bool startProgram(const QString&, const QStringList&) override { return false; }
-  bool openFolder(const QString&) override { return false; }
-  QString registered;
-};
-
-// A loaded main window with the settings of a first start in a temporary work folder.
-class MainWindow : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(work.isValid());
-    resetAll();
-    shell::ProductYear = QStringLiteral("2025");
-    shell::IniFile = work.filePath(QStringLiteral("BWK.Ini"));
-    shell::LastReportIndex = QStringLiteral("-1");
-    platform::desktop::overrideRuntimeFolder(work.filePath(QStringLiteral("run")));
-    platform::desktop::setReaderDesktop(&desktop);
-    base::setProgramEnder([this](int) { ++ends; });
-    port = std::make_unique<test::ScriptedPort>();
-    load();
-  }
-  void TearDown() override {
-    base::unloadAllForms();
-    port.reset();
-    resetAll();
-  }
-  void load() {
-    w = &base::Form<Form1BWR>::get();
-    QApplication::setActiveWindow(w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-  }
-  void resetAll() {
-    base::setProgramEnder({});
-    platform::desktop::setReaderDesktop(nullptr);
-    platform::desktop::resetDesktop();
-    platform::desktop::overrideBrowser(std::nullopt);
-    shell::resetMainWindowCommands();
-    shell::resetSelectionState();
-    shell::resetSettings();
-  }
-  QString setting(const char* key) const {
-    return platform::ini::readProfileString(shell::IniFile, QStringLiteral("Options"), QString::fromLatin1(key),
-                                            QStringLiteral("<none>"), 128);
-  }
-
-  QTemporaryDir work;
-  FakeReaderDesktop desktop;
-
-  template <class T = QWidget>
-  T* find(const char* name) {
-    T* c = w->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-  }
-
-  // Leaves the box for the report list, as a click elsewhere would.
-  void leave() { w->Combo2->setFocus(Qt::TabFocusReason); }
-  void type(QWidget* box, const QString& text) {
-    box->setFocus(Qt::TabFocusReason);
-    QLineEdit* edit = qobject_cast<QLineEdit*>(box);
-    if (auto* date = qobject_cast<base::MaskedDateBox*>(box)) edit = date->editor();
-    ASSERT_NE(edit, nullptr);
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-  }
-  void typeAndLeave(QWidget* box, const QString& text) {
-    type(box, text);
-    leave();
-  }
-  void setYear(int year) { typeAndLeave(w->Text10, QString::number(year)); }
-  // The user picks an entry of a list.
-  static void pick(QComboBox* list, int index) {
-    list->setCurrentIndex(index);
-    Q_EMIT list->activated(index);
-  }
-  void pickReport(int code) { pick(w->Combo2, shell::catalogueIndexOf(code)); }
-  QString text(const char* name) {
-    if (auto* date = w->findChild<base::MaskedDateBox*>(QString::fromLatin1(name))) return date->text();
-    return find<QLineEdit>(name)->text();
-  }
-  QStringList dates() {
-    return {text("MaskedEdit1"), text("MaskedEdit2"), text("MaskEdBox3"), text("MaskEdBox4"), text("MaskEdBox5")};
-  }
-  static QStringList list(std::initializer_list<const char*> texts) {
-    QStringList out;
-    for (const char* t : texts) out << QString::fromLatin1(t);
-    return out;
-  }
-
-  std::unique_ptr<test::ScriptedPort> port;
-  Form1BWR* w = nullptr;
-  int ends = 0;
-};
 
 TEST_F(MainWindow, LoadsWithTheCurrentYearTheListsAndNothingChosen) {
   const QString thisYear = QString::number(QDate::currentDate().year());
@@ -310,7 +215,9 @@ TEST_F(MainWindow, TheSpinnerStepsOneYearAndLaysOutAnAnnualReport) {
   EXPECT_EQ(text("MaskedEdit1"), QStringLiteral("01/01/2026"));
   EXPECT_EQ(text("MaskedEdit2"), QStringLiteral("12/31/2026"));
   EXPECT_EQ(shell::QuarterDelinquentDate, QStringLiteral("01/31/2027"));
-  EXPECT_EQ(text("MaskEdBox5"), QStringLiteral("__/__/____"));  // 944 gets no filing dates
+  // 944 sets no filing dates itself; its choice puts the focus in From and the spinner takes it to
+  // the report list, so From's own step gives the filing dates of its quarter.
+  EXPECT_EQ(text("MaskEdBox5"), QStringLiteral("04/30/2026"));
   EXPECT_EQ(QApplication::focusWidget(), w->Combo2);
   EXPECT_EQ(shell::SelectedReportText, QStringLiteral("Federal 944 Annual Tax Return"));
 
@@ -514,6 +421,11 @@ TEST_F(MainWindow, IsTidyAndLeavesAScreenshot) {
   for (QCheckBox* b : w->findChildren<QCheckBox*>()) {
     const int indicator = b->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
                           b->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+    fits(b, b->text(), b->rect().adjusted(indicator, 0, 0, 0), 0);
+  }
+  for (QRadioButton* b : w->findChildren<QRadioButton*>()) {
+    const int indicator = b->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                          b->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
     fits(b, b->text(), b->rect().adjusted(indicator, 0, 0, 0), 0);
   }
   for (base::MaskedDateBox* d : w->findChildren<base::MaskedDateBox*>()) {

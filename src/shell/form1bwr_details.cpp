@@ -1,0 +1,587 @@
+// Form1BWR's report choice and its detail frames: which frame each report shows and how it is
+// captioned, the DE-6 frame's two layouts, the boxes of the frames with their entry behaviour, and
+// the frames' buttons.
+
+#include "base/entrybox.h"
+#include "base/format.h"
+#include "base/maskeddatebox.h"
+#include "base/msgport.h"
+#include "base/text.h"
+#include "shell/commands.h"
+#include "shell/detailfigures.h"
+#include "shell/form1bwr.h"
+#include "shell/perioddates.h"
+#include "shell/selection.h"
+#include "shell/stateid.h"
+#include "shell/workdatabase.h"
+
+#include <QtCore/QSet>
+#include <QtGui/QFontMetrics>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <initializer_list>
+
+namespace shell {
+namespace {
+
+const QString kEmptyDate = QString::fromUtf16(base::MaskedDateBox::kEmptyPicture);
+
+enum class DetailFrame { None, Generic, Frame4, Frame5, Frame7, Frame8, Frame9, Frame11, Frame13, TxC3 };
+
+enum RowFlag : unsigned {
+  // From 01/01 and To 12/31 of the tax year; "Get Payroll Data" enabled, the quarter list locked.
+  kWholeYear = 1u << 0,
+  // The From box takes the focus once the frame is shown.
+  kFocusFrom = 1u << 1,
+  // Shown but locked until the gathering fills it.
+  kFrameLocked = 1u << 2,
+  // The generic frame's button reads "Create File".
+  kCreateFile = 1u << 3,
+  // The Alabama details dialog and its values are dropped.
+  kDiscardAlA1 = 1u << 4,
+};
+
+struct ReportRow {
+  ReportCode code;
+  DetailFrame frame;
+  const char16_t* caption;  // the frame's caption for this report; nullptr keeps the frame's own
+  unsigned flags;
+};
+
+// Every report outside the DE-6 family that shows a frame or fixes its period. The generic frame
+// is always shown locked, its button disabled: a gathering for the report enables them.
+// Codes 3, 5, 7, 9, 11, 14-19 and 46 show no frame.
+const ReportRow kReportRows[] = {
+    {8, DetailFrame::Frame4, u"MI UI1017 Details", 0},
+    {10, DetailFrame::Frame8, nullptr, 0},
+    {13, DetailFrame::Frame4, u"TX C-4 Details", 0},
+    {12, DetailFrame::TxC3, nullptr, kFrameLocked},
+    {20, DetailFrame::Generic, u"941 Details", kFocusFrom},
+    {50, DetailFrame::Generic, u"944 Details", kWholeYear | kFocusFrom},
+    {23, DetailFrame::Frame9, nullptr, kFrameLocked},
+    {26, DetailFrame::Generic, u"NYS-1 Details", kFocusFrom},
+    {36, DetailFrame::Generic, u"AZ A1-WP Details", kFocusFrom},
+    {47, DetailFrame::Generic, u"IL-501 Details", kFocusFrom},
+    {37, DetailFrame::Generic, u"AZ A1-QRT Details", kFocusFrom},
+    {27, DetailFrame::Generic, u"IL-941 Details", 0},
+    {28, DetailFrame::Generic, u"MA D.E.T. Form 1 Details", 0},
+    {30, DetailFrame::Generic, u"MA Health Insurance 1700-HI Details", 0},
+    {29, DetailFrame::Generic, u"PA Form UC-2A Wage Listing Details", 0},
+    {31, DetailFrame::Generic, u"AL Quarterly Wage Magnetic File Creation", kCreateFile},
+    {32, DetailFrame::Generic, u"AL Quarterly Return of Income Tax Withholding", kDiscardAlA1},
+    {34, DetailFrame::Generic, u"AL Monthly Return of Income Tax Withholding", kDiscardAlA1},
+    {35, DetailFrame::Generic, u"Alaska Quarterly Contribution Details", 0},
+    {33, DetailFrame::Generic, u"AL A-3 Annual Reconciliation", kWholeYear},
+    {48, DetailFrame::Generic, u"IL W-3 Annual Return", kWholeYear},
+    {24, DetailFrame::Frame11, nullptr, kFocusFrom},
+    {45, DetailFrame::Frame5, nullptr, kFocusFrom},
+    {49, DetailFrame::None, nullptr, kFocusFrom},
+    {6, DetailFrame::Frame7, u"UI 3/40 Details", 0},
+    {22, DetailFrame::Frame7, u"UC018/20 Details", 0},
+    {4, DetailFrame::Frame7, u"UCT-6 Details", 0},
+    {21, DetailFrame::Frame13, nullptr, kWholeYear | kFrameLocked},
+    {25, DetailFrame::Generic, u"Federal 940-EZ", kWholeYear | kFocusFrom},
+    {51, DetailFrame::Generic, u"Federal 940", kWholeYear | kFocusFrom},
+    {41, DetailFrame::Generic, u"NJ Quarterly WR-30 Filing", kCreateFile},
+    {42, DetailFrame::Generic, u"North Carolina NCUI 101 Quarterly Tax and Wage Report", 0},
+};
+
+const ReportRow* reportRow(ReportCode code) {
+  for (const ReportRow& row : kReportRows) {
+    if (row.code == code) return &row;
+  }
+  return nullptr;
+}
+
+const QString kExemptionMessage = QStringLiteral(
+    "As QuickBooks does not differentiate employees according to this criteria, you must fill out separate "
+    "manual reports to break out regular employees and employees that qualify for this exemption");
+
+// A caption longer than its frame is drawn smaller rather than cut off; the frame's controls keep
+// their own font.
+void fitTitle(QGroupBox* frame, const QFont& designFont) {
+  constexpr int kTitleIndentAndBorder = 16;
+  constexpr double kSmallestPoints = 6.0;
+  const int room = frame->width() - kTitleIndentAndBorder;
+  QFont font = designFont;
+  while (QFontMetrics(font).horizontalAdvance(frame->title()) > room && font.pointSizeF() > kSmallestPoints) {
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  }
+  frame->setFont(font);
+}
+
+QString todayText() { return base::formatDate(QDate::currentDate(), QStringLiteral("mm/dd/yyyy")); }
+
+}  // namespace
+
+// ---- The report choice ----------------------------------------------------------------------
+
+void Form1BWR::Combo2_Click() {
+  const ReportCode code = reportCode();
+  if (code == 0) return;
+  EmployeeDetailsAllowed = QStringLiteral("Y");
+  Command10->setText(QStringLiteral("View Details"));
+  if (inGroup(code, ReportGroup::AnnualDelinquentDate))
+    QuarterDelinquentDate = annualDelinquentDate(SelectedYear);
+  if (inGroup(code, ReportGroup::EmployeeDetailsLocked)) EmployeeDetailsAllowed = QStringLiteral("N");
+  const bool vendors = inGroup(code, ReportGroup::VendorReport);
+  Command3->setText(vendors ? QStringLiteral("Get Vendor Data") : QStringLiteral("Get Payroll Data"));
+  Command13->setText(vendors ? QStringLiteral("Edit Vendor Details")
+                             : QStringLiteral("Edit Employee Details"));
+  SelectedReportState = ReportStateTable[static_cast<std::size_t>(code)];
+  SelectedReportText = Combo2->currentText();
+
+  if (inGroup(code, ReportGroup::De6Quarterly)) {
+    Frame8->hide();
+    Combo1->setEnabled(true);
+    ShowDe6Details();
+    Frame6->setEnabled(false);
+    if (KeepDatesOnFirstClick != u"N") {
+      // The report restored at start keeps the dates the load left.
+      KeepDatesOnFirstClick = QStringLiteral("N");
+    } else if (Combo1->currentIndex() >= 0) {
+      Combo1_Click();
+    } else {
+      for (base::MaskedDateBox* box : {MaskedEdit1, MaskedEdit2, MaskEdBox3, MaskEdBox4, MaskEdBox5}) {
+        box->setText(kEmptyDate);
+      }
+      Command3->setEnabled(false);
+    }
+    if (enableForGatheredData()) {
+      Frame6->setEnabled(true);
+      showPayrollFound();
+      control<QLineEdit>("Text2")->setText(QString::number(Month1Employees));
+      control<QLineEdit>("Text4")->setText(QString::number(Month2Employees));
+      control<QLineEdit>("Text5")->setText(QString::number(Month3Employees));
+    }
+    return;
+  }
+
+  if (inGroup(code, ReportGroup::De6Annual)) {
+    setWholeYear(true);
+    Command3->setEnabled(true);
+    Frame8->hide();
+    ShowDe6Details();
+    Combo1->setEnabled(false);
+    Frame6->setTitle(code == 2 ? QStringLiteral("DE-7 Details")
+                               : QStringLiteral("DE-3 Annual Household Details"));
+    Command11->hide();
+    Frame6->setEnabled(false);
+    control<QLabel>("Label18")->setText(QStringLiteral("Year Ended"));
+    switchDe6ToAnnualLayout();
+    if (enableForGatheredData()) Frame6->setEnabled(true);
+    return;
+  }
+
+  ResetReportDetails();
+  Text1->setEnabled(true);
+  Text11->setEnabled(true);
+  Combo1->setEnabled(true);
+  if (Combo1->currentIndex() >= 0 && !inGroup(code, ReportGroup::QuarterNotReapplied)) Combo1_Click();
+  enableForGatheredData();
+  applyReportRow(code);
+}
+
+bool Form1BWR::enableForGatheredData() {
+  const bool matches = gatheredDataMatches();
+  Command1->setEnabled(matches);
+  // Never enabled for the reports whose employee details cannot be edited.
+  Command13->setEnabled(matches && EmployeeDetailsAllowed == u"Y");
+  return matches;
+}
+
+void Form1BWR::showPayrollFound() {
+  const bool found = PayrollFound == u"Y";
+  Check2->setChecked(!found);
+  Command11->setEnabled(found);
+}
+
+void Form1BWR::applyReportRow(ReportCode code) {
+  const ReportRow* row = reportRow(code);
+  if (!row) return;
+  if (row->flags & kWholeYear) setWholeYear(false);
+  if (row->flags & kDiscardAlA1) {
+    if (const auto& discard = mainWindowCommands().discardAlA1Details) discard();
+  }
+
+  QGroupBox* frame = nullptr;
+  switch (row->frame) {
+    case DetailFrame::None:
+      break;
+    case DetailFrame::Generic:
+      frame = Frame14;
+      break;
+    case DetailFrame::Frame4:
+      frame = Frame4;
+      break;
+    case DetailFrame::Frame5:
+      frame = Frame5;
+      break;
+    case DetailFrame::Frame7:
+      frame = Frame7;
+      break;
+    case DetailFrame::Frame8:
+      frame = Frame8;
+      break;
+    case DetailFrame::Frame9:
+      frame = Frame9;
+      break;
+    case DetailFrame::Frame11:
+      frame = Frame11;
+      break;
+    case DetailFrame::Frame13:
+      frame = Frame13;
+      break;
+    case DetailFrame::TxC3:
+      frame = frameDetails;
+      break;
+  }
+  if (frame) {
+    if (row->caption) {
+      frame->setTitle(QString::fromUtf16(row->caption));
+      fitTitle(frame, font());
+    }
+    frame->show();
+    if (row->frame == DetailFrame::Generic || (row->flags & kFrameLocked)) frame->setEnabled(false);
+  }
+  if (row->frame == DetailFrame::Generic) {
+    Command10->setEnabled(false);
+    if (row->flags & kCreateFile) Command10->setText(QStringLiteral("Create File"));
+  }
+
+  switch (code) {
+    case 8:
+      setShown({"Option5", "Option6", "Option7"}, false);
+      break;
+    case 13:
+      setShown({"Option5", "Option6", "Option7"}, true);
+      break;
+    case 10:
+      control<QPushButton>("Command8")->setEnabled(false);
+      control<QPushButton>("Command16")->setEnabled(false);
+      break;
+    case 6:
+      setShown({"Text44", "Label58"}, false);
+      break;
+    case 22:
+      setShown({"Text50", "Label59"}, true);
+      setShown({"Text44", "Label58"}, false);
+      break;
+    case 4:
+      setShown({"Text44", "Label58"}, true);
+      setShown({"Text50", "Label59"}, false);
+      break;
+    case 21:
+      show943YearRows();
+      break;
+    default:
+      break;
+  }
+
+  if (row->flags & kWholeYear) {
+    Command3->setEnabled(true);
+    Combo1->setEnabled(false);
+  }
+  if (row->flags & kFocusFrom) MaskedEdit1->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1BWR::show943YearRows() {
+  setShown({"Label92", "Text48", "Label95", "Text49", "Label100", "Text79", "Label101", "Text80", "Label102",
+            "Text81", "Label103", "Text82"},
+           SelectedYear == 2010);
+  auto* amountLabel = control<QLabel>("Label48");
+  amountLabel->setText(QStringLiteral("Cobra Amount"));
+  const bool amountRow = SelectedYear < 2014 || SelectedYear > 2016;
+  const bool countRow = SelectedYear < 2014;
+  setShown({"Label48", "Text33"}, amountRow);
+  setShown({"Label66", "Text34"}, countRow);
+  if (SelectedYear > 2016) amountLabel->setText(QStringLiteral("Research Credit"));
+}
+
+// ---- The frames' own layout steps -------------------------------------------------------------
+
+void Form1BWR::ResetReportDetails() {
+  setControlsEnabled({"Text1", "Text2", "Text4", "Text5"}, false);
+  setShown({"Text50", "Label59"}, false);
+  Text11->setEnabled(false);
+  for (base::MaskedDateBox* box : {MaskEdBox3, MaskEdBox4, MaskEdBox5}) box->setEnabled(false);
+  setControlsEnabled({"Check1", "Check4", "Check5", "Check6", "Check7", "Check3"}, false);
+  setControlsEnabled({"Label10", "Label11", "Label13"}, false);
+  for (QGroupBox* frame :
+       {Frame6, Frame4, Frame7, Frame8, Frame9, Frame14, Frame11, Frame5, Frame13, frameDetails}) {
+    frame->hide();
+  }
+}
+
+void Form1BWR::ShowDe6Details() {
+  setControlsEnabled({"Text1", "Text2", "Text4", "Text5", "Text11"}, true);
+  setShown({"Text12", "Check8", "Text13", "Text14"}, false);
+
+  for (base::MaskedDateBox* box : {MaskEdBox3, MaskEdBox4, MaskEdBox5}) box->setEnabled(true);
+  setControlsEnabled({"Check1", "Check4", "Check5", "Check6", "Check7"}, true);
+  control<QCheckBox>("Check3")->setChecked(false);
+  setControlsEnabled({"Check3", "Label10", "Label11"}, true);
+
+  setShown({"Label12", "Label19", "Label20", "Label6", "Combo3", "Label24", "Text15", "Label27", "Text16"},
+           false);
+  setControlsEnabled({"Label13"}, true);
+
+  Frame6->show();
+  for (QGroupBox* frame : {Frame4, Frame7, Frame9, Frame14, Frame11, Frame5, Frame13, frameDetails})
+    frame->hide();
+
+  switch (reportCode()) {
+    case 1:
+      Frame6->setTitle(QStringLiteral("DE-6 Details"));
+      Command12->hide();
+      break;
+    case 43:
+      Frame6->setTitle(QStringLiteral("DE-3 Quarterly Household Details"));
+      Command12->hide();
+      break;
+    default:
+      Frame6->setTitle(QStringLiteral("DE-9 Details"));
+      setShown({"Text12", "Text13", "Text14", "Label12", "Label19", "Label20"}, true);
+      Command12->show();
+      break;
+  }
+  Command11->show();
+  control<QLabel>("Label18")->setText(QStringLiteral("Quarter Ended"));
+  setShown({"Check1", "Check4", "Check5", "Check6", "Check7", "Label11", "Label13", "Label15", "Label16",
+            "Text2", "Text4", "Text5"},
+           true);
+}
+
+void Form1BWR::switchDe6ToAnnualLayout() {
+  setShown({"Check1", "Check4", "Check5", "Check6", "Check7", "Label11", "Label13", "Label15", "Label16",
+            "Text2", "Text4", "Text5"},
+           false);
+  setShown({"Label12", "Label19", "Text12", "Text13", "Label20", "Text14", "Label6", "Combo3", "Label24",
+            "Text15", "Label27", "Text16", "Check8"},
+           true);
+}
+
+void Form1BWR::setShown(std::initializer_list<const char*> names, bool shown) {
+  for (const char* name : names) control(name)->setVisible(shown);
+}
+
+void Form1BWR::setControlsEnabled(std::initializer_list<const char*> names, bool enabled) {
+  for (const char* name : names) control(name)->setEnabled(enabled);
+}
+
+// ---- Boxes and buttons of the frames ----------------------------------------------------------
+
+void Form1BWR::setUpDetailFrames() {
+  // Initial states.
+  Check2->setEnabled(false);  // only the gathering ticks "No Payroll"
+  for (const char* name : {"Check7", "Check8"}) control<QCheckBox>(name)->setChecked(true);
+  for (const char* name : {"Option13", "Option7", "Option8", "Option4", "Option12", "Option18"}) {
+    control<QRadioButton>(name)->setChecked(true);
+  }
+  setControlsEnabled({"Command10", "Command8", "Command15", "Command4"}, false);
+  for (QGroupBox* frame : {Frame4, Frame7, frameDetails}) frame->hide();
+  frameDetails->setEnabled(false);
+  // Computed boxes: shown, never typed into.
+  setControlsEnabled({"Text30", "Text29", "Text57", "Text79", "Text82"}, false);
+  for (const auto& [name, length] : {std::pair{"Text12", 11},
+                                     {"Text13", 11},
+                                     {"Text17", 4},
+                                     {"Text44", 6},
+                                     {"Text21", 4},
+                                     {"Text20", 3},
+                                     {"MaskEdBox1", 14}}) {
+    control<QLineEdit>(name)->setMaxLength(length);
+  }
+  for (const char* name : {"Label11", "Label13", "Label15", "Label16", "Label57", "LabelUct1Month",
+                           "LabelUct2Month", "LabelUct3Month"}) {
+    control<QLabel>(name)->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  }
+
+  QSet<QWidget*> withRule;
+  auto attach = [&](const char* name, base::EntryRule rule) {
+    QWidget* box = control(name);
+    base::attachEntryRule(box, std::move(rule));
+    withRule.insert(box);
+  };
+
+  // Filing dates: an empty box passes; a wrong date keeps the entry and the focus.
+  for (const auto& [box, message] : {std::pair{MaskEdBox4, u"Invalid Due Date. Format is MM/DD/YYYY"},
+                                     {MaskEdBox5, u"Invalid Delinquent Date. Format is MM/DD/YYYY"},
+                                     {MaskEdBox3, u"Invalid Quarter Ended Date. Format is MM/DD/YYYY"}}) {
+    base::EntryRule rule;
+    rule.check = base::CheckKind::Date;
+    rule.message = QString::fromUtf16(message);
+    rule.title = QStringLiteral("Invalid Date");
+    rule.invalidLeaves = base::InvalidLeaves::Entry;
+    base::attachEntryRule(box, std::move(rule));
+  }
+
+  // TX C-3: the rate stays as typed; a wrong rate stays in the box.
+  base::EntryRule rate = base::rows::mainWindowTxC3(QStringLiteral("Invalid Rate"));
+  rate.pattern.clear();
+  rate.invalidLeaves = base::InvalidLeaves::Entry;
+  rate.recompute = [this] { recomputeTxC3TaxDue(); };
+  attach("Text27", rate);
+  base::EntryRule wages = base::rows::mainWindowTxC3(QStringLiteral("Invalid Wages"));
+  wages.recompute = [this] { recomputeTxC3TaxDue(); };
+  attach("Text28", wages);
+  for (const auto& [name, message] : {std::pair{"Text62", u"Invalid Interest"},
+                                      {"Text25", u"Invalid Penalty"},
+                                      {"Text26", u"Invalid Balance"}}) {
+    base::EntryRule rule = base::rows::mainWindowTxC3(QString::fromUtf16(message));
+    rule.recompute = [this] { recomputeTxC3TotalDue(); };
+    attach(name, rule);
+  }
+
+  // DE-88: the total follows every leave, a refused entry's "0.00" included.
+  for (const char* name : {"Text51", "Text52", "Text53", "Text54", "Text55", "Text56"}) {
+    base::EntryRule rule = base::rows::mainWindowDe88();
+    rule.recompute = [this] { recomputeDe88Total(); };
+    rule.afterInvalid = rule.recompute;
+    attach(name, rule);
+  }
+
+  // 943 exempt wages and their x .062 boxes.
+  for (const auto& [name, product] : {std::pair{"Text49", "Text79"}, {"Text81", "Text82"}}) {
+    base::EntryRule rule = base::rows::mainWindow943Exempt();
+    rule.recompute = [this, source = name, target = product] {
+      if (const auto shown = exemptWagesTimes062(control<QLineEdit>(source)->text())) {
+        control<QLineEdit>(target)->setText(*shown);
+      }
+    };
+    attach(name, rule);
+  }
+  base::attachSelectOnFocus(control("Text48"), true);
+  withRule.insert(control("Text48"));
+
+  base::attachLeaveHandler(Text1, [this] { Text1_LostFocus(); });
+  withRule.insert(Text1);
+  withRule.insert(Text10);
+  // Every other entry box selects its text on entry.
+  for (QLineEdit* box : findChildren<QLineEdit*>()) {
+    if (withRule.contains(box) || qobject_cast<base::MaskedDateBox*>(box->parentWidget())) continue;
+    base::attachSelectOnFocus(box);
+  }
+
+  for (const char* name : {"Check1", "Check4", "Check5", "Check6"}) {
+    auto* box = control<QCheckBox>(name);
+    connect(box, &QCheckBox::clicked, this, [this, box] { ExemptionCheck_Click(box); });
+  }
+  struct Choice {
+    const char* name;
+    void (Form1BWR::*handler)();
+  };
+  for (const Choice& c :
+       {Choice{"Option15", &Form1BWR::Option15_Click}, Choice{"Option16", &Form1BWR::Option16_Click},
+        Choice{"Option17", &Form1BWR::Option17_Click}, Choice{"Option18", &Form1BWR::Option18_Click}}) {
+    connect(control<QRadioButton>(c.name), &QRadioButton::clicked, this, [this, h = c.handler](bool chosen) {
+      if (chosen) (this->*h)();
+    });
+  }
+  for (const Choice& c :
+       {Choice{"Command10", &Form1BWR::Command10_Click}, Choice{"Command8", &Form1BWR::Command8_Click},
+        Choice{"Command15", &Form1BWR::Command15_Click}, Choice{"Command16", &Form1BWR::Command16_Click},
+        Choice{"Command4", &Form1BWR::Command4_Click}, Choice{"Command17", &Form1BWR::Command17_Click}}) {
+    connect(control<QPushButton>(c.name), &QPushButton::clicked, this,
+            [this, h = c.handler] { (this->*h)(); });
+  }
+}
+
+void Form1BWR::recomputeTxC3TaxDue() {
+  // A rate that is no number (the payroll file may leave it empty) computes nothing: the boxes
+  // keep what they show.
+  const std::optional<QString> taxDue =
+      txC3TaxDue(control<QLineEdit>("Text28")->text(), control<QLineEdit>("Text27")->text());
+  if (!taxDue) return;
+  control<QLineEdit>("Text30")->setText(*taxDue);
+  recomputeTxC3TotalDue();
+}
+
+void Form1BWR::recomputeTxC3TotalDue() {
+  auto text = [this](const char* name) { return control<QLineEdit>(name)->text(); };
+  if (const auto total = txC3TotalDue(text("Text30"), text("Text62"), text("Text25"), text("Text26"))) {
+    control<QLineEdit>("Text29")->setText(*total);
+  }
+}
+
+void Form1BWR::recomputeDe88Total() {
+  QString amounts[6];
+  int i = 0;
+  for (const char* name : {"Text51", "Text52", "Text53", "Text54", "Text55", "Text56"}) {
+    amounts[i++] = control<QLineEdit>(name)->text();
+  }
+  if (const auto total = de88TotalPaid(amounts)) control<QLineEdit>("Text57")->setText(*total);
+}
+
+void Form1BWR::Text1_LostFocus() { storeStateEmployerId(Text11->text(), Text1->text()); }
+
+void Form1BWR::ExemptionCheck_Click(QCheckBox* box) {
+  if (!box->isChecked()) return;
+  base::msgBox(kExemptionMessage, base::Buttons::Ok, QStringLiteral("Message"));
+  box->setChecked(false);
+}
+
+void Form1BWR::Option15_Click() {
+  const QString today = todayText();
+  MaskedEdit1->setText(today);
+  MaskedEdit2->setText(today);
+  Command3->setEnabled(true);
+}
+
+void Form1BWR::Option16_Click() {
+  // The year box keeps its text; only the tax year follows today.
+  const QDate today = QDate::currentDate();
+  MaskedEdit1->setText(yearStart(today.year()));
+  MaskedEdit2->setText(todayText());
+  SelectedYear = static_cast<std::int16_t>(today.year());
+  Command3->setEnabled(true);
+}
+
+void Form1BWR::Option17_Click() { Option16_Click(); }
+
+void Form1BWR::Option18_Click() {
+  MaskedEdit1->setFocus(Qt::OtherFocusReason);
+  if (base::trim(MaskedEdit1->text()) == kEmptyDate) Command3->setEnabled(false);
+}
+
+void Form1BWR::Command10_Click() { runCommand(mainWindowCommands().viewDetails, Command10->text()); }
+
+void Form1BWR::Command8_Click() {
+  runCommand(mainWindowCommands().showNys45Details, QStringLiteral("NYS-45 View Details"));
+}
+
+void Form1BWR::Command15_Click() {
+  runCommand(mainWindowCommands().showWageFileDialogModeless, QStringLiteral("Create Upload File"));
+}
+
+void Form1BWR::Command16_Click() {
+  runCommand(mainWindowCommands().showWageFileDialog, QStringLiteral("Create Web Upload File"));
+}
+
+void Form1BWR::Command4_Click() {
+  runCommand(mainWindowCommands().showWageFileDialog, QStringLiteral("Create E-File"));
+  // The wage file's writer may leave the database open; it is let go whatever happened.
+  try {
+    HoursWagesRs.close();
+  } catch (const std::exception&) {
+  }
+  try {
+    WorkDb.close();
+  } catch (const std::exception&) {
+  }
+}
+
+void Form1BWR::Command17_Click() {
+  if (SelectedYear < 2021) {
+    runCommand(mainWindowCommands().showCovidCredits, QStringLiteral("COVID Info"));
+  } else {
+    runCommand(mainWindowCommands().showCovidCredits2021, QStringLiteral("COVID Info"));
+  }
+}
+
+}  // namespace shell

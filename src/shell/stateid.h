@@ -1,0 +1,20 @@
+#pragma once
+// The state employer ID remembered per federal employer ID, in StateIDTable of the working
+// database. The main window stores it whenever the focus leaves its State Employer ID box; the
+// company record of a gathering reads it back for the same federal employer ID.
+
+#include <QtCore/QString>
+
+namespace shell {
+
+// Stores stateId (as it is, an empty text stored empty) in the StateIDTable row whose EIN is
+// federalId exactly as given, adding the row when there is none. The file is opened exclusively
+// for the store and closed again; the process-wide WorkDb and StateIDTableRs are left alone, so a
+// step that holds them open keeps them.
+//
+// A federal ID that is empty or blanks only stores nothing (there is no company to remember it
+// for). A working database that cannot be opened or a row that cannot be saved is reported to the
+// user and stores nothing; nothing else changes. Returns true when the row was stored.
+bool storeStateEmployerId(const QString& federalId, const QString& stateId);
+
+}  // namespace shell
