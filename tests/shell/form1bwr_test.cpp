@@ -392,13 +392,13 @@ TEST_F(MainWindow, ExitAndClosingStoreTheChosenReportAndEndTheProgram) {
 
 TEST_F(MainWindow, TheRegisteredPdfReaderBecomesTheReaderSettingOnlyWhileNoneIsSet) {
   base::unloadAllForms();
-  desktop.registered = QStringLiteral("/usr/bin/evince");
+  desktop.registeredReader = QStringLiteral("/usr/bin/evince");
   load();
   EXPECT_EQ(shell::AcrobatPath, QStringLiteral("/usr/bin/evince"));
   EXPECT_EQ(setting("acroread"), QStringLiteral("/usr/bin/evince"));
 
   base::unloadAllForms();
-  desktop.registered = QStringLiteral("/usr/bin/okular");
+  desktop.registeredReader = QStringLiteral("/usr/bin/okular");
   load();
   EXPECT_EQ(shell::AcrobatPath, QStringLiteral("/usr/bin/evince"));
   EXPECT_EQ(setting("acroread"), QStringLiteral("/usr/bin/evince"));

@@ -15,6 +15,7 @@
 #include "shell/form1bwr.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
+#include "support/fake_reader_desktop.h"
 #include "support/scripted_port.h"
 
 #include <gtest/gtest.h>
@@ -30,16 +31,6 @@
 namespace test {
 
 using shell::Form1BWR;
-
-// The desktop as the window's load step asks it: only the registered PDF reader matters here.
-class FakeReaderDesktop : public platform::desktop::ReaderDesktop {
- public:
-  std::optional<QStringList> topLevelWindowTitles() override { return QStringList(); }
-  QString registeredPdfReader() override { return registered; }
-  bool startProgram(const QString&, const QStringList&) override { return false; }
-  bool openFolder(const QString&) override { return false; }
-  QString registered;
-};
 
 // A loaded main window with the settings of a first start in a temporary work folder.
 class MainWindow : public ::testing::Test {
@@ -81,7 +72,7 @@ class MainWindow : public ::testing::Test {
   }
 
   QTemporaryDir work;
-  FakeReaderDesktop desktop;
+  FakeReaderDesktop desktop;  // answers the load step's question for the registered PDF reader
 
   template <class T = QWidget>
   T* find(const char* name) {
