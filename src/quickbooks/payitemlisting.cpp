@@ -1,5 +1,6 @@
 #include "quickbooks/payitemlisting.h"
 
+#include "base/ansi.h"
 #include "base/msgport.h"
 #include "platform/winauto/winauto.h"
 #include "platform/workdb/workdb.h"
@@ -23,7 +24,7 @@ class ListingError : public std::runtime_error {
 QString decodeListing(const QByteArray& bytes) {
   QStringDecoder utf8(QStringDecoder::Utf8);
   QString text = utf8.decode(bytes);
-  return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+  return utf8.hasError() ? base::fromAnsi(bytes) : text;
 }
 
 QStringList listingLines(const QString& text) {

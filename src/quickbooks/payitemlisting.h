@@ -8,8 +8,8 @@
 //   6 Expense Account  7 Liability Account  8 State  9 Locality  10 Tax Tracking
 //   11 Account ID  12 Gross or Net
 // Every line, the line of column titles included, is one item for the payroll-item load
-// (payitems.h). The file is read as UTF-8 when it is valid UTF-8, else as Latin-1; lines end in
-// CR LF, CR or LF.
+// (payitems.h). The file is read in the ANSI code page the package prints in (base/ansi.h), or as
+// UTF-8 when it is valid UTF-8 (a file made by hand); lines end in CR LF, CR or LF.
 
 #include <QtCore/QString>
 #include <functional>

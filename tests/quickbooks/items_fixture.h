@@ -5,6 +5,7 @@
 // process-wide variable the readers touch is reset before and after each test.
 
 #include "base/forms.h"
+#include "platform/desktop/desktop.h"
 #include "platform/winauto/winauto.h"
 #include "quickbooks/company.h"
 #include "quickbooks/payitems.h"
@@ -67,10 +68,12 @@ class ItemsFixture : public ::testing::Test {
     shell::ResetWorkDatabase();
     window_.chooseReport(20);
     platform::winauto::setClock(&clock_);
+    platform::desktop::overrideProgramSettingsFolder(root_.path() + QStringLiteral("/settings"));
   }
   void TearDown() override {
     resetAll();
     platform::winauto::setClock(nullptr);
+    platform::desktop::resetDesktop();
   }
 
   static void resetAll() {

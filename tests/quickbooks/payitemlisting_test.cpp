@@ -39,7 +39,7 @@ TEST_F(ListingFile, EveryLineBecomesAnItemAsItStands) {
                       "Payroll Liabilities", "CA", "", "Comp. SUI", "123-4567-8", ""}) +
                 line({"", "CA - Employment Training Tax", "State Tax", "0.1%", "7,000.00", "Payroll Expenses",
                       "Payroll Liabilities", "CA", "CA - Employment Training Tax", "Other", "123-4567-8", ""}) +
-                line({"", "Caf\xe9 Allowance", "Addition", "25.00", "", "", "", "", "", "None", "", "Net"}));
+                line({"", "Caf\xe9\x92s Allowance", "Addition", "25.00", "", "", "", "", "", "None", "", "Net"}));
 
   EXPECT_TRUE(quickbooks::GetPayItemBWR(QStringLiteral("PI94-3176582.txt")));
 
@@ -54,7 +54,8 @@ TEST_F(ListingFile, EveryLineBecomesAnItemAsItStands) {
   ASSERT_EQ(quickbooks::PayItemCount, 2);
   // Positions past the eleventh TAB all belong to the last one.
   EXPECT_EQ(quickbooks::PayItemTags[1], QStringLiteral("Hourly Wage - NVK - Gross\textra"));
-  EXPECT_EQ(quickbooks::PayItemNames[2], QStringLiteral("Caf\u00e9 Allowance"));  // not UTF-8: read as Latin-1
+  // Not UTF-8: read in the package's ANSI code page.
+  EXPECT_EQ(quickbooks::PayItemNames[2], QStringLiteral("Caf\u00e9\u2019s Allowance"));
 
   const auto rows = payItemRows();
   ASSERT_EQ(rows.size(), 7u);

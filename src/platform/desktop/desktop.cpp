@@ -16,6 +16,7 @@ struct State {
   std::optional<QString> documents;
   std::optional<QString> program;
   std::optional<QString> runtime;
+  std::optional<QString> programSettings;
   std::unique_ptr<QLockFile> lock;
 };
 
@@ -51,9 +52,16 @@ QString runtimeFolder() {
   return withoutTrailingSeparator(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
 }
 
+QString programSettingsFolder() {
+  if (state().programSettings) return *state().programSettings;
+  const QString config = withoutTrailingSeparator(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+  return config.isEmpty() ? QString() : QDir(config).filePath(QStringLiteral("VB and VBA Program Settings"));
+}
+
 void overrideDocumentsFolder(std::optional<QString> folder) { state().documents = std::move(folder); }
 void overrideProgramFolder(std::optional<QString> folder) { state().program = std::move(folder); }
 void overrideRuntimeFolder(std::optional<QString> folder) { state().runtime = std::move(folder); }
+void overrideProgramSettingsFolder(std::optional<QString> folder) { state().programSettings = std::move(folder); }
 
 QString mainProgramLockPath() {
   const QString folder = runtimeFolder();
@@ -99,6 +107,7 @@ void resetDesktop() {
   s.documents.reset();
   s.program.reset();
   s.runtime.reset();
+  s.programSettings.reset();
 }
 
 }  // namespace platform::desktop

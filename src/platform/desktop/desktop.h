@@ -17,10 +17,14 @@ QString programFolder();
 // A per-user folder for run-time files such as the instance lock.
 QString runtimeFolder();
 
+// The per-user folder of programs' own settings (programsettings.h); not made here.
+QString programSettingsFolder();
+
 // Replace a folder for tests; std::nullopt restores the real one.
 void overrideDocumentsFolder(std::optional<QString> folder);
 void overrideProgramFolder(std::optional<QString> folder);
 void overrideRuntimeFolder(std::optional<QString> folder);
+void overrideProgramSettingsFolder(std::optional<QString> folder);
 
 // The main program's instance lock, a lock file in the runtime folder. A lock left behind by a
 // program that ended without releasing it (a crash) counts as free again once its process is gone.

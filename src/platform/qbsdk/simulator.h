@@ -42,6 +42,7 @@ class SimulatedQuickBooks : public QuickBooksHost {
   explicit SimulatedQuickBooks(QString companyFile);
 
   void setState(State state) { state_ = state; }
+  State state() const { return state_; }
   void setPersonalDataAllowed(bool allowed) { personalDataAllowed_ = allowed; }
   // Every later call of the operation fails with this error.
   void failOperation(Operation op, Error error);

@@ -1,6 +1,7 @@
 #include "platform/winauto/winauto.h"
 
 #include "base/wait.h"
+#include "platform/qbsim/windows.h"
 
 #include <QtCore/QElapsedTimer>
 
@@ -39,10 +40,12 @@ Clock* installedClock = nullptr;
 
 }  // namespace
 
-Windows& windows() {
+Windows& noWindows() {
   static NoWindows none;
-  return installedWindows ? *installedWindows : none;
+  return none;
 }
+
+Windows& windows() { return installedWindows ? *installedWindows : qbsim::runningPackageWindows(); }
 
 void setWindows(Windows* w) { installedWindows = w; }
 

@@ -64,6 +64,8 @@ class Clock {
 // defaults. The default windows are those of the running simulated accounting package.
 Windows& windows();
 void setWindows(Windows* windows);
+// A desktop where the automated program is not running: no windows, and keys go nowhere.
+Windows& noWindows();
 Clock& clock();
 void setClock(Clock* clock);
 
