@@ -20,15 +20,18 @@ ReportCode chosenReportCode() {
   return list ? currentReportCode(*list) : 0;
 }
 
-QString mainWindowBoxText(const QString& boxName) {
+QLineEdit* mainWindowBox(const QString& boxName) {
   QWidget* window = programMainWindow();
-  auto* box = window ? window->findChild<QLineEdit*>(boxName) : nullptr;
+  return window ? window->findChild<QLineEdit*>(boxName) : nullptr;
+}
+
+QString mainWindowBoxText(const QString& boxName) {
+  const QLineEdit* box = mainWindowBox(boxName);
   return box ? box->text() : QString();
 }
 
 void setMainWindowBoxText(const QString& boxName, const QString& text) {
-  QWidget* window = programMainWindow();
-  if (auto* box = window ? window->findChild<QLineEdit*>(boxName) : nullptr) box->setText(text);
+  if (QLineEdit* box = mainWindowBox(boxName)) box->setText(text);
 }
 
 void bringMainWindowToFront() {

@@ -11,6 +11,7 @@
 
 #include <QtCore/QString>
 
+class QLineEdit;
 class QWidget;
 
 namespace shell {
@@ -19,6 +20,8 @@ namespace shell {
 QWidget* programMainWindow();
 // The code of the report chosen in the main window's report list (Combo2); 0 when none.
 ReportCode chosenReportCode();
+// A box of the main window by its name; nullptr when the window or the box is missing.
+QLineEdit* mainWindowBox(const QString& boxName);
 // Text of a box of the main window; empty when the window or the box is missing.
 QString mainWindowBoxText(const QString& boxName);
 // Writes a box's text by code (no focus or leave step runs); nothing when it is missing.

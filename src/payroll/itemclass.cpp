@@ -1,0 +1,50 @@
+#include "payroll/itemclass.h"
+
+namespace payroll {
+
+bool isFederalTaxClass(const QString& t) {
+  return t == u"Federal" || t == u"Comp. Medicare" || t == u"Medicare" || t == u"Medicare Addl Tax" ||
+         t == u"Medicare Additional Tax" || t == u"Comp. SS Tax" || t == u"SS Tax" || t == u"Advance EIC Payment";
+}
+
+bool isNewYorkLocality(const QString& l) {
+  return l == u"NY - City Nonresident" || l == u"NY - City Resident" || l == u"NY - Yonkers City Nonresident" ||
+         l == u"NY - Yonkers City Resident";
+}
+
+bool isTrainingTaxLocality(const QString& l) {
+  return l == u"CA - Employment Training Tax" || l == u"CA - Employee Training Tax";
+}
+
+bool keepsItem(const ItemChoice& c, const ItemClass& item) {
+  const QString& t = item.w2Tracking;
+  const bool ofReportState = item.state == c.reportState;
+  const bool employerUiOfReportState = t == u"Comp. SUI" && (ofReportState || c.reportState == u"All");
+  if (c.uiReport) return employerUiOfReportState;
+  if (c.stateWithholdingReport) return t == u"SWH" && ofReportState;
+  if (c.federalReport) return isFederalTaxClass(t);
+  switch (c.code) {
+    case 23: return true;
+    case 51:
+    case 25: return t == u"FUTA" || employerUiOfReportState;
+    case 46: return t == u"FUTA";
+    case 26:
+    case 10: {
+      const bool newYork = item.state == u"NY" || ofReportState;
+      return (t == u"SWH" && newYork) || isNewYorkLocality(item.locality) ||
+             (c.code == 10 && t == u"Comp. SUI" && newYork);
+    }
+    default: return false;
+  }
+}
+
+HeadingClass classifyHeading(const ItemClass& item) {
+  const QString& t = item.w2Tracking;
+  if (isFederalTaxClass(t) || t == u"SWH" || t == u"SDI") return {false, true, false};
+  if (t == u"FUTA") return {false, false, false};
+  if (t == u"Comp. SUI") return {false, true, true};
+  if (isNewYorkLocality(item.locality) || isTrainingTaxLocality(item.locality)) return {false, true, false};
+  return {};
+}
+
+}  // namespace payroll

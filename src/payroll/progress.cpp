@@ -1,0 +1,45 @@
+#include "payroll/progress.h"
+
+#include "base/formkit.h"
+#include "base/msgport.h"
+#include "base/wait.h"
+
+#include <QtGui/QScreen>
+#include <QtWidgets/QProgressBar>
+
+namespace payroll {
+
+ProgressForm::ProgressForm(const char* name, int heightTwips) {
+  // A fixed dialog border without minimise and maximise buttons, kept out of the task bar.
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  const base::Control controls[] = {{"ProgressBar1", base::Kind::ProgressBar, "", 120, 120, 3615, 255}};
+  base::buildForm(this, {name, "Working.....", 3900, heightTwips}, controls);
+  ProgressBar1 = findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
+  ProgressBar1->setTextVisible(false);
+  setFixedSize(size());
+  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+}
+
+Form2::Form2() : ProgressForm("Form2", 540) {}
+
+Form2BWR::Form2BWR() : ProgressForm("Form2BWR", 615) {}
+
+ReadingProgressBar::ReadingProgressBar(ProgressForm& form, qint64 fileLength)
+    : bar_(form.ProgressBar1), length_(fileLength) {
+  base::port().showModeless(&form);
+  base::pause(500);
+  form.repaint();
+  while ((length_ >> shift_) > std::numeric_limits<int>::max()) ++shift_;
+  bar_->setMinimum(0);
+  bar_->setMaximum(static_cast<int>(length_ >> shift_));
+}
+
+void ReadingProgressBar::at(qint64 position) {
+  const qint64 p = position / 128 * 128;
+  if (p < length_ && p != shown_) {
+    shown_ = p;
+    bar_->setValue(static_cast<int>(p >> shift_));
+  }
+}
+
+}  // namespace payroll

@@ -1,0 +1,193 @@
+#include "payroll/taxitemfile.h"
+
+#include "base/format.h"
+#include "base/msgport.h"
+#include "payroll/itemclass.h"
+#include "payroll/runerror.h"
+#include "payroll/textfile.h"
+#include "payroll/totals.h"
+#include "platform/qbsdk/response.h"
+#include "shell/programwindow.h"
+#include "shell/qbstate.h"
+#include "shell/reportflags.h"
+#include "shell/selection.h"
+#include "shell/settings.h"
+#include "shell/workdatabase.h"
+
+#include <QtCore/QDir>
+#include <QtWidgets/QLineEdit>
+#include <array>
+
+namespace payroll {
+
+namespace qb = platform::qbsdk;
+
+TaxItemLayout taxItemLayoutFor(shell::ReportCode code) {
+  return code == 21 ? TaxItemLayout::Form943 : TaxItemLayout::Standard;
+}
+
+int taxItemCellCount(TaxItemLayout layout) { return layout == TaxItemLayout::Form943 ? 10 : 9; }
+
+QString payrollFilePath() { return QDir(shell::WorkDir).filePath(QStringLiteral("payroll.txt")); }
+
+namespace {
+
+QString headerLine(TaxItemLayout layout) {
+  QStringList titles = {QStringLiteral("Type"), QStringLiteral("Date"), QStringLiteral("Num"), QStringLiteral("Name")};
+  if (layout == TaxItemLayout::Form943) titles << QStringLiteral("Source Name");
+  titles << QStringLiteral("Income Subject To Tax") << QStringLiteral("Wage Base") << QStringLiteral("Wage Base (Tips)")
+         << QStringLiteral("Amount") << QStringLiteral("Balance");
+  return u'\t' + titles.join(u'\t');
+}
+
+// A value never carries a cell separator or a line ending into the file.
+QString cellText(QString value) {
+  for (QChar& c : value) {
+    if (c == u'\t' || c == u'\r' || c == u'\n') c = u' ';
+  }
+  return value;
+}
+
+bool isAdditionalMedicare(const QString& w2Tracking) {
+  return w2Tracking == u"Medicare Addl Tax" || w2Tracking == u"Medicare Additional Tax";
+}
+
+// The whole-number value of a transaction number, as the platform converts text to a whole number.
+qint64 transactionNumber(const QString& text) { return amountOf(text).roundToEvenDollars(); }
+
+class TaxItemWriter {
+ public:
+  explicit TaxItemWriter(AnsiTextWriter& out) : out_(out) {}
+
+  void run() {
+    AddlMedicareWages = Currency();
+    out_.open(payrollFilePath());
+    code_ = shell::chosenReportCode();
+    layout_ = taxItemLayoutFor(code_);
+    cells_ = taxItemCellCount(layout_);
+    out_.writeLine(headerLine(layout_));
+    rateBoxes_ = {shell::mainWindowBox(QStringLiteral("Text39")), shell::mainWindowBox(QStringLiteral("Text27"))};
+
+    const qb::ReportRet* report = shell::QbResponseList.getAt(2).reportRet();
+    if (!report) throw qb::Error(qb::kErrValueNotSet, QStringLiteral("The response carries no report."));
+    if (report->hasReportData() && report->hasRowList()) {
+      const int rows = report->rowCount();
+      for (int i = 0; i < rows; ++i) {
+        const qb::ReportRow row = report->rowAt(i);
+        if (row.kind() == qb::kTextRow) {
+          heading(row.textValue().getValue());
+        } else if (row.kind() == qb::kDataRow && keep_) {
+          dataRow(row);
+        }
+      }
+    }
+    out_.writeLine(u"TOTAL\t");
+    out_.close();
+    shell::QbResponseList.release();
+  }
+
+ private:
+  void heading(const QString& name) {
+    keep_ = false;
+    previousTransaction_ = 0;
+    if (!shell::StateFilter.isEmpty()) shell::SelectedReportState = shell::StateFilter;
+
+    platform::workdb::Recordset& items = shell::PayItemsRs;
+    items.setIndex(QStringLiteral("ItemName"));
+    items.seek(name);
+    if (items.noMatch()) return;
+    item_ = {items[QStringLiteral("W2Tracking")].toString(), items[QStringLiteral("State")].toString(),
+             items[QStringLiteral("Locality")].toString()};
+    const ItemChoice choice{code_, shell::IsUIReport == u"Y", shell::IsStateWHReport == u"Y",
+                            shell::IsFederalReport == u"Y", shell::SelectedReportState};
+    keep_ = keepsItem(choice, item_);
+    if (keep_) out_.writeLine(QString(cellText(name) + QString(cells_, u'\t') + u' '));
+  }
+
+  void dataRow(const qb::ReportRow& row) {
+    // Cells 1..10 of this row; the Type and the Wage Base are this row's own, never an earlier row's.
+    std::array<QString, 11> cell;
+    QString type;
+    Currency wageBase;
+    const bool form943 = layout_ == TaxItemLayout::Form943;
+    const int wageBaseColumn = form943 ? 8 : 7;
+    const int count = row.colDataCount();
+    for (int j = 0; j < count; ++j) {
+      const qb::ColData datum = row.colDataAt(j);
+      const qb::IntHolder id = datum.colId();
+      const qb::TextHolder value = datum.value();
+      if (!id.isSet() || !value.isSet()) continue;
+      const int column = id.getValue();
+      const QString& text = value.getValue();
+      if (column == 2) type = text;
+      if (column == wageBaseColumn) wageBase = amountOf(text);
+      if (column >= 2 && column <= 10) {
+        cell[static_cast<std::size_t>(column - 1)] = cellText(text);
+      } else if (column == 11) {
+        if (form943) {
+          cell[10] = cellText(text);
+        } else {
+          takeRate(amountOf(text));
+        }
+        // Wages over the Additional Medicare threshold are counted from the rows that carry this
+        // column (the rate, or the 943 layout's Balance).
+        if (isAdditionalMedicare(item_.w2Tracking)) AddlMedicareWages += wageBase;
+      }
+    }
+
+    const qint64 transaction = transactionNumber(row.colDataAt(count - 1).value().getValue());
+    if ((type == u"Liability Adjust" || type == u"YTD Adjustment") && transaction == previousTransaction_) {
+      // QuickBooks lists each later line of one adjustment transaction with the whole wages again
+      // and half the effect; the returns expect these lines with no wages and the amount doubled.
+      const std::size_t shift = form943 ? 1 : 0;
+      cell[5 + shift] = QStringLiteral("0.00");
+      cell[6 + shift] = QStringLiteral("0.00");
+      QString& amount = cell[8 + shift];
+      amount = amount.isEmpty() ? QStringLiteral("0") : base::invariantNumberText(amountOf(amount) * 2);
+    }
+    previousTransaction_ = transaction;
+
+    QString line;
+    line.reserve(128);
+    for (int k = 1; k <= cells_; ++k) line += u'\t' + cell[static_cast<std::size_t>(k)];
+    out_.writeLine(line);
+  }
+
+  void takeRate(Currency rate) {
+    StateUiRate = rate;
+    if (rate == shownRate_) return;
+    shownRate_ = rate;
+    const QString text = base::invariantNumberText(rate);
+    for (QLineEdit* box : rateBoxes_) {
+      if (box) box->setText(text);
+    }
+  }
+
+  AnsiTextWriter& out_;
+  shell::ReportCode code_ = 0;
+  TaxItemLayout layout_ = TaxItemLayout::Standard;
+  int cells_ = 9;
+  std::array<QLineEdit*, 2> rateBoxes_{};
+  bool keep_ = false;
+  ItemClass item_;
+  qint64 previousTransaction_ = 0;
+  std::optional<Currency> shownRate_;
+};
+
+}  // namespace
+
+void CreateQMPayrollFileBWR() {
+  AnsiTextWriter out;
+  try {
+    TaxItemWriter(out).run();
+  } catch (...) {
+    const ErrorReport e = errorOf(std::current_exception());
+    out.closeQuietly();
+    shell::MsgResult = base::msgBox(QStringLiteral("Error in CreateQMPayrollFileBWR - ") + QString::number(e.number) +
+                                        u' ' + e.description,
+                                    base::Buttons::Ok, QStringLiteral("Error"));
+    shell::ContinueFlag = QStringLiteral("N");
+  }
+}
+
+}  // namespace payroll

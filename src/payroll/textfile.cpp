@@ -1,0 +1,116 @@
+#include "payroll/textfile.h"
+
+#include "base/ansi.h"
+
+#include <QtCore/QFileInfo>
+
+namespace payroll {
+namespace {
+
+constexpr qsizetype kBlock = 1 << 16;
+
+[[noreturn]] void cannotOpen(const QString& path, const QFile& file) {
+  const bool missing = !QFileInfo::exists(path);
+  throw RunError(missing ? errnum::kFileNotFound : errnum::kPathAccess,
+                 (missing ? QStringLiteral("File not found: ") : QStringLiteral("Path/File access error: ")) + path +
+                     (missing ? QString() : u" (" + file.errorString() + u')'));
+}
+
+}  // namespace
+
+AnsiTextWriter::~AnsiTextWriter() { closeQuietly(); }
+
+void AnsiTextWriter::closeQuietly() {
+  if (file_.isOpen()) {
+    file_.write(buffer_);
+    file_.close();
+  }
+  buffer_.clear();
+}
+
+void AnsiTextWriter::open(const QString& path) {
+  buffer_.clear();
+  file_.setFileName(path);
+  if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) cannotOpen(path, file_);
+}
+
+void AnsiTextWriter::writeLine(QStringView text) {
+  base::appendAnsi(buffer_, text);
+  buffer_ += "\r\n";
+  if (buffer_.size() >= kBlock) flush();
+}
+
+void AnsiTextWriter::flush() {
+  if (!buffer_.isEmpty() && file_.write(buffer_) != buffer_.size()) {
+    throw RunError(errnum::kDiskFull, QStringLiteral("Could not write %1: %2").arg(file_.fileName(), file_.errorString()));
+  }
+  buffer_.clear();
+}
+
+void AnsiTextWriter::close() {
+  flush();
+  if (!file_.flush()) {
+    throw RunError(errnum::kDiskFull, QStringLiteral("Could not write %1: %2").arg(file_.fileName(), file_.errorString()));
+  }
+  file_.close();
+}
+
+void AnsiLineReader::open(const QString& path) {
+  path_ = path;
+  file_.setFileName(path);
+  if (!file_.open(QIODevice::ReadOnly)) cannotOpen(path, file_);
+  size_ = file_.size();
+  position_ = 0;
+  buffer_.clear();
+  next_ = 0;
+}
+
+bool AnsiLineReader::fill() {
+  if (next_ > 0) {
+    buffer_.remove(0, next_);
+    next_ = 0;
+  }
+  const QByteArray more = file_.read(kBlock);
+  if (more.isEmpty()) return false;
+  buffer_ += more;
+  return true;
+}
+
+bool AnsiLineReader::atEnd() {
+  return next_ >= buffer_.size() && !fill();
+}
+
+QString AnsiLineReader::readLine() {
+  if (atEnd()) {
+    throw RunError(errnum::kInputPastEnd, QStringLiteral("Input past end of file: ") + path_);
+  }
+  qsizetype end = next_;
+  for (;;) {
+    while (end < buffer_.size() && buffer_[end] != '\r' && buffer_[end] != '\n') ++end;
+    if (end < buffer_.size()) break;
+    const qsizetype scanned = end - next_;
+    if (!fill()) break;  // a last line without an ending
+    end = next_ + scanned;
+  }
+  const QString line = base::fromAnsi(QByteArrayView(buffer_).sliced(next_, end - next_));
+  qsizetype after = end;
+  if (after < buffer_.size() && buffer_[after] == '\r') {
+    ++after;
+    // CR LF is one ending, even when the LF waits in the next block.
+    if (after == buffer_.size()) {
+      const qsizetype keep = after - next_;
+      fill();
+      after = next_ + keep;
+    }
+    if (after < buffer_.size() && buffer_[after] == '\n') ++after;
+  } else if (after < buffer_.size()) {
+    ++after;  // LF
+  }
+  position_ += after - next_;
+  next_ = after;
+  return line;
+}
+
+void AnsiLineReader::close() { file_.close(); }
+
+}  // namespace payroll

@@ -1,0 +1,154 @@
+#include "payroll/totals.h"
+
+#include "payroll/runerror.h"
+
+namespace payroll {
+
+void tableIndexError(const char* table, int index) {
+  throw RunError(errnum::kSubscript, QStringLiteral("Subscript out of range: %1(%2)").arg(QLatin1StringView(table)).arg(index));
+}
+
+std::size_t LiabilityTable::checked(int month, int column) {
+  if (month < 0 || month > 12) tableIndexError("LiabilityGrid month", month);
+  if (column < 0 || column > 32) tableIndexError("LiabilityGrid column", column);
+  return static_cast<std::size_t>(month * 33 + column);
+}
+
+Currency FedTotalWages;
+Currency IncomeTaxWithheld;
+Currency SsWages;
+Currency SsTips;
+Currency MedicareWages;
+Currency AdvanceEic;
+std::int16_t EmployeeCount941 = 0;
+Currency TotalDeposits;
+Currency AddlMedicareWages;
+
+CurrencyTable<97> QuarterLiability;
+CurrencyTable<13> MonthlyLiability;
+LiabilityTable LiabilityGrid;
+Currency YearLiabilityTotal;
+
+Currency StateTaxWithheld;
+Currency PeriodTotalWages;
+Currency NysWithheld;
+Currency NycWithheld;
+Currency YonkersWithheld;
+std::int16_t W2Count = 0;
+std::array<EmployeeMonthEntry, kMaxEmployees + 1> EmployeeMonthWages;
+
+Currency FutaTotalPayments;
+Currency FutaTaxableWages;
+Currency FutaWagesFirstHalf;
+Currency FutaWagesSecondHalf;
+Currency FutaDeposited;
+Currency FutaLiabilityQ1;
+Currency FutaLiabilityQ2;
+Currency FutaLiabilityQ3;
+Currency FutaLiabilityQ4;
+Currency AmountPaidToState;
+Currency De88PitWithheld;
+Currency De88UiAmount;
+Currency De88EttAmount;
+Currency De88SdiWithheld;
+Currency De88UiWages;
+Currency NyUiTaxableWages;
+
+QString CreditReductionState;
+Currency StateUiRate;
+
+Currency CovidNonrefSickFamily;
+Currency CovidNonrefRetention;
+Currency CovidDeferredEmployerSs;
+Currency CovidRefSickFamily;
+Currency CovidRefRetention;
+Currency CovidSickHealthExpenses;
+Currency CovidFamilyHealthExpenses;
+Currency CovidRetentionWages;
+Currency CovidRetentionHealthExpenses;
+Currency CovidLine23;
+Currency CovidLine24;
+Currency CovidLine25;
+Currency CovidAdvances7200;
+Currency CovidSickLeaveWages;
+Currency CovidFamilyLeaveWages;
+Currency CovidSickLeaveTax;
+Currency CovidFamilyLeaveTax;
+Currency CovidLeaveWagesAfterMar21;
+Currency CovidLeaveExpensesAfterMar21;
+Currency CovidLeaveAgreementAfterMar21;
+Currency CovidNonrefCobra;
+Currency CovidNonrefSickFamilyAfterMar21;
+Currency CovidRefCobra;
+Currency CovidRefSickFamilyAfterMar21;
+Currency CovidRetentionQ3;
+Currency CovidRetentionQ4;
+std::int16_t CovidCobraCount = 0;
+Currency DepositsAndCredits944;
+Currency DepositsLessAdvances944;
+
+void ResetPayrollTotals(shell::ReportCode code) {
+  EmployeeCount941 = 0;
+  W2Count = 0;
+  for (Currency* v : {&FutaTotalPayments, &FutaTaxableWages, &FutaWagesFirstHalf, &FutaWagesSecondHalf, &FutaDeposited,
+                      &FutaLiabilityQ1, &FutaLiabilityQ2, &FutaLiabilityQ3, &FutaLiabilityQ4, &AmountPaidToState,
+                      &De88PitWithheld, &De88UiAmount, &De88EttAmount, &De88SdiWithheld, &De88UiWages, &FedTotalWages,
+                      &SsWages, &SsTips, &MedicareWages, &TotalDeposits, &AdvanceEic, &IncomeTaxWithheld,
+                      &YearLiabilityTotal, &NysWithheld, &NycWithheld, &YonkersWithheld, &StateTaxWithheld,
+                      &PeriodTotalWages, &NyUiTaxableWages, &CovidNonrefSickFamily, &CovidNonrefRetention,
+                      &CovidDeferredEmployerSs, &CovidRefSickFamily, &CovidRefRetention, &CovidSickHealthExpenses,
+                      &CovidFamilyHealthExpenses, &CovidRetentionWages, &CovidRetentionHealthExpenses, &CovidLine23,
+                      &CovidLine24, &CovidLine25, &CovidAdvances7200, &CovidSickLeaveWages, &CovidFamilyLeaveWages,
+                      &CovidSickLeaveTax, &CovidFamilyLeaveTax, &CovidLeaveWagesAfterMar21,
+                      &CovidLeaveExpensesAfterMar21, &CovidLeaveAgreementAfterMar21, &CovidNonrefCobra,
+                      &CovidNonrefSickFamilyAfterMar21, &CovidRefCobra, &CovidRefSickFamilyAfterMar21,
+                      &CovidRetentionQ3, &CovidRetentionQ4, &DepositsAndCredits944, &DepositsLessAdvances944}) {
+    *v = Currency();
+  }
+  CovidCobraCount = 0;
+
+  if (code == 30 || code == 32 || code == 33 || code == 34 || code == 48) {
+    for (EmployeeMonthEntry& e : EmployeeMonthWages) {
+      e.Name.clear();
+      e.Wages.clear();
+    }
+  }
+  if (code == 20 || code == 37) QuarterLiability.clear();
+  if (code == 21 || code == 33 || code == 48 || code == 50) {
+    MonthlyLiability.clear();
+    LiabilityGrid.clear();
+  }
+}
+
+int quarterLiabilitySlot(const QDate& date, const QString& quarterNumber) {
+  int month = date.month();
+  if (quarterNumber == u"2") month -= 3;
+  else if (quarterNumber == u"3") month -= 6;
+  else if (quarterNumber == u"4") month -= 9;
+  if (month < 1 || month > 3) {
+    throw RunError(errnum::kSubscript, QStringLiteral("Subscript out of range: %1 is not in quarter %2")
+                                           .arg(date.toString(QStringLiteral("MM/dd/yyyy")), quarterNumber));
+  }
+  return 31 * (month - 1) + date.day();
+}
+
+int addQuarterLiability(const QDate& date, const QString& quarterNumber, Currency amount) {
+  const int slot = quarterLiabilitySlot(date, quarterNumber);
+  const int monthTotal = 93 + (slot - 1) / 31 + 1;
+  QuarterLiability[slot] += amount;
+  QuarterLiability[monthTotal] += amount;
+  QuarterLiability[97] += amount;
+  return slot;
+}
+
+void resetPayrollTotalsState() {
+  ResetPayrollTotals(30);  // the values and EmployeeMonthWages
+  QuarterLiability.clear();
+  MonthlyLiability.clear();
+  LiabilityGrid.clear();
+  AddlMedicareWages = Currency();
+  StateUiRate = Currency();
+  CreditReductionState.clear();
+}
+
+}  // namespace payroll

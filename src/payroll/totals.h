@@ -1,0 +1,179 @@
+#pragma once
+// The payroll totals: the process-wide money values, counts and liability tables that the tax-item
+// payroll import fills from payroll.txt and that the returns' calculations, detail dialogs and
+// builders read afterwards. They describe the last gathering (or several company files merged into
+// one), live for the whole run, and are zero when the program starts.
+//
+// A gathering that does not merge starts from ResetPayrollTotals; the tables are reset only for the
+// reports that read them, so a gathering for another report leaves them, or adds to them.
+//
+// Tables are indexed as the returns read them, with element 0 (row 0, column 0) unused. An index
+// outside a table raises RunError kSubscript; a sum outside the range of money, std::overflow_error.
+//
+// resetPayrollTotalsState() puts every value here back to its start-of-run state; tests call it.
+
+#include "base/currency.h"
+#include "payroll/runerror.h"
+#include "shell/catalogue.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QString>
+#include <array>
+#include <cstdint>
+
+namespace payroll {
+
+using base::Currency;
+
+// Raises RunError kSubscript for an index outside a table.
+[[noreturn]] void tableIndexError(const char* table, int index);
+
+// Money values at indexes 0..Last.
+template <int Last>
+class CurrencyTable {
+ public:
+  Currency& operator[](int index) { return values_[checked(index)]; }
+  Currency operator[](int index) const { return values_[checked(index)]; }
+  void clear() { values_.fill(Currency()); }
+
+ private:
+  static std::size_t checked(int index) {
+    if (index < 0 || index > Last) tableIndexError("table", index);
+    return static_cast<std::size_t>(index);
+  }
+  std::array<Currency, Last + 1> values_{};
+};
+
+// LiabilityGrid(month, column): months 1-12, columns 1-32.
+class LiabilityTable {
+ public:
+  Currency& operator()(int month, int column) { return values_[checked(month, column)]; }
+  Currency operator()(int month, int column) const { return values_[checked(month, column)]; }
+  void clear() { values_.fill(Currency()); }
+
+ private:
+  static std::size_t checked(int month, int column);
+  std::array<Currency, 13 * 33> values_{};
+};
+
+// The most employees a counting list holds (EmployeeCount941's names, EmployeeMonthWages).
+inline constexpr int kMaxEmployees = 5000;
+// A counting list is full: the import says "Max # of employees has been exceeded" and stops.
+class EmployeeLimitExceeded : public RunError {
+ public:
+  EmployeeLimitExceeded() : RunError(0, QStringLiteral("Max # of employees has been exceeded")) {}
+};
+
+// ---- Federal values (Forms 941, 943 and 944) ---------------------------------------------------
+extern Currency FedTotalWages;      // wages, tips and other compensation (federal income tax lines)
+extern Currency IncomeTaxWithheld;  // federal income tax withheld
+extern Currency SsWages;            // taxable social security wages; for Form 941 without the tips
+extern Currency SsTips;             // taxable social security tips (Form 941 only)
+extern Currency MedicareWages;      // taxable Medicare wages and tips
+extern Currency AdvanceEic;         // advance earned income credit payments
+// Distinct employees with a federal line in the quarter's third month (941) or in March (943, 944).
+extern std::int16_t EmployeeCount941;
+// Deposits: the Form 943/944 lines that belong to no employee, then the period's tax payments.
+extern Currency TotalDeposits;
+// Wages subject to Additional Medicare tax, from the payroll-file writer.
+extern Currency AddlMedicareWages;
+
+// ---- Liability tables ---------------------------------------------------------------------------
+// Day d of month m of the quarter at 31 x (m - 1) + d (1-93, every month 31 days); 93 + m the total
+// of month m (94-96); 97 the quarter's total.
+extern CurrencyTable<97> QuarterLiability;
+// Calendar month m (1-12) and the year's total at 13 (Forms 943 and 944).
+extern CurrencyTable<13> MonthlyLiability;
+// Forms 943 and 944: (month, day 1-31) and (month, 32) the month's total. State withholding
+// reports: (month, 1) tax withheld in the month, (month, 2) payments made in the month.
+extern LiabilityTable LiabilityGrid;
+// Every amount added to a day column of LiabilityGrid for Forms 943 and 944.
+extern Currency YearLiabilityTotal;
+
+// ---- State withholding values --------------------------------------------------------------------
+extern Currency StateTaxWithheld;
+extern Currency PeriodTotalWages;
+extern Currency NysWithheld;
+extern Currency NycWithheld;
+extern Currency YonkersWithheld;
+extern std::int16_t W2Count;  // distinct employees entered into EmployeeMonthWages
+
+struct EmployeeMonthEntry {
+  QString Name;                  // empty: a free entry
+  CurrencyTable<12> Wages;       // income subject to tax by calendar month 1-12
+};
+// Entries 1..kMaxEmployees, filled in the order names first appear (entry 0 unused).
+extern std::array<EmployeeMonthEntry, kMaxEmployees + 1> EmployeeMonthWages;
+
+// ---- FUTA, DE-88 and New York UI values ----------------------------------------------------------
+extern Currency FutaTotalPayments;
+extern Currency FutaTaxableWages;
+extern Currency FutaWagesFirstHalf;
+extern Currency FutaWagesSecondHalf;
+extern Currency FutaDeposited;
+extern Currency FutaLiabilityQ1;
+extern Currency FutaLiabilityQ2;
+extern Currency FutaLiabilityQ3;
+extern Currency FutaLiabilityQ4;
+extern Currency AmountPaidToState;  // contributions to the state unemployment fund
+extern Currency De88PitWithheld;
+extern Currency De88UiAmount;
+extern Currency De88EttAmount;
+extern Currency De88SdiWithheld;
+extern Currency De88UiWages;
+extern Currency NyUiTaxableWages;
+
+// The state of the FUTA credit reduction: the state of the last employer unemployment item the
+// import met. One state only, even when the company pays unemployment in several.
+extern QString CreditReductionState;
+// The state unemployment rate in percent, as the payroll-file writer last read an item's rate.
+extern Currency StateUiRate;
+
+// ---- COVID-era credit values the 941 and 944 detail dialogs take from the user -------------------
+extern Currency CovidNonrefSickFamily;
+extern Currency CovidNonrefRetention;
+extern Currency CovidDeferredEmployerSs;
+extern Currency CovidRefSickFamily;
+extern Currency CovidRefRetention;
+extern Currency CovidSickHealthExpenses;
+extern Currency CovidFamilyHealthExpenses;
+extern Currency CovidRetentionWages;
+extern Currency CovidRetentionHealthExpenses;
+extern Currency CovidLine23;
+extern Currency CovidLine24;
+extern Currency CovidLine25;
+extern Currency CovidAdvances7200;
+extern Currency CovidSickLeaveWages;
+extern Currency CovidFamilyLeaveWages;
+extern Currency CovidSickLeaveTax;
+extern Currency CovidFamilyLeaveTax;
+extern Currency CovidLeaveWagesAfterMar21;
+extern Currency CovidLeaveExpensesAfterMar21;
+extern Currency CovidLeaveAgreementAfterMar21;
+extern Currency CovidNonrefCobra;
+extern Currency CovidNonrefSickFamilyAfterMar21;
+extern Currency CovidRefCobra;
+extern Currency CovidRefSickFamilyAfterMar21;
+extern Currency CovidRetentionQ3;
+extern Currency CovidRetentionQ4;
+extern std::int16_t CovidCobraCount;
+extern Currency DepositsAndCredits944;
+extern Currency DepositsLessAdvances944;
+
+// The start of a gathering that does not merge: every value above to zero except StateUiRate,
+// CreditReductionState and AddlMedicareWages (their writers set them); EmployeeMonthWages emptied
+// for reports 30, 32, 33, 34 and 48; QuarterLiability for 20 and 37; MonthlyLiability and
+// LiabilityGrid for 21, 33, 48 and 50.
+void ResetPayrollTotals(shell::ReportCode code);
+
+// The slot of QuarterLiability for a date of the selected quarter ("1" to "4"): 31 x (month of
+// the quarter - 1) + day. A date outside the quarter raises RunError kSubscript: it has no day in
+// the table, and must not land on the month or quarter totals either.
+int quarterLiabilitySlot(const QDate& date, const QString& quarterNumber);
+// Adds the amount to the date's day, to its month's total and to the quarter's total; returns the
+// day's slot.
+int addQuarterLiability(const QDate& date, const QString& quarterNumber, Currency amount);
+
+void resetPayrollTotalsState();
+
+}  // namespace payroll

@@ -1,0 +1,55 @@
+#include "shell/reportregistry.h"
+
+#include "shell/commands.h"
+
+#include <map>
+#include <utility>
+
+namespace shell {
+namespace {
+
+std::map<std::pair<ReportCode, ReportHook>, std::function<void()>>& registry() {
+  static std::map<std::pair<ReportCode, ReportHook>, std::function<void()>> hooks;
+  return hooks;
+}
+
+QString reportTitle(ReportCode code) {
+  const int index = catalogueIndexOf(code);
+  if (index < 0) return QStringLiteral("report %1").arg(code);
+  return u'"' + QString::fromUtf16(reportCatalogue()[static_cast<std::size_t>(index)].title) + u'"';
+}
+
+QString describe(ReportCode code, ReportHook kind) {
+  const QString title = reportTitle(code);
+  switch (kind) {
+    case ReportHook::FiguresAfterGathering: return QStringLiteral("The figures of ") + title;
+    case ReportHook::ImportEnd: return QStringLiteral("The pages and figures of ") + title;
+    case ReportHook::CompanyDataBuilder: return QStringLiteral("The company data of ") + title;
+    case ReportHook::DetailDialog: return QStringLiteral("The details of ") + title;
+    case ReportHook::FormOutput: return QStringLiteral("The form of ") + title;
+    case ReportHook::EFileWriter: return QStringLiteral("The electronic file of ") + title;
+  }
+  return title;
+}
+
+}  // namespace
+
+void registerReportHook(ReportCode code, ReportHook kind, std::function<void()> routine) {
+  registry()[{code, kind}] = std::move(routine);
+}
+
+bool hasReportHook(ReportCode code, ReportHook kind) {
+  const auto it = registry().find({code, kind});
+  return it != registry().end() && it->second;
+}
+
+bool runReportHook(ReportCode code, ReportHook kind) {
+  const auto it = registry().find({code, kind});
+  // A copy: the routine may register again while it runs.
+  const std::function<void()> routine = it == registry().end() ? std::function<void()>() : it->second;
+  return runCommand(routine, describe(code, kind));
+}
+
+void resetReportRegistry() { registry().clear(); }
+
+}  // namespace shell

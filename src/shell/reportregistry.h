@@ -1,0 +1,35 @@
+#pragma once
+// The report registry: for each report code, the routines of the layers above the shell that serve
+// that report, registered at start-up by the module that owns them (federal/, states/, ...). The
+// lower layers run a report's routine through here by code and kind, so they never reach upwards,
+// and a reader finds in the registrations every routine that serves a report.
+//
+// A kind of routine nobody has registered for a code does nothing; running it tells the user that
+// this part of the report is not available in this version (through shell::runCommand) and returns
+// false, so no caller mistakes it for done. An exception a routine throws reaches the caller.
+
+#include "shell/catalogue.h"
+
+#include <functional>
+
+namespace shell {
+
+enum class ReportHook {
+  FiguresAfterGathering,  // Get Payroll Data: the report's figures once its payroll and payments are read
+  ImportEnd,              // the page builder or figure step the tax-item payroll import runs at its end
+  CompanyDataBuilder,     // steps run when the company and period data reach the database (View Form)
+  DetailDialog,           // View Details
+  FormOutput,             // View Form: the filled return or printed report
+  EFileWriter,            // the electronic file of the report's detail frame
+};
+
+// Registers (or replaces) the routine of that kind for the report.
+void registerReportHook(ReportCode code, ReportHook kind, std::function<void()> routine);
+bool hasReportHook(ReportCode code, ReportHook kind);
+// Runs the registered routine and returns true; without one, says so and returns false.
+bool runReportHook(ReportCode code, ReportHook kind);
+
+// Forgets every registration; tests call it.
+void resetReportRegistry();
+
+}  // namespace shell

@@ -1,0 +1,219 @@
+#include "handmade_report.h"
+#include "support/case_name.h"
+
+#include "payroll/itemclass.h"
+
+namespace {
+
+using namespace payrolltest;
+using namespace Qt::StringLiterals;
+using payroll::ItemChoice;
+using payroll::ItemClass;
+
+class PayrollFile : public ImportFixture {
+ protected:
+  QString box(const char* name) const { return window_.box(name); }
+};
+
+TEST_F(PayrollFile, HandMadeReportIsWrittenByteForByteWithItsSideResults) {
+  chooseReport(20);
+  storeHandMadeItems();
+  answer(handMadeReport());
+  payroll::AddlMedicareWages = base::Currency::fromDollars(999);  // a previous gathering's
+
+  payroll::CreateQMPayrollFileBWR();
+
+  EXPECT_EQ(payrollFile(), handMadeFile());
+  EXPECT_EQ(shell::ContinueFlag, u"Y");
+  // Only the Additional Medicare row's Wage Base, from this run.
+  EXPECT_EQ(payroll::AddlMedicareWages, base::Currency::fromDollars(500));
+  // The last kept row with a rate decides, whatever its item; the boxes show it without the zero.
+  EXPECT_EQ(payroll::StateUiRate, base::Currency::fromRaw(-9000));
+  EXPECT_EQ(box("Text39"), u"-.9");
+  EXPECT_EQ(box("Text27"), u"-.9");
+  // The answer has been walked and is released.
+  EXPECT_FALSE(shell::QbResponseList);
+}
+
+TEST_F(PayrollFile, Form943LayoutCarriesTheSourceNameAndLeavesTheRateAlone) {
+  chooseReport(21);
+  storeItem("Federal Withholding", "Federal");
+  storeItem("Medicare Additional Tax", "Medicare Addl Tax");
+  window_.setBox("Text39", QStringLiteral("2.7"));
+  payroll::StateUiRate = base::Currency::fromRaw(27000);
+  // 943 column ids: 6 Source Name, 7 Income Subject To Tax, 8 Wage Base, 9 Tips, 10 Amount,
+  // 11 Balance, 12 Sales Price, 13 Trans #.
+  ReportAnswer r;
+  r.heading(QStringLiteral("Federal Withholding"))
+      .data({{2, u"Paycheck"_s}, {3, u"2025-02-07"_s}, {4, u"88"_s}, {5, u"Farm Hand"_s}, {6, u"Luis Ortega"_s},
+             {7, u"900.00"_s}, {8, u"900.00"_s}, {10, u"-50.00"_s}, {11, u"-50.00"_s}, {13, u"17"_s}})
+      .heading(QStringLiteral("Medicare Additional Tax"))
+      .data({{2, u"Paycheck"_s}, {3, u"2025-02-07"_s}, {6, u"Luis Ortega"_s}, {7, u"210000.00"_s},
+             {8, u"10000.00"_s}, {10, u"-90.00"_s}, {11, u"-90.00"_s}, {12, u"-0.9"_s}, {13, u"17"_s}});
+  answer(r);
+
+  payroll::CreateQMPayrollFileBWR();
+
+  EXPECT_EQ(payrollFile(),
+            crlfLines({"\tType\tDate\tNum\tName\tSource Name\tIncome Subject To Tax\tWage Base\tWage Base (Tips)\tAmount\tBalance",
+                       "Federal Withholding\t\t\t\t\t\t\t\t\t\t ",
+                       "\tPaycheck\t2025-02-07\t88\tFarm Hand\tLuis Ortega\t900.00\t900.00\t\t-50.00\t-50.00",
+                       "Medicare Additional Tax\t\t\t\t\t\t\t\t\t\t ",
+                       "\tPaycheck\t2025-02-07\t\t\tLuis Ortega\t210000.00\t10000.00\t\t-90.00\t-90.00",
+                       "TOTAL\t"}));
+  // The wages over the threshold are the Wage Base here too, not the whole subject income.
+  EXPECT_EQ(payroll::AddlMedicareWages, base::Currency::fromDollars(10000));
+  EXPECT_EQ(payroll::StateUiRate, base::Currency::fromRaw(27000));
+  EXPECT_EQ(box("Text39"), u"2.7");
+}
+
+TEST_F(PayrollFile, AReportWithoutDataOrRowsGivesTheHeaderAndTheEndLine) {
+  chooseReport(20);
+  for (bool withData : {false, true}) {
+    answer(ReportAnswer(), withData);
+    payroll::CreateQMPayrollFileBWR();
+    EXPECT_EQ(payrollFile(), crlfLines({kHeader, "TOTAL\t"})) << withData;
+  }
+}
+
+TEST_F(PayrollFile, RepeatedAdjustmentRowsTypesAndHeldWagesAreEachRowsOwn) {
+  chooseReport(20);
+  storeItem("Medicare Additional Tax", "Medicare Addl Tax");
+  ReportAnswer r;
+  r.heading(QStringLiteral("Medicare Additional Tax"))
+      // The item's first row: its number is compared with 0, so a YTD adjustment numbered 0 is changed.
+      .row("YTD Adjustment", "2025-02-01", "", kBob, "10.00", "10.00", "", "-0.50", "", "", "0")
+      .row("YTD Adjustment", "2025-02-01", "", kBob, "10.00", "10.00", "", "", "", "", "0")
+      .row("Paycheck", "2025-02-14", "", kBob, "900.00", "700.00", "", "-6.30", "", "-0.9", "40")
+      // No Type and no Wage Base: neither the paycheck's type nor its wage base carries over.
+      .data({{5, kBob}, {9, u"-1.00"_s}, {11, u"-0.9"_s}, {12, u"40"_s}})
+      .row("Liability Adjust", "2025-02-20", "", kBob, "5.00", "5.00", "", "-0.25", "", "", "41")
+      .row("Liability Adjust", "2025-02-20", "", kBob, "5.00", "5.00", "", "-0.25", "", "", "41")
+      .row("Liability Adjust", "2025-02-20", "", kBob, "5.00", "5.00", "", "-0.25", "", "", "41")
+      .heading(QStringLiteral("Medicare Additional Tax"))
+      // A new heading starts the comparison from 0 again.
+      .row("Liability Adjust", "2025-02-20", "", kBob, "5.00", "5.00", "", "-0.25", "", "", "41");
+  answer(r);
+
+  payroll::CreateQMPayrollFileBWR();
+
+  EXPECT_EQ(payrollFile(), crlfLines({kHeader, "Medicare Additional Tax\t\t\t\t\t\t\t\t\t ",
+                                      "\tYTD Adjustment\t2025-02-01\t\tBob Ruiz\t0.00\t0.00\t\t-1\t",
+                                      "\tYTD Adjustment\t2025-02-01\t\tBob Ruiz\t0.00\t0.00\t\t0\t",
+                                      "\tPaycheck\t2025-02-14\t\tBob Ruiz\t900.00\t700.00\t\t-6.30\t",
+                                      "\t\t\t\tBob Ruiz\t\t\t\t-1.00\t",
+                                      "\tLiability Adjust\t2025-02-20\t\tBob Ruiz\t5.00\t5.00\t\t-0.25\t",
+                                      "\tLiability Adjust\t2025-02-20\t\tBob Ruiz\t0.00\t0.00\t\t-.5\t",
+                                      "\tLiability Adjust\t2025-02-20\t\tBob Ruiz\t0.00\t0.00\t\t-.5\t",
+                                      "Medicare Additional Tax\t\t\t\t\t\t\t\t\t ",
+                                      "\tLiability Adjust\t2025-02-20\t\tBob Ruiz\t5.00\t5.00\t\t-0.25\t", "TOTAL\t"}));
+  // The paycheck's 700; the row without a Wage Base adds nothing.
+  EXPECT_EQ(payroll::AddlMedicareWages, base::Currency::fromDollars(700));
+}
+
+TEST_F(PayrollFile, TheStateFilterReplacesTheReportsStateAtTheFirstHeading) {
+  chooseReport(4);  // Florida UCT-6, an unemployment report
+  shell::SelectedReportState = QStringLiteral("FL");
+  shell::StateFilter = QStringLiteral("NY");
+  storeItem("FL - Unemployment Company", "Comp. SUI", "FL");
+  storeItem("NY - Unemployment Company", "Comp. SUI", "NY");
+  ReportAnswer r;
+  r.heading(QStringLiteral("FL - Unemployment Company"))
+      .row("Paycheck", "2025-01-15", "", kAnn, "100.00", "100.00", "", "-2.70", "", "2.7", "1")
+      .heading(QStringLiteral("NY - Unemployment Company"))
+      .row("Paycheck", "2025-01-15", "", kBob, "100.00", "100.00", "", "-4.10", "", "4.1", "2");
+  answer(r);
+
+  payroll::CreateQMPayrollFileBWR();
+
+  EXPECT_EQ(payrollFile(), crlfLines({kHeader, "NY - Unemployment Company\t\t\t\t\t\t\t\t\t ",
+                                      "\tPaycheck\t2025-01-15\t\tBob Ruiz\t100.00\t100.00\t\t-4.10\t", "TOTAL\t"}));
+  EXPECT_EQ(shell::SelectedReportState, u"NY");
+  EXPECT_EQ(window_.box("Text39"), u"4.1");
+}
+
+TEST_F(PayrollFile, AFailureLeavesThePartialFileAndStopsTheGathering) {
+  chooseReport(20);
+  storeItem("Federal Withholding", "Federal");
+  ReportAnswer r;
+  r.heading(QStringLiteral("Federal Withholding"))
+      .row("Paycheck", "2025-01-15", "", kAnn, "2000.00", "2000.00", "", "-180.00", "", "", "101")
+      .row("Paycheck", "2025-01-29", "", kAnn, "2000.00", "n/a", "", "-180.00", "", "", "102");
+  answer(r);
+  port_.expectMessage(QStringLiteral("Error in CreateQMPayrollFileBWR - 13 Type mismatch: \"n/a\" is not an amount"),
+                      base::Answer::Ok, QStringLiteral("Error"));
+
+  payroll::CreateQMPayrollFileBWR();
+
+  EXPECT_EQ(payrollFile(), crlfLines({kHeader, "Federal Withholding\t\t\t\t\t\t\t\t\t ",
+                                      "\tPaycheck\t2025-01-15\t\tAnn O\x92Neill\t2000.00\t2000.00\t\t-180.00\t"}));
+  EXPECT_EQ(shell::ContinueFlag, u"N");
+  EXPECT_TRUE(shell::QbResponseList);  // left as it was
+}
+
+TEST_F(PayrollFile, AnAnswerWithoutAReportAtPositionTwoIsReportedWithTheSdksNumber) {
+  chooseReport(20);
+  const auto set = platform::qbsdk::MsgSetResponse::fromXml(
+      "<QBXML><QBXMLMsgsRs><CompanyQueryRs statusCode=\"0\"/><EmployeeQueryRs statusCode=\"0\"/>"
+      "<PayrollDetailReportQueryRs statusCode=\"3150\" statusMessage=\"missing\"/></QBXMLMsgsRs></QBXML>");
+  shell::QbResponseList = shell::ResponseListHandle(set);
+  port_.expectMessage(QStringLiteral("Error in CreateQMPayrollFileBWR - %1 The response carries no report.")
+                          .arg(platform::qbsdk::kErrValueNotSet),
+                      base::Answer::Ok, QStringLiteral("Error"));
+  payroll::CreateQMPayrollFileBWR();
+  EXPECT_EQ(payrollFile(), crlfLines({kHeader}));
+  EXPECT_EQ(shell::ContinueFlag, u"N");
+}
+
+// Which items the file keeps, by report and item.
+struct KeepCase {
+  const char* text;
+  int code;
+  const char* reportState;
+  const char* tracking;
+  const char* state;
+  const char* locality;
+  bool kept;
+};
+
+class KeepTable : public ::testing::TestWithParam<KeepCase> {};
+
+TEST_P(KeepTable, DecidesByTheGroupFlagFirstThenByCode) {
+  const KeepCase& c = GetParam();
+  shell::SetReportGroupFlags(c.code);
+  const ItemChoice choice{c.code, shell::IsUIReport == u"Y", shell::IsStateWHReport == u"Y",
+                          shell::IsFederalReport == u"Y", QString::fromUtf8(c.reportState)};
+  const ItemClass item{QString::fromUtf8(c.tracking), QString::fromUtf8(c.state), QString::fromUtf8(c.locality)};
+  EXPECT_EQ(payroll::keepsItem(choice, item), c.kept);
+  shell::resetReportFlags();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, KeepTable,
+    ::testing::Values(
+        KeepCase{"UI report keeps its states employer SUI", 4, "FL", "Comp. SUI", "FL", "", true},
+        KeepCase{"UI report drops another states SUI", 4, "FL", "Comp. SUI", "GA", "", false},
+        KeepCase{"UI report for All keeps every states SUI", 22, "All", "Comp. SUI", "GA", "", true},
+        KeepCase{"UI report drops employee SUI", 4, "FL", "SUI", "FL", "", false},
+        KeepCase{"UI flag wins over code 10 rules", 30, "MA", "SWH", "MA", "", false},
+        KeepCase{"withholding report keeps its states SWH", 27, "IL", "SWH", "IL", "", true},
+        KeepCase{"withholding report has no All", 27, "All", "SWH", "IL", "", false},
+        KeepCase{"withholding report drops SUI", 32, "AL", "Comp. SUI", "AL", "", false},
+        KeepCase{"941 keeps income tax", 20, "All", "Federal", "", "", true},
+        KeepCase{"944 keeps Additional Medicare in the other wording", 50, "All", "Medicare Additional Tax", "", "", true},
+        KeepCase{"943 keeps advance EIC", 21, "All", "Advance EIC Payment", "", "", true},
+        KeepCase{"941 drops FUTA", 20, "All", "FUTA", "", "", false},
+        KeepCase{"class names compare with case", 20, "All", "federal", "", "", false},
+        KeepCase{"DE-88 keeps anything", 23, "CA", "Other", "TX", "", true},
+        KeepCase{"940 keeps FUTA", 51, "All", "FUTA", "", "", true},
+        KeepCase{"940-EZ keeps its states SUI", 25, "NJ", "Comp. SUI", "NJ", "", true},
+        KeepCase{"940 drops another states SUI", 51, "NJ", "Comp. SUI", "NY", "", false},
+        KeepCase{"Quarterly FUTA drops SUI", 46, "All", "Comp. SUI", "NY", "", false},
+        KeepCase{"NYS-1 keeps NY SWH whatever the report state", 26, "All", "SWH", "NY", "", true},
+        KeepCase{"NYS-1 keeps a Yonkers locality", 26, "NY", "Local Income Tax", "", "NY - Yonkers City Resident", true},
+        KeepCase{"NYS-1 drops NY SUI", 26, "NY", "Comp. SUI", "NY", "", false},
+        KeepCase{"NYS-45 keeps NY SUI", 10, "NY", "Comp. SUI", "NY", "", true},
+        KeepCase{"another report keeps nothing", 45, "All", "Federal", "", "", false}),
+    test::NameByFirstField());
+
+}  // namespace
