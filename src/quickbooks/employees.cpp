@@ -1,5 +1,6 @@
 #include "quickbooks/employees.h"
 
+#include "quickbooks/skipfailures.h"
 #include "shell/qbstate.h"
 #include "shell/settings.h"
 #include "shell/workdatabase.h"
@@ -10,56 +11,47 @@ namespace {
 
 namespace qb = platform::qbsdk;
 
-// Runs one step of a row; a failure only leaves that column as it is.
-template <class F>
-void step(F&& f) {
-  try {
-    f();
-  } catch (const std::exception&) {
-  }
-}
-
 void addHoursWagesRow(const qb::EmployeeRet& e) {
   platform::workdb::Recordset& rs = shell::HoursWagesRs;
-  step([&] { rs.addNew(); });
-  step([&] { rs[QStringLiteral("EmpName")] = e.name.getValue(); });
-  step([&] { rs[QStringLiteral("EmpSS")] = e.ssn.getValue(); });
-  step([&] { rs[QStringLiteral("EmpFirstName")] = e.firstName.getValue(); });
-  step([&] { rs[QStringLiteral("EmpLastName")] = e.lastName.getValue(); });
-  step([&] {
+  skipFailure([&] { rs.addNew(); });
+  skipFailure([&] { rs[QStringLiteral("EmpName")] = e.name.getValue(); });
+  skipFailure([&] { rs[QStringLiteral("EmpSS")] = e.ssn.getValue(); });
+  skipFailure([&] { rs[QStringLiteral("EmpFirstName")] = e.firstName.getValue(); });
+  skipFailure([&] { rs[QStringLiteral("EmpLastName")] = e.lastName.getValue(); });
+  skipFailure([&] {
     const QString middle = e.middleName.valueOr(QString());
     rs[QStringLiteral("EmpMiddle")] = middle.isEmpty() ? QStringLiteral(" ") : middle.left(1);
   });
-  step([&] { rs[QStringLiteral("CompanyID")] = 1; });
-  step([&] { rs[QStringLiteral("SWH")] = false; });
-  step([&] { rs[QStringLiteral("SDI")] = false; });
-  step([&] { rs[QStringLiteral("SUI")] = false; });
-  step([&] { rs[QStringLiteral("Date")] = QStringLiteral("0"); });
-  step([&] { rs.update(); });
+  skipFailure([&] { rs[QStringLiteral("CompanyID")] = 1; });
+  skipFailure([&] { rs[QStringLiteral("SWH")] = false; });
+  skipFailure([&] { rs[QStringLiteral("SDI")] = false; });
+  skipFailure([&] { rs[QStringLiteral("SUI")] = false; });
+  skipFailure([&] { rs[QStringLiteral("Date")] = QStringLiteral("0"); });
+  skipFailure([&] { rs.update(); });
 }
 
 void addEmployeesRow(const qb::EmployeeRet& e) {
   platform::workdb::Recordset& rs = shell::EmployeesRs;
-  step([&] { rs.addNew(); });
-  step([&] { rs[QStringLiteral("EmployeeName")] = e.name.getValue(); });
-  step([&] { rs[QStringLiteral("SS#")] = e.ssn.getValue(); });
-  step([&] { rs[QStringLiteral("FirstName")] = e.firstName.getValue(); });
-  step([&] { rs[QStringLiteral("LastName")] = e.lastName.getValue(); });
-  step([&] { rs[QStringLiteral("MI")] = e.middleName.getValue(); });
-  step([&] { rs[QStringLiteral("Phone1")] = e.hiredDate.getValue(); });
-  step([&] { rs[QStringLiteral("Address2")] = e.employeeAddress.value().addr1.getValue(); });
-  step([&] { rs[QStringLiteral("Address3")] = e.employeeAddress.value().addr2.getValue(); });
-  step([&] {
+  skipFailure([&] { rs.addNew(); });
+  skipFailure([&] { rs[QStringLiteral("EmployeeName")] = e.name.getValue(); });
+  skipFailure([&] { rs[QStringLiteral("SS#")] = e.ssn.getValue(); });
+  skipFailure([&] { rs[QStringLiteral("FirstName")] = e.firstName.getValue(); });
+  skipFailure([&] { rs[QStringLiteral("LastName")] = e.lastName.getValue(); });
+  skipFailure([&] { rs[QStringLiteral("MI")] = e.middleName.getValue(); });
+  skipFailure([&] { rs[QStringLiteral("Phone1")] = e.hiredDate.getValue(); });
+  skipFailure([&] { rs[QStringLiteral("Address2")] = e.employeeAddress.value().addr1.getValue(); });
+  skipFailure([&] { rs[QStringLiteral("Address3")] = e.employeeAddress.value().addr2.getValue(); });
+  skipFailure([&] {
     const qb::AddressRet& a = e.employeeAddress.value();
     rs[QStringLiteral("Address4")] = a.city.getValue() + u", " + a.state.getValue() + u' ' + a.postalCode.getValue();
   });
-  step([&] {
+  skipFailure([&] {
     if (rs[QStringLiteral("Address3")].isNull()) {
       rs[QStringLiteral("Address3")] = rs[QStringLiteral("Address4")];
       rs[QStringLiteral("Address4")] = QStringLiteral(" ");
     }
   });
-  step([&] { rs.update(); });
+  skipFailure([&] { rs.update(); });
 }
 
 }  // namespace
