@@ -27,6 +27,7 @@ Currency AddlMedicareWages;
 CurrencyTable<97> QuarterLiability;
 CurrencyTable<13> MonthlyLiability;
 LiabilityTable LiabilityGrid;
+CurrencyTable<12> MonthlyPayments;
 Currency YearLiabilityTotal;
 
 Currency StateTaxWithheld;
@@ -117,6 +118,7 @@ void ResetPayrollTotals(shell::ReportCode code) {
   if (code == 21 || code == 33 || code == 48 || code == 50) {
     MonthlyLiability.clear();
     LiabilityGrid.clear();
+    MonthlyPayments.clear();
   }
 }
 
@@ -146,6 +148,7 @@ void resetPayrollTotalsState() {
   QuarterLiability.clear();
   MonthlyLiability.clear();
   LiabilityGrid.clear();
+  MonthlyPayments.clear();
   AddlMedicareWages = Currency();
   StateUiRate = Currency();
   CreditReductionState.clear();

@@ -85,8 +85,13 @@ extern CurrencyTable<97> QuarterLiability;
 // Calendar month m (1-12) and the year's total at 13 (Forms 943 and 944).
 extern CurrencyTable<13> MonthlyLiability;
 // Forms 943 and 944: (month, day 1-31) and (month, 32) the month's total. State withholding
-// reports: (month, 1) tax withheld in the month, (month, 2) payments made in the month.
+// reports: (month, 1) tax withheld in the month.
 extern LiabilityTable LiabilityGrid;
+// The tax payments and liability adjustments dated in calendar month m (1-12), as the payment
+// readers sum them for every report. They are kept apart from LiabilityGrid, whose column 2 is day 2
+// of the month for Forms 943 and 944, so a Form 944 gathering's payments never land on a day of its
+// record of liability; the state withholding returns read the month's payments here.
+extern CurrencyTable<12> MonthlyPayments;
 // Every amount added to a day column of LiabilityGrid for Forms 943 and 944.
 extern Currency YearLiabilityTotal;
 
@@ -163,7 +168,7 @@ extern Currency DepositsLessAdvances944;
 // The start of a gathering that does not merge: every value above to zero except StateUiRate,
 // CreditReductionState and AddlMedicareWages (their writers set them); EmployeeMonthWages emptied
 // for reports 30, 32, 33, 34 and 48; QuarterLiability for 20 and 37; MonthlyLiability and
-// LiabilityGrid for 21, 33, 48 and 50.
+// LiabilityGrid (with MonthlyPayments, which stands for its payment column) for 21, 33, 48 and 50.
 void ResetPayrollTotals(shell::ReportCode code);
 
 // The slot of QuarterLiability for a date of the selected quarter ("1" to "4"): 31 x (month of

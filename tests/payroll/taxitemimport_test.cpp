@@ -340,6 +340,7 @@ TEST_P(Reset, ClearsTheValuesAndOnlyTheTablesTheReportReads) {
   QuarterLiability[97] = one;
   MonthlyLiability[13] = one;
   LiabilityGrid(12, 32) = one;
+  payroll::MonthlyPayments[12] = one;
   payroll::EmployeeMonthWages[5000].Name = QStringLiteral("Ann");
   payroll::EmployeeMonthWages[5000].Wages[12] = one;
   payroll::SsWages = one;
@@ -352,6 +353,7 @@ TEST_P(Reset, ClearsTheValuesAndOnlyTheTablesTheReportReads) {
   EXPECT_EQ(QuarterLiability[97].isZero(), c.quarterLiability);
   EXPECT_EQ(MonthlyLiability[13].isZero(), c.monthlyAndGrid);
   EXPECT_EQ(LiabilityGrid(12, 32).isZero(), c.monthlyAndGrid);
+  EXPECT_EQ(payroll::MonthlyPayments[12].isZero(), c.monthlyAndGrid);
   EXPECT_EQ(payroll::EmployeeMonthWages[5000].Name.isEmpty(), c.monthWages);
   EXPECT_EQ(payroll::EmployeeMonthWages[5000].Wages[12].isZero(), c.monthWages);
   EXPECT_TRUE(payroll::SsWages.isZero());
