@@ -6,6 +6,7 @@
 
 #include <QtGui/QScreen>
 #include <QtWidgets/QProgressBar>
+#include <algorithm>
 
 namespace payroll {
 
@@ -32,11 +33,14 @@ ReadingProgressBar::ReadingProgressBar(ProgressForm& form, qint64 fileLength)
   while ((length_ >> shift_) > std::numeric_limits<int>::max()) ++shift_;
   bar_->setMinimum(0);
   bar_->setMaximum(static_cast<int>(length_ >> shift_));
+  step_ = std::max<qint64>(128, length_ / 1000);
 }
 
 void ReadingProgressBar::at(qint64 position) {
   const qint64 p = position / 128 * 128;
-  if (p < length_ && p != shown_) {
+  // The bar is a few hundred pixels wide: a move of less than a thousandth of the file shows
+  // nothing, and each move repaints it.
+  if (p < length_ && (shown_ < 0 || p - shown_ >= step_)) {
     shown_ = p;
     bar_->setValue(static_cast<int>(p >> shift_));
   }

@@ -37,7 +37,8 @@ class Form2BWR : public ProgressForm {
 // What a reader does with its progress window: show it modeless with the hourglass already on,
 // wait 500 milliseconds, repaint it, and let the bar run from 0 to the file's length in bytes.
 // After each line the bar takes 128 times the number of whole 128-byte blocks before the read
-// position, while that is below the length (so it never quite reaches the end).
+// position, while that is below the length (so it never quite reaches the end); it moves once the
+// position has gone on by a thousandth of the file.
 class ReadingProgressBar {
  public:
   ReadingProgressBar(ProgressForm& form, qint64 fileLength);
@@ -47,6 +48,7 @@ class ReadingProgressBar {
   QProgressBar* bar_;
   qint64 length_;
   qint64 shown_ = -1;
+  qint64 step_ = 128;
   int shift_ = 0;  // a file longer than the bar's range is shown in larger units
 };
 

@@ -16,6 +16,7 @@
 
 #include <QtCore/QDir>
 #include <QtWidgets/QLineEdit>
+#include <algorithm>
 #include <array>
 
 namespace payroll {
@@ -42,8 +43,11 @@ QString headerLine(TaxItemLayout layout) {
 
 // A value never carries a cell separator or a line ending into the file.
 QString cellText(QString value) {
-  for (QChar& c : value) {
-    if (c == u'\t' || c == u'\r' || c == u'\n') c = u' ';
+  const auto separator = [](QChar c) { return c == u'\t' || c == u'\r' || c == u'\n'; };
+  if (std::any_of(value.cbegin(), value.cend(), separator)) {
+    for (QChar& c : value) {
+      if (separator(c)) c = u' ';
+    }
   }
   return value;
 }
@@ -137,8 +141,9 @@ class TaxItemWriter {
 
     const qint64 transaction = transactionNumber(row.colDataAt(count - 1).value().getValue());
     if ((type == u"Liability Adjust" || type == u"YTD Adjustment") && transaction == previousTransaction_) {
-      // QuickBooks lists each later line of one adjustment transaction with the whole wages again
-      // and half the effect; the returns expect these lines with no wages and the amount doubled.
+      // A later line of the same adjustment transaction under this item goes in with no wages and
+      // twice its amount. The returns have always read repeated adjustment lines this way, so it
+      // stays, although such a transaction then counts for more than its lines in QuickBooks.
       const std::size_t shift = form943 ? 1 : 0;
       cell[5 + shift] = QStringLiteral("0.00");
       cell[6 + shift] = QStringLiteral("0.00");
@@ -147,10 +152,12 @@ class TaxItemWriter {
     }
     previousTransaction_ = transaction;
 
-    QString line;
-    line.reserve(128);
-    for (int k = 1; k <= cells_; ++k) line += u'\t' + cell[static_cast<std::size_t>(k)];
-    out_.writeLine(line);
+    line_.clear();  // keeps its capacity from row to row
+    for (int k = 1; k <= cells_; ++k) {
+      line_ += u'\t';
+      line_ += cell[static_cast<std::size_t>(k)];
+    }
+    out_.writeLine(line_);
   }
 
   void takeRate(Currency rate) {
@@ -172,6 +179,7 @@ class TaxItemWriter {
   ItemClass item_;
   qint64 previousTransaction_ = 0;
   std::optional<Currency> shownRate_;
+  QString line_;
 };
 
 }  // namespace

@@ -1,0 +1,152 @@
+// The tax-item payroll file and its import for the large company's first quarter, at four company
+// sizes: writing payroll.txt from the payroll detail report and reading it into the Form 941 totals
+// must take time in proportion to the report's rows.
+
+#include "base/msgport.h"
+#include "base/wait.h"
+#include "payroll/taxitemfile.h"
+#include "payroll/taxitemimport.h"
+#include "payroll/totals.h"
+#include "platform/qbsdk/session.h"
+#include "platform/qbsdk/simulator.h"
+#include "platform/qbsim/itemlist.h"
+#include "quickbooks/payitemlisting.h"
+#include "quickbooks/session.h"
+#include "samplecompany/generator.h"
+#include "shell/qbstate.h"
+#include "shell/reportflags.h"
+#include "shell/selection.h"
+#include "shell/settings.h"
+#include "shell/workdatabase.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <map>
+
+namespace {
+
+namespace qb = platform::qbsdk;
+using namespace Qt::StringLiterals;
+
+// Any message means the run went wrong: it is remembered and the benchmark reports it.
+class RecordingPort : public base::MessagePort {
+ public:
+  base::Answer showMessage(const base::Message& message) override {
+    messages << message.text;
+    return base::Answer::Ok;
+  }
+  std::optional<QString> openFileName(const base::FileDialogRequest&) override { return std::nullopt; }
+  std::optional<QString> saveFileName(const base::FileDialogRequest&) override { return std::nullopt; }
+  void showModal(QWidget*) override {}
+  void showModeless(QWidget* form) override { form->show(); }
+  QStringList messages;
+};
+
+// The large company of that many employees, its first quarter's answer for Form 941, and a work
+// folder whose database holds the company's payroll items.
+struct Quarter {
+  std::shared_ptr<const qb::MsgSetResponse> answer;
+  std::int64_t rows = 0;
+};
+
+const Quarter& quarterOf(int employees) {
+  static std::map<int, Quarter> made;
+  auto it = made.find(employees);
+  if (it != made.end()) return it->second;
+
+  auto company = std::make_shared<const qb::Company>(samplecompany::makeLargeCompany(employees, 2025));
+  qb::UseQuickBooks use(std::make_shared<qb::SimulatedQuickBooks>(company));
+  qb::SessionManager sm;
+  sm.authPreferences().setPersonalDataPref(qb::value::PersonalDataNeeded);
+  sm.openConnection(QStringLiteral("NVK Software"), QStringLiteral("NVK Software"));
+  sm.beginSession(QString(), qb::value::OpenDoNotCare);
+  auto set = sm.createMsgSetRequest(QStringLiteral("US"), 2, 0);
+  quickbooks::RequestInputs in;
+  in.reportCode = 20;
+  in.from = QDate(2025, 1, 1);
+  in.to = QDate(2025, 3, 31);
+  in.yearStart = in.from;
+  in.quarterNumber = QStringLiteral("1");
+  quickbooks::appendReportRequests(*set, in);
+  Quarter q;
+  q.answer = sm.doRequests(*set);
+  q.rows = q.answer->responseList().getAt(2).reportRet()->rowCount();
+
+  // The items as the package prints its listing with the columns the program asks for, read by the
+  // program's own listing reader.
+  const QStringList wanted = {u"Payroll Item"_s, u"Type"_s,       u"Amount"_s,       u"Annual Limit"_s,
+                              u"Expense Account"_s, u"Liability Account"_s, u"State"_s, u"Locality"_s,
+                              u"Tax Tracking"_s,  u"Account ID"_s, u"Gross or Net"_s};
+  std::vector<bool> shown;
+  for (const auto& column : platform::qbsim::listingColumns()) shown.push_back(wanted.contains(column.title));
+  QFile listing(QDir(shell::WorkDir).filePath(QStringLiteral("BenchItems.txt")));
+  listing.open(QIODevice::WriteOnly);
+  listing.write(platform::qbsim::printedListing(*company, shown, true, platform::qbsim::PrintFormat::TabDelimited));
+  listing.close();
+  quickbooks::GetPayItemBWR(QStringLiteral("BenchItems.txt"));
+  return made.emplace(employees, std::move(q)).first->second;
+}
+
+void BM_WriteAndImportQuarter(benchmark::State& state) {
+  RecordingPort port;
+  base::setPort(&port);
+  const Quarter& q = quarterOf(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    shell::QbResponseList = shell::ResponseListHandle(q.answer);
+    shell::ContinueFlag = QStringLiteral("Y");
+    payroll::CreateQMPayrollFileBWR();
+    payroll::GetPayrollDataTaxItemBWR();
+    benchmark::DoNotOptimize(payroll::QuarterLiability[97]);
+  }
+  if (!port.messages.isEmpty()) state.SkipWithError(port.messages.join(u" / ").toStdString().c_str());
+  base::setPort(nullptr);
+  state.SetComplexityN(q.rows);
+  state.counters["rows"] = static_cast<double>(q.rows);
+  state.counters["rows/s"] = benchmark::Counter(static_cast<double>(q.rows), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["MB file"] = static_cast<double>(QFileInfo(payroll::payrollFilePath()).size()) / 1e6;
+}
+BENCHMARK(BM_WriteAndImportQuarter)
+    ->Arg(625)
+    ->Arg(1250)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->Complexity(benchmark::oN);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  base::setPauser([](int) {});
+
+  // A work folder with a fresh working database, and a main window whose chosen report is Form 941.
+  QTemporaryDir dir;
+  shell::WorkDir = dir.path() + u'/';
+  QFile::copy(QStringLiteral(QM_PROGRAM_DIR "/BWK.mdb"), shell::WorkDir + u"BWK.mdb");
+  shell::MergeFlag = QStringLiteral("N");
+  shell::ResetWorkDatabase();
+  QWidget window;
+  window.setObjectName(QStringLiteral("Form1BWR"));
+  auto* reports = new QComboBox(&window);
+  reports->setObjectName(QStringLiteral("Combo2"));
+  reports->addItem(QStringLiteral("Federal 941"), 20);
+  reports->setCurrentIndex(0);
+  shell::SelectedReportState = QStringLiteral("All");
+  shell::QuarterNumber = QStringLiteral("1");
+  shell::SetReportGroupFlags(20);
+
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  shell::resetWorkDatabaseState();
+  shell::resetQuickBooksState();
+  return 0;
+}
