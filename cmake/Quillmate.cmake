@@ -10,6 +10,22 @@ function(qm_use_pch target)
   target_precompile_headers(${target} REUSE_FROM qm_pch)
 endfunction()
 
+# Sources are globbed, so a file added later reaches a target by CMake re-running during the
+# build. The moc step would not notice a new header with Q_OBJECT: it reruns only when a file it
+# read last time changes. So each target also carries a generated header naming its sources,
+# rewritten only when that list changes; moc reads it (it holds nothing to moc) and so reruns
+# whenever a source comes or goes.
+function(qm_track_sources_for_moc target)
+  get_target_property(sources ${target} SOURCES)
+  set(content "// Sources of ${target}, for the moc step's dependencies.\n")
+  foreach(source IN LISTS sources)
+    string(APPEND content "// ${source}\n")
+  endforeach()
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sourcelist.h)
+  file(CONFIGURE OUTPUT ${list_file} CONTENT "${content}")
+  target_sources(${target} PRIVATE ${list_file})
+endfunction()
+
 # qm_add_layer(<name> [DEPENDS <targets>...])
 # A layer is one static library made of every source under its folder; its DEPENDS line is the
 # layering, so a layer that reaches upwards does not link.
@@ -21,6 +37,7 @@ function(qm_add_layer name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
   qm_use_pch(${name})
+  qm_track_sources_for_moc(${name})
 endfunction()
 
 # qm_add_test(<name> LIBS <targets>...)
@@ -34,6 +51,7 @@ function(qm_add_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE qm_test_support ${ARG_LIBS})
   qm_use_pch(${name})
+  qm_track_sources_for_moc(${name})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
