@@ -34,14 +34,6 @@ using qb::column::WageBaseTips;
 
 const QString kApplication = QStringLiteral("NVK Software");
 
-qb::PayrollDetailReportQuery& appendPayrollReport(qb::MsgSetRequest& set, const std::vector<int>& columns) {
-  auto& q = set.appendPayrollReportQuery();
-  q.setReportType(qb::value::PayrollItemDetail);
-  q.setSummarizeRowsBy(qb::value::SummarizeByPayrollItem);
-  for (int c : columns) q.includeColumn(c);
-  return q;
-}
-
 enum class Road { Report, Journal };
 
 shell::Form1BWR& mainWindow() { return base::Form<shell::Form1BWR>::get(); }
@@ -134,6 +126,14 @@ void query(Road road) {
 }
 
 }  // namespace
+
+qb::PayrollDetailReportQuery& appendPayrollReport(qb::MsgSetRequest& set, const std::vector<int>& columns) {
+  auto& q = set.appendPayrollReportQuery();
+  q.setReportType(qb::value::PayrollItemDetail);
+  q.setSummarizeRowsBy(qb::value::SummarizeByPayrollItem);
+  for (int c : columns) q.includeColumn(c);
+  return q;
+}
 
 std::vector<int> reportColumns(int reportCode) {
   std::vector<int> columns = {TxnType, Date, RefNumber, Name};

@@ -34,6 +34,10 @@ struct RequestInputs {
   bool all1099Vendors = false;  // "All 1099 Vendors" of the DE-542 options
 };
 
+// Appends a payroll item detail report query (report type 0, rows under their payroll item) asking
+// for these columns in this order; the caller sets its period and filters.
+platform::qbsdk::PayrollDetailReportQuery& appendPayrollReport(platform::qbsdk::MsgSetRequest& set,
+                                                              const std::vector<int>& columns);
 // The columns of the main road's payroll detail report, in the order they are asked for.
 std::vector<int> reportColumns(int reportCode);
 // The main road's second request set: company; employees (1099 vendors for report 45), active and
