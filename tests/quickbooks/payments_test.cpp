@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "base/wait.h"
+#include "payroll/progress.h"
 #include "payroll/taxitemfile.h"
 #include "payroll/taxitemimport.h"
 #include "payroll/totals.h"
@@ -264,6 +265,7 @@ TEST_F(Payments, Form941sQuarterMatchesTheCompanysFederalDepositsAndAdjustments)
   ASSERT_NO_FATAL_FAILURE(gatherWithItems(20, 2025, 1));
   ASSERT_EQ(shell::QuarterDelinquentDate, QStringLiteral("04/30/2025"));
   box("Text14")->setText(QStringLiteral("left from before"));
+  base::Form<payroll::Form2BWR>::get();  // left shown by an earlier reader
 
   quickbooks::GetPayments();
 
@@ -281,6 +283,7 @@ TEST_F(Payments, Form941sQuarterMatchesTheCompanysFederalDepositsAndAdjustments)
   EXPECT_TRUE(port->messages().empty());
   EXPECT_FALSE(base::waitCursorShown());
   EXPECT_FALSE(shell::QbResponseList);
+  EXPECT_FALSE(base::Form<payroll::Form2BWR>::loaded());
 
   // The two queries: payments to vendors, then liability adjustments, over the liability accounts.
   const auto requests = paymentRequests();
