@@ -7,9 +7,12 @@ bool isFederalTaxClass(const QString& t) {
          t == u"Medicare Additional Tax" || t == u"Comp. SS Tax" || t == u"SS Tax" || t == u"Advance EIC Payment";
 }
 
-bool isNewYorkLocality(const QString& l) {
-  return l == u"NY - City Nonresident" || l == u"NY - City Resident" || l == u"NY - Yonkers City Nonresident" ||
-         l == u"NY - Yonkers City Resident";
+bool isNewYorkLocality(const QString& l) { return isNewYorkCityLocality(l) || isYonkersLocality(l); }
+
+bool isNewYorkCityLocality(const QString& l) { return l == u"NY - City Nonresident" || l == u"NY - City Resident"; }
+
+bool isYonkersLocality(const QString& l) {
+  return l == u"NY - Yonkers City Nonresident" || l == u"NY - Yonkers City Resident";
 }
 
 bool isTrainingTaxLocality(const QString& l) {

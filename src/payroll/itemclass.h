@@ -19,8 +19,10 @@ struct ItemClass {
 // The federal tax classes: income tax, employee and company social security and Medicare,
 // Additional Medicare (in both wordings) and advance EIC.
 bool isFederalTaxClass(const QString& w2Tracking);
-// The New York City and Yonkers localities.
+// The New York City and Yonkers localities, resident and nonresident.
 bool isNewYorkLocality(const QString& locality);
+bool isNewYorkCityLocality(const QString& locality);
+bool isYonkersLocality(const QString& locality);
 // The California training-tax localities.
 bool isTrainingTaxLocality(const QString& locality);
 

@@ -2,17 +2,22 @@
 
 #include "base/msgport.h"
 #include "base/wait.h"
+#include "payroll/employeerows.h"
 #include "payroll/itemclass.h"
 #include "payroll/progress.h"
 #include "payroll/runerror.h"
 #include "payroll/textfile.h"
 #include "payroll/totals.h"
+#include "payroll/wagetotals.h"
+#include "base/format.h"
 #include "shell/programwindow.h"
+#include "shell/qbstate.h"
 #include "shell/reportregistry.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
 #include "shell/workdatabase.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QSet>
 #include <array>
 #include <optional>
@@ -43,16 +48,9 @@ TaxItemLine splitTaxItemLine(const QString& line, TaxItemLayout layout) {
 }
 
 LineBlock lineBlockFor(shell::ReportCode code, const QString& w2Tracking) {
+  if (isStateWithholdingReport(code)) return LineBlock::StateWithholding;
   switch (code) {
     case 26: return LineBlock::Nys1;
-    case 27:
-    case 32:
-    case 33:
-    case 34:
-    case 36:
-    case 37:
-    case 47:
-    case 48: return LineBlock::StateWithholding;
     case 30: return LineBlock::MonthlyWages;
     case 10: return LineBlock::Nys45;
     case 20:
@@ -81,15 +79,15 @@ using base::Currency;
 // The reports whose page builder or figure step runs at the end of the import, registered by the
 // module that owns the report: CreateC4Pages (13), CreateC3Page (12), CreateUA1017Pages (8),
 // CreateUITR1APages (3), CalcFLUCT6 (4), CalcILUI340 (6), CalcDETForm1 (28), Create1700HI (30),
-// CalcPAUC2A (29), CalcWageTotals (7), CalcAZUC018 (22), CalcDE88 (23), CalcNYS1 (26),
-// CalcAlaska1004 (35), CalcUI101Totals (42), CalcILW3Details (48), and the FUTA detail dialog's
-// "A. Amt Paid to State" from AmountPaidToState (25, 51).
+// CalcPAUC2A (29), CalcAZUC018 (22), CalcDE88 (23), CalcNYS1 (26), CalcAlaska1004 (35),
+// CalcUI101Totals (42), CalcILW3Details (48), and the FUTA detail dialog's "A. Amt Paid to State"
+// from AmountPaidToState (25, 51). The Iowa continuation's step (7) is this layer's own
+// CalcWageTotals and is called directly.
 bool hasImportEndStep(shell::ReportCode code) {
   switch (code) {
     case 3:
     case 4:
     case 6:
-    case 7:
     case 8:
     case 12:
     case 13:
@@ -115,6 +113,8 @@ void runImportEndStep(shell::ReportCode code) {
     for (const char* box : {"Text71", "Text74", "Text33", "Text34"}) {
       shell::setMainWindowBoxText(QString::fromLatin1(box), QString());
     }
+  } else if (code == 7) {
+    CalcWageTotals();
   } else if (hasImportEndStep(code)) {
     shell::runReportHook(code, shell::ReportHook::ImportEnd);
   }
@@ -136,9 +136,57 @@ void roundWagesToDollars() {
   }
 }
 
+// EmployeeMonthWages as one import fills it: the names already entered (a merged gathering keeps
+// the earlier company file's), found by a hash instead of a walk over the table, and the first free
+// entry. Entries are filled without gaps, so the first free one ends every search.
+class MonthWagesEntries {
+ public:
+  MonthWagesEntries() {
+    for (next_ = 1; next_ <= kMaxEmployees; ++next_) {
+      const QString& name = EmployeeMonthWages[static_cast<std::size_t>(next_)].Name;
+      if (name.isEmpty()) break;
+      byName_.insert(name, next_);  // a name entered twice: the first entry answers, as a search would
+    }
+  }
+
+  // Adds the wages to the employee's month (exact name comparison); returns true for a new entry.
+  bool enter(const QString& name, int month, Currency wages) {
+    if (const auto it = byName_.constFind(name); it != byName_.cend()) {
+      entry(it.value()).Wages[month] += wages;
+      return false;
+    }
+    if (next_ > kMaxEmployees) throw EmployeeLimitExceeded();
+    EmployeeMonthEntry& e = entry(next_);
+    if (name.isEmpty()) {
+      // A line without a name finds the first free entry as its own (its Name equals the empty
+      // text) and adds to it without taking it.
+      e.Wages[month] += wages;
+      return false;
+    }
+    e.Name = name;
+    e.Wages[month] = wages;
+    byName_.insert(name, next_++);
+    return true;
+  }
+
+ private:
+  static EmployeeMonthEntry& entry(int index) { return EmployeeMonthWages[static_cast<std::size_t>(index)]; }
+  QHash<QString, int> byName_;
+  int next_ = 1;
+};
+
 class TaxItemImport {
  public:
-  explicit TaxItemImport(shell::ReportCode code) : code_(code), layout_(taxItemLayoutFor(code)) {}
+  explicit TaxItemImport(shell::ReportCode code)
+      : code_(code),
+        layout_(taxItemLayoutFor(code)),
+        periodText_(base::formatDate(shell::FromDateShort, QStringLiteral("mm/dd/yy")) + u'-' +
+                    base::formatDate(shell::ToDateShort, QStringLiteral("mm/dd/yy"))) {
+    if (isStateWithholdingReport(code) || code == 30) monthWages_.emplace();
+  }
+
+  // Stores the rows' changes of the lines taken so far.
+  void storeRows() { rows_.store(); }
 
   void take(const QString& text) {
     const TaxItemLine line = splitTaxItemLine(text, layout_);
@@ -148,10 +196,14 @@ class TaxItemImport {
     }
     if (skipLines_) return;
     switch (lineBlockFor(code_, item_.w2Tracking)) {
+      case LineBlock::Nys1: nys1Line(line); break;
+      case LineBlock::StateWithholding: stateWithholdingLine(line); break;
+      case LineBlock::MonthlyWages: monthWages_->enter(line.name, dateOf(line.date).month(), line.subjectWages); break;
+      case LineBlock::Nys45: nys45Line(line); break;
+      case LineBlock::Futa: futaLine(line); break;
+      case LineBlock::EmployeeRow: employeeRowLine(line); break;
       case LineBlock::Federal: federalLine(line); break;
-      // The state withholding, New York, monthly-wage, FUTA, per-employee and DE-88 blocks belong to
-      // the state and FUTA returns' totals and come with them.
-      default: break;
+      case LineBlock::De88: de88Line(line); break;
     }
   }
 
@@ -170,6 +222,161 @@ class TaxItemImport {
     if (!c.skipLines) negateAmount_ = c.negateAmount;
     // Only one state's credit reduction is kept: the last employer unemployment item decides.
     if (c.creditReduction) CreditReductionState = item_.state;
+  }
+
+  // ---- The employees' HoursWages rows -------------------------------------------------------------
+  // A line's changes to a row are made on a copy that replaces the row's pending changes only when
+  // the line is complete, so a line that fails leaves its row as the lines before it left it.
+  using Row = EmployeeRows::Row;
+  static void setMonthFlag(Row& row, int monthOfQuarter) {
+    // Month1 and Month2 for the first two months of the quarter, Month3 for any other month number.
+    row.setOn(monthOfQuarter == 1   ? QStringLiteral("Month1")
+              : monthOfQuarter == 2 ? QStringLiteral("Month2")
+                                    : QStringLiteral("Month3"));
+  }
+
+  bool ofStateOrNewYork() const { return item_.state == u"NY" || item_.state == shell::SelectedReportState; }
+
+  // ---- NYS-1: New York State withholding with the employee's row, city and Yonkers tax -------------
+  void nys1Line(const TaxItemLine& line) {
+    const Currency withheld = -line.amount;
+    if (item_.w2Tracking == u"SWH" && ofStateOrNewYork()) {
+      // The return's totals count every withholding line; only the row needs the employee.
+      Row* row = rows_.find(line.name);
+      if (row) {
+        Row next = *row;
+        next.add(QStringLiteral("GrossWages"), line.subjectWages);
+        next.add(QStringLiteral("PITWithheld"), withheld);
+        *row = std::move(next);
+      }
+      NysWithheld += withheld;
+      StateTaxWithheld += withheld;
+    } else if (isNewYorkCityLocality(item_.locality)) {
+      NycWithheld += withheld;
+    } else if (isYonkersLocality(item_.locality)) {
+      YonkersWithheld += withheld;
+    }
+  }
+
+  // ---- State withholding returns: by month, by day of the quarter and by employee ------------------
+  void stateWithholdingLine(const TaxItemLine& line) {
+    const Currency withheld = -line.amount;
+    const QDate date = dateOf(line.date);
+    const bool quarterly = isQuarterlyStateWithholdingReport(code_);
+    // A line of a quarterly return dated outside the quarter fails here, before it adds anything.
+    if (quarterly) quarterLiabilitySlot(date, shell::QuarterNumber);
+    StateTaxWithheld += withheld;
+    PeriodTotalWages += line.subjectWages;
+    LiabilityGrid(date.month(), 1) += withheld;
+    if (monthWages_->enter(line.name, date.month(), line.subjectWages)) ++W2Count;
+    if (quarterly) addQuarterLiability(date, shell::QuarterNumber, withheld);
+  }
+
+  // ---- NYS-45: the employee's New York rows --------------------------------------------------------
+  // The file may cover the year to date: UI wages, the month flags and the quarter's withholding come
+  // from the selected quarter's lines only, the withholding wages and the year's tax from every line.
+  void nys45Line(const TaxItemLine& line) {
+    const Currency withheld = -line.amount;
+    const QDate date = dateOf(line.date);
+    const bool ofQuarter = quarterOf(date) == shell::QuarterNumber.toInt();
+    const bool suiWagesForSwh = shell::UseSuiWagesForSwh == u"Y";
+    const QString& tracking = item_.w2Tracking;
+    Row* row = rows_.find(line.name);
+    if (!row) return;
+    Row next = *row;
+
+    if (tracking == u"Comp. SUI" && ofStateOrNewYork()) {
+      if (ofQuarter) {
+        next.add(QStringLiteral("EmpTotalWages"), line.subjectWages);
+        next.add(QStringLiteral("EmpTaxable"), line.wageBase);
+        setMonthFlag(next, monthOfQuarter(date, shell::QuarterNumber));
+      }
+      if (suiWagesForSwh) next.add(QStringLiteral("GrossWages"), line.subjectWages);
+    }
+    if (tracking == u"SWH" && ofStateOrNewYork()) {
+      if (!suiWagesForSwh) next.add(QStringLiteral("GrossWages"), line.subjectWages);
+      next.add(QStringLiteral("PITWithheld"), withheld);
+      if (ofQuarter) next.add(QStringLiteral("EmpYTDWages"), withheld);  // "QTR State Withheld"
+    }
+    if (isNewYorkLocality(item_.locality)) {
+      next.add(QStringLiteral("PITWithheld"), withheld);
+      if (ofQuarter && isNewYorkCityLocality(item_.locality)) {
+        next.add(QStringLiteral("AdjGrossWages"), withheld);  // "QTR NYC Withheld"
+      } else if (ofQuarter) {
+        // "QTR Yonkers Withheld" is kept as text in Date; a Date that is no number fails the line.
+        next.setDate(base::formatPattern(amountOf(next.date()) + withheld, QStringLiteral("#########.00")));
+      }
+    }
+    *row = std::move(next);
+  }
+
+  // ---- Forms 940 and 940-EZ: the FUTA item's wages and liability by quarter ------------------------
+  void futaLine(const TaxItemLine& line) {
+    // Liability adjustments and payments are not wages; the deposits come from the payment readers.
+    if (line.type != u"Paycheck" && line.type != u"YTD Adjustment") return;
+    const int quarter = quarterOf(dateOf(line.date));
+    const Currency liability = -line.amount;
+    FutaTotalPayments += line.subjectWages;
+    FutaTaxableWages += line.wageBase;
+    switch (quarter) {
+      case 1:
+        FutaLiabilityQ1 += liability;
+        FutaWagesFirstHalf += line.wageBase;
+        break;
+      case 2:
+        FutaLiabilityQ2 += liability;
+        FutaWagesFirstHalf += line.wageBase;
+        break;
+      case 3:
+        FutaLiabilityQ3 += liability;
+        FutaWagesSecondHalf += line.wageBase;
+        break;
+      default:
+        FutaLiabilityQ4 += liability;
+        FutaWagesSecondHalf += line.wageBase;
+        break;
+    }
+  }
+
+  // ---- Unemployment and other wage reports: the employee's row -------------------------------------
+  // A line whose name has no row adds nothing at all, to the row or to the totals.
+  void employeeRowLine(const TaxItemLine& line) {
+    Row* row = rows_.find(line.name);
+    if (!row) return;
+    Row next = *row;
+    next.add(QStringLiteral("EmpYTDWages"), line.subjectWages);
+    next.add(QStringLiteral("EmpTotalWages"), line.subjectWages);
+    next.add(QStringLiteral("EmpTaxable"), line.wageBase);
+    next.setDate(periodText_);
+    setMonthFlag(next, monthOfQuarter(dateOf(line.date), shell::QuarterNumber));
+    const bool californiaUi = item_.w2Tracking == u"Comp. SUI" && item_.state == u"CA";
+    if (californiaUi) {
+      next.setOn(QStringLiteral("SUI"));
+      next.setOn(QStringLiteral("SWH"));
+      next.add(QStringLiteral("GrossWages"), line.subjectWages);
+    }
+    AmountPaidToState += -line.amount;
+    if (californiaUi) CaUiWages += line.wageBase;
+    *row = std::move(next);
+  }
+
+  // ---- California DE-88: the quarter's California withholding, SDI, UI and training tax -----------
+  void de88Line(const TaxItemLine& line) {
+    const Currency liability = negateAmount_ ? -line.amount : line.amount;
+    // A DE-88 line needs a readable date like a federal return's line, though no total is by date.
+    static_cast<void>(dateOf(line.date));
+    const QString& tracking = item_.w2Tracking;
+    const bool california = item_.state == u"CA";
+    if (tracking == u"SWH" && california) {
+      De88PitWithheld += liability;
+    } else if (tracking == u"SDI" && california) {
+      De88SdiWithheld += liability;
+    } else if (tracking == u"Comp. SUI" && california) {
+      De88UiAmount += liability;
+      De88UiWages += line.wageBase;
+    } else if (isTrainingTaxLocality(item_.locality)) {
+      De88EttAmount += liability;
+    }
   }
 
   void federalLine(const TaxItemLine& line) {
@@ -196,9 +403,7 @@ class TaxItemImport {
     }
 
     // Forms 943 and 944: a line that names no employee is the tax paid to the agency.
-    platform::workdb::Recordset& employees = shell::HoursWagesRs;
-    employees.seek(line.name);
-    if (employees.noMatch()) {
+    if (!rows_.find(line.name)) {
       TotalDeposits += line.amount;
       return;
     }
@@ -231,10 +436,13 @@ class TaxItemImport {
 
   shell::ReportCode code_;
   TaxItemLayout layout_;
+  QString periodText_;  // the period as the rows of the wage reports show it: "01/01/25-03/31/25"
   bool skipLines_ = true;
   bool negateAmount_ = true;
   ItemClass item_;
   QSet<QString> month3Names_;
+  std::optional<MonthWagesEntries> monthWages_;  // the state withholding returns and Form 1700-HI
+  EmployeeRows rows_;
 };
 
 void errorExit(const ErrorReport& error) {
@@ -252,6 +460,7 @@ void GetPayrollDataTaxItemBWR() {
   AnsiLineReader in;
   std::optional<ReadingProgress<Form2>> progress;
   std::optional<platform::workdb::Transaction> writes;
+  std::optional<TaxItemImport> import;
   try {
     shell::HoursWagesRs.setIndex(QStringLiteral("EmpName"));
     shell::PayItemsRs.setIndex(QStringLiteral("ItemName"));
@@ -265,14 +474,15 @@ void GetPayrollDataTaxItemBWR() {
     // The rows' changes are stored together, and kept whether or not the import ends normally.
     writes.emplace(shell::WorkDb);
 
-    TaxItemImport import(code);
+    import.emplace(code);
     for (;;) {
       const QString line = in.readLine();
       progress->at(in.position());
       if (line.startsWith(u"TOTAL\t")) break;
-      import.take(line);
+      import->take(line);
     }
 
+    import->storeRows();
     if (shell::RoundToDollar == u"Y") roundWagesToDollars();
     writes->commit();
     writes.reset();
@@ -283,10 +493,15 @@ void GetPayrollDataTaxItemBWR() {
   } catch (...) {
     const std::exception_ptr failure = std::current_exception();
     if (writes) {
+      // The rows keep what the lines before the failure added. The failure being reported is the
+      // one the user needs to see, so a further one while storing is passed over.
+      try {
+        if (import) import->storeRows();
+      } catch (...) {
+      }
       try {
         writes->commit();
       } catch (...) {
-        // The failure being reported is the one the user needs to see.
       }
       writes.reset();
     }

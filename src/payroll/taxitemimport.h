@@ -8,21 +8,50 @@
 // their amounts are negated (the report shows withheld and employer taxes as negative amounts). A
 // data line that counts goes to the first block of the report's kind (lineBlockFor).
 //
-// The federal block (Forms 941, 943, 944), with L the line's amount after the sign rule:
-//  - Form 941: L on the day of the quarter in QuarterLiability, on its month's total and on the
-//    quarter's; "Federal" lines add L to IncomeTaxWithheld and their Income Subject To Tax to
-//    FedTotalWages; "SS Tax" their Wage Base less tips to SsWages and the tips to SsTips;
-//    "Medicare" their Wage Base to MedicareWages; "Advance EIC Payment" -L to AdvanceEic. A line in
-//    the quarter's third month counts its employee once into EmployeeCount941.
-//  - Forms 943 and 944: a line whose name is no employee in HoursWages is a deposit (its amount as
-//    written to TotalDeposits) and nothing else; otherwise L by calendar month into
-//    MonthlyLiability and by day into LiabilityGrid with YearLiabilityTotal, the same wage totals
-//    (tips not split off), and March lines count their employee.
+// A is a line's withheld or employer tax, its Amount negated (the report shows taxes as negative).
+// The blocks, by the report's kind:
+//  - NYS-1 (26): a New York withholding line ("SWH" of New York or of the report's state) adds A to
+//    NysWithheld and StateTaxWithheld, and, when the employee has a HoursWages row, its Income
+//    Subject To Tax to the row's GrossWages and A to its PITWithheld; city lines add A to
+//    NycWithheld, Yonkers lines to YonkersWithheld.
+//  - State withholding returns (27, 32-34, 36, 37, 47, 48): A to StateTaxWithheld and to the month
+//    in LiabilityGrid column 1, the Income Subject To Tax to PeriodTotalWages and to the employee's
+//    month in EmployeeMonthWages (W2Count counts the new names); the quarterly returns also put A on
+//    the day of the quarter in QuarterLiability (a line outside the quarter is a failure, kSubscript).
+//  - Form 1700-HI (30): the Income Subject To Tax into the employee's month of EmployeeMonthWages.
+//  - NYS-45 (10): the employee's row, found by name. Lines of the selected quarter: UI wages into
+//    EmpTotalWages, taxable wages into EmpTaxable, the month flag; state tax withheld into EmpYTDWages,
+//    city tax into AdjGrossWages, Yonkers tax into the number held as text in Date ("#########.00").
+//    Lines of the whole file: the withholding wages into GrossWages (the UI lines' wages when "Use SUI
+//    Wages for SWH" is on, the state withholding lines' otherwise) and every state, city and Yonkers
+//    tax into PITWithheld.
+//  - FUTA (25, 51; the "FUTA" items): paycheck and year-to-date adjustment lines into
+//    FutaTotalPayments, FutaTaxableWages, the calendar quarter's FutaLiabilityQ1-Q4 (A) and the
+//    half year's FutaWagesFirstHalf/SecondHalf (Wage Base). Lines of every name count.
+//  - Per-employee rows (every other report but 20, 21, 23 and 50): the employee's row gets the
+//    Income Subject To Tax in EmpYTDWages and EmpTotalWages, the Wage Base in EmpTaxable, the
+//    period "mm/dd/yy-mm/dd/yy" in Date and the flag of the line's month of the quarter (Month3 for
+//    any month beyond the second); AmountPaidToState gets A. California employer unemployment lines
+//    also set SUI and SWH, add the Wage Base to CaUiWages and the wages to GrossWages. A line whose
+//    name has no row adds nothing at all.
+//  - The federal block (Forms 941, 943, 944), with L the line's amount after the sign rule:
+//    - Form 941: L on the day of the quarter in QuarterLiability, on its month's total and on the
+//      quarter's; "Federal" lines add L to IncomeTaxWithheld and their Income Subject To Tax to
+//      FedTotalWages; "SS Tax" their Wage Base less tips to SsWages and the tips to SsTips;
+//      "Medicare" their Wage Base to MedicareWages; "Advance EIC Payment" -L to AdvanceEic. A line
+//      in the quarter's third month counts its employee once into EmployeeCount941.
+//    - Forms 943 and 944: a line whose name is no employee in HoursWages is a deposit (its amount
+//      as written to TotalDeposits) and nothing else; otherwise L by calendar month into
+//      MonthlyLiability and by day into LiabilityGrid with YearLiabilityTotal, the same wage totals
+//      (tips not split off), and March lines count their employee.
+//  - DE-88 (23): L of California "SWH" lines to De88PitWithheld, of "SDI" lines to De88SdiWithheld, of
+//    "Comp. SUI" lines to De88UiAmount (their Wage Base to De88UiWages), of the training-tax
+//    localities (any state) to De88EttAmount.
 //
 // After the "TOTAL" line: the employees' wage columns rounded to whole dollars when "To Nearest
 // Dollar" is on (RoundToDollar "Y", then "N"), then the report's step at the end (the 943 frame's
-// boxes for report 21; the registered ImportEnd routine for the reports that have one). Progress
-// is shown in Form2 meanwhile.
+// boxes for report 21; CalcWageTotals for report 7; the registered ImportEnd routine for the reports
+// that have one). Progress is shown in Form2 meanwhile.
 
 #include "base/currency.h"
 #include "payroll/taxitemfile.h"

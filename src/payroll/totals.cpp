@@ -55,6 +55,19 @@ Currency De88SdiWithheld;
 Currency De88UiWages;
 Currency NyUiTaxableWages;
 
+Currency CaUiWages;
+Currency CaEttWages;
+Currency CaDiWages;
+Currency CaDiWages2;
+Currency CaPitWithheld;
+Currency CaUiRate;
+Currency CaDiRate;
+
+std::int16_t EmployeeCount = 0;
+Currency ReportTotalWages;
+Currency ReportGrossWages;
+Currency TotalTaxableWages;
+
 QString CreditReductionState;
 Currency StateUiRate;
 
@@ -103,30 +116,57 @@ void ResetPayrollTotals(shell::ReportCode code) {
                       &CovidSickLeaveTax, &CovidFamilyLeaveTax, &CovidLeaveWagesAfterMar21,
                       &CovidLeaveExpensesAfterMar21, &CovidLeaveAgreementAfterMar21, &CovidNonrefCobra,
                       &CovidNonrefSickFamilyAfterMar21, &CovidRefCobra, &CovidRefSickFamilyAfterMar21,
-                      &CovidRetentionQ3, &CovidRetentionQ4, &DepositsAndCredits944, &DepositsLessAdvances944}) {
+                      &CovidRetentionQ3, &CovidRetentionQ4, &DepositsAndCredits944, &DepositsLessAdvances944,
+                      &CaUiWages}) {
     *v = Currency();
   }
   CovidCobraCount = 0;
 
-  if (code == 30 || code == 32 || code == 33 || code == 34 || code == 48) {
+  const bool stateWithholding = isStateWithholdingReport(code);
+  if (stateWithholding || code == 30) {
     for (EmployeeMonthEntry& e : EmployeeMonthWages) {
       e.Name.clear();
       e.Wages.clear();
     }
   }
-  if (code == 20 || code == 37) QuarterLiability.clear();
-  if (code == 21 || code == 33 || code == 48 || code == 50) {
+  if (code == 20 || isQuarterlyStateWithholdingReport(code)) QuarterLiability.clear();
+  if (stateWithholding || code == 21 || code == 50) {
     MonthlyLiability.clear();
     LiabilityGrid.clear();
     MonthlyPayments.clear();
   }
 }
 
-int quarterLiabilitySlot(const QDate& date, const QString& quarterNumber) {
+bool isStateWithholdingReport(shell::ReportCode code) {
+  switch (code) {
+    case 27:
+    case 32:
+    case 33:
+    case 34:
+    case 36:
+    case 37:
+    case 47:
+    case 48: return true;
+    default: return false;
+  }
+}
+
+bool isQuarterlyStateWithholdingReport(shell::ReportCode code) {
+  return isStateWithholdingReport(code) && code != 33 && code != 48;
+}
+
+int quarterOf(const QDate& date) { return (date.month() - 1) / 3 + 1; }
+
+int monthOfQuarter(const QDate& date, const QString& quarterNumber) {
   int month = date.month();
   if (quarterNumber == u"2") month -= 3;
   else if (quarterNumber == u"3") month -= 6;
   else if (quarterNumber == u"4") month -= 9;
+  return month;
+}
+
+int quarterLiabilitySlot(const QDate& date, const QString& quarterNumber) {
+  const int month = monthOfQuarter(date, quarterNumber);
   if (month < 1 || month > 3) {
     throw RunError(errnum::kSubscript, QStringLiteral("Subscript out of range: %1 is not in quarter %2")
                                            .arg(date.toString(QStringLiteral("MM/dd/yyyy")), quarterNumber));
@@ -151,6 +191,11 @@ void resetPayrollTotalsState() {
   MonthlyPayments.clear();
   AddlMedicareWages = Currency();
   StateUiRate = Currency();
+  for (Currency* v : {&CaEttWages, &CaDiWages, &CaDiWages2, &CaPitWithheld, &CaUiRate, &CaDiRate, &ReportTotalWages,
+                      &ReportGrossWages, &TotalTaxableWages}) {
+    *v = Currency();
+  }
+  EmployeeCount = 0;
   CreditReductionState.clear();
 }
 

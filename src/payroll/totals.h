@@ -128,6 +128,24 @@ extern Currency De88SdiWithheld;
 extern Currency De88UiWages;
 extern Currency NyUiTaxableWages;
 
+// ---- California totals ---------------------------------------------------------------------------
+// The California road sets them; of the tax-item import only the per-employee rows add to CaUiWages
+// (the wage base of California employer unemployment lines of employees who have a row). The
+// company-data step copies them into CompanyInfo.
+extern Currency CaUiWages;      // UI taxable wages (UIWages, and the base of UIAmount)
+extern Currency CaEttWages;     // Employment Training Tax wages, a copy of CaUiWages
+extern Currency CaDiWages;      // SDI taxable wages (DIWages)
+extern Currency CaDiWages2;     // the second SDI wage amount of tax year 2000, quarters 2-4 (DIWages2)
+extern Currency CaPitWithheld;  // personal income tax withheld (PITWithheld)
+extern Currency CaUiRate;       // percent; set by the California readers, never summed or reset
+extern Currency CaDiRate;       // percent; likewise
+
+// ---- Totals of the employees' wage rows (CalcWageTotals, wagetotals.h, and the state builders) ---
+extern std::int16_t EmployeeCount;  // HoursWages rows with wages
+extern Currency ReportTotalWages;   // their EmpTotalWages
+extern Currency ReportGrossWages;   // the same sum, as the builders that print gross wages read it
+extern Currency TotalTaxableWages;  // their EmpTaxable
+
 // The state of the FUTA credit reduction: the state of the last employer unemployment item the
 // import met. One state only, even when the company pays unemployment in several.
 extern QString CreditReductionState;
@@ -165,11 +183,30 @@ extern std::int16_t CovidCobraCount;
 extern Currency DepositsAndCredits944;
 extern Currency DepositsLessAdvances944;
 
-// The start of a gathering that does not merge: every value above to zero except StateUiRate,
-// CreditReductionState and AddlMedicareWages (their writers set them); EmployeeMonthWages emptied
-// for reports 30, 32, 33, 34 and 48; QuarterLiability for 20 and 37; MonthlyLiability and
-// LiabilityGrid (with MonthlyPayments, which stands for its payment column) for 21, 33, 48 and 50.
+// The start of a gathering that does not merge: the federal, state withholding, FUTA, DE-88, New York
+// UI and COVID-era values, W2Count, EmployeeCount941 and CaUiWages to zero; StateUiRate,
+// CreditReductionState and AddlMedicareWages are left (their writers set them), and so are the other
+// California totals (the California road resets them) and the wage-row totals (CalcWageTotals and the
+// builders start them from zero themselves).
+// The tables are emptied for the reports whose gathering fills them, so that no gathering adds to
+// what an earlier one left: QuarterLiability for Form 941 (20) and the quarterly state withholding
+// returns (27, 32, 34, 36, 37, 47); MonthlyLiability and LiabilityGrid, with MonthlyPayments (the
+// grid's payment column), for Forms 943 and 944 (21, 50) and every state withholding return (those
+// and 33, 48); EmployeeMonthWages for every state withholding return and Form 1700-HI (30). Other
+// reports leave the tables as they are.
 void ResetPayrollTotals(shell::ReportCode code);
+
+// Whether the report's import takes its lines into the state withholding totals (27, 32, 33, 34, 36,
+// 37, 47, 48), and whether it is one of the quarterly ones, whose lines also go into QuarterLiability
+// (all of them but the annual 33 and 48).
+bool isStateWithholdingReport(shell::ReportCode code);
+bool isQuarterlyStateWithholdingReport(shell::ReportCode code);
+
+// The calendar quarter (1-4) of a date.
+int quarterOf(const QDate& date);
+// The month of the quarter: the calendar month less 3, 6 or 9 when the selected quarter is "2", "3"
+// or "4", unchanged for any other text; outside 1-3 for a date outside that quarter.
+int monthOfQuarter(const QDate& date, const QString& quarterNumber);
 
 // The slot of QuarterLiability for a date of the selected quarter ("1" to "4"): 31 x (month of
 // the quarter - 1) + day. A date outside the quarter raises RunError kSubscript: it has no day in

@@ -320,7 +320,8 @@ TEST_F(ImportEnd, AStepNotYetAvailableIsSaidAndAReportWithoutOneRunsNothing) {
   EXPECT_EQ(shell::ContinueFlag, u"Y");
 }
 
-// Which totals a gathering that does not merge starts from zero, by report.
+// Which totals a gathering that does not merge starts from zero, by report: the values always, and
+// the tables that the report's own gathering fills.
 struct ResetCase {
   const char* text;
   int code;
@@ -334,7 +335,7 @@ class Reset : public ::testing::TestWithParam<ResetCase> {
   void TearDown() override { payroll::resetPayrollTotalsState(); }
 };
 
-TEST_P(Reset, ClearsTheValuesAndOnlyTheTablesTheReportReads) {
+TEST_P(Reset, ClearsTheValuesAndTheTablesTheReportsGatheringFills) {
   const ResetCase& c = GetParam();
   const Currency one = Currency::fromDollars(1);
   QuarterLiability[97] = one;
@@ -347,6 +348,8 @@ TEST_P(Reset, ClearsTheValuesAndOnlyTheTablesTheReportReads) {
   payroll::W2Count = 3;
   payroll::CovidCobraCount = 2;
   payroll::StateUiRate = one;
+  payroll::CaUiWages = one;
+  payroll::CaUiRate = one;
 
   payroll::ResetPayrollTotals(c.code);
 
@@ -360,17 +363,21 @@ TEST_P(Reset, ClearsTheValuesAndOnlyTheTablesTheReportReads) {
   EXPECT_EQ(payroll::W2Count, 0);
   EXPECT_EQ(payroll::CovidCobraCount, 0);
   EXPECT_EQ(payroll::StateUiRate, one);
+  EXPECT_TRUE(payroll::CaUiWages.isZero());
+  EXPECT_EQ(payroll::CaUiRate, one);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, Reset,
                          ::testing::Values(ResetCase{"941", 20, true, false, false},
-                                           ResetCase{"A1-QRT", 37, true, false, false},
+                                           ResetCase{"A1-QRT", 37, true, true, true},
                                            ResetCase{"943", 21, false, true, false},
                                            ResetCase{"944", 50, false, true, false},
                                            ResetCase{"A-3", 33, false, true, true},
                                            ResetCase{"IL-W-3", 48, false, true, true},
                                            ResetCase{"1700-HI", 30, false, false, true},
-                                           ResetCase{"IL-941", 27, false, false, false}),
+                                           ResetCase{"IL-941", 27, true, true, true},
+                                           ResetCase{"A1-WP", 36, true, true, true},
+                                           ResetCase{"UI report", 14, false, false, false}),
                          test::NameByFirstField());
 
 TEST(LineBlocks, TheFirstBlockOfTheReportsKindTakesTheLine) {

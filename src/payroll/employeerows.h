@@ -1,0 +1,66 @@
+#pragma once
+// The employees' HoursWages rows as a payroll reader changes them line by line: the changes are
+// gathered in memory and stored together, one seek, edit and update per changed row, instead of a
+// seek, edit and update per payroll line (a quarter of weekly paychecks has a dozen lines per
+// employee and item). What a row holds after store() is what the line-by-line edits would have left.
+//
+// A row is found as the "EmpName" index finds it: the name's letter case does not matter, and of
+// rows with the same name the first in index order is the one. Names are looked up once; later lines
+// of the same name reach the same pending row without the database.
+//
+// A reader that must not leave half a line behind when a step fails changes a copy of the row and
+// puts it back when the line is complete:
+//   if (EmployeeRows::Row* row = rows.find(name)) {
+//     EmployeeRows::Row next = *row;
+//     next.add(u"EmpTotalWages"_s, wages);
+//     next.setDate(...);                 // may throw: *row is untouched
+//     *row = std::move(next);
+//   }
+
+#include "base/currency.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QString>
+#include <deque>
+#include <utility>
+#include <vector>
+
+namespace payroll {
+
+class EmployeeRows {
+ public:
+  // The pending changes of one row.
+  class Row {
+   public:
+    // Adds the amount to a money column.
+    void add(const QString& column, base::Currency amount);
+    // Sets a yes/no column on (flags are only ever set on).
+    void setOn(const QString& column);
+    // The Date text: as the row held it when it was found, or as last set.
+    const QString& date() const { return date_; }
+    void setDate(const QString& text);
+
+   private:
+    friend class EmployeeRows;
+    QString key_;  // the name that found the row
+    QString date_;
+    bool dateChanged_ = false;
+    std::vector<std::pair<QString, base::Currency>> amounts_;
+    std::vector<QString> flags_;
+  };
+
+  // The row of the employee in shell::HoursWagesRs (index "EmpName" chosen), or nullptr when the
+  // employee has none. The pointer stays valid until the object goes.
+  Row* find(const QString& name);
+
+  // Stores every pending change into its row (amounts added to what the row holds) and forgets the
+  // changes. Database failures are thrown as they come; rows stored before stay stored.
+  void store();
+
+ private:
+  QHash<QString, Row*> byName_;  // nullptr: the name has no row
+  QHash<qint64, Row*> byId_;
+  std::deque<Row> rows_;
+};
+
+}  // namespace payroll
