@@ -1,6 +1,8 @@
 // The tax-item payroll file and its import for the large company's first quarter, at four company
-// sizes: writing payroll.txt from the payroll detail report and reading it into the Form 941 totals
-// must take time in proportion to the report's rows.
+// sizes: writing payroll.txt from the payroll detail report and reading it into the totals must take
+// time in proportion to the report's rows. Four reports: Form 941 (the federal block), an
+// unemployment report of every state (a HoursWages row edited for every line), the Illinois
+// withholding return (the employees' monthly wages) and Form 940 (FUTA and the rows).
 
 #include "base/msgport.h"
 #include "base/wait.h"
@@ -15,6 +17,7 @@
 #include "samplecompany/generator.h"
 #include "shell/qbstate.h"
 #include "shell/reportflags.h"
+#include "shell/reportregistry.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
 #include "shell/workdatabase.h"
@@ -53,6 +56,7 @@ class RecordingPort : public base::MessagePort {
 struct Quarter {
   std::shared_ptr<const qb::MsgSetResponse> answer;
   std::int64_t rows = 0;
+  QStringList employees;
 };
 
 const Quarter& quarterOf(int employees) {
@@ -76,6 +80,7 @@ const Quarter& quarterOf(int employees) {
   quickbooks::appendReportRequests(*set, in);
   Quarter q;
   q.answer = sm.doRequests(*set);
+  for (const qb::Employee& e : company->employees) q.employees << e.name;
   q.rows = q.answer->responseList().getAt(2).reportRet()->rowCount();
 
   // The items as the package prints its listing with the columns the program asks for, read by the
@@ -93,32 +98,75 @@ const Quarter& quarterOf(int employees) {
   return made.emplace(employees, std::move(q)).first->second;
 }
 
-void BM_WriteAndImportQuarter(benchmark::State& state) {
+// The employees' HoursWages rows, as the employee reader writes them at the start of a gathering.
+void employeeRowsOf(const Quarter& q) {
+  static const Quarter* rowsOf = nullptr;
+  if (rowsOf == &q) return;
+  rowsOf = &q;
+  shell::WorkDb.execute(QStringLiteral("DeleteAll"));
+  platform::workdb::Transaction writes(shell::WorkDb);
+  for (const QString& name : q.employees) {
+    shell::HoursWagesRs.addNew();
+    shell::HoursWagesRs[QStringLiteral("EmpName")] = name;
+    shell::HoursWagesRs[QStringLiteral("Date")] = QStringLiteral("0");
+    shell::HoursWagesRs.update();
+  }
+  writes.commit();
+}
+
+// The main window's report list.
+QComboBox* reports = nullptr;
+
+// The report chosen in the main window, with the flags and state Get Payroll Data sets for it.
+void chooseReport(int code) {
+  reports->clear();
+  reports->addItem(QStringLiteral("Report %1").arg(code), code);
+  reports->setCurrentIndex(0);
+  shell::SetReportGroupFlags(code);
+  shell::SelectedReportState = code == 27 ? QStringLiteral("IL") : QStringLiteral("All");
+}
+
+void BM_WriteAndImportQuarter(benchmark::State& state, int code) {
   RecordingPort port;
   base::setPort(&port);
   const Quarter& q = quarterOf(static_cast<int>(state.range(0)));
+  employeeRowsOf(q);
+  chooseReport(code);
   for (auto _ : state) {
     shell::QbResponseList = shell::ResponseListHandle(q.answer);
     shell::ContinueFlag = QStringLiteral("Y");
     payroll::CreateQMPayrollFileBWR();
     payroll::GetPayrollDataTaxItemBWR();
     benchmark::DoNotOptimize(payroll::QuarterLiability[97]);
+    benchmark::DoNotOptimize(payroll::AmountPaidToState);
   }
-  if (!port.messages.isEmpty()) state.SkipWithError(port.messages.join(u" / ").toStdString().c_str());
+  // The benchmark library keeps the text's address until it reports, so the text must outlive the run.
+  static std::string error;
+  if (!port.messages.isEmpty()) {
+    error = port.messages.join(u" / ").toStdString();
+    state.SkipWithError(error.c_str());
+  }
   base::setPort(nullptr);
   state.SetComplexityN(q.rows);
   state.counters["rows"] = static_cast<double>(q.rows);
   state.counters["rows/s"] = benchmark::Counter(static_cast<double>(q.rows), benchmark::Counter::kIsIterationInvariantRate);
   state.counters["MB file"] = static_cast<double>(QFileInfo(payroll::payrollFilePath()).size()) / 1e6;
 }
-BENCHMARK(BM_WriteAndImportQuarter)
-    ->Arg(625)
-    ->Arg(1250)
-    ->Arg(2500)
-    ->Arg(5000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(2)
-    ->Complexity(benchmark::oN);
+// One benchmark a report, each fitted over the four company sizes.
+void registerBenchmarks() {
+  for (const int code : {20, 14, 27, 51}) {
+    benchmark::RegisterBenchmark(("BM_WriteAndImportQuarter/report:" + std::to_string(code)).c_str(),
+                                 BM_WriteAndImportQuarter, code)
+        ->ArgName("employees")
+        ->Arg(625)
+        ->Arg(1250)
+        ->Arg(2500)
+        ->Arg(5000)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(2)
+        ->Complexity(benchmark::oN);
+  }
+}
 
 }  // namespace
 
@@ -127,7 +175,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   base::setPauser([](int) {});
 
-  // A work folder with a fresh working database, and a main window whose chosen report is Form 941.
+  // A work folder with a fresh working database, and a main window with its report list.
   QTemporaryDir dir;
   shell::WorkDir = dir.path() + u'/';
   QFile::copy(QStringLiteral(QM_PROGRAM_DIR "/BWK.mdb"), shell::WorkDir + u"BWK.mdb");
@@ -135,14 +183,15 @@ int main(int argc, char** argv) {
   shell::ResetWorkDatabase();
   QWidget window;
   window.setObjectName(QStringLiteral("Form1BWR"));
-  auto* reports = new QComboBox(&window);
+  reports = new QComboBox(&window);
   reports->setObjectName(QStringLiteral("Combo2"));
-  reports->addItem(QStringLiteral("Federal 941"), 20);
-  reports->setCurrentIndex(0);
-  shell::SelectedReportState = QStringLiteral("All");
   shell::QuarterNumber = QStringLiteral("1");
-  shell::SetReportGroupFlags(20);
+  shell::FromDateShort = QDate(2025, 1, 1);
+  shell::ToDateShort = QDate(2025, 3, 31);
+  // Form 940's own step at the end of the import belongs to the FUTA dialog, which is not linked here.
+  shell::registerReportHook(51, shell::ReportHook::ImportEnd, [] {});
 
+  registerBenchmarks();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
