@@ -10,10 +10,10 @@
 #include "payroll/wagetotals.h"
 #include "quickbooks/employees.h"
 #include "quickbooks/itemroads_fixture.h"
+#include "quickbooks/sample_figures.h"
 #include "shell/reportflags.h"
 #include "shell/reportregistry.h"
 
-#include <QtCore/QSet>
 #include <map>
 
 namespace {
@@ -68,46 +68,19 @@ struct ExpectedRow {
 
 TEST_F(SampleImport, FirstQuarterOf2025MatchesTheCompanysPaychecks) {
   ASSERT_NO_FATAL_FAILURE(gatherAndImport(20, 1));
-  const qb::Company& company = *qbtest::sampleCompany();
+  const qbtest::Quarter941Figures expected = qbtest::company941Quarter(QDate(2025, 1, 1), QDate(2025, 3, 31));
+  ASSERT_GT(expected.paychecks, 100);
+  ASSERT_GT(expected.ssWages, Currency::fromDollars(100000));
 
-  // What the company's transactions of the quarter say, line by line.
-  Currency ssWages, ssTips, medicareWages, incomeTax, liability, liabilityMarch;
-  QSet<int> paidInMarch;
-  int paychecks = 0;
-  for (const qb::Transaction& t : company.transactionsBetween(QDate(2025, 1, 1), QDate(2025, 3, 31))) {
-    if (t.employee < 0) continue;  // liability checks are the deposits, not the liability
-    if (t.kind == qb::TxnKind::Paycheck) ++paychecks;
-    for (const qb::TxnLine& line : company.linesOf(t)) {
-      const QString& tracking = company.items[static_cast<std::size_t>(line.item)].tracking;
-      if (!payroll::isFederalTaxClass(tracking)) continue;
-      liability -= line.amount;
-      if (t.date.month() == 3) {
-        liabilityMarch -= line.amount;
-        paidInMarch.insert(t.employee);
-      }
-      if (t.kind != qb::TxnKind::Paycheck) continue;
-      if (tracking == u"SS Tax") {
-        ssWages += line.base - line.tips;
-        ssTips += line.tips;
-      } else if (tracking == u"Medicare") {
-        medicareWages += line.base;
-      } else if (tracking == u"Federal") {
-        incomeTax -= line.amount;
-      }
-    }
-  }
-  ASSERT_GT(paychecks, 100);
-  ASSERT_GT(ssWages, Currency::fromDollars(100000));
-
-  EXPECT_EQ(payroll::SsWages, ssWages);
-  EXPECT_EQ(payroll::SsTips, ssTips);
-  EXPECT_EQ(payroll::MedicareWages, medicareWages);
-  EXPECT_EQ(payroll::IncomeTaxWithheld, incomeTax);
-  EXPECT_EQ(payroll::QuarterLiability[97], liability);
-  EXPECT_EQ(payroll::QuarterLiability[96], liabilityMarch);
+  EXPECT_EQ(payroll::SsWages, expected.ssWages);
+  EXPECT_EQ(payroll::SsTips, expected.ssTips);
+  EXPECT_EQ(payroll::MedicareWages, expected.medicareWages);
+  EXPECT_EQ(payroll::IncomeTaxWithheld, expected.incomeTax);
+  EXPECT_EQ(payroll::QuarterLiability[97], expected.liability);
+  EXPECT_EQ(payroll::QuarterLiability[96], expected.liabilityMonth3);
   EXPECT_EQ(payroll::QuarterLiability[94] + payroll::QuarterLiability[95] + payroll::QuarterLiability[96],
             payroll::QuarterLiability[97]);
-  EXPECT_EQ(payroll::EmployeeCount941, paidInMarch.size());
+  EXPECT_EQ(payroll::EmployeeCount941, expected.paidInMonth3);
 }
 
 TEST_F(SampleImport, Year2025ForForm944PutsEveryLiabilityOnItsDayAndNoneAsADeposit) {

@@ -11,6 +11,7 @@
 #include "quickbooks/employees.h"
 #include "quickbooks/itemroads_fixture.h"
 #include "quickbooks/payments.h"
+#include "quickbooks/sample_figures.h"
 #include "shell/reportflags.h"
 #include "support/case_name.h"
 
@@ -184,46 +185,6 @@ TEST(PreviousPayments, ShowsThePlainNumberWithABlankForItsSign) {
 }
 
 // ---- GetPayments over the sample company ------------------------------------------------------------
-
-// What the company's liability checks and adjustments say for the items a report keeps: every line of
-// a check to an agency or of an adjustment dated within the queried days and paid through a day of the
-// period, signed as QuickBooks' report shows it.
-struct CompanyPayments {
-  Currency total;
-  std::array<Currency, 13> months{};
-  Currency adjustments;
-  int checksDatedAfterThePeriod = 0;   // paid after the period's end, for it
-  int checksForAnEarlierPeriod = 0;    // made in the period, for the period before
-};
-
-CompanyPayments companyPayments(QDate from, QDate to, QDate queryEnd, const std::function<bool(const qb::PayrollItem&)>& kept) {
-  const qb::Company& c = *sampleCompany();
-  CompanyPayments out;
-  for (const qb::Transaction& t : c.transactionsBetween(QDate(), QDate())) {
-    const bool check = t.kind == qb::TxnKind::LiabilityCheck && t.vendor >= 0;
-    if (!check && t.kind != qb::TxnKind::LiabilityAdjustment) continue;
-    Currency sum;
-    for (const qb::TxnLine& line : c.linesOf(t)) {
-      if (kept(c.items[static_cast<std::size_t>(line.item)])) sum += line.amount;
-    }
-    if (sum.isZero()) continue;
-    const bool queried = t.date >= from && t.date <= queryEnd;
-    const bool forThePeriod = t.paidThrough >= from && t.paidThrough <= to;
-    if (check && queried && t.paidThrough < from) ++out.checksForAnEarlierPeriod;
-    if (check && forThePeriod && t.date > to && queried) ++out.checksDatedAfterThePeriod;
-    if (!queried || !forThePeriod) continue;
-    out.total += sum;
-    out.months[static_cast<std::size_t>(t.paidThrough.month())] += sum;
-    if (!check) out.adjustments += sum;
-  }
-  return out;
-}
-
-bool federalItem(const qb::PayrollItem& i) {
-  return QStringList{QStringLiteral("Federal"), QStringLiteral("SS Tax"), QStringLiteral("Comp. SS Tax"),
-                     QStringLiteral("Medicare"), QStringLiteral("Comp. Medicare"), QStringLiteral("Medicare Addl Tax")}
-      .contains(i.tracking);
-}
 
 class Payments : public ItemRoads {
  protected:

@@ -14,6 +14,7 @@
 #include "shell/workdatabase.h"
 #include "support/scripted_port.h"
 #include "support/test_env.h"
+#include "support/workdb_peek.h"
 
 #include <gtest/gtest.h>
 
@@ -99,22 +100,7 @@ class StartupMachine : public ::testing::Test {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
 
-  // Row count of a table, read the way another program would (a plain connection).
-  static int rowsIn(const QString& databaseFile, const QString& table) {
-    int rows = -1;
-    {
-      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
-      db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
-      db.setDatabaseName(databaseFile);
-      if (db.open()) {
-        QSqlQuery q(db);
-        if (q.exec(QStringLiteral("SELECT COUNT(*) FROM \"") + table + u'"') && q.next())
-          rows = q.value(0).toInt();
-      }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("peek"));
-    return rows;
-  }
+  static int rowsIn(const QString& databaseFile, const QString& table) { return test::rowsIn(databaseFile, table); }
 
   // Puts one row into each of the named tables of a database file.
   static void addRowToEach(const QString& databaseFile, const QStringList& tables) {
