@@ -1,5 +1,7 @@
 #include "base/forms.h"
 
+#include <QtCore/QPointer>
+#include <QtWidgets/QApplication>
 #include <vector>
 
 namespace base {
@@ -18,6 +20,15 @@ void unloadAllForms() {
   // Unload in reverse order of first use, so a form created by another goes first.
   auto& list = unloaders();
   for (auto it = list.rbegin(); it != list.rend(); ++it) (*it)();
+}
+
+void unloadForm(const QString& objectName) {
+  // Guarded: deleting one window deletes the windows it owns, which may be later in the list.
+  std::vector<QPointer<QWidget>> windows;
+  for (QWidget* w : QApplication::topLevelWidgets()) windows.emplace_back(w);
+  for (const QPointer<QWidget>& w : windows) {
+    if (w && w->objectName() == objectName) delete w.data();
+  }
 }
 
 }  // namespace base

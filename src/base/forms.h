@@ -59,4 +59,9 @@ class Form {
 
 void unloadAllForms();
 
+// Unloads the loaded form of that objectName (a top-level window), as Form<T>::unload() would: the
+// next get() of its Form<T> creates it afresh with its load step. Nothing when none is loaded. For a
+// step that must discard a dialog owned by a layer it cannot name.
+void unloadForm(const QString& objectName);
+
 }  // namespace base

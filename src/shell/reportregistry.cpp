@@ -23,6 +23,7 @@ QString describe(ReportCode code, ReportHook kind) {
   const QString title = reportTitle(code);
   switch (kind) {
     case ReportHook::FiguresAfterGathering: return QStringLiteral("The figures of ") + title;
+    case ReportHook::DetailsAfterGathering: return QStringLiteral("The detail figures of ") + title;
     case ReportHook::ImportEnd: return QStringLiteral("The pages and figures of ") + title;
     case ReportHook::CompanyDataBuilder: return QStringLiteral("The company data of ") + title;
     case ReportHook::DetailDialog: return QStringLiteral("The details of ") + title;

@@ -16,6 +16,8 @@ namespace shell {
 
 enum class ReportHook {
   FiguresAfterGathering,  // Get Payroll Data: the report's figures once its payroll and payments are read
+  DetailsAfterGathering,  // Get Payroll Data, after its road whatever the outcome: the detail dialog filled
+                          // from what was gathered, loaded and not shown
   ImportEnd,              // the page builder or figure step the tax-item payroll import runs at its end
   CompanyDataBuilder,     // steps run when the company and period data reach the database (View Form)
   DetailDialog,           // View Details

@@ -93,6 +93,20 @@ TEST(Forms, CreatedOnFirstUseKeptWhileHiddenFreshAfterUnload) {
   EXPECT_FALSE(base::Form<frmCounted>::loaded());
 }
 
+TEST(Forms, UnloadedByNameLikeByType) {
+  gLoads = 0;
+  base::Form<frmCounted>::get().kept = QStringLiteral("value");
+  base::unloadForm(QStringLiteral("frmOther"));
+  EXPECT_TRUE(base::Form<frmCounted>::loaded());
+  base::unloadForm(QStringLiteral("frmCounted"));
+  EXPECT_FALSE(base::Form<frmCounted>::loaded());
+  EXPECT_EQ(base::Form<frmCounted>::get().kept, QString());
+  EXPECT_EQ(gLoads, 2);
+  base::unloadForm(QStringLiteral("frmCounted"));
+  base::unloadForm(QStringLiteral("frmCounted"));  // nothing loaded: nothing happens
+  EXPECT_FALSE(base::Form<frmCounted>::loaded());
+}
+
 class frmLoadsItself : public QWidget {
  public:
   void Form_Load() {
