@@ -4,6 +4,7 @@
 #include "base/forms.h"
 #include "base/msgport.h"
 #include "platform/desktop/desktop.h"
+#include "quickbooks/getpayrolldata.h"
 #include "shell/form1bwr.h"
 #include "shell/startup.h"
 #include "shell/workdatabase.h"
@@ -18,6 +19,9 @@ int main(int argc, char* argv[]) {
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   base::installFontSubstitutions();
   base::setApplicationTitle(QStringLiteral("Quillmate for QuickBooks"));
+
+  // The commands of the layers above the shell, behind the main window's buttons.
+  quickbooks::installGetPayrollData();
 
   // The start-up's last step shows the main window: loading it runs its load step, which shows it.
   shell::setShowMainWindowStep([] { base::Form<shell::Form1BWR>::get(); });
