@@ -180,7 +180,12 @@ bool GetPaymentDataBWR() {
 
 void GetPayments() {
   base::setWaitCursor();
-  if (shell::MergeFlag == u"N") payroll::TotalDeposits = Currency();
+  // A gathering that does not merge starts its payments from nothing: the month totals too, or
+  // a second gathering in the same run would add its payments to the first one's.
+  if (shell::MergeFlag == u"N") {
+    payroll::TotalDeposits = Currency();
+    payroll::MonthlyPayments.clear();
+  }
   const PaymentTotals before;
   // No partial total stays or shows as the period's payments.
   const auto discard = [&before] {

@@ -314,6 +314,18 @@ TEST_F(Payments, TheCaliforniaQuarterlyReportAsksUntilJanuaryButSumsOnlyItsQuart
             companyPayments(QDate(2024, 4, 1), QDate(2024, 12, 31), QDate(2025, 1, 31), california).total);
 }
 
+TEST_F(Payments, AnUnmergedGatheringStartsItsPaymentsFromNothing) {
+  ASSERT_NO_FATAL_FAILURE(gatherWithItems(20, 2025, 1));
+  payroll::TotalDeposits = Currency::fromDollars(1000);
+  payroll::MonthlyPayments[2] = Currency::fromDollars(1000);  // left by an earlier gathering
+
+  quickbooks::GetPayments();
+
+  const CompanyPayments company = companyPayments(QDate(2025, 1, 1), QDate(2025, 3, 31), QDate(2025, 4, 30), federalItem);
+  EXPECT_EQ(payroll::TotalDeposits, company.total);
+  EXPECT_EQ(monthlyPayments(), company.months);
+}
+
 TEST_F(Payments, AMergedCompanysPaymentsAddToThoseGatheredBefore) {
   ASSERT_NO_FATAL_FAILURE(gatherWithItems(20, 2025, 1));
   shell::MergeFlag = QStringLiteral("Y");
