@@ -72,8 +72,14 @@ class TaxItemWriter {
     out_.writeLine(headerLine(layout_));
     rateBoxes_ = {shell::mainWindowBox(QStringLiteral("Text39")), shell::mainWindowBox(QStringLiteral("Text27"))};
 
-    const qb::ReportRet* report = shell::QbResponseList.getAt(2).reportRet();
-    if (!report) throw qb::Error(qb::kErrValueNotSet, QStringLiteral("The response carries no report."));
+    const qb::Response& answer = shell::QbResponseList.getAt(2);
+    const qb::ReportRet* report = answer.reportRet();
+    if (!report) {
+      // When QuickBooks refused the report, its own reason tells the user what to do about it.
+      const bool refused = answer.statusCode() != 0 && !answer.statusMessage().isEmpty();
+      throw qb::Error(qb::kErrValueNotSet,
+                      refused ? answer.statusMessage() : QStringLiteral("The response carries no report."));
+    }
     if (report->hasReportData() && report->hasRowList()) {
       const int rows = report->rowCount();
       for (int i = 0; i < rows; ++i) {

@@ -326,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(
               q.failRequests(qb::QueryKind::PayrollDetailReport, 0, 3250,
                              QStringLiteral("This feature is not enabled or not available."));
             },
-            {{QStringLiteral("Error in CreateQMPayrollFileBWR - -2147220734 The response carries no report."),
+            {{QStringLiteral("Error in CreateQMPayrollFileBWR - -2147220734 This feature is not enabled or not available."),
               Answer::Ok}}},
         FailureCase{"the tax payments refused",
                     [](qb::SimulatedQuickBooks& q) {
