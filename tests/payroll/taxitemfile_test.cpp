@@ -153,16 +153,27 @@ TEST_F(PayrollFile, AFailureLeavesThePartialFileAndStopsTheGathering) {
 
 TEST_F(PayrollFile, AnAnswerWithoutAReportAtPositionTwoIsReportedWithTheSdksNumber) {
   chooseReport(20);
-  const auto set = platform::qbsdk::MsgSetResponse::fromXml(
-      "<QBXML><QBXMLMsgsRs><CompanyQueryRs statusCode=\"0\"/><EmployeeQueryRs statusCode=\"0\"/>"
-      "<PayrollDetailReportQueryRs statusCode=\"3150\" statusMessage=\"missing\"/></QBXMLMsgsRs></QBXML>");
-  shell::QbResponseList = shell::ResponseListHandle(set);
-  port_.expectMessage(QStringLiteral("Error in CreateQMPayrollFileBWR - %1 The response carries no report.")
-                          .arg(platform::qbsdk::kErrValueNotSet),
-                      base::Answer::Ok, QStringLiteral("Error"));
-  payroll::CreateQMPayrollFileBWR();
-  EXPECT_EQ(payrollFile(), crlfLines({kHeader}));
-  EXPECT_EQ(shell::ContinueFlag, u"N");
+  // QuickBooks' reason when it refused the report; our own words when it said nothing.
+  const struct {
+    const char* status;
+    const char* shown;
+  } answers[] = {{R"(statusCode="3150" statusMessage="missing")", "missing"},
+                 {R"(statusCode="0")", "The response carries no report."}};
+  for (const auto& a : answers) {
+    const auto set = platform::qbsdk::MsgSetResponse::fromXml(
+        QByteArray("<QBXML><QBXMLMsgsRs><CompanyQueryRs statusCode=\"0\"/><EmployeeQueryRs statusCode=\"0\"/>"
+                   "<PayrollDetailReportQueryRs ") +
+        a.status + "/></QBXMLMsgsRs></QBXML>");
+    shell::QbResponseList = shell::ResponseListHandle(set);
+    port_.expectMessage(QStringLiteral("Error in CreateQMPayrollFileBWR - %1 %2")
+                            .arg(platform::qbsdk::kErrValueNotSet)
+                            .arg(QString::fromLatin1(a.shown)),
+                        base::Answer::Ok, QStringLiteral("Error"));
+    shell::ContinueFlag = QStringLiteral("Y");
+    payroll::CreateQMPayrollFileBWR();
+    EXPECT_EQ(payrollFile(), crlfLines({kHeader}));
+    EXPECT_EQ(shell::ContinueFlag, u"N");
+  }
 }
 
 // Which items the file keeps, by report and item.
