@@ -52,16 +52,8 @@ void retitle(PdfKit& kit, int page) {
   }
 }
 
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
+using test::writeFile;
+QByteArray readAll(const QString& path) { return test::readFile(path); }
 
 class PdfKitTest : public ::testing::Test {
  protected:

@@ -86,15 +86,8 @@ class ItemsFixture : public ::testing::Test {
 
   QString workFile(const char* name) const { return workDir_ + QString::fromUtf8(name); }
 
-  static void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    f.write(bytes);
-  }
-  static QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
+  static void writeFile(const QString& path, const QByteArray& bytes) { test::writeFile(path, bytes); }
+  static QByteArray readFile(const QString& path) { return test::readFile(path); }
 
   // Every PayItems row by item name: the seven written fields, joined by "|".
   static std::map<QString, QString> payItemRows() {

@@ -90,15 +90,8 @@ class StartupMachine : public ::testing::Test {
   QString workFolder() const { return documents_ + QStringLiteral("/NVK Software/Quillmate/"); }
   QString workFile(const QString& name) const { return workFolder() + name; }
 
-  static void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    f.write(bytes);
-  }
-  static QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
+  static void writeFile(const QString& path, const QByteArray& bytes) { test::writeFile(path, bytes); }
+  static QByteArray readFile(const QString& path) { return test::readFile(path); }
 
   static int rowsIn(const QString& databaseFile, const QString& table) { return test::rowsIn(databaseFile, table); }
 

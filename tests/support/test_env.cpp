@@ -1,6 +1,9 @@
 #include "support/test_env.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
+
+#include <gtest/gtest.h>
 
 namespace test {
 
@@ -13,6 +16,16 @@ QString dataPath(const QString& relative) {
   QString root = qEnvironmentVariable("QM_TEST_DATA");
   if (root.isEmpty()) root = QStringLiteral(QM_TEST_DATA_DEFAULT);
   return QDir(root).filePath(relative);
+}
+
+QByteArray readFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) ADD_FAILURE() << "cannot write " << path.toStdString();
 }
 
 }  // namespace test

@@ -12,7 +12,7 @@ namespace platform::desktop {
 
 namespace {
 
-// Splits an Exec value into words as the desktop entry specification quotes them.
+// Splits an Exec value into words, undoing the quoting that desktop entry files use.
 QStringList execWords(const QString& exec) {
   QStringList words;
   QString word;
