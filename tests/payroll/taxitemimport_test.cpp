@@ -311,7 +311,7 @@ TEST_F(ImportEnd, AnErrorTheStepDoesNotCatchReachesTheErrorExit) {
 TEST_F(ImportEnd, AStepNotYetAvailableIsSaidAndAReportWithoutOneRunsNothing) {
   chooseReport(42);
   port_.expectMessage(
-      QStringLiteral("The pages and figures of \"North Carolina - NCUI 101 Quarterly\" is not available in this version."));
+      QStringLiteral("Making the pages and figures of \"North Carolina - NCUI 101 Quarterly\" is not available in this version."));
   payroll::GetPayrollDataTaxItemBWR();
   EXPECT_EQ(shell::ContinueFlag, u"Y");
 

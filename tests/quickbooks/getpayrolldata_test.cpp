@@ -227,7 +227,7 @@ TEST_F(GetPayrollData, Federal941ForTheFirstQuarterOf2025) {
 TEST_F(GetPayrollData, FiguresNoModuleProvidesYetAreSaidToBeMissingAndTheDataStillGathered) {
   shell::resetReportRegistry();
   choose(20, 2025, 1);
-  port->expectMessage(QStringLiteral("The figures of \"Federal 941\" is not available in this version."));
+  port->expectMessage(QStringLiteral("Working out the figures of \"Federal 941\" is not available in this version."));
   port->expectMessage(kGathered);
   ASSERT_NO_FATAL_FAILURE(clickGetPayrollData());
   EXPECT_EQ(shell::ContinueFlag, u"Y");

@@ -44,7 +44,7 @@ TEST_F(Registry, RunsTheRoutineRegisteredForTheCodeAndKind) {
 
 TEST_F(Registry, ARoutineNobodyRegisteredSaysSoAndReportsNotRun) {
   shell::registerReportHook(20, shell::ReportHook::ImportEnd, [] {});
-  port.expectMessage(QStringLiteral("The pages and figures of \"Texas - C-4 Continuation\" is not available in this version."));
+  port.expectMessage(QStringLiteral("Making the pages and figures of \"Texas - C-4 Continuation\" is not available in this version."));
   EXPECT_FALSE(shell::runReportHook(13, shell::ReportHook::ImportEnd));
 }
 
