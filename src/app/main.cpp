@@ -17,6 +17,7 @@
 #include "shell/frmqbopt.h"
 #include "shell/startup.h"
 #include "shell/workdatabase.h"
+#include "states/registration.h"
 
 #include <QtCore/QLocale>
 #include <QtWidgets/QApplication>
@@ -40,6 +41,7 @@ int main(int argc, char* argv[]) {
   shell::installAbout();
   // The report modules' routines, reached through the report registry.
   federal::registerFederalReports();
+  states::registerStateReports();
   // The 943 frame's "COVID Info" shows the federal module's worksheets.
   federal::covid::installCovidCommands();
   dispatch::registerPrintedReports();

@@ -1,0 +1,11 @@
+#include "states/registration.h"
+
+#include "dispatch/reset.h"
+
+namespace states {
+
+void registerStateReports() {}
+
+void resetProgramState() { dispatch::resetProgramState(); }
+
+}  // namespace states
