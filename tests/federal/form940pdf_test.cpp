@@ -6,10 +6,10 @@
 #include "federal/futa/form940pdf.h"
 #include "base/format.h"
 #include "base/forms.h"
+#include "dispatch/field_cases.h"
 #include "dispatch/viewform.h"
 #include "federal/futa/frmfutadetails.h"
 #include "federal/futa/futavalues.h"
-#include "field_cases.h"
 #include "sample_gathering.h"
 #include "shell/pdfshow.h"
 #include "shell/reportregistry.h"
@@ -330,7 +330,7 @@ TEST_F(Sample940Form, Year2025ReadsBackFieldByFieldWithScheduleACreditReduction)
   EXPECT_EQ(field("ca"), u"Off");
   EXPECT_EQ(field("c2_01(0)"), u"Off") << "no designee";
   EXPECT_TRUE(test::pdf::pageText(result(), 1).contains(field("f1_018(0)")));
-  federaltest::keepRendering(result(), QStringLiteral("FilledIn940-2025-page1"));
+  dispatchtest::keepRendering(result(), QStringLiteral("FilledIn940-2025-page1"));
 }
 
 TEST_F(Sample940Form, SmallCompanyOf2005Gets940EZAndOf2006The940) {
@@ -353,7 +353,7 @@ TEST_F(Sample940Form, SmallCompanyOf2005Gets940EZAndOf2006The940) {
   EXPECT_EQ(field("f1-22") + u'.' + field("f1-23"), u"56.00");
   EXPECT_EQ(field("f1-26"), u"") << "FUTA tax of 224.00: no quarterly record";
   EXPECT_EQ(field("f1-41") + u'.' + field("f1-42"), u"56.00");
-  federaltest::keepRendering(result("FilledIn940EZ.pdf"), QStringLiteral("FilledIn940EZ-2005-page1"));
+  dispatchtest::keepRendering(result("FilledIn940EZ.pdf"), QStringLiteral("FilledIn940EZ-2005-page1"));
 
   smallCompany(2006);
   shell::runReportHook(shell::ReportCode::Federal940, shell::ReportHook::FormOutput);

@@ -3,8 +3,8 @@
 // View Form, then the produced FilledIn941.pdf read back field by field and its first page rendered.
 
 #include "federal/f941/form941pdf.h"
+#include "dispatch/field_cases.h"
 #include "dispatch/viewform.h"
-#include "field_cases.h"
 #include "sample941_fixture.h"
 #include "shell/pdfshow.h"
 #include "shell/reportregistry.h"
@@ -79,7 +79,7 @@ Return941 aReturn() {
 struct FieldCase {
   const char* text;
   std::function<void(Return941&)> change;
-  federaltest::ExpectedFields expected;
+  dispatchtest::ExpectedFields expected;
 };
 
 class Fields941 : public ::testing::TestWithParam<FieldCase> {};
@@ -87,7 +87,7 @@ class Fields941 : public ::testing::TestWithParam<FieldCase> {};
 TEST_P(Fields941, WrittenAsTheFormWantsThem) {
   Return941 r = aReturn();
   GetParam().change(r);
-  federaltest::expectFields(federal::f941::fields941(r), GetParam().expected);
+  dispatchtest::expectFields(federal::f941::fields941(r), GetParam().expected);
 }
 
 const char* const kNot = nullptr;
@@ -321,7 +321,7 @@ TEST_F(Sample941Form, FirstQuarterOf2025MonthlyDepositorReadsBackFieldByField) {
   EXPECT_GT(page.darkPixels(rightHalf), 20) << "the wages are drawn";
   EXPECT_EQ(page.darkPixels(leftHalf), 0) << "and set flush right";
   EXPECT_TRUE(test::pdf::pageText(result(), 1).contains(field("f1_17(0)")));
-  federaltest::keepRendering(result(), QStringLiteral("FilledIn941-2025Q1-page1"));
+  dispatchtest::keepRendering(result(), QStringLiteral("FilledIn941-2025Q1-page1"));
 }
 
 TEST_F(Sample941Form, SemiweeklyDepositorGetsScheduleBMergedAfterTheReturn) {

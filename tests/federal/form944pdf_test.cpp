@@ -3,8 +3,8 @@
 // Form, then the produced FilledIn944.pdf read back field by field and its first page rendered.
 
 #include "federal/f944/form944pdf.h"
+#include "dispatch/field_cases.h"
 #include "dispatch/viewform.h"
-#include "field_cases.h"
 #include "sample944_fixture.h"
 #include "shell/pdfshow.h"
 #include "shell/reportregistry.h"
@@ -59,7 +59,7 @@ Return944 aReturn() {
 struct FieldCase {
   const char* text;
   std::function<void(Return944&)> change;
-  federaltest::ExpectedFields expected;
+  dispatchtest::ExpectedFields expected;
 };
 
 class Fields944 : public ::testing::TestWithParam<FieldCase> {};
@@ -67,7 +67,7 @@ class Fields944 : public ::testing::TestWithParam<FieldCase> {};
 TEST_P(Fields944, WrittenAsTheFormWantsThem) {
   Return944 r = aReturn();
   GetParam().change(r);
-  federaltest::expectFields(federal::f944::fields944(r), GetParam().expected);
+  dispatchtest::expectFields(federal::f944::fields944(r), GetParam().expected);
 }
 
 const char* const kNot = nullptr;
@@ -406,7 +406,7 @@ TEST_P(Sample944Form, TheYearReadsBackFieldByField) {
   const QString text = test::pdf::pageText(result(), 1);
   EXPECT_TRUE(text.contains(field("f1_17(0)")));
   EXPECT_TRUE(text.contains(u"1 Wages, tips and other compensation"));
-  federaltest::keepRendering(result(), QStringLiteral("FilledIn944-%1-page1").arg(year));
+  dispatchtest::keepRendering(result(), QStringLiteral("FilledIn944-%1-page1").arg(year));
 }
 
 INSTANTIATE_TEST_SUITE_P(F944Pdf, Sample944Form, ::testing::Values(2025, 2024));

@@ -1,6 +1,7 @@
 #pragma once
-// What every builder's tests share: the field-table check (each expected title holds its value, a
-// title expected as null is not written at all) and the rendering of a built page for a person to see.
+// What every form builder's tests share (federal and state): the field-table check (each expected title holds
+// its value, a title expected as null is not written at all) and the rendering of a built page for a person
+// to see.
 
 #include "dispatch/formfill.h"
 #include "support/pdf_support.h"
@@ -13,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-namespace federaltest {
+namespace dispatchtest {
 
 // title -> value; a null value: the title is not written at all.
 using ExpectedFields = std::vector<std::pair<const char*, const char*>>;
@@ -41,4 +42,4 @@ inline void keepRendering(const QString& pdf, const QString& name) {
                       QStringLiteral("-singlefile"), pdf, png});
 }
 
-}  // namespace federaltest
+}  // namespace dispatchtest
