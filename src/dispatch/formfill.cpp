@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/msgport.h"
+#include "platform/runerror.h"
 #include "shell/programwindow.h"
 #include "shell/settings.h"
 
@@ -143,7 +144,8 @@ QString FormFields::value(const QString& title) const {
 
 QString workFile(const QString& name) { return QDir(shell::WorkDir).filePath(name); }
 
-FormBuild::FormBuild(QString resultName, QStringList pageFileNames) : resultName_(std::move(resultName)) {
+FormBuild::FormBuild(QString resultName, QStringList pageFileNames, BuildFailure onFailure)
+    : resultName_(std::move(resultName)), onFailure_(onFailure) {
   pageFileNames.append(resultName_);
   for (const QString& name : pageFileNames) {
     const QString path = workFile(name);
@@ -155,8 +157,9 @@ FormBuild::FormBuild(QString resultName, QStringList pageFileNames) : resultName
 QString FormBuild::resultPath() const { return workFile(resultName_); }
 
 bool FormBuild::failed(const QString& what) {
-  base::msgBox(QStringLiteral("%1 was not made. %2").arg(resultName_, what), base::Buttons::Ok,
-               QStringLiteral("Error"), base::Icon::Exclamation);
+  const QString message = QStringLiteral("%1 was not made. %2").arg(resultName_, what);
+  if (onFailure_ == BuildFailure::Raised) throw platform::RunError(platform::errnum::kPathAccess, message);
+  base::msgBox(message, base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
   return false;
 }
 

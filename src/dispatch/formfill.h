@@ -92,14 +92,20 @@ class FormFields {
   QList<std::pair<QString, QString>> values_;
 };
 
+// How a failing step of a build is reported: shown at once (the builders View Form runs, which stop
+// there), or raised as a platform::RunError (the builders that run while View Form writes the company
+// record, whose failure must undo that record and is reported by it).
+enum class BuildFailure { Shown, Raised };
+
 // One build of a filled return in the work folder: the template is read from the program folder,
-// the page files and the result are written to the work folder. Any step that fails shows why, in a
-// message titled "Error", and returns false; the caller then stops and opens nothing. The result and
-// the page files an earlier run left are removed when the build starts, so a failed build never
-// leaves an older return to be taken for this one.
+// the page files and the result are written to the work folder. Any step that fails says why: in a
+// message titled "Error" and a false result, the caller then stopping and opening nothing; or, for a
+// build made with BuildFailure::Raised, by raising a RunError (kPathAccess) with the same text. The
+// result and the page files an earlier run left are removed when the build starts, so a failed build
+// never leaves an older return to be taken for this one.
 class FormBuild {
  public:
-  FormBuild(QString resultName, QStringList pageFileNames = {});
+  FormBuild(QString resultName, QStringList pageFileNames = {}, BuildFailure onFailure = BuildFailure::Shown);
 
   // Loads AppFolder + templateName; a missing template is named as such.
   bool load(const QString& templateName);
@@ -122,6 +128,7 @@ class FormBuild {
  private:
   bool failed(const QString& what);
   QString resultName_;
+  BuildFailure onFailure_;
   platform::pdfkit::PdfKit kit_;
   QString templateName_;
 };

@@ -3,6 +3,7 @@
 // never leaves an older return in the work folder.
 
 #include "dispatch/formfill.h"
+#include "platform/runerror.h"
 #include "shell/settings.h"
 #include "support/case_name.h"
 #include "support/scripted_port.h"
@@ -160,6 +161,23 @@ TEST_F(FormBuildTest, AFailingStepSaysWhyAndLeavesNoResult) {
   ASSERT_TRUE(build.load(QStringLiteral("BlankTest.pdf")));
   EXPECT_FALSE(build.fill(f));
   EXPECT_TRUE(port.allUsed());
+}
+
+// A build made while the company record is written raises its failure for that step to report and
+// undo, and shows nothing itself.
+TEST_F(FormBuildTest, ABuildThatRaisesItsFailureShowsNothing) {
+  test::writeFile(file("FilledInT3.pdf"), "an older return");
+  dispatch::FormBuild build(QStringLiteral("FilledInT3.pdf"), {}, dispatch::BuildFailure::Raised);
+  try {
+    build.load(QStringLiteral("BlankNone.pdf"));
+    ADD_FAILURE() << "a missing template must raise";
+  } catch (const platform::RunError& e) {
+    EXPECT_EQ(e.number(), platform::errnum::kPathAccess);
+    EXPECT_TRUE(e.description().startsWith(u"FilledInT3.pdf was not made. The blank form \"BlankNone.pdf\""))
+        << e.description().toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(file("FilledInT3.pdf")));
+  EXPECT_TRUE(port.messages().empty());
 }
 
 }  // namespace
