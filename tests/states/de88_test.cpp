@@ -6,14 +6,11 @@
 #include "base/format.h"
 #include "base/forms.h"
 #include "dispatch/field_cases.h"
-#include "dispatch/viewform.h"
 #include "payroll/totals.h"
 #include "platform/pdfkit/pdfkit.h"
-#include "quickbooks/mainwindow_gathering.h"
 #include "shell/pdfshow.h"
 #include "shell/settings.h"
-#include "states/registration.h"
-#include "support/fake_reader_desktop.h"
+#include "state_gathering.h"
 #include "support/test_env.h"
 
 #include <QtTest/QTest>
@@ -194,29 +191,14 @@ TEST(De88Coupon, WidestAmountsFitAndOneMoreDigitIsRefused) {
 
 // California DE-88 gathered through the main window from the simulated QuickBooks with the sample
 // company open, with the state modules registered as at start-up.
-class SampleDe88 : public qbtest::MainWindowGathering {
+class SampleDe88 : public statestest::StateGathering {
  protected:
-  void SetUp() override {
-    MainWindowGathering::SetUp();
-    dispatch::installViewCommands();
-    states::registerStateReports();
-    shell::AppFolder = test::programDir() + u'/';
-    reader.registeredReader = QStringLiteral("/usr/bin/evince");
-    platform::desktop::setReaderDesktop(&reader);  // in place of the fixture's desktop without a reader
-  }
-  void TearDown() override {
-    MainWindowGathering::TearDown();
-    states::resetProgramState();
-  }
-
   void gatherFirstQuarter() {
     choose(23, 2025, 1);
     pressGetPayrollData();
   }
   QString frameBox(const char* name) const { return box(name)->text(); }
   QString result() const { return shell::WorkDir + u"FilledInDE88.pdf"; }
-
-  test::FakeReaderDesktop reader;
 };
 
 TEST_F(SampleDe88, TheGatheringFillsTheFrameAndViewFormFillsTheCouponFromIt) {
@@ -243,7 +225,7 @@ TEST_F(SampleDe88, TheGatheringFillsTheFrameAndViewFormFillsTheCouponFromIt) {
   box("Text1")->setText(QStringLiteral("987-6543-2"));
   box("MaskEdBox6")->setText(QStringLiteral("916-555-0199"));
   test::writeFile(result(), "a coupon of an earlier run");
-  w->Command1->click();
+  viewForm();
   ASSERT_TRUE(port->allUsed());
   ASSERT_EQ(reader.starts.size(), 1u);
 
@@ -285,7 +267,7 @@ TEST_F(SampleDe88, ARefusedCouponLeavesNoEarlierCouponBehind) {
   test::writeFile(result(), "a coupon of an earlier run");
   port->expectMessage(
       QStringLiteral("The State Employer Account Number must have eight digits, such as 123-4567-8."));
-  w->Command1->click();
+  viewForm();
   EXPECT_TRUE(port->allUsed());
   EXPECT_FALSE(QFile::exists(result()));
   EXPECT_TRUE(reader.starts.empty());
