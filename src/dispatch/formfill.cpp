@@ -34,7 +34,7 @@ SplitAmount splitAmount(const QString& text) {
   return {text.left(text.size() - 3), text.right(2)};
 }
 
-QString einDigits(const QString& text) {
+QString numberDigits(const QString& text, int count) {
   QString digits;
   for (const QChar c : text) {
     if (c >= u'0' && c <= u'9') {
@@ -43,8 +43,10 @@ QString einDigits(const QString& text) {
       return {};
     }
   }
-  return digits.size() == 9 ? digits : QString();
+  return digits.size() == count ? digits : QString();
 }
+
+QString einDigits(const QString& text) { return numberDigits(text, 9); }
 
 QString einText(const QString& text) {
   const QString digits = einDigits(text);

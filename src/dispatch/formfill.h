@@ -38,6 +38,11 @@ struct SplitAmount {
 };
 SplitAmount splitAmount(const QString& text);
 
+// The digits of an identifying number (an employer ID, a state account number) whatever separators
+// were typed between them; empty when the text does not hold exactly `count` digits or holds
+// anything but digits, blanks and hyphens.
+QString numberDigits(const QString& text, int count);
+
 // The nine digits of an employer identification number, whatever separators were typed between
 // them ("12-3456789", "12 3456789", "123456789"); empty when the text does not hold exactly nine
 // digits or holds anything but digits, blanks and hyphens.

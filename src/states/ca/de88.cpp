@@ -1,0 +1,188 @@
+#include "states/ca/de88.h"
+
+#include "base/format.h"
+#include "base/forms.h"
+#include "base/maskeddatebox.h"
+#include "base/msgport.h"
+#include "base/wait.h"
+#include "payroll/totals.h"
+#include "shell/catalogue.h"
+#include "shell/form1bwr.h"
+#include "shell/pdfshow.h"
+#include "shell/reportregistry.h"
+#include "shell/selection.h"
+#include "shell/settings.h"
+
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QRadioButton>
+#include <array>
+
+namespace states::ca {
+
+namespace {
+
+// The frame's amounts: rounded to cents, no thousands separator, zero as ".00".
+const QString kFramePattern = QStringLiteral("############.00");
+
+// The boxes of "DE-88 Details", in the order UI, ETT, SDI, PIT, Penalty, Interest, Total Paid.
+constexpr std::array<const char*, 7> kAmountBoxes = {"Text51", "Text52", "Text53", "Text54",
+                                                     "Text55", "Text56", "Text57"};
+
+// The coupon's rows of digit boxes, in the same order, and the box the cents end in.
+struct DigitRow {
+  const char* prefix;
+  const char* caption;
+  int lastBox;
+};
+constexpr std::array<DigitRow, 7> kDigitRows = {{{"ui", "UI", 9},
+                                                 {"ett", "ETT", 9},
+                                                 {"sdi", "SDI", 9},
+                                                 {"cp", "PIT", 9},
+                                                 {"p", "Penalty", 9},
+                                                 {"i", "Interest", 9},
+                                                 {"tp", "Total Paid", 10}}};
+
+constexpr int kAccountDigits = 8;
+
+}  // namespace
+
+De88Frame de88Figures(const De88Totals& t) {
+  De88Frame f;
+  f.uiAmount = t.ui;
+  // The rate is divided first, in double precision, as the deposit has always been worked out.
+  if (t.calcSui) f.uiAmount = Currency::fromDouble(t.uiRate.toDouble() / 100.0 * t.uiWages.toDouble());
+  if (t.suiExempt) f.uiAmount = Currency();
+  const auto shown = [](Currency amount) { return base::formatPattern(amount, kFramePattern); };
+  f.ui = shown(f.uiAmount);
+  f.ett = shown(t.ett);
+  f.sdi = shown(t.sdi);
+  f.pit = shown(t.pit);
+  f.penalty = QStringLiteral("0.00");
+  f.interest = QStringLiteral("0.00");
+  f.totalPaid = shown(t.ett + f.uiAmount + t.pit + t.sdi);
+  f.payrollDate = t.toDate.mid(0, 2) + t.toDate.mid(3, 2) + t.toDate.mid(8, 2);
+  f.paymentQuarter = t.toDate.mid(8, 2) + t.quarter;
+  return f;
+}
+
+void CalcDE88() {
+  using namespace payroll;
+  shell::Form1BWR& w = base::Form<shell::Form1BWR>::get();
+  De88Totals t;
+  t.ui = De88UiAmount;
+  t.ett = De88EttAmount;
+  t.sdi = De88SdiWithheld;
+  t.pit = De88PitWithheld;
+  t.uiWages = De88UiWages;
+  t.uiRate = CaUiRate;
+  t.calcSui = shell::CalcSuiOption == u"Y";
+  t.suiExempt = shell::SuiExemptOption == u"Y";
+  t.quarter = shell::QuarterNumber;
+  t.toDate = w.MaskedEdit2->text();
+  const De88Frame f = de88Figures(t);
+  De88UiAmount = f.uiAmount;
+  const QString shown[] = {f.ui, f.ett, f.sdi, f.pit, f.penalty, f.interest, f.totalPaid};
+  for (std::size_t i = 0; i < kAmountBoxes.size(); ++i)
+    w.control<QLineEdit>(kAmountBoxes[i])->setText(shown[i]);
+  w.control<QLineEdit>("Text58")->setText(f.payrollDate);
+  w.control<QLineEdit>("Text59")->setText(f.paymentQuarter);
+  w.Frame9->setEnabled(true);
+  // The figures stay in view a moment before the gathering goes on to its closing message.
+  base::pause(2000);
+}
+
+De88Coupon currentDe88Coupon() {
+  shell::Form1BWR& w = base::Form<shell::Form1BWR>::get();
+  const auto box = [&w](const char* name) { return w.control<QLineEdit>(name)->text(); };
+  const auto chosen = [&w](const char* name) { return w.control<QRadioButton>(name)->isChecked(); };
+  De88Coupon c;
+  c.payrollDate = box("Text58").trimmed();
+  c.paymentType = chosen("Option1")   ? QStringLiteral("nbd")
+                  : chosen("Option2") ? QStringLiteral("sw")
+                  : chosen("Option3") ? QStringLiteral("m")
+                                      : QStringLiteral("q");
+  for (std::size_t i = 0; i < kAmountBoxes.size(); ++i) c.amounts[i] = box(kAmountBoxes[i]);
+  c.employerName = box("Text3");
+  c.account = box("Text1");
+  c.paymentQuarter = box("Text59").trimmed();
+  c.preparerPhone = box("MaskEdBox6");
+  return c;
+}
+
+std::variant<dispatch::FormFields, CouponRefusal> de88Fields(const De88Coupon& c) {
+  dispatch::FormFields f;
+  const auto numbered = [](const QString& prefix, int n) -> QString { return prefix + QString::number(n); };
+  for (int i = 0; i < 6; ++i) f.text(QStringLiteral("s-") + QString::number(i + 1), c.payrollDate.mid(i, 1));
+  f.mark(c.paymentType);
+
+  for (std::size_t r = 0; r < kDigitRows.size(); ++r) {
+    const DigitRow& row = kDigitRows[r];
+    const QString text = c.amounts[r].trimmed();
+    // An empty box is a zero, as the frame shows before anything was gathered.
+    const std::optional<Currency> amount = text.isEmpty() ? Currency() : Currency::parse(text);
+    if (!amount) {
+      return CouponRefusal{QStringLiteral("The %1 box of the DE-88 Details does not hold an amount.")
+                               .arg(QString::fromLatin1(row.caption)),
+                           QStringLiteral("Invalid Amount")};
+    }
+    const QString shown = base::formatPattern(*amount, QStringLiteral("########.00"));
+    const QString digits = shown.left(shown.size() - 3) + shown.right(2);
+    const int first = row.lastBox + 1 - static_cast<int>(digits.size());
+    // Cutting the leading digits would print a smaller deposit than the one made.
+    if (first < 0) {
+      return CouponRefusal{
+          QStringLiteral("The %1 amount %2 does not fit the DE-88 coupon, which holds at most "
+                         "%3 dollar digits.")
+              .arg(QString::fromLatin1(row.caption),
+                   base::formatPattern(*amount, QStringLiteral("###,###,###,###.00")))
+              .arg(row.lastBox - 1),
+          QStringLiteral("Invalid Amount")};
+    }
+    for (int i = 0; i < digits.size(); ++i) {
+      f.text(numbered(QString::fromLatin1(row.prefix), first + i), digits.mid(i, 1));
+    }
+  }
+
+  f.text(QStringLiteral("Employername"), c.employerName.trimmed().toUpper());
+  const QString account = dispatch::numberDigits(c.account, kAccountDigits);
+  if (account.isEmpty()) {
+    return CouponRefusal{
+        QStringLiteral("The State Employer Account Number must have eight digits, such as 123-4567-8."),
+        QStringLiteral("Invalid Account Number")};
+  }
+  for (int i = 0; i < kAccountDigits; ++i)
+    f.text(QStringLiteral("a-") + QString::number(i + 1), account.mid(i, 1));
+  for (int i = 0; i < 3; ++i)
+    f.text(QStringLiteral("pq") + QString::number(i + 1), c.paymentQuarter.mid(i, 1));
+  f.text(QStringLiteral("tn1"), c.preparerPhone.left(3));
+  f.text(QStringLiteral("tn2"), c.preparerPhone.right(8));
+  return f;
+}
+
+void CreateDE88ViaAcrobat() {
+  shell::AcrobatBusy = QStringLiteral("N");
+  shell::CheckAcrobat();
+  if (shell::AcrobatBusy == u"Y") return;
+
+  const auto stop = [] { shell::ContinueFlag = QStringLiteral("N"); };
+  // The coupon goes whatever stops the run, so an older one is never taken for this one.
+  dispatch::FormBuild build(QStringLiteral("FilledInDE88.pdf"));
+  const auto fields = de88Fields(currentDe88Coupon());
+  if (const auto* refusal = std::get_if<CouponRefusal>(&fields)) {
+    base::msgBox(refusal->message, base::Buttons::Ok, refusal->title, base::Icon::Exclamation);
+    return stop();
+  }
+  if (!build.load(QStringLiteral("BlankDE88All.pdf")) ||
+      !build.fill(std::get<dispatch::FormFields>(fields)) || !build.save()) {
+    return stop();
+  }
+  shell::OpenFilledPDF(QStringLiteral("FilledInDE88.pdf"));
+}
+
+void registerDe88Reports() {
+  shell::registerReportHook(shell::ReportCode::CaDe88, shell::ReportHook::ImportEnd, &CalcDE88);
+  shell::registerReportHook(shell::ReportCode::CaDe88, shell::ReportHook::FormOutput, &CreateDE88ViaAcrobat);
+}
+
+}  // namespace states::ca

@@ -1,0 +1,216 @@
+#include "states/ca/peoplereports.h"
+
+#include "base/dates.h"
+#include "base/format.h"
+#include "base/forms.h"
+#include "base/maskeddatebox.h"
+#include "platform/runerror.h"
+#include "quickbooks/company.h"
+#include "shell/form1bwr.h"
+#include "shell/pdfshow.h"
+#include "shell/programwindow.h"
+#include "shell/reportregistry.h"
+#include "shell/settings.h"
+#include "shell/workdatabase.h"
+
+namespace states::ca {
+
+namespace {
+
+const QString kEmptyPhoneMask = QStringLiteral("___-___-____");
+
+QString box(const char* name) { return shell::mainWindowBoxText(QString::fromLatin1(name)); }
+
+// An identifying number as its digits; a wrong count stops the report with a message naming it.
+QString digitsOrRefuse(const QString& number, int count, const QString& what) {
+  const QString digits = dispatch::numberDigits(number, count);
+  if (digits.isEmpty()) {
+    throw platform::RunError(platform::errnum::kTypeMismatch,
+                             QStringLiteral("The %1 \"%2\" must have %3 digits.")
+                                 .arg(what, number.trimmed(), QString::number(count)));
+  }
+  return digits;
+}
+
+// A person's taxpayer number: nothing when the row holds none (the form's box stays empty for the
+// preparer to fill in), else its nine digits.
+std::optional<QString> taxpayerDigits(const PersonRow& p) {
+  if (p.taxpayerNumber.trimmed().isEmpty()) return QString();
+  return digitsOrRefuse(p.taxpayerNumber, 9,
+                        QStringLiteral("taxpayer number of %1 %2").arg(p.firstName, p.lastName).simplified());
+}
+
+// The first name, middle initial, last name, taxpayer number and address of a slot.
+SlotValues personValues(const PersonRow& p) {
+  const StreetLine street = splitStreetLine(p.address2);
+  const CityFields city = cityFields(p.address3, p.address4);
+  SlotValues v;
+  v << p.firstName;
+  v << (p.middle > QString() ? std::optional<QString>(p.middle.left(1)) : std::nullopt);
+  v << p.lastName << taxpayerDigits(p);
+  v << street.number << street.name << city.secondLine << city.city << city.state << city.zip;
+  return v;
+}
+
+QString todayText(const QDate& today) { return base::formatDate(today, QStringLiteral("mmddyy")); }
+
+// A view-time step of a report whose file was built with the company record: opening it.
+void openFilled(const QString& name) { shell::OpenFilledPDF(name); }
+
+}  // namespace
+
+QList<PersonRow> employeeRows() {
+  platform::workdb::Recordset& rs = shell::EmployeesRs;
+  rs.setIndex(QStringLiteral("EmployeeName"));
+  QList<PersonRow> rows;
+  if (rs.eof()) return rows;
+  for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+    const auto text = [&rs](const char* column) { return rs[QString::fromLatin1(column)].toString(); };
+    const auto value = [&rs](const char* column) { return rs[QString::fromLatin1(column)].value(); };
+    PersonRow p;
+    p.firstName = text("FirstName");
+    p.middle = text("MI");
+    p.lastName = text("LastName");
+    p.taxpayerNumber = text("SS#");
+    p.address2 = text("Address2");
+    p.address3 = text("Address3");
+    p.address4 = text("Address4");
+    p.hired = value("Phone1");
+    p.contractStart = value("Start Of Contract");
+    const platform::workdb::Field amount = rs[QStringLiteral("Amount Of Contract")];
+    if (!amount.isNull()) p.contractAmount = amount.toCurrency();
+    p.contractEnd = value("Contract Expiration");
+    p.onGoing = text("On Going");
+    rows << p;
+  }
+  return rows;
+}
+
+// ---- DE-34 --------------------------------------------------------------------------------------
+
+De34Header currentDe34Header() {
+  De34Header h;
+  h.today = QDate::currentDate();
+  h.account = box("Text1").trimmed();
+  h.branch = shell::De34Branch.trimmed();
+  h.ein = box("Text11").trimmed();
+  h.name = box("Text3").trimmed();
+  h.contact = shell::De34Contact.trimmed();
+  h.phone = shell::De34Phone.trimmed();
+  const char* lines[] = {"Text6", "Text7", "Text8", "Text9"};
+  for (int i = 0; i < 4; ++i) h.addressLines[i] = box(lines[i]);
+  return h;
+}
+
+dispatch::FormFields de34Header(const De34Header& h) {
+  dispatch::FormFields f;
+  f.text(QStringLiteral("1"), todayText(h.today));
+  f.text(QStringLiteral("2"), digitsOrRefuse(h.account, 8, QStringLiteral("State Employer Account Number")));
+  f.text(QStringLiteral("3"), h.branch);
+  f.text(QStringLiteral("4"), digitsOrRefuse(h.ein, 9, QStringLiteral("Federal Employer ID")));
+  f.text(QStringLiteral("5"), h.name);
+  f.text(QStringLiteral("6"), h.contact);
+  f.text(QStringLiteral("7"), h.phone);
+  QString address;
+  for (const QString& line : h.addressLines) address += line.trimmed() + u' ';
+  f.text(QStringLiteral("8"), address);
+  return f;
+}
+
+QList<SlotValues> de34People(const QList<PersonRow>& rows, const QDate& from, const QDate& to) {
+  QList<SlotValues> people;
+  for (const PersonRow& p : rows) {
+    const QDate hired = p.hired.isNull() ? QDate() : p.hired.toDateTime().date();
+    if (!hired.isValid() || hired < from || hired > to) continue;
+    SlotValues v = personValues(p);
+    v << shortDate(p.hired);
+    people << v;
+  }
+  return people;
+}
+
+void CreateDE34ViaAcrobat() {
+  const shell::Form1BWR& w = base::Form<shell::Form1BWR>::get();
+  const std::optional<QDate> from = base::parseUsDate(w.MaskedEdit1->text());
+  const std::optional<QDate> to = base::parseUsDate(w.MaskedEdit2->text());
+  if (!from || !to) {
+    throw platform::RunError(platform::errnum::kTypeMismatch,
+                             QStringLiteral("The From and To boxes must hold the dates of the period."));
+  }
+  const SlotForm form{QStringLiteral("BlankDE34.pdf"), QStringLiteral("FilledInDE34.pdf"),
+                      QStringLiteral("FilledInDE34"), 6, 8};
+  buildSlotPages(form, de34Header(currentDe34Header()), de34People(employeeRows(), *from, *to));
+}
+
+// ---- DE-542 -------------------------------------------------------------------------------------
+
+De542Header currentDe542Header() {
+  De542Header h;
+  h.today = QDate::currentDate();
+  h.ein = box("Text11").trimmed();
+  h.account = box("Text1").trimmed();
+  h.name = box("Text3").trimmed();
+  h.street = box("Text6").trimmed();
+  h.preparerName = shell::PreparerName;
+  h.preparerPhone = shell::PreparerPhone;
+  if (quickbooks::QbCompanyRet && quickbooks::QbCompanyRet->address) {
+    const platform::qbsdk::AddressRet& a = *quickbooks::QbCompanyRet->address;
+    h.city = a.city.getValue();
+    h.state = a.state.getValue();
+    h.zip = a.postalCode.getValue().left(5);
+  }
+  return h;
+}
+
+dispatch::FormFields de542Header(const De542Header& h) {
+  dispatch::FormFields f;
+  f.text(QStringLiteral("1"), todayText(h.today));
+  f.text(QStringLiteral("2"), digitsOrRefuse(h.ein, 9, QStringLiteral("Federal Employer ID")));
+  f.text(QStringLiteral("3"), digitsOrRefuse(h.account, 8, QStringLiteral("State Employer Account Number")));
+  f.text(QStringLiteral("6"), h.name);
+  f.text(QStringLiteral("7"), h.preparerName);
+  f.text(QStringLiteral("8"), h.street);
+  if (h.preparerPhone.trimmed() != kEmptyPhoneMask) {
+    f.text(QStringLiteral("9"), h.preparerPhone.left(3));
+    f.text(QStringLiteral("10"), h.preparerPhone.right(8));
+  }
+  f.text(QStringLiteral("11"), h.city);
+  f.text(QStringLiteral("12"), h.state);
+  f.text(QStringLiteral("13"), h.zip);
+  return f;
+}
+
+QList<SlotValues> de542People(const QList<PersonRow>& rows) {
+  QList<SlotValues> people;
+  for (const PersonRow& p : rows) {
+    SlotValues v = personValues(p);
+    v << shortDate(p.contractStart);
+    const base::Currency amount = p.contractAmount;
+    v << (amount > base::Currency()
+              ? std::optional<QString>(base::formatPattern(amount, QStringLiteral("###,###,###.00")))
+              : std::nullopt);
+    v << shortDate(p.contractEnd);
+    v << (p.onGoing == u"Y" ? std::optional<QString>(QStringLiteral("X")) : std::nullopt);
+    people << v;
+  }
+  return people;
+}
+
+void CreateDE542Report() {
+  const SlotForm form{QStringLiteral("BlankDE542.pdf"), QStringLiteral("FilledInDE542.pdf"),
+                      QStringLiteral("FilledInDE542"), 3, 13};
+  buildSlotPages(form, de542Header(currentDe542Header()), de542People(employeeRows()));
+}
+
+void registerPeopleReports() {
+  using shell::ReportCode;
+  using shell::ReportHook;
+  shell::registerReportHook(ReportCode::CaDe34, ReportHook::CompanyDataBuilder, &CreateDE34ViaAcrobat);
+  shell::registerReportHook(ReportCode::CaDe34, ReportHook::FormOutput,
+                            [] { openFilled(QStringLiteral("FilledInDE34.pdf")); });
+  shell::registerReportHook(ReportCode::CaDe542, ReportHook::CompanyDataBuilder, &CreateDE542Report);
+  shell::registerReportHook(ReportCode::CaDe542, ReportHook::FormOutput,
+                            [] { openFilled(QStringLiteral("FilledInDE542.pdf")); });
+}
+
+}  // namespace states::ca
