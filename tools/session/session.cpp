@@ -131,7 +131,7 @@ void Session::take(const Step& step) {
       fail(QStringLiteral("no file dialog came to answer with %1%2").arg(step.target, openDialog()));
   }
   QCoreApplication::processEvents();
-  say(QStringLiteral("  %1 ms").arg(timer.elapsed()));
+  say(QStringLiteral("  %1: %2 ms").arg(step.source).arg(timer.elapsed()));
   if (ended_ && next_ < steps_.size())
     fail(QStringLiteral("the program ended; the steps after this one cannot be taken"));
   current_ = outer;
@@ -155,7 +155,16 @@ T* Session::controlOf(QWidget* window, const char* name) const {
 void Session::chooseReport(const Step& step) {
   auto* list = controlOf<QComboBox>(mainWindow_, "Combo2");
   const int index = list->findText(step.target, Qt::MatchFixedString);
-  if (index < 0) fail(QStringLiteral("the report list has no entry \"%1\"").arg(step.target));
+  if (index < 0) {
+    QStringList near;
+    for (int i = 0; i < list->count(); ++i) {
+      if (list->itemText(i).contains(step.target, Qt::CaseInsensitive)) near << list->itemText(i);
+    }
+    fail(QStringLiteral("the report list has no entry \"%1\"%2")
+             .arg(step.target, near.isEmpty() ? QString()
+                                              : QStringLiteral("; entries holding it: ") +
+                                                    near.join(QStringLiteral("; "))));
+  }
   list->setFocus(Qt::TabFocusReason);
   list->setCurrentIndex(index);
   Q_EMIT list->activated(index);
