@@ -77,7 +77,8 @@ void runSessions(benchmark::State& state, const QStringList& script) {
     state.PauseTiming();
     const QString output = QString::fromUtf8(tool.readAllStandardOutput());
     if (!ended || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
-      state.SkipWithError(QString::fromUtf8(tool.readAllStandardError()).toStdString());
+      const std::string why = tool.readAllStandardError().toStdString();
+      state.SkipWithError(why.c_str());
       break;
     }
     gather += stepSeconds(output, QStringLiteral("get-payroll-data"));
