@@ -90,10 +90,8 @@ int main(int argc, char* argv[]) {
       steps = qmsession::stepsOfLines(linesOf(path), path);
     }
     const QStringList extra = parser.values(step);
-    for (qsizetype i = 0; i < extra.size(); ++i) {
-      for (qmsession::Step& s : qmsession::stepsOfLines({extra[i]}, QStringLiteral("--step %1").arg(i + 1)))
-        steps.push_back(std::move(s));
-    }
+    for (qsizetype i = 0; i < extra.size(); ++i)
+      steps.push_back(qmsession::stepOfText(extra[i], QStringLiteral("--step %1").arg(i + 1)));
   } catch (const qmsession::ScriptError& e) {
     refuse(QString::fromStdString(e.what()));
   }

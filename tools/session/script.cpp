@@ -115,20 +115,25 @@ QString answerName(base::Answer answer) {
   return QString();
 }
 
+Step stepOfText(const QString& text, const QString& where) {
+  const QString line = text.trimmed();
+  try {
+    if (line.isEmpty()) throw ScriptError(QStringLiteral("an empty step"));
+    Step step = parseLine(line);
+    step.where = where;
+    step.source = line;
+    return step;
+  } catch (const ScriptError& e) {
+    throw ScriptError(where + QStringLiteral(": ") + QString::fromStdString(e.what()));
+  }
+}
+
 std::vector<Step> stepsOfLines(const QStringList& lines, const QString& origin) {
   std::vector<Step> steps;
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const QString line = lines[i].trimmed();
     if (line.isEmpty() || line.startsWith(u'#')) continue;
-    const QString where = origin + u':' + QString::number(i + 1);
-    try {
-      Step step = parseLine(line);
-      step.where = where;
-      step.source = line;
-      steps.push_back(std::move(step));
-    } catch (const ScriptError& e) {
-      throw ScriptError(where + QStringLiteral(": ") + QString::fromStdString(e.what()));
-    }
+    steps.push_back(stepOfText(line, origin + u':' + QString::number(i + 1)));
   }
   return steps;
 }

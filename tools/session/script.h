@@ -42,6 +42,8 @@ class ScriptError : public std::runtime_error {
 // "<origin>:<line number>" in messages. Throws ScriptError naming the line for a step it does not
 // know, or one whose arguments are missing or wrong.
 std::vector<Step> stepsOfLines(const QStringList& lines, const QString& origin);
+// One step, named `where` in messages; throws ScriptError as above, and for an empty text.
+Step stepOfText(const QString& text, const QString& where);
 
 // The button a script names ("OK", "Yes", ... case not counted); throws ScriptError otherwise.
 base::Answer answerNamed(const QString& name);

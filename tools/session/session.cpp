@@ -223,14 +223,18 @@ QAbstractButton* Session::buttonOf(const Step& step) {
     if (button->isVisible()) shown << button;
   }
   if (named.isEmpty()) fail(QStringLiteral("%1 has no button \"%2\"").arg(nameOf(window), step.target));
-  if (shown.isEmpty()) fail(QStringLiteral("the button \"%1\" is not shown").arg(step.target));
+  if (shown.isEmpty())
+    fail(QStringLiteral("the button \"%1\" (%2) is not shown")
+             .arg(captionOf(named.front()), named.front()->objectName()));
   if (shown.size() > 1) {
     QStringList names;
     for (const QAbstractButton* button : shown) names << button->objectName();
     fail(QStringLiteral("more than one button \"%1\" is shown; name one of %2")
              .arg(step.target, names.join(QStringLiteral(", "))));
   }
-  if (!shown.front()->isEnabled()) fail(QStringLiteral("the button \"%1\" is not enabled").arg(step.target));
+  if (!shown.front()->isEnabled())
+    fail(QStringLiteral("the button \"%1\" (%2) is not enabled")
+             .arg(captionOf(shown.front()), shown.front()->objectName()));
   return shown.front();
 }
 
