@@ -1,0 +1,217 @@
+// The scripted-session tool run as a process of its own on the sample company: the 941 of the first
+// quarter of 2025 taken the whole road a user takes (report, year, quarter, Get Payroll Data and its
+// messages, a View Details edit, View Form), then FilledIn941.pdf read back against the company's own
+// paychecks; and the tool's refusals (a message the script does not answer, a script it cannot read).
+
+#include "platform/pdfkit/pdfkit.h"
+#include "quickbooks/sample_figures.h"
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QMap>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+
+namespace {
+
+using base::Currency;
+
+struct ToolRun {
+  int exitCode = -1;
+  QString out;
+  QString err;
+};
+
+// A run of the tool in a temporary documents folder of its own, with a runtime and settings folder
+// of its own too (the instance lock and the per-user settings), so runs never meet.
+class Session : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(root.isValid()); }
+
+  ToolRun run(const QStringList& script, QStringList arguments = {}) {
+    const QString scriptFile = root.filePath(QStringLiteral("script.txt"));
+    test::writeFile(scriptFile, script.join(u'\n').toUtf8());
+    arguments << QStringLiteral("--documents") << documents() << scriptFile;
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* folder : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME"}) {
+      const QString path = root.filePath(QString::fromLatin1(folder));
+      QDir().mkpath(path);
+      QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+      env.insert(QString::fromLatin1(folder), path);
+    }
+    tool.setProcessEnvironment(env);
+    tool.start(QStringLiteral(QM_SESSION_TOOL), arguments);
+    ToolRun r;
+    if (!tool.waitForFinished(600'000)) {
+      tool.kill();
+      tool.waitForFinished();
+      ADD_FAILURE() << "the tool did not end";
+      return r;
+    }
+    r.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+    r.out = QString::fromUtf8(tool.readAllStandardOutput());
+    r.err = QString::fromUtf8(tool.readAllStandardError());
+    return r;
+  }
+
+  QString documents() const { return root.filePath(QStringLiteral("documents")); }
+  QString workFile(const char* name) const {
+    return documents() + QStringLiteral("/NVK Software/Quillmate/") + QString::fromLatin1(name);
+  }
+
+  QTemporaryDir root;
+};
+
+// The first quarter of 2025 up to the completion of Get Payroll Data, Schedule B wanted.
+const QStringList kGather941 = {
+    QStringLiteral("# Federal 941, first quarter of 2025, semiweekly depositor"),
+    QStringLiteral("report Federal 941"),
+    QStringLiteral("year 2025"),
+    QStringLiteral("quarter 1"),
+    QStringLiteral("get-payroll-data"),
+    QStringLiteral("press OK"),  // "Accessing company file", shown at the first gathering
+    QStringLiteral("answer Yes Do you need a 941 Schedule B?"),
+    QStringLiteral("answer OK The program has gathered all the data."),
+};
+
+// What the company's paychecks owe on each day of the quarter (its liability), by day of the year.
+QMap<QDate, Currency> dailyLiability(const QDate& from, const QDate& to) {
+  const qbtest::qb::Company& company = *qbtest::sampleCompany();
+  QMap<QDate, Currency> owed;
+  for (const qbtest::qb::Transaction& t : company.transactionsBetween(from, to)) {
+    if (t.employee < 0) continue;
+    for (const qbtest::qb::TxnLine& line : company.linesOf(t)) {
+      if (payroll::isFederalTaxClass(company.items[static_cast<std::size_t>(line.item)].tracking))
+        owed[t.date] -= line.amount;
+    }
+  }
+  return owed;
+}
+
+TEST_F(Session, FirstQuarter941TakenTheWholeRoadReadsBackFromThePdf) {
+  const QDate from(2025, 1, 1), to(2025, 3, 31);
+  const qbtest::Quarter941Figures paid = qbtest::company941Quarter(from, to);
+  const qbtest::CompanyPayments deposits =
+      qbtest::companyPayments(from, to, QDate(2025, 4, 30), qbtest::federalItem);
+  // Line 1 as the user corrects it in View Details.
+  const QString employees = QString::number(paid.paidInMonth3 + 7);
+  QStringList script = kGather941;
+  script << QStringLiteral("view-details") << QStringLiteral("set Text1 ") + employees
+         << QStringLiteral("press OK") << QStringLiteral("view-form");
+  const ToolRun r = run(script);
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
+  const QString pdfFile = workFile("FilledIn941.pdf");
+  EXPECT_TRUE(r.out.contains(QStringLiteral("shown: ") + QDir::toNativeSeparators(pdfFile)))
+      << r.out.toStdString();
+
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_TRUE(pdf.LoadFromFile(pdfFile));
+  // The return's fields carry "-1" once Schedule B is merged after it.
+  const auto field = [&](const char* title) {
+    return pdf.GetFormFieldValueByTitle(QString::fromLatin1(title) + QStringLiteral("-1"));
+  };
+  const auto amount = [&](const char* dollars, const char* cents) {
+    return Currency::parse(field(dollars) + u'.' + field(cents)).value_or(Currency::fromCents(-1));
+  };
+
+  // The employer as the company file has it.
+  const qbtest::qb::CompanyInfo& company = qbtest::sampleCompany()->info;
+  QString digits;
+  for (int i = 1; i <= 9; ++i) digits += field(QStringLiteral("f1_0%1(0)").arg(i).toLatin1().constData());
+  EXPECT_EQ(digits, QString(company.ein).remove(u'-'));
+  EXPECT_EQ(field("f1_10(0)"), company.legalName);
+  EXPECT_EQ(field("f1_12(0)"), company.legalAddress.addr1);
+  EXPECT_EQ(field("f1_13(0)"), company.legalAddress.city);
+  EXPECT_EQ(field("f1_14(0)"), company.legalAddress.state);
+  EXPECT_EQ(field("f1_15(0)"), company.legalAddress.postalCode);
+  EXPECT_EQ(field("c1_1(0)"), u"Yes") << "January, February, March";
+
+  // Lines 1 to 15 against the company's paychecks and liability checks.
+  EXPECT_EQ(field("f1_16(0)"), employees) << "the View Details edit reached the return";
+  EXPECT_EQ(amount("f1_19(0)", "f1_20(0)"), paid.incomeTax);
+  EXPECT_EQ(amount("f1_21(0)", "f1_22(0)"), paid.ssWages);
+  EXPECT_EQ(amount("f1_29(0)", "f1_30(0)"), paid.medicareWages);
+  const Currency line3 = amount("f1_19(0)", "f1_20(0)");
+  const Currency line5e = amount("f1_33(0)", "f1_34(0)");
+  EXPECT_EQ(
+      amount("f1_23(0)", "f1_24(0)") + amount("f1_31(0)", "f1_32(0)") + amount("f1_31(0)-A", "f1_32(0)-A"),
+      line5e);
+  EXPECT_EQ(amount("f1_35(0)", "f1_36(0)"), line3 + line5e);
+  EXPECT_EQ(amount("f1_54(0)", "f1_55(0)"), paid.liability) << "line 10: the taxes the paychecks recorded";
+  EXPECT_EQ(amount("f1_102(0)", "f1_103(0)"), paid.liability);
+  EXPECT_EQ(amount("f1_43(0)", "f1_44(0)"), deposits.total);
+  const Currency due = paid.liability - deposits.total;
+  if (due > Currency()) {
+    EXPECT_EQ(amount("f1_62(0)", "f1_63(0)"), due);
+  } else {
+    EXPECT_EQ(amount("f1_64(0)", "f1_65(0)"), -due);
+  }
+
+  // Semiweekly: the deposit schedule and Schedule B with every day the paychecks owed tax.
+  EXPECT_EQ(field("c2_01(0)"), u"b");
+  EXPECT_EQ(field("c2_01b(0)"), u"Yes");
+  const auto scheduleB = [&](const QString& title) { return pdf.GetFormFieldValueByTitle(title); };
+  EXPECT_EQ(scheduleB(QStringLiteral("c1-1")), u"Yes") << "the first quarter";
+  const QMap<QDate, Currency> owed = dailyLiability(from, to);
+  ASSERT_GE(owed.size(), 6) << "biweekly paydays";
+  Currency total;
+  for (int month = 1; month <= 3; ++month) {
+    for (int day = 1; day <= 31; ++day) {
+      const QDate date(2025, month, day);
+      const Currency expected = date.isValid() ? owed.value(date) : Currency();
+      const QString dollars = scheduleB(QStringLiteral("f1-%1").arg(64 * month + 2 * day - 55));
+      const QString cents = scheduleB(QStringLiteral("f1-%1").arg(64 * month + 2 * day - 54));
+      if (expected.isZero()) {
+        EXPECT_EQ(dollars + cents, QString()) << month << "/" << day;
+      } else {
+        EXPECT_EQ(Currency::parse(dollars + u'.' + cents), expected) << month << "/" << day;
+      }
+      total += expected;
+    }
+  }
+  EXPECT_EQ(total, paid.liability);
+  EXPECT_EQ(Currency::parse(scheduleB(QStringLiteral("f1-203")) + u'.' + scheduleB(QStringLiteral("f1-204"))),
+            paid.liability);
+}
+
+TEST_F(Session, AMessageTheScriptDoesNotAnswerStopsTheToolWithTheMessage) {
+  QStringList script = kGather941;
+  script.removeLast();  // the completion message is not answered
+  script << QStringLiteral("view-form");
+  const ToolRun r = run(script);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_TRUE(r.err.contains(QStringLiteral("unexpected message")));
+  EXPECT_TRUE(r.err.contains(QStringLiteral("The program has gathered all the data.")))
+      << r.err.toStdString();
+  EXPECT_TRUE(r.err.contains(QStringLiteral("get-payroll-data"))) << "names the step it came in";
+  EXPECT_FALSE(r.out.contains(QStringLiteral("view-form"))) << "no step after it is taken";
+  EXPECT_FALSE(QFile::exists(workFile("FilledIn941.pdf")));
+}
+
+TEST_F(Session, AScriptItCannotRunIsRefusedBeforeTheProgramStarts) {
+  struct Case {
+    const char* line;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"choose Federal 941", "unknown step \"choose\""},
+      {"answer Maybe Do you need", "\"Maybe\" is no button"},
+      {"answer Yes", "needs part of the message's text"},
+      {"quarter 5", "a quarter is 1 to 4"},
+      {"view-form now", "takes nothing after it"},
+      {"set", "needs a box's name"},
+  };
+  for (const Case& c : cases) {
+    const ToolRun r = run({QStringLiteral("report Federal 941"), QString::fromLatin1(c.line)});
+    EXPECT_EQ(r.exitCode, 2) << c.line;
+    EXPECT_TRUE(r.err.contains(QStringLiteral("script.txt:2: "))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.said))) << r.err.toStdString();
+    EXPECT_FALSE(QDir(documents() + QStringLiteral("/NVK Software")).exists()) << "the program never started";
+  }
+}
+
+}  // namespace
