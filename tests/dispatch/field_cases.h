@@ -1,7 +1,7 @@
 #pragma once
 // What every form builder's tests share (federal and state): the field-table check (each expected title holds
-// its value, a title expected as null is not written at all) and the rendering of a built page for a person
-// to see.
+// its value, a title expected as null is not written at all), the built PDF handed to the reader and read
+// back by field title, and the rendering of a built page for a person to see.
 
 #include "dispatch/formfill.h"
 #include "platform/pdfkit/pdfkit.h"

@@ -277,8 +277,8 @@ TEST_F(Sample940Form, Year2025ReadsBackFieldByFieldWithScheduleACreditReduction)
   viewForm();
   ASSERT_TRUE(port->allUsed());
   platform::pdfkit::PdfKit pdf;
-  ASSERT_NO_FATAL_FAILURE(federaltest::expectShownAndLoad(reader, result(), pdf));
-  const auto field = federaltest::fieldReader(pdf);
+  ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, result(), pdf));
+  const auto field = dispatchtest::fieldReader(pdf);
   const QString ein = box("Text11")->text();
   QString digits;
   for (int i = 1; i <= 9; ++i) digits += pdf.GetFormFieldValueByTitle(QStringLiteral("f1_00%1(0)").arg(i));

@@ -260,9 +260,9 @@ TEST_F(Sample941Form, FirstQuarterOf2025MonthlyDepositorReadsBackFieldByField) {
   viewForm();
   ASSERT_TRUE(port->allUsed());
   platform::pdfkit::PdfKit pdf;
-  ASSERT_NO_FATAL_FAILURE(federaltest::expectShownAndLoad(reader, result(), pdf));
+  ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, result(), pdf));
   EXPECT_FALSE(QFile::exists(shell::WorkDir + u"FilledIn9412.pdf"));
-  const auto field = federaltest::fieldReader(pdf);
+  const auto field = dispatchtest::fieldReader(pdf);
   // The employer as the main window shows it after the gathering.
   const QString ein = box("Text11")->text();
   ASSERT_EQ(ein.size(), 10);

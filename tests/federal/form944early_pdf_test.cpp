@@ -3,7 +3,7 @@
 // field against the dialog and its first page rendered.
 
 #include "details944_fixture.h"
-#include "field_cases.h"
+#include "dispatch/field_cases.h"
 
 #include "federal/common/formsources.h"
 #include "federal/f944/frm944.h"
@@ -158,8 +158,8 @@ TEST_P(Early944Return, GatheredBuiltAndReadBackAgainstTheDialog) {
   ASSERT_TRUE(shell::runReportHook(shell::ReportCode::Federal944, shell::ReportHook::FormOutput));
   EXPECT_TRUE(port.allUsed());
   platform::pdfkit::PdfKit pdf;
-  ASSERT_NO_FATAL_FAILURE(federaltest::expectShownAndLoad(reader, result(), pdf));
-  const auto field = federaltest::fieldReader(pdf);
+  ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, result(), pdf));
+  const auto field = dispatchtest::fieldReader(pdf);
   EXPECT_EQ(pdf.PageCount(), y.pages);
   EXPECT_EQ(field(y.einFirst), u"9");
   EXPECT_EQ(field(y.nameField), u"Harbor & Pine Outfitters, Inc.");
@@ -176,7 +176,7 @@ TEST_P(Early944Return, GatheredBuiltAndReadBackAgainstTheDialog) {
   const QString text = test::pdf::pageText(result(), 1);
   EXPECT_TRUE(text.contains(u"1 Wages, tips and other compensation"));
   EXPECT_TRUE(text.contains(field(y.placed[0].dollars)));
-  federaltest::keepRendering(result(), QStringLiteral("FilledIn944-%1-page1").arg(y.year));
+  dispatchtest::keepRendering(result(), QStringLiteral("FilledIn944-%1-page1").arg(y.year));
 }
 
 void PrintTo(const Year& y, std::ostream* os) { *os << y.year; }

@@ -748,8 +748,8 @@ TEST_P(Sample944Form, TheYearReadsBackFieldByField) {
   viewForm();
   ASSERT_TRUE(port->allUsed());
   platform::pdfkit::PdfKit pdf;
-  ASSERT_NO_FATAL_FAILURE(federaltest::expectShownAndLoad(reader, result(), pdf));
-  const auto field = federaltest::fieldReader(pdf);
+  ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, result(), pdf));
+  const auto field = dispatchtest::fieldReader(pdf);
   // The employer as the main window shows it after the gathering.
   const QString ein = box("Text11")->text();
   ASSERT_EQ(ein.size(), 10);

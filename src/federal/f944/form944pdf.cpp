@@ -311,8 +311,9 @@ struct Layout {
 
 const Pair kBalance2009[] = {{"f1_57(0)", "f1_58(0)"}, {"f1_62(0)", "f1_63(0)"}, {"f3_3(0)", "f3_4(0)"}};
 const Pair kOverpayment2009[] = {{"f1_59(0)", "f1_60(0)"}, {"f1_64(0)", "f1_65(0)"}};
-const Pair kBalance[] = {{"f1_57(0)", "f1_58(0)"}, {"f3_3(0)", "f3_4(0)"}};
-const Pair kOverpayment[] = {{"f1_59(0)", "f1_60(0)"}};
+// Up to 2010 each once on page 1 (and the balance on the voucher).
+const Pair kBalanceOnce[] = {{"f1_57(0)", "f1_58(0)"}, {"f3_3(0)", "f3_4(0)"}};
+const Pair kOverpaymentOnce[] = {{"f1_59(0)", "f1_60(0)"}};
 
 // 2009 and from 2011.
 constexpr Layout kLayout2009 = {
@@ -357,8 +358,8 @@ constexpr Layout kLayout2009 = {
 constexpr Layout kLayout2010 = [] {
   Layout l = kLayout2009;
   l.lines = k2010LineRows;
-  l.balanceDue = kBalance;
-  l.overpayment = kOverpayment;
+  l.balanceDue = kBalanceOnce;
+  l.overpayment = kOverpaymentOnce;
   l.preparer = {"f2_072(0)",
                 "f2_75(0)",
                 "f2_76(0)",
@@ -378,8 +379,8 @@ constexpr Layout kLayout2010 = [] {
 constexpr Layout kLayout2007 = [] {
   Layout l = kLayout2009;
   l.lines = k2007LineRows;
-  l.balanceDue = kBalance;
-  l.overpayment = kOverpayment;
+  l.balanceDue = kBalanceOnce;
+  l.overpayment = kOverpaymentOnce;
   l.applyToNextReturn = {"c1_2(0)", "Yes"};
   l.refund = {"c1_2(0)", "No"};
   l.preparer.selfEmployed = {"c2_6(0)", nullptr};
