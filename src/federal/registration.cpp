@@ -26,14 +26,8 @@ namespace {
 // The detail dialogs of Form 941 changed in tax year 2005.
 bool newDialogYear() { return shell::SelectedYear >= 2005; }
 
-// Form 944 has three generations by tax year, each with its own dialog and lines: up to 2008, 2010
-// (the hiring exemption), and 2009 with every year from 2011.
-enum class Form944Dialog { UpTo2008, Of2010, Current };
-Form944Dialog form944Dialog() {
-  if (shell::SelectedYear <= 2008) return Form944Dialog::UpTo2008;
-  if (shell::SelectedYear == 2010) return Form944Dialog::Of2010;
-  return Form944Dialog::Current;
-}
+// The dialog and lines of Form 944 by the tax year chosen.
+f944::Generation form944Generation() { return f944::generationOf(shell::SelectedYear); }
 
 // The years before the first Form 944 are refused; the gathering refuses them too.
 bool form944YearRefused() {
@@ -51,33 +45,29 @@ void registerForm944() {
     base::Form<f944::frm9442010>::unload();
     base::Form<f944::frm944>::unload();
     if (form944YearRefused()) return;
-    switch (form944Dialog()) {
-      case Form944Dialog::UpTo2008:
+    switch (form944Generation()) {
+      case f944::Generation::UpTo2008:
         return f944::Calc944Details2008();
-      case Form944Dialog::Of2010:
+      case f944::Generation::Of2010:
         return f944::Calc944Details2010();
-      case Form944Dialog::Current:
+      case f944::Generation::Current:
         return f944::Calc944NewDetails();
     }
   });
   shell::registerReportHook(federal944, shell::ReportHook::DetailDialog, [] {
     if (form944YearRefused()) return;
-    switch (form944Dialog()) {
-      case Form944Dialog::UpTo2008:
+    switch (form944Generation()) {
+      case f944::Generation::UpTo2008:
         return base::port().showModal(&base::Form<f944::frm944>::get());
-      case Form944Dialog::Of2010:
+      case f944::Generation::Of2010:
         return base::port().showModal(&base::Form<f944::frm9442010>::get());
-      case Form944Dialog::Current:
+      case f944::Generation::Current:
         return base::port().showModal(&base::Form<f944::frm944New>::get());
     }
   });
   shell::registerReportHook(federal944, shell::ReportHook::FormOutput, [] {
     if (form944YearRefused()) return;
-    if (form944Dialog() == Form944Dialog::Current) {
-      f944::Create944ViaAcrobat();
-    } else {
-      shell::runCommand({}, QStringLiteral("Form 944 for tax year ") + QString::number(shell::SelectedYear));
-    }
+    f944::Create944ViaAcrobat();
   });
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 // What every form builder's tests share (federal and state): the field-table check (each expected title holds
-// its value, a title expected as null is not written at all) and the rendering of a built page for a person
-// to see.
+// its value, a title expected as null is not written at all), the built PDF handed to the reader and read
+// back by field title, and the rendering of a built page for a person to see.
 
 #include "dispatch/formfill.h"
+#include "platform/pdfkit/pdfkit.h"
+#include "support/fake_reader_desktop.h"
 #include "support/pdf_support.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QStringList>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +32,20 @@ inline void expectFields(const dispatch::FormFields& f, const ExpectedFields& ex
       EXPECT_EQ(f.value(t), QString::fromLatin1(value)) << title;
     }
   }
+}
+
+// The builder handed its result to the PDF reader, once, and the result loads into `pdf` to be read
+// back. Call it under ASSERT_NO_FATAL_FAILURE.
+inline void expectShownAndLoad(const test::FakeReaderDesktop& reader, const QString& result,
+                               platform::pdfkit::PdfKit& pdf) {
+  ASSERT_EQ(reader.starts.size(), 1u);
+  EXPECT_EQ(reader.starts[0].arguments, QStringList{QDir::toNativeSeparators(result)});
+  ASSERT_TRUE(pdf.LoadFromFile(result));
+}
+
+// A field of a loaded PDF by its title.
+inline auto fieldReader(const platform::pdfkit::PdfKit& pdf) {
+  return [&pdf](const char* title) { return pdf.GetFormFieldValueByTitle(QString::fromLatin1(title)); };
 }
 
 // Renders the first page of a built PDF to <temp>/<name>.png; the last copy a test made stays there

@@ -1,3 +1,4 @@
+#pragma once
 // The 941 and 944 detail dialogs on the offscreen platform: the payroll totals of a gathering set by
 // hand, a stand-in for the main window's company block and report list, and a scripted message port.
 // Edits go through the boxes as the user's typing and Tab would.
@@ -43,19 +44,23 @@ inline void typeAndLeave(QLineEdit* box, const QString& text) {
   next->setFocus(Qt::TabFocusReason);
 }
 
-// What the fills read of the main window: the company's city lines.
+// What the fills and the builders read of the main window: the company block (name, street, the
+// city lines and the employer ID).
 class MainWindowStandIn : public QWidget {
  public:
   MainWindowStandIn() {
     setObjectName(QStringLiteral("Form1BWR"));
-    for (const char* name : {"Text7", "Text8"}) {
+    for (const char* name : {"Text3", "Text6", "Text7", "Text8", "Text11"}) {
       auto* box = new QLineEdit(this);
       box->setObjectName(QString::fromLatin1(name));
     }
   }
+  void setBox(const char* name, const QString& text) {
+    findChild<QLineEdit*>(QString::fromLatin1(name))->setText(text);
+  }
   void setCityLines(const QString& line3, const QString& line4) {
-    findChild<QLineEdit*>(QStringLiteral("Text7"))->setText(line3);
-    findChild<QLineEdit*>(QStringLiteral("Text8"))->setText(line4);
+    setBox("Text7", line3);
+    setBox("Text8", line4);
   }
 };
 

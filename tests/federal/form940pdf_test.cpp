@@ -276,14 +276,9 @@ TEST_F(Sample940Form, Year2025ReadsBackFieldByFieldWithScheduleACreditReduction)
   test::writeFile(result(), "last year's return");
   viewForm();
   ASSERT_TRUE(port->allUsed());
-  ASSERT_EQ(reader.starts.size(), 1u);
-  EXPECT_EQ(reader.starts[0].arguments, QStringList{QDir::toNativeSeparators(result())});
-
   platform::pdfkit::PdfKit pdf;
-  ASSERT_TRUE(pdf.LoadFromFile(result()));
-  const auto field = [&](const char* title) {
-    return pdf.GetFormFieldValueByTitle(QString::fromLatin1(title));
-  };
+  ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, result(), pdf));
+  const auto field = dispatchtest::fieldReader(pdf);
   const QString ein = box("Text11")->text();
   QString digits;
   for (int i = 1; i <= 9; ++i) digits += pdf.GetFormFieldValueByTitle(QStringLiteral("f1_00%1(0)").arg(i));

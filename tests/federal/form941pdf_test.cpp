@@ -259,15 +259,10 @@ TEST_F(Sample941Form, FirstQuarterOf2025MonthlyDepositorReadsBackFieldByField) {
   test::writeFile(shell::WorkDir + u"FilledIn9412.pdf", "a page file of an earlier run");
   viewForm();
   ASSERT_TRUE(port->allUsed());
-  ASSERT_EQ(reader.starts.size(), 1u);
-  EXPECT_EQ(reader.starts[0].arguments, QStringList{QDir::toNativeSeparators(result())});
-  EXPECT_FALSE(QFile::exists(shell::WorkDir + u"FilledIn9412.pdf"));
-
   platform::pdfkit::PdfKit pdf;
-  ASSERT_TRUE(pdf.LoadFromFile(result()));
-  const auto field = [&](const char* title) {
-    return pdf.GetFormFieldValueByTitle(QString::fromLatin1(title));
-  };
+  ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, result(), pdf));
+  EXPECT_FALSE(QFile::exists(shell::WorkDir + u"FilledIn9412.pdf"));
+  const auto field = dispatchtest::fieldReader(pdf);
   // The employer as the main window shows it after the gathering.
   const QString ein = box("Text11")->text();
   ASSERT_EQ(ein.size(), 10);

@@ -31,9 +31,19 @@ TEST(F944Pdf, TemplateAndVoucherPageByYear) {
     int year;
     const char* file;
     int voucher;
-  } cases[] = {{2009, "Blank94409.pdf", 3}, {2011, "Blank94411.pdf", 3}, {2019, "Blank94419.pdf", 3},
-               {2020, "Blank94420.pdf", 5}, {2023, "Blank94423.pdf", 5}, {2024, "Blank94424.pdf", 3},
-               {2025, "Blank94424.pdf", 3}, {2031, "Blank94424.pdf", 3}};
+  } cases[] = {{2005, "", 3},
+               {2006, "Blank94406.pdf", 3},
+               {2007, "Blank94407.pdf", 3},
+               {2008, "Blank94408.pdf", 3},
+               {2009, "Blank94409.pdf", 3},
+               {2010, "Blank94410.pdf", 3},
+               {2011, "Blank94411.pdf", 3},
+               {2019, "Blank94419.pdf", 3},
+               {2020, "Blank94420.pdf", 5},
+               {2023, "Blank94423.pdf", 5},
+               {2024, "Blank94424.pdf", 3},
+               {2025, "Blank94424.pdf", 3},
+               {2031, "Blank94424.pdf", 3}};
   for (const auto& c : cases) {
     EXPECT_EQ(federal::f944::template944(c.year), QString::fromLatin1(c.file)) << c.year;
     EXPECT_EQ(federal::f944::voucherPage(c.year), c.voucher) << c.year;
@@ -274,6 +284,406 @@ INSTANTIATE_TEST_SUITE_P(F944Pdf, Fields944,
                                                       {"f8ed-d", "2"}}}),
                          test::NameByFirstField{});
 
+// ---- The forms of 2010, 2007 and 2008, and 2006 --------------------------------------------------
+
+federal::Preparer aPreparer() {
+  return {QStringLiteral("Bay Books"), QStringLiteral("Ann Lee"),    QStringLiteral("212-555-1234"),
+          QStringLiteral("Y"),         QStringLiteral("11-2233445"), QStringLiteral("P01234567"),
+          QStringLiteral("1 Main St"), QStringLiteral("Oakland"),    QStringLiteral("CA"),
+          QStringLiteral("94607")};
+}
+
+INSTANTIATE_TEST_SUITE_P(F944EarlyPdf, Fields944,
+                         ::
+                             testing::
+                                 Values(FieldCase{"2010: the lines with the exempt wages, counts as typed",
+                                                  [](Return944& r) {
+                                                    r.year = 2010;
+                                                    set(r, "Text1", " 3 ");
+                                                    set(r, "Text15", "10,000.00");
+                                                    set(r, "Text17", "620.00");
+                                                    set(r, "Text6", "51,500.00");
+                                                    set(r, "Text7A", ".37");
+                                                    set(r, "Text7D", ".00");
+                                                    set(r, "Text7E", ".00");
+                                                    set(r, "Text7G", ".00");
+                                                    set(r, "Text9", "120.37");
+                                                    set(r, "Text10", "51,380.00");
+                                                    set(r, "Text4", "300.00");
+                                                    set(r, "Text5", "2");
+                                                    set(r, "Text18", "4");
+                                                    set(r, "Text19", "1,500.00");
+                                                    set(r, "Text20", "93.00");
+                                                    set(r, "Text7", "51,893.00");
+                                                  },
+                                                  {{"f1_17(0)", ""},       {"f1_18(0)", "00"},
+                                                   {"f1_64(0)", "3"},      {"f1_65(0)", "10,000"},
+                                                   {"f1_66(0)", "00"},     {"f1_67(0)", "620"},
+                                                   {"f1_76(0)", "51,500"}, {"f1_77(0)", "00"},
+                                                   {"f1_35(0)", kNot},     {"f1_37(0)", ""},
+                                                   {"f1_38(0)", "37"},     {"f1_39(0)", ""},
+                                                   {"f1_40(0)", "00"},     {"f1_41(0)", ""},
+                                                   {"f1_42(0)", "00"},     {"f1_45(0)", "2"},
+                                                   {"f1_46(0)", "00"},     {"f1_51(0)", "120"},
+                                                   {"f1_52(0)", "37"},     {"f1_53(0)", "51,380"},
+                                                   {"f1_43(0)", "300"},    {"f1_44(0)", "00"},
+                                                   {"f1_71(0)", "4"},      {"f1_72(0)", "1,500"},
+                                                   {"f1_74(0)", "93"},     {"f1_75(0)", "00"},
+                                                   {"f1_47(0)", "51,893"}, {"totdollars", kNot},
+                                                   {"CobraCount", kNot},   {"creditdollars", kNot},
+                                                   {"f1_529(0)", kNot},    {"f1_531(0)", kNot},
+                                                   {"f13e-d", kNot}}},
+                                        FieldCase{"2010: the exempt wages as the gathering leaves them",
+                                                  [](Return944& r) {
+                                                    r.year = 2010;
+                                                    for (const char* box :
+                                                         {"Text1", "Text5", "Text15", "Text18", "Text19"})
+                                                      set(r, box, "0");
+                                                    set(r, "Text17", ".00");
+                                                    set(r, "Text20", ".00");
+                                                  },
+                                                  {{"f1_64(0)", "0"},
+                                                   {"f1_65(0)", ""},
+                                                   {"f1_66(0)", "00"},
+                                                   {"f1_67(0)", ""},
+                                                   {"f1_68(0)", "00"},
+                                                   {"f1_45(0)", "0"},
+                                                   {"f1_71(0)", "0"},
+                                                   {"f1_72(0)", ""},
+                                                   {"f1_73(0)", "00"}}},
+                                        FieldCase{"2010: a balance due on page 1 and the voucher, once each",
+                                                  [](Return944& r) {
+                                                    r.year = 2010;
+                                                    set(r, "Text12", "1,234.56");
+                                                  },
+                                                  {{"f1_57(0)", "1,234"},
+                                                   {"f1_58(0)", "56"},
+                                                   {"f3_3(0)", "1,234"},
+                                                   {"f3_4(0)", "56"},
+                                                   {"f1_62(0)", kNot}}},
+                                        FieldCase{"2010: an overpayment not applied is refunded, whatever "
+                                                  "Refund says",
+                                                  [](Return944& r) {
+                                                    r.year = 2010;
+                                                    set(r, "Text13", "150.00");
+                                                    r.ticked.insert(QStringLiteral("Check4"));
+                                                  },
+                                                  {{"f1_59(0)", "150"},
+                                                   {"f1_60(0)", "00"},
+                                                   {"c1_2a(0)", "Yes"},
+                                                   {"c1_2(0)", kNot},
+                                                   {"f1_58(0)", kNot}}},
+                                        FieldCase{"2010: the paid preparer under the titles of its form",
+                                                  [](Return944& r) {
+                                                    r.year = 2010;
+                                                    r.preparer = aPreparer();
+                                                  },
+                                                  {{"f2_072(0)", "Ann Lee"},
+                                                   {"f2_75(0)", "Bay Books"},
+                                                   {"f2_76(0)", "1 Main St"},
+                                                   {"f2_77(0)", "Oakland"},
+                                                   {"f2_74(0)", "CA"},
+                                                   {"f2_79(0)", "94607"},
+                                                   {"c2_6(0)", "Yes"},
+                                                   {"c2_08(0)", "Yes"},
+                                                   {"f2_73(0)", "11-2233445"},
+                                                   {"f2_78(0)", "P01234567"},
+                                                   {"f2_35(0)", "212"},
+                                                   {"f2_36(0)", "555"},
+                                                   {"f2_37(0)", "1234"},
+                                                   {"f2_051(0)", kNot},
+                                                   {"f2_65(0)", kNot}}},
+                                        FieldCase{
+                                            "2010: a small liability writes no month; the final return its "
+                                            "date",
+                                            [](Return944& r) {
+                                              r.year = 2010;
+                                              r.ticked = {QStringLiteral("Check7"), QStringLiteral("Check1")};
+                                              set(r, "Text15A", "3,000.00");
+                                              set(r, "Text16", "12/31/2010");
+                                            },
+                                            {{"c2_1(0)", "Yes"},
+                                             {"c2_1a(0)", kNot},
+                                             {"f2_03(0)", kNot},
+                                             {"c2_5(0)", "Yes"},
+                                             {"f2_31(0)", "12"},
+                                             {"f2_32(0)", "31"},
+                                             {"f2_33(0)", "2010"}}},
+                                        FieldCase{"2008: line 6 with its five adjustments, line 9 on its own "
+                                                  "titles",
+                                                  [](Return944& r) {
+                                                    r.year = 2008;
+                                                    set(r, "Text7D", "12.00");
+                                                    set(r, "Text7E", "1.50");
+                                                    set(r, "Text7F", "3.00");
+                                                    set(r, "Text7G", "4.00");
+                                                    set(r, "Text7H", "20.87");
+                                                    set(r, "Text9", "119.50");
+                                                    set(r, "Text10", "52,000.00");
+                                                    set(r, "Text5", "2");
+                                                    r.addlMedicareWages = Currency::fromDollars(100);
+                                                  },
+                                                  {{"f1_39(0)", "12"},
+                                                   {"f1_41(0)", "1"},
+                                                   {"f1_42(0)", "50"},
+                                                   {"f1_43(0)", "3"},
+                                                   {"f1_45(0)", "4"},
+                                                   {"f1_47(0)", "20"},
+                                                   {"f1_48(0)", "87"},
+                                                   {"f1_51(0)", "119"},
+                                                   {"f1_52(0)", "50"},
+                                                   {"f1_53(0)", "52,000"},
+                                                   {"f1_54(0)", "00"},
+                                                   {"totdollars", kNot},
+                                                   {"CobraCount", kNot},
+                                                   {"creditdollars", kNot},
+                                                   {"f1_529(0)", kNot},
+                                                   {"f1_531(0)", kNot}}},
+                                        FieldCase{"2008: an overpayment applied to the next return is Yes in "
+                                                  "its one field",
+                                                  [](Return944& r) {
+                                                    r.year = 2008;
+                                                    set(r, "Text13", "150.00");
+                                                    r.ticked.insert(QStringLiteral("Check3"));
+                                                  },
+                                                  {{"f1_59(0)", "150"},
+                                                   {"f1_60(0)", "00"},
+                                                   {"c1_2(0)", "Yes"},
+                                                   {"c1_2a(0)", kNot},
+                                                   {"f1_64(0)", kNot},
+                                                   {"f1_58(0)", kNot}}},
+                                        FieldCase{"2007: an overpayment refunded is No, whatever Refund says",
+                                                  [](Return944& r) {
+                                                    r.year = 2007;
+                                                    set(r, "Text13", "150.00");
+                                                    r.ticked.insert(QStringLiteral("Check4"));
+                                                  },
+                                                  {{"c1_2(0)", "No"}, {"c1_2a(0)", kNot}}},
+                                        FieldCase{"2008: a balance due once on page 1 and on the voucher",
+                                                  [](Return944& r) {
+                                                    r.year = 2008;
+                                                    set(r, "Text12", "1,234.56");
+                                                  },
+                                                  {{"f1_57(0)", "1,234"},
+                                                   {"f1_58(0)", "56"},
+                                                   {"f3_3(0)", "1,234"},
+                                                   {"f3_4(0)", "56"},
+                                                   {"f1_62(0)", kNot}}},
+                                        FieldCase{"2008: the monthly schedule is No, with its months",
+                                                  [](Return944& r) {
+                                                    r.year = 2008;
+                                                    set(r, "Text15A", "4,500.01");
+                                                    set(r, "Text15M", "52,000.00");
+                                                  },
+                                                  {{"c2_1(0)", "No"},
+                                                   {"c2_1a(0)", kNot},
+                                                   {"f2_03(0)", "4,500"},
+                                                   {"f2_04(0)", "01"},
+                                                   {"f2_27(0)", "52,000"}}},
+                                        FieldCase{"2008: a small liability is Yes, without months",
+                                                  [](Return944& r) {
+                                                    r.year = 2008;
+                                                    r.ticked = {QStringLiteral("Check7")};
+                                                    set(r, "Text15A", "3,000.00");
+                                                  },
+                                                  {{"c2_1(0)", "Yes"}, {"f2_03(0)", kNot}}},
+                                        FieldCase{"2008: a self-employed preparer ticks one box",
+                                                  [](Return944& r) {
+                                                    r.year = 2008;
+                                                    r.preparer = aPreparer();
+                                                  },
+                                                  {{"f2_051(0)", "Ann Lee"},
+                                                   {"f2_65(0)", "94607"},
+                                                   {"c2_6(0)", "Yes"},
+                                                   {"c2_08(0)", kNot},
+                                                   {"f2_35(0)", "212"}}},
+                                        FieldCase{"2006: the employer under hyphenated titles",
+                                                  [](Return944& r) {
+                                                    r.year = 2006;
+                                                    r.ticked.insert(QStringLiteral("Check2"));
+                                                  },
+                                                  {{"f1-1", "9"},
+                                                   {"f1-9", "2"},
+                                                   {"f3-1", "94"},
+                                                   {"f3-2", "3176582"},
+                                                   {"f1-10", "Harbor & Pine Outfitters, Inc."},
+                                                   {"f3-5", "Harbor & Pine Outfitters, Inc."},
+                                                   {"f2-1a", "Harbor & Pine Outfitters, Inc."},
+                                                   {"f2-1b", "94-3176582"},
+                                                   {"f1-12", "100 Pier Way"},
+                                                   {"f3-6", "100 Pier Way"},
+                                                   {"f3-7", "San Francisco, CA 94103"},
+                                                   {"f1-13", "San Francisco"},
+                                                   {"f1-14", "CA"},
+                                                   {"f1-15", "94103"},
+                                                   {"c1-1", "Yes"},
+                                                   {"f1_01(0)", kNot},
+                                                   {"f2-27", "C"},
+                                                   {"f2-28", "A"}}},
+                                        FieldCase{"2006: the lines",
+                                                  [](Return944& r) {
+                                                    r.year = 2006;
+                                                    set(r, "Text2", "1,234,567.89");
+                                                    set(r, "Text7H", "-.37");
+                                                    set(r, "Text10", "52,000.00");
+                                                    set(r, "Text11", "51,000.00");
+                                                  },
+                                                  {{"f1-16", "1,234,567"},
+                                                   {"f1-17", "89"},
+                                                   {"f1-46", "-"},
+                                                   {"f1-47", "37"},
+                                                   {"f1-52", "52,000"},
+                                                   {"f1-54", "51,000"},
+                                                   {"f1-55", "00"},
+                                                   {"f1_17(0)", kNot}}},
+                                        FieldCase{"2006: nothing due",
+                                                  [](Return944& r) { r.year = 2006; },
+                                                  {{"f1-57", "00"},
+                                                   {"f1-56", kNot},
+                                                   {"c1-2", kNot},
+                                                   {"f1_58(0)", kNot}}},
+                                        FieldCase{"2006: a balance due on page 1 and the voucher",
+                                                  [](Return944& r) {
+                                                    r.year = 2006;
+                                                    set(r, "Text12", "1,234.56");
+                                                  },
+                                                  {{"f1-56", "1,234"},
+                                                   {"f1-57", "56"},
+                                                   {"f3-3", "1,234"},
+                                                   {"f3-4", "56"}}},
+                                        FieldCase{
+                                            "2006: an overpayment applied to the next return, written out",
+                                            [](Return944& r) {
+                                              r.year = 2006;
+                                              set(r, "Text13", "150.00");
+                                              r.ticked.insert(QStringLiteral("Check3"));
+                                            },
+                                            {{"f1-58", "150"},
+                                             {"f1-59", "00"},
+                                             {"c1-2", "Apply to next return."}}},
+                                        FieldCase{"2006: an overpayment refunded, written out",
+                                                  [](Return944& r) {
+                                                    r.year = 2006;
+                                                    set(r, "Text13", "150.00");
+                                                    r.ticked.insert(QStringLiteral("Check4"));
+                                                  },
+                                                  {{"c1-2", "Send a refund."}}},
+                                        FieldCase{"2006: the monthly schedule written out, the months in "
+                                                  "calendar order",
+                                                  [](Return944& r) {
+                                                    r.year = 2006;
+                                                    set(r, "Text15A", "4,500.01");
+                                                    set(r, "Text15D", "4,500.04");
+                                                    set(r, "Text15L", "4,500.12");
+                                                    set(r, "Text15M", "54,000.78");
+                                                  },
+                                                  {{"c2-1", "More than $2,500"},
+                                                   {"f2-1", "4,500"},
+                                                   {"f2-2", "01"},
+                                                   {"f2-7", "4,500"},
+                                                   {"f2-8", "04"},
+                                                   {"f2-23", "4,500"},
+                                                   {"f2-24", "12"},
+                                                   {"f2-25", "54,000"},
+                                                   {"f2-26", "78"},
+                                                   {"f2_03(0)", kNot}}},
+                                        FieldCase{"2006: a small liability written out, without months",
+                                                  [](Return944& r) {
+                                                    r.year = 2006;
+                                                    r.ticked = {QStringLiteral("Check7")};
+                                                    set(r, "Text15A", "3,000.00");
+                                                  },
+                                                  {{"c2-1", "Less than $2,500"}, {"f2-1", kNot}}},
+                                        FieldCase{"2006: the preparer without a phone; the final return with "
+                                                  "its date",
+                                                  [](Return944& r) {
+                                                    r.year = 2006;
+                                                    r.preparer = aPreparer();
+                                                    r.ticked.insert(QStringLiteral("Check1"));
+                                                    set(r, "Text16", "12/31/2006");
+                                                  },
+                                                  {{"f2-46", "Ann Lee"},
+                                                   {"f2-51", "Bay Books"},
+                                                   {"f2-53", "1 Main St"},
+                                                   {"f2-54", "Oakland"},
+                                                   {"f2-55", "CA"},
+                                                   {"f2-56", "94607"},
+                                                   {"c2-5", "Yes"},
+                                                   {"f2-52", "11-2233445"},
+                                                   {"f2-47", "P01234567"},
+                                                   {"f2_35(0)", kNot},
+                                                   {"c2-2", "Yes"},
+                                                   {"f2-29", "12"},
+                                                   {"f2-30", "31"},
+                                                   {"f2-31", "2006"}}}),
+                         test::NameByFirstField{});
+
+// The templates of 2006 to 2010 have a field for every title the builder writes there (so nothing
+// of the return is passed over), each choice field takes the value written, and the voucher is the
+// last page.
+TEST(F944Pdf, TheEarlyTemplatesHaveEveryFieldTheBuilderWrites) {
+  QTemporaryDir work;
+  shell::AppFolder = test::programDir() + u'/';
+  shell::WorkDir = work.path() + u'/';
+  test::ScriptedPort port;
+  // The adjustments the 2010 dialog never shows: always nothing, and no place on the 2010 form.
+  const QStringList hiddenIn2010 = {QStringLiteral("f1_39(0)"), QStringLiteral("f1_40(0)"),
+                                    QStringLiteral("f1_41(0)"), QStringLiteral("f1_42(0)"),
+                                    QStringLiteral("f1_46(0)")};
+  for (const int year : {2006, 2007, 2008, 2010}) {
+    for (const char* schedule : {"Check6", "Check7"}) {
+      for (const char* use : {"Check3", "Check4"}) {
+        Return944 r = aReturn();
+        r.year = year;
+        r.ticked = {QString::fromLatin1(schedule), QString::fromLatin1(use), QStringLiteral("Check1"),
+                    QStringLiteral("Check2")};
+        r.preparer = aPreparer();
+        for (const char* box : {"Text1", "Text5", "Text18"}) set(r, box, "1");
+        set(r, "Text13", "12.00");
+        set(r, "Text16", "12/31/2008");
+        const dispatch::FormFields fields = federal::f944::fields944(r);
+        dispatch::FormBuild build(QStringLiteral("FilledIn944.pdf"));
+        ASSERT_TRUE(build.load(federal::f944::template944(year))) << year;
+        platform::pdfkit::PdfKit& kit = build.kit();
+        QSet<QString> titles;
+        for (int i = 1; i <= kit.FormFieldCount(); ++i) titles.insert(kit.GetFormFieldTitle(i));
+        for (const auto& [title, value] : fields.values()) {
+          if (year == 2010 && hiddenIn2010.contains(title)) continue;
+          EXPECT_TRUE(titles.contains(title)) << year << ": no field " << title.toStdString();
+        }
+        ASSERT_TRUE(build.fill(fields)) << year << " " << schedule << " " << use;
+        EXPECT_EQ(kit.PageCount(), federal::f944::voucherPage(year)) << year;
+        for (const auto& [title, value] : fields.values()) {
+          if (!titles.contains(title)) continue;
+          EXPECT_EQ(kit.GetFormFieldValueByTitle(title), value) << year << " " << title.toStdString();
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(port.messages().empty());
+  shell::resetSettings();
+}
+
+TEST(F944Pdf, AYearBeforeTheFirstForm944IsRefusedNotBuiltOnALaterForm) {
+  QTemporaryDir work;
+  shell::AppFolder = test::programDir() + u'/';
+  shell::WorkDir = work.path() + u'/';
+  test::FakeReaderDesktop reader;
+  reader.registeredReader = QStringLiteral("/usr/bin/evince");
+  test::ScriptedPort port;
+  const QString result = shell::WorkDir + u"FilledIn944.pdf";
+  test::writeFile(result, "last year's return");
+  shell::SelectedYear = 2005;
+  port.expectMessage(
+      QStringLiteral("Form 944 was first filed for tax year 2006. Please select tax year 2006 or later."));
+  federal::f944::Create944ViaAcrobat();
+  EXPECT_TRUE(port.allUsed());
+  EXPECT_FALSE(QFile::exists(result));
+  EXPECT_TRUE(reader.starts.empty());
+  EXPECT_EQ(shell::ContinueFlag, u"N");
+  shell::resetSettings();
+}
+
 // Every year's template takes the fields the builder writes there, and keeps its voucher where the
 // builder looks for it.
 TEST(F944Pdf, EveryYearsTemplateTakesItsFields) {
@@ -337,14 +747,9 @@ TEST_P(Sample944Form, TheYearReadsBackFieldByField) {
   test::writeFile(result(), "last year's return");
   viewForm();
   ASSERT_TRUE(port->allUsed());
-  ASSERT_EQ(reader.starts.size(), 1u);
-  EXPECT_EQ(reader.starts[0].arguments, QStringList{QDir::toNativeSeparators(result())});
-
   platform::pdfkit::PdfKit pdf;
-  ASSERT_TRUE(pdf.LoadFromFile(result()));
-  const auto field = [&](const char* title) {
-    return pdf.GetFormFieldValueByTitle(QString::fromLatin1(title));
-  };
+  ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, result(), pdf));
+  const auto field = dispatchtest::fieldReader(pdf);
   // The employer as the main window shows it after the gathering.
   const QString ein = box("Text11")->text();
   ASSERT_EQ(ein.size(), 10);

@@ -6,12 +6,19 @@
 #include "base/msgport.h"
 #include "base/numeric.h"
 #include "federal/common/returnlines.h"
+#include "federal/f944/frm944.h"
+#include "federal/f944/frm9442010.h"
 #include "federal/f944/frm944new.h"
 #include "federal/linevalues.h"
 #include "payroll/totals.h"
+#include "shell/catalogue.h"
 #include "shell/pdfshow.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
 
 namespace federal::f944 {
 
@@ -21,15 +28,29 @@ using dispatch::FormFields;
 
 QString latin(const char* text) { return QString::fromLatin1(text); }
 
-// A dialog box written to the form as dollars and cents.
-struct BoxRow {
-  const char* box;
-  const char* dollars;
-  const char* cents;
-  int from = 0;    // first tax year (0: every year)
-  int to = 99999;  // last tax year
+// How a dialog box goes onto the form.
+enum class Put {
+  Amount,     // read as an amount, formatted, then split into dollars and cents
+  Whole,      // a count: the box's text trimmed, in one field
+  CentsOnly,  // the cents of the amount alone: the form has no dollars field for it
 };
 
+struct BoxRow {
+  const char* box;
+  const char* dollars;  // also the one field of a Whole row
+  const char* cents = nullptr;
+  int from = 0;    // first tax year (0: every year)
+  int to = 99999;  // last tax year
+  Put put = Put::Amount;
+};
+constexpr BoxRow whole(const char* box, const char* field) {
+  return {box, field, nullptr, 0, 99999, Put::Whole};
+}
+constexpr BoxRow centsOnly(const char* box, const char* cents) {
+  return {box, nullptr, cents, 0, 99999, Put::CentsOnly};
+}
+
+// 2009 and from 2011.
 const BoxRow kLineRows[] = {
     {"Text2", "f1_17(0)", "f1_18(0)"},   // 1 wages, tips and other compensation
     {"Text3", "f1_19(0)", "f1_20(0)"},   // 2 federal income tax withheld
@@ -54,9 +75,78 @@ const BoxRow kLineRows[] = {
     {"Text11", "f1_55(0)", "f1_56(0)"},                      // 10 total deposits
     {"Text4", "CobraDollars", "CobraCents"},                 // 11a COBRA premium assistance
     {"Text7", "TotDollars", "TotCents"},                     // 12 total deposits and credits
+    whole("Text5", "CobraCount"),                            // 11b individuals given COBRA assistance
 };
 
-// The monthly summary of liability: the twelve months and the year.
+// 2010, the year of the hiring exemption: lines 1 to 4 and 6 to 10 as in 2009, with line 5 split
+// into the exempt wages after March 31 (5a to 5c) and the total (5d), and line 11 with the exempt
+// wages of March 19 to 31 (11c to 11e) beside the COBRA assistance.
+const BoxRow k2010LineRows[] = {
+    {"Text2", "f1_17(0)", "f1_18(0)"},   // 1 wages, tips and other compensation
+    {"Text3", "f1_19(0)", "f1_20(0)"},   // 2 federal income tax withheld
+    {"Text5A", "f1_21(0)", "f1_22(0)"},  // 4a taxable social security wages
+    {"Text5B", "f1_23(0)", "f1_24(0)"},  //    and their tax
+    {"Text5C", "f1_25(0)", "f1_26(0)"},  // 4b taxable social security tips
+    {"Text5D", "f1_27(0)", "f1_28(0)"},  //    and their tax
+    {"Text5E", "f1_29(0)", "f1_30(0)"},  // 4c taxable Medicare wages and tips
+    {"Text5F", "f1_31(0)", "f1_32(0)"},  //    and their tax
+    {"Text5G", "f1_33(0)", "f1_34(0)"},  // 4d total social security and Medicare taxes
+    whole("Text1", "f1_64(0)"),          // 5a employees first paid exempt wages after March 31
+    {"Text15", "f1_65(0)", "f1_66(0)"},  // 5b their exempt wages
+    {"Text17", "f1_67(0)", "f1_68(0)"},  // 5c the exemption, 5b x .062
+    {"Text6", "f1_76(0)", "f1_77(0)"},   // 5d total taxes before adjustments
+    {"Text7A", "f1_37(0)", "f1_38(0)"},  // 6 current year's adjustments
+    {"Text7D", "f1_39(0)", "f1_40(0)"},  // further adjustments the dialog keeps hidden
+    {"Text7E", "f1_41(0)", "f1_42(0)"}, centsOnly("Text7G", "f1_46(0)"),
+    {"Text8", "f1_49(0)", "f1_50(0)"},   // 7 total taxes after adjustments
+    {"Text9", "f1_51(0)", "f1_52(0)"},   // 8 advance earned income credit
+    {"Text10", "f1_53(0)", "f1_54(0)"},  // 9 total taxes after adjustments and credits
+    {"Text11", "f1_55(0)", "f1_56(0)"},  // 10 total deposits
+    {"Text4", "f1_43(0)", "f1_44(0)"},   // 11a COBRA premium assistance
+    {"Text7", "f1_47(0)", "f1_48(0)"},   // 12 total deposits and credits
+    whole("Text5", "f1_45(0)"),          // 11b individuals given COBRA assistance
+    whole("Text18", "f1_71(0)"),         // 11c employees paid exempt wages March 19 to 31
+    {"Text19", "f1_72(0)", "f1_73(0)"},  // 11d their exempt wages
+    {"Text20", "f1_74(0)", "f1_75(0)"},  // 11e the credit, 11d x .062
+};
+
+// 2007 and 2008: line 6 with its five adjustments and their total, no COBRA assistance.
+const BoxRow k2007LineRows[] = {
+    {"Text2", "f1_17(0)", "f1_18(0)"},   // 1 wages, tips and other compensation
+    {"Text3", "f1_19(0)", "f1_20(0)"},   // 2 federal income tax withheld
+    {"Text5A", "f1_21(0)", "f1_22(0)"},  // 4a taxable social security wages
+    {"Text5B", "f1_23(0)", "f1_24(0)"},  //    and their tax
+    {"Text5C", "f1_25(0)", "f1_26(0)"},  // 4b taxable social security tips
+    {"Text5D", "f1_27(0)", "f1_28(0)"},  //    and their tax
+    {"Text5E", "f1_29(0)", "f1_30(0)"},  // 4c taxable Medicare wages and tips
+    {"Text5F", "f1_31(0)", "f1_32(0)"},  //    and their tax
+    {"Text5G", "f1_33(0)", "f1_34(0)"},  // 4d total social security and Medicare taxes
+    {"Text6", "f1_35(0)", "f1_36(0)"},   // 5 total taxes before adjustments
+    {"Text7A", "f1_37(0)", "f1_38(0)"},  // 6a current year's adjustments
+    {"Text7D", "f1_39(0)", "f1_40(0)"},  // 6b prior years' income tax withholding
+    {"Text7E", "f1_41(0)", "f1_42(0)"},  // 6c prior years' social security and Medicare taxes
+    {"Text7F", "f1_43(0)", "f1_44(0)"},  // 6d special additions to federal income tax
+    {"Text7G", "f1_45(0)", "f1_46(0)"},  // 6e special additions to social security and Medicare
+    {"Text7H", "f1_47(0)", "f1_48(0)"},  // 6f total adjustments
+    {"Text8", "f1_49(0)", "f1_50(0)"},   // 7 total taxes after adjustments
+    {"Text9", "f1_51(0)", "f1_52(0)"},   // 8 advance earned income credit
+    {"Text10", "f1_53(0)", "f1_54(0)"},  // 9 total taxes after adjusting for the advance credit
+    {"Text11", "f1_55(0)", "f1_56(0)"},  // 10 total deposits
+};
+
+// 2006: the lines of 2007, under the hyphenated titles of its form.
+const BoxRow k2006LineRows[] = {
+    {"Text2", "f1-16", "f1-17"},  {"Text3", "f1-18", "f1-19"},  {"Text5A", "f1-20", "f1-21"},
+    {"Text5B", "f1-22", "f1-23"}, {"Text5C", "f1-24", "f1-25"}, {"Text5D", "f1-26", "f1-27"},
+    {"Text5E", "f1-28", "f1-29"}, {"Text5F", "f1-30", "f1-31"}, {"Text5G", "f1-32", "f1-33"},
+    {"Text6", "f1-34", "f1-35"},  {"Text7A", "f1-36", "f1-37"}, {"Text7D", "f1-38", "f1-39"},
+    {"Text7E", "f1-40", "f1-41"}, {"Text7F", "f1-42", "f1-43"}, {"Text7G", "f1-44", "f1-45"},
+    {"Text7H", "f1-46", "f1-47"}, {"Text8", "f1-48", "f1-49"},  {"Text9", "f1-50", "f1-51"},
+    {"Text10", "f1-52", "f1-53"}, {"Text11", "f1-54", "f1-55"},
+};
+
+// The monthly summary of liability: the twelve months and the year. The months stand on the form in
+// four columns of three, and the titles run across the columns.
 const BoxRow kMonthRows[] = {
     {"Text15A", "f2_03(0)", "f2_04(0)"}, {"Text15B", "f2_11(0)", "f2_12(0)"},
     {"Text15C", "f2_19(0)", "f2_20(0)"}, {"Text15D", "f2_05(0)", "f2_06(0)"},
@@ -66,11 +156,37 @@ const BoxRow kMonthRows[] = {
     {"Text15K", "f2_17(0)", "f2_18(0)"}, {"Text15L", "f2_25(0)", "f2_26(0)"},
     {"Text15M", "f2_27(0)", "f2_28(0)"},
 };
+// 2006: in calendar order.
+const BoxRow k2006MonthRows[] = {
+    {"Text15A", "f2-1", "f2-2"},   {"Text15B", "f2-3", "f2-4"},   {"Text15C", "f2-5", "f2-6"},
+    {"Text15D", "f2-7", "f2-8"},   {"Text15E", "f2-9", "f2-10"},  {"Text15F", "f2-11", "f2-12"},
+    {"Text15G", "f2-13", "f2-14"}, {"Text15H", "f2-15", "f2-16"}, {"Text15I", "f2-17", "f2-18"},
+    {"Text15J", "f2-19", "f2-20"}, {"Text15K", "f2-21", "f2-22"}, {"Text15L", "f2-23", "f2-24"},
+    {"Text15M", "f2-25", "f2-26"},
+};
 
-void writeBoxRows(FormFields& f, const Return944& r, const BoxRow* begin, const BoxRow* end) {
-  for (const BoxRow* row = begin; row != end; ++row) {
-    if (r.year < row->from || r.year > row->to) continue;
-    f.boxAmount(latin(row->dollars), latin(row->cents), r.box(row->box));
+// The cents an amount box is written with.
+QString centsOf(const QString& boxText) {
+  FormFields split;
+  split.boxAmount(QStringLiteral("dollars"), QStringLiteral("cents"), boxText);
+  return split.value(QStringLiteral("cents"));
+}
+
+void writeBoxRows(FormFields& f, const Return944& r, std::span<const BoxRow> rows) {
+  for (const BoxRow& row : rows) {
+    if (r.year < row.from || r.year > row.to) continue;
+    const QString text = r.box(row.box);
+    switch (row.put) {
+      case Put::Amount:
+        f.boxAmount(latin(row.dollars), latin(row.cents), text);
+        break;
+      case Put::Whole:
+        f.text(latin(row.dollars), text.trimmed());
+        break;
+      case Put::CentsOnly:
+        f.text(latin(row.cents), centsOf(text));
+        break;
+    }
   }
 }
 
@@ -130,83 +246,11 @@ void moneyWithZero(FormFields& f, const char* dollars, const char* cents, double
            base::formatPattern(amount, QStringLiteral("###,###,###,##0.00")).trimmed());
 }
 
-void identification(FormFields& f, const Return944& r) {
-  const QString digits = dispatch::einDigits(r.company.ein);
-  f.characters({QStringLiteral("f1_01(0)"), QStringLiteral("f1_02(0)"), QStringLiteral("f1_03(0)"),
-                QStringLiteral("f1_04(0)"), QStringLiteral("f1_05(0)"), QStringLiteral("f1_06(0)"),
-                QStringLiteral("f1_07(0)"), QStringLiteral("f1_08(0)"), QStringLiteral("f1_09(0)")},
-               digits);
-  f.text(QStringLiteral("f3_1(0)"), digits.left(2));
-  f.text(QStringLiteral("f3_2(0)"), digits.mid(2));
-  for (const char* title : {"f1_11(0)", "f3_5(0)", "f2_01(0)"}) f.text(latin(title), r.company.name);
-  f.text(QStringLiteral("f2_02(0)"), dispatch::einText(r.company.ein));
-  for (const char* title : {"f1_13(0)", "f3_6(0)"}) f.text(latin(title), r.company.street);
-  if (r.isTicked("Check2")) f.mark(QStringLiteral("c1_1(0)"));
-  f.text(QStringLiteral("f3_7(0)"), r.company.cityLine);
-  const dispatch::CityLine city = dispatch::splitCityLine(r.company.cityLine);
-  if (!city.zip.isEmpty()) f.text(QStringLiteral("f1_16(0)"), city.zip);
-  f.text(QStringLiteral("f1_15(0)"), city.state);
-  f.text(QStringLiteral("f1_14(0)"), city.city);
-}
-
-void finalWages(FormFields& f, const Return944& r) {
-  if (!r.isTicked("Check1")) return;
-  f.mark(QStringLiteral("c2_5(0)"));
-  if (const auto date = base::parseUsDate(r.box("Text16")))
-    f.date(QStringLiteral("f2_31(0)"), QStringLiteral("f2_32(0)"), QStringLiteral("f2_33(0)"), *date);
-}
-
-void lines(FormFields& f, const Return944& r) {
-  writeBoxRows(f, r, std::begin(kLineRows), std::end(kLineRows));
-  f.text(QStringLiteral("CobraCount"), r.box("Text5").trimmed());
-  // Additional Medicare from the wages the payroll holds, its tax worked out here.
+// What only the forms of 2009 and from 2011 carry: Additional Medicare from the wages the payroll
+// holds, its tax worked out here, and the COVID-era lines (2020 to 2023 and from 2025).
+void additionalMedicareAndCovid(FormFields& f, const Return944& r) {
   moneyWithZero(f, "f1_529(0)", "f1_530(0)", r.addlMedicareWages.toDouble());
   moneyWithZero(f, "f1_531(0)", "f1_532(0)", r.addlMedicareWages.toDouble() * kAdditionalMedicareRate);
-}
-
-void balanceOrOverpayment(FormFields& f, const Return944& r) {
-  if (balanceDue944(r)) {
-    const Currency due = Currency::parse(r.box("Text12")).value_or(Currency());
-    for (const auto& [dollars, cents] : {std::pair{"f1_57(0)", "f1_58(0)"}, std::pair{"f1_62(0)", "f1_63(0)"},
-                                         std::pair{"f3_3(0)", "f3_4(0)"}})
-      f.money(latin(dollars), latin(cents), due);
-    return;
-  }
-  const Currency over = Currency::parse(r.box("Text13")).value_or(Currency());
-  if (over.isZero()) {
-    f.text(QStringLiteral("f1_58(0)"), QStringLiteral("00"));
-    return;
-  }
-  f.money(QStringLiteral("f1_59(0)"), QStringLiteral("f1_60(0)"), over);
-  f.money(QStringLiteral("f1_64(0)"), QStringLiteral("f1_65(0)"), over);
-  f.mark(r.isTicked("Check3") ? QStringLiteral("c1_2(0)") : QStringLiteral("c1_2a(0)"));
-}
-
-void depositStateAndPreparer(FormFields& f, const Return944& r) {
-  const QString state = r.box("Text14");
-  f.text(QStringLiteral("f2_29(0)"), state.left(1));
-  f.text(QStringLiteral("f2_30(0)"), state.right(1));
-  const Preparer& p = r.preparer;
-  f.text(QStringLiteral("f2_051(0)"), p.name);
-  f.text(QStringLiteral("f2_54(0)"), p.firm);
-  f.text(QStringLiteral("f2_56(0)"), p.street);
-  f.text(QStringLiteral("f2_57(0)"), p.city);
-  f.text(QStringLiteral("f2_58(0)"), p.state);
-  f.text(QStringLiteral("f2_65(0)"), p.zip);
-  if (p.selfEmployed == u"Y") {
-    f.mark(QStringLiteral("c2_6(0)"));
-    f.mark(QStringLiteral("c2_08(0)"));
-  }
-  f.text(QStringLiteral("f2_55(0)"), p.ein);
-  f.text(QStringLiteral("f2_53(0)"), p.ssn);
-  if (base::isNumeric(p.phone.left(3))) {
-    f.text(QStringLiteral("f2_35(0)"), p.phone.left(3));
-    f.text(QStringLiteral("f2_36(0)"), p.phone.mid(4, 3));
-    f.text(QStringLiteral("f2_37(0)"), p.phone.right(4));
-  }
-}
-
-void covidLines(FormFields& f, const Return944& r) {
   if (r.year <= 2019 || r.year == 2024) return;
   for (const CovidRow& row : kCovidRows) {
     const Currency amount = row.value(r);
@@ -218,21 +262,282 @@ void covidLines(FormFields& f, const Return944& r) {
          base::formatPattern(double(r.covid.cobraCount), QStringLiteral("###")).trimmed());
 }
 
-void depositSchedule(FormFields& f, const Return944& r) {
-  if (r.isTicked("Check7")) {
-    f.mark(QStringLiteral("c2_1(0)"));
-  } else if (r.isTicked("Check6")) {
-    f.mark(QStringLiteral("c2_1a(0)"));
-    writeBoxRows(f, r, std::begin(kMonthRows), std::end(kMonthRows));
+struct Pair {
+  const char* dollars;
+  const char* cents;
+};
+// A check box ticked ("Yes"), or the text a choice field of the form takes.
+struct Choice {
+  const char* title;
+  const char* value;
+};
+
+struct PreparerTitles {
+  const char *name, *firm, *street, *city, *state, *zip;
+  std::array<const char*, 2> selfEmployed;  // the second null where the form has one box
+  const char *ein, *ssn;
+  std::array<const char*, 3> phone;  // area code, exchange, number; null where the form has none
+};
+
+// The field titles of one generation of the form, section by section in the order written.
+struct Layout {
+  // The employer: the nine digits of the ID one to a box, the voucher's ID in two parts, the name
+  // on page 1, the voucher and page 2, the ID whole on page 2, the street on page 1 and the voucher,
+  // line 3's box, the voucher's city line and page 1's city, state and ZIP code.
+  std::array<const char*, 9> einDigits;
+  std::array<const char*, 2> voucherEin;
+  std::array<const char*, 3> name;
+  const char* einWhole;
+  std::array<const char*, 2> street;
+  const char* notSubjectToSsMc;
+  const char *voucherCity, *zip, *state, *city;
+  // The final return and the date final wages were paid (month, day, year).
+  const char* finalReturn;
+  std::array<const char*, 3> finalDate;
+  std::span<const BoxRow> lines;
+  // The balance in each of its pairs; nothing due as cents alone; the overpayment in each of its
+  // pairs with the choice of its use.
+  std::span<const Pair> balanceDue;
+  const char* nothingDueCents;
+  std::span<const Pair> overpayment;
+  Choice applyToNextReturn, refund;
+  std::array<const char*, 2> depositState;  // first and last letter
+  PreparerTitles preparer;
+  // Line 9 under 2,500.00, or the monthly schedule with its months.
+  Choice smallLiability, monthlySchedule;
+  std::span<const BoxRow> months;
+  void (*ownLines)(FormFields&, const Return944&) = nullptr;  // what no other generation has
+};
+
+const Pair kBalance2009[] = {{"f1_57(0)", "f1_58(0)"}, {"f1_62(0)", "f1_63(0)"}, {"f3_3(0)", "f3_4(0)"}};
+const Pair kOverpayment2009[] = {{"f1_59(0)", "f1_60(0)"}, {"f1_64(0)", "f1_65(0)"}};
+// Up to 2010 each once on page 1 (and the balance on the voucher).
+const Pair kBalanceOnce[] = {{"f1_57(0)", "f1_58(0)"}, {"f3_3(0)", "f3_4(0)"}};
+const Pair kOverpaymentOnce[] = {{"f1_59(0)", "f1_60(0)"}};
+
+// 2009 and from 2011.
+constexpr Layout kLayout2009 = {
+    .einDigits = {"f1_01(0)", "f1_02(0)", "f1_03(0)", "f1_04(0)", "f1_05(0)", "f1_06(0)", "f1_07(0)",
+                  "f1_08(0)", "f1_09(0)"},
+    .voucherEin = {"f3_1(0)", "f3_2(0)"},
+    .name = {"f1_11(0)", "f3_5(0)", "f2_01(0)"},
+    .einWhole = "f2_02(0)",
+    .street = {"f1_13(0)", "f3_6(0)"},
+    .notSubjectToSsMc = "c1_1(0)",
+    .voucherCity = "f3_7(0)",
+    .zip = "f1_16(0)",
+    .state = "f1_15(0)",
+    .city = "f1_14(0)",
+    .finalReturn = "c2_5(0)",
+    .finalDate = {"f2_31(0)", "f2_32(0)", "f2_33(0)"},
+    .lines = kLineRows,
+    .balanceDue = kBalance2009,
+    .nothingDueCents = "f1_58(0)",
+    .overpayment = kOverpayment2009,
+    .applyToNextReturn = {"c1_2(0)", "Yes"},
+    .refund = {"c1_2a(0)", "Yes"},
+    .depositState = {"f2_29(0)", "f2_30(0)"},
+    .preparer = {"f2_051(0)",
+                 "f2_54(0)",
+                 "f2_56(0)",
+                 "f2_57(0)",
+                 "f2_58(0)",
+                 "f2_65(0)",
+                 {"c2_6(0)", "c2_08(0)"},
+                 "f2_55(0)",
+                 "f2_53(0)",
+                 {"f2_35(0)", "f2_36(0)", "f2_37(0)"}},
+    .smallLiability = {"c2_1(0)", "Yes"},
+    .monthlySchedule = {"c2_1a(0)", "Yes"},
+    .months = kMonthRows,
+    .ownLines = additionalMedicareAndCovid,
+};
+
+// 2010: the 2009 form with the exempt-wage lines, one balance and one overpayment pair, and the
+// preparer under other titles.
+constexpr Layout kLayout2010 = [] {
+  Layout l = kLayout2009;
+  l.lines = k2010LineRows;
+  l.balanceDue = kBalanceOnce;
+  l.overpayment = kOverpaymentOnce;
+  l.preparer = {"f2_072(0)",
+                "f2_75(0)",
+                "f2_76(0)",
+                "f2_77(0)",
+                "f2_74(0)",
+                "f2_79(0)",
+                {"c2_6(0)", "c2_08(0)"},
+                "f2_73(0)",
+                "f2_78(0)",
+                {"f2_35(0)", "f2_36(0)", "f2_37(0)"}};
+  l.ownLines = nullptr;
+  return l;
+}();
+
+// 2007 and 2008: the 2009 titles where the lines are the same; the use of an overpayment and the
+// deposit schedule are each one yes-or-no field, and the preparer has one self-employed box.
+constexpr Layout kLayout2007 = [] {
+  Layout l = kLayout2009;
+  l.lines = k2007LineRows;
+  l.balanceDue = kBalanceOnce;
+  l.overpayment = kOverpaymentOnce;
+  l.applyToNextReturn = {"c1_2(0)", "Yes"};
+  l.refund = {"c1_2(0)", "No"};
+  l.preparer.selfEmployed = {"c2_6(0)", nullptr};
+  l.smallLiability = {"c2_1(0)", "Yes"};
+  l.monthlySchedule = {"c2_1(0)", "No"};
+  l.ownLines = nullptr;
+  return l;
+}();
+
+const Pair k2006Balance[] = {{"f1-56", "f1-57"}, {"f3-3", "f3-4"}};
+const Pair k2006Overpayment[] = {{"f1-58", "f1-59"}};
+
+// 2006: the fields of 2007 under hyphenated titles; the two choices are written as the texts the
+// form gives them, and the preparer has no phone.
+constexpr Layout kLayout2006 = {
+    .einDigits = {"f1-1", "f1-2", "f1-3", "f1-4", "f1-5", "f1-6", "f1-7", "f1-8", "f1-9"},
+    .voucherEin = {"f3-1", "f3-2"},
+    .name = {"f1-10", "f3-5", "f2-1a"},
+    .einWhole = "f2-1b",
+    .street = {"f1-12", "f3-6"},
+    .notSubjectToSsMc = "c1-1",
+    .voucherCity = "f3-7",
+    .zip = "f1-15",
+    .state = "f1-14",
+    .city = "f1-13",
+    .finalReturn = "c2-2",
+    .finalDate = {"f2-29", "f2-30", "f2-31"},
+    .lines = k2006LineRows,
+    .balanceDue = k2006Balance,
+    .nothingDueCents = "f1-57",
+    .overpayment = k2006Overpayment,
+    .applyToNextReturn = {"c1-2", "Apply to next return."},
+    .refund = {"c1-2", "Send a refund."},
+    .depositState = {"f2-27", "f2-28"},
+    .preparer = {"f2-46",
+                 "f2-51",
+                 "f2-53",
+                 "f2-54",
+                 "f2-55",
+                 "f2-56",
+                 {"c2-5", nullptr},
+                 "f2-52",
+                 "f2-47",
+                 {nullptr, nullptr, nullptr}},
+    .smallLiability = {"c2-1", "Less than $2,500"},
+    .monthlySchedule = {"c2-1", "More than $2,500"},
+    .months = k2006MonthRows,
+};
+
+const Layout& layoutOf(int year) {
+  if (year == 2006) return kLayout2006;
+  switch (generationOf(year)) {
+    case Generation::UpTo2008:
+      return kLayout2007;
+    case Generation::Of2010:
+      return kLayout2010;
+    case Generation::Current:
+      break;
   }
+  return kLayout2009;
+}
+
+void mark(FormFields& f, const Choice& choice) { f.mark(latin(choice.title), latin(choice.value)); }
+
+void identification(FormFields& f, const Return944& r, const Layout& l) {
+  const QString digits = dispatch::einDigits(r.company.ein);
+  QStringList boxes;
+  for (const char* title : l.einDigits) boxes.append(latin(title));
+  f.characters(boxes, digits);
+  f.text(latin(l.voucherEin[0]), digits.left(2));
+  f.text(latin(l.voucherEin[1]), digits.mid(2));
+  for (const char* title : l.name) f.text(latin(title), r.company.name);
+  f.text(latin(l.einWhole), dispatch::einText(r.company.ein));
+  for (const char* title : l.street) f.text(latin(title), r.company.street);
+  if (r.isTicked("Check2")) f.mark(latin(l.notSubjectToSsMc));
+  f.text(latin(l.voucherCity), r.company.cityLine);
+  const dispatch::CityLine city = dispatch::splitCityLine(r.company.cityLine);
+  if (!city.zip.isEmpty()) f.text(latin(l.zip), city.zip);
+  f.text(latin(l.state), city.state);
+  f.text(latin(l.city), city.city);
+}
+
+void finalWages(FormFields& f, const Return944& r, const Layout& l) {
+  if (!r.isTicked("Check1")) return;
+  f.mark(latin(l.finalReturn));
+  if (const auto date = base::parseUsDate(r.box("Text16")))
+    f.date(latin(l.finalDate[0]), latin(l.finalDate[1]), latin(l.finalDate[2]), *date);
+}
+
+void balanceOrOverpayment(FormFields& f, const Return944& r, const Layout& l) {
+  if (balanceDue944(r)) {
+    const Currency due = Currency::parse(r.box("Text12")).value_or(Currency());
+    for (const Pair& pair : l.balanceDue) f.money(latin(pair.dollars), latin(pair.cents), due);
+    return;
+  }
+  const Currency over = Currency::parse(r.box("Text13")).value_or(Currency());
+  if (over.isZero()) {
+    f.text(latin(l.nothingDueCents), QStringLiteral("00"));
+    return;
+  }
+  for (const Pair& pair : l.overpayment) f.money(latin(pair.dollars), latin(pair.cents), over);
+  mark(f, r.isTicked("Check3") ? l.applyToNextReturn : l.refund);
+}
+
+void depositStateAndPreparer(FormFields& f, const Return944& r, const Layout& l) {
+  const QString state = r.box("Text14");
+  f.text(latin(l.depositState[0]), state.left(1));
+  f.text(latin(l.depositState[1]), state.right(1));
+  const Preparer& p = r.preparer;
+  const PreparerTitles& t = l.preparer;
+  f.text(latin(t.name), p.name);
+  f.text(latin(t.firm), p.firm);
+  f.text(latin(t.street), p.street);
+  f.text(latin(t.city), p.city);
+  f.text(latin(t.state), p.state);
+  f.text(latin(t.zip), p.zip);
+  if (p.selfEmployed == u"Y") {
+    for (const char* title : t.selfEmployed) {
+      if (title) f.mark(latin(title));
+    }
+  }
+  f.text(latin(t.ein), p.ein);
+  f.text(latin(t.ssn), p.ssn);
+  if (t.phone[0] && base::isNumeric(p.phone.left(3))) {
+    f.text(latin(t.phone[0]), p.phone.left(3));
+    f.text(latin(t.phone[1]), p.phone.mid(4, 3));
+    f.text(latin(t.phone[2]), p.phone.right(4));
+  }
+}
+
+void depositSchedule(FormFields& f, const Return944& r, const Layout& l) {
+  if (r.isTicked("Check7")) {
+    mark(f, l.smallLiability);
+  } else if (r.isTicked("Check6")) {
+    mark(f, l.monthlySchedule);
+    writeBoxRows(f, r, l.months);
+  }
+}
+
+// The dialog the year's figures are in.
+const QWidget* detailsDialog(int year) {
+  switch (generationOf(year)) {
+    case Generation::UpTo2008:
+      return base::Form<frm944>::peek();
+    case Generation::Of2010:
+      return base::Form<frm9442010>::peek();
+    case Generation::Current:
+      break;
+  }
+  return base::Form<frm944New>::peek();
 }
 
 }  // namespace
 
 QString template944(int year) {
-  if (year == 2009 || (year >= 2011 && year <= 2024))
-    return QStringLiteral("Blank944%1.pdf").arg(year % 100, 2, 10, QLatin1Char('0'));
-  return QStringLiteral("Blank94424.pdf");
+  if (year < 2006) return {};
+  return QStringLiteral("Blank944%1.pdf").arg(std::min(year, 2024) % 100, 2, 10, QLatin1Char('0'));
 }
 
 // Years after 2024 are built on the 2024 template, whose voucher is its page 3.
@@ -244,14 +549,15 @@ bool balanceDue944(const Return944& r) {
 }
 
 FormFields fields944(const Return944& r) {
+  const Layout& l = layoutOf(r.year);
   FormFields f;
-  identification(f, r);
-  finalWages(f, r);
-  lines(f, r);
-  balanceOrOverpayment(f, r);
-  depositStateAndPreparer(f, r);
-  covidLines(f, r);
-  depositSchedule(f, r);
+  identification(f, r, l);
+  finalWages(f, r, l);
+  writeBoxRows(f, r, l.lines);
+  if (l.ownLines) l.ownLines(f, r);
+  balanceOrOverpayment(f, r, l);
+  depositStateAndPreparer(f, r, l);
+  depositSchedule(f, r, l);
   return f;
 }
 
@@ -259,7 +565,7 @@ Return944 currentReturn944() {
   Return944 r;
   r.year = shell::SelectedYear;
   r.company = dispatch::companyBlock();
-  DialogState dialog = dialogState(base::Form<frm944New>::peek());
+  DialogState dialog = dialogState(detailsDialog(r.year));
   r.boxes = std::move(dialog.boxes);
   r.ticked = std::move(dialog.ticked);
   r.addlMedicareWages = payroll::AddlMedicareWages;
@@ -280,6 +586,12 @@ void Create944ViaAcrobat() {
   const auto stop = [] { shell::ContinueFlag = QStringLiteral("N"); };
   // The builder's file goes whatever stops the run, so an older return is never taken for this one.
   dispatch::FormBuild build(QStringLiteral("FilledIn944.pdf"));
+  // No year before the first Form 944 is built on a later year's form.
+  if (const std::optional<QString> refusal =
+          shell::reportYearRefusal(shell::ReportCode::Federal944, r.year)) {
+    base::msgBox(*refusal);
+    return stop();
+  }
   if (dispatch::einDigits(r.company.ein).isEmpty()) {
     base::msgBox(QStringLiteral("The Federal Employer ID must have nine digits, such as 12-3456789."),
                  base::Buttons::Ok, QStringLiteral("Invalid Employer ID"), base::Icon::Exclamation);

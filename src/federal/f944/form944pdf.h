@@ -1,12 +1,14 @@
 #pragma once
-// The filled Form 944 of a tax year, 2009 and from 2011: the year's template filled from the 944
-// Details dialog (frm944New, loaded and hidden after a gathering), the employer block of the main
-// window, the Additional Medicare wages, the COVID-era amounts and the paid-preparer settings. The
-// payment voucher is dropped when nothing is due. The result is "FilledIn944.pdf" in the work folder,
-// opened in the PDF reader.
+// The filled Form 944 of a tax year from 2006: the year's template filled from the year's 944
+// Details dialog (frm944 up to 2008, frm9442010 for 2010, frm944New for 2009 and from 2011, loaded
+// and hidden after a gathering), the employer block of the main window, the paid-preparer settings
+// and, from 2009 but for 2010, the Additional Medicare wages and the COVID-era amounts. The payment
+// voucher is dropped when nothing is due. The result is "FilledIn944.pdf" in the work folder, opened
+// in the PDF reader.
 //
 // The return is data: Return944 holds what the run reads, fields944() turns it into field title ->
-// value (tables by tax year), and Create944ViaAcrobat() runs the PDF kit over them.
+// value (a table of titles for each generation of the form: 2006, 2007 and 2008, 2010, 2009 with
+// the years from 2011), and Create944ViaAcrobat() runs the PDF kit over them.
 
 #include "base/currency.h"
 #include "dispatch/formfill.h"
@@ -39,23 +41,29 @@ struct Return944 {
 // The return as the dialog, the main window, the settings and the totals hold it now.
 Return944 currentReturn944();
 
-// The blank 944 of the tax year: the year's own for 2009 and 2011 to 2024, "Blank94424.pdf" after.
+// The blank 944 of the tax year: the year's own for 2006 to 2024, "Blank94424.pdf" after; none
+// (empty) before 2006, when there was no Form 944.
 QString template944(int year);
 // The page of the payment voucher in that template: 5 in the templates of 2020 to 2023, else 3.
 int voucherPage(int year);
 // Whether a balance is due, so the voucher stays.
 bool balanceDue944(const Return944& r);
 
-// The 944's fields: identification, final wages, the lines, Additional Medicare, the balance or
-// overpayment, the deposit state, the paid preparer, the COVID-era lines (2020 to 2023 and from
-// 2025) and the deposit schedule with its monthly liabilities. Amount boxes are read as amounts and
-// formatted before they are split; the employer ID is taken as its nine digits.
+// The 944's fields under the titles of the year's form: identification, final wages, the lines (in
+// 2010 with its exempt wages and their counts), Additional Medicare and the COVID-era lines (2009
+// and from 2011; COVID-era 2020 to 2023 and from 2025), the balance or overpayment, the deposit
+// state, the paid preparer and the deposit schedule with its monthly liabilities. Amount boxes are
+// read as amounts and formatted before they are split; counts are written as typed, trimmed; the
+// employer ID is taken as its nine digits. Up to 2008 the use of an overpayment and the schedule are
+// each one field written "Yes" or "No" (in 2006 with the texts of its form), and a year before 2006
+// is laid out as 2007.
 dispatch::FormFields fields944(const Return944& r);
 
-// Builds FilledIn944.pdf and opens it. Nothing is built while an Acrobat Reader window is open. An
-// employer ID without nine digits, a return without a deposit schedule, a missing template or a
-// failing step is reported; the run then stops, ContinueFlag is "N", and no earlier FilledIn944.pdf
-// is left in the work folder to be taken for this one.
+// Builds FilledIn944.pdf for shell::SelectedYear and opens it. Nothing is built while an Acrobat
+// Reader window is open. A year before the first Form 944, an employer ID without nine digits, a
+// return without a deposit schedule, a missing template or a failing step is reported; the run then
+// stops, ContinueFlag is "N", and no earlier FilledIn944.pdf is left in the work folder to be taken
+// for this one.
 void Create944ViaAcrobat();
 
 }  // namespace federal::f944

@@ -2,6 +2,12 @@
 
 namespace federal::f944 {
 
+Generation generationOf(int year) {
+  if (year <= 2008) return Generation::UpTo2008;
+  if (year == 2010) return Generation::Of2010;
+  return Generation::Current;
+}
+
 DepositTotals depositTotals(int year, Currency deposits, Currency cobraPremiums, const CovidAmounts& covid) {
   Currency total =
       deposits + cobraPremiums + covid.deferredEmployerSs + covid.refSickFamily + covid.refRetention;

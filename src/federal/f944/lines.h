@@ -24,6 +24,11 @@ struct CovidAmounts {
   Currency advances7200;                       // advances received, taken from the deposits
 };
 
+// Form 944 has three generations by tax year, each with its own dialog, lines and template fields:
+// the years up to 2008, 2010 (the hiring exemption), and 2009 with every year from 2011.
+enum class Generation { UpTo2008, Of2010, Current };
+Generation generationOf(int year);
+
 struct Inputs {
   int year = 0;
   Currency incomeTax;  // line 2
