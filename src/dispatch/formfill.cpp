@@ -29,6 +29,10 @@ QString moneyText(Currency amount) {
   return base::formatPattern(amount, QStringLiteral("###,###,###,###.00"));
 }
 
+QString moneyTextWithZero(Currency amount) {
+  return base::formatPattern(amount, QStringLiteral("###,###,###,##0.00")).trimmed();
+}
+
 SplitAmount splitAmount(const QString& text) {
   if (text.size() < 3) return {std::nullopt, text};
   return {text.left(text.size() - 3), text.right(2)};
@@ -107,6 +111,10 @@ void FormFields::amount(const QString& dollars, const QString& cents, const QStr
 
 void FormFields::money(const QString& dollars, const QString& cents, Currency amount) {
   this->amount(dollars, cents, moneyText(amount).trimmed());
+}
+
+void FormFields::moneyWithZero(const QString& dollars, const QString& cents, Currency amount) {
+  this->amount(dollars, cents, moneyTextWithZero(amount));
 }
 
 void FormFields::boxAmount(const QString& dollars, const QString& cents, const QString& boxText) {

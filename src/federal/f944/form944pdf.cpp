@@ -1,10 +1,10 @@
 #include "federal/f944/form944pdf.h"
 
 #include "base/dates.h"
-#include "base/format.h"
 #include "base/forms.h"
 #include "base/msgport.h"
 #include "base/numeric.h"
+#include "federal/common/covidlines.h"
 #include "federal/common/returnlines.h"
 #include "federal/f944/frm944new.h"
 #include "federal/linevalues.h"
@@ -74,61 +74,16 @@ void writeBoxRows(FormFields& f, const Return944& r, const BoxRow* begin, const 
   }
 }
 
-// The COVID-era lines, in the order written.
-enum class When { Positive, Always, AlwaysFrom2021 };
-struct CovidRow {
-  Currency (*value)(const Return944&);
-  const char* dollars;
-  const char* cents;
-  When when;
+// The 944's own COVID-era lines; those it writes as Form 943 does are shared (covidlines.h), the
+// totals with the deposits are written apart.
+const CovidLine kCovidLines[] = {
+    {&CovidBlock::line24, "f24-d", "f24-c", 0, kOnlyWhenPositive},
+    {&CovidBlock::advances7200, "f13f-d", "f13f-c", 0, 2021},
+    {&CovidBlock::nonrefSickFamilyAfterMar21, "f11d-2-d", "f11d-2-c"},
+    {&CovidBlock::nonrefCobra, "f8ed-d", "f8ed-c"},
+    {&CovidBlock::refSickFamilyAfterMar21, "f13-2f-d", "f13-2f-c"},
+    {&CovidBlock::refCobra, "f10g-d", "f10g-c"},
 };
-
-const CovidRow kCovidRows[] = {
-    {[](const Return944& r) { return r.covid.sickHealthExpenses; }, "f19-d", "f19-c", When::Positive},
-    {[](const Return944& r) { return r.covid.familyHealthExpenses; }, "f20-d", "f20-c", When::Positive},
-    {[](const Return944& r) { return r.covid.retentionWages; }, "f21-d", "f21-c", When::Positive},
-    {[](const Return944& r) { return r.covid.retentionHealthExpenses; }, "f22-d", "f22-c", When::Positive},
-    {[](const Return944& r) { return r.covid.line23; }, "f23-d", "f23-c", When::Positive},
-    {[](const Return944& r) { return r.covid.line24; }, "f24-d", "f24-c", When::Positive},
-    {[](const Return944& r) { return r.covid.line25; }, "f25-d", "f25-c", When::Positive},
-    {[](const Return944& r) { return r.covid.advances7200; }, "f13f-d", "f13f-c", When::AlwaysFrom2021},
-    {[](const Return944& r) { return r.covid.sickLeaveWages; }, "f5a-1-w-d", "f5a-1-w-c", When::Always},
-    {[](const Return944& r) { return r.covid.sickLeaveTax; }, "f5a-1-a-d", "f5a-1-a-c", When::Always},
-    {[](const Return944& r) { return r.covid.familyLeaveWages; }, "f5a-2-w-d", "f5a-2-w-c", When::Always},
-    {[](const Return944& r) { return r.covid.familyLeaveTax; }, "f5a-2-a-d", "f5a-2-a-c", When::Always},
-    {[](const Return944& r) { return r.covid.nonrefSickFamilyAfterMar21; }, "f11d-2-d", "f11d-2-c",
-     When::Always},
-    {[](const Return944& r) { return r.covid.nonrefCobra; }, "f8ed-d", "f8ed-c", When::Always},
-    {[](const Return944& r) { return r.covid.refSickFamilyAfterMar21; }, "f13-2f-d", "f13-2f-c",
-     When::Always},
-    {[](const Return944& r) { return r.covid.refCobra; }, "f10g-d", "f10g-c", When::Always},
-    {[](const Return944& r) { return r.covid.line23; }, "f019-d", "f019-c", When::Positive},
-    {[](const Return944& r) { return r.covid.line24; }, "f020-d", "f020-c", When::Positive},
-    {[](const Return944& r) { return r.covid.line25; }, "f021-d", "f021-c", When::Positive},
-    {[](const Return944& r) { return r.covid.leaveWagesAfterMar21; }, "f022-d", "f022-c", When::Positive},
-    {[](const Return944& r) { return r.covid.leaveExpensesAfterMar21; }, "f023-d", "f023-c", When::Positive},
-    {[](const Return944& r) { return r.covid.leaveAgreementAfterMar21; }, "f024-d", "f024-c", When::Positive},
-    {[](const Return944& r) { return r.covid.retentionQ3; }, "f025-d", "f025-c", When::Positive},
-    {[](const Return944& r) { return r.covid.retentionQ4; }, "f026-d", "f026-c", When::Positive},
-    {[](const Return944& r) { return r.depositsAndCredits; }, "f13e-d", "f13e-c", When::Always},
-    {[](const Return944& r) { return r.depositsLessAdvances; }, "f13g-d", "f13g-c", When::Always},
-    {[](const Return944& r) {
-       return r.covid.nonrefSickFamily + r.covid.nonrefRetention + r.researchCredit +
-              r.covid.nonrefSickFamilyAfterMar21 + r.covid.nonrefCobra;
-     },
-     "f11d-d", "f11d-c", When::Always},
-    {[](const Return944& r) { return r.covid.nonrefSickFamily; }, "f11b-d", "f11b-c", When::Always},
-    {[](const Return944& r) { return r.covid.nonrefRetention; }, "f11c-d", "f11c-c", When::Always},
-    {[](const Return944& r) { return r.covid.deferredEmployerSs; }, "f13b-d", "f13b-c", When::Always},
-    {[](const Return944& r) { return r.covid.refSickFamily; }, "f13c-d", "f13c-c", When::Always},
-    {[](const Return944& r) { return r.covid.refRetention; }, "f13d-d", "f13d-c", When::Always},
-};
-
-// "###,###,###,##0.00", split: zero is written "0" and "00".
-void moneyWithZero(FormFields& f, const char* dollars, const char* cents, double amount) {
-  f.amount(latin(dollars), latin(cents),
-           base::formatPattern(amount, QStringLiteral("###,###,###,##0.00")).trimmed());
-}
 
 void identification(FormFields& f, const Return944& r) {
   const QString digits = dispatch::einDigits(r.company.ein);
@@ -160,8 +115,9 @@ void lines(FormFields& f, const Return944& r) {
   writeBoxRows(f, r, std::begin(kLineRows), std::end(kLineRows));
   f.text(QStringLiteral("CobraCount"), r.box("Text5").trimmed());
   // Additional Medicare from the wages the payroll holds, its tax worked out here.
-  moneyWithZero(f, "f1_529(0)", "f1_530(0)", r.addlMedicareWages.toDouble());
-  moneyWithZero(f, "f1_531(0)", "f1_532(0)", r.addlMedicareWages.toDouble() * kAdditionalMedicareRate);
+  f.moneyWithZero(QStringLiteral("f1_529(0)"), QStringLiteral("f1_530(0)"), r.addlMedicareWages);
+  f.moneyWithZero(QStringLiteral("f1_531(0)"), QStringLiteral("f1_532(0)"),
+                  taxOn(r.addlMedicareWages, kAdditionalMedicareRate));
 }
 
 void balanceOrOverpayment(FormFields& f, const Return944& r) {
@@ -208,14 +164,16 @@ void depositStateAndPreparer(FormFields& f, const Return944& r) {
 
 void covidLines(FormFields& f, const Return944& r) {
   if (r.year <= 2019 || r.year == 2024) return;
-  for (const CovidRow& row : kCovidRows) {
-    const Currency amount = row.value(r);
-    const bool always = row.when == When::Always || (row.when == When::AlwaysFrom2021 && r.year >= 2021);
-    if (!always && !(amount > Currency())) continue;
-    f.money(latin(row.dollars), latin(row.cents), amount);
-  }
-  f.text(QStringLiteral("f8f"),
-         base::formatPattern(double(r.covid.cobraCount), QStringLiteral("###")).trimmed());
+  writeAnnualCovidLines(f, r.covid, r.year);
+  writeCovidLinesAfterMarch2021(f, r.covid);
+  writeCovidLines(f, r.covid, r.year, kCovidLines);
+  const CovidBlock& c = r.covid;
+  f.money(QStringLiteral("f13e-d"), QStringLiteral("f13e-c"), r.depositsAndCredits);
+  f.money(QStringLiteral("f13g-d"), QStringLiteral("f13g-c"), r.depositsLessAdvances);
+  f.money(QStringLiteral("f11d-d"), QStringLiteral("f11d-c"),
+          c.nonrefSickFamily + c.nonrefRetention + r.researchCredit + c.nonrefSickFamilyAfterMar21 +
+              c.nonrefCobra);
+  f.text(QStringLiteral("f8f"), cobraCountText(c));
 }
 
 void depositSchedule(FormFields& f, const Return944& r) {

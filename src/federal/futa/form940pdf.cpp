@@ -1,6 +1,5 @@
 #include "federal/futa/form940pdf.h"
 
-#include "base/format.h"
 #include "base/forms.h"
 #include "base/msgport.h"
 #include "federal/futa/frmfutadetails.h"
@@ -22,11 +21,6 @@ using dispatch::FormFields;
 
 QString latin(const char* text) { return QString::fromLatin1(text); }
 
-// The amount pair of these forms: zero shows as "0" and "00".
-QString pairText(Currency amount) {
-  return base::formatPattern(amount, QStringLiteral("###,###,###,##0.00"));
-}
-
 // Writes the form's fields from the return's boxes, remembering the first box that is not an amount
 // (a blank box reads as zero, as View Form leaves none blank that the form needs).
 class Writer {
@@ -41,7 +35,7 @@ class Writer {
     return value;
   }
   void pair(const char* dollars, const char* cents, Currency value) {
-    out_.fields.amount(latin(dollars), latin(cents), pairText(value));
+    out_.fields.moneyWithZero(latin(dollars), latin(cents), value);
   }
   void boxPair(const char* box, const char* dollars, const char* cents) {
     if (const auto value = amount(box)) pair(dollars, cents, *value);
@@ -186,7 +180,8 @@ Fields940 fields940(const Return940& r) {
   w.boxPair(early ? "Text63" : "Text32", "f1_034(0)", "f1_035(0)");
   if (!early) {
     const auto credit = r.box("Text31").isEmpty() ? std::nullopt : w.amount("Text31");
-    if (credit && pairText(*credit) != u"0.00") w.pair("CreditDollars", "CreditCents", *credit);
+    if (credit && dispatch::moneyTextWithZero(*credit) != u"0.00")
+      w.pair("CreditDollars", "CreditCents", *credit);
   }
   w.boxPair("Text66", "f1_036(0)", "f1_037(0)");
   if (r.year == 2011) {
@@ -261,11 +256,12 @@ Fields940 fields940EZ(const Return940& r) {
   }
   const auto tax = w.amount("Text63");
   if (tax && *tax > Currency::fromDollars(500)) {
-    w.text("f1-26", pairText(r.liabilityQ1));
-    w.text("f1-27", pairText(r.liabilityQ2));
-    w.text("f1-28", pairText(r.liabilityQ3));
-    w.text("f1-29", pairText(r.liabilityQ4));
-    w.text("f1-30", pairText(r.liabilityQ1 + r.liabilityQ2 + r.liabilityQ3 + r.liabilityQ4));
+    w.text("f1-26", dispatch::moneyTextWithZero(r.liabilityQ1));
+    w.text("f1-27", dispatch::moneyTextWithZero(r.liabilityQ2));
+    w.text("f1-28", dispatch::moneyTextWithZero(r.liabilityQ3));
+    w.text("f1-29", dispatch::moneyTextWithZero(r.liabilityQ4));
+    w.text("f1-30",
+           dispatch::moneyTextWithZero(r.liabilityQ1 + r.liabilityQ2 + r.liabilityQ3 + r.liabilityQ4));
   }
   if (r.designeeFlag == u"Y") {
     w.text("f1-30A", r.designeeName);
