@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/msgport.h"
 #include "platform/runerror.h"
+#include "shell/pdfshow.h"
 #include "shell/programwindow.h"
 #include "shell/settings.h"
 
@@ -150,6 +151,19 @@ QString FormFields::value(const QString& title) const {
     if (entry.first == title) return entry.second;
   }
   return {};
+}
+
+bool readerClosed() {
+  shell::AcrobatBusy = QStringLiteral("N");
+  shell::CheckAcrobat();
+  return shell::AcrobatBusy != u"Y";
+}
+
+bool employerIdAccepted(const QString& ein) {
+  if (!einDigits(ein).isEmpty()) return true;
+  base::msgBox(QStringLiteral("The Federal Employer ID must have nine digits, such as 12-3456789."),
+               base::Buttons::Ok, QStringLiteral("Invalid Employer ID"), base::Icon::Exclamation);
+  return false;
 }
 
 QString workFile(const QString& name) { return QDir(shell::WorkDir).filePath(name); }

@@ -142,6 +142,13 @@ class FormBuild {
   QString templateName_;
 };
 
+// What every builder checks before it builds. False while an Acrobat Reader window is open
+// (CheckAcrobat has said so, and nothing is to be written).
+bool readerClosed();
+// False, after "The Federal Employer ID must have nine digits, such as 12-3456789." (titled "Invalid
+// Employer ID"), when the ID typed does not hold nine digits (einDigits).
+bool employerIdAccepted(const QString& ein);
+
 // The work folder's file of that name.
 QString workFile(const QString& name);
 

@@ -4,9 +4,9 @@
 // Form, then FilledIn943.pdf read back field by field and its first page rendered.
 
 #include "federal/f943/form943pdf.h"
+#include "dispatch/field_cases.h"
 #include "dispatch/viewform.h"
 #include "farm943_fixture.h"
-#include "field_cases.h"
 #include "payroll/totals.h"
 #include "published_rates.h"
 #include "shell/settings.h"
@@ -74,18 +74,12 @@ void set(Return943& r, const char* box, const char* text) {
   r.boxes.insert(QString::fromLatin1(box), QString::fromLatin1(text));
 }
 
-struct FieldCase {
-  const char* text;
-  std::function<void(Return943&)> change;
-  federaltest::ExpectedFields expected;
-};
+using FieldCase = dispatchtest::FieldCase<Return943>;
 
 class Fields943 : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(Fields943, WrittenAsTheFormWantsThem) {
-  Return943 r = aReturn();
-  GetParam().change(r);
-  federaltest::expectFields(federal::f943::fields943(r), GetParam().expected);
+  dispatchtest::expectCase(GetParam(), aReturn(), federal::f943::fields943);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -348,25 +342,25 @@ TEST(F943APdf, DaysWithALiabilityAndEveryMonthsTotal) {
   record.grid[7][1] = dollars(100);
   record.grid[7][32] = dollars(100);
   record.yearTotal = Currency::fromCents(123456 - 1230 + 500 + 10000);
-  federaltest::expectFields(federal::f943::fields943A(record), {{"f1-1", "Sunfield Orchards LLC"},
-                                                                {"f1-2", "77-0412345"},
-                                                                {"Y1", "2"},
-                                                                {"Y2", "0"},
-                                                                {"Y3", "2"},
-                                                                {"Y4", "3"},
-                                                                {"f1-3", kNot},
-                                                                {"f1-17", "1,234.56"},
-                                                                {"f1-18", "-12.30"},
-                                                                {"f1-34", "1,222.26"},
-                                                                {"f1-63", "5.00"},
-                                                                {"f1-64", "5.00"},
-                                                                {"f1-96", "0.00"},
-                                                                {"f1-190", "0.00"},
-                                                                {"f2-1", "100.00"},
-                                                                {"f2-2", kNot},
-                                                                {"f2-32", "100.00"},
-                                                                {"f2-190", "0.00"},
-                                                                {"f2-191", "1,327.26"}});
+  dispatchtest::expectFields(federal::f943::fields943A(record), {{"f1-1", "Sunfield Orchards LLC"},
+                                                                 {"f1-2", "77-0412345"},
+                                                                 {"Y1", "2"},
+                                                                 {"Y2", "0"},
+                                                                 {"Y3", "2"},
+                                                                 {"Y4", "3"},
+                                                                 {"f1-3", kNot},
+                                                                 {"f1-17", "1,234.56"},
+                                                                 {"f1-18", "-12.30"},
+                                                                 {"f1-34", "1,222.26"},
+                                                                 {"f1-63", "5.00"},
+                                                                 {"f1-64", "5.00"},
+                                                                 {"f1-96", "0.00"},
+                                                                 {"f1-190", "0.00"},
+                                                                 {"f2-1", "100.00"},
+                                                                 {"f2-2", kNot},
+                                                                 {"f2-32", "100.00"},
+                                                                 {"f2-190", "0.00"},
+                                                                 {"f2-191", "1,327.26"}});
 }
 
 // ---- Every year's template ------------------------------------------------------------------------
@@ -478,19 +472,13 @@ class Farm943Form : public federaltest::Farm943Gathering {
  protected:
   void SetUp() override {
     Farm943Gathering::SetUp();
-    shell::AppFolder = test::programDir() + u'/';
-    reader.registeredReader = QStringLiteral("/usr/bin/evince");
-    platform::desktop::setReaderDesktop(&reader);  // in place of the fixture's desktop without a reader
-    dispatch::installViewCommands();
+    readyToViewForm();
   }
   QString result() const { return shell::WorkDir + u"FilledIn943.pdf"; }
   QString record() const { return shell::WorkDir + u"FilledIn943a.pdf"; }
-  void viewForm() { w->Command1->click(); }
   QRadioButton* option(const char* name) const {
     return w->findChild<QRadioButton*>(QString::fromLatin1(name));
   }
-
-  test::FakeReaderDesktop reader;
 };
 
 TEST_F(Farm943Form, ASemiweeklyDepositorsReturnOf2025WithItsRecordOfLiability) {
@@ -565,7 +553,7 @@ TEST_F(Farm943Form, ASemiweeklyDepositorsReturnOf2025WithItsRecordOfLiability) {
   const QString text = test::pdf::pageText(result(), 1);
   EXPECT_TRUE(text.contains(u"1 Number of agricultural employees"));
   EXPECT_TRUE(text.contains(field(QStringLiteral("f1-7"))));
-  federaltest::keepRendering(result(), QStringLiteral("FilledIn943-2025-page1"));
+  dispatchtest::keepRendering(result(), QStringLiteral("FilledIn943-2025-page1"));
 }
 
 TEST_F(Farm943Form, AMonthlyDepositorsSummaryOf2024) {
@@ -598,17 +586,8 @@ TEST_F(Farm943Form, AFailedRecordOfLiabilityStopsTheReturn) {
   shell::AppFolder = programFolder.path() + u'/';
   test::writeFile(result(), "last year's return");
   test::writeFile(record(), "last year's record of liability");
-  port->expectMessage(
-      QStringLiteral("FilledIn943.pdf was not made. The blank form \"Blank943A.pdf\" is missing "
-                     "from the program folder (%1).")
-          .arg(QDir::toNativeSeparators(shell::AppFolder)),
-      base::Answer::Ok, QStringLiteral("Error"));
-  viewForm();
-  EXPECT_TRUE(port->allUsed());
-  EXPECT_FALSE(QFile::exists(result()));
+  viewFormMissing("Blank943A.pdf", result());
   EXPECT_FALSE(QFile::exists(record())) << "no older record of liability is left to be merged";
-  EXPECT_TRUE(reader.starts.empty()) << "nothing opened";
-  EXPECT_EQ(shell::ContinueFlag, u"N");
 }
 
 }  // namespace

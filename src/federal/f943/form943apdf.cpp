@@ -1,7 +1,6 @@
 #include "federal/f943/form943apdf.h"
 
 #include "payroll/totals.h"
-#include "shell/pdfshow.h"
 #include "shell/programwindow.h"
 #include "shell/selection.h"
 
@@ -54,11 +53,9 @@ Liability943A currentLiability943A() {
 }
 
 bool Create943AViaAcrobat(dispatch::FormBuild& build, const Liability943A& record) {
-  shell::AcrobatBusy = QStringLiteral("N");
-  shell::CheckAcrobat();
-  if (shell::AcrobatBusy == u"Y") return false;
-  return build.load(QStringLiteral("Blank943A.pdf")) && build.fill(fields943A(record)) &&
-         build.retitleAll(QStringLiteral("-2")) && build.savePage(QStringLiteral("FilledIn943a.pdf"));
+  return dispatch::readerClosed() && build.load(QStringLiteral("Blank943A.pdf")) &&
+         build.fill(fields943A(record)) && build.retitleAll(QStringLiteral("-2")) &&
+         build.savePage(QStringLiteral("FilledIn943a.pdf"));
 }
 
 }  // namespace federal::f943

@@ -1,6 +1,5 @@
 #include "federal/f943/form943pdf.h"
 
-#include "base/msgport.h"
 #include "federal/common/covidlines.h"
 #include "payroll/totals.h"
 #include "shell/pdfshow.h"
@@ -210,9 +209,7 @@ Return943 currentReturn943() {
 }
 
 void Create943ViaAcrobat() {
-  shell::AcrobatBusy = QStringLiteral("N");
-  shell::CheckAcrobat();
-  if (shell::AcrobatBusy == u"Y") return;
+  if (!dispatch::readerClosed()) return;
 
   // Exempt-wage boxes left empty read "0", in the window too.
   for (const char* box : {"Text79", "Text48", "Text49", "Text80", "Text81", "Text82"}) {
@@ -225,11 +222,7 @@ void Create943ViaAcrobat() {
   // never taken for this one.
   const QStringList pageFiles = {QStringLiteral("temp943.pdf"), QStringLiteral("FilledIn943a.pdf")};
   dispatch::FormBuild build(QStringLiteral("FilledIn943.pdf"), pageFiles);
-  if (dispatch::einDigits(r.company.ein).isEmpty()) {
-    base::msgBox(QStringLiteral("The Federal Employer ID must have nine digits, such as 12-3456789."),
-                 base::Buttons::Ok, QStringLiteral("Invalid Employer ID"), base::Icon::Exclamation);
-    return stop();
-  }
+  if (!dispatch::employerIdAccepted(r.company.ein)) return stop();
   if (!build.load(template943(r.year)) || !build.fill(fields943(r))) return stop();
   if (!needsForm943A(r, lines943(r))) {
     if (!build.save()) return stop();

@@ -230,19 +230,13 @@ Return944 currentReturn944() {
 }
 
 void Create944ViaAcrobat() {
-  shell::AcrobatBusy = QStringLiteral("N");
-  shell::CheckAcrobat();
-  if (shell::AcrobatBusy == u"Y") return;
+  if (!dispatch::readerClosed()) return;
 
   const Return944 r = currentReturn944();
   const auto stop = [] { shell::ContinueFlag = QStringLiteral("N"); };
   // The builder's file goes whatever stops the run, so an older return is never taken for this one.
   dispatch::FormBuild build(QStringLiteral("FilledIn944.pdf"));
-  if (dispatch::einDigits(r.company.ein).isEmpty()) {
-    base::msgBox(QStringLiteral("The Federal Employer ID must have nine digits, such as 12-3456789."),
-                 base::Buttons::Ok, QStringLiteral("Invalid Employer ID"), base::Icon::Exclamation);
-    return stop();
-  }
+  if (!dispatch::employerIdAccepted(r.company.ein)) return stop();
   if (!r.isTicked("Check6") && !r.isTicked("Check7")) {
     base::msgBox(QStringLiteral("Please Select Deposit Schedule"), base::Buttons::Ok);
     return stop();

@@ -111,15 +111,11 @@ bool unexpected(const char* routine) {
 // The common run of both builders: reader check, employer ID, fields, then the kit's steps.
 void build(const char* routine, const QString& result, const QString& templateName,
            Fields940 (*fieldsOf)(const Return940&)) {
-  shell::AcrobatBusy = QStringLiteral("N");
-  shell::CheckAcrobat();
-  if (shell::AcrobatBusy == u"Y") return;
+  if (!dispatch::readerClosed()) return;
 
   const Return940 r = currentReturn940();
   dispatch::FormBuild build(result);  // removes an earlier result before anything can fail
-  if (dispatch::einDigits(r.company.ein).isEmpty()) {
-    base::msgBox(QStringLiteral("The Federal Employer ID must have nine digits, such as 12-3456789."),
-                 base::Buttons::Ok, QStringLiteral("Invalid Employer ID"), base::Icon::Exclamation);
+  if (!dispatch::employerIdAccepted(r.company.ein)) {
     shell::ContinueFlag = QStringLiteral("N");
     return;
   }
