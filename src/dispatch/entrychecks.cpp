@@ -258,6 +258,12 @@ constexpr EntryCheck k943[] = {
      .message = u"Non Numeric Data",
      .focus = "Text74",
      .defaultText = u"0.00"},
+    // The COBRA amount (the research credit from 2017) is taken off the taxes like the others.
+    {.box = "Text33",
+     .rule = R::NumericOrBlank,
+     .message = u"Non Numeric Data",
+     .focus = "Text33",
+     .defaultText = u"0.00"},
 };
 
 // FUTA Details (Forms 940 and 940-EZ), a hidden dialog: the focus stays where it is.

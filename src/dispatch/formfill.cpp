@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/msgport.h"
 #include "platform/runerror.h"
+#include "shell/pdfshow.h"
 #include "shell/programwindow.h"
 #include "shell/settings.h"
 
@@ -27,6 +28,10 @@ bool allDigits(const QString& text) {
 
 QString moneyText(Currency amount) {
   return base::formatPattern(amount, QStringLiteral("###,###,###,###.00"));
+}
+
+QString moneyTextWithZero(Currency amount) {
+  return base::formatPattern(amount, QStringLiteral("###,###,###,##0.00")).trimmed();
 }
 
 SplitAmount splitAmount(const QString& text) {
@@ -109,6 +114,10 @@ void FormFields::money(const QString& dollars, const QString& cents, Currency am
   this->amount(dollars, cents, moneyText(amount).trimmed());
 }
 
+void FormFields::moneyWithZero(const QString& dollars, const QString& cents, Currency amount) {
+  this->amount(dollars, cents, moneyTextWithZero(amount));
+}
+
 void FormFields::boxAmount(const QString& dollars, const QString& cents, const QString& boxText) {
   if (const auto value = Currency::parse(boxText)) {
     money(dollars, cents, *value);
@@ -142,6 +151,19 @@ QString FormFields::value(const QString& title) const {
     if (entry.first == title) return entry.second;
   }
   return {};
+}
+
+bool readerClosed() {
+  shell::AcrobatBusy = QStringLiteral("N");
+  shell::CheckAcrobat();
+  return shell::AcrobatBusy != u"Y";
+}
+
+bool employerIdAccepted(const QString& ein) {
+  if (!einDigits(ein).isEmpty()) return true;
+  base::msgBox(QStringLiteral("The Federal Employer ID must have nine digits, such as 12-3456789."),
+               base::Buttons::Ok, QStringLiteral("Invalid Employer ID"), base::Icon::Exclamation);
+  return false;
 }
 
 QString workFile(const QString& name) { return QDir(shell::WorkDir).filePath(name); }

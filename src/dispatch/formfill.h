@@ -27,6 +27,8 @@ using base::Currency;
 
 // "###,###,###,###.00": no leading zero, so zero gives ".00"; a minus sign leads a negative amount.
 QString moneyText(Currency amount);
+// "###,###,###,##0.00", trimmed: zero gives "0.00", so its two fields read "0" and "00".
+QString moneyTextWithZero(Currency amount);
 
 // An amount text as the paper form's two boxes take it: the dollars are all but the last three
 // characters, the cents the last two ("12,345.67" gives "12,345" and "67", ".00" gives "" and "00",
@@ -79,6 +81,8 @@ class FormFields {
   void amount(const QString& dollars, const QString& cents, const QString& amountText);
   // An amount formatted with moneyText, then split.
   void money(const QString& dollars, const QString& cents, Currency amount);
+  // An amount formatted with moneyTextWithZero, then split: zero is written "0" and "00".
+  void moneyWithZero(const QString& dollars, const QString& cents, Currency amount);
   // A box's text read as an amount, formatted with moneyText and split, so a box corrected to
   // "1500" is written 1,500 and 00; a text that is no amount is split as it stands.
   void boxAmount(const QString& dollars, const QString& cents, const QString& boxText);
@@ -137,6 +141,13 @@ class FormBuild {
   platform::pdfkit::PdfKit kit_;
   QString templateName_;
 };
+
+// What every builder checks before it builds. False while an Acrobat Reader window is open
+// (CheckAcrobat has said so, and nothing is to be written).
+bool readerClosed();
+// False, after "The Federal Employer ID must have nine digits, such as 12-3456789." (titled "Invalid
+// Employer ID"), when the ID typed does not hold nine digits (einDigits).
+bool employerIdAccepted(const QString& ein);
 
 // The work folder's file of that name.
 QString workFile(const QString& name);

@@ -7,6 +7,7 @@
 #include "federal/f941/form941pdf.h"
 #include "federal/f941/frm941.h"
 #include "federal/f941/frm941new.h"
+#include "federal/f943/form943pdf.h"
 #include "federal/f944/form944pdf.h"
 #include "federal/f944/frm944.h"
 #include "federal/f944/frm9442010.h"
@@ -122,6 +123,8 @@ void registerFederalReports() {
     if (newDialogYear()) return &base::Form<f941::frm941New>::get();
     return &base::Form<f941::frm941>::get();
   });
+  shell::registerReportHook(shell::ReportCode::Federal943, shell::ReportHook::FormOutput,
+                            [] { f943::Create943ViaAcrobat(); });
   registerForm944();
   registerFutaReturns();
 }

@@ -204,6 +204,7 @@ const Case kCases[] = {
     // Form 943 and the FUTA returns: boxes that are not blank hold amounts.
     {"943 employees letters", 21, 2025, "", M, "Text70", "abc", "Non Numeric Data", "", "Text70"},
     {"943 adjustments letters", 21, 2025, "", M, "Text71", "abc", "Non Numeric Data", "", "Text71"},
+    {"943 COBRA amount letters", 21, 2025, "", M, "Text33", "12,5x", "Non Numeric Data", "", "Text33"},
     {"940 FUTA box letters", 51, 2025, "", D, "Text72", "x", "Non Numeric Data", "", ""},
     {"940-EZ FUTA box letters", 25, 2005, "", D, "Text69", "1.2.3", "Non Numeric Data", "", ""},
 };
@@ -269,7 +270,7 @@ TEST(EntryChecks, PassingChecksGiveTheirDefaultsAndRatesEvenWhenALaterOneRefuses
   } defaults[] = {
       {ReportCode::FlUct6, M, "Text40", "0"},        {ReportCode::FlUct6, M, "Text36", "0"},
       {ReportCode::Federal943, M, "Text70", "0"},    {ReportCode::Federal943, M, "Text74", "0.00"},
-      {ReportCode::Federal940, D, "Text75", "0.00"},
+      {ReportCode::Federal943, M, "Text33", "0.00"}, {ReportCode::Federal940, D, "Text75", "0.00"},
   };
   for (const auto& d : defaults) {
     boxes = passingEntries();

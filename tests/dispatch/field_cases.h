@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,22 @@ inline void expectShownAndLoad(const test::FakeReaderDesktop& reader, const QStr
 // A field of a loaded PDF by its title.
 inline auto fieldReader(const platform::pdfkit::PdfKit& pdf) {
   return [&pdf](const char* title) { return pdf.GetFormFieldValueByTitle(QString::fromLatin1(title)); };
+}
+
+// One row of a builder's table of cases: what it shows, the change to the table's base return, and
+// the fields the changed return must give.
+template <class Return>
+struct FieldCase {
+  const char* text;
+  std::function<void(Return&)> change;
+  ExpectedFields expected;
+};
+
+// The case's change applied to the base return, then its fields checked.
+template <class Return, class FieldsOf>
+void expectCase(const FieldCase<Return>& c, Return base, FieldsOf fieldsOf) {
+  c.change(base);
+  expectFields(fieldsOf(base), c.expected);
 }
 
 // Renders the first page of a built PDF to <temp>/<name>.png; the last copy a test made stays there

@@ -226,10 +226,7 @@ class Sample940Form : public federaltest::SampleGathering {
  protected:
   void SetUp() override {
     SampleGathering::SetUp();
-    shell::AppFolder = test::programDir() + u'/';
-    reader.registeredReader = QStringLiteral("/usr/bin/evince");
-    platform::desktop::setReaderDesktop(&reader);
-    dispatch::installViewCommands();
+    readyToViewForm();
   }
   frmFUTADetails* gather940(int year) {
     choose(51, year, 0);
@@ -242,7 +239,6 @@ class Sample940Form : public federaltest::SampleGathering {
   QString result(const char* name = "FilledIn940.pdf") const {
     return shell::WorkDir + QString::fromLatin1(name);
   }
-  void viewForm() { w->Command1->click(); }
 
   // The small company of a year before the sample company's books: the main window's block, the FUTA
   // Details dialog's boxes and the quarterly liabilities, as a gathering leaves them.
@@ -265,8 +261,6 @@ class Sample940Form : public federaltest::SampleGathering {
     payroll::FutaLiabilityQ4 = Currency::fromDollars(56);
     return d;
   }
-
-  test::FakeReaderDesktop reader;
 };
 
 TEST_F(Sample940Form, Year2025ReadsBackFieldByFieldWithScheduleACreditReduction) {

@@ -76,18 +76,12 @@ Return941 aReturn() {
   return r;
 }
 
-struct FieldCase {
-  const char* text;
-  std::function<void(Return941&)> change;
-  dispatchtest::ExpectedFields expected;
-};
+using FieldCase = dispatchtest::FieldCase<Return941>;
 
 class Fields941 : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(Fields941, WrittenAsTheFormWantsThem) {
-  Return941 r = aReturn();
-  GetParam().change(r);
-  dispatchtest::expectFields(federal::f941::fields941(r), GetParam().expected);
+  dispatchtest::expectCase(GetParam(), aReturn(), federal::f941::fields941);
 }
 
 const char* const kNot = nullptr;
@@ -239,17 +233,9 @@ class Sample941Form : public federaltest::Sample941Gathering {
  protected:
   void SetUp() override {
     Sample941Gathering::SetUp();
-    shell::AppFolder = test::programDir() + u'/';
-    reader.registeredReader = QStringLiteral("/usr/bin/evince");
-    platform::desktop::setReaderDesktop(&reader);  // in place of the fixture's desktop without a reader
-    dispatch::installViewCommands();
+    readyToViewForm();
   }
   QString result() const { return shell::WorkDir + u"FilledIn941.pdf"; }
-
-  // "View Form" in the main window: its checks, the company record, then the report's output.
-  void viewForm() { w->Command1->click(); }
-
-  test::FakeReaderDesktop reader;
 };
 
 TEST_F(Sample941Form, FirstQuarterOf2025MonthlyDepositorReadsBackFieldByField) {
@@ -367,16 +353,7 @@ TEST_F(Sample941Form, AFailedBuildShowsNothingAndLeavesNoOlderReturn) {
   test::writeFile(result(), "last quarter's return");
   QTemporaryDir emptyProgramFolder;
   shell::AppFolder = emptyProgramFolder.path() + u'/';
-  port->expectMessage(
-      QStringLiteral("FilledIn941.pdf was not made. The blank form \"Blank94125.pdf\" is missing "
-                     "from the program folder (%1).")
-          .arg(QDir::toNativeSeparators(shell::AppFolder)),
-      base::Answer::Ok, QStringLiteral("Error"));
-  viewForm();
-  EXPECT_TRUE(port->allUsed());
-  EXPECT_FALSE(QFile::exists(result()));
-  EXPECT_TRUE(reader.starts.empty()) << "nothing opened";
-  EXPECT_EQ(shell::ContinueFlag, u"N");
+  viewFormMissing("Blank94125.pdf", result());
 
   // An employer ID that is not nine digits is refused before anything is built.
   shell::AppFolder = test::programDir() + u'/';

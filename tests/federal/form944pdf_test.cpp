@@ -66,18 +66,12 @@ Return944 aReturn() {
   return r;
 }
 
-struct FieldCase {
-  const char* text;
-  std::function<void(Return944&)> change;
-  dispatchtest::ExpectedFields expected;
-};
+using FieldCase = dispatchtest::FieldCase<Return944>;
 
 class Fields944 : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(Fields944, WrittenAsTheFormWantsThem) {
-  Return944 r = aReturn();
-  GetParam().change(r);
-  dispatchtest::expectFields(federal::f944::fields944(r), GetParam().expected);
+  dispatchtest::expectCase(GetParam(), aReturn(), federal::f944::fields944);
 }
 
 const char* const kNot = nullptr;
@@ -726,17 +720,9 @@ class Sample944Form : public federaltest::Sample944Gathering, public ::testing::
  protected:
   void SetUp() override {
     Sample944Gathering::SetUp();
-    shell::AppFolder = test::programDir() + u'/';
-    reader.registeredReader = QStringLiteral("/usr/bin/evince");
-    platform::desktop::setReaderDesktop(&reader);  // in place of the fixture's desktop without a reader
-    dispatch::installViewCommands();
+    readyToViewForm();
   }
   QString result() const { return shell::WorkDir + u"FilledIn944.pdf"; }
-
-  // "View Form" in the main window: its checks, the company record, then the report's output.
-  void viewForm() { w->Command1->click(); }
-
-  test::FakeReaderDesktop reader;
 };
 
 TEST_P(Sample944Form, TheYearReadsBackFieldByField) {
@@ -821,16 +807,7 @@ TEST_F(Sample944Form, AFailedBuildShowsNothingAndLeavesNoOlderReturn) {
   test::writeFile(result(), "last year's return");
   QTemporaryDir emptyProgramFolder;
   shell::AppFolder = emptyProgramFolder.path() + u'/';
-  port->expectMessage(
-      QStringLiteral("FilledIn944.pdf was not made. The blank form \"Blank94424.pdf\" is missing "
-                     "from the program folder (%1).")
-          .arg(QDir::toNativeSeparators(shell::AppFolder)),
-      base::Answer::Ok, QStringLiteral("Error"));
-  viewForm();
-  EXPECT_TRUE(port->allUsed());
-  EXPECT_FALSE(QFile::exists(result()));
-  EXPECT_TRUE(reader.starts.empty()) << "nothing opened";
-  EXPECT_EQ(shell::ContinueFlag, u"N");
+  viewFormMissing("Blank94424.pdf", result());
 
   // A dialog without a deposit schedule (closed with its close box and loaded again empty of ticks)
   // is refused, and the older return is not shown in its place.

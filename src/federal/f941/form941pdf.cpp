@@ -3,7 +3,6 @@
 #include "base/dates.h"
 #include "base/format.h"
 #include "base/forms.h"
-#include "base/msgport.h"
 #include "base/numeric.h"
 #include "federal/f941/frm941new.h"
 #include "federal/linevalues.h"
@@ -426,17 +425,11 @@ Return941 currentReturn941() {
 }
 
 void Create941BViaAcrobat() {
-  shell::AcrobatBusy = QStringLiteral("N");
-  shell::CheckAcrobat();
-  if (shell::AcrobatBusy == u"Y") return;
+  if (!dispatch::readerClosed()) return;
 
   const Return941 r = currentReturn941();
   const auto stop = [] { shell::ContinueFlag = QStringLiteral("N"); };
-  if (dispatch::einDigits(r.company.ein).isEmpty()) {
-    base::msgBox(QStringLiteral("The Federal Employer ID must have nine digits, such as 12-3456789."),
-                 base::Buttons::Ok, QStringLiteral("Invalid Employer ID"), base::Icon::Exclamation);
-    return stop();
-  }
+  if (!dispatch::employerIdAccepted(r.company.ein)) return stop();
   const DepositSchedule schedule = depositScheduleOf(r);
   const QStringList pageFiles = {QStringLiteral("FilledIn9411.pdf"), QStringLiteral("FilledIn9412.pdf")};
   dispatch::FormBuild build(QStringLiteral("FilledIn941.pdf"), pageFiles);

@@ -1,6 +1,5 @@
 #include "federal/futa/form940pdf.h"
 
-#include "base/format.h"
 #include "base/forms.h"
 #include "base/msgport.h"
 #include "federal/futa/frmfutadetails.h"
@@ -22,11 +21,6 @@ using dispatch::FormFields;
 
 QString latin(const char* text) { return QString::fromLatin1(text); }
 
-// The amount pair of these forms: zero shows as "0" and "00".
-QString pairText(Currency amount) {
-  return base::formatPattern(amount, QStringLiteral("###,###,###,##0.00"));
-}
-
 // Writes the form's fields from the return's boxes, remembering the first box that is not an amount
 // (a blank box reads as zero, as View Form leaves none blank that the form needs).
 class Writer {
@@ -41,7 +35,7 @@ class Writer {
     return value;
   }
   void pair(const char* dollars, const char* cents, Currency value) {
-    out_.fields.amount(latin(dollars), latin(cents), pairText(value));
+    out_.fields.moneyWithZero(latin(dollars), latin(cents), value);
   }
   void boxPair(const char* box, const char* dollars, const char* cents) {
     if (const auto value = amount(box)) pair(dollars, cents, *value);
@@ -117,15 +111,11 @@ bool unexpected(const char* routine) {
 // The common run of both builders: reader check, employer ID, fields, then the kit's steps.
 void build(const char* routine, const QString& result, const QString& templateName,
            Fields940 (*fieldsOf)(const Return940&)) {
-  shell::AcrobatBusy = QStringLiteral("N");
-  shell::CheckAcrobat();
-  if (shell::AcrobatBusy == u"Y") return;
+  if (!dispatch::readerClosed()) return;
 
   const Return940 r = currentReturn940();
   dispatch::FormBuild build(result);  // removes an earlier result before anything can fail
-  if (dispatch::einDigits(r.company.ein).isEmpty()) {
-    base::msgBox(QStringLiteral("The Federal Employer ID must have nine digits, such as 12-3456789."),
-                 base::Buttons::Ok, QStringLiteral("Invalid Employer ID"), base::Icon::Exclamation);
+  if (!dispatch::employerIdAccepted(r.company.ein)) {
     shell::ContinueFlag = QStringLiteral("N");
     return;
   }
@@ -186,7 +176,8 @@ Fields940 fields940(const Return940& r) {
   w.boxPair(early ? "Text63" : "Text32", "f1_034(0)", "f1_035(0)");
   if (!early) {
     const auto credit = r.box("Text31").isEmpty() ? std::nullopt : w.amount("Text31");
-    if (credit && pairText(*credit) != u"0.00") w.pair("CreditDollars", "CreditCents", *credit);
+    if (credit && dispatch::moneyTextWithZero(*credit) != u"0.00")
+      w.pair("CreditDollars", "CreditCents", *credit);
   }
   w.boxPair("Text66", "f1_036(0)", "f1_037(0)");
   if (r.year == 2011) {
@@ -261,11 +252,12 @@ Fields940 fields940EZ(const Return940& r) {
   }
   const auto tax = w.amount("Text63");
   if (tax && *tax > Currency::fromDollars(500)) {
-    w.text("f1-26", pairText(r.liabilityQ1));
-    w.text("f1-27", pairText(r.liabilityQ2));
-    w.text("f1-28", pairText(r.liabilityQ3));
-    w.text("f1-29", pairText(r.liabilityQ4));
-    w.text("f1-30", pairText(r.liabilityQ1 + r.liabilityQ2 + r.liabilityQ3 + r.liabilityQ4));
+    w.text("f1-26", dispatch::moneyTextWithZero(r.liabilityQ1));
+    w.text("f1-27", dispatch::moneyTextWithZero(r.liabilityQ2));
+    w.text("f1-28", dispatch::moneyTextWithZero(r.liabilityQ3));
+    w.text("f1-29", dispatch::moneyTextWithZero(r.liabilityQ4));
+    w.text("f1-30",
+           dispatch::moneyTextWithZero(r.liabilityQ1 + r.liabilityQ2 + r.liabilityQ3 + r.liabilityQ4));
   }
   if (r.designeeFlag == u"Y") {
     w.text("f1-30A", r.designeeName);

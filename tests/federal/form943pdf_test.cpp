@@ -1,0 +1,593 @@
+// The filled Form 943 with its Form 943-A: the template of each year, the return's fields worked out
+// from the payroll totals, the "943 Details" frame and the COVID-era amounts, the record of liability
+// day by day, and the whole road for a small farm: Get Payroll Data, a semiweekly depositor's View
+// Form, then FilledIn943.pdf read back field by field and its first page rendered.
+
+#include "federal/f943/form943pdf.h"
+#include "dispatch/field_cases.h"
+#include "dispatch/viewform.h"
+#include "farm943_fixture.h"
+#include "payroll/totals.h"
+#include "published_rates.h"
+#include "shell/settings.h"
+#include "support/case_name.h"
+#include "support/fake_reader_desktop.h"
+#include "support/pdf_support.h"
+#include "support/scripted_port.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+
+#include <array>
+#include <map>
+
+namespace {
+
+using base::Currency;
+using federal::f943::Return943;
+using federal::f943::Schedule;
+
+const char* const kNot = nullptr;
+
+Currency dollars(std::int64_t d) { return Currency::fromDollars(d); }
+
+TEST(F943Pdf, TemplateByYear) {
+  const std::pair<int, const char*> cases[] = {
+      {2002, "Blank9432002.pdf"}, {2003, "Blank9432024.pdf"}, {2005, "Blank9432024.pdf"},
+      {2006, "Blank9432006.pdf"}, {2010, "Blank9432010.pdf"}, {2024, "Blank9432024.pdf"},
+      {2025, "Blank9432024.pdf"}, {2001, "Blank9432024.pdf"}, {2031, "Blank9432024.pdf"}};
+  for (const auto& [year, file] : cases)
+    EXPECT_EQ(federal::f943::template943(year), QString::fromLatin1(file)) << year;
+}
+
+// A 2025 return of a monthly depositor whose deposits pay the year's taxes exactly: 100,000.00 of
+// social security and Medicare wages, 10,000.00 withheld, 25,300.00 of taxes.
+Return943 aReturn() {
+  Return943 r;
+  r.year = 2025;
+  r.company = {QStringLiteral("Sunfield Orchards LLC"), QStringLiteral("4100 River Road"),
+               QStringLiteral("Modesto, CA 95358"), QStringLiteral("77-0412345")};
+  for (const auto& [box, text] : {std::pair{"Text70", "3"},
+                                  {"Text71", "0.00"},
+                                  {"Text74", "0.00"},
+                                  {"Text33", ""},
+                                  {"Text34", ""},
+                                  {"Text48", "0"},
+                                  {"Text49", "0"},
+                                  {"Text79", "0"},
+                                  {"Text80", "0"},
+                                  {"Text81", "0"},
+                                  {"Text82", "0"}}) {
+    r.boxes.insert(QString::fromLatin1(box), QString::fromLatin1(text));
+  }
+  r.ssWages = dollars(100000);
+  r.medicareWages = dollars(100000);
+  r.incomeTaxWithheld = dollars(10000);
+  r.totalDeposits = dollars(25300);
+  return r;
+}
+
+void set(Return943& r, const char* box, const char* text) {
+  r.boxes.insert(QString::fromLatin1(box), QString::fromLatin1(text));
+}
+
+using FieldCase = dispatchtest::FieldCase<Return943>;
+
+class Fields943 : public ::testing::TestWithParam<FieldCase> {};
+
+TEST_P(Fields943, WrittenAsTheFormWantsThem) {
+  dispatchtest::expectCase(GetParam(), aReturn(), federal::f943::fields943);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    F943Pdf, Fields943,
+    ::testing::Values(
+        FieldCase{"identification",
+                  [](Return943&) {},
+                  {{"f1-1", "Sunfield Orchards LLC"},
+                   {"f1-2", "2025"},
+                   {"f1-3", "4100 River Road"},
+                   {"f1-4", "77-0412345"},
+                   {"f1-5", "Modesto, CA 95358"},
+                   {"f1-6", "3"}}},
+        FieldCase{"the year's taxes paid in full",
+                  [](Return943&) {},
+                  {{"f1-7", "100,000"},     {"f1-8", "00"},           {"f1-9", "12,400"},    {"f1-10", "00"},
+                   {"f1-11", "100,000"},    {"f1-13", "2,900"},       {"f1-15", "10,000"},   {"f1-17", "25,300"},
+                   {"f1-19", "0"},          {"f1-20", "00"},          {"f1-21", "25,300"},   {"f1-23", "0"},
+                   {"f1-25", "25,300"},     {"CobraDollars", "0"},    {"f11d-d", "0"},       {"TotDollars", "25,300"},
+                   {"f1-27", "25,300"},     {"f14-f-d", "25,300"},    {"f14-h-d", "25,300"}, {"f1-29", "0"},
+                   {"f1-30", "00"},         {"f16-d", kNot},          {"f1-68", kNot},       {"f1-70", kNot},
+                   {"f1-175", "0"},         {"f1-177", "0"},          {"f1-75", kNot},       {"CobraCount", ""}}},
+        FieldCase{"Additional Medicare tax from 2013, a balance due with its voucher",
+                  [](Return943& r) { r.addlMedicareWages = dollars(250000); },
+                  {{"f1-175", "250,000"},
+                   {"f1-176", "00"},
+                   {"f1-177", "2,250"},
+                   {"f1-178", "00"},
+                   {"f1-17", "27,550"},
+                   {"f1-21", "27,550"},
+                   {"f1-29", "2,250"},
+                   {"f1-30", "00"},
+                   {"f16-d", kNot},
+                   {"f1-68", "77"},
+                   {"f1-69", "0412345"},
+                   {"f1-70", "2,250"},
+                   {"f1-71", "00"},
+                   {"f1-72", "Sunfield Orchards LLC"},
+                   {"f1-73", "4100 River Road"},
+                   {"f1-74", "Modesto, CA 95358"}}},
+        FieldCase{"2012: social security at 10.4% and no Additional Medicare, an overpayment",
+                  [](Return943& r) {
+                    r.year = 2012;
+                    r.addlMedicareWages = dollars(250000);
+                  },
+                  {{"f1-9", "10,400"},
+                   {"f1-175", kNot},
+                   {"f1-177", kNot},
+                   {"f1-21", "23,300"},
+                   {"f1-29", "0"},
+                   {"f1-30", "00"},
+                   {"f16-d", "2,000"},
+                   {"f16-c", "00"},
+                   {"f1-68", kNot}}},
+        FieldCase{"negative adjustments reduce the totals",
+                  [](Return943& r) { set(r, "Text71", "-45.10"); },
+                  {{"f1-19", "-45"},
+                   {"f1-20", "10"},
+                   {"f1-17", "25,300"},
+                   {"f1-21", "25,254"},
+                   {"f1-22", "90"},
+                   {"f16-d", "45"},
+                   {"f16-c", "10"}}},
+        FieldCase{"net payments above the net tax by 10.00",
+                  [](Return943& r) { r.totalDeposits = dollars(25310); },
+                  {{"f1-29", "0"}, {"f1-30", "00"}, {"f16-d", "10"}, {"f16-c", "00"}, {"f1-70", kNot}}},
+        FieldCase{"the advance earned income credit comes off the balance",
+                  [](Return943& r) {
+                    r.year = 2008;
+                    r.advanceEic = dollars(500);
+                    r.totalDeposits = dollars(24800);
+                  },
+                  {{"f1-23", "500"}, {"f1-25", "24,800"}, {"f1-29", "0"}, {"f1-30", "00"}, {"f16-d", kNot}}},
+        FieldCase{"the prior year's overpayment and COBRA premium assistance",
+                  [](Return943& r) {
+                    set(r, "Text74", "300.00");
+                    set(r, "Text33", "1,200.00");
+                    set(r, "Text34", "4");
+                    r.totalDeposits = dollars(23800);
+                  },
+                  {{"CobraDollars", "1,200"},
+                   {"CobraCents", "00"},
+                   {"CobraCount", "4"},
+                   {"f11d-d", "1,200"},
+                   {"TotDollars", "24,100"},
+                   {"f1-27", "24,100"},
+                   {"f1-29", "0"},
+                   {"f16-d", kNot}}},
+        FieldCase{"a COBRA box that is no amount counts as zero",
+                  [](Return943& r) { set(r, "Text33", "abc"); },
+                  {{"CobraDollars", "0"}, {"f11d-d", "0"}, {"TotDollars", "25,300"}}},
+        FieldCase{"2010: the exempt wages and their credit",
+                  [](Return943& r) {
+                    r.year = 2010;
+                    set(r, "Text48", "2");
+                    set(r, "Text49", "10,000.00");
+                    set(r, "Text79", "620.00");
+                    set(r, "Text80", "1");
+                    set(r, "Text81", "1,000.00");
+                    set(r, "Text82", "62.00");
+                  },
+                  {{"f1-75", "2"},
+                   {"f1-76", "10,000"},
+                   {"f1-77", "00"},
+                   {"f1-78", "620"},
+                   {"f1-80", "1"},
+                   {"f1-81", "1,000"},
+                   {"f1-83", "62"},
+                   {"f1-17", "24,680"},
+                   {"f1-21", "24,680"},
+                   {"f16-d", "620"}}},
+        FieldCase{"exempt wages typed for 2010 count for nothing in 2011",
+                  [](Return943& r) {
+                    r.year = 2011;
+                    set(r, "Text49", "10,000.00");
+                    set(r, "Text79", "620.00");
+                  },
+                  {{"f1-75", kNot}, {"f1-78", kNot}, {"f1-17", "23,300"}}},
+        FieldCase{"a monthly depositor's summary: a month without liability stays empty",
+                  [](Return943& r) {
+                    r.monthlyLiability[1] = dollars(2000);
+                    r.monthlyLiability[3] = Currency::fromCents(-1250);
+                    r.monthlyLiability[12] = dollars(3000);
+                    r.monthlyLiability[13] = dollars(25300);
+                  },
+                  {{"c1-6", "Yes"},
+                   {"c1-5", kNot},
+                   {"f1-32", "2,000"},
+                   {"f1-33", "00"},
+                   {"f1-34", kNot},
+                   {"f1-35", kNot},
+                   {"f1-36", "-12"},
+                   {"f1-37", "50"},
+                   {"f1-54", "3,000"},
+                   {"f1-55", "00"},
+                   {"f1-56", "25,300"},
+                   {"f1-57", "00"}}},
+        FieldCase{"below 2,500.00 of taxes no schedule is written",
+                  [](Return943& r) {
+                    r.ssWages = r.medicareWages = Currency();
+                    r.incomeTaxWithheld = Currency::fromCents(249999);
+                    r.monthlyLiability[1] = r.monthlyLiability[13] = Currency::fromCents(249999);
+                  },
+                  {{"c1-6", kNot}, {"c1-5", kNot}, {"f1-32", kNot}, {"f1-56", kNot}}},
+        FieldCase{"a semiweekly depositor's box at exactly 2,500.00",
+                  [](Return943& r) {
+                    r.ssWages = r.medicareWages = Currency();
+                    r.incomeTaxWithheld = dollars(2500);
+                    r.monthlyLiability[1] = r.monthlyLiability[13] = dollars(2500);
+                    r.schedule = Schedule::Semiweekly;
+                  },
+                  {{"c1-5", "Yes"}, {"c1-6", kNot}, {"f1-32", kNot}, {"f1-56", kNot}}},
+        FieldCase{"2021 with every COVID-era amount zero",
+                  [](Return943& r) { r.year = 2021; },
+                  {{"f19-d", kNot},    {"f23-d", kNot},    {"f25-d", kNot},      {"f019-d", kNot},
+                   {"f026-d", kNot},   {"f24-d", ""},      {"f24-c", "00"},      {"f13f-d", ""},
+                   {"f13f-c", "00"},   {"f5a-1-w-c", "00"}, {"f5a-2-a-c", "00"}, {"f13b-c", "00"},
+                   {"f13d-c", "00"},   {"f11b-c", "00"},   {"f11c-c", "00"},     {"f12d-c", "00"},
+                   {"f12e-c", "00"},   {"f12f", ""},       {"f13-2f-c", "00"},   {"f10g-c", "00"}}},
+        FieldCase{"2021 with COVID-era credits",
+                  [](Return943& r) {
+                    r.year = 2021;
+                    r.covid.sickHealthExpenses = dollars(7);
+                    r.covid.line23 = dollars(5);
+                    r.covid.cobraCount = 12;
+                    r.covid.nonrefCobra = dollars(2);
+                    r.covid.refCobra = dollars(3);
+                    r.covid.advances7200 = dollars(100);
+                    r.covid.sickLeaveWages = dollars(1000);
+                    r.covid.sickLeaveTax = dollars(62);
+                  },
+                  {{"f19-d", "7"},
+                   {"f19-c", "00"},
+                   {"f23-d", "5"},
+                   {"f019-d", "5"},
+                   {"f12f", "12"},
+                   {"f12e-d", "2"},
+                   {"f11d-d", "2"},
+                   {"f10g-d", "3"},
+                   {"f5a-1-w-d", "1,000"},
+                   {"f5a-1-a-d", "62"},
+                   {"f1-17", "25,362"},
+                   {"TotDollars", "25,360"},
+                   {"f14-f-d", "25,303"},
+                   {"f14-h-d", "25,203"},
+                   {"f1-29", "157"}}},
+        FieldCase{"2020: the lines of leave after March 2021 wait for 2021",
+                  [](Return943& r) {
+                    r.year = 2020;
+                    r.covid.line23 = dollars(5);
+                    r.covid.line24 = dollars(10);
+                    r.covid.nonrefCobra = dollars(2);
+                    r.covid.cobraCount = 3;
+                    r.covid.deferredEmployerSs = dollars(20);
+                  },
+                  {{"f23-d", "5"},
+                   {"f019-d", kNot},
+                   {"f020-d", kNot},
+                   {"f24-d", "10"},
+                   {"f12e-d", kNot},
+                   {"f12f", kNot},
+                   {"f13b-d", "20"},
+                   {"f14-f-d", "25,330"}}}),
+    test::NameByFirstField{});
+
+TEST(F943Pdf, TheRecordOfLiabilityGoesWithASemiweeklyDepositorFrom2500) {
+  const struct {
+    const char* what;
+    Schedule schedule;
+    Currency withheld;
+    const char* adjustments;
+    Currency advanceEic;
+    bool attached;
+  } cases[] = {
+      {"semiweekly at 2,500.00", Schedule::Semiweekly, dollars(2500), "0.00", {}, true},
+      {"semiweekly at 2,499.99", Schedule::Semiweekly, Currency::fromCents(249999), "0.00", {}, false},
+      {"monthly at 10,000.00", Schedule::Monthly, dollars(10000), "0.00", {}, false},
+      {"adjustments count", Schedule::Semiweekly, dollars(2400), "100.00", {}, true},
+      {"the advance EIC comes off", Schedule::Semiweekly, dollars(2600), "0.00", dollars(101), false},
+  };
+  for (const auto& c : cases) {
+    Return943 r = aReturn();
+    r.ssWages = r.medicareWages = Currency();
+    r.incomeTaxWithheld = c.withheld;
+    r.advanceEic = c.advanceEic;
+    r.schedule = c.schedule;
+    set(r, "Text71", c.adjustments);
+    r.covid.sickLeaveTax = dollars(1000);  // COVID-era amounts play no part in the schedule
+    EXPECT_EQ(federal::f943::needsForm943A(r, federal::f943::lines943(r)), c.attached) << c.what;
+  }
+}
+
+// ---- Form 943-A ---------------------------------------------------------------------------------
+
+TEST(F943APdf, EachDayHasItsField) {
+  const struct {
+    int month, day;
+    const char* title;
+  } cases[] = {{1, 1, "f1-3"},   {1, 31, "f1-33"},  {1, 0, "f1-34"},   {2, 1, "f1-35"},   {2, 29, "f1-63"},
+               {2, 0, "f1-64"},  {3, 0, "f1-96"},   {4, 30, "f1-126"}, {4, 0, "f1-127"},  {5, 0, "f1-159"},
+               {6, 1, "f1-160"}, {6, 0, "f1-190"},  {7, 1, "f2-1"},    {7, 0, "f2-32"},   {8, 0, "f2-64"},
+               {9, 0, "f2-95"},  {10, 0, "f2-127"}, {11, 0, "f2-158"}, {12, 1, "f2-159"}, {12, 31, "f2-189"},
+               {12, 0, "f2-190"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(federal::f943::liabilityField(c.month, c.day), QString::fromLatin1(c.title))
+        << c.month << "/" << c.day;
+  }
+}
+
+TEST(F943APdf, DaysWithALiabilityAndEveryMonthsTotal) {
+  federal::f943::Liability943A record;
+  record.year = 2023;
+  record.name = QStringLiteral("Sunfield Orchards LLC");
+  record.ein = QStringLiteral("77 0412345");
+  record.grid[1][15] = Currency::fromCents(123456);
+  record.grid[1][16] = Currency::fromCents(-1230);
+  record.grid[1][32] = Currency::fromCents(122226);
+  record.grid[2][29] = dollars(5);  // a day the year does not have is still the form's field
+  record.grid[2][32] = dollars(5);
+  record.grid[7][1] = dollars(100);
+  record.grid[7][32] = dollars(100);
+  record.yearTotal = Currency::fromCents(123456 - 1230 + 500 + 10000);
+  dispatchtest::expectFields(federal::f943::fields943A(record), {{"f1-1", "Sunfield Orchards LLC"},
+                                                                 {"f1-2", "77-0412345"},
+                                                                 {"Y1", "2"},
+                                                                 {"Y2", "0"},
+                                                                 {"Y3", "2"},
+                                                                 {"Y4", "3"},
+                                                                 {"f1-3", kNot},
+                                                                 {"f1-17", "1,234.56"},
+                                                                 {"f1-18", "-12.30"},
+                                                                 {"f1-34", "1,222.26"},
+                                                                 {"f1-63", "5.00"},
+                                                                 {"f1-64", "5.00"},
+                                                                 {"f1-96", "0.00"},
+                                                                 {"f1-190", "0.00"},
+                                                                 {"f2-1", "100.00"},
+                                                                 {"f2-2", kNot},
+                                                                 {"f2-32", "100.00"},
+                                                                 {"f2-190", "0.00"},
+                                                                 {"f2-191", "1,327.26"}});
+}
+
+// ---- Every year's template ------------------------------------------------------------------------
+
+TEST(F943Pdf, EveryYearsTemplateTakesItsFields) {
+  QTemporaryDir work;
+  shell::AppFolder = test::programDir() + u'/';
+  shell::WorkDir = work.path() + u'/';
+  test::ScriptedPort port;
+  for (int year = 2002; year <= 2026; ++year) {
+    Return943 r = aReturn();
+    r.year = year;
+    r.addlMedicareWages = dollars(250000);
+    set(r, "Text33", "1,200.00");
+    set(r, "Text49", "10,000.00");
+    r.covid.refSickFamily = dollars(40);
+    dispatch::FormBuild build(QStringLiteral("FilledIn943.pdf"));
+    ASSERT_TRUE(build.load(federal::f943::template943(year))) << year;
+    ASSERT_TRUE(build.fill(federal::f943::fields943(r))) << year;
+    platform::pdfkit::PdfKit& kit = build.kit();
+    const auto field = [&](const char* title) {
+      return kit.GetFormFieldValueByTitle(QString::fromLatin1(title));
+    };
+    EXPECT_EQ(kit.PageCount(), 3) << year;
+    EXPECT_EQ(field("f1-2"), QString::number(year));
+    EXPECT_EQ(field("f1-4"), u"77-0412345") << year;
+    // Additional Medicare from 2013 leaves 1,010.00 due; before, the deposits overpay.
+    EXPECT_EQ(QString(field("f1-29") + u'.' + field("f1-30")), year <= 2012 ? u"0.00" : u"1,010.00") << year;
+    EXPECT_EQ(field("f1-68"), year <= 2012 ? u"" : u"77") << year << ": the voucher";
+    EXPECT_EQ(field("f1-175"), year >= 2013 ? u"250,000" : u"") << year;
+    // The form of the year: 2003 to 2005 and from 2025 the 2024 form.
+    const int form = year == 2002 || (year >= 2006 && year <= 2024) ? year : 2024;
+    const bool cobra = form >= 2009 && form <= 2013;
+    const bool research = form >= 2017;
+    EXPECT_EQ(field("CobraDollars"), cobra || research ? u"1,200" : u"") << year;
+    EXPECT_EQ(field("f1-76"), year == 2010 ? u"10,000" : u"") << year;
+    EXPECT_EQ(field("f13c-d"), form >= 2020 ? u"40" : u"") << year;
+  }
+  EXPECT_TRUE(port.messages().empty());
+  shell::resetSettings();
+}
+
+TEST(F943APdf, TheTemplateTakesEveryFieldAndKeepsThemApart) {
+  QTemporaryDir work;
+  shell::AppFolder = test::programDir() + u'/';
+  shell::WorkDir = work.path() + u'/';
+  test::ScriptedPort port;
+  federal::f943::Liability943A record;
+  record.year = 2024;
+  record.name = QStringLiteral("Sunfield Orchards LLC");
+  record.ein = QStringLiteral("77-0412345");
+  for (int month = 1; month <= 12; ++month) {
+    for (int day = 1; day <= 32; ++day)
+      record.grid[std::size_t(month)][std::size_t(day)] = dollars(month * 100 + day);
+  }
+  record.yearTotal = dollars(99);
+  const dispatch::FormFields fields = federal::f943::fields943A(record);
+  dispatch::FormBuild build(QStringLiteral("FilledIn943.pdf"), {QStringLiteral("FilledIn943a.pdf")});
+  ASSERT_TRUE(build.load(QStringLiteral("Blank943A.pdf")));
+  platform::pdfkit::PdfKit& kit = build.kit();
+  EXPECT_EQ(kit.FormFieldCount(), int(fields.values().size())) << "a field for every title written, no other";
+  ASSERT_TRUE(build.fill(fields));
+  ASSERT_TRUE(build.retitleAll(QStringLiteral("-2")));
+  for (int i = 1; i <= kit.FormFieldCount(); ++i) EXPECT_TRUE(kit.GetFormFieldTitle(i).endsWith(u"-2"));
+  EXPECT_EQ(kit.GetFormFieldValueByTitle(QStringLiteral("f1-3-2")), u"101.00");
+  EXPECT_EQ(kit.GetFormFieldValueByTitle(QStringLiteral("f1-63-2")), u"229.00");
+  EXPECT_EQ(kit.GetFormFieldValueByTitle(QStringLiteral("f2-190-2")), u"1,232.00");
+  EXPECT_EQ(kit.GetFormFieldValueByTitle(QStringLiteral("f2-191-2")), u"99.00");
+  EXPECT_EQ(kit.GetFormFieldValueByTitle(QStringLiteral("Y4-2")), u"4");
+  EXPECT_TRUE(port.messages().empty());
+  shell::resetSettings();
+}
+
+// ---- The whole road for a small farm ----------------------------------------------------------------
+
+// The farm's year from its own transactions: the wages, the tax withheld, the liability of each
+// payday (the federal tax lines of its paychecks) and the deposits made in the year.
+struct FarmYear {
+  Currency ssWages, medicareWages, withheld, addlMedicareTax;
+  std::map<QDate, Currency> daily;
+  std::array<Currency, 13> monthly{};
+  Currency liability, deposits;
+};
+
+FarmYear farmYear(int year) {
+  const qbtest::qb::Company& farm = *federaltest::farmCompany();
+  FarmYear out;
+  for (const qbtest::qb::Transaction& t : farm.transactionsBetween(QDate(year, 1, 1), QDate(year, 12, 31))) {
+    if (t.kind == qbtest::qb::TxnKind::LiabilityCheck) {
+      out.deposits += t.amount;
+      continue;
+    }
+    for (const qbtest::qb::TxnLine& line : farm.linesOf(t)) {
+      const qbtest::qb::PayrollItem& item = farm.items[std::size_t(line.item)];
+      if (!federaltest::form943Item(item)) continue;
+      out.daily[t.date] -= line.amount;
+      out.monthly[std::size_t(t.date.month())] -= line.amount;
+      out.liability -= line.amount;
+      if (item.tracking == u"Federal") out.withheld -= line.amount;
+      if (item.tracking == u"SS Tax") out.ssWages += line.base;
+      if (item.tracking == u"Medicare") out.medicareWages += line.base;
+      if (item.tracking == u"Medicare Addl Tax") out.addlMedicareTax -= line.amount;
+    }
+  }
+  return out;
+}
+
+class Farm943Form : public federaltest::Farm943Gathering {
+ protected:
+  void SetUp() override {
+    Farm943Gathering::SetUp();
+    readyToViewForm();
+  }
+  QString result() const { return shell::WorkDir + u"FilledIn943.pdf"; }
+  QString record() const { return shell::WorkDir + u"FilledIn943a.pdf"; }
+  QRadioButton* option(const char* name) const {
+    return w->findChild<QRadioButton*>(QString::fromLatin1(name));
+  }
+};
+
+TEST_F(Farm943Form, ASemiweeklyDepositorsReturnOf2025WithItsRecordOfLiability) {
+  const FarmYear year = farmYear(2025);
+  ASSERT_GT(year.liability, dollars(2500)) << "enough tax for the record of liability";
+  ASSERT_GT(year.addlMedicareTax, Currency()) << "an employee above the Additional Medicare threshold";
+  gather943(2025);
+  EXPECT_EQ(box("Text3")->text(), u"Sunfield Orchards LLC");
+  EXPECT_EQ(box("Text70")->text(), QString::number(federaltest::kFarmEmployees)) << "paid in March";
+  option("Option11")->click();
+  box("Text81")->clear();
+  test::writeFile(record(), "last year's record of liability");
+  viewForm();
+  ASSERT_TRUE(port->allUsed());
+  ASSERT_EQ(reader.starts.size(), 1u);
+  EXPECT_EQ(reader.starts[0].arguments, QStringList{QDir::toNativeSeparators(result())});
+  EXPECT_EQ(box("Text81")->text(), u"0") << "an empty exempt-wage box reads 0";
+
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_TRUE(pdf.LoadFromFile(result()));
+  EXPECT_EQ(pdf.PageCount(), 5) << "the return's three pages and the record's two";
+  const auto field = [&](const QString& title) -> QString { return pdf.GetFormFieldValueByTitle(title); };
+  const auto amount = [&](const char* dollarsTitle, const char* centsTitle) -> QString {
+    return field(QString::fromLatin1(dollarsTitle)) + u'.' + field(QString::fromLatin1(centsTitle));
+  };
+  const auto shown = [](Currency c) { return dispatch::moneyTextWithZero(c); };
+
+  EXPECT_EQ(field(QStringLiteral("f1-1")), u"Sunfield Orchards LLC");
+  EXPECT_EQ(field(QStringLiteral("f1-2")), u"2025");
+  EXPECT_EQ(field(QStringLiteral("f1-3")), u"4100 River Road");
+  EXPECT_EQ(field(QStringLiteral("f1-5")), u"Modesto, CA 95358");
+  EXPECT_EQ(field(QStringLiteral("f1-4")), box("Text11")->text());
+  EXPECT_EQ(field(QStringLiteral("f1-6")), QString::number(federaltest::kFarmEmployees));
+  const Currency ssTax = federaltest::atRate(year.ssWages, 124);
+  const Currency medicareTax = federaltest::atRate(year.medicareWages, 29);
+  EXPECT_EQ(amount("f1-7", "f1-8"), shown(year.ssWages));
+  EXPECT_EQ(amount("f1-9", "f1-10"), shown(ssTax));
+  EXPECT_EQ(amount("f1-11", "f1-12"), shown(year.medicareWages));
+  EXPECT_EQ(amount("f1-13", "f1-14"), shown(medicareTax));
+  EXPECT_EQ(amount("f1-15", "f1-16"), shown(year.withheld));
+  const Currency addlTax = federaltest::atRate(payroll::AddlMedicareWages, 9);
+  EXPECT_EQ(amount("f1-177", "f1-178"), shown(addlTax));
+  const Currency total = year.withheld + ssTax + medicareTax + addlTax;
+  EXPECT_EQ(amount("f1-21", "f1-22"), shown(total));
+  // The taxes worked out from the wages stay within cents of what the paychecks withheld and owed.
+  EXPECT_LE((total - year.liability).toDouble(), 1.0);
+  EXPECT_GE((total - year.liability).toDouble(), -1.0);
+  EXPECT_EQ(amount("f1-27", "f1-28"), shown(year.deposits));
+  const Currency due = total - year.deposits;
+  ASSERT_GT(due, Currency()) << "the last payday's taxes are paid with the return";
+  EXPECT_EQ(amount("f1-29", "f1-30"), shown(due));
+  EXPECT_EQ(amount("f1-70", "f1-71"), shown(due)) << "the voucher";
+  EXPECT_EQ(field(QStringLiteral("c1-5")), u"Yes");
+  EXPECT_EQ(field(QStringLiteral("c1-6")), u"Off");
+  EXPECT_EQ(field(QStringLiteral("f1-32")), u"") << "no monthly summary";
+
+  // The record of liability: every payday on its day, each month's total and the year's.
+  EXPECT_EQ(field(QStringLiteral("f1-1-2")), u"Sunfield Orchards LLC");
+  EXPECT_EQ(field(QStringLiteral("Y1-2")) + field(QStringLiteral("Y4-2")), u"25");
+  ASSERT_GE(year.daily.size(), 26u);
+  for (const auto& [date, liability] : year.daily) {
+    EXPECT_EQ(field(federal::f943::liabilityField(date.month(), date.day()) + u"-2"), shown(liability))
+        << date.toString(Qt::ISODate).toStdString();
+  }
+  for (int month = 1; month <= 12; ++month) {
+    EXPECT_EQ(field(federal::f943::liabilityField(month, 0) + u"-2"), shown(year.monthly[std::size_t(month)]))
+        << month;
+  }
+  EXPECT_EQ(field(QStringLiteral("f2-191-2")), shown(year.liability));
+  EXPECT_EQ(field(federal::f943::liabilityField(1, 1) + u"-2"), u"") << "a day without a payday stays empty";
+
+  const QString text = test::pdf::pageText(result(), 1);
+  EXPECT_TRUE(text.contains(u"1 Number of agricultural employees"));
+  EXPECT_TRUE(text.contains(field(QStringLiteral("f1-7"))));
+  dispatchtest::keepRendering(result(), QStringLiteral("FilledIn943-2025-page1"));
+}
+
+TEST_F(Farm943Form, AMonthlyDepositorsSummaryOf2024) {
+  const FarmYear year = farmYear(2024);
+  gather943(2024);
+  ASSERT_TRUE(option("Option12")->isChecked()) << "monthly is the frame's default";
+  viewForm();
+  ASSERT_TRUE(port->allUsed());
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_TRUE(pdf.LoadFromFile(result()));
+  EXPECT_EQ(pdf.PageCount(), 3) << "no record of liability";
+  const auto field = [&](int number) {
+    return pdf.GetFormFieldValueByTitle(QStringLiteral("f1-%1").arg(number));
+  };
+  EXPECT_EQ(pdf.GetFormFieldValueByTitle(QStringLiteral("c1-6")), u"Yes");
+  for (int month = 1; month <= 12; ++month) {
+    EXPECT_EQ(QString(field(30 + 2 * month) + u'.' + field(31 + 2 * month)),
+              dispatch::moneyTextWithZero(year.monthly[std::size_t(month)]))
+        << month;
+  }
+  EXPECT_EQ(QString(field(56) + u'.' + field(57)), dispatch::moneyTextWithZero(year.liability));
+}
+
+TEST_F(Farm943Form, AFailedRecordOfLiabilityStopsTheReturn) {
+  gather943(2025);
+  option("Option11")->click();
+  QTemporaryDir programFolder;
+  ASSERT_TRUE(QFile::copy(test::programDir() + u"/Blank9432024.pdf",
+                          programFolder.filePath(QStringLiteral("Blank9432024.pdf"))));
+  shell::AppFolder = programFolder.path() + u'/';
+  test::writeFile(result(), "last year's return");
+  test::writeFile(record(), "last year's record of liability");
+  viewFormMissing("Blank943A.pdf", result());
+  EXPECT_FALSE(QFile::exists(record())) << "no older record of liability is left to be merged";
+}
+
+}  // namespace
