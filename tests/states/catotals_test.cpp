@@ -185,6 +185,8 @@ TEST_F(TotalsDialog, EditRatesShowsTheRecordAndRecalculatesAsBoxesAreLeft) {
     EXPECT_EQ(boxText(d, ca::kUiRate), u".13") << "rates keep two decimals";
     EXPECT_EQ(boxText(d, ca::kUiAmount), u"13.00");
     EXPECT_EQ(boxText(d, ca::kEttAmount), u"10.00");
+    // The dialog as the user sees it now, for a person to look at.
+    d.grab().save(QDir::temp().filePath(QStringLiteral("frmDE7Details.png")));
   });
   EXPECT_TRUE(port->allUsed());
   EXPECT_EQ(caption, u"DE-9 Totals");
