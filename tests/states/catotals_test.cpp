@@ -11,6 +11,8 @@
 #include "states/registration.h"
 #include "support/case_name.h"
 
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
@@ -342,6 +344,27 @@ TEST_F(TotalsDialog, WithoutARecordItSaysSoAndCloseOnlyCloses) {
   ca::showDE7Details();
   EXPECT_TRUE(port->allUsed());
   EXPECT_EQ(text("Text15"), rateBefore);
+}
+
+// The same window for View Form itself: a return its data-time builder could not make is not shown.
+using AnnualViewForm = TotalsDialog;
+
+TEST_F(AnnualViewForm, AReturnItsBuilderCouldNotMakeIsNotShown) {
+  annualReturn(shell::ReportCode::CaDe3Annual);
+  QTemporaryDir emptyProgramFolder;
+  shell::AppFolder = emptyProgramFolder.path() + u'/';
+  test::writeFile(folder.file("FilledInDE3HW.pdf"), "last year's return");
+  port->expectMessage(
+      QStringLiteral("FilledInDE3HW.pdf was not made. The blank form \"BlankDE3HW.pdf\" is missing "
+                     "from the program folder (%1).")
+          .arg(QDir::toNativeSeparators(shell::AppFolder)),
+      base::Answer::Ok, QStringLiteral("Error"));
+  viewForm();
+  EXPECT_TRUE(port->allUsed());
+  EXPECT_EQ(shell::ContinueFlag, u"N");
+  EXPECT_TRUE(desktop.starts.empty()) << "nothing opened";
+  EXPECT_FALSE(QFileInfo::exists(folder.file("FilledInDE3HW.pdf")));
+  EXPECT_EQ(rowCount(), 1) << "the record itself is written";
 }
 
 }  // namespace
