@@ -346,25 +346,31 @@ TEST_F(TotalsDialog, WithoutARecordItSaysSoAndCloseOnlyCloses) {
   EXPECT_EQ(text("Text15"), rateBefore);
 }
 
-// The same window for View Form itself: a return its data-time builder could not make is not shown.
+// The same window for View Form itself: a return its data-time builder could not make undoes the
+// company record, so nothing is shown and no dialog opens over it.
 using AnnualViewForm = TotalsDialog;
 
-TEST_F(AnnualViewForm, AReturnItsBuilderCouldNotMakeIsNotShown) {
+TEST_F(AnnualViewForm, AReturnItsBuilderCouldNotMakeIsReportedAndNothingIsShown) {
   annualReturn(shell::ReportCode::CaDe3Annual);
   QTemporaryDir emptyProgramFolder;
   shell::AppFolder = emptyProgramFolder.path() + u'/';
   test::writeFile(folder.file("FilledInDE3HW.pdf"), "last year's return");
-  port->expectMessage(
-      QStringLiteral("FilledInDE3HW.pdf was not made. The blank form \"BlankDE3HW.pdf\" is missing "
-                     "from the program folder (%1).")
-          .arg(QDir::toNativeSeparators(shell::AppFolder)),
-      base::Answer::Ok, QStringLiteral("Error"));
+  const QString failure =
+      QStringLiteral(
+          "Error has Occurred in GetCompanyInfo. Try Again.\r\n75 FilledInDE3HW.pdf was not "
+          "made. The blank form \"BlankDE3HW.pdf\" is missing from the program folder (%1).")
+          .arg(QDir::toNativeSeparators(shell::AppFolder));
+  port->expectMessage(failure, base::Answer::Ok, QStringLiteral("Error"));
   viewForm();
   EXPECT_TRUE(port->allUsed());
   EXPECT_EQ(shell::ContinueFlag, u"N");
   EXPECT_TRUE(desktop.starts.empty()) << "nothing opened";
   EXPECT_FALSE(QFileInfo::exists(folder.file("FilledInDE3HW.pdf")));
-  EXPECT_EQ(rowCount(), 1) << "the record itself is written";
+  EXPECT_EQ(rowCount(), 0) << "the record undone";
+
+  port->expectMessage(failure, base::Answer::Ok, QStringLiteral("Error"));
+  w->Command12_Click();  // Edit Rates: the same failure, and no dialog
+  EXPECT_TRUE(port->allUsed());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // quarter's totals, and the build: made and shown, nothing while a reader window is open, a missing
 // template said with no result left.
 
+#include "dispatch/field_cases.h"
 #include "payroll/totals.h"
 #include "platform/pdfkit/pdfkit.h"
 #include "shell/pdfshow.h"
@@ -11,7 +12,6 @@
 #include "states/ca/de166pdf.h"
 #include "support/case_name.h"
 #include "support/fake_reader_desktop.h"
-#include "dispatch/field_cases.h"
 #include "support/scripted_port.h"
 #include "support/test_env.h"
 

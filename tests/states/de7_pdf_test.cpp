@@ -2,7 +2,9 @@
 // form takes from the company record, the template and result by tax year, every field landing in
 // the generated template, and a build that fails leaving no return behind.
 
+#include "dispatch/field_cases.h"
 #include "platform/pdfkit/pdfkit.h"
+#include "platform/runerror.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
 #include "shell/workdatabase.h"
@@ -10,7 +12,6 @@
 #include "states/ca/de3hwpdf.h"
 #include "states/ca/de7pdf.h"
 #include "support/case_name.h"
-#include "dispatch/field_cases.h"
 #include "support/scripted_port.h"
 #include "support/test_env.h"
 #include "support/work_folder.h"
@@ -324,20 +325,23 @@ TEST_F(CaAnnualBuild, EachFormIsBuiltFromThePendingRowIntoItsGeneratedTemplate) 
   EXPECT_TRUE(port.messages().empty());
 }
 
-TEST_F(CaAnnualBuild, AMissingTemplateIsSaidAndLeavesNoEarlierReturn) {
+TEST_F(CaAnnualBuild, AMissingTemplateIsRaisedForTheCompanyRecordAndLeavesNoEarlierReturn) {
   QTemporaryDir emptyProgramFolder;
   shell::AppFolder = emptyProgramFolder.path() + u'/';
   test::ScriptedPort port;
-  port.expectMessage(
-      QStringLiteral("FilledInDE3HW.pdf was not made. The blank form \"BlankDE3HW.pdf\" is missing "
-                     "from the program folder (%1).")
-          .arg(QDir::toNativeSeparators(shell::AppFolder)),
-      base::Answer::Ok, QStringLiteral("Error"));
   pendingRow("2010", " ");
   test::writeFile(folder.file("FilledInDE3HW.pdf"), "last year's return");
-  states::ca::CreateDE3HWViaAcrobat();
-  EXPECT_TRUE(port.allUsed());
-  EXPECT_EQ(shell::ContinueFlag, u"N");
+  try {
+    states::ca::CreateDE3HWViaAcrobat();
+    ADD_FAILURE() << "nothing raised";
+  } catch (const platform::RunError& error) {
+    EXPECT_EQ(error.number(), platform::errnum::kPathAccess);
+    EXPECT_EQ(error.description(),
+              QStringLiteral("FilledInDE3HW.pdf was not made. The blank form \"BlankDE3HW.pdf\" is "
+                             "missing from the program folder (%1).")
+                  .arg(QDir::toNativeSeparators(shell::AppFolder)));
+  }
+  EXPECT_TRUE(port.messages().empty()) << "the company record reports it";
   EXPECT_FALSE(QFileInfo::exists(folder.file("FilledInDE3HW.pdf")));
 }
 

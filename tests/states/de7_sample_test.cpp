@@ -6,11 +6,12 @@
 
 #include "dispatch/companyinfo.h"
 #include "dispatch/editemployeedetails.h"
+#include "dispatch/field_cases.h"
 #include "dispatch/viewform.h"
 #include "payroll/totals.h"
 #include "platform/pdfkit/pdfkit.h"
 #include "quickbooks/getpayrolldata.h"
-#include "quickbooks/itemroads_fixture.h"
+#include "quickbooks/mainwindow_gathering.h"
 #include "shell/commands.h"
 #include "shell/pdfshow.h"
 #include "shell/reportregistry.h"
@@ -19,7 +20,6 @@
 #include "states/registration.h"
 #include "support/currency_print.h"
 #include "support/fake_reader_desktop.h"
-#include "dispatch/field_cases.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
@@ -54,13 +54,10 @@ std::shared_ptr<const qb::Company> sampleCompanyIn2010() {
   return std::make_shared<const qb::Company>(std::move(c));
 }
 
-class CaAnnualSample : public qbtest::ItemRoads {
+class CaAnnualSample : public qbtest::MainWindowGathering {
  protected:
   void SetUp() override {
-    ItemRoads::SetUp();
-    shell::CloseWorkDatabase();
-    payroll::resetPayrollTotalsState();
-    quickbooks::installGetPayrollData();
+    MainWindowGathering::SetUp();
     dispatch::installViewCommands();
     dispatch::installEditEmployeeDetails();
     states::registerStateReports();
@@ -69,7 +66,7 @@ class CaAnnualSample : public qbtest::ItemRoads {
     platform::desktop::setReaderDesktop(&reader);
   }
   void TearDown() override {
-    ItemRoads::TearDown();
+    MainWindowGathering::TearDown();
     shell::resetReportRegistry();
     shell::resetMainWindowCommands();
     quickbooks::resetGetPayrollDataState();
@@ -101,8 +98,9 @@ class CaAnnualSample : public qbtest::ItemRoads {
     EXPECT_EQ(shell::ContinueFlag, u"Y");
     const QString path = shell::WorkDir + result;
     EXPECT_EQ(reader.starts.size(), 1u);
-    if (!reader.starts.empty())
+    if (!reader.starts.empty()) {
       EXPECT_EQ(reader.starts[0].arguments, QStringList{QDir::toNativeSeparators(path)});
+    }
     return path;
   }
   static QString field(const QString& pdf, const char* title) {

@@ -82,8 +82,8 @@ void writeRecordFields(dispatch::FormFields& f, const CompanyRecord& r, std::spa
 }
 
 bool buildOnePageForm(const QString& resultName, const QString& templateName,
-                      const dispatch::FormFields& fields) {
-  dispatch::FormBuild build(resultName);
+                      const dispatch::FormFields& fields, dispatch::BuildFailure onFailure) {
+  dispatch::FormBuild build(resultName, {}, onFailure);
   if (build.load(templateName) && build.fill(fields) && build.save()) return true;
   shell::ContinueFlag = QStringLiteral("N");
   return false;

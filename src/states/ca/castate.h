@@ -65,10 +65,11 @@ struct RecordField {
 void writeRecordFields(dispatch::FormFields& f, const CompanyRecord& r, std::span<const RecordField> rows);
 
 // A one-page form built in the work folder: the earlier `resultName` removed first, the template
-// loaded from the program folder, the fields set, the result saved. A failing step is shown (see
-// dispatch::FormBuild) and leaves ContinueFlag "N" and no result; true when the file was made.
+// loaded from the program folder, the fields set, the result saved. A failing step leaves no result
+// and is either shown, leaving ContinueFlag "N" and a false result, or raised as a platform::RunError
+// (the data-time builders, whose failure GetCompanyInfo reports and undoes the record for).
 bool buildOnePageForm(const QString& resultName, const QString& templateName,
-                      const dispatch::FormFields& fields);
+                      const dispatch::FormFields& fields, dispatch::BuildFailure onFailure);
 
 // The number of employee records written by the last California wage-file writer (the DE 9C CSV
 // file); 0 until one has written a file in this run. The DE 166 transmittal prints it.

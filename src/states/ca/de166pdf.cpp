@@ -78,7 +78,7 @@ void CreateDE166ViaAcrobat(const QWidget& frmDE6Mag) {
   if (shell::AcrobatBusy == u"Y") return;
   const QString result = QStringLiteral("FilledInDE166.pdf");
   if (!buildOnePageForm(result, QStringLiteral("BlankDE166.pdf"),
-                        fieldsDE166(currentTransmittal166(frmDE6Mag))))
+                        fieldsDE166(currentTransmittal166(frmDE6Mag)), dispatch::BuildFailure::Shown))
     return;
   shell::OpenFilledPDF(result);
 }

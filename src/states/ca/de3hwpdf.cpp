@@ -45,7 +45,7 @@ dispatch::FormFields fieldsDE3HW(const CompanyRecord& r) {
 
 void CreateDE3HWViaAcrobat() {
   buildOnePageForm(QStringLiteral("FilledInDE3HW.pdf"), QStringLiteral("BlankDE3HW.pdf"),
-                   fieldsDE3HW(currentCompanyRecord()));
+                   fieldsDE3HW(currentCompanyRecord()), dispatch::BuildFailure::Raised);
 }
 
 }  // namespace states::ca

@@ -16,7 +16,8 @@ namespace states::ca {
 dispatch::FormFields fieldsDE3HW(const CompanyRecord& r);
 
 // Builds FilledInDE3HW.pdf from the row GetCompanyInfo is adding. The earlier result is removed
-// first; a missing template or a failing step is shown, leaves ContinueFlag "N" and no result.
+// first; a missing template or a failing step leaves no result and is raised as a
+// platform::RunError, which GetCompanyInfo reports (and undoes the record for).
 void CreateDE3HWViaAcrobat();
 
 }  // namespace states::ca

@@ -103,12 +103,12 @@ FormFields fieldsDE72000(const CompanyRecord& r) {
 
 void CreateDE7ViaAcrobat() {
   buildOnePageForm(QStringLiteral("FilledInDE71999.pdf"), QStringLiteral("BlankDE71999.pdf"),
-                   fieldsDE7(currentCompanyRecord()));
+                   fieldsDE7(currentCompanyRecord()), dispatch::BuildFailure::Raised);
 }
 
 void CreateDE7ViaAcrobat2000() {
   buildOnePageForm(QStringLiteral("FilledInDE72000.pdf"), QStringLiteral("BlankDE72000.pdf"),
-                   fieldsDE72000(currentCompanyRecord()));
+                   fieldsDE72000(currentCompanyRecord()), dispatch::BuildFailure::Raised);
 }
 
 void CreateDE7ForYear() {

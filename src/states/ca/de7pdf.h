@@ -26,7 +26,8 @@ dispatch::FormFields fieldsDE7(const CompanyRecord& r);
 dispatch::FormFields fieldsDE72000(const CompanyRecord& r);
 
 // Build the year's DE-7 from the row GetCompanyInfo is adding. The earlier result is removed first;
-// a missing template or a failing step is shown, leaves ContinueFlag "N" and no result.
+// a missing template or a failing step leaves no result and is raised as a platform::RunError, which
+// GetCompanyInfo reports (and undoes the record for).
 void CreateDE7ViaAcrobat();      // every tax year but 2000
 void CreateDE7ViaAcrobat2000();  // tax year 2000
 // The one of the two that the tax year (shell::SelectedYear) calls for.

@@ -18,24 +18,20 @@ namespace {
 using shell::ReportCode;
 using shell::ReportHook;
 
-// The data-time builder leaves ContinueFlag "N" when it could not make the file (it said why).
-bool builderMadeIt() { return shell::ContinueFlag != u"N"; }
-
 }  // namespace
 
 void registerTotalsReports() {
   shell::registerReportHook(ReportCode::CaDe7, ReportHook::CompanyDataBuilder, [] { CreateDE7ForYear(); });
   shell::registerReportHook(ReportCode::CaDe7, ReportHook::FormOutput, [] {
     if (dispatch::printedReportFile(ReportCode::CaDe7)) return dispatch::runPrintedReport(ReportCode::CaDe7);
-    if (builderMadeIt()) shell::OpenFilledPDF(resultDE7(shell::SelectedYear));
+    shell::OpenFilledPDF(resultDE7(shell::SelectedYear));
   });
   shell::registerReportHook(ReportCode::CaDe7, ReportHook::DetailDialog, [] { showDE7Details(); });
 
   shell::registerReportHook(ReportCode::CaDe3Annual, ReportHook::CompanyDataBuilder,
                             [] { CreateDE3HWViaAcrobat(); });
-  shell::registerReportHook(ReportCode::CaDe3Annual, ReportHook::FormOutput, [] {
-    if (builderMadeIt()) shell::OpenFilledPDF(QStringLiteral("FilledInDE3HW.pdf"));
-  });
+  shell::registerReportHook(ReportCode::CaDe3Annual, ReportHook::FormOutput,
+                            [] { shell::OpenFilledPDF(QStringLiteral("FilledInDE3HW.pdf")); });
   shell::registerReportHook(ReportCode::CaDe3Annual, ReportHook::DetailDialog,
                             [] { showDE7Details(QStringLiteral("DE-3 Details")); });
 

@@ -8,7 +8,8 @@
 //                         Details: the totals dialog "DE-3 Details"
 //   Edit Rates            the totals dialog "DE-9 Totals", only once View Form has written the
 //                         company record
-// View Form opens a return only when its data-time builder made it in this run.
+// A data-time builder that fails undoes the company record (GetCompanyInfo reports it), so View Form
+// stops before its output and no dialog opens over the record.
 
 namespace states::ca {
 
