@@ -7,19 +7,12 @@
 #include "dispatch/companyinfo.h"
 #include "dispatch/editemployeedetails.h"
 #include "dispatch/field_cases.h"
-#include "dispatch/viewform.h"
 #include "payroll/totals.h"
 #include "platform/pdfkit/pdfkit.h"
-#include "quickbooks/getpayrolldata.h"
-#include "quickbooks/mainwindow_gathering.h"
-#include "shell/commands.h"
-#include "shell/pdfshow.h"
-#include "shell/reportregistry.h"
+#include "state_gathering.h"
 #include "states/ca/castate.h"
 #include "states/ca/catotals.h"
-#include "states/registration.h"
 #include "support/currency_print.h"
-#include "support/fake_reader_desktop.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
@@ -54,23 +47,11 @@ std::shared_ptr<const qb::Company> sampleCompanyIn2010() {
   return std::make_shared<const qb::Company>(std::move(c));
 }
 
-class CaAnnualSample : public qbtest::MainWindowGathering {
+class CaAnnualSample : public statestest::StateGathering {
  protected:
   void SetUp() override {
-    MainWindowGathering::SetUp();
-    dispatch::installViewCommands();
+    StateGathering::SetUp();
     dispatch::installEditEmployeeDetails();
-    states::registerStateReports();
-    shell::AppFolder = test::programDir() + u'/';
-    reader.registeredReader = QStringLiteral("/usr/bin/evince");
-    platform::desktop::setReaderDesktop(&reader);
-  }
-  void TearDown() override {
-    MainWindowGathering::TearDown();
-    shell::resetReportRegistry();
-    shell::resetMainWindowCommands();
-    quickbooks::resetGetPayrollDataState();
-    states::resetProgramState();
   }
 
   // "Get Payroll Data" for an annual California return, with its two reminders.
@@ -79,21 +60,17 @@ class CaAnnualSample : public qbtest::MainWindowGathering {
     port->expectMessage(QStringLiteral("Please verify Total Previous Payments."), base::Answer::Ok,
                         QStringLiteral("REMINDER"))
         .expectMessage(QStringLiteral("Please verify that your SUI and ETT Rates are correct for the Period"),
-                       base::Answer::Ok, QStringLiteral("REMINDER"))
-        .expectMessage(
-            QStringLiteral("The program has gathered all the data. Click the Edit Details button, or "
-                           "the View button to verify Total Amounts."));
-    w->Command3->click();
-    ASSERT_TRUE(port->allUsed());
+                       base::Answer::Ok, QStringLiteral("REMINDER"));
+    pressGetPayrollData();
     ASSERT_EQ(shell::ContinueFlag, u"Y");
     ASSERT_GT(payroll::CaUiWages, Currency()) << "California wages gathered";
     // The state employer account number is the user's to type.
     box("Text1")->setText(QStringLiteral("123-4567-8"));
   }
   // "View Form"; the return must be shown and nothing else said.
-  QString viewForm(const QString& result) {
+  QString viewReturn(const QString& result) {
     reader.starts.clear();
-    w->Command1->click();
+    viewForm();
     EXPECT_TRUE(port->allUsed());
     EXPECT_EQ(shell::ContinueFlag, u"Y");
     const QString path = shell::WorkDir + result;
@@ -117,13 +94,11 @@ class CaAnnualSample : public qbtest::MainWindowGathering {
     for (const char* name : {"Text6", "Text7", "Text8", "Text9"}) lines << box(name)->text().trimmed();
     return lines.join(u'\r');
   }
-
-  test::FakeReaderDesktop reader;
 };
 
 TEST_F(CaAnnualSample, HouseholdReturnOf2025ReadsBackFieldByField) {
   ASSERT_NO_FATAL_FAILURE(gather(44, 2025));
-  const QString pdf = viewForm(QStringLiteral("FilledInDE3HW.pdf"));
+  const QString pdf = viewReturn(QStringLiteral("FilledInDE3HW.pdf"));
 
   const Currency uiRate = rateIn("Text15");
   const Currency ettRate = rateIn("Text16");
@@ -160,7 +135,7 @@ TEST_F(CaAnnualSample, De7Of2010FollowsTheDetailsDialogIntoTheNextReturn) {
   useCompany(sampleCompanyIn2010());
   ASSERT_NO_FATAL_FAILURE(gather(2, 2010));
   ASSERT_TRUE(w->findChild<QCheckBox*>(QStringLiteral("Check8"))->isChecked()) << "Use Acrobat Reader";
-  QString pdf = viewForm(QStringLiteral("FilledInDE71999.pdf"));
+  QString pdf = viewReturn(QStringLiteral("FilledInDE71999.pdf"));
   const Currency uiRate = rateIn("Text15");
   const Currency ui = dispatch::amountAtRate(payroll::CaUiWages, uiRate);
   const Currency sdi = dispatch::amountAtRate(payroll::CaDiWages, *dispatch::sdiRateOfYear(2010));
@@ -192,7 +167,7 @@ TEST_F(CaAnnualSample, De7Of2010FollowsTheDetailsDialogIntoTheNextReturn) {
   w->Command13_Click();
   EXPECT_TRUE(port->allUsed());
   EXPECT_EQ(box("Text14")->text(), u"1,000.00");
-  pdf = viewForm(QStringLiteral("FilledInDE71999.pdf"));
+  pdf = viewReturn(QStringLiteral("FilledInDE71999.pdf"));
   EXPECT_EQ(field(pdf, "19"), u"1000.00");
   const Currency subtotal = Currency::parse(field(pdf, "18")).value_or(Currency());
   EXPECT_EQ(field(pdf, "20"), states::ca::plainAmount(subtotal - Currency::fromDollars(1000)));
