@@ -652,7 +652,7 @@ void Form1BWR::Command11_Click() {
 void Form1BWR::Command12_Click() {
   EditMode = QStringLiteral("Y");
   Command1_Click();
-  // The totals dialog opens whatever View Form's checks said.
+  // The totals command itself opens the dialog only when View Form wrote the company record.
   runCommand(mainWindowCommands().showDe9Totals, QStringLiteral("DE-9 Totals"));
   EditMode = QStringLiteral("N");
 }

@@ -77,7 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadList{"path as template", "template | ../B.pdf\n",
                 "X.fields:1: \"../B.pdf\" is not a plain PDF file name"},
         BadList{"unknown kind", "template | B.pdf\ntitle | T\n1 | a | combo | | A\n",
-                "X.fields:3: kind \"combo\" is not text, amount, boxes, checkbox or radio"},
+                "X.fields:3: kind \"combo\" is not text, lines, amount, boxes, checkbox or radio"},
+        BadList{"one line", "template | B.pdf\ntitle | T\n1 | a | lines | 1 | A\n",
+                "X.fields:3: a lines field gives its number of lines, 2 to 10, and is no \"+\" field"},
         BadList{"duplicate title", "template | B.pdf\ntitle | T\n1 | a | text | | A\n2 | a | text | | B\n",
                 "X.fields:4: the title \"a\" is used twice"},
         BadList{"page zero", "template | B.pdf\ntitle | T\n0 | a | text | | A\n",
@@ -234,6 +236,43 @@ TEST_F(BlankFormTest, RowsOfFieldsAmountsFlushRightAndBoxedCharacters) {
   EXPECT_GT(page.darkPixels(box(2)), 3);
   EXPECT_EQ(page.darkPixels(box(3)), 0);
   EXPECT_TRUE(test::pdf::pageText(path(QStringLiteral("filled.pdf")), 1).contains(u"1,234"));
+}
+
+// A field of several lines: as tall as its rows, marked multi-line, each line of its value drawn
+// on a line of its own; a line break in a one-line field is drawn as a blank.
+TEST_F(BlankFormTest, ALinesFieldShowsEachLineOfItsValue) {
+  const QString text = kHead + QStringLiteral(
+                                   "1 | block | lines | 3 | Name and address\n"
+                                   "1 | one   | text  |   | One line\n");
+  QString error;
+  const auto list = parseFormList(text, QStringLiteral("X.fields"), &error);
+  ASSERT_TRUE(list) << error.toStdString();
+  EXPECT_EQ(list->fields[0].lines, 3);
+  ASSERT_TRUE(writeBlankForm(*list, path(QStringLiteral("x.pdf")), &error)) << error.toStdString();
+  QMap<QString, QRectF> at;
+  for (const auto& w : test::pdf::widgets(path(QStringLiteral("x.pdf")))) at[w.title] = w.rect;
+  EXPECT_GT(at[QStringLiteral("block")].height(), 2.5 * at[QStringLiteral("one")].height());
+  EXPECT_GT(at[QStringLiteral("block")].bottom(), at[QStringLiteral("one")].top()) << "the next row below it";
+
+  PdfKit kit;
+  ASSERT_TRUE(kit.LoadFromFile(path(QStringLiteral("x.pdf"))));
+  ASSERT_TRUE(
+      kit.SetFormFieldValueByTitle(QStringLiteral("block"), QStringLiteral("Harbor\rPier Way\r\nOakland")));
+  ASSERT_TRUE(kit.SetFormFieldValueByTitle(QStringLiteral("one"), QStringLiteral("North\rSouth")));
+  ASSERT_TRUE(kit.SaveToFile(path(QStringLiteral("filled.pdf"))));
+  EXPECT_EQ(kit.GetFormFieldValueByTitle(QStringLiteral("block")), u"Harbor\rPier Way\r\nOakland")
+      << "the value as set";
+  const QString page = test::pdf::pageText(path(QStringLiteral("filled.pdf")), 1);
+  QStringList shown;
+  for (const QString& line : page.split(u'\n')) {
+    for (const char* word : {"Harbor", "Pier Way", "Oakland"})
+      if (line.contains(QString::fromLatin1(word))) shown << QString::fromLatin1(word);
+  }
+  EXPECT_EQ(shown,
+            (QStringList{QStringLiteral("Harbor"), QStringLiteral("Pier Way"), QStringLiteral("Oakland")}))
+      << "three lines, top down:\n"
+      << page.toStdString();
+  EXPECT_TRUE(page.contains(u"North South")) << page.toStdString();
 }
 
 }  // namespace

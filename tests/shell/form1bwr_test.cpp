@@ -346,7 +346,7 @@ TEST_F(MainWindow, CreateXmlAndEditRatesRunViewFormInEditMode) {
   EXPECT_EQ(shell::XmlMode, QStringLiteral("N"));
 
   ran.clear();
-  w->Command12_Click();  // the totals dialog opens whatever View Form said
+  w->Command12_Click();  // the totals command runs whatever View Form said; it looks at the record itself
   EXPECT_EQ(ran, list({"ViewForm YN", "DE-9 Totals Y"}));
   EXPECT_EQ(shell::EditMode, QStringLiteral("N"));
 

@@ -25,7 +25,9 @@ constexpr int kMaxColumns = 3;
 constexpr double kRowHeights[] = {16, 14};
 constexpr double kCaptionSize = 9;
 constexpr double kButtonSize = 10;
-constexpr int kCombFlag = 1 << 24;  // a text field's /Ff bit: one character in each of /MaxLen boxes
+constexpr int kCombFlag = 1 << 24;
+constexpr int kMultilineFlag = 1 << 12;  // a text field's /Ff bit: the value may hold line breaks  // a text
+                                         // field's /Ff bit: one character in each of /MaxLen boxes
 
 // Shortens text that would run past `width`, ending it with an ellipsis.
 QByteArray fitted(const QString& text, Face face, double size, double width) {
@@ -82,10 +84,11 @@ constexpr double kMinFlexible = 40;
 // The fields of one row: a field and those written "+" after it; or a radio group alone.
 using RowGroup = QList<const ListedField*>;
 
-// How many rows a group takes: one, or a radio group's caption row and one row per button.
+// How many rows a group takes: one, a field of several lines one for each, or a radio group's
+// caption row and one row per button.
 int rowsOf(const RowGroup& group) {
   const ListedField& field = *group.first();
-  return field.kind == FieldKind::Radio ? 1 + int(field.onStates.size()) : 1;
+  return field.kind == FieldKind::Radio ? 1 + int(field.onStates.size()) : field.lines;
 }
 
 // The width a field asks for on its row; 0 for a text field that takes what the row leaves.
@@ -280,8 +283,8 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
             fx += w + kFieldGap;
             continue;
           }
-          const double h = rowHeight - 3;
-          const double y = rowBottom(0) + 1.5;
+          const double h = rowHeight * f->lines - 3;
+          const double y = rowBottom(f->lines - 1) + 1.5;
           content += "0.94 g 0.6 G 0.5 w " + num(fx) + ' ' + num(y) + ' ' + num(w) + ' ' + num(h) + " re B\n";
           if (f->layout == TextLayout::Boxes) {
             // The dividers between the boxes, as on a paper form.
@@ -297,6 +300,7 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
           annot.replaceKey("/TU", unicode(f->caption));
           annot.replaceKey("/DA", QPDFObjectHandle::newString("/Helv 9 Tf 0 g"));
           if (f->layout == TextLayout::Right) annot.replaceKey("/Q", QPDFObjectHandle::newInteger(2));
+          if (f->lines > 1) annot.replaceKey("/Ff", QPDFObjectHandle::newInteger(kMultilineFlag));
           if (f->layout == TextLayout::Boxes) {
             annot.replaceKey("/Ff", QPDFObjectHandle::newInteger(kCombFlag));
             annot.replaceKey("/MaxLen", QPDFObjectHandle::newInteger(f->chars));

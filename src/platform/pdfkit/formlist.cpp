@@ -145,7 +145,15 @@ std::optional<FormList> parseFormList(const QString& text, const QString& source
                         QStringLiteral("a \"+\" field follows a text field or check box of its page"));
         }
       }
-      if (kind == u"text" || kind == u"amount" || kind == u"boxes") {
+      if (kind == u"lines") {
+        field.kind = FieldKind::Text;
+        bool ok = true;
+        field.lines = states.toInt(&ok);
+        if (!ok || field.lines < 2 || field.lines > 10 || field.sameRow)
+          return failAt(
+              lineNumber,
+              QStringLiteral("a lines field gives its number of lines, 2 to 10, and is no \"+\" field"));
+      } else if (kind == u"text" || kind == u"amount" || kind == u"boxes") {
         field.kind = FieldKind::Text;
         field.layout = kind == u"text"     ? TextLayout::Left
                        : kind == u"amount" ? TextLayout::Right
@@ -177,8 +185,9 @@ std::optional<FormList> parseFormList(const QString& text, const QString& source
           field.onStates.append(state);
         }
       } else {
-        return failAt(lineNumber,
-                      QStringLiteral("kind \"%1\" is not text, amount, boxes, checkbox or radio").arg(kind));
+        return failAt(
+            lineNumber,
+            QStringLiteral("kind \"%1\" is not text, lines, amount, boxes, checkbox or radio").arg(kind));
       }
       for (const OnState& state : field.onStates) {
         if (state.name == u"Off")

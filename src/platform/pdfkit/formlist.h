@@ -20,6 +20,8 @@
 // A field line: page (from 1), title exactly as the builder writes it, kind, options, caption.
 // - text: a text field, written from the left. Options: empty, or its width in characters.
 // - amount: a text field written flush right, as amounts stand on a paper form. Options as text.
+// - lines: a text field of several lines written from the left (a name and address block), as tall
+//   as that many rows. Options: the number of lines, 2 to 10. Not a "+" field.
 // - boxes: a text field shown as a row of boxes, one character in each (an employer ID digit, the
 //   month of a date). Options: the number of boxes, 1 to 40.
 // - A kind written with a leading "+" (not a radio group) puts the field on the row of the field
@@ -52,6 +54,7 @@ struct ListedField {
   QList<OnState> onStates;               // empty for text fields
   TextLayout layout = TextLayout::Left;  // text fields: "text", "amount" or "boxes"
   int chars = 0;         // text fields: the width in characters (0: what the row leaves), or the boxes
+  int lines = 1;         // text fields: the lines it holds (a "lines" field: 2 to 10; one row each)
   bool sameRow = false;  // on the row of the field before it
   QString caption;
   int line = 0;  // where it stands in the list, for messages

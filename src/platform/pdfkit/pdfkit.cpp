@@ -296,6 +296,7 @@ void removeStale(const QString& path) {
 bool drawPlacedText(QPDF& pdf, QPDFFormFieldObjectHelper& field, QPDFAnnotationObjectHelper& widget,
                     const QString& value) {
   constexpr int kComb = 1 << 24;
+  constexpr int kMultiline = 1 << 12;
   const int quadding = field.getQuadding();
   QPDFObjectHandle maxLen = field.getInheritableFieldValue("/MaxLen");
   const int boxes = (field.getFlags() & kComb) && maxLen.isInteger() ? int(maxLen.getIntValue()) : 0;
@@ -330,11 +331,28 @@ bool drawPlacedText(QPDF& pdf, QPDFFormFieldObjectHelper& field, QPDFAnnotationO
       const double x = cell * i + (cell - textWidth(one, Face::Regular, size)) / 2;
       content += "1 0 0 1 " + number(x) + ' ' + number(baseline) + " Tm " + pdfString(one) + " Tj\n";
     }
+  } else if (field.getFlags() & kMultiline) {
+    // One line of the box each, from its top; what does not fit is cut off by the box.
+    static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n"));
+    const QStringList lines = value.split(lineBreak);
+    const double leading = size * 1.15;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      const QByteArray line = winAnsi(lines[i]);
+      const double width = textWidth(line, Face::Regular, size);
+      const double x = quadding == 2 ? w - 2 - width : quadding == 1 ? (w - width) / 2 : 2;
+      const double y = h - 2 - size * 0.8 - leading * double(i);
+      content += "1 0 0 1 " + number(std::max(x, 2.0)) + ' ' + number(y) + " Tm " + pdfString(line) + " Tj\n";
+    }
   } else {
-    const double width = textWidth(text, Face::Regular, size);
+    // A single-line box shows line breaks as blanks.
+    const QByteArray shown = winAnsi(QString(value)
+                                         .replace(QStringLiteral("\r\n"), QStringLiteral(" "))
+                                         .replace(u'\r', u' ')
+                                         .replace(u'\n', u' '));
+    const double width = textWidth(shown, Face::Regular, size);
     const double x = quadding == 2 ? w - 2 - width : quadding == 1 ? (w - width) / 2 : 2;
     content +=
-        "1 0 0 1 " + number(std::max(x, 2.0)) + ' ' + number(baseline) + " Tm " + pdfString(text) + " Tj\n";
+        "1 0 0 1 " + number(std::max(x, 2.0)) + ' ' + number(baseline) + " Tm " + pdfString(shown) + " Tj\n";
   }
   content += "ET Q\nEMC\n";
 
