@@ -3,19 +3,22 @@
 #include "platform/pdfkit/pdftext.h"
 #include "platform/pdfkit/pdfwrite.h"
 
+#include <qpdf/BufferInputSource.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
 #include <qpdf/QPDFAnnotationObjectHelper.hh>
 #include <qpdf/QPDFFormFieldObjectHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
-#include <QtCore/QDateTime>
+#include <sys/stat.h>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <mutex>
 #include <set>
 
 namespace platform::pdfkit {
@@ -283,6 +286,88 @@ bool isOnWord(const QString& value) {
          value.compare(u"True", Qt::CaseInsensitive) == 0;
 }
 
+// What tells one state of a file from another: a file replaced by a rename has another inode, one
+// rewritten in place another change time (to the nanosecond, which a program cannot set back).
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = -1;
+  timespec modified{};
+  timespec changed{};
+  bool exists() const { return size >= 0; }
+  bool operator==(const FileIdentity& other) const {
+    auto same = [](const timespec& a, const timespec& b) {
+      return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    };
+    return device == other.device && inode == other.inode && size == other.size &&
+           same(modified, other.modified) && same(changed, other.changed);
+  }
+};
+
+FileIdentity identityOf(const QString& path) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+// The bytes of the files opened last, with the identity each had when read: the blank forms a
+// session fills again and again (and a template opened twice in one build) are read from the disk
+// once and parsed from memory, which also spares qpdf's many small seeks in a file. A file whose
+// identity changed is read anew.
+class ReadCache {
+ public:
+  // Nothing, with the reason in `error`, when the file cannot be read.
+  std::shared_ptr<const std::string> read(const QString& path, QString* error) {
+    const FileIdentity before = identityOf(path);
+    {
+      std::lock_guard lock(mutex_);
+      for (const Entry& entry : entries_) {
+        if (before.exists() && entry.path == path && entry.identity == before) return entry.bytes;
+      }
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+      *error = file.errorString();
+      return nullptr;
+    }
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+      *error = file.errorString();
+      return nullptr;
+    }
+    auto bytes = std::make_shared<const std::string>(data.constData(), size_t(data.size()));
+    // Kept only when nothing changed the file while it was read.
+    if (before.exists() && identityOf(path) == before) {
+      std::lock_guard lock(mutex_);
+      std::erase_if(entries_, [&](const Entry& entry) { return entry.path == path; });
+      entries_.push_back({path, before, bytes});
+      std::size_t total = 0;
+      for (const Entry& entry : entries_) total += entry.bytes->size();
+      while (entries_.size() > kMaxFiles || (entries_.size() > 1 && total > kMaxBytes)) {
+        total -= entries_.front().bytes->size();
+        entries_.pop_front();
+      }
+    }
+    return bytes;
+  }
+
+ private:
+  static constexpr std::size_t kMaxFiles = 16;
+  static constexpr std::size_t kMaxBytes = 32u << 20;
+  struct Entry {
+    QString path;
+    FileIdentity identity;
+    std::shared_ptr<const std::string> bytes;
+  };
+  std::mutex mutex_;
+  std::deque<Entry> entries_;
+};
+
+ReadCache& readCache() {
+  static ReadCache cache;
+  return cache;
+}
+
 void removeStale(const QString& path) {
   if (!path.isEmpty() && QFileInfo(path).isFile()) QFile::remove(path);
 }
@@ -381,15 +466,13 @@ struct PdfKit::Document {
   int changes = 0;
   int savedChanges = -1;
   QString savedPath;
-  qint64 savedSize = -1;
-  QDateTime savedTime;
+  FileIdentity savedIdentity;
   // qpdf's own field appearances fill a stream through a token filter, which the page copy of a
   // merge does not apply: such a document is merged from its file.
   bool qpdfAppearances = false;
   bool fileStillSaved(const QString& path) const {
     if (qpdfAppearances || savedChanges != changes || savedPath != path) return false;
-    const QFileInfo file(path);
-    return file.isFile() && file.size() == savedSize && file.lastModified() == savedTime;
+    return savedIdentity.exists() && identityOf(path) == savedIdentity;
   }
   std::unique_ptr<QPDFAcroFormDocumentHelper> form;
   std::vector<QPDFObjectHandle> fields;  // terminal fields in document order
@@ -465,9 +548,14 @@ bool PdfKit::LoadFromFile(const QString& path) {
   warnings_.clear();
   auto doc = std::make_unique<Document>();
   try {
+    QString error;
+    const auto bytes = readCache().read(path, &error);
+    if (!bytes) {
+      return fail(QStringLiteral("The PDF \"%1\" could not be opened: %2").arg(native(path), error));
+    }
     doc->pdf = std::make_unique<QPDF>();
     doc->pdf->setSuppressWarnings(true);
-    doc->pdf->processFile(QFile::encodeName(path).constData());
+    doc->pdf->processInputSource(std::make_shared<BufferInputSource>(utf8(path), *bytes));
     doc->form = std::make_unique<QPDFAcroFormDocumentHelper>(*doc->pdf);
     doc->index();
   } catch (const std::exception& e) {
@@ -495,6 +583,10 @@ bool PdfKit::SetFormFieldValueByTitle(const QString& title, const QString& value
         field.setV(utf8(value), false);
         for (auto& widget : widgets) {
           if (!drawPlacedText(*doc_->pdf, field, widget, value)) {
+            // qpdf fills the widget's own stream in place; one several widgets share (as the
+            // generated templates' empty looks are) would show the value on all of them.
+            QPDFObjectHandle normal = widget.getAppearanceDictionary().getKey("/N");
+            if (normal.isStream()) widget.getAppearanceDictionary().replaceKey("/N", normal.copyStream());
             field.generateAppearance(widget);
             doc_->qpdfAppearances = true;
           }
@@ -675,11 +767,9 @@ bool PdfKit::SaveToFile(const QString& path) {
     // Saved files are a build's page files, merged at once and removed: only the merged output
     // waits for the disk.
     if (writePdfAtomically(*doc_->pdf, path, &error, WriteOptions{.durable = false})) {
-      const QFileInfo file(path);
       doc_->savedPath = path;
       doc_->savedChanges = doc_->changes;
-      doc_->savedSize = file.size();
-      doc_->savedTime = file.lastModified();
+      doc_->savedIdentity = identityOf(path);
       return succeed();
     }
   } catch (const std::exception& e) {
@@ -711,17 +801,18 @@ bool PdfKit::MergeFiles(const QString& first, const QString& second, const QStri
 bool PdfKit::mergeToFile(const QStringList& paths, const QString& outputPath) {
   QString error;
   try {
+    // The first file is the base the later files' pages are added to, so its own pages are never
+    // copied: a document this kit saved to it and that is unchanged since is taken over (it is no
+    // longer what the file holds afterwards, so it is dropped from those kept), any other is read.
     // The sources stay open until the output is written: copied pages read their streams there.
+    std::unique_ptr<QPDF> base = takeSavedDocument(paths.first());
     std::vector<std::unique_ptr<QPDF>> sources;
-    QPDF out;
-    out.setSuppressWarnings(true);
-    out.emptyPDF();
-    QPDFPageDocumentHelper outPages(out);
     std::set<const QPDF*> used;
-    for (const QString& path : paths) {
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+      const QString& path = paths[i];
       // A file this kit has just saved is taken from the document it saved, not read again; a
       // file named twice, or changed since, is read.
-      QPDF* source = savedDocumentOf(path);
+      QPDF* source = i == 0 ? base.get() : savedDocumentOf(path);
       if (source && !used.insert(source).second) source = nullptr;
       if (!source) {
         auto read = std::make_unique<QPDF>();
@@ -734,8 +825,15 @@ bool PdfKit::mergeToFile(const QStringList& paths, const QString& outputPath) {
                           .arg(native(path), native(outputPath), QString::fromLocal8Bit(e.what())));
         }
         source = read.get();
-        sources.push_back(std::move(read));
+        if (i == 0) {
+          base = std::move(read);
+        } else {
+          sources.push_back(std::move(read));
+        }
       }
+      if (i == 0) continue;
+      QPDF& out = *base;
+      QPDFPageDocumentHelper outPages(out);
       for (auto& page : QPDFPageDocumentHelper(*source).getAllPages()) {
         outPages.addPage(page, false);
         QPDFObjectHandle copy = out.copyForeignObject(page.getObjectHandle());
@@ -748,7 +846,7 @@ bool PdfKit::mergeToFile(const QStringList& paths, const QString& outputPath) {
       }
     }
     forgetSaved(outputPath);
-    if (writePdfAtomically(out, outputPath, &error)) return succeed();
+    if (writePdfAtomically(*base, outputPath, &error)) return succeed();
   } catch (const std::exception& e) {
     error = QString::fromLocal8Bit(e.what());
   }
@@ -761,6 +859,18 @@ QPDF* PdfKit::savedDocumentOf(const QString& path) {
   if (doc_ && doc_->fileStillSaved(path)) return doc_->pdf.get();
   for (auto& saved : saved_) {
     if (saved->fileStillSaved(path)) return saved->pdf.get();
+  }
+  return nullptr;
+}
+
+std::unique_ptr<QPDF> PdfKit::takeSavedDocument(const QString& path) {
+  // The open document stays as it is: only one kept after a later load is taken over.
+  for (auto it = saved_.begin(); it != saved_.end(); ++it) {
+    if ((*it)->fileStillSaved(path)) {
+      std::unique_ptr<QPDF> pdf = std::move((*it)->pdf);
+      saved_.erase(it);
+      return pdf;
+    }
   }
   return nullptr;
 }
