@@ -18,7 +18,9 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 
 namespace platform::pdfkit {
@@ -310,45 +312,107 @@ FileIdentity identityOf(const QString& path) {
   return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
 }
 
-// The bytes of the files opened last, with the identity each had when read: the blank forms a
-// session fills again and again (and a template opened twice in one build) are read from the disk
-// once and parsed from memory, which also spares qpdf's many small seeks in a file. A file whose
-// identity changed is read anew.
-class ReadCache {
+QPDF* parsedFrom(std::unique_ptr<QPDF>& pdf, const QString& path, const std::string& bytes) {
+  pdf = std::make_unique<QPDF>();
+  pdf->setSuppressWarnings(true);
+  pdf->processInputSource(std::make_shared<BufferInputSource>(utf8(path), bytes));
+  return pdf.get();
+}
+
+// A document of its own made from a parsed one in memory: its pages, then every other entry of its
+// catalog and its document information, copied with all they reference (qpdf copies an object
+// once, so what the pages and the form share stays shared). Copying takes about half the work of
+// parsing the file again.
+std::unique_ptr<QPDF> copyOf(QPDF& original) {
+  auto copy = std::make_unique<QPDF>();
+  copy->setSuppressWarnings(true);
+  copy->emptyPDF();
+  QPDFPageDocumentHelper pages(*copy);
+  for (auto& page : QPDFPageDocumentHelper(original).getAllPages()) pages.addPage(page, false);
+  QPDFObjectHandle from = original.getRoot();
+  QPDFObjectHandle root = copy->getRoot();
+  for (const auto& key : from.getKeys()) {
+    if (key != "/Pages" && key != "/Type") root.replaceKey(key, copy->copyForeignObject(from.getKey(key)));
+  }
+  QPDFObjectHandle info = original.getTrailer().getKey("/Info");
+  if (info.isIndirect()) copy->getTrailer().replaceKey("/Info", copy->copyForeignObject(info));
+  return copy;
+}
+
+// The files opened last, with the identity each had when read: the blank forms a session fills
+// again and again (and a template opened twice in one build) are read from the disk once, parsed
+// from memory (sparing qpdf's many small seeks in a file), and from their second opening on kept
+// parsed, each opening then getting a copy of its own. A file whose identity changed is read anew.
+class FormCache {
  public:
-  // Nothing, with the reason in `error`, when the file cannot be read.
-  std::shared_ptr<const std::string> read(const QString& path, QString* error) {
-    const FileIdentity before = identityOf(path);
-    {
-      std::lock_guard lock(mutex_);
-      for (const Entry& entry : entries_) {
-        if (before.exists() && entry.path == path && entry.identity == before) return entry.bytes;
+  struct Opened {
+    std::unique_ptr<QPDF> pdf;
+    std::string version;  // a copy starts as PDF 1.3; it is written at its file's version
+    int extension = 0;
+  };
+
+  // Nothing, with the reason in `error`, when the file cannot be read; qpdf's exceptions when it
+  // cannot be parsed.
+  std::optional<Opened> open(const QString& path, QString* error) {
+    const FileIdentity identity = identityOf(path);
+    std::lock_guard lock(mutex_);
+    auto entry =
+        std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.path == path; });
+    if (entry != entries_.end() && !(identity.exists() && entry->identity == identity)) {
+      entries_.erase(entry);
+      entry = entries_.end();
+    }
+    Opened opened;
+    if (entry == entries_.end()) {
+      QFile file(path);
+      if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return std::nullopt;
+      }
+      const QByteArray data = file.readAll();
+      if (file.error() != QFileDevice::NoError) {
+        *error = file.errorString();
+        return std::nullopt;
+      }
+      auto bytes = std::make_shared<const std::string>(data.constData(), size_t(data.size()));
+      parsedFrom(opened.pdf, path, *bytes);
+      // Kept only when nothing changed the file while it was read.
+      if (identity.exists() && identityOf(path) == identity)
+        keep({.path = path, .identity = identity, .bytes = bytes});
+      return opened;
+    }
+    if (!entry->parsed && !entry->unfit) {
+      QPDF& parsed = *parsedFrom(entry->parsed, path, *entry->bytes);
+      // A file qpdf had to repair or that is encrypted is parsed at each opening: a copy would
+      // drop what qpdf reports of it, or its encryption.
+      entry->unfit = parsed.isEncrypted() || parsed.anyWarnings();
+      if (entry->unfit) {
+        entry->parsed.reset();
+      } else {
+        // Whatever the copies take is made an object of its own first (only those can be copied),
+        // and copied streams take their data at once, so that a copy never reads from this one.
+        QPDFObjectHandle root = parsed.getRoot();
+        for (const auto& key : root.getKeys()) {
+          if (!root.getKey(key).isIndirect())
+            root.replaceKey(key, parsed.makeIndirectObject(root.getKey(key)));
+        }
+        QPDFObjectHandle info = parsed.getTrailer().getKey("/Info");
+        if (info.isDictionary() && !info.isIndirect()) {
+          parsed.getTrailer().replaceKey("/Info", parsed.makeIndirectObject(info));
+        }
+        parsed.setImmediateCopyFrom(true);
+        entry->version = parsed.getPDFVersion();
+        entry->extension = parsed.getExtensionLevel();
       }
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-      *error = file.errorString();
-      return nullptr;
+    if (!entry->parsed) {
+      parsedFrom(opened.pdf, path, *entry->bytes);
+      return opened;
     }
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-      *error = file.errorString();
-      return nullptr;
-    }
-    auto bytes = std::make_shared<const std::string>(data.constData(), size_t(data.size()));
-    // Kept only when nothing changed the file while it was read.
-    if (before.exists() && identityOf(path) == before) {
-      std::lock_guard lock(mutex_);
-      std::erase_if(entries_, [&](const Entry& entry) { return entry.path == path; });
-      entries_.push_back({path, before, bytes});
-      std::size_t total = 0;
-      for (const Entry& entry : entries_) total += entry.bytes->size();
-      while (entries_.size() > kMaxFiles || (entries_.size() > 1 && total > kMaxBytes)) {
-        total -= entries_.front().bytes->size();
-        entries_.pop_front();
-      }
-    }
-    return bytes;
+    opened.pdf = copyOf(*entry->parsed);
+    opened.version = entry->version;
+    opened.extension = entry->extension;
+    return opened;
   }
 
  private:
@@ -358,13 +422,26 @@ class ReadCache {
     QString path;
     FileIdentity identity;
     std::shared_ptr<const std::string> bytes;
+    std::unique_ptr<QPDF> parsed = {};  // from the second opening on
+    bool unfit = false;                 // not to be copied
+    std::string version = {};
+    int extension = 0;
   };
+  void keep(Entry entry) {
+    entries_.push_back(std::move(entry));
+    std::size_t total = 0;
+    for (const Entry& e : entries_) total += e.bytes->size();
+    while (entries_.size() > kMaxFiles || (entries_.size() > 1 && total > kMaxBytes)) {
+      total -= entries_.front().bytes->size();
+      entries_.pop_front();
+    }
+  }
   std::mutex mutex_;
   std::deque<Entry> entries_;
 };
 
-ReadCache& readCache() {
-  static ReadCache cache;
+FormCache& formCache() {
+  static FormCache cache;
   return cache;
 }
 
@@ -378,19 +455,43 @@ void removeStale(const QString& path) {
 // were Helvetica). qpdf's own appearance ignores /Q and comb fields, and it fills the template's
 // stream through a token filter that a merge of the document in memory would not see. False when
 // the /DA font is not in the form's resources: qpdf draws it then.
-bool drawPlacedText(QPDF& pdf, QPDFFormFieldObjectHelper& field, QPDFAnnotationObjectHelper& widget,
-                    const QString& value) {
+// A /DA taken apart once per document: its font and size, and the text around "/Font size Tf"
+// (the colour operators) that every appearance drawn with it repeats.
+struct DefaultAppearance {
+  bool valid = false;
+  std::string fontName;  // "/Helv"
+  double size = 0;
+  QByteArray before, after;
+};
+using DefaultAppearances = std::map<std::string, DefaultAppearance>;
+
+const DefaultAppearance& parsedAppearance(DefaultAppearances& known, const std::string& da) {
+  auto [it, added] = known.try_emplace(da);
+  if (!added) return it->second;
+  static const QRegularExpression fontSize(QStringLiteral("/([^\\s/]+)\\s+([0-9.]+)\\s+Tf"));
+  const QString text = fromUtf8(da);
+  const auto match = fontSize.match(text);
+  DefaultAppearance& parsed = it->second;
+  if (!match.hasMatch()) return parsed;
+  parsed.valid = true;
+  parsed.fontName = "/" + utf8(match.captured(1));
+  parsed.size = match.captured(2).toDouble();
+  parsed.before = text.left(match.capturedStart()).toLatin1();
+  parsed.after = text.mid(match.capturedEnd()).toLatin1();
+  return parsed;
+}
+
+bool drawPlacedText(QPDF& pdf, DefaultAppearances& known, QPDFFormFieldObjectHelper& field,
+                    QPDFAnnotationObjectHelper& widget, const QString& value) {
   constexpr int kComb = 1 << 24;
   constexpr int kMultiline = 1 << 12;
   const int quadding = field.getQuadding();
   QPDFObjectHandle maxLen = field.getInheritableFieldValue("/MaxLen");
   const int boxes = (field.getFlags() & kComb) && maxLen.isInteger() ? int(maxLen.getIntValue()) : 0;
 
-  static const QRegularExpression fontSize(QStringLiteral("/([^\\s/]+)\\s+([0-9.]+)\\s+Tf"));
-  const QString da = fromUtf8(field.getDefaultAppearance());
-  const auto match = fontSize.match(da);
-  if (!match.hasMatch()) return false;
-  const std::string fontName = "/" + utf8(match.captured(1));
+  const DefaultAppearance& da = parsedAppearance(known, field.getDefaultAppearance());
+  if (!da.valid) return false;
+  const std::string& fontName = da.fontName;
   QPDFObjectHandle acroForm = pdf.getRoot().getKey("/AcroForm");
   QPDFObjectHandle dr = acroForm.isDictionary() ? acroForm.getKey("/DR") : QPDFObjectHandle();
   QPDFObjectHandle fonts = dr.isDictionary() ? dr.getKey("/Font") : QPDFObjectHandle();
@@ -399,15 +500,14 @@ bool drawPlacedText(QPDF& pdf, QPDFFormFieldObjectHelper& field, QPDFAnnotationO
   const auto r = widget.getRect();
   const double w = std::abs(r.urx - r.llx);
   const double h = std::abs(r.ury - r.lly);
-  double size = match.captured(2).toDouble();
+  double size = da.size;
   if (size <= 0) size = std::min(9.0, h * 0.7);  // "0 Tf": a size that fits the box
-  // The /DA with the size in use; its colour operators stay.
-  QString appearance = da;
-  appearance.replace(match.capturedStart(), match.capturedLength(),
-                     QStringLiteral("/%1 %2 Tf").arg(match.captured(1), QString::number(size, 'f', 2)));
-  const double baseline = (h - size * 0.72) / 2;
   auto number = [](double v) { return QByteArray::number(v, 'f', 2); };
-  QByteArray content = "/Tx BMC\nq BT " + appearance.toLatin1() + '\n';
+  // The /DA with the size in use; its colour operators stay.
+  const QByteArray appearance =
+      da.before + QByteArray::fromStdString(fontName) + ' ' + number(size) + " Tf" + da.after;
+  const double baseline = (h - size * 0.72) / 2;
+  QByteArray content = "/Tx BMC\nq BT " + appearance + '\n';
   const QByteArray text = winAnsi(value);
   if (boxes > 0) {
     const double cell = w / boxes;
@@ -445,7 +545,13 @@ bool drawPlacedText(QPDF& pdf, QPDFFormFieldObjectHelper& field, QPDFAnnotationO
   auto dict = stream.getDict();
   dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
   dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
-  dict.replaceKey("/BBox", QPDFObjectHandle::newArray(QPDFObjectHandle::Rectangle(0, 0, w, h)));
+  // Numbers written as text: qpdf's own conversion of a double goes through a string stream.
+  auto bbox = QPDFObjectHandle::newArray();
+  bbox.appendItem(QPDFObjectHandle::newInteger(0));
+  bbox.appendItem(QPDFObjectHandle::newInteger(0));
+  bbox.appendItem(QPDFObjectHandle::newReal(number(w).toStdString()));
+  bbox.appendItem(QPDFObjectHandle::newReal(number(h).toStdString()));
+  dict.replaceKey("/BBox", bbox);
   auto fontDict = QPDFObjectHandle::newDictionary();
   fontDict.replaceKey(fontName, fonts.getKey(fontName));
   auto resources = QPDFObjectHandle::newDictionary();
@@ -470,6 +576,10 @@ struct PdfKit::Document {
   // qpdf's own field appearances fill a stream through a token filter, which the page copy of a
   // merge does not apply: such a document is merged from its file.
   bool qpdfAppearances = false;
+  DefaultAppearances appearances;
+  // The version to write at least: the file's, for a document copied in memory from a parsed one.
+  std::string version;
+  int extension = 0;
   bool fileStillSaved(const QString& path) const {
     if (qpdfAppearances || savedChanges != changes || savedPath != path) return false;
     return savedIdentity.exists() && identityOf(path) == savedIdentity;
@@ -481,11 +591,12 @@ struct PdfKit::Document {
 
   // Lists the terminal fields in the order of the form's field tree. qpdf's getFormFields()
   // gives them by object number, which is not an order a person or a form designer chose.
-  void index() {
+  // `changed`: the field tree changed since qpdf's form helper last looked at it.
+  void index(bool changed) {
     fields.clear();
     titles.clear();
     byTitle.clear();
-    form->invalidateCache();
+    if (changed) form->invalidateCache();
     std::set<QPDFObjGen> terminal;
     std::vector<QPDFObjectHandle> all;
     for (auto& field : form->getFormFields()) {
@@ -549,15 +660,15 @@ bool PdfKit::LoadFromFile(const QString& path) {
   auto doc = std::make_unique<Document>();
   try {
     QString error;
-    const auto bytes = readCache().read(path, &error);
-    if (!bytes) {
+    auto opened = formCache().open(path, &error);
+    if (!opened) {
       return fail(QStringLiteral("The PDF \"%1\" could not be opened: %2").arg(native(path), error));
     }
-    doc->pdf = std::make_unique<QPDF>();
-    doc->pdf->setSuppressWarnings(true);
-    doc->pdf->processInputSource(std::make_shared<BufferInputSource>(utf8(path), *bytes));
+    doc->pdf = std::move(opened->pdf);
+    doc->version = std::move(opened->version);
+    doc->extension = opened->extension;
     doc->form = std::make_unique<QPDFAcroFormDocumentHelper>(*doc->pdf);
-    doc->index();
+    doc->index(false);
   } catch (const std::exception& e) {
     return fail(QStringLiteral("The PDF \"%1\" could not be opened: %2")
                     .arg(native(path), QString::fromLocal8Bit(e.what())));
@@ -582,7 +693,7 @@ bool PdfKit::SetFormFieldValueByTitle(const QString& title, const QString& value
       if (field.getFieldType() != "/Btn") {
         field.setV(utf8(value), false);
         for (auto& widget : widgets) {
-          if (!drawPlacedText(*doc_->pdf, field, widget, value)) {
+          if (!drawPlacedText(*doc_->pdf, doc_->appearances, field, widget, value)) {
             // qpdf fills the widget's own stream in place; one several widgets share (as the
             // generated templates' empty looks are) would show the value on all of them.
             QPDFObjectHandle normal = widget.getAppearanceDictionary().getKey("/N");
@@ -748,7 +859,7 @@ bool PdfKit::DeletePages(int firstPage, int count) {
       }
     }
     for (auto& page : doomed) pages.removePage(page);
-    doc_->index();
+    doc_->index(true);
   } catch (const std::exception& e) {
     return fail(
         QStringLiteral("Pages could not be removed from the form: %1").arg(QString::fromLocal8Bit(e.what())));
@@ -766,7 +877,8 @@ bool PdfKit::SaveToFile(const QString& path) {
     forgetSaved(path);
     // Saved files are a build's page files, merged at once and removed: only the merged output
     // waits for the disk.
-    if (writePdfAtomically(*doc_->pdf, path, &error, WriteOptions{.durable = false})) {
+    const WriteOptions options{.durable = false, .version = doc_->version, .extensionLevel = doc_->extension};
+    if (writePdfAtomically(*doc_->pdf, path, &error, options)) {
       doc_->savedPath = path;
       doc_->savedChanges = doc_->changes;
       doc_->savedIdentity = identityOf(path);
@@ -805,14 +917,14 @@ bool PdfKit::mergeToFile(const QStringList& paths, const QString& outputPath) {
     // copied: a document this kit saved to it and that is unchanged since is taken over (it is no
     // longer what the file holds afterwards, so it is dropped from those kept), any other is read.
     // The sources stay open until the output is written: copied pages read their streams there.
-    std::unique_ptr<QPDF> base = takeSavedDocument(paths.first());
+    std::unique_ptr<Document> base = takeSavedDocument(paths.first());
     std::vector<std::unique_ptr<QPDF>> sources;
     std::set<const QPDF*> used;
     for (qsizetype i = 0; i < paths.size(); ++i) {
       const QString& path = paths[i];
       // A file this kit has just saved is taken from the document it saved, not read again; a
       // file named twice, or changed since, is read.
-      QPDF* source = i == 0 ? base.get() : savedDocumentOf(path);
+      QPDF* source = i == 0 ? (base ? base->pdf.get() : nullptr) : savedDocumentOf(path);
       if (source && !used.insert(source).second) source = nullptr;
       if (!source) {
         auto read = std::make_unique<QPDF>();
@@ -826,13 +938,14 @@ bool PdfKit::mergeToFile(const QStringList& paths, const QString& outputPath) {
         }
         source = read.get();
         if (i == 0) {
-          base = std::move(read);
+          base = std::make_unique<Document>();
+          base->pdf = std::move(read);
         } else {
           sources.push_back(std::move(read));
         }
       }
       if (i == 0) continue;
-      QPDF& out = *base;
+      QPDF& out = *base->pdf;
       QPDFPageDocumentHelper outPages(out);
       for (auto& page : QPDFPageDocumentHelper(*source).getAllPages()) {
         outPages.addPage(page, false);
@@ -846,7 +959,10 @@ bool PdfKit::mergeToFile(const QStringList& paths, const QString& outputPath) {
       }
     }
     forgetSaved(outputPath);
-    if (writePdfAtomically(*base, outputPath, &error)) return succeed();
+    if (writePdfAtomically(*base->pdf, outputPath, &error,
+                           WriteOptions{.version = base->version, .extensionLevel = base->extension})) {
+      return succeed();
+    }
   } catch (const std::exception& e) {
     error = QString::fromLocal8Bit(e.what());
   }
@@ -863,13 +979,13 @@ QPDF* PdfKit::savedDocumentOf(const QString& path) {
   return nullptr;
 }
 
-std::unique_ptr<QPDF> PdfKit::takeSavedDocument(const QString& path) {
+std::unique_ptr<PdfKit::Document> PdfKit::takeSavedDocument(const QString& path) {
   // The open document stays as it is: only one kept after a later load is taken over.
   for (auto it = saved_.begin(); it != saved_.end(); ++it) {
     if ((*it)->fileStillSaved(path)) {
-      std::unique_ptr<QPDF> pdf = std::move((*it)->pdf);
+      std::unique_ptr<Document> taken = std::move(*it);
       saved_.erase(it);
-      return pdf;
+      return taken;
     }
   }
   return nullptr;

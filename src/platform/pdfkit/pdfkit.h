@@ -112,7 +112,7 @@ class PdfKit {
   void collectWarnings();
   bool mergeToFile(const QStringList& paths, const QString& outputPath);
   QPDF* savedDocumentOf(const QString& path);
-  std::unique_ptr<QPDF> takeSavedDocument(const QString& path);
+  std::unique_ptr<Document> takeSavedDocument(const QString& path);
   void forgetSaved(const QString& path);
 
   std::unique_ptr<Document> doc_;
