@@ -526,6 +526,7 @@ void rewriteInPlaceUnseen(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadWrite));
   ASSERT_EQ(file.write(bytes), bytes.size());
+  ASSERT_TRUE(file.flush());
   ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
   file.close();
   ASSERT_EQ(QFileInfo(path).lastModified(), modified);
@@ -589,8 +590,9 @@ TEST_F(PdfKitTest, MergingLeavesTheOpenDocumentAloneAndRepeats) {
           << list.toStdString();
       EXPECT_EQ(merged.GetFormFieldValueByTitle(QStringLiteral("name-2")), u"page file 2")
           << list.toStdString();
-      if (round == 0 && list == u"forward") first = valuesOf(merged);
-      if (list == u"forward") EXPECT_EQ(valuesOf(merged), first);
+      if (list != u"forward") continue;
+      if (round == 0) first = valuesOf(merged);
+      EXPECT_EQ(valuesOf(merged), first) << "merged again from the files on the disk";
     }
   }
   EXPECT_EQ(kit.PageCount(), 3);

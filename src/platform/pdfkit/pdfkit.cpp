@@ -440,9 +440,10 @@ class FormCache {
   std::deque<Entry> entries_;
 };
 
+// Never destroyed: qpdf's own statics may be gone by the time this one's would run at exit.
 FormCache& formCache() {
-  static FormCache cache;
-  return cache;
+  static auto* cache = new FormCache;
+  return *cache;
 }
 
 void removeStale(const QString& path) {
@@ -877,7 +878,12 @@ bool PdfKit::SaveToFile(const QString& path) {
     forgetSaved(path);
     // Saved files are a build's page files, merged at once and removed: only the merged output
     // waits for the disk.
-    const WriteOptions options{.durable = false, .version = doc_->version, .extensionLevel = doc_->extension};
+    // qpdf's own appearances are token filters over a stream, applied only to a stream written
+    // decoded: such a document is written with its streams decoded and compressed again.
+    const WriteOptions options{.durable = false,
+                               .compress = doc_->qpdfAppearances,
+                               .version = doc_->version,
+                               .extensionLevel = doc_->extension};
     if (writePdfAtomically(*doc_->pdf, path, &error, options)) {
       doc_->savedPath = path;
       doc_->savedChanges = doc_->changes;

@@ -17,9 +17,10 @@ struct WriteOptions {
   // then removed (a page file of a merge) skips the flush; it is still replaced whole, never seen
   // half-written.
   bool durable = true;
-  // Every stream compressed (a template made once, kept small). Otherwise streams are written as
-  // they stand: a template's are compressed already, and the many small appearance streams a fill
-  // adds would cost a compressor set up for each far more than they save.
+  // Every stream decoded and compressed (a template made once, kept small; a document with qpdf's
+  // own appearances, whose token filters apply only to a decoded stream). Otherwise streams are
+  // written as they stand: a template's are compressed already, and the many small appearance
+  // streams a fill adds would cost a compressor set up for each far more than they save.
   bool compress = false;
   // The PDF version written at least (the document's own when empty or lower).
   std::string version = {};
