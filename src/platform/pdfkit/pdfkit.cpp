@@ -382,13 +382,14 @@ class FormCache {
       return opened;
     }
     if (!entry->parsed && !entry->unfit) {
-      QPDF& parsed = *parsedFrom(entry->parsed, path, *entry->bytes);
-      // A file qpdf had to repair or that is encrypted is parsed at each opening: a copy would
+      std::unique_ptr<QPDF> kept;
+      QPDF& parsed = *parsedFrom(kept, path, *entry->bytes);
+      // Every object read now, so that what qpdf finds wrong in any of them is known: a file qpdf
+      // had to repair, or one that is encrypted, is parsed at each opening, since a copy would
       // drop what qpdf reports of it, or its encryption.
+      parsed.getObjectCount();
       entry->unfit = parsed.isEncrypted() || parsed.anyWarnings();
-      if (entry->unfit) {
-        entry->parsed.reset();
-      } else {
+      if (!entry->unfit) {
         // Whatever the copies take is made an object of its own first (only those can be copied),
         // and copied streams take their data at once, so that a copy never reads from this one.
         QPDFObjectHandle root = parsed.getRoot();
@@ -403,6 +404,7 @@ class FormCache {
         parsed.setImmediateCopyFrom(true);
         entry->version = parsed.getPDFVersion();
         entry->extension = parsed.getExtensionLevel();
+        entry->parsed = std::move(kept);
       }
     }
     if (!entry->parsed) {
