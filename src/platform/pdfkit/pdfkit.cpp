@@ -418,7 +418,7 @@ class FormCache {
   }
 
  private:
-  static constexpr std::size_t kMaxFiles = 16;
+  static constexpr std::size_t kMaxFiles = 8;
   static constexpr std::size_t kMaxBytes = 32u << 20;
   struct Entry {
     QString path;
