@@ -222,7 +222,6 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
 
     auto widget = [&](double x, double y, double w, double h) {
       auto annot = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
-      annot.replaceKey("/Type", QPDFObjectHandle::newName("/Annot"));
       annot.replaceKey("/Subtype", QPDFObjectHandle::newName("/Widget"));
       annot.replaceKey("/F", QPDFObjectHandle::newInteger(4));  // printed
       annot.replaceKey("/Rect", rect(x, y, w, h));
@@ -312,7 +311,6 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
           annot.replaceKey("/FT", QPDFObjectHandle::newName("/Tx"));
           annot.replaceKey("/T", unicode(f->title));
           annot.replaceKey("/TU", unicode(f->caption));
-          annot.replaceKey("/DA", QPDFObjectHandle::newString("/Helv 9 Tf 0 g"));
           if (f->layout == TextLayout::Right) annot.replaceKey("/Q", QPDFObjectHandle::newInteger(2));
           if (f->lines > 1) annot.replaceKey("/Ff", QPDFObjectHandle::newInteger(kMultilineFlag));
           if (f->layout == TextLayout::Boxes) {
@@ -359,7 +357,9 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
   auto acroForm = QPDFObjectHandle::newDictionary();
   acroForm.replaceKey("/Fields", fieldArray);
   acroForm.replaceKey("/DR", formResources);
-  acroForm.replaceKey("/DA", QPDFObjectHandle::newString("/Helv 0 Tf 0 g"));
+  // Every text field's look, given once for the form rather than in each field. Widgets carry no
+  // /Type either (it is optional): a fill copies and writes every widget, and each key costs.
+  acroForm.replaceKey("/DA", QPDFObjectHandle::newString("/Helv 9 Tf 0 g"));
   pdf.getRoot().replaceKey("/AcroForm", pdf.makeIndirectObject(acroForm));
   auto info = QPDFObjectHandle::newDictionary();
   info.replaceKey("/Title", unicode(list.title));
