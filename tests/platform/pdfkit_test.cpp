@@ -4,7 +4,10 @@
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
 
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -501,6 +504,151 @@ TEST_F(PdfKitTest, MergeTakesAPageFileChangedSinceItsSaveFromTheDisk) {
   ASSERT_TRUE(merged.LoadFromFile(path(QStringLiteral("changed.pdf"))));
   EXPECT_EQ(merged.GetFormFieldValueByTitle(QStringLiteral("name")), u"second, longer");
   EXPECT_TRUE(test::pdf::pageText(path(QStringLiteral("changed.pdf")), 1).contains(u"second, longer"));
+}
+
+}  // namespace
+
+namespace {
+
+// A copy of the sample form filled with `name`, saved by a kit of its own.
+void saveFilled(const QString& path, const QString& name) {
+  PdfKit kit;
+  ASSERT_TRUE(kit.LoadFromFile(blankTest()));
+  ASSERT_TRUE(kit.SetFormFieldValueByTitle(QStringLiteral("name"), name));
+  ASSERT_TRUE(kit.SaveToFile(path));
+}
+
+// Writes bytes of the file's own size into the file itself (same inode) and sets its modification
+// time back, so that neither its size nor its time tells the change.
+void rewriteInPlaceUnseen(const QString& path, const QByteArray& bytes) {
+  ASSERT_EQ(QFileInfo(path).size(), bytes.size());
+  const QDateTime modified = QFileInfo(path).lastModified();
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_EQ(file.write(bytes), bytes.size());
+  ASSERT_TRUE(file.flush());
+  ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+  file.close();
+  ASSERT_EQ(QFileInfo(path).lastModified(), modified);
+}
+
+// What the kit keeps in memory (a page file's document for the merge, a file's bytes for the next
+// load) is never taken for a file that changed, even in place at the same size and time.
+TEST_F(PdfKitTest, AFileChangedInPlaceAtTheSameSizeAndTimeIsReadAgain) {
+  const QString twin = path(QStringLiteral("twin.pdf"));
+  saveFilled(twin, QStringLiteral("fjrst"));
+  const QString page = path(QStringLiteral("a.pdf"));
+  PdfKit kit;
+  ASSERT_TRUE(kit.LoadFromFile(blankTest()));
+  ASSERT_TRUE(kit.SetFormFieldValueByTitle(QStringLiteral("name"), QStringLiteral("first")));
+  ASSERT_TRUE(kit.SaveToFile(page));
+  ASSERT_TRUE(kit.LoadFromFile(blankTest()));
+  ASSERT_TRUE(kit.SaveToFile(path(QStringLiteral("b.pdf"))));
+
+  rewriteInPlaceUnseen(page, readAll(twin));
+  ASSERT_TRUE(kit.MergeFiles(page, path(QStringLiteral("b.pdf")), path(QStringLiteral("m.pdf"))))
+      << kit.lastError().toStdString();
+  PdfKit merged;
+  ASSERT_TRUE(merged.LoadFromFile(path(QStringLiteral("m.pdf"))));
+  EXPECT_EQ(merged.GetFormFieldValueByTitle(QStringLiteral("name")), u"fjrst");
+
+  // The first load keeps the file's bytes; the file changed in place is read again.
+  const QString form = path(QStringLiteral("form.pdf"));
+  saveFilled(form, QStringLiteral("first"));
+  ASSERT_TRUE(kit.LoadFromFile(form));
+  EXPECT_EQ(kit.GetFormFieldValueByTitle(QStringLiteral("name")), u"first");
+  rewriteInPlaceUnseen(form, readAll(twin));
+  ASSERT_TRUE(kit.LoadFromFile(form));
+  EXPECT_EQ(kit.GetFormFieldValueByTitle(QStringLiteral("name")), u"fjrst");
+}
+
+// A merge builds on the first file's document; the document still open is never changed by it,
+// and merging the same list again gives the same file.
+TEST_F(PdfKitTest, MergingLeavesTheOpenDocumentAloneAndRepeats) {
+  PdfKit kit;
+  for (int n : {1, 2}) {
+    ASSERT_TRUE(kit.LoadFromFile(blankTest()));
+    ASSERT_TRUE(kit.SetFormFieldValueByTitle(QStringLiteral("name"), QStringLiteral("page file %1").arg(n)));
+    retitle(kit, n);
+    ASSERT_TRUE(kit.SaveToFile(path(QStringLiteral("p%1.pdf").arg(n))));
+  }
+  const Titles open = titlesOf(kit);
+  for (const QString& list : {QStringLiteral("forward"), QStringLiteral("backward")}) {
+    const bool forward = list == u"forward";
+    kit.AddToFileList(list, path(QStringLiteral("p%1.pdf").arg(forward ? 1 : 2)));
+    kit.AddToFileList(list, path(QStringLiteral("p%1.pdf").arg(forward ? 2 : 1)));
+  }
+  Values first;
+  for (int round = 0; round < 2; ++round) {
+    for (const QString& list : {QStringLiteral("forward"), QStringLiteral("backward")}) {
+      const QString out = path(list + u".pdf");
+      ASSERT_TRUE(kit.MergeFileList(list, out)) << kit.lastError().toStdString();
+      PdfKit merged;
+      ASSERT_TRUE(merged.LoadFromFile(out));
+      EXPECT_EQ(merged.PageCount(), 6);
+      EXPECT_EQ(merged.GetFormFieldValueByTitle(QStringLiteral("name-1")), u"page file 1")
+          << list.toStdString();
+      EXPECT_EQ(merged.GetFormFieldValueByTitle(QStringLiteral("name-2")), u"page file 2")
+          << list.toStdString();
+      if (list != u"forward") continue;
+      if (round == 0) first = valuesOf(merged);
+      EXPECT_EQ(valuesOf(merged), first) << "merged again from the files on the disk";
+    }
+  }
+  EXPECT_EQ(kit.PageCount(), 3);
+  EXPECT_EQ(titlesOf(kit), open);
+  EXPECT_EQ(kit.GetFormFieldValueByTitle(QStringLiteral("name-2")), u"page file 2");
+}
+
+}  // namespace
+
+namespace {
+
+std::string normalLookOf(QPDFObjectHandle widget) {
+  QPDFObjectHandle look = widget.getKey("/AP").getKey("/N");
+  if (!look.isStream()) return {};
+  const auto data = look.getStreamData(qpdf_dl_all);
+  return std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
+}
+
+// The generated forms give the empty text fields of one size one shared look. A value qpdf draws
+// itself (the field's /DA names a font the form lacks) fills that look in place, so the kit first
+// gives the widget a look of its own: the value shows in its field only.
+TEST_F(PdfKitTest, AValueQpdfDrawsShowsInItsOwnFieldOnly) {
+  QByteArray bytes = readAll(blankTest());
+  ASSERT_GT(bytes.count("/Helv 9 Tf"), 0);
+  bytes.replace("/Helv 9 Tf", "/Cour 9 Tf");  // same length: the offsets stay right
+  const QString form = path(QStringLiteral("courier.pdf"));
+  writeFile(form, bytes);
+  auto textWidgets = [](QPDF& pdf) {
+    std::map<std::string, QPDFObjectHandle> byTitle;
+    for (auto& page : QPDFPageDocumentHelper(pdf).getAllPages()) {
+      for (auto annot : page.getObjectHandle().getKey("/Annots").getArrayAsVector()) {
+        if (annot.getKey("/FT").isNameAndEquals("/Tx")) byTitle[annot.getKey("/T").getUTF8Value()] = annot;
+      }
+    }
+    return byTitle;
+  };
+  {
+    QPDF blank;
+    blank.processFile(QFile::encodeName(form).constData());
+    auto widgets = textWidgets(blank);
+    const QPDFObjGen nameLook = widgets.at("name").getKey("/AP").getKey("/N").getObjGen();
+    int sharing = 0;
+    for (auto& [title, widget] : widgets)
+      sharing += widget.getKey("/AP").getKey("/N").getObjGen() == nameLook;
+    ASSERT_GT(sharing, 1) << "the name field shares its look, so a fill in place would show elsewhere";
+  }
+
+  PdfKit kit;
+  ASSERT_TRUE(kit.LoadFromFile(form));
+  ASSERT_TRUE(kit.SetFormFieldValueByTitle(QStringLiteral("name"), QStringLiteral("QMVALUE")));
+  ASSERT_TRUE(kit.SaveToFile(path(QStringLiteral("filled.pdf"))));
+  QPDF filled;
+  filled.processFile(QFile::encodeName(path(QStringLiteral("filled.pdf"))).constData());
+  for (auto& [title, widget] : textWidgets(filled)) {
+    EXPECT_EQ(normalLookOf(widget).find("QMVALUE") != std::string::npos, title == "name") << title;
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace platform::pdfkit {
 
@@ -150,6 +151,19 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
   const QByteArray checkMark = "q 0 G 1.3 w 1 J 2.5 2.5 m 7.5 7.5 l S 2.5 7.5 m 7.5 2.5 l S Q\n";
   const QByteArray radioMark = "q 0 g " + circlePath(kButtonSize / 2, kButtonSize / 2, 2.6) + "f Q\n";
 
+  // Widgets of one look share one appearance stream: every empty text field of a size, every check
+  // box's mark, each radio state's mark and the empty /Off look. A form with a few hundred fields
+  // then holds a few dozen streams instead of hundreds, and every fill parses and writes that much
+  // less. A fill gives a text field a stream of its own; the shared one is never changed.
+  std::map<std::pair<QByteArray, QByteArray>, QPDFObjectHandle> sharedLooks;
+  auto sharedLook = [&](const QByteArray& content, double w, double h, bool withResources) {
+    auto& look = sharedLooks[{content, num(w) + ' ' + num(h)}];
+    if (!look.isInitialized()) {
+      look = formXObject(pdf, content, w, h, withResources ? formResources : QPDFObjectHandle::newNull());
+    }
+    return look;
+  };
+
   for (int page = 1; page <= pageCount; ++page) {
     QList<RowGroup> fields;
     for (const ListedField& field : list.fields) {
@@ -208,7 +222,6 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
 
     auto widget = [&](double x, double y, double w, double h) {
       auto annot = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
-      annot.replaceKey("/Type", QPDFObjectHandle::newName("/Annot"));
       annot.replaceKey("/Subtype", QPDFObjectHandle::newName("/Widget"));
       annot.replaceKey("/F", QPDFObjectHandle::newInteger(4));  // printed
       annot.replaceKey("/Rect", rect(x, y, w, h));
@@ -218,8 +231,8 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
     };
     auto buttonAppearances = [&](const QString& onState, const QByteArray& mark) {
       auto normal = QPDFObjectHandle::newDictionary();
-      normal.replaceKey("/" + onState.toStdString(), formXObject(pdf, mark, kButtonSize, kButtonSize));
-      normal.replaceKey("/Off", formXObject(pdf, QByteArray(), kButtonSize, kButtonSize));
+      normal.replaceKey("/" + onState.toStdString(), sharedLook(mark, kButtonSize, kButtonSize, false));
+      normal.replaceKey("/Off", sharedLook(QByteArray(), kButtonSize, kButtonSize, false));
       auto appearances = QPDFObjectHandle::newDictionary();
       appearances.replaceKey("/N", normal);
       return appearances;
@@ -298,7 +311,6 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
           annot.replaceKey("/FT", QPDFObjectHandle::newName("/Tx"));
           annot.replaceKey("/T", unicode(f->title));
           annot.replaceKey("/TU", unicode(f->caption));
-          annot.replaceKey("/DA", QPDFObjectHandle::newString("/Helv 9 Tf 0 g"));
           if (f->layout == TextLayout::Right) annot.replaceKey("/Q", QPDFObjectHandle::newInteger(2));
           if (f->lines > 1) annot.replaceKey("/Ff", QPDFObjectHandle::newInteger(kMultilineFlag));
           if (f->layout == TextLayout::Boxes) {
@@ -306,7 +318,7 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
             annot.replaceKey("/MaxLen", QPDFObjectHandle::newInteger(f->chars));
           }
           auto appearances = QPDFObjectHandle::newDictionary();
-          appearances.replaceKey("/N", formXObject(pdf, "/Tx BMC\nEMC\n", w, h, formResources));
+          appearances.replaceKey("/N", sharedLook("/Tx BMC\nEMC\n", w, h, true));
           annot.replaceKey("/AP", appearances);
           fieldArray.appendItem(annot);
           fx += w + kFieldGap;
@@ -345,7 +357,9 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
   auto acroForm = QPDFObjectHandle::newDictionary();
   acroForm.replaceKey("/Fields", fieldArray);
   acroForm.replaceKey("/DR", formResources);
-  acroForm.replaceKey("/DA", QPDFObjectHandle::newString("/Helv 0 Tf 0 g"));
+  // Every text field's look, given once for the form rather than in each field. Widgets carry no
+  // /Type either (it is optional): a fill copies and writes every widget, and each key costs.
+  acroForm.replaceKey("/DA", QPDFObjectHandle::newString("/Helv 9 Tf 0 g"));
   pdf.getRoot().replaceKey("/AcroForm", pdf.makeIndirectObject(acroForm));
   auto info = QPDFObjectHandle::newDictionary();
   info.replaceKey("/Title", unicode(list.title));

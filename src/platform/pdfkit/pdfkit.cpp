@@ -3,19 +3,24 @@
 #include "platform/pdfkit/pdftext.h"
 #include "platform/pdfkit/pdfwrite.h"
 
+#include <qpdf/BufferInputSource.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
 #include <qpdf/QPDFAnnotationObjectHelper.hh>
 #include <qpdf/QPDFFormFieldObjectHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
-#include <QtCore/QDateTime>
+#include <sys/stat.h>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <set>
 
 namespace platform::pdfkit {
@@ -283,6 +288,166 @@ bool isOnWord(const QString& value) {
          value.compare(u"True", Qt::CaseInsensitive) == 0;
 }
 
+// What tells one state of a file from another: a file replaced by a rename has another inode, one
+// rewritten in place another change time (to the nanosecond, which a program cannot set back).
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = -1;
+  timespec modified{};
+  timespec changed{};
+  bool exists() const { return size >= 0; }
+  bool operator==(const FileIdentity& other) const {
+    auto same = [](const timespec& a, const timespec& b) {
+      return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    };
+    return device == other.device && inode == other.inode && size == other.size &&
+           same(modified, other.modified) && same(changed, other.changed);
+  }
+};
+
+FileIdentity identityOf(const QString& path) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+QPDF* parsedFrom(std::unique_ptr<QPDF>& pdf, const QString& path, const std::string& bytes) {
+  pdf = std::make_unique<QPDF>();
+  pdf->setSuppressWarnings(true);
+  pdf->processInputSource(std::make_shared<BufferInputSource>(utf8(path), bytes));
+  return pdf.get();
+}
+
+// A document of its own made from a parsed one in memory: its pages, then every other entry of its
+// catalog and its document information, copied with all they reference (qpdf copies an object
+// once, so what the pages and the form share stays shared). Copying takes about half the work of
+// parsing the file again.
+std::unique_ptr<QPDF> copyOf(QPDF& original) {
+  auto copy = std::make_unique<QPDF>();
+  copy->setSuppressWarnings(true);
+  copy->emptyPDF();
+  QPDFPageDocumentHelper pages(*copy);
+  for (auto& page : QPDFPageDocumentHelper(original).getAllPages()) pages.addPage(page, false);
+  QPDFObjectHandle from = original.getRoot();
+  QPDFObjectHandle root = copy->getRoot();
+  for (const auto& key : from.getKeys()) {
+    if (key != "/Pages" && key != "/Type") root.replaceKey(key, copy->copyForeignObject(from.getKey(key)));
+  }
+  QPDFObjectHandle info = original.getTrailer().getKey("/Info");
+  if (info.isIndirect()) copy->getTrailer().replaceKey("/Info", copy->copyForeignObject(info));
+  return copy;
+}
+
+// The files opened last, with the identity each had when read: the blank forms a session fills
+// again and again (and a template opened twice in one build) are read from the disk once, parsed
+// from memory (sparing qpdf's many small seeks in a file), and from their second opening on kept
+// parsed, each opening then getting a copy of its own. A file whose identity changed is read anew.
+class FormCache {
+ public:
+  struct Opened {
+    std::unique_ptr<QPDF> pdf;
+    std::string version;  // a copy starts as PDF 1.3; it is written at its file's version
+    int extension = 0;
+  };
+
+  // Nothing, with the reason in `error`, when the file cannot be read; qpdf's exceptions when it
+  // cannot be parsed.
+  std::optional<Opened> open(const QString& path, QString* error) {
+    const FileIdentity identity = identityOf(path);
+    std::lock_guard lock(mutex_);
+    auto entry =
+        std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.path == path; });
+    if (entry != entries_.end() && !(identity.exists() && entry->identity == identity)) {
+      entries_.erase(entry);
+      entry = entries_.end();
+    }
+    Opened opened;
+    if (entry == entries_.end()) {
+      QFile file(path);
+      if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return std::nullopt;
+      }
+      const QByteArray data = file.readAll();
+      if (file.error() != QFileDevice::NoError) {
+        *error = file.errorString();
+        return std::nullopt;
+      }
+      auto bytes = std::make_shared<const std::string>(data.constData(), size_t(data.size()));
+      parsedFrom(opened.pdf, path, *bytes);
+      // Kept only when nothing changed the file while it was read.
+      if (identity.exists() && identityOf(path) == identity)
+        keep({.path = path, .identity = identity, .bytes = bytes});
+      return opened;
+    }
+    if (!entry->parsed && !entry->unfit) {
+      std::unique_ptr<QPDF> kept;
+      QPDF& parsed = *parsedFrom(kept, path, *entry->bytes);
+      // Every object read now, so that what qpdf finds wrong in any of them is known: a file qpdf
+      // had to repair, or one that is encrypted, is parsed at each opening, since a copy would
+      // drop what qpdf reports of it, or its encryption.
+      parsed.getObjectCount();
+      entry->unfit = parsed.isEncrypted() || parsed.anyWarnings();
+      if (!entry->unfit) {
+        // Whatever the copies take is made an object of its own first (only those can be copied),
+        // and copied streams take their data at once, so that a copy never reads from this one.
+        QPDFObjectHandle root = parsed.getRoot();
+        for (const auto& key : root.getKeys()) {
+          if (!root.getKey(key).isIndirect())
+            root.replaceKey(key, parsed.makeIndirectObject(root.getKey(key)));
+        }
+        QPDFObjectHandle info = parsed.getTrailer().getKey("/Info");
+        if (info.isDictionary() && !info.isIndirect()) {
+          parsed.getTrailer().replaceKey("/Info", parsed.makeIndirectObject(info));
+        }
+        parsed.setImmediateCopyFrom(true);
+        entry->version = parsed.getPDFVersion();
+        entry->extension = parsed.getExtensionLevel();
+        entry->parsed = std::move(kept);
+      }
+    }
+    if (!entry->parsed) {
+      parsedFrom(opened.pdf, path, *entry->bytes);
+      return opened;
+    }
+    opened.pdf = copyOf(*entry->parsed);
+    opened.version = entry->version;
+    opened.extension = entry->extension;
+    return opened;
+  }
+
+ private:
+  static constexpr std::size_t kMaxFiles = 8;
+  static constexpr std::size_t kMaxBytes = 32u << 20;
+  struct Entry {
+    QString path;
+    FileIdentity identity;
+    std::shared_ptr<const std::string> bytes;
+    std::unique_ptr<QPDF> parsed = {};  // from the second opening on
+    bool unfit = false;                 // not to be copied
+    std::string version = {};
+    int extension = 0;
+  };
+  void keep(Entry entry) {
+    entries_.push_back(std::move(entry));
+    std::size_t total = 0;
+    for (const Entry& e : entries_) total += e.bytes->size();
+    while (entries_.size() > kMaxFiles || (entries_.size() > 1 && total > kMaxBytes)) {
+      total -= entries_.front().bytes->size();
+      entries_.pop_front();
+    }
+  }
+  std::mutex mutex_;
+  std::deque<Entry> entries_;
+};
+
+// Never destroyed: qpdf's own statics may be gone by the time this one's would run at exit.
+FormCache& formCache() {
+  static auto* cache = new FormCache;
+  return *cache;
+}
+
 void removeStale(const QString& path) {
   if (!path.isEmpty() && QFileInfo(path).isFile()) QFile::remove(path);
 }
@@ -293,19 +458,43 @@ void removeStale(const QString& path) {
 // were Helvetica). qpdf's own appearance ignores /Q and comb fields, and it fills the template's
 // stream through a token filter that a merge of the document in memory would not see. False when
 // the /DA font is not in the form's resources: qpdf draws it then.
-bool drawPlacedText(QPDF& pdf, QPDFFormFieldObjectHelper& field, QPDFAnnotationObjectHelper& widget,
-                    const QString& value) {
+// A /DA taken apart once per document: its font and size, and the text around "/Font size Tf"
+// (the colour operators) that every appearance drawn with it repeats.
+struct DefaultAppearance {
+  bool valid = false;
+  std::string fontName;  // "/Helv"
+  double size = 0;
+  QByteArray before, after;
+};
+using DefaultAppearances = std::map<std::string, DefaultAppearance>;
+
+const DefaultAppearance& parsedAppearance(DefaultAppearances& known, const std::string& da) {
+  auto [it, added] = known.try_emplace(da);
+  if (!added) return it->second;
+  static const QRegularExpression fontSize(QStringLiteral("/([^\\s/]+)\\s+([0-9.]+)\\s+Tf"));
+  const QString text = fromUtf8(da);
+  const auto match = fontSize.match(text);
+  DefaultAppearance& parsed = it->second;
+  if (!match.hasMatch()) return parsed;
+  parsed.valid = true;
+  parsed.fontName = "/" + utf8(match.captured(1));
+  parsed.size = match.captured(2).toDouble();
+  parsed.before = text.left(match.capturedStart()).toLatin1();
+  parsed.after = text.mid(match.capturedEnd()).toLatin1();
+  return parsed;
+}
+
+bool drawPlacedText(QPDF& pdf, DefaultAppearances& known, QPDFFormFieldObjectHelper& field,
+                    QPDFAnnotationObjectHelper& widget, const QString& value) {
   constexpr int kComb = 1 << 24;
   constexpr int kMultiline = 1 << 12;
   const int quadding = field.getQuadding();
   QPDFObjectHandle maxLen = field.getInheritableFieldValue("/MaxLen");
   const int boxes = (field.getFlags() & kComb) && maxLen.isInteger() ? int(maxLen.getIntValue()) : 0;
 
-  static const QRegularExpression fontSize(QStringLiteral("/([^\\s/]+)\\s+([0-9.]+)\\s+Tf"));
-  const QString da = fromUtf8(field.getDefaultAppearance());
-  const auto match = fontSize.match(da);
-  if (!match.hasMatch()) return false;
-  const std::string fontName = "/" + utf8(match.captured(1));
+  const DefaultAppearance& da = parsedAppearance(known, field.getDefaultAppearance());
+  if (!da.valid) return false;
+  const std::string& fontName = da.fontName;
   QPDFObjectHandle acroForm = pdf.getRoot().getKey("/AcroForm");
   QPDFObjectHandle dr = acroForm.isDictionary() ? acroForm.getKey("/DR") : QPDFObjectHandle();
   QPDFObjectHandle fonts = dr.isDictionary() ? dr.getKey("/Font") : QPDFObjectHandle();
@@ -314,15 +503,14 @@ bool drawPlacedText(QPDF& pdf, QPDFFormFieldObjectHelper& field, QPDFAnnotationO
   const auto r = widget.getRect();
   const double w = std::abs(r.urx - r.llx);
   const double h = std::abs(r.ury - r.lly);
-  double size = match.captured(2).toDouble();
+  double size = da.size;
   if (size <= 0) size = std::min(9.0, h * 0.7);  // "0 Tf": a size that fits the box
-  // The /DA with the size in use; its colour operators stay.
-  QString appearance = da;
-  appearance.replace(match.capturedStart(), match.capturedLength(),
-                     QStringLiteral("/%1 %2 Tf").arg(match.captured(1), QString::number(size, 'f', 2)));
-  const double baseline = (h - size * 0.72) / 2;
   auto number = [](double v) { return QByteArray::number(v, 'f', 2); };
-  QByteArray content = "/Tx BMC\nq BT " + appearance.toLatin1() + '\n';
+  // The /DA with the size in use; its colour operators stay.
+  const QByteArray appearance =
+      da.before + QByteArray::fromStdString(fontName) + ' ' + number(size) + " Tf" + da.after;
+  const double baseline = (h - size * 0.72) / 2;
+  QByteArray content = "/Tx BMC\nq BT " + appearance + '\n';
   const QByteArray text = winAnsi(value);
   if (boxes > 0) {
     const double cell = w / boxes;
@@ -360,7 +548,13 @@ bool drawPlacedText(QPDF& pdf, QPDFFormFieldObjectHelper& field, QPDFAnnotationO
   auto dict = stream.getDict();
   dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
   dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
-  dict.replaceKey("/BBox", QPDFObjectHandle::newArray(QPDFObjectHandle::Rectangle(0, 0, w, h)));
+  // Numbers written as text: qpdf's own conversion of a double goes through a string stream.
+  auto bbox = QPDFObjectHandle::newArray();
+  bbox.appendItem(QPDFObjectHandle::newInteger(0));
+  bbox.appendItem(QPDFObjectHandle::newInteger(0));
+  bbox.appendItem(QPDFObjectHandle::newReal(number(w).toStdString()));
+  bbox.appendItem(QPDFObjectHandle::newReal(number(h).toStdString()));
+  dict.replaceKey("/BBox", bbox);
   auto fontDict = QPDFObjectHandle::newDictionary();
   fontDict.replaceKey(fontName, fonts.getKey(fontName));
   auto resources = QPDFObjectHandle::newDictionary();
@@ -381,15 +575,17 @@ struct PdfKit::Document {
   int changes = 0;
   int savedChanges = -1;
   QString savedPath;
-  qint64 savedSize = -1;
-  QDateTime savedTime;
+  FileIdentity savedIdentity;
   // qpdf's own field appearances fill a stream through a token filter, which the page copy of a
   // merge does not apply: such a document is merged from its file.
   bool qpdfAppearances = false;
+  DefaultAppearances appearances;
+  // The version to write at least: the file's, for a document copied in memory from a parsed one.
+  std::string version;
+  int extension = 0;
   bool fileStillSaved(const QString& path) const {
     if (qpdfAppearances || savedChanges != changes || savedPath != path) return false;
-    const QFileInfo file(path);
-    return file.isFile() && file.size() == savedSize && file.lastModified() == savedTime;
+    return savedIdentity.exists() && identityOf(path) == savedIdentity;
   }
   std::unique_ptr<QPDFAcroFormDocumentHelper> form;
   std::vector<QPDFObjectHandle> fields;  // terminal fields in document order
@@ -398,11 +594,12 @@ struct PdfKit::Document {
 
   // Lists the terminal fields in the order of the form's field tree. qpdf's getFormFields()
   // gives them by object number, which is not an order a person or a form designer chose.
-  void index() {
+  // `changed`: the field tree changed since qpdf's form helper last looked at it.
+  void index(bool changed) {
     fields.clear();
     titles.clear();
     byTitle.clear();
-    form->invalidateCache();
+    if (changed) form->invalidateCache();
     std::set<QPDFObjGen> terminal;
     std::vector<QPDFObjectHandle> all;
     for (auto& field : form->getFormFields()) {
@@ -465,11 +662,16 @@ bool PdfKit::LoadFromFile(const QString& path) {
   warnings_.clear();
   auto doc = std::make_unique<Document>();
   try {
-    doc->pdf = std::make_unique<QPDF>();
-    doc->pdf->setSuppressWarnings(true);
-    doc->pdf->processFile(QFile::encodeName(path).constData());
+    QString error;
+    auto opened = formCache().open(path, &error);
+    if (!opened) {
+      return fail(QStringLiteral("The PDF \"%1\" could not be opened: %2").arg(native(path), error));
+    }
+    doc->pdf = std::move(opened->pdf);
+    doc->version = std::move(opened->version);
+    doc->extension = opened->extension;
     doc->form = std::make_unique<QPDFAcroFormDocumentHelper>(*doc->pdf);
-    doc->index();
+    doc->index(false);
   } catch (const std::exception& e) {
     return fail(QStringLiteral("The PDF \"%1\" could not be opened: %2")
                     .arg(native(path), QString::fromLocal8Bit(e.what())));
@@ -494,7 +696,11 @@ bool PdfKit::SetFormFieldValueByTitle(const QString& title, const QString& value
       if (field.getFieldType() != "/Btn") {
         field.setV(utf8(value), false);
         for (auto& widget : widgets) {
-          if (!drawPlacedText(*doc_->pdf, field, widget, value)) {
+          if (!drawPlacedText(*doc_->pdf, doc_->appearances, field, widget, value)) {
+            // qpdf fills the widget's own stream in place; one several widgets share (as the
+            // generated templates' empty looks are) would show the value on all of them.
+            QPDFObjectHandle normal = widget.getAppearanceDictionary().getKey("/N");
+            if (normal.isStream()) widget.getAppearanceDictionary().replaceKey("/N", normal.copyStream());
             field.generateAppearance(widget);
             doc_->qpdfAppearances = true;
           }
@@ -656,7 +862,7 @@ bool PdfKit::DeletePages(int firstPage, int count) {
       }
     }
     for (auto& page : doomed) pages.removePage(page);
-    doc_->index();
+    doc_->index(true);
   } catch (const std::exception& e) {
     return fail(
         QStringLiteral("Pages could not be removed from the form: %1").arg(QString::fromLocal8Bit(e.what())));
@@ -674,12 +880,16 @@ bool PdfKit::SaveToFile(const QString& path) {
     forgetSaved(path);
     // Saved files are a build's page files, merged at once and removed: only the merged output
     // waits for the disk.
-    if (writePdfAtomically(*doc_->pdf, path, &error, WriteOptions{.durable = false})) {
-      const QFileInfo file(path);
+    // qpdf's own appearances are token filters over a stream, applied only to a stream written
+    // decoded: such a document is written with its streams decoded and compressed again.
+    const WriteOptions options{.durable = false,
+                               .compress = doc_->qpdfAppearances,
+                               .version = doc_->version,
+                               .extensionLevel = doc_->extension};
+    if (writePdfAtomically(*doc_->pdf, path, &error, options)) {
       doc_->savedPath = path;
       doc_->savedChanges = doc_->changes;
-      doc_->savedSize = file.size();
-      doc_->savedTime = file.lastModified();
+      doc_->savedIdentity = identityOf(path);
       return succeed();
     }
   } catch (const std::exception& e) {
@@ -711,17 +921,18 @@ bool PdfKit::MergeFiles(const QString& first, const QString& second, const QStri
 bool PdfKit::mergeToFile(const QStringList& paths, const QString& outputPath) {
   QString error;
   try {
+    // The first file is the base the later files' pages are added to, so its own pages are never
+    // copied: a document this kit saved to it and that is unchanged since is taken over (it is no
+    // longer what the file holds afterwards, so it is dropped from those kept), any other is read.
     // The sources stay open until the output is written: copied pages read their streams there.
+    std::unique_ptr<Document> base = takeSavedDocument(paths.first());
     std::vector<std::unique_ptr<QPDF>> sources;
-    QPDF out;
-    out.setSuppressWarnings(true);
-    out.emptyPDF();
-    QPDFPageDocumentHelper outPages(out);
     std::set<const QPDF*> used;
-    for (const QString& path : paths) {
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+      const QString& path = paths[i];
       // A file this kit has just saved is taken from the document it saved, not read again; a
       // file named twice, or changed since, is read.
-      QPDF* source = savedDocumentOf(path);
+      QPDF* source = i == 0 ? (base ? base->pdf.get() : nullptr) : savedDocumentOf(path);
       if (source && !used.insert(source).second) source = nullptr;
       if (!source) {
         auto read = std::make_unique<QPDF>();
@@ -734,8 +945,16 @@ bool PdfKit::mergeToFile(const QStringList& paths, const QString& outputPath) {
                           .arg(native(path), native(outputPath), QString::fromLocal8Bit(e.what())));
         }
         source = read.get();
-        sources.push_back(std::move(read));
+        if (i == 0) {
+          base = std::make_unique<Document>();
+          base->pdf = std::move(read);
+        } else {
+          sources.push_back(std::move(read));
+        }
       }
+      if (i == 0) continue;
+      QPDF& out = *base->pdf;
+      QPDFPageDocumentHelper outPages(out);
       for (auto& page : QPDFPageDocumentHelper(*source).getAllPages()) {
         outPages.addPage(page, false);
         QPDFObjectHandle copy = out.copyForeignObject(page.getObjectHandle());
@@ -748,7 +967,10 @@ bool PdfKit::mergeToFile(const QStringList& paths, const QString& outputPath) {
       }
     }
     forgetSaved(outputPath);
-    if (writePdfAtomically(out, outputPath, &error)) return succeed();
+    if (writePdfAtomically(*base->pdf, outputPath, &error,
+                           WriteOptions{.version = base->version, .extensionLevel = base->extension})) {
+      return succeed();
+    }
   } catch (const std::exception& e) {
     error = QString::fromLocal8Bit(e.what());
   }
@@ -761,6 +983,18 @@ QPDF* PdfKit::savedDocumentOf(const QString& path) {
   if (doc_ && doc_->fileStillSaved(path)) return doc_->pdf.get();
   for (auto& saved : saved_) {
     if (saved->fileStillSaved(path)) return saved->pdf.get();
+  }
+  return nullptr;
+}
+
+std::unique_ptr<PdfKit::Document> PdfKit::takeSavedDocument(const QString& path) {
+  // The open document stays as it is: only one kept after a later load is taken over.
+  for (auto it = saved_.begin(); it != saved_.end(); ++it) {
+    if ((*it)->fileStillSaved(path)) {
+      std::unique_ptr<Document> taken = std::move(*it);
+      saved_.erase(it);
+      return taken;
+    }
   }
   return nullptr;
 }

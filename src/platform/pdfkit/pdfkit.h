@@ -40,6 +40,10 @@ class PdfKit {
 
   // Opens the PDF at path as the document, replacing the one held. A missing, unreadable, damaged
   // or password-protected file gives false and leaves no document open.
+  // The files opened last are kept in memory for the whole program, each with its identity (inode,
+  // size, modification and change times): a file opened again unchanged is not read again, and
+  // from its second opening on each opening gets a copy of the document parsed before (the
+  // templates of a return, loaded on every build). A file changed in any way is read anew.
   bool LoadFromFile(const QString& path);
   bool hasDocument() const;
 
@@ -92,9 +96,10 @@ class PdfKit {
   // "topmostSubform[0]") are joined under one parent, so every title stays as it was. Two fields
   // with the very same title in two files are kept apart by a "+1" suffix on the later one's
   // topmost part. An empty list writes nothing and leaves a file at outputPath untouched (false).
-  // A listed file this kit saved, and that has not changed since (same size and time), is taken
+  // A listed file this kit saved, and that has not changed since (the identity above), is taken
   // from the document it saved rather than read and parsed again: filling a return's page files
-  // and merging them reads each template once.
+  // and merging them reads each template once. The later files' pages are added to the first
+  // file's document, whose catalog and document information (its title) the output keeps.
   bool MergeFileList(const QString& listName, const QString& outputPath);
   // The pages of first followed by those of second, written to outputPath as MergeFileList does.
   bool MergeFiles(const QString& first, const QString& second, const QString& outputPath);
@@ -112,6 +117,7 @@ class PdfKit {
   void collectWarnings();
   bool mergeToFile(const QStringList& paths, const QString& outputPath);
   QPDF* savedDocumentOf(const QString& path);
+  std::unique_ptr<Document> takeSavedDocument(const QString& path);
   void forgetSaved(const QString& path);
 
   std::unique_ptr<Document> doc_;

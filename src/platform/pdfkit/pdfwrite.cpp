@@ -26,6 +26,7 @@ bool writePdfAtomically(QPDF& pdf, const QString& path, QString* error, WriteOpt
       writer.setCompressStreams(false);
     }
     if (options.deterministic) writer.setDeterministicID(true);
+    if (!options.version.empty()) writer.setMinimumPDFVersion(options.version, options.extensionLevel);
     writer.write();
     buffer = writer.getBufferSharedPointer();
   } catch (const std::exception& e) {

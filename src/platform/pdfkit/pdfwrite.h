@@ -3,6 +3,7 @@
 // the PDF is produced in memory and moved over the target only once it is complete.
 
 #include <QtCore/QString>
+#include <string>
 
 class QPDF;
 
@@ -16,10 +17,14 @@ struct WriteOptions {
   // then removed (a page file of a merge) skips the flush; it is still replaced whole, never seen
   // half-written.
   bool durable = true;
-  // Every stream compressed (a template made once, kept small). Otherwise streams are written as
-  // they stand: a template's are compressed already, and the many small appearance streams a fill
-  // adds would cost a compressor set up for each far more than they save.
+  // Every stream decoded and compressed (a template made once, kept small; a document with qpdf's
+  // own appearances, whose token filters apply only to a decoded stream). Otherwise streams are
+  // written as they stand: a template's are compressed already, and the many small appearance
+  // streams a fill adds would cost a compressor set up for each far more than they save.
   bool compress = false;
+  // The PDF version written at least (the document's own when empty or lower).
+  std::string version = {};
+  int extensionLevel = 0;
 };
 
 // Drops the AcroForm's /XFA (and the catalog's /NeedsRendering) first: the values written here
