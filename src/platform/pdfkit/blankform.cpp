@@ -26,9 +26,8 @@ constexpr int kMaxColumns = 3;
 constexpr double kRowHeights[] = {16, 14};
 constexpr double kCaptionSize = 9;
 constexpr double kButtonSize = 10;
-constexpr int kCombFlag = 1 << 24;
-constexpr int kMultilineFlag = 1 << 12;  // a text field's /Ff bit: the value may hold line breaks  // a text
-                                         // field's /Ff bit: one character in each of /MaxLen boxes
+constexpr int kCombFlag = 1 << 24;       // a text field's /Ff bit: one character in each of /MaxLen boxes
+constexpr int kMultilineFlag = 1 << 12;  // a text field's /Ff bit: the value may hold line breaks
 
 // Shortens text that would run past `width`, ending it with an ellipsis.
 QByteArray fitted(const QString& text, Face face, double size, double width) {
