@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 
 namespace base {
 namespace {
@@ -36,13 +37,14 @@ std::optional<Currency> Currency::parse(const QString& text) {
     const std::size_t drop = static_cast<std::size_t>(-shift);
     // Below a tenth of the unit nothing can round up to it.
     if (drop > digits.size()) return Currency{};
-    const std::string dropped = digits.substr(digits.size() - drop);
-    digits.resize(digits.size() - drop);
-    const bool moreThanHalf =
-        dropped[0] > '5' || (dropped[0] == '5' && dropped.find_first_not_of('0', 1) != std::string::npos);
-    const bool exactlyHalf = dropped[0] == '5' && dropped.find_first_not_of('0', 1) == std::string::npos;
-    if (digits.size() > 19) return std::nullopt;
-    for (char c : digits) v = v * 10 + static_cast<unsigned>(c - '0');
+    const std::string_view all(digits);
+    const std::string_view kept = all.substr(0, all.size() - drop);
+    const std::string_view dropped = all.substr(all.size() - drop);
+    const bool moreThanHalf = dropped[0] > '5' || (dropped[0] == '5' && dropped.find_first_not_of('0', 1) !=
+                                                                            std::string_view::npos);
+    const bool exactlyHalf = dropped[0] == '5' && dropped.find_first_not_of('0', 1) == std::string_view::npos;
+    if (kept.size() > 19) return std::nullopt;
+    for (char c : kept) v = v * 10 + static_cast<unsigned>(c - '0');
     roundUp = moreThanHalf || (exactlyHalf && (v % 2) == 1);
   } else {
     if (digits.size() + static_cast<std::size_t>(shift) > 19) return std::nullopt;

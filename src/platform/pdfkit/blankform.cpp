@@ -230,7 +230,8 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
     };
     auto buttonAppearances = [&](const QString& onState, const QByteArray& mark) {
       auto normal = QPDFObjectHandle::newDictionary();
-      normal.replaceKey("/" + onState.toStdString(), sharedLook(mark, kButtonSize, kButtonSize, false));
+      normal.replaceKey(QByteArray("/" + onState.toLatin1()).toStdString(),
+                        sharedLook(mark, kButtonSize, kButtonSize, false));
       normal.replaceKey("/Off", sharedLook(QByteArray(), kButtonSize, kButtonSize, false));
       auto appearances = QPDFObjectHandle::newDictionary();
       appearances.replaceKey("/N", normal);
