@@ -3,6 +3,7 @@
 #include "dispatch/reset.h"
 #include "states/ca/castate.h"
 #include "states/ca/de88.h"
+#include "states/ca/frmde6mag.h"
 #include "states/ca/peoplereports.h"
 #include "states/ca/registration_totals.h"
 
@@ -12,6 +13,7 @@ void registerStateReports() {
   ca::registerDe88Reports();
   ca::registerPeopleReports();
   ca::registerTotalsReports();
+  ca::installDe9cFileDialog();
 }
 
 void resetProgramState() {

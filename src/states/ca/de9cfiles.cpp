@@ -1,0 +1,390 @@
+#include "states/ca/de9cfiles.h"
+
+#include "base/ansi.h"
+#include "base/format.h"
+#include "base/msgport.h"
+#include "platform/zip/zipfolder.h"
+#include "shell/programwindow.h"
+#include "shell/selection.h"
+#include "shell/settings.h"
+#include "shell/workdatabase.h"
+#include "states/ca/castate.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
+#include <QtCore/QXmlStreamWriter>
+
+namespace states::ca {
+
+namespace {
+
+using platform::workdb::Database;
+using platform::workdb::Recordset;
+
+// The namespace the state e-file schemas are published under, and the W3C schema-instance one.
+const QString kEfileNamespace = QStringLiteral("http://www.irs.gov/efile");
+const QString kSchemaInstance = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
+const QByteArray kDeclaration = "<?xml version='1.0' encoding='UTF-8'?>\r\n";
+
+QString amountText(Currency amount) { return base::formatPattern(amount, QStringLiteral("#####0.00")); }
+QString rateText(Currency percent) {
+  return base::formatPattern(percent.toDouble() / 100.0, QStringLiteral("#####0.00000"));
+}
+
+// The state account number's digits, whatever else was typed.
+QString accountDigits(const QString& account) {
+  QString digits;
+  for (const QChar c : account.trimmed()) {
+    if (c.isDigit()) digits += c;
+  }
+  return digits;
+}
+
+// The nine digits of a number stored as 999-99-9999.
+QString ssnDigits(const QString& ssn) { return ssn.mid(0, 3) + ssn.mid(4, 2) + ssn.mid(7, 4); }
+
+// A document written element by element: each element's text set when it is opened and closed.
+class Document {
+ public:
+  Document() : xml_(&bytes_) {}
+  void open(const QString& name) { xml_.writeStartElement(name); }
+  void attribute(const QString& name, const QString& value) { xml_.writeAttribute(name, value); }
+  void close() { xml_.writeEndElement(); }
+  void element(const QString& name, const QString& text) { xml_.writeTextElement(name, text); }
+  QByteArray bytes() { return kDeclaration + bytes_ + "\r\n"; }
+
+ private:
+  QByteArray bytes_;
+  QXmlStreamWriter xml_;
+};
+
+void stateEin(Document& d, const QString& account) {
+  d.open(QStringLiteral("StateEIN"));
+  d.element(QStringLiteral("TypeStateEIN"), QStringLiteral("WithholdingAccountNo"));
+  d.element(QStringLiteral("StateEINValue"), accountDigits(account));
+  d.close();
+}
+
+void rootNamespaces(Document& d) {
+  d.attribute(QStringLiteral("xsi:schemaLocation"), kEfileNamespace + QStringLiteral(" ReturnDataState.xsd"));
+  d.attribute(QStringLiteral("xmlns"), kEfileNamespace);
+  d.attribute(QStringLiteral("xmlns:xsi"), kSchemaInstance);
+}
+
+// The writers' own failure message; the run then stops with ContinueFlag "N".
+bool unexpected(const char* routine) {
+  base::msgBox(
+      QStringLiteral("Unexpected Error has occured in %1. Try Again.").arg(QString::fromLatin1(routine)),
+      base::Buttons::Ok, QStringLiteral("Error"));
+  shell::ContinueFlag = QStringLiteral("N");
+  return false;
+}
+
+// Writes the whole file or nothing: an earlier file of that name stays only when this one failed.
+bool writeWhole(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+Database openWorkDatabase() { return shell::DaoWorkspace.openDatabase(shell::WorkDbPath()); }
+
+QList<WageRow> wageRows(Database& db) {
+  Recordset rs = db.openTable(QStringLiteral("HoursWages"));
+  rs.setIndex(QStringLiteral("EmpLastName"));
+  QList<WageRow> rows;
+  for (; !rs.eof(); rs.moveNext()) {
+    const auto text = [&rs](const char* column) { return rs[QString::fromLatin1(column)].toString(); };
+    const auto money = [&rs](const char* column) {
+      const platform::workdb::Field f = rs[QString::fromLatin1(column)];
+      return f.isNull() ? Currency() : f.toCurrency();
+    };
+    rows.append({text("EmpSS"), text("EmpFirstName"), text("EmpMiddle"), text("EmpLastName"),
+                 money("GrossWages"), money("AdjGrossWages"), money("PITWithheld"), text("Date")});
+  }
+  rs.close();
+  return rows;
+}
+
+WageTotals wageTotals(Database& db) {
+  WageTotals t;
+  {
+    Recordset rs = db.openQuery(QStringLiteral(
+        "SELECT Sum(GrossWages), Sum(AdjGrossWages), Sum(PITWithheld), Count(ID) FROM HoursWages"));
+    t.grossWages = rs[0].isNull() ? Currency() : rs[0].toCurrency();
+    t.pitWages = rs[1].isNull() ? Currency() : rs[1].toCurrency();
+    t.pitWithheld = rs[2].isNull() ? Currency() : rs[2].toCurrency();
+    t.employees = rs[3].toInt();
+  }
+  // Every row whose month flag is set counts, whatever its other flags.
+  const auto count = [&db](const char* month) {
+    Recordset rs = db.openQuery(
+        QStringLiteral("SELECT Count(*) FROM HoursWages WHERE %1 <> 0").arg(QString::fromLatin1(month)));
+    return rs[0].toInt();
+  };
+  t.month1 = count("Month1");
+  t.month2 = count("Month2");
+  t.month3 = count("Month3");
+  return t;
+}
+
+De9Figures de9Figures(Database& db) {
+  Recordset rs = db.openTable(QStringLiteral("CompanyInfo"));
+  rs.moveFirst();
+  const auto money = [&rs](const char* column) {
+    const platform::workdb::Field f = rs[QString::fromLatin1(column)];
+    return f.isNull() ? Currency() : f.toCurrency();
+  };
+  De9Figures f{money("TotalWages"), money("PITWithheld"), money("UIWages"),     money("UIRate"),
+               money("UIAmount"),   money("ETTRate"),     money("ETTAmount"),   money("DIWages"),
+               money("DIRate"),     money("DIAmount"),    money("DE7Subtotal"), money("DE7PreviousPayments"),
+               money("DE7Due")};
+  rs.close();
+  return f;
+}
+
+De9cHeader headerOf(const De9cEmployer& employer) {
+  return {shell::QuarterNumber, shell::SelectedYear, shell::mainWindowBoxText(QStringLiteral("Text1")),
+          employer};
+}
+
+// The document saved in the work folder as it was built, and the copy that goes into the zip.
+bool saveWorkCopies(const QString& tempName, const QString& copyName, const QByteArray& bytes) {
+  return writeWhole(QDir(shell::WorkDir).filePath(tempName), bytes) &&
+         writeWhole(QDir(shell::WorkDir).filePath(copyName), bytes);
+}
+
+bool fileFailed(const QString& path) {
+  base::msgBox(QStringLiteral("%1 could not be written.").arg(QDir::toNativeSeparators(path)),
+               base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
+  return false;
+}
+
+}  // namespace
+
+QByteArray de9cDocument(const De9cHeader& h, const WageTotals& t, const QList<WageRow>& rows) {
+  Document d;
+  d.open(QStringLiteral("ReturnData"));
+  d.attribute(QStringLiteral("documentCount"), QStringLiteral("2"));
+  rootNamespaces(d);
+  d.element(QStringLiteral("ContentLocation"), QStringLiteral("-"));
+  d.open(QStringLiteral("ReturnHeaderState"));
+  d.attribute(QStringLiteral("documentId"), QStringLiteral("-"));
+  d.element(QStringLiteral("ReturnQuarter"), h.quarter);
+  d.element(QStringLiteral("Taxyear"), QString::number(h.year));
+  d.element(QStringLiteral("ReturnType"), QStringLiteral("StateCombined"));
+  d.element(QStringLiteral("Form"), QStringLiteral("DE9C"));
+  d.open(QStringLiteral("FilingAction"));
+  d.element(QStringLiteral("Action"), QStringLiteral("Original"));
+  d.close();
+  stateEin(d, h.account);
+  d.element(QStringLiteral("StateCode"), QStringLiteral("CA"));
+  d.open(QStringLiteral("BusinessAddress"));
+  d.element(QStringLiteral("BusinessName"), h.employer.name);
+  d.element(QStringLiteral("AddressLine"), h.employer.street);
+  d.element(QStringLiteral("City"), h.employer.city);
+  d.element(QStringLiteral("StateOrProvince"), h.employer.state);
+  d.element(QStringLiteral("ZipCode"), h.employer.zip.left(5));
+  d.close();
+  d.close();  // ReturnHeaderState
+
+  d.open(QStringLiteral("StateReturn"));
+  d.open(QStringLiteral("StateCombined"));
+  d.attribute(QStringLiteral("documentType"), QStringLiteral("Form"));
+  d.attribute(QStringLiteral("documentName"), QStringLiteral("FSET StateCombined"));
+  d.attribute(QStringLiteral("documentId"), QStringLiteral("A"));
+  d.element(QStringLiteral("NumberOfEmployees"), QString::number(t.employees));
+  d.element(QStringLiteral("WHTotalWages"), amountText(t.grossWages));
+  d.element(QStringLiteral("TotalIncomeTaxWithheld"), amountText(t.pitWithheld));
+  d.element(QStringLiteral("WHTaxableWages"), amountText(t.pitWages));
+  d.open(QStringLiteral("PayRoll"));
+  for (const WageRow& r : rows) {
+    d.open(QStringLiteral("Employee"));
+    d.element(QStringLiteral("SSN"), ssnDigits(r.ssn));
+    d.open(QStringLiteral("Employee"));
+    d.element(QStringLiteral("FirstName"), r.firstName.toUpper());
+    const QString middle = r.middle.toUpper();
+    if (middle > QStringLiteral(" ")) d.element(QStringLiteral("MiddleName"), middle);
+    d.element(QStringLiteral("LastName"), r.lastName.toUpper());
+    d.close();
+    d.element(QStringLiteral("TotalWages"), amountText(r.grossWages));
+    d.element(QStringLiteral("TaxableWages"), amountText(r.pitWages));
+    d.element(QStringLiteral("TaxWithheld"), amountText(r.pitWithheld));
+    d.element(QStringLiteral("WagePlan"), r.planCode);
+    d.close();
+  }
+  d.close();  // PayRoll
+  d.element(QStringLiteral("Month1Employees"), QString::number(t.month1));
+  d.element(QStringLiteral("Month2Employees"), QString::number(t.month2));
+  d.element(QStringLiteral("Month3Employees"), QString::number(t.month3));
+  d.close();  // StateCombined
+  d.close();  // StateReturn
+  d.close();  // ReturnData
+  return d.bytes();
+}
+
+QByteArray de9Document(const De9cHeader& h, const De9Figures& f) {
+  Document d;
+  d.open(QStringLiteral("ReturnDataState"));
+  rootNamespaces(d);
+  d.element(QStringLiteral("ContentLocation"), QStringLiteral("-"));
+  d.open(QStringLiteral("ReturnHeaderState"));
+  d.element(QStringLiteral("ReturnQuarter"), h.quarter);
+  d.element(QStringLiteral("Taxyear"), QString::number(h.year));
+  d.element(QStringLiteral("ReturnType"), QStringLiteral("StateAnnual"));
+  stateEin(d, h.account);
+  d.element(QStringLiteral("StateCode"), QStringLiteral("CA"));
+  d.close();
+
+  QString name;
+  for (const QChar c : h.employer.name) {
+    if (c != u',' && c != u'.') name += c;
+  }
+  d.open(QStringLiteral("StateGeneralInformation"));
+  d.open(QStringLiteral("BusinessAddress"));
+  d.open(QStringLiteral("BusinessName"));
+  d.element(QStringLiteral("BusinessNameLine1"), name.trimmed());
+  d.close();
+  d.open(QStringLiteral("Address"));
+  d.open(QStringLiteral("USAddress"));
+  d.element(QStringLiteral("AddressLine1"), h.employer.street);
+  d.element(QStringLiteral("City"), h.employer.city);
+  d.element(QStringLiteral("State"), h.employer.state);
+  d.element(QStringLiteral("ZIPCode"), h.employer.zip.left(5));
+  d.close();
+  d.close();
+  d.close();  // BusinessAddress
+  d.close();  // StateGeneralInformation
+
+  d.open(QStringLiteral("StateAnnual"));
+  d.element(QStringLiteral("TotalWagesYear"), amountText(f.totalWages));
+  d.element(QStringLiteral("TotalIncomeTaxWithheld"), amountText(f.pitWithheld));
+  d.element(QStringLiteral("UITaxableWagesYear"), amountText(f.uiWages));
+  d.element(QStringLiteral("UITaxRate"), rateText(f.uiRate));
+  d.element(QStringLiteral("UITaxesYear"), amountText(f.uiAmount));
+  d.element(QStringLiteral("EmploymentTrainingTaxRate"), rateText(f.ettRate));
+  d.element(QStringLiteral("EmploymentTrainingTaxesYear"), amountText(f.ettAmount));
+  d.element(QStringLiteral("DITaxableWagesYear"), amountText(f.diWages));
+  d.element(QStringLiteral("DITaxRate"), rateText(f.diRate));
+  d.element(QStringLiteral("DITaxesYear"), amountText(f.diAmount));
+  d.element(QStringLiteral("TotalContributionsYear"), amountText(f.subtotal));
+  d.element(QStringLiteral("TotalCreditsYear"), amountText(f.previousPayments));
+  d.element(QStringLiteral("WHBalanceDue"), amountText(f.due < Currency() ? Currency() : f.due));
+  d.close();
+  d.close();
+  return d.bytes();
+}
+
+QByteArray de9cCsv(const QList<WageRow>& rows) {
+  const auto field = [](const QString& text) -> QString {
+    if (!text.contains(u',') && !text.contains(u'"')) return text;
+    return u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
+  };
+  const auto amount = [](Currency c) { return base::formatPattern(c, QStringLiteral("########0.00")); };
+  QByteArray out;
+  for (const WageRow& r : rows) {
+    QString ssn = ssnDigits(r.ssn).leftJustified(9, u' ');
+    const QString digits = ssn.trimmed();
+    bool numeric = !digits.isEmpty();
+    for (const QChar c : digits) numeric = numeric && c.isDigit();
+    if (numeric) ssn = digits.rightJustified(9, u'0');
+    const QStringList fields = {ssn,
+                                field(r.firstName.toUpper().left(15).trimmed()),
+                                field(r.middle.toUpper().left(15).trimmed()),
+                                field(r.lastName.toUpper().left(20).trimmed()),
+                                amount(r.grossWages),
+                                amount(r.pitWages),
+                                amount(r.pitWithheld),
+                                field(r.planCode)};
+    base::appendAnsi(out, fields.join(u','));
+    out += "\r\n";
+  }
+  return out;
+}
+
+QString zipPathFor(const QString& chosenPath) {
+  const QFileInfo info(chosenPath);
+  QString name = info.fileName();
+  if (name.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive)) name.chop(4);
+  return QDir(info.path()).filePath(name + QStringLiteral(".zip"));
+}
+
+std::optional<QString> protectedNameRefusal(const QString& chosenPath, bool xml) {
+  const QFileInfo chosen(chosenPath);
+  QStringList own = {QFileInfo(shell::IniFile).fileName(), QFileInfo(shell::WorkDbPath()).fileName()};
+  // The XML writers keep a copy named like the chosen file in the work folder, beside their own
+  // files there, wherever the chosen file is; the CSV is written only where it was asked for.
+  bool inWorkFolder = xml;
+  if (xml) {
+    own << QStringLiteral("TempDE-9C.xml") << QStringLiteral("TempDE-9.xml")
+        << QStringLiteral("TaxReturn-DE9.xml");
+  } else {
+    inWorkFolder = QDir(chosen.absolutePath()) == QDir(shell::WorkDir);
+  }
+  if (!inWorkFolder) return std::nullopt;
+  for (const QString& name : own) {
+    if (chosen.fileName().compare(name, Qt::CaseInsensitive) == 0) {
+      return QStringLiteral("\"%1\" is one of the program's own files. Please choose another name.")
+          .arg(chosen.fileName());
+    }
+  }
+  return std::nullopt;
+}
+
+bool CreateXMLFile(const QString& path, const QString& title, const De9cEmployer& employer) {
+  const De9cHeader header = headerOf(employer);
+  QByteArray document;
+  try {
+    Database db = openWorkDatabase();
+    const WageTotals totals = wageTotals(db);
+    // A quarter without employees has no wage detail to file.
+    if (totals.employees == 0) return unexpected("CreateXMLFile");
+    document = de9cDocument(header, totals, wageRows(db));
+  } catch (const std::exception&) {
+    return unexpected("CreateXMLFile");
+  }
+
+  const QString copy = QDir(shell::WorkDir).filePath(title);
+  const QString zip = zipPathFor(path);
+  QFile::remove(path);
+  QFile::remove(zip);
+  if (!saveWorkCopies(QStringLiteral("TempDE-9C.xml"), title, document)) return fileFailed(copy);
+  if (!platform::zip::ZipWithShell(QStringLiteral("ZIPFILE"), copy, zip)) return false;
+  return CreateDE9XMLFile(QDir(QFileInfo(path).path()).filePath(QStringLiteral("TaxReturn-DE9.xml")),
+                          employer);
+}
+
+bool CreateDE9XMLFile(const QString& path, const De9cEmployer& employer) {
+  QByteArray document;
+  try {
+    Database db = openWorkDatabase();
+    document = de9Document(headerOf(employer), de9Figures(db));
+  } catch (const std::exception&) {
+    return unexpected("CreateDE9XMLFile");
+  }
+  const QString zip = zipPathFor(path);
+  QFile::remove(path);
+  QFile::remove(zip);
+  const QString copy = QDir(shell::WorkDir).filePath(QStringLiteral("TaxReturn-DE9.xml"));
+  if (!saveWorkCopies(QStringLiteral("TempDE-9.xml"), QStringLiteral("TaxReturn-DE9.xml"), document)) {
+    return fileFailed(copy);
+  }
+  return platform::zip::ZipWithShell(QStringLiteral("ZIPFILE"), copy, zip);
+}
+
+bool CreateDE6MagFile(const QString& path) {
+  WageRecordCount = 0;
+  QList<WageRow> rows;
+  try {
+    Database db = openWorkDatabase();
+    rows = wageRows(db);
+  } catch (const std::exception&) {
+    return unexpected("CreateDE6MagFile");
+  }
+  if (!writeWhole(path, de9cCsv(rows))) return unexpected("CreateDE6MagFile");
+  WageRecordCount = static_cast<std::int16_t>(rows.size());
+  return true;
+}
+
+}  // namespace states::ca

@@ -1,0 +1,82 @@
+#pragma once
+// The California DE 9C quarterly wage detail as electronic files, from the gathered quarter in the
+// working database: the DE 9C wage XML with the DE 9 return XML beside it, each zipped alone, and the
+// DE 9C wage list as CSV. The "DE-9C Electronic File Creator" dialog (frmde6mag.h) calls the three
+// writers with the name the user chose.
+//
+// Each writer reports its own failure (a message titled "Error") and returns false; true means its
+// files were completely written. Each opens the working database itself and closes it on return.
+
+#include "base/currency.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <optional>
+
+namespace states::ca {
+
+using base::Currency;
+
+// The employer block of the e-file dialog, as validated there.
+struct De9cEmployer {
+  QString name, street, city, state, zip;
+};
+
+// One row of HoursWages as the files take it.
+struct WageRow {
+  QString ssn, firstName, middle, lastName;
+  Currency grossWages, pitWages, pitWithheld;
+  QString planCode;  // the DE 9C wage plan code as stored ("S")
+};
+
+// The quarter's figures of HoursWages.
+struct WageTotals {
+  Currency grossWages, pitWages, pitWithheld;
+  int employees = 0;
+  int month1 = 0, month2 = 0, month3 = 0;  // employees paid in each month of the quarter
+};
+
+// What one return's header says.
+struct De9cHeader {
+  QString quarter;  // "1" to "4"
+  int year = 0;
+  QString account;  // the state employer account number as typed
+  De9cEmployer employer;
+};
+
+// The figures of CompanyInfo the DE 9 return reports (amounts; the three rates in percent).
+struct De9Figures {
+  Currency totalWages, pitWithheld, uiWages, uiRate, uiAmount, ettRate, ettAmount, diWages, diRate, diAmount;
+  Currency subtotal, previousPayments, due;
+};
+
+// The two documents, as the bytes of their files (UTF-8, the declaration on a line of its own).
+QByteArray de9cDocument(const De9cHeader& h, const WageTotals& t, const QList<WageRow>& rows);
+QByteArray de9Document(const De9cHeader& h, const De9Figures& f);
+// The CSV file: one line per row, eight fields, CR LF after each; a field holding a comma or a
+// quote is quoted.
+QByteArray de9cCsv(const QList<WageRow>& rows);
+
+// The zip beside a chosen file name: its extension (".xml" in any case) replaced by ".zip", or ".zip"
+// added when it has none; the folders of the path are left as they are.
+QString zipPathFor(const QString& chosenPath);
+
+// Whether a chosen path would write over one of the program's own files (the settings file, the
+// working database, the work-folder copies the XML writers make); the message to show then.
+std::optional<QString> protectedNameRefusal(const QString& chosenPath, bool xml);
+
+// The XML choice: the DE 9C document zipped to zipPathFor(path), then the DE 9 return zipped to
+// "TaxReturn-DE9.zip" in the same folder. The work folder keeps "TempDE-9C.xml", the copy named like
+// the chosen file, "TempDE-9.xml" and "TaxReturn-DE9.xml". An empty HoursWages or a missing company
+// record is refused with "Unexpected Error has occured in CreateXMLFile. Try Again." and ContinueFlag
+// "N"; nothing is written then.
+bool CreateXMLFile(const QString& path, const QString& title, const De9cEmployer& employer);
+// The DE 9 return alone (called by CreateXMLFile), into `path`'s folder as a zip.
+bool CreateDE9XMLFile(const QString& path, const De9cEmployer& employer);
+// The CSV choice: the wage lines into `path` (replaced); sets WageRecordCount (castate.h). A failure shows
+// "Unexpected Error has occured in CreateDE6MagFile. Try Again.", sets ContinueFlag "N" and leaves no
+// partial file.
+bool CreateDE6MagFile(const QString& path);
+
+}  // namespace states::ca

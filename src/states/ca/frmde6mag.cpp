@@ -1,0 +1,205 @@
+#include "states/ca/frmde6mag.h"
+
+#include "base/formkit.h"
+#include "base/forms.h"
+#include "base/msgport.h"
+#include "shell/commands.h"
+#include "shell/pdfshow.h"
+#include "shell/programwindow.h"
+#include "shell/selection.h"
+#include "shell/settings.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <array>
+
+namespace states::ca {
+
+namespace {
+
+using base::Kind;
+
+constexpr base::FontSpec kBold{"MS Sans Serif", 8, true};
+
+const base::Control kControls[] = {
+    {"Label1", Kind::Label, "Employer Name and Address", 120, 120, 4695, 255, nullptr, kBold},
+    {"Text1", Kind::TextBox, "", 120, 420, 4695, 315, nullptr, {}},
+    {"Text2", Kind::TextBox, "", 120, 780, 4695, 315, nullptr, {}},
+    {"Text3", Kind::TextBox, "", 120, 1140, 2775, 315, nullptr, {}},
+    {"Text4", Kind::TextBox, "", 2955, 1140, 495, 315, nullptr, {}},
+    {"Text5", Kind::TextBox, "", 3510, 1140, 1305, 315, nullptr, {}},
+    {"Label2", Kind::Label, "Transmitting Firm Name and Address", 120, 1620, 4695, 255, nullptr, kBold},
+    {"Text6", Kind::TextBox, "", 120, 1920, 4695, 315, nullptr, {}},
+    {"Text7", Kind::TextBox, "", 120, 2280, 4695, 315, nullptr, {}},
+    {"Text8", Kind::TextBox, "", 120, 2640, 4695, 315, nullptr, {}},
+    {"Label3", Kind::Label, "Technical Contact Info", 120, 3120, 4695, 255, nullptr, kBold},
+    {"Label4", Kind::Label, "Contact Name", 120, 3450, 1215, 255, nullptr, {}},
+    {"Text9", Kind::TextBox, "", 1380, 3420, 3435, 315, nullptr, {}},
+    {"Label5", Kind::Label, "Street", 120, 3810, 1215, 255, nullptr, {}},
+    {"Text10", Kind::TextBox, "", 1380, 3780, 3435, 315, nullptr, {}},
+    {"Label6", Kind::Label, "City State Zip", 120, 4170, 1215, 255, nullptr, {}},
+    {"Text11", Kind::TextBox, "", 1380, 4140, 3435, 315, nullptr, {}},
+    {"Label7", Kind::Label, "Phone #", 120, 4530, 1215, 255, nullptr, {}},
+    {"Text12", Kind::TextBox, "", 1380, 4500, 3435, 315, nullptr, {}},
+    {"Command1", Kind::Button, "Create File", 5040, 120, 1815, 495, nullptr, kBold},
+    {"Option1", Kind::Option, "XML Format", 5040, 720, 1815, 315, nullptr, kBold},
+    {"Option2", Kind::Option, "CSV Format", 5040, 1080, 1815, 315, nullptr, kBold},
+    {"Command4", Kind::Button, "View EDD Instructions", 5040, 1560, 1815, 495, nullptr, kBold},
+    {"Command3", Kind::Button, "Exit", 5040, 4320, 1815, 495, nullptr, kBold},
+};
+
+// The transmitter and contact boxes with their settings, in the order they are stored.
+struct Stored {
+  const char* box;
+  const char* key;
+  QString* variable;
+};
+const std::array<Stored, 7> kStored = {{{"Text6", "tname", &shell::TransmitterName},
+                                        {"Text7", "taddress", &shell::TransmitterAddress},
+                                        {"Text8", "tcsz", &shell::TransmitterCityStateZip},
+                                        {"Text9", "cname", &shell::ContactName},
+                                        {"Text10", "caddress", &shell::ContactAddress},
+                                        {"Text11", "ccsz", &shell::ContactCityStateZip},
+                                        {"Text12", "cphone", &shell::ContactPhone}}};
+
+// Cuts the text after the last blank of `s` (or all of it), leaving the rest trimmed in `s`.
+QString takeLastWord(QString& s) {
+  const qsizetype blank = s.lastIndexOf(u' ');
+  QString word = blank < 0 ? s : s.mid(blank + 1);
+  s = blank < 0 ? QString() : s.left(blank).trimmed();
+  return word;
+}
+
+struct Hourglass {
+  Hourglass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~Hourglass() { QGuiApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+De9cEmployer splitThirdLine(const QString& line) {
+  De9cEmployer out;
+  QString s = line.trimmed();
+  if (s.isEmpty()) return out;
+  out.zip = takeLastWord(s);
+  if (s.isEmpty()) return out;
+  out.state = takeLastWord(s);
+  if (s.endsWith(u',')) s.chop(1);
+  out.city = s;
+  return out;
+}
+
+std::optional<QString> employerRefusal(const De9cEmployer& b) {
+  if (b.name.trimmed().isEmpty()) return QStringLiteral("Company Name Missing");
+  if (b.street.trimmed().isEmpty()) return QStringLiteral("Address Missing");
+  if (b.city.trimmed().isEmpty()) return QStringLiteral("City Missing");
+  if (b.state.trimmed().isEmpty()) return QStringLiteral("2 character State Missing");
+  if (b.state.trimmed().size() != 2) return QStringLiteral("State must be 2 characters");
+  if (b.zip.trimmed().isEmpty()) return QStringLiteral("Zip Code Missing");
+  const qsizetype zip = b.zip.trimmed().size();
+  if (zip != 5 && zip != 10) {
+    return QStringLiteral("Zip Code Invalid. Must be 5 or 10 positions. Ex: 12345 or 12345-1234");
+  }
+  return std::nullopt;
+}
+
+frmDE6Mag::frmDE6Mag() {
+  base::buildForm(this, {"frmDE6Mag", "DE-9C Electronic File Creator", 7035, 4965}, kControls);
+  // "Exit" is the only way out: no close box, no system menu.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  const auto onClick = [this](const char* name, void (frmDE6Mag::*handler)()) {
+    connect(findChild<QPushButton*>(QString::fromLatin1(name)), &QPushButton::clicked, this,
+            [this, handler] { (this->*handler)(); });
+  };
+  onClick("Command1", &frmDE6Mag::Command1_Click);
+  onClick("Command3", &frmDE6Mag::Command3_Click);
+  onClick("Command4", &frmDE6Mag::Command4_Click);
+  for (const char* label : {"Label1", "Label2", "Label3"}) {
+    findChild<QWidget*>(QString::fromLatin1(label))
+        ->setProperty("alignment", int(Qt::AlignHCenter | Qt::AlignVCenter));
+  }
+  if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+}
+
+QLineEdit* frmDE6Mag::box(const char* name) const { return findChild<QLineEdit*>(QString::fromLatin1(name)); }
+
+void frmDE6Mag::Form_Load() {
+  const auto mainBox = [](const char* name) { return shell::mainWindowBoxText(QString::fromLatin1(name)); };
+  box("Text1")->setText(mainBox("Text3"));
+  box("Text2")->setText(mainBox("Text6"));
+  // The city line: the fourth line, or the third when the company has one street line (the fourth
+  // then holds a blank) - a second street line is no city, state and ZIP code.
+  const QString fourth = mainBox("Text8").trimmed();
+  const De9cEmployer split = splitThirdLine(fourth.isEmpty() ? mainBox("Text7") : fourth);
+  box("Text3")->setText(split.city);
+  box("Text4")->setText(split.state);
+  box("Text5")->setText(split.zip);
+  for (const Stored& s : kStored) box(s.box)->setText(*s.variable);
+  findChild<QRadioButton*>(QStringLiteral("Option1"))->setChecked(true);
+}
+
+De9cEmployer frmDE6Mag::employerBoxes() const {
+  // Blanks around a box's text are no part of the value written.
+  return {box("Text1")->text().trimmed(), box("Text2")->text().trimmed(), box("Text3")->text().trimmed(),
+          box("Text4")->text().trimmed(), box("Text5")->text().trimmed()};
+}
+
+void frmDE6Mag::Command1_Click() {
+  const De9cEmployer employer = employerBoxes();
+  if (const std::optional<QString> refusal = employerRefusal(employer)) {
+    base::msgBox(*refusal);
+    return;
+  }
+  const bool csv = findChild<QRadioButton*>(QStringLiteral("Option2"))->isChecked();
+  const base::FileDialogRequest request = csv ? base::FileDialogRequest{QStringLiteral("Create CSV File"),
+                                                                        QStringLiteral("DE9Wages.csv"),
+                                                                        QStringLiteral("CSV (*.csv)|*.csv"),
+                                                                        {}}
+                                              : base::FileDialogRequest{QStringLiteral("Create XML File"),
+                                                                        QStringLiteral("WageReport-DE9C.xml"),
+                                                                        QStringLiteral("XML (*.xml)|*.xml"),
+                                                                        {}};
+  const auto backToProgramFolder = [] { QDir::setCurrent(shell::AppFolder); };
+  const std::optional<QString> chosen = base::port().saveFileName(request);
+  if (!chosen) {
+    base::msgBox(QStringLiteral("File creation cancelled"));
+    return backToProgramFolder();
+  }
+  if (const std::optional<QString> refusal = protectedNameRefusal(*chosen, !csv)) {
+    base::msgBox(*refusal);
+    return backToProgramFolder();
+  }
+  if (!csv) shell::bringMainWindowToFront();
+  bool made = false;
+  {
+    const Hourglass hourglass;
+    made = csv ? CreateDE6MagFile(*chosen) : CreateXMLFile(*chosen, QFileInfo(*chosen).fileName(), employer);
+  }
+  // A writer that failed has said why.
+  if (made) base::msgBox(QStringLiteral("File Successfully Created."));
+  backToProgramFolder();
+}
+
+void frmDE6Mag::Command3_Click() {
+  for (const Stored& s : kStored) {
+    *s.variable = box(s.box)->text().trimmed();
+    shell::WriteSetting(QString::fromLatin1(s.key), *s.variable);
+  }
+  close();
+}
+
+void frmDE6Mag::Command4_Click() { shell::OpenFilledPDF(QStringLiteral("de8300.pdf")); }
+
+void installDe9cFileDialog() {
+  shell::mainWindowCommands().showDe9cFileDialog = [] {
+    base::port().showModal(&base::Form<frmDE6Mag>::get());
+    base::Form<frmDE6Mag>::unload();
+  };
+}
+
+}  // namespace states::ca

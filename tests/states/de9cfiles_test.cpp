@@ -1,0 +1,446 @@
+// The DE 9C electronic files: the dialog's employer split and checks, the zip's name, the names the
+// program keeps for itself, the DE 9C and DE 9 documents and the CSV lines; then the sample company's
+// quarter through the main window's "Create XML for Electronic Filing", both files made, unzipped
+// and read back.
+
+#include "states/ca/de9cfiles.h"
+#include "base/format.h"
+#include "base/forms.h"
+#include "shell/settings.h"
+#include "shell/workdatabase.h"
+#include "state_gathering.h"
+#include "states/ca/castate.h"
+#include "states/ca/frmde6mag.h"
+#include "support/test_env.h"
+
+#include <zip.h>
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QXmlStreamReader>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+
+namespace {
+
+using base::Currency;
+using states::ca::De9cEmployer;
+using states::ca::WageRow;
+
+TEST(De9cDialog, TheCityLineSplitsFromItsEnd) {
+  struct Case {
+    const char* line;
+    const char* city;
+    const char* state;
+    const char* zip;
+  };
+  const Case cases[] = {
+      {"  Springfield, CA 12345-6789 ", "Springfield", "CA", "12345-6789"},
+      {"Springfield CA 12345-6789", "Springfield", "CA", "12345-6789"},
+      {"94103", "", "", "94103"},
+      {"Springfield,CA 12345", "", "Springfield,CA", "12345"},
+      {"   ", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    const De9cEmployer e = states::ca::splitThirdLine(QString::fromLatin1(c.line));
+    EXPECT_EQ(e.city, QString::fromLatin1(c.city)) << c.line;
+    EXPECT_EQ(e.state, QString::fromLatin1(c.state)) << c.line;
+    EXPECT_EQ(e.zip, QString::fromLatin1(c.zip)) << c.line;
+  }
+}
+
+TEST(De9cDialog, TheEmployerChecksLookAtLengthsInOrder) {
+  const De9cEmployer good{QStringLiteral("Harbor"), QStringLiteral("1 Main"), QStringLiteral("SF"),
+                          QStringLiteral("CA"), QStringLiteral("94103")};
+  struct Case {
+    const char* name;
+    std::function<void(De9cEmployer&)> change;
+    const char* message;  // nullptr: passes
+  };
+  const Case cases[] = {
+      {"all filled", [](De9cEmployer&) {}, nullptr},
+      {"blanks around", [](De9cEmployer& e) { e.zip = QStringLiteral(" 94103 "); }, nullptr},
+      {"lower-case state", [](De9cEmployer& e) { e.state = QStringLiteral("ca"); }, nullptr},
+      {"five letters", [](De9cEmployer& e) { e.zip = QStringLiteral("abcde"); }, nullptr},
+      {"zip with a blank", [](De9cEmployer& e) { e.zip = QStringLiteral("94103 1234"); }, nullptr},
+      {"no name", [](De9cEmployer& e) { e.name = QStringLiteral("  "); }, "Company Name Missing"},
+      {"no street", [](De9cEmployer& e) { e.street.clear(); }, "Address Missing"},
+      {"no city before no state", [](De9cEmployer& e) { e.city.clear(), e.state.clear(); }, "City Missing"},
+      {"no state", [](De9cEmployer& e) { e.state.clear(); }, "2 character State Missing"},
+      {"three characters", [](De9cEmployer& e) { e.state = QStringLiteral("CAL"); },
+       "State must be 2 characters"},
+      {"no zip", [](De9cEmployer& e) { e.zip.clear(); }, "Zip Code Missing"},
+      {"nine digits", [](De9cEmployer& e) { e.zip = QStringLiteral("941031234"); },
+       "Zip Code Invalid. Must be 5 or 10 positions. Ex: 12345 or 12345-1234"},
+  };
+  for (const Case& c : cases) {
+    De9cEmployer e = good;
+    c.change(e);
+    const std::optional<QString> refusal = states::ca::employerRefusal(e);
+    if (c.message) {
+      EXPECT_EQ(refusal.value_or(QStringLiteral("(passes)")), QString::fromLatin1(c.message)) << c.name;
+    } else {
+      EXPECT_FALSE(refusal.has_value()) << c.name << ": " << refusal->toStdString();
+    }
+  }
+}
+
+TEST(De9cFiles, TheZipReplacesOnlyTheExtensionAndTheProgramKeepsItsOwnNames) {
+  EXPECT_EQ(states::ca::zipPathFor(QStringLiteral("/f/Wages.xml")), u"/f/Wages.zip");
+  EXPECT_EQ(states::ca::zipPathFor(QStringLiteral("/f/Wages.XML")), u"/f/Wages.zip");
+  EXPECT_EQ(states::ca::zipPathFor(QStringLiteral("/f/a.xml.d/Wages.xml")), u"/f/a.xml.d/Wages.zip");
+  EXPECT_EQ(states::ca::zipPathFor(QStringLiteral("/f/Wages")), u"/f/Wages.zip");
+
+  QTemporaryDir work, elsewhere;
+  shell::WorkDir = work.path() + u'/';
+  shell::IniFile = shell::WorkDir + u"BWK.Ini";
+  EXPECT_TRUE(states::ca::protectedNameRefusal(shell::WorkDir + u"bwk.ini", false).has_value());
+  EXPECT_TRUE(states::ca::protectedNameRefusal(shell::WorkDir + u"BWK.mdb", false).has_value());
+  EXPECT_FALSE(
+      states::ca::protectedNameRefusal(elsewhere.filePath(QStringLiteral("BWK.Ini")), false).has_value())
+      << "a CSV is written only where it was asked for";
+  // The XML copy is written into the work folder under the chosen name, wherever the file goes.
+  EXPECT_EQ(states::ca::protectedNameRefusal(elsewhere.filePath(QStringLiteral("BWK.mdb")), true),
+            QStringLiteral("\"BWK.mdb\" is one of the program's own files. Please choose another name."));
+  EXPECT_TRUE(
+      states::ca::protectedNameRefusal(elsewhere.filePath(QStringLiteral("TempDE-9.xml")), true).has_value());
+  EXPECT_FALSE(
+      states::ca::protectedNameRefusal(elsewhere.filePath(QStringLiteral("Wages.xml")), true).has_value());
+  shell::resetSettings();
+}
+
+WageRow row(const char* ssn, const char* first, const char* middle, const char* last, const char* gross,
+            const char* plan = "S") {
+  const Currency g = Currency::parse(QString::fromLatin1(gross)).value();
+  return {QString::fromLatin1(ssn),
+          QString::fromLatin1(first),
+          QString::fromLatin1(middle),
+          QString::fromLatin1(last),
+          g,
+          g,
+          Currency::fromCents(2125),
+          QString::fromLatin1(plan)};
+}
+
+// The elements of a document as "path=text" lines, attributes as "path@name=value".
+QStringList flatten(const QByteArray& bytes) {
+  QXmlStreamReader xml(bytes);
+  QStringList path, out;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isStartElement()) {
+      path << xml.name().toString();
+      for (const QXmlStreamAttribute& a : xml.attributes()) {
+        out << path.join(u'/') + u'@' + a.qualifiedName().toString() + u'=' + a.value().toString();
+      }
+      for (const QXmlStreamNamespaceDeclaration& n : xml.namespaceDeclarations()) {
+        const QString name =
+            n.prefix().isEmpty() ? QStringLiteral("xmlns") : u"xmlns:" + n.prefix().toString();
+        out << path.join(u'/') + u'@' + name + u'=' + n.namespaceUri().toString();
+      }
+    } else if (xml.isCharacters() && !xml.isWhitespace()) {
+      out << path.join(u'/') + u'=' + xml.text().toString();
+    } else if (xml.isEndElement()) {
+      path.removeLast();
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  return out;
+}
+
+TEST(De9cFiles, TheDe9cDocumentHoldsTheHeaderTotalsAndOneRecordPerEmployee) {
+  const states::ca::De9cHeader h{QStringLiteral("1"),
+                                 2025,
+                                 QStringLiteral(" 123-4567-8 "),
+                                 {QStringLiteral("Harbor & Pine, Inc."), QStringLiteral("1 Main"),
+                                  QStringLiteral("SF"), QStringLiteral("CA"), QStringLiteral("94103-1234")}};
+  states::ca::WageTotals t;
+  t.grossWages = Currency::fromCents(123450);
+  t.pitWages = t.grossWages;
+  t.pitWithheld = Currency::fromCents(4250);
+  t.employees = 2;
+  t.month1 = 2;
+  const QByteArray doc = states::ca::de9cDocument(
+      h, t,
+      {row("123-45-6789", "ann", " ", "lee", "980.5"), row("012-34-5678", "bo", "q", "ng", "254", "0")});
+  EXPECT_TRUE(doc.startsWith("<?xml version='1.0' encoding='UTF-8'?>\r\n<ReturnData "));
+  EXPECT_FALSE(doc.contains("xmlns=\"\""));
+  const QStringList f = flatten(doc);
+  const QStringList expected = {
+      "ReturnData@documentCount=2",
+      "ReturnData@xsi:schemaLocation=http://www.irs.gov/efile ReturnDataState.xsd",
+      "ReturnData@xmlns=http://www.irs.gov/efile",
+      "ReturnData@xmlns:xsi=http://www.w3.org/2001/XMLSchema-instance",
+      "ReturnData/ContentLocation=-",
+      "ReturnData/ReturnHeaderState@documentId=-",
+      "ReturnData/ReturnHeaderState/ReturnQuarter=1",
+      "ReturnData/ReturnHeaderState/Taxyear=2025",
+      "ReturnData/ReturnHeaderState/ReturnType=StateCombined",
+      "ReturnData/ReturnHeaderState/Form=DE9C",
+      "ReturnData/ReturnHeaderState/FilingAction/Action=Original",
+      "ReturnData/ReturnHeaderState/StateEIN/TypeStateEIN=WithholdingAccountNo",
+      "ReturnData/ReturnHeaderState/StateEIN/StateEINValue=12345678",
+      "ReturnData/ReturnHeaderState/StateCode=CA",
+      "ReturnData/ReturnHeaderState/BusinessAddress/BusinessName=Harbor & Pine, Inc.",
+      "ReturnData/ReturnHeaderState/BusinessAddress/AddressLine=1 Main",
+      "ReturnData/ReturnHeaderState/BusinessAddress/City=SF",
+      "ReturnData/ReturnHeaderState/BusinessAddress/StateOrProvince=CA",
+      "ReturnData/ReturnHeaderState/BusinessAddress/ZipCode=94103",
+      "ReturnData/StateReturn/StateCombined@documentType=Form",
+      "ReturnData/StateReturn/StateCombined@documentName=FSET StateCombined",
+      "ReturnData/StateReturn/StateCombined@documentId=A",
+      "ReturnData/StateReturn/StateCombined/NumberOfEmployees=2",
+      "ReturnData/StateReturn/StateCombined/WHTotalWages=1234.50",
+      "ReturnData/StateReturn/StateCombined/TotalIncomeTaxWithheld=42.50",
+      "ReturnData/StateReturn/StateCombined/WHTaxableWages=1234.50",
+      "ReturnData/StateReturn/StateCombined/PayRoll/Employee/SSN=123456789",
+      "ReturnData/StateReturn/StateCombined/PayRoll/Employee/Employee/FirstName=ANN",
+      "ReturnData/StateReturn/StateCombined/PayRoll/Employee/Employee/LastName=LEE",
+      "ReturnData/StateReturn/StateCombined/PayRoll/Employee/TotalWages=980.50",
+      "ReturnData/StateReturn/StateCombined/PayRoll/Employee/TaxableWages=980.50",
+      "ReturnData/StateReturn/StateCombined/PayRoll/Employee/TaxWithheld=21.25",
+      "ReturnData/StateReturn/StateCombined/PayRoll/Employee/WagePlan=S",
+      "ReturnData/StateReturn/StateCombined/PayRoll/Employee/SSN=012345678",
+      "ReturnData/StateReturn/StateCombined/PayRoll/Employee/Employee/FirstName=BO",
+      "ReturnData/StateReturn/StateCombined/PayRoll/Employee/Employee/MiddleName=Q",
+      "ReturnData/StateReturn/StateCombined/PayRoll/Employee/Employee/LastName=NG",
+      "ReturnData/StateReturn/StateCombined/PayRoll/Employee/TotalWages=254.00",
+      "ReturnData/StateReturn/StateCombined/PayRoll/Employee/TaxableWages=254.00",
+      "ReturnData/StateReturn/StateCombined/PayRoll/Employee/TaxWithheld=21.25",
+      "ReturnData/StateReturn/StateCombined/PayRoll/Employee/WagePlan=0",
+      "ReturnData/StateReturn/StateCombined/Month1Employees=2",
+      "ReturnData/StateReturn/StateCombined/Month2Employees=0",
+      "ReturnData/StateReturn/StateCombined/Month3Employees=0",
+  };
+  EXPECT_EQ(f, expected);
+}
+
+TEST(De9cFiles, TheDe9ReturnTakesCompanyInfoRatesAndNoNegativeBalance) {
+  const states::ca::De9cHeader h{QStringLiteral("2"),
+                                 2025,
+                                 QStringLiteral("123-4567-8"),
+                                 {QStringLiteral(" A.B. Smith, Inc. "), QStringLiteral("1 Main"),
+                                  QStringLiteral("SF"), QStringLiteral("CA"), QStringLiteral("94103-1234")}};
+  states::ca::De9Figures fig;
+  fig.uiRate = Currency::fromCents(620);  // 6.2 %
+  fig.ettRate = Currency::fromCents(10);
+  fig.uiAmount = Currency::fromCents(1234);
+  for (const auto& [due, shown] : {std::pair{-1234, "0.00"}, {0, "0.00"}, {1234, "12.34"}}) {
+    fig.due = Currency::fromCents(due);
+    const QStringList f = flatten(states::ca::de9Document(h, fig));
+    EXPECT_TRUE(
+        f.contains(QStringLiteral("ReturnDataState/StateAnnual/WHBalanceDue=") + QString::fromLatin1(shown)))
+        << due;
+    EXPECT_TRUE(f.contains(u"ReturnDataState/StateAnnual/UITaxRate=0.06200"));
+    EXPECT_TRUE(f.contains(u"ReturnDataState/StateAnnual/EmploymentTrainingTaxRate=0.00100"));
+    EXPECT_TRUE(f.contains(u"ReturnDataState/StateAnnual/UITaxesYear=12.34"));
+    EXPECT_TRUE(
+        f.contains(u"ReturnDataState/StateGeneralInformation/BusinessAddress/BusinessName/"
+                   u"BusinessNameLine1=AB Smith Inc"));
+    EXPECT_TRUE(f.contains(
+        u"ReturnDataState/StateGeneralInformation/BusinessAddress/Address/USAddress/ZIPCode=94103"));
+    EXPECT_TRUE(f.contains(u"ReturnDataState/ReturnHeaderState/ReturnType=StateAnnual"));
+    EXPECT_FALSE(f.join(u'\n').contains(u"documentCount"));
+  }
+}
+
+TEST(De9cFiles, CsvLinesAsTheStateReadsThem) {
+  const QByteArray csv = states::ca::de9cCsv({
+      row("123-45-6789", "Maria", "T", "Lopez", "980.5"),
+      row("012-34-5678", "Bartholomew-Alexander", " ", "Vanderberg-Montgomery-Smythe", "-12.5"),
+      row("", "Ann, Jr", "", "O\"Neil", "1000000"),
+  });
+  EXPECT_EQ(QString::fromLatin1(csv),
+            QStringLiteral("123456789,MARIA,T,LOPEZ,980.50,980.50,21.25,S\r\n"
+                           "012345678,BARTHOLOMEW-ALE,,VANDERBERG-MONTGOMER,-12.50,-12.50,21.25,S\r\n"
+                           "         ,\"ANN, JR\",,\"O\"\"NEIL\",1000000.00,1000000.00,21.25,S\r\n"));
+  EXPECT_TRUE(states::ca::de9cCsv({}).isEmpty());
+}
+
+// A CSV reader for the read-back: quoted fields with doubled quotes, CR LF line ends.
+QList<QStringList> readCsv(const QString& text) {
+  QList<QStringList> lines;
+  QStringList fields;
+  QString field;
+  bool quoted = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (quoted) {
+      if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"') {
+        field += u'"';
+        ++i;
+      } else if (c == u'"') {
+        quoted = false;
+      } else {
+        field += c;
+      }
+    } else if (c == u'"') {
+      quoted = true;
+    } else if (c == u',') {
+      fields << field;
+      field.clear();
+    } else if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+      fields << field;
+      lines << fields;
+      fields.clear();
+      field.clear();
+      ++i;
+    } else {
+      field += c;
+    }
+  }
+  return lines;
+}
+
+// The names and contents of a zip's entries.
+QList<std::pair<QString, QByteArray>> unzip(const QString& path) {
+  QList<std::pair<QString, QByteArray>> entries;
+  int error = 0;
+  zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
+  if (!z) {
+    ADD_FAILURE() << "cannot open " << path.toStdString();
+    return entries;
+  }
+  for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
+    zip_stat_t st;
+    zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st);
+    QByteArray bytes(static_cast<qsizetype>(st.size), '\0');
+    zip_file_t* f = zip_fopen_index(z, static_cast<zip_uint64_t>(i), 0);
+    EXPECT_EQ(zip_fread(f, bytes.data(), st.size), static_cast<zip_int64_t>(st.size));
+    zip_fclose(f);
+    entries.append({QString::fromUtf8(st.name), bytes});
+  }
+  zip_close(z);
+  return entries;
+}
+
+class SampleDe9cFiles : public statestest::StateGathering {
+ protected:
+  QString chosen(const char* name) const { return out.filePath(QString::fromLatin1(name)); }
+  // "Create XML for Electronic Filing", with `action` run in the dialog while it is open.
+  void createElectronicFile(std::function<void(states::ca::frmDE6Mag&)> action) {
+    port->onModal(QStringLiteral("frmDE6Mag"),
+                  [action](QWidget* form) { action(*static_cast<states::ca::frmDE6Mag*>(form)); });
+    w->findChild<QPushButton*>(QStringLiteral("Command11"))->click();
+  }
+  static void press(states::ca::frmDE6Mag& d, const char* button) {
+    d.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+  }
+  // HoursWages read independently of the writers: the rows in last-name order and the sums.
+  QStringList wageTable() const {
+    shell::OpenWorkDb();
+    platform::workdb::Recordset rs = shell::WorkDb.openQuery(
+        QStringLiteral("SELECT EmpLastName, GrossWages, PITWithheld FROM HoursWages ORDER BY EmpLastName"));
+    QStringList rows;
+    for (; !rs.eof(); rs.moveNext()) {
+      rows << rs[0].toString().toUpper() + u'|' +
+                  base::formatPattern(rs[1].toCurrency(), QStringLiteral("#####0.00")) + u'|' +
+                  base::formatPattern(rs[2].toCurrency(), QStringLiteral("#####0.00"));
+    }
+    return rows;
+  }
+
+  QTemporaryDir out;
+};
+
+TEST_F(SampleDe9cFiles, TheQuartersXmlAndCsvAreMadeZippedAndReadBack) {
+  choose(52, 2025, 1);
+  pressGetPayrollData();
+  box("Text1")->setText(QStringLiteral("123-4567-8"));
+  shell::TransmitterName = QStringLiteral("Payroll Desk");
+  createElectronicFile([this](states::ca::frmDE6Mag& d) {
+    EXPECT_EQ(d.box("Text1")->text(), box("Text3")->text());
+    EXPECT_EQ(d.box("Text3")->text(), u"San Francisco") << "the city line, not the second street line";
+    EXPECT_EQ(d.box("Text4")->text(), u"CA");
+    EXPECT_EQ(d.box("Text5")->text(), u"94103");
+    EXPECT_EQ(d.box("Text6")->text(), u"Payroll Desk");
+    port->expectSaveFile(chosen("WageReport-DE9C.xml"));
+    port->expectMessage(QStringLiteral("File Successfully Created."));
+    press(d, "Command1");
+    d.findChild<QRadioButton*>(QStringLiteral("Option2"))->setChecked(true);
+    port->expectSaveFile(chosen("DE9Wages.csv"));
+    port->expectMessage(QStringLiteral("File Successfully Created."));
+    press(d, "Command1");
+    d.box("Text9")->setText(QStringLiteral("  Dana Lee "));
+    press(d, "Command3");
+  });
+  ASSERT_TRUE(port->allUsed());
+  EXPECT_EQ(port->fileDialogs().front().filter, u"XML (*.xml)|*.xml");
+  EXPECT_EQ(port->fileDialogs().back().filter, u"CSV (*.csv)|*.csv");
+  EXPECT_EQ(shell::ContactName, u"Dana Lee");
+  EXPECT_EQ(QDir::currentPath(), QDir(shell::AppFolder).absolutePath());
+
+  const QStringList table = wageTable();
+  ASSERT_GT(table.size(), 5) << "the sample company's California employees";
+  EXPECT_FALSE(QFile::exists(chosen("WageReport-DE9C.xml"))) << "only the zips stay in the chosen folder";
+  const auto de9c = unzip(chosen("WageReport-DE9C.zip"));
+  ASSERT_EQ(de9c.size(), 1);
+  EXPECT_EQ(de9c[0].first, u"WageReport-DE9C.xml");
+  const QStringList f = flatten(de9c[0].second);
+  QStringList records;
+  QString last, gross;
+  Currency total;
+  for (const QString& line : f) {
+    const QString value = line.section(u'=', 1);
+    if (line.endsWith(u"/Employee/LastName=" + value)) last = value;
+    if (line.contains(u"PayRoll/Employee/TotalWages=")) gross = value;
+    if (line.contains(u"PayRoll/Employee/TaxWithheld=")) {
+      records << last + u'|' + gross + u'|' + value;
+      total += Currency::parse(gross).value();
+    }
+  }
+  EXPECT_EQ(records, table);
+  EXPECT_TRUE(
+      f.contains(u"ReturnData/StateReturn/StateCombined/NumberOfEmployees=" + QString::number(table.size())));
+  EXPECT_TRUE(f.contains(u"ReturnData/StateReturn/StateCombined/WHTotalWages=" +
+                         base::formatPattern(total, QStringLiteral("#####0.00"))));
+
+  const auto de9 = unzip(chosen("TaxReturn-DE9.zip"));
+  ASSERT_EQ(de9.size(), 1);
+  EXPECT_EQ(de9[0].first, u"TaxReturn-DE9.xml");
+  EXPECT_TRUE(
+      flatten(de9[0].second).contains(u"ReturnDataState/ReturnHeaderState/StateEIN/StateEINValue=12345678"));
+
+  QFile csvFile(chosen("DE9Wages.csv"));
+  ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
+  const QList<QStringList> csv = readCsv(QString::fromLatin1(csvFile.readAll()));
+  ASSERT_EQ(csv.size(), table.size());
+  EXPECT_EQ(states::ca::WageRecordCount, table.size());
+  for (qsizetype i = 0; i < csv.size(); ++i) {
+    ASSERT_EQ(csv[i].size(), 8) << i;
+    EXPECT_EQ(csv[i][3] + u'|' + csv[i][4] + u'|' + csv[i][6], table[i]) << i;
+    EXPECT_EQ(csv[i][0].size(), 9);
+  }
+}
+
+TEST_F(SampleDe9cFiles, CancelRefusalAndTheProgramsOwnNamesWriteNothing) {
+  choose(52, 2025, 1);
+  pressGetPayrollData();
+  box("Text1")->setText(QStringLiteral("123-4567-8"));
+  createElectronicFile([this](states::ca::frmDE6Mag& d) {
+    port->expectSaveFile(std::nullopt);
+    port->expectMessage(QStringLiteral("File creation cancelled"));
+    press(d, "Command1");
+    port->expectSaveFile(chosen("BWK.Ini"));
+    port->expectMessage(
+        QStringLiteral("\"BWK.Ini\" is one of the program's own files. Please choose another name."));
+    press(d, "Command1");
+    d.box("Text5")->setText(QStringLiteral("941031"));
+    port->expectMessage(
+        QStringLiteral("Zip Code Invalid. Must be 5 or 10 positions. Ex: 12345 or 12345-1234"));
+    press(d, "Command1");
+    d.findChild<QRadioButton*>(QStringLiteral("Option2"))->setChecked(true);
+    d.box("Text5")->setText(QStringLiteral("94103"));
+    port->expectSaveFile(shell::WorkDir + u"bwk.mdb");
+    port->expectMessage(
+        QStringLiteral("\"bwk.mdb\" is one of the program's own files. Please choose another name."));
+    press(d, "Command1");
+    press(d, "Command3");
+  });
+  EXPECT_TRUE(port->allUsed());
+  EXPECT_TRUE(QDir(out.path()).isEmpty());
+  EXPECT_FALSE(QFile::exists(shell::WorkDir + u"TempDE-9C.xml"));
+  EXPECT_FALSE(wageTable().isEmpty()) << "the working database is intact";
+}
+
+}  // namespace
