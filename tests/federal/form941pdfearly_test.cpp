@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"f2-42", "55802"},
                    {"f2-31", kNot}}},
         FieldCase{"paid preparer left blank",
-                  [](Return941&) {},
+                  [](Return941& r) { r.preparer.addressLine = QStringLiteral("    "); },
                   {{"f2-38", kNot}, {"f2-39", kNot}, {"f2-33", kNot}, {"f2-42", kNot}, {"c2-5", kNot}}},
         FieldCase{"monthly depositor, a summary box corrected by the user",
                   [](Return941& r) { setBox(r, "Text15B", "1500"); },

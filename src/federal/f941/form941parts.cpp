@@ -112,7 +112,9 @@ void paidPreparer(FormFields& f, const Return941& r, const PreparerTitles& t) {
   if (p.selfEmployed == u"Y") f.mark(latin(t.selfEmployed));
   f.text(latin(t.ein), p.ein);
   for (const char* title : t.ssn) f.text(latin(title), p.ssn);
-  if (t.addressOnlyWhenSet && p.addressLine.isEmpty()) return;
+  // The settings compose the line from its parts with blanks between them, so a preparer without an
+  // address has a line of blanks.
+  if (t.addressOnlyWhenSet && p.addressLine.trimmed().isEmpty()) return;
   if (t.addressWhole) {
     f.text(latin(t.addressWhole), QStringList{p.street, p.city, p.state}.join(u' '));
   } else {

@@ -119,7 +119,8 @@ struct PreparerTitles {
   const char* addressWhole;                   // street, city and state joined by blanks; or
   std::array<const char*, 3> addressParts{};  // street, city and state, when addressWhole is nullptr
   const char* zip;
-  bool addressOnlyWhenSet = false;  // address and ZIP only when the composed address line is not empty
+  bool addressOnlyWhenSet =
+      false;  // address and ZIP only when the composed address line holds more than blanks
 };
 void paidPreparer(FormFields& f, const Return941& r, const PreparerTitles& t);
 
