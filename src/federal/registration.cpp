@@ -111,11 +111,14 @@ void registerFederalReports() {
       base::port().showModal(&base::Form<f941::frm941>::get());
     }
   });
+  // The form's three generations: from 2007, 2005 and 2006, and before 2005.
   shell::registerReportHook(federal941, shell::ReportHook::FormOutput, [] {
     if (shell::SelectedYear >= 2007) {
       f941::Create941BViaAcrobat();
+    } else if (newDialogYear()) {
+      f941::Create941ViaAcrobat2006();
     } else {
-      shell::runCommand({}, QStringLiteral("Form 941 for tax years before 2007"));
+      f941::Create941ViaAcrobat2004();
     }
   });
   // View Form checks the deposit schedule ticked in the dialog of the year, loaded when it is not.

@@ -41,21 +41,43 @@ TEST_P(Templates941, ByYearAndQuarter) {
             QString::fromLatin1(GetParam().file));
 }
 
-INSTANTIATE_TEST_SUITE_P(F941Pdf, Templates941,
-                         ::testing::Values(TemplateCase{"2007", 2007, 3, "Blank94107.pdf"},
-                                           TemplateCase{"2008", 2008, 2, "Blank94108.pdf"},
-                                           TemplateCase{"2010 q1", 2010, 1, "Blank94110.pdf"},
-                                           TemplateCase{"2010 q2", 2010, 2, "Blank94110-2.pdf"},
-                                           TemplateCase{"2015", 2015, 4, "Blank94115.pdf"},
-                                           TemplateCase{"2020 q1", 2020, 1, "Blank94120.pdf"},
-                                           TemplateCase{"2020 q2", 2020, 2, "Blank94120-2.pdf"},
-                                           TemplateCase{"2020 q4", 2020, 4, "Blank94120-3.pdf"},
-                                           TemplateCase{"2021 q3", 2021, 3, "Blank94121-2.pdf"},
-                                           TemplateCase{"2022 q1", 2022, 1, "Blank94122-1.pdf"},
-                                           TemplateCase{"2022 q4", 2022, 4, "Blank94122-2.pdf"},
-                                           TemplateCase{"2023", 2023, 2, "Blank94123.pdf"},
-                                           TemplateCase{"2024", 2024, 1, "Blank94124.pdf"},
-                                           TemplateCase{"2026", 2026, 1, "Blank94125.pdf"}),
+INSTANTIATE_TEST_SUITE_P(
+    F941Pdf, Templates941,
+    ::testing::Values(
+        TemplateCase{"1998", 1998, 1, "Blank94104.pdf"}, TemplateCase{"2004 q4", 2004, 4, "Blank94104.pdf"},
+        TemplateCase{"2005", 2005, 2, "Blank941.pdf"}, TemplateCase{"2006", 2006, 3, "Blank94106.pdf"},
+        TemplateCase{"2007", 2007, 3, "Blank94107.pdf"}, TemplateCase{"2008", 2008, 2, "Blank94108.pdf"},
+        TemplateCase{"2010 q1", 2010, 1, "Blank94110.pdf"},
+        TemplateCase{"2010 q2", 2010, 2, "Blank94110-2.pdf"}, TemplateCase{"2015", 2015, 4, "Blank94115.pdf"},
+        TemplateCase{"2020 q1", 2020, 1, "Blank94120.pdf"},
+        TemplateCase{"2020 q2", 2020, 2, "Blank94120-2.pdf"},
+        TemplateCase{"2020 q4", 2020, 4, "Blank94120-3.pdf"},
+        TemplateCase{"2021 q3", 2021, 3, "Blank94121-2.pdf"},
+        TemplateCase{"2022 q1", 2022, 1, "Blank94122-1.pdf"},
+        TemplateCase{"2022 q4", 2022, 4, "Blank94122-2.pdf"}, TemplateCase{"2023", 2023, 2, "Blank94123.pdf"},
+        TemplateCase{"2024", 2024, 1, "Blank94124.pdf"}, TemplateCase{"2026", 2026, 1, "Blank94125.pdf"}),
+    test::NameByFirstField{});
+
+struct ScheduleBCase {
+  const char* text;
+  int year;
+  const char* file;
+};
+
+class ScheduleBTemplates : public ::testing::TestWithParam<ScheduleBCase> {};
+
+TEST_P(ScheduleBTemplates, ByYear) {
+  EXPECT_EQ(federal::f941::scheduleBTemplate(GetParam().year), QString::fromLatin1(GetParam().file));
+}
+
+INSTANTIATE_TEST_SUITE_P(F941Pdf, ScheduleBTemplates,
+                         ::testing::Values(ScheduleBCase{"2001", 2001, "Blank941b2004.pdf"},
+                                           ScheduleBCase{"2004", 2004, "Blank941b2004.pdf"},
+                                           ScheduleBCase{"2005", 2005, "Blank941b.pdf"},
+                                           ScheduleBCase{"2006", 2006, "Blank941b06.pdf"},
+                                           ScheduleBCase{"2008", 2008, "Blank941b06.pdf"},
+                                           ScheduleBCase{"2009", 2009, "Blank941BNew.pdf"},
+                                           ScheduleBCase{"2025", 2025, "Blank941BNew.pdf"}),
                          test::NameByFirstField{});
 
 // A 2025 first quarter of a monthly depositor with nothing due.
@@ -355,8 +377,10 @@ TEST_F(Sample941Form, AFailedBuildShowsNothingAndLeavesNoOlderReturn) {
   shell::AppFolder = emptyProgramFolder.path() + u'/';
   viewFormMissing("Blank94125.pdf", result());
 
-  // An employer ID that is not nine digits is refused before anything is built.
+  // An employer ID that is not nine digits is refused before anything is built, and the return of
+  // an earlier run goes all the same.
   shell::AppFolder = test::programDir() + u'/';
+  test::writeFile(result(), "last quarter's return");
   box("Text11")->setText(QStringLiteral("94-317658"));
   port->expectMessage(QStringLiteral("The Federal Employer ID must have nine digits, such as 12-3456789."),
                       base::Answer::Ok, QStringLiteral("Invalid Employer ID"));

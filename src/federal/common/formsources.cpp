@@ -41,9 +41,9 @@ CovidBlock currentCovidBlock() {
 }
 
 Preparer currentPreparer() {
-  return {shell::PreparerFirm,  shell::PreparerName, shell::PreparerPhone,  shell::PreparerSelfEmployed,
-          shell::PreparerEin,   shell::PreparerSsn,  shell::PreparerStreet, shell::PreparerCity,
-          shell::PreparerState, shell::PreparerZip};
+  return {shell::PreparerFirm,  shell::PreparerName, shell::PreparerPhone,      shell::PreparerSelfEmployed,
+          shell::PreparerEin,   shell::PreparerSsn,  shell::PreparerStreet,     shell::PreparerCity,
+          shell::PreparerState, shell::PreparerZip,  shell::PreparerAddressLine};
 }
 
 DialogState dialogState(const QWidget* dialog) {

@@ -30,6 +30,7 @@ CovidBlock currentCovidBlock();
 
 struct Preparer {
   QString firm, name, phone, selfEmployed, ein, ssn, street, city, state, zip;
+  QString addressLine = {};  // street, city, state and ZIP code as the settings compose them
 };
 Preparer currentPreparer();
 

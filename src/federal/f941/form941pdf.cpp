@@ -1,39 +1,24 @@
 #include "federal/f941/form941pdf.h"
 
-#include "base/dates.h"
 #include "base/format.h"
 #include "base/forms.h"
-#include "base/numeric.h"
+#include "base/maskeddatebox.h"
+#include "federal/f941/form941parts.h"
+#include "federal/f941/frm941.h"
 #include "federal/f941/frm941new.h"
 #include "federal/linevalues.h"
 #include "payroll/totals.h"
-#include "shell/pdfshow.h"
+#include "shell/programwindow.h"
+#include "shell/qbstate.h"
 #include "shell/selection.h"
-#include "shell/settings.h"
 
 namespace federal::f941 {
 
 namespace {
 
-using dispatch::FormFields;
+using namespace parts;
 
-constexpr int kLast = 9999;
-
-struct Years {
-  int from = 2007;
-  int to = kLast;
-  bool has(int year) const { return year >= from && year <= to; }
-};
 constexpr Years kAll{};
-
-// A dialog box written to the form: split into dollars and cents, or whole when there is no cents
-// field.
-struct BoxRow {
-  const char* box;
-  const char* dollars;
-  const char* cents;  // nullptr: the text whole into `dollars`
-  Years years;
-};
 
 const BoxRow kBoxRows[] = {
     // Lines 1 to 3.
@@ -158,12 +143,6 @@ const CovidRow kCovidRows[] = {
 // The quarter boxes of page 1 and of the voucher: 2007 has a box per quarter, 2008 one group whose
 // buttons take letters (the voucher's in another order), from 2009 a group on page 1 and a box per
 // quarter on the voucher.
-struct QuarterMarks {
-  const char* page1;
-  const char* page1State;
-  const char* voucher;
-  const char* voucherState;
-};
 const QuarterMarks kQuarter2007[] = {{"c1_1(0)", "Yes", "c3_01(0)", "Yes"},
                                      {"c1_2(0)", "Yes", "c3_02(0)", "Yes"},
                                      {"c1_3(0)", "Yes", "c3_03(0)", "Yes"},
@@ -177,63 +156,62 @@ const QuarterMarks kQuarterFrom2009[] = {{"c1_1(0)", "Yes", "c3_01(0)", "Yes"},
                                          {"c1_1(0)", "b", "c3_01b(0)", "Yes"},
                                          {"c1_1(0)", "c", "c3_01c(0)", "Yes"}};
 
-QString latin(const char* text) { return QString::fromLatin1(text); }
+const IdentificationTitles kIdentification = {
+    .einDigits = {"f1_01(0)", "f1_02(0)", "f1_03(0)", "f1_04(0)", "f1_05(0)", "f1_06(0)", "f1_07(0)",
+                  "f1_08(0)", "f1_09(0)"},
+    .einWhole = {"f2_14(0)"},
+    .voucherEinHead = "f3_01(0)",
+    .voucherEinTail = "f3_02(0)",
+    .names = {"f1_10(0)", "d2_75(0)", "f3_05(0)"},
+    .streets = {"f1_12(0)", "f3_06(0)"},
+    .cityLines = {"f3_07(0)"},
+    .city = "f1_13(0)",
+    .state = "f1_14(0)",
+    .zip = "f1_15(0)",
+};
 
-void writeBoxRows(FormFields& f, const Return941& r, const BoxRow* begin, const BoxRow* end) {
-  for (const BoxRow* row = begin; row != end; ++row) {
-    if (!row->years.has(r.year)) continue;
-    if (row->cents) {
-      f.amount(latin(row->dollars), latin(row->cents), r.box(row->box));
-    } else {
-      f.text(latin(row->dollars), r.box(row->box));
-    }
-  }
+const FinalReturnTitles kFinalReturn = {
+    .finalReturn = "c2_04(0)",
+    .dateBox = "Text16",
+    .dateParts = {"f2_11(0)", "f2_12(0)", "f2_13(0)"},
+    .seasonal = "c2_05(0)",
+};
+
+const BalanceTitles kBalance = {
+    .due = {"f1_62(0)", "f1_63(0)"},
+    .voucher = {"f3_03(0)", "f3_04(0)"},
+    .over = {"f1_64(0)", "f1_65(0)"},
+    .overMark = "c1_6(0)",
+    .applyState = "Yes",
+    .refundState = "No",
+    .zero = ZeroDollars::Blank,
+};
+
+// The preparer's address: one line up to 2008, street, city and state apart from 2009.
+PreparerTitles preparerTitles(bool oneAddressLine) {
+  return {.firm = "f2_27(0)",
+          .name = "f2_072(0)",
+          .phone = {"f2_35(0)", "f2_36(0)", "f2_37(0)"},
+          .selfEmployed = "c2_08(0)",
+          .ein = "f2_30(0)",
+          .ssn = {"f2_38(0)", "f2_73(0)"},
+          .addressWhole = oneAddressLine ? "f2_28(0)" : nullptr,
+          .addressParts = {"f2_28(0)", "f2_29(0)", "f2_74(0)"},
+          .zip = "f2_31(0)"};
 }
 
-// A box's amount; nothing when it does not read as one.
-std::optional<Currency> amountOf(const QString& text) { return Currency::parse(text); }
+const TitlePair kMonthlySummary[] = {
+    {"f2_03(0)", "f2_04(0)"}, {"f2_05(0)", "f2_06(0)"}, {"f2_07(0)", "f2_08(0)"}, {"f2_09(0)", "f2_10(0)"}};
 
-void identification(FormFields& f, const Return941& r) {
-  const QString digits = dispatch::einDigits(r.company.ein);
-  f.characters({QStringLiteral("f1_01(0)"), QStringLiteral("f1_02(0)"), QStringLiteral("f1_03(0)"),
-                QStringLiteral("f1_04(0)"), QStringLiteral("f1_05(0)"), QStringLiteral("f1_06(0)"),
-                QStringLiteral("f1_07(0)"), QStringLiteral("f1_08(0)"), QStringLiteral("f1_09(0)")},
-               digits);
-  f.text(QStringLiteral("f3_01(0)"), digits.left(2));
-  f.text(QStringLiteral("f3_02(0)"), digits.mid(2));
-  f.text(QStringLiteral("f2_14(0)"), dispatch::einText(r.company.ein));
-  for (const char* title : {"f1_10(0)", "d2_75(0)", "f3_05(0)"}) f.text(latin(title), r.company.name);
-  for (const char* title : {"f1_12(0)", "f3_06(0)"}) f.text(latin(title), r.company.street);
-  f.text(QStringLiteral("f3_07(0)"), r.company.cityLine);
-  const dispatch::CityLine city = dispatch::splitCityLine(r.company.cityLine);
-  if (!city.zip.isEmpty()) f.text(QStringLiteral("f1_15(0)"), city.zip);
-  f.text(QStringLiteral("f1_14(0)"), city.state);
-  f.text(QStringLiteral("f1_13(0)"), city.city);
-}
-
-void finalReturnAndSeasonal(FormFields& f, const Return941& r) {
-  if (r.isTicked("Check1")) {
-    f.mark(QStringLiteral("c2_04(0)"));
-    if (const auto date = base::parseUsDate(r.box("Text16"))) {
-      f.date(QStringLiteral("f2_11(0)"), QStringLiteral("f2_12(0)"), QStringLiteral("f2_13(0)"), *date);
-    }
-  }
-  if (r.isTicked("Check2")) f.mark(QStringLiteral("c2_05(0)"));
-}
-
-void quarterBoxes(FormFields& f, const Return941& r) {
-  const int q = r.quarter.toInt();
-  if (q < 1 || q > 4) return;
-  const QuarterMarks& m = (r.year == 2007   ? kQuarter2007
-                           : r.year == 2008 ? kQuarter2008
-                                            : kQuarterFrom2009)[q - 1];
-  f.mark(latin(m.page1), latin(m.page1State));
-  f.mark(latin(m.voucher), latin(m.voucherState));
+std::span<const QuarterMarks, 4> quarterMarks(int year) {
+  if (year == 2007) return kQuarter2007;
+  if (year == 2008) return kQuarter2008;
+  return kQuarterFrom2009;
 }
 
 void depositsAndRefundableCredits(FormFields& f, const Return941& r) {
   if (r.year < 2009) return;
-  if (const auto deposits = amountOf(r.box("Text11"))) {
+  if (const auto deposits = Currency::parse(r.box("Text11"))) {
     const Currency total = depositsAndCredits(r, *deposits);
     f.money(QStringLiteral("f13e-d"), QStringLiteral("f13e-c"), total);
     if (r.year <= 2021)
@@ -242,48 +220,6 @@ void depositsAndRefundableCredits(FormFields& f, const Return941& r) {
   for (const MoneyRow& row : kRefundableCredits) {
     if (row.years.has(r.year)) f.money(latin(row.dollars), latin(row.cents), row.value(r));
   }
-}
-
-void balanceOrOverpayment(FormFields& f, const Return941& r) {
-  if (balanceDue(r)) {
-    const Currency due = amountOf(r.box("Text12")).value_or(Currency());
-    f.money(QStringLiteral("f1_62(0)"), QStringLiteral("f1_63(0)"), due);
-    f.money(QStringLiteral("f3_03(0)"), QStringLiteral("f3_04(0)"), due);
-    return;
-  }
-  const Currency over = amountOf(r.box("Text13")).value_or(Currency());
-  if (over.isZero()) {
-    f.text(QStringLiteral("f1_63(0)"), QStringLiteral("00"));
-    return;
-  }
-  f.money(QStringLiteral("f1_64(0)"), QStringLiteral("f1_65(0)"), over);
-  f.mark(QStringLiteral("c1_6(0)"), r.isTicked("Check3") ? QStringLiteral("Yes") : QStringLiteral("No"));
-}
-
-void depositStateAndPreparer(FormFields& f, const Return941& r) {
-  const QString state = r.box("Text14");
-  f.text(QStringLiteral("f2_01(0)"), state.left(1));
-  f.text(QStringLiteral("f2_02(0)"), state.right(1));
-  const Preparer941& p = r.preparer;
-  f.text(QStringLiteral("f2_27(0)"), p.firm);
-  f.text(QStringLiteral("f2_072(0)"), p.name);
-  if (base::isNumeric(p.phone.left(3))) {
-    f.text(QStringLiteral("f2_35(0)"), p.phone.left(3));
-    f.text(QStringLiteral("f2_36(0)"), p.phone.mid(4, 3));
-    f.text(QStringLiteral("f2_37(0)"), p.phone.right(4));
-  }
-  if (p.selfEmployed == u"Y") f.mark(QStringLiteral("c2_08(0)"));
-  f.text(QStringLiteral("f2_30(0)"), p.ein);
-  f.text(QStringLiteral("f2_38(0)"), p.ssn);
-  f.text(QStringLiteral("f2_73(0)"), p.ssn);
-  if (r.year <= 2008) {
-    f.text(QStringLiteral("f2_28(0)"), QStringList{p.street, p.city, p.state}.join(u' '));
-  } else {
-    f.text(QStringLiteral("f2_28(0)"), p.street);
-    f.text(QStringLiteral("f2_29(0)"), p.city);
-    f.text(QStringLiteral("f2_74(0)"), p.state);
-  }
-  f.text(QStringLiteral("f2_31(0)"), p.zip);
 }
 
 void covidLines(FormFields& f, const Return941& r) {
@@ -303,24 +239,14 @@ void depositSchedule(FormFields& f, const Return941& r) {
     case DepositSchedule::SmallAmount:
       f.mark(QStringLiteral("c2_01(0)"), QStringLiteral("Yes"));
       return;
-    case DepositSchedule::Monthly: {
+    case DepositSchedule::Monthly:
       if (r.year == 2007) {
         f.mark(QStringLiteral("c2_02(0)"));
       } else {
         f.mark(QStringLiteral("c2_01(0)"), r.year == 2008 ? QStringLiteral("a") : QStringLiteral("No"));
       }
-      const std::pair<const char*, const char*> months[] = {{"f2_03(0)", "f2_04(0)"},
-                                                            {"f2_05(0)", "f2_06(0)"},
-                                                            {"f2_07(0)", "f2_08(0)"},
-                                                            {"f2_09(0)", "f2_10(0)"}};
-      const char* boxes[] = {"Text15A", "Text15B", "Text15C", "Text15D"};
-      for (int i = 0; i < 4; ++i) {
-        // The summary is open to the user's correction and not checked there: read it as an amount
-        // so that "1500" is written 1,500 and 00; a text that is no amount is split as it stands.
-        f.boxAmount(latin(months[i].first), latin(months[i].second), r.box(boxes[i]));
-      }
+      monthlySummary(f, r, kMonthlySummary);
       return;
-    }
     case DepositSchedule::Semiweekly:
       if (r.year == 2007) {
         f.mark(QStringLiteral("c2_03(0)"));
@@ -332,9 +258,20 @@ void depositSchedule(FormFields& f, const Return941& r) {
   }
 }
 
+std::pair<QString, QString> scheduleBDay(int month, int day) {
+  return {QStringLiteral("f1-%1").arg(64 * month + 2 * day - 55),
+          QStringLiteral("f1-%1").arg(64 * month + 2 * day - 54)};
+}
+std::pair<QString, QString> scheduleBMonth(int month) {
+  return {QStringLiteral("f1-%1").arg(64 * month + 9), QStringLiteral("f1-%1").arg(64 * month + 10)};
+}
+
 }  // namespace
 
 QString template941(int year, int quarter) {
+  if (year < 2005) return QStringLiteral("Blank94104.pdf");
+  if (year == 2005) return QStringLiteral("Blank941.pdf");
+  if (year == 2006) return QStringLiteral("Blank94106.pdf");
   if (year == 2010)
     return quarter == 1 ? QStringLiteral("Blank94110.pdf") : QStringLiteral("Blank94110-2.pdf");
   if (year == 2020) {
@@ -346,12 +283,13 @@ QString template941(int year, int quarter) {
     return quarter == 1 ? QStringLiteral("Blank94121.pdf") : QStringLiteral("Blank94121-2.pdf");
   if (year == 2022)
     return quarter == 1 ? QStringLiteral("Blank94122-1.pdf") : QStringLiteral("Blank94122-2.pdf");
-  if (year >= 2007 && year <= 2024)
-    return QStringLiteral("Blank941%1.pdf").arg(year % 100, 2, 10, QLatin1Char('0'));
+  if (year <= 2024) return QStringLiteral("Blank941%1.pdf").arg(year % 100, 2, 10, QLatin1Char('0'));
   return QStringLiteral("Blank94125.pdf");
 }
 
 QString scheduleBTemplate(int year) {
+  if (year < 2005) return QStringLiteral("Blank941b2004.pdf");
+  if (year == 2005) return QStringLiteral("Blank941b.pdf");
   return year < 2009 ? QStringLiteral("Blank941b06.pdf") : QStringLiteral("Blank941BNew.pdf");
 }
 
@@ -362,22 +300,21 @@ DepositSchedule depositScheduleOf(const Return941& r) {
 }
 
 bool balanceDue(const Return941& r) {
-  const QString due = r.box("Text12");
+  const QString due = r.box(balanceDueBox(r.year));
   return due != u".00" && !due.isEmpty();
 }
 
 FormFields fields941(const Return941& r) {
   FormFields f;
-  identification(f, r);
-  finalReturnAndSeasonal(f, r);
-  quarterBoxes(f, r);
-  writeBoxRows(f, r, std::begin(kBoxRows), std::end(kBoxRows));
-  if (r.year > 2010 || (r.year == 2010 && r.quarter != u"1")) {
-    writeBoxRows(f, r, std::begin(kExemptionRows), std::end(kExemptionRows));
-  }
+  identification(f, r, kIdentification);
+  finalReturnAndSeasonal(f, r, kFinalReturn);
+  quarterBoxes(f, r, quarterMarks(r.year));
+  writeBoxRows(f, r, kBoxRows);
+  if (r.year > 2010 || (r.year == 2010 && r.quarter != u"1")) writeBoxRows(f, r, kExemptionRows);
   depositsAndRefundableCredits(f, r);
-  balanceOrOverpayment(f, r);
-  depositStateAndPreparer(f, r);
+  balanceOrOverpayment(f, r, kBalance);
+  depositState(f, r, "f2_01(0)", "f2_02(0)");
+  paidPreparer(f, r, preparerTitles(r.year <= 2008));
   covidLines(f, r);
   depositSchedule(f, r);
   return f;
@@ -397,15 +334,7 @@ FormFields scheduleBFields(const Return941& r) {
                                  : q == u"2" ? QStringLiteral("Yes1")
                                  : q == u"3" ? QStringLiteral("Yes2")
                                              : QStringLiteral("Yes3"));
-  const auto field = [](int number) { return QStringLiteral("f1-%1").arg(number); };
-  for (int m = 1; m <= 3; ++m) {
-    for (int d = 1; d <= 31; ++d) {
-      const Currency amount = r.liability[std::size_t((m - 1) * 31 + d)];
-      if (!amount.isZero()) f.money(field(64 * m + 2 * d - 55), field(64 * m + 2 * d - 54), amount);
-    }
-    f.money(field(64 * m + 9), field(64 * m + 10), r.liability[std::size_t(93 + m)]);
-  }
-  f.money(field(203), field(204), r.liability[97]);
+  liabilities(f, r, {scheduleBDay, scheduleBMonth, {"f1-203", "f1-204"}}, ZeroDollars::Blank);
   return f;
 }
 
@@ -414,9 +343,17 @@ Return941 currentReturn941() {
   r.year = shell::SelectedYear;
   r.quarter = shell::QuarterNumber;
   r.company = dispatch::companyBlock();
-  DialogState dialog = dialogState(base::Form<frm941New>::peek());
-  r.boxes = std::move(dialog.boxes);
-  r.ticked = std::move(dialog.ticked);
+  if (const QWidget* w = shell::programMainWindow()) {
+    if (const auto* box = w->findChild<const base::MaskedDateBox*>(QStringLiteral("MaskEdBox3")))
+      r.quarterEnded = box->text().trimmed();
+  }
+  r.periodEnd = shell::ToDateShort;
+  // The dialog of the tax year: the return's lines changed in 2005.
+  const QWidget* dialog = r.year >= 2005 ? static_cast<const QWidget*>(base::Form<frm941New>::peek())
+                                         : static_cast<const QWidget*>(base::Form<frm941>::peek());
+  DialogState state = dialogState(dialog);
+  r.boxes = std::move(state.boxes);
+  r.ticked = std::move(state.ticked);
   r.researchCredit = ResearchCredit;
   r.covid = currentCovidBlock();
   r.preparer = currentPreparer();
@@ -424,25 +361,6 @@ Return941 currentReturn941() {
   return r;
 }
 
-void Create941BViaAcrobat() {
-  if (!dispatch::readerClosed()) return;
-
-  const Return941 r = currentReturn941();
-  const auto stop = [] { shell::ContinueFlag = QStringLiteral("N"); };
-  if (!dispatch::employerIdAccepted(r.company.ein)) return stop();
-  const DepositSchedule schedule = depositScheduleOf(r);
-  const QStringList pageFiles = {QStringLiteral("FilledIn9411.pdf"), QStringLiteral("FilledIn9412.pdf")};
-  dispatch::FormBuild build(QStringLiteral("FilledIn941.pdf"), pageFiles);
-  if (!build.load(template941(r.year, r.quarter.toInt())) || !build.fill(fields941(r))) return stop();
-  if (!balanceDue(r) && build.kit().PageCount() >= 5 && !build.deletePages(5, 1)) return stop();
-  if (schedule != DepositSchedule::Semiweekly) {
-    if (!build.save()) return stop();
-  } else if (!build.retitleAll(QStringLiteral("-1")) || !build.savePage(pageFiles[0]) ||
-             !build.load(scheduleBTemplate(r.year)) || !build.fill(scheduleBFields(r)) ||
-             !build.savePage(pageFiles[1]) || !build.merge()) {
-    return stop();
-  }
-  shell::OpenFilledPDF(QStringLiteral("FilledIn941.pdf"));
-}
+void Create941BViaAcrobat() { build941({fields941, scheduleBFields, 5}); }
 
 }  // namespace federal::f941
