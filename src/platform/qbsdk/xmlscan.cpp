@@ -1,15 +1,25 @@
 #include "platform/qbsdk/xmlscan.h"
 
+#include <array>
 #include <cstring>
 
 namespace platform::qbsdk {
 namespace {
 
 bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
-bool isNameChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
-         c == '.' || c == ':' || static_cast<unsigned char>(c) >= 0x80;
-}
+
+// Bytes that may be part of a name: letters, digits, "_", "-", ".", ":" and every byte of a
+// multi-byte character. A table, as every tag of a large answer passes through it.
+constexpr std::array<bool, 256> kNameChar = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    table[static_cast<std::size_t>(c)] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                                         (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.' ||
+                                         c == ':' || c >= 0x80;
+  }
+  return table;
+}();
+bool isNameChar(char c) { return kNameChar[static_cast<unsigned char>(c)]; }
 
 void appendCodePoint(QByteArray& out, char32_t cp) {
   if (cp < 0x80) {
@@ -113,7 +123,8 @@ QByteArrayView XmlScanner::parseName() {
   return data_.sliced(start, pos_ - start);
 }
 
-void XmlScanner::parseStartTag() {
+// The name and attributes of a start tag at '<', up to and over its '>' or "/>"; true for "/>".
+bool XmlScanner::parseTag() {
   ++pos_;  // '<'
   name_ = parseName();
   attrs_.clear();
@@ -124,15 +135,12 @@ void XmlScanner::parseStartTag() {
     const char c = data_[pos_];
     if (c == '>') {
       ++pos_;
-      open_.push_back(name_);
-      return;
+      return false;
     }
     if (c == '/') {
       if (pos_ + 1 >= data_.size() || data_[pos_ + 1] != '>') fail("'>' expected");
       pos_ += 2;
-      open_.push_back(name_);
-      pendingEnd_ = true;
-      return;
+      return true;
     }
     if (pos_ == before) fail("space expected between attributes");
     Attr a;
@@ -143,17 +151,41 @@ void XmlScanner::parseStartTag() {
     skipSpace();
     if (pos_ >= data_.size() || (data_[pos_] != '"' && data_[pos_] != '\'')) fail("quoted value expected");
     const char quote = data_[pos_++];
-    const char* end = static_cast<const char*>(
-        std::memchr(data_.data() + pos_, quote, static_cast<std::size_t>(data_.size() - pos_)));
-    if (!end) fail("unterminated attribute value");
-    a.value = data_.sliced(pos_, end - (data_.data() + pos_));
-    if (a.value.contains('<')) fail("'<' in an attribute value");
-    pos_ = end - data_.data() + 1;
+    // Values are short: one pass finds the closing quote and refuses a '<' on the way.
+    const qsizetype start = pos_;
+    const char* d = data_.data();
+    while (pos_ < data_.size() && d[pos_] != quote) {
+      if (d[pos_] == '<') fail("'<' in an attribute value");
+      ++pos_;
+    }
+    if (pos_ >= data_.size()) fail("unterminated attribute value");
+    a.value = data_.sliced(start, pos_ - start);
+    ++pos_;
     for (const Attr& other : attrs_) {
-      if (other.name == a.name) fail("duplicate attribute");
+      if (sameBytes(other.name, a.name)) fail("duplicate attribute");
     }
     attrs_.push_back(a);
   }
+}
+
+void XmlScanner::parseStartTag() {
+  const bool empty = parseTag();
+  open_.push_back(name_);
+  pendingEnd_ = empty;
+}
+
+bool XmlScanner::readEmptyChild() {
+  if (pendingEnd_ || !started_ || open_.empty()) return false;
+  const qsizetype at = pos_;
+  skipSpace();
+  if (pos_ + 1 < data_.size() && data_[pos_] == '<' && isNameChar(data_[pos_ + 1])) {
+    if (parseTag()) {
+      token_ = EndElement;
+      return true;
+    }
+  }
+  pos_ = at;
+  return false;
 }
 
 void XmlScanner::parseEndTag() {
@@ -162,7 +194,7 @@ void XmlScanner::parseEndTag() {
   skipSpace();
   if (pos_ >= data_.size() || data_[pos_] != '>') fail("'>' expected");
   ++pos_;
-  if (open_.empty() || open_.back() != name_) fail("end tag does not match");
+  if (open_.empty() || !sameBytes(open_.back(), name_)) fail("end tag does not match");
   open_.pop_back();
 }
 
@@ -233,7 +265,7 @@ XmlScanner::Token XmlScanner::next() {
 
 std::optional<QByteArrayView> XmlScanner::attribute(QByteArrayView name) const {
   for (const Attr& a : attrs_) {
-    if (a.name == name) return a.value;
+    if (sameBytes(a.name, name)) return a.value;
   }
   return std::nullopt;
 }
