@@ -92,8 +92,14 @@ XmlScanner::XmlScanner(QByteArrayView data) : data_(data) {
 
 void XmlScanner::fail(const char* what) const { throw XmlScanError(what, pos_); }
 
+// The scanning loops work on local copies of the position: a loop that steps a member has to
+// store it at every byte, and every tag of a large answer passes through them.
 void XmlScanner::skipSpace() {
-  while (pos_ < data_.size() && isSpace(data_[pos_])) ++pos_;
+  const char* d = data_.data();
+  const qsizetype n = data_.size();
+  qsizetype p = pos_;
+  while (p < n && isSpace(d[p])) ++p;
+  pos_ = p;
 }
 
 // Comments, processing instructions and space outside the root element.
@@ -117,10 +123,14 @@ void XmlScanner::skipMisc() {
 }
 
 QByteArrayView XmlScanner::parseName() {
+  const char* d = data_.data();
+  const qsizetype n = data_.size();
   const qsizetype start = pos_;
-  while (pos_ < data_.size() && isNameChar(data_[pos_])) ++pos_;
-  if (pos_ == start) fail("a name was expected");
-  return data_.sliced(start, pos_ - start);
+  qsizetype p = start;
+  while (p < n && isNameChar(d[p])) ++p;
+  if (p == start) fail("a name was expected");
+  pos_ = p;
+  return QByteArrayView(d + start, p - start);
 }
 
 // The name and attributes of a start tag at '<', up to and over its '>' or "/>"; true for "/>".
@@ -154,13 +164,14 @@ bool XmlScanner::parseTag() {
     // Values are short: one pass finds the closing quote and refuses a '<' on the way.
     const qsizetype start = pos_;
     const char* d = data_.data();
-    while (pos_ < data_.size() && d[pos_] != quote) {
-      if (d[pos_] == '<') fail("'<' in an attribute value");
-      ++pos_;
-    }
-    if (pos_ >= data_.size()) fail("unterminated attribute value");
-    a.value = data_.sliced(start, pos_ - start);
-    ++pos_;
+    const qsizetype n = data_.size();
+    qsizetype p = start;
+    while (p < n && d[p] != quote && d[p] != '<') ++p;
+    pos_ = p;
+    if (p >= n) fail("unterminated attribute value");
+    if (d[p] == '<') fail("'<' in an attribute value");
+    a.value = QByteArrayView(d + start, p - start);
+    pos_ = p + 1;
     for (const Attr& other : attrs_) {
       if (sameBytes(other.name, a.name)) fail("duplicate attribute");
     }
