@@ -26,12 +26,14 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <time.h>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
+#include <array>
 #include <map>
 
 namespace {
@@ -213,6 +215,13 @@ void resetPeakResident() {
   if (clear.open(QIODevice::WriteOnly)) clear.write("5");
 }
 
+// This thread's processor time so far, in milliseconds: the stages' own counters.
+double cpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 void BM_GatherRoad(benchmark::State& state, bool wholeYear) {
   RecordingPort port;
   base::setPort(&port);
@@ -222,20 +231,33 @@ void BM_GatherRoad(benchmark::State& state, bool wholeYear) {
   shell::ToDateShort = wholeYear ? QDate(2025, 12, 31) : QDate(2025, 3, 31);
   shell::WholeYearPeriod = wholeYear ? QStringLiteral("Y") : QStringLiteral("N");
   double ownMb = 0;
+  // Each stage's processor time, summed over the iterations: the answer read, the employee rows
+  // written, the payroll file written, the import.
+  std::array<double, 4> stageMs{};
   for (auto _ : state) {
     state.PauseTiming();
     malloc_trim(0);  // what earlier iterations freed goes back, so the peak shows this one's need
     const long before = residentKb().first;
     resetPeakResident();
     state.ResumeTiming();
+    double at = cpuMs();
+    const auto stage = [&](std::size_t k) {
+      const double now = cpuMs();
+      stageMs[k] += now - at;
+      at = now;
+    };
     shell::QbResponseSet = qb::MsgSetResponse::fromXml(road.answerXml);
     shell::QbResponseList = shell::ResponseListHandle(shell::QbResponseSet);
+    stage(0);
     shell::ContinueFlag = QStringLiteral("Y");
     shell::WorkDb.execute(QStringLiteral("DeleteAll"));
     shell::WorkDb.execute(QStringLiteral("DeleteEmployees"));
     quickbooks::GetEmployeeDataBWR();
+    stage(1);
     payroll::CreateQMPayrollFileBWR();
+    stage(2);
     payroll::GetPayrollDataTaxItemBWR();
+    stage(3);
     benchmark::DoNotOptimize(payroll::IncomeTaxWithheld);
     state.PauseTiming();
     ownMb = std::max(ownMb, static_cast<double>(residentKb().second - before) / 1024.0);
@@ -253,6 +275,11 @@ void BM_GatherRoad(benchmark::State& state, bool wholeYear) {
   state.counters["rows"] = static_cast<double>(road.rows);
   state.counters["QB ms"] = road.quickBooksMs;
   state.counters["own MB"] = ownMb;
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["read ms"] = stageMs[0] / runs;
+  state.counters["rows ms"] = stageMs[1] / runs;
+  state.counters["file ms"] = stageMs[2] / runs;
+  state.counters["import ms"] = stageMs[3] / runs;
 }
 
 // One benchmark a report, each fitted over the four company sizes.

@@ -12,6 +12,35 @@ namespace {
 
 constexpr std::int64_t kMaxRaw = std::numeric_limits<std::int64_t>::max();
 
+// The plain form "-1234.56": an optional minus, 1 to 14 digits, and optionally a point with 1 to 4
+// digits; nothing around it. Every amount of a payroll report is written so, and reading it
+// directly spares the general reader's work. Anything else gives nothing and goes the general way.
+template <typename Char>
+std::optional<std::int64_t> plainRaw(const Char* p, qsizetype n) {
+  qsizetype i = 0;
+  const bool negative = n > 0 && p[0] == '-';
+  if (negative) ++i;
+  const auto digit = [](Char c) { return c >= '0' && c <= '9'; };
+  std::int64_t whole = 0;
+  const qsizetype wholeStart = i;
+  while (i < n && digit(p[i]) && i - wholeStart < 14) whole = whole * 10 + (p[i++] - '0');
+  if (i == wholeStart) return std::nullopt;
+  std::int64_t fraction = 0;
+  int decimals = 0;
+  if (i < n && p[i] == '.') {
+    ++i;
+    while (i < n && digit(p[i]) && decimals < 4) {
+      fraction = fraction * 10 + (p[i++] - '0');
+      ++decimals;
+    }
+    if (decimals == 0) return std::nullopt;
+  }
+  if (i != n) return std::nullopt;
+  for (int k = decimals; k < 4; ++k) fraction *= 10;
+  const std::int64_t raw = whole * Currency::kScale + fraction;
+  return negative ? -raw : raw;
+}
+
 }  // namespace
 
 Currency Currency::fromDouble(double value) {
@@ -22,7 +51,18 @@ Currency Currency::fromDouble(double value) {
   return fromRaw(static_cast<std::int64_t>(std::nearbyint(scaled)));
 }
 
+std::optional<Currency> Currency::parse(QByteArrayView utf8) {
+  if (const auto raw = plainRaw(utf8.data(), utf8.size())) return fromRaw(*raw);
+  return parse(QString::fromUtf8(utf8));
+}
+
+std::optional<Currency> Currency::parse(QStringView text) {
+  if (const auto raw = plainRaw(text.utf16(), text.size())) return fromRaw(*raw);
+  return parse(text.toString());
+}
+
 std::optional<Currency> Currency::parse(const QString& text) {
+  if (const auto raw = plainRaw(text.utf16(), text.size())) return fromRaw(*raw);
   const auto d = scanNumericText(text);
   if (!d) return std::nullopt;
   // value * 10^4 = digits * 10^(power + 4), rounded half to even on the dropped digits.

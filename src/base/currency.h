@@ -7,7 +7,9 @@
 //  * display patterns (base/format.h) round a half away from zero at the pattern's decimals.
 // Arithmetic is exact; a result outside the range throws std::overflow_error.
 
+#include <QtCore/QByteArrayView>
 #include <QtCore/QString>
+#include <QtCore/QStringView>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -39,6 +41,10 @@ class Currency {
   // floating point on the way). Returns nothing for a text that is not such a number or is out of
   // range.
   static std::optional<Currency> parse(const QString& text);
+  // The same for UTF-8 bytes; the plain form QuickBooks and the payroll files use ("-1234.56")
+  // is read without making a QString.
+  static std::optional<Currency> parse(QByteArrayView utf8);
+  static std::optional<Currency> parse(QStringView text);
 
   constexpr std::int64_t raw() const { return raw_; }
   double toDouble() const { return static_cast<double>(raw_) / kScale; }

@@ -46,6 +46,19 @@ bool fitsPayrollFile(QStringView text) {
   return fitsCodePage(text);
 }
 
+bool isPlainFileText(QByteArrayView utf8) {
+  // Every cell of a large report passes here: a table answers for each byte at once.
+  static constexpr std::array<bool, 256> kPlain = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 0x80; ++c) table[static_cast<std::size_t>(c)] = c != '\t' && c != '\r' && c != '\n';
+    return table;
+  }();
+  for (const char c : utf8) {
+    if (!kPlain[static_cast<unsigned char>(c)]) return false;
+  }
+  return true;
+}
+
 QString payrollFileSpelling(QStringView text) {
   QString out;
   out.reserve(text.size());
@@ -106,29 +119,52 @@ void FileNameKind::clear() {
   changed_.clear();
 }
 
-void reservePayrollFileNames(const platform::qbsdk::ReportRet& report,
-                             std::initializer_list<int> nameColumns) {
+namespace {
+
+// Calls heading(text) for each item heading and name(UTF-8 bytes) for each value of the name
+// columns, until one returns false; returns whether it went through them all.
+template <typename Heading, typename Name>
+bool forEachFileName(const platform::qbsdk::ReportRet& report, std::initializer_list<int> nameColumns,
+                     Heading heading, Name name) {
   namespace qb = platform::qbsdk;
-  PayrollFileNames.clear();
-  if (!report.hasReportData() || !report.hasRowList()) return;
   const int rows = report.rowCount();
   for (int i = 0; i < rows; ++i) {
     const qb::ReportRow row = report.rowAt(i);
     if (row.kind() == qb::kTextRow) {
-      PayrollFileNames.items.reserve(row.textValue().getValue());
+      if (!heading(row.textValue().getValue())) return false;
       continue;
     }
     if (row.kind() != qb::kDataRow) continue;
     const int count = row.colDataCount();
     for (int j = 0; j < count; ++j) {
       const qb::ColData datum = row.colDataAt(j);
-      if (!datum.colId().isSet() || !datum.value().isSet()) continue;
-      const int id = datum.colId().getValue();
-      if (std::find(nameColumns.begin(), nameColumns.end(), id) != nameColumns.end()) {
-        PayrollFileNames.employees.reserve(datum.value().getValue());
-      }
+      const qb::IntHolder id = datum.colId();
+      if (!id.isSet() ||
+          std::find(nameColumns.begin(), nameColumns.end(), id.getValue()) == nameColumns.end())
+        continue;
+      if (const auto value = datum.utf8Value(); value && !name(*value)) return false;
     }
   }
+  return true;
+}
+
+}  // namespace
+
+void reservePayrollFileNames(const platform::qbsdk::ReportRet& report,
+                             std::initializer_list<int> nameColumns) {
+  PayrollFileNames.clear();
+  if (!report.hasReportData() || !report.hasRowList()) return;
+  if (forEachFileName(report, nameColumns, fitsPayrollFile, isPlainFileText)) return;
+  forEachFileName(
+      report, nameColumns,
+      [](const QString& heading) {
+        PayrollFileNames.items.reserve(heading);
+        return true;
+      },
+      [](QByteArrayView name) {
+        PayrollFileNames.employees.reserve(QString::fromUtf8(name));
+        return true;
+      });
 }
 
 void notePayrollFileNames() {

@@ -15,6 +15,7 @@
 // Employee names and item names are kept apart; each kind starts empty with every payroll file
 // (PayrollFileNames.clear()).
 
+#include <QtCore/QByteArrayView>
 #include <QtCore/QHash>
 #include <QtCore/QSet>
 #include <QtCore/QString>
@@ -29,6 +30,10 @@ namespace payroll {
 
 // True when the text can go into payroll.txt as it stands.
 bool fitsPayrollFile(QStringView text);
+// True when UTF-8 text is plain ASCII without a TAB, CR or LF: it fits payroll.txt as it stands and
+// its bytes are already the file's (the code page spells ASCII alike). A quick test on a report's
+// bytes; text that fails it may still fit.
+bool isPlainFileText(QByteArrayView utf8);
 // The spelling nearest to the text that fits payroll.txt (before any " #n" for uniqueness).
 QString payrollFileSpelling(QStringView text);
 
@@ -65,7 +70,8 @@ struct PayrollFileNameMap {
 extern PayrollFileNameMap PayrollFileNames;
 
 // Starts PayrollFileNames afresh for a payroll detail report: every item heading and every value of
-// the name columns (report column ids) is reserved as it stands.
+// the name columns (report column ids) is reserved as it stands. (Reserved names only matter when
+// a name has to be changed, so when every one of them is plain text none is kept.)
 void reservePayrollFileNames(const platform::qbsdk::ReportRet& report,
                              std::initializer_list<int> nameColumns);
 // Names each changed name among the gathering's warnings ("\"Łucja Kowalska\" as \"Lucja Kowalska\"").

@@ -1,5 +1,6 @@
 #include "payroll/taxitemfile.h"
 
+#include "base/ansi.h"
 #include "base/format.h"
 #include "base/msgport.h"
 #include "payroll/filenames.h"
@@ -61,6 +62,12 @@ bool isAdditionalMedicare(const QString& w2Tracking) {
 // The whole-number value of a transaction number, as the platform converts text to a whole number.
 qint64 transactionNumber(const QString& text) { return amountOf(text).roundToEvenDollars(); }
 
+// amountOf() for a report's UTF-8 value.
+Currency amountOfUtf8(QByteArrayView utf8) {
+  if (const auto value = Currency::parse(utf8)) return *value;
+  return amountOf(QString::fromUtf8(utf8));
+}
+
 class TaxItemWriter {
  public:
   explicit TaxItemWriter(AnsiTextWriter& out) : out_(out) {}
@@ -113,58 +120,91 @@ class TaxItemWriter {
     if (items.noMatch()) return;
     item_ = {items[QStringLiteral("W2Tracking")].toString(), items[QStringLiteral("State")].toString(),
              items[QStringLiteral("Locality")].toString()};
+    additionalMedicare_ = isAdditionalMedicare(item_.w2Tracking);
     const ItemChoice choice{report_->items, shell::IsUIReport == u"Y", shell::IsStateWHReport == u"Y",
                             shell::IsFederalReport == u"Y", shell::SelectedReportState};
     keep_ = keepsItem(choice, item_);
     if (keep_) out_.writeLine(QString(PayrollFileNames.items.written(name) + QString(cells_, u'\t') + u' '));
   }
 
+  // A cell as the file takes it: the value's own bytes when they are plain ASCII without a TAB,
+  // CR or LF (the code page spells ASCII alike, so nothing needs converting), else its text
+  // converted into `own`. Nearly every value of a report is plain, and reading a quarter's half
+  // million rows through QStrings cost more than the rest of the writing.
+  static QByteArrayView fileCell(QByteArrayView utf8, QByteArray& own, QString (*convert)(const QString&)) {
+    if (isPlainFileText(utf8)) return utf8;
+    own.resize(0);
+    base::appendAnsi(own, convert(QString::fromUtf8(utf8)));
+    return own;
+  }
+  static QString employeeSpelling(const QString& name) { return PayrollFileNames.employees.written(name); }
+  static QString cellText(const QString& text) { return fileCellText(text); }
+
   void dataRow(const qb::ReportRow& row) {
     // Cells 1..10 of this row; the Type and the Wage Base are this row's own, never an earlier row's.
-    std::array<QString, 11> cell;
-    QString type;
+    std::array<QByteArrayView, 11> cell{};
+    QByteArrayView type;
     Currency wageBase;
     const bool form943 = layout_ == TaxItemLayout::Form943;
     const int wageBaseColumn = form943 ? 8 : 7;
-    forEachColumn(row, [&](int column, const QString& text) {
+    const int count = row.colDataCount();
+    for (int k = 0; k < count; ++k) {
+      const qb::ColData datum = row.colDataAt(k);
+      const qb::IntHolder id = datum.colId();
+      const std::optional<QByteArrayView> value = datum.utf8Value();
+      if (!id.isSet() || !value) continue;
+      const int column = id.getValue();
+      const QByteArrayView text = *value;
+      const auto at = static_cast<std::size_t>(column - 1);
       if (column == 2) type = text;
-      if (column == wageBaseColumn) wageBase = amountOf(text);
+      if (column == wageBaseColumn) wageBase = amountOfUtf8(text);
       if (isNameColumn(column)) {
-        cell[static_cast<std::size_t>(column - 1)] = PayrollFileNames.employees.written(text);
+        cell[at] = fileCell(text, own_[at], employeeSpelling);
       } else if (column >= 2 && column <= 10) {
-        cell[static_cast<std::size_t>(column - 1)] = fileCellText(text);
+        cell[at] = fileCell(text, own_[at], cellText);
       } else if (column == 11) {
         if (form943) {
-          cell[10] = fileCellText(text);
+          cell[10] = fileCell(text, own_[10], cellText);
         } else {
-          takeRate(amountOf(text));
+          takeRate(amountOfUtf8(text));
         }
       }
-    });
+    }
 
-    const qint64 transaction = transactionNumber(row.colDataAt(row.colDataCount() - 1).value().getValue());
-    if ((type == u"Liability Adjust" || type == u"YTD Adjustment") && transaction == previousTransaction_) {
+    const qb::ColData last = row.colDataAt(count - 1);
+    const std::optional<QByteArrayView> lastValue = last.utf8Value();
+    // An unset value fails as reading it as text does.
+    const qint64 transaction = lastValue ? amountOfUtf8(*lastValue).roundToEvenDollars()
+                                         : transactionNumber(last.value().getValue());
+    if ((type == "Liability Adjust" || type == "YTD Adjustment") && transaction == previousTransaction_) {
       // A later line of the same adjustment transaction under this item goes in with no wages and
       // twice its amount. The returns have always read repeated adjustment lines this way, so it
       // stays, although such a transaction then counts for more than its lines in QuickBooks.
       const std::size_t shift = form943 ? 1 : 0;
-      cell[5 + shift] = QStringLiteral("0.00");
-      cell[6 + shift] = QStringLiteral("0.00");
-      QString& amount = cell[8 + shift];
-      amount = amount.isEmpty() ? QStringLiteral("0") : base::invariantNumberText(amountOf(amount) * 2);
+      cell[5 + shift] = "0.00";
+      cell[6 + shift] = "0.00";
+      const std::size_t at = 8 + shift;
+      if (cell[at].isEmpty()) {
+        cell[at] = "0";
+      } else {
+        const QString doubled = base::invariantNumberText(amountOfUtf8(cell[at]) * 2);
+        doubledAmount_.resize(0);
+        base::appendAnsi(doubledAmount_, doubled);
+        cell[at] = doubledAmount_;
+      }
       wageBase = Currency();
     }
     // Wages over the Additional Medicare threshold: every row of the item counts, with the wage base
     // the file gives it, as its tax counts in the liability whether or not the row carries a rate.
-    if (isAdditionalMedicare(item_.w2Tracking)) AddlMedicareWages += wageBase;
+    if (additionalMedicare_) AddlMedicareWages += wageBase;
     previousTransaction_ = transaction;
 
     line_.resize(0);  // keeps its capacity from row to row (clear() would let it go)
     for (int k = 1; k <= cells_; ++k) {
-      line_ += u'\t';
+      line_ += '\t';
       line_ += cell[static_cast<std::size_t>(k)];
     }
-    out_.writeLine(line_);
+    out_.writeAnsiLine(line_);
   }
 
   void takeRate(Currency rate) {
@@ -178,8 +218,11 @@ class TaxItemWriter {
   int cells_ = 9;
   bool keep_ = false;
   ItemClass item_;
+  bool additionalMedicare_ = false;
   qint64 previousTransaction_ = 0;
-  QString line_;
+  QByteArray line_;
+  std::array<QByteArray, 11> own_;  // converted cells of the current row
+  QByteArray doubledAmount_;
 };
 
 }  // namespace

@@ -44,7 +44,9 @@ TaxItemLine splitTaxItemLine(const QString& line, TaxItemLayout layout) {
   }
   const auto amount = [&](int k) {
     const QStringView text = cell[static_cast<std::size_t>(k)];
-    return text.isEmpty() ? base::Currency() : amountOf(text.toString());
+    if (text.isEmpty()) return base::Currency();
+    if (const auto value = base::Currency::parse(text)) return *value;
+    return amountOf(text.toString());  // fails, saying which text
   };
   const int first = form943 ? 6 : 5;  // Income Subject To Tax
   return TaxItemLine{

@@ -4,6 +4,7 @@
 
 #include <QtCore/QFileInfo>
 #include <algorithm>
+#include <cstring>
 
 namespace payroll {
 namespace {
@@ -50,6 +51,12 @@ void AnsiTextWriter::open(const QString& path) {
 
 void AnsiTextWriter::writeLine(QStringView text) {
   base::appendAnsi(buffer_, text);
+  buffer_ += "\r\n";
+  if (buffer_.size() >= kBlock) flush();
+}
+
+void AnsiTextWriter::writeAnsiLine(QByteArrayView bytes) {
+  buffer_ += bytes;
   buffer_ += "\r\n";
   if (buffer_.size() >= kBlock) flush();
 }
@@ -102,8 +109,15 @@ QString AnsiLineReader::readLine() {
   }
   qsizetype end = next_;
   for (;;) {
+    // The first CR or LF from `end`: the first LF, then a CR before it (two library searches are
+    // quicker than a test of every byte against both).
     const char* bytes = buffer_.constData();  // read without the detach check of operator[]
-    while (end < buffer_.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+    const auto from = static_cast<std::size_t>(end);
+    const auto size = static_cast<std::size_t>(buffer_.size());
+    const void* lf = std::memchr(bytes + from, '\n', size - from);
+    const std::size_t limit = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - bytes) : size;
+    const void* cr = std::memchr(bytes + from, '\r', limit - from);
+    end = static_cast<qsizetype>(cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - bytes) : limit);
     if (end < buffer_.size()) break;
     const qsizetype scanned = end - next_;
     if (!fill()) break;  // a last line without an ending

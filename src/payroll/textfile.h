@@ -32,6 +32,8 @@ class AnsiTextWriter {
   void open(const QString& path);
   // The text, then CR LF.
   void writeLine(QStringView text);
+  // Bytes already in the code page, then CR LF.
+  void writeAnsiLine(QByteArrayView bytes);
   void close();
   // Writes what it holds as far as it can and closes the file, reporting nothing: the end of a
   // failed run.

@@ -25,6 +25,15 @@ TEST_P(CurrencyParse, ConvertsExactlyAndRoundsHalvesToEven) {
   if (c.valid) {
     EXPECT_EQ(got->raw(), c.raw) << c.text;
   }
+  // The readings of UTF-8 bytes and of a part of a text agree, whichever of their ways the text takes.
+  const QString within = u'\t' + QString::fromLatin1(c.text) + u'\t';
+  for (const auto& other : {Currency::parse(QByteArrayView(c.text)),
+                            Currency::parse(QStringView(within).sliced(1, within.size() - 2))}) {
+    ASSERT_EQ(other.has_value(), c.valid) << c.text;
+    if (c.valid) {
+      EXPECT_EQ(other->raw(), c.raw) << c.text;
+    }
+  }
 }
 
 const ParseCase kParseCases[] = {
@@ -48,6 +57,19 @@ const ParseCase kParseCases[] = {
     {"12abc", false, 0},
     {"", false, 0},
     {"1,000", true, 10000000},
+    // The plain form and its edges: sign, no decimals, one to four decimals, a fifth decimal, many
+    // digits, a point without digits.
+    {"-0.00", true, 0},
+    {"0", true, 0},
+    {"-7", true, -70000},
+    {"3.4", true, 34000},
+    {"-1234.5678", true, -12345678},
+    {"99999999999999.9999", true, 999999999999999999LL},
+    {"123456789012345.67", true, 1234567890123456700LL},
+    {"5.", true, 50000},
+    {".5", true, 5000},
+    {"-", false, 0},
+    {"1.2.3", false, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, CurrencyParse, ::testing::ValuesIn(kParseCases), test::NameByFirstField());

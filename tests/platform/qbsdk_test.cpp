@@ -448,6 +448,14 @@ TEST(QbSdk, ABrokenAnswerIsAnError) {
       "<QBXML><QBXMLMsgsRs><HostQueryRs statusCode=0/></QBXMLMsgsRs></QBXML>",
       "<QBXML><QBXMLMsgsRs><HostQueryRs statusCode=\"0\"><HostRet><ProductName>a<b/></ProductName></HostRet>"
       "</HostQueryRs></QBXMLMsgsRs></QBXML>",
+      // The column data of a report row, which are read in a step of their own.
+      "<QBXML><QBXMLMsgsRs><R statusCode=\"0\"><ReportRet><ReportData><DataRow><ColData colID=\"1\" "
+      "colID=\"2\"/></DataRow></ReportData></ReportRet></R></QBXMLMsgsRs></QBXML>",
+      "<QBXML><QBXMLMsgsRs><R statusCode=\"0\"><ReportRet><ReportData><DataRow><ColData value=\"a<b\"/>"
+      "</DataRow></ReportData></ReportRet></R></QBXMLMsgsRs></QBXML>",
+      "<QBXML><QBXMLMsgsRs><R statusCode=\"0\"><ReportRet><ReportData><DataRow><ColData value=\"&bad;\"/>"
+      "</DataRow></ReportData></ReportRet></R></QBXMLMsgsRs></QBXML>",
+      "<QBXML><QBXMLMsgsRs><R statusCode=\"0\"><ReportRet><ReportData><DataRow><ColData value=\"x\"/",
   };
   for (const char* xml : broken) EXPECT_THROW(MsgSetResponse::fromXml(QByteArray(xml)), Error) << xml;
 }

@@ -2,6 +2,7 @@
 #include "support/case_name.h"
 #include "support/test_env.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
@@ -407,6 +408,16 @@ TEST_F(WorkDb, ANewRowStartsFromTheColumnDefaults) {
   EXPECT_EQ(c4["PageTotals"].toCurrency(), Currency::fromCents(12345));
   EXPECT_EQ(c4["GrandTotals"].toCurrency(), Currency());
   EXPECT_EQ(c4[0].value().toLongLong(), 1) << "the counter numbers the row";
+
+  // A text that is no text at all is stored as nothing; an empty text as itself.
+  c4.edit();
+  c4["LastName1"] = QString();
+  c4["SS1"] = QStringLiteral("");
+  c4.update();
+  c4.moveFirst();
+  EXPECT_TRUE(c4["LastName1"].isNull());
+  EXPECT_FALSE(c4["SS1"].isNull());
+  EXPECT_EQ(c4["SS1"].toString(), QString());
 }
 
 TEST_F(WorkDb, AUniqueIndexRefusesASecondRowForTheSameKey) {
@@ -420,7 +431,14 @@ TEST_F(WorkDb, AUniqueIndexRefusesASecondRowForTheSameKey) {
     if (round == 0) {
       alaska.update();
     } else {
-      EXPECT_THROW(alaska.update(), Error);
+      try {
+        alaska.update();
+        ADD_FAILURE() << "the second row was added";
+      } catch (const Error& e) {
+        // The database's own reason, after the table it is about.
+        EXPECT_THAT(e.what(),
+                    ::testing::HasSubstr("Cannot add the row to 'AlaskaInfo': UNIQUE constraint failed"));
+      }
     }
   }
   alaska.cancelUpdate();

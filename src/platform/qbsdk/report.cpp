@@ -2,18 +2,12 @@
 
 #include "platform/qbsdk/xmlscan.h"
 
+#include <algorithm>
+
 namespace platform::qbsdk {
-namespace {
 
-[[noreturn]] void outOfRange(int index) {
+void throwIndexOutOfRange(int index) {
   throw Error(kErrIndexOutOfRange, QStringLiteral("Index %1 is out of range.").arg(index));
-}
-
-}  // namespace
-
-IntHolder ColData::colId() const {
-  const auto& c = report_->cells_[cell_];
-  return c.colId < 0 ? IntHolder() : IntHolder(c.colId);
 }
 
 TextHolder ColData::value() const {
@@ -22,37 +16,22 @@ TextHolder ColData::value() const {
   return TextHolder(report_->text(v));
 }
 
-int ReportRow::kind() const { return report_->rows_[row_].kind; }
-
 TextHolder ReportRow::textValue() const {
   const auto& t = report_->rows_[row_].text;
   if (t.length == ReportRet::kNone) return {};
   return TextHolder(report_->text(t));
 }
 
-int ReportRow::colDataCount() const { return static_cast<int>(report_->rows_[row_].cellCount); }
-
-ColData ReportRow::colDataAt(int index) const {
-  const auto& r = report_->rows_[row_];
-  if (index < 0 || static_cast<std::uint32_t>(index) >= r.cellCount) outOfRange(index);
-  return ColData(report_, r.firstCell + static_cast<std::uint32_t>(index));
-}
-
 ReportRow ReportRet::rowAt(int index) const {
-  if (index < 0 || index >= rowCount()) outOfRange(index);
+  if (index < 0 || index >= rowCount()) throwIndexOutOfRange(index);
   return ReportRow(this, static_cast<std::uint32_t>(index));
 }
 
-QString ReportRet::text(const Slice& s) const {
-  if (s.length & kDecoded) {
-    return QString::fromUtf8(decoded_.constData() + s.offset, static_cast<qsizetype>(s.length & ~kDecoded));
-  }
-  return QString::fromUtf8(source_.constData() + s.offset, static_cast<qsizetype>(s.length));
-}
+QString ReportRet::text(const Slice& s) const { return QString::fromUtf8(bytes(s)); }
 
 // Values without an entity reference stay in the answer's text; the others are decoded once.
 ReportRet::Slice ReportRet::store(QByteArrayView raw) {
-  if (!raw.contains('&')) {
+  if (std::find(raw.begin(), raw.end(), '&') == raw.end()) {
     return Slice{static_cast<std::uint32_t>(raw.data() - source_.constData()),
                  static_cast<std::uint32_t>(raw.size())};
   }

@@ -31,6 +31,10 @@ class ColData {
  public:
   IntHolder colId() const;
   TextHolder value() const;
+  // The value as UTF-8 bytes (entity references decoded), without making a QString: for readers
+  // that walk every cell of a large report. Nothing when the value is not set; the bytes live as
+  // long as the report.
+  std::optional<QByteArrayView> utf8Value() const;
 
  private:
   friend class ReportRow;
@@ -105,6 +109,7 @@ class ReportRet {
   };
   Slice store(QByteArrayView raw);
   QString text(const Slice& s) const;
+  QByteArrayView bytes(const Slice& s) const;
 
   bool hasData_ = false;
   std::vector<Row> rows_;
@@ -112,5 +117,36 @@ class ReportRet {
   QByteArray source_;
   QByteArray decoded_;
 };
+
+// The accessors every reader of a large report calls per cell, in line.
+[[noreturn]] void throwIndexOutOfRange(int index);
+
+inline IntHolder ColData::colId() const {
+  const auto& c = report_->cells_[cell_];
+  return c.colId < 0 ? IntHolder() : IntHolder(c.colId);
+}
+
+inline std::optional<QByteArrayView> ColData::utf8Value() const {
+  const auto& v = report_->cells_[cell_].value;
+  if (v.length == ReportRet::kNone) return std::nullopt;
+  return report_->bytes(v);
+}
+
+inline int ReportRow::kind() const { return report_->rows_[row_].kind; }
+
+inline int ReportRow::colDataCount() const { return static_cast<int>(report_->rows_[row_].cellCount); }
+
+inline ColData ReportRow::colDataAt(int index) const {
+  const auto& r = report_->rows_[row_];
+  if (index < 0 || static_cast<std::uint32_t>(index) >= r.cellCount) throwIndexOutOfRange(index);
+  return ColData(report_, r.firstCell + static_cast<std::uint32_t>(index));
+}
+
+inline QByteArrayView ReportRet::bytes(const Slice& s) const {
+  if (s.length & kDecoded) {
+    return QByteArrayView(decoded_.constData() + s.offset, static_cast<qsizetype>(s.length & ~kDecoded));
+  }
+  return QByteArrayView(source_.constData() + s.offset, static_cast<qsizetype>(s.length));
+}
 
 }  // namespace platform::qbsdk

@@ -302,29 +302,38 @@ class ResponseReader {
     }
     while (r_.readNextStartElement()) {
       const QByteArrayView n = r_.name();
-      if (n == "TextRow") {
+      if (sameBytes(n, "TextRow")) {
         rep.addTextRow(r_.attribute("value").value_or(QByteArrayView()));
         r_.skipCurrentElement();
         continue;
       }
       int kind = -1;
-      if (n == "DataRow")
+      if (sameBytes(n, "DataRow"))
         kind = kDataRow;
-      else if (n == "SubtotalRow")
+      else if (sameBytes(n, "SubtotalRow"))
         kind = kSubtotalRow;
-      else if (n == "TotalRow")
+      else if (sameBytes(n, "TotalRow"))
         kind = kTotalRow;
       if (kind < 0) {
         r_.skipCurrentElement();
         continue;
       }
       rep.beginRow(kind);
-      while (r_.readNextStartElement()) {
-        if (r_.name() == "ColData") {
-          std::optional<int> id;
-          if (const auto raw = r_.attribute("colID")) id = columnNumber(*raw);
-          rep.addColData(id, r_.attribute("value"));
+      const auto addColData = [&] {
+        if (!sameBytes(r_.name(), "ColData")) return;
+        std::optional<int> id;
+        if (const auto raw = r_.attribute("colID")) id = columnNumber(*raw);
+        rep.addColData(id, r_.attribute("value"));
+      };
+      for (;;) {
+        // A row's column data are empty elements, read in one step each; anything else the
+        // general way.
+        if (r_.readEmptyChild()) {
+          addColData();
+          continue;
         }
+        if (!r_.readNextStartElement()) break;
+        addColData();
         r_.skipCurrentElement();
       }
     }

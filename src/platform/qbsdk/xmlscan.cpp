@@ -1,15 +1,25 @@
 #include "platform/qbsdk/xmlscan.h"
 
+#include <array>
 #include <cstring>
 
 namespace platform::qbsdk {
 namespace {
 
 bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
-bool isNameChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
-         c == '.' || c == ':' || static_cast<unsigned char>(c) >= 0x80;
-}
+
+// Bytes that may be part of a name: letters, digits, "_", "-", ".", ":" and every byte of a
+// multi-byte character. A table, as every tag of a large answer passes through it.
+constexpr std::array<bool, 256> kNameChar = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    table[static_cast<std::size_t>(c)] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                                         (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.' ||
+                                         c == ':' || c >= 0x80;
+  }
+  return table;
+}();
+bool isNameChar(char c) { return kNameChar[static_cast<unsigned char>(c)]; }
 
 void appendCodePoint(QByteArray& out, char32_t cp) {
   if (cp < 0x80) {
@@ -82,8 +92,14 @@ XmlScanner::XmlScanner(QByteArrayView data) : data_(data) {
 
 void XmlScanner::fail(const char* what) const { throw XmlScanError(what, pos_); }
 
+// The scanning loops work on local copies of the position: a loop that steps a member has to
+// store it at every byte, and every tag of a large answer passes through them.
 void XmlScanner::skipSpace() {
-  while (pos_ < data_.size() && isSpace(data_[pos_])) ++pos_;
+  const char* d = data_.data();
+  const qsizetype n = data_.size();
+  qsizetype p = pos_;
+  while (p < n && isSpace(d[p])) ++p;
+  pos_ = p;
 }
 
 // Comments, processing instructions and space outside the root element.
@@ -107,13 +123,18 @@ void XmlScanner::skipMisc() {
 }
 
 QByteArrayView XmlScanner::parseName() {
+  const char* d = data_.data();
+  const qsizetype n = data_.size();
   const qsizetype start = pos_;
-  while (pos_ < data_.size() && isNameChar(data_[pos_])) ++pos_;
-  if (pos_ == start) fail("a name was expected");
-  return data_.sliced(start, pos_ - start);
+  qsizetype p = start;
+  while (p < n && isNameChar(d[p])) ++p;
+  if (p == start) fail("a name was expected");
+  pos_ = p;
+  return QByteArrayView(d + start, p - start);
 }
 
-void XmlScanner::parseStartTag() {
+// The name and attributes of a start tag at '<', up to and over its '>' or "/>"; true for "/>".
+bool XmlScanner::parseTag() {
   ++pos_;  // '<'
   name_ = parseName();
   attrs_.clear();
@@ -124,15 +145,12 @@ void XmlScanner::parseStartTag() {
     const char c = data_[pos_];
     if (c == '>') {
       ++pos_;
-      open_.push_back(name_);
-      return;
+      return false;
     }
     if (c == '/') {
       if (pos_ + 1 >= data_.size() || data_[pos_ + 1] != '>') fail("'>' expected");
       pos_ += 2;
-      open_.push_back(name_);
-      pendingEnd_ = true;
-      return;
+      return true;
     }
     if (pos_ == before) fail("space expected between attributes");
     Attr a;
@@ -143,17 +161,42 @@ void XmlScanner::parseStartTag() {
     skipSpace();
     if (pos_ >= data_.size() || (data_[pos_] != '"' && data_[pos_] != '\'')) fail("quoted value expected");
     const char quote = data_[pos_++];
-    const char* end = static_cast<const char*>(
-        std::memchr(data_.data() + pos_, quote, static_cast<std::size_t>(data_.size() - pos_)));
-    if (!end) fail("unterminated attribute value");
-    a.value = data_.sliced(pos_, end - (data_.data() + pos_));
-    if (a.value.contains('<')) fail("'<' in an attribute value");
-    pos_ = end - data_.data() + 1;
+    // Values are short: one pass finds the closing quote and refuses a '<' on the way.
+    const qsizetype start = pos_;
+    const char* d = data_.data();
+    const qsizetype n = data_.size();
+    qsizetype p = start;
+    while (p < n && d[p] != quote && d[p] != '<') ++p;
+    pos_ = p;
+    if (p >= n) fail("unterminated attribute value");
+    if (d[p] == '<') fail("'<' in an attribute value");
+    a.value = QByteArrayView(d + start, p - start);
+    pos_ = p + 1;
     for (const Attr& other : attrs_) {
-      if (other.name == a.name) fail("duplicate attribute");
+      if (sameBytes(other.name, a.name)) fail("duplicate attribute");
     }
     attrs_.push_back(a);
   }
+}
+
+void XmlScanner::parseStartTag() {
+  const bool empty = parseTag();
+  open_.push_back(name_);
+  pendingEnd_ = empty;
+}
+
+bool XmlScanner::readEmptyChild() {
+  if (pendingEnd_ || !started_ || open_.empty()) return false;
+  const qsizetype at = pos_;
+  skipSpace();
+  if (pos_ + 1 < data_.size() && data_[pos_] == '<' && isNameChar(data_[pos_ + 1])) {
+    if (parseTag()) {
+      token_ = EndElement;
+      return true;
+    }
+  }
+  pos_ = at;
+  return false;
 }
 
 void XmlScanner::parseEndTag() {
@@ -162,7 +205,7 @@ void XmlScanner::parseEndTag() {
   skipSpace();
   if (pos_ >= data_.size() || data_[pos_] != '>') fail("'>' expected");
   ++pos_;
-  if (open_.empty() || open_.back() != name_) fail("end tag does not match");
+  if (open_.empty() || !sameBytes(open_.back(), name_)) fail("end tag does not match");
   open_.pop_back();
 }
 
@@ -233,7 +276,7 @@ XmlScanner::Token XmlScanner::next() {
 
 std::optional<QByteArrayView> XmlScanner::attribute(QByteArrayView name) const {
   for (const Attr& a : attrs_) {
-    if (a.name == name) return a.value;
+    if (sameBytes(a.name, name)) return a.value;
   }
   return std::nullopt;
 }

@@ -29,6 +29,16 @@ class XmlScanError : public std::runtime_error {
 void appendDecoded(QByteArrayView raw, QByteArray& out);
 QString decodedText(QByteArrayView raw);
 
+// Whether two byte strings are equal. Names and tags are a few bytes long, and comparing them in
+// line is quicker than a library call per tag.
+inline bool sameBytes(QByteArrayView a, QByteArrayView b) {
+  if (a.size() != b.size()) return false;
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    if (a.data()[i] != b.data()[i]) return false;
+  }
+  return true;
+}
+
 class XmlScanner {
  public:
   enum Token { StartElement, EndElement, Text, EndOfDocument };
@@ -53,11 +63,18 @@ class XmlScanner {
   // Moves to the next child start element of the current element and returns true, or to the
   // current element's end and returns false. Text between elements is passed over.
   bool readNextStartElement();
+  // For readers of long lists of empty elements such as <ColData colID="1" value="x"/>: when the
+  // current element's next child (after space, if any) is an empty element, moves over it, leaving
+  // its name() and attribute()s readable, and returns true; the token is then that element's end.
+  // Otherwise returns false without moving on (name() and attribute() are then not to be used), and
+  // the general reading goes on from there.
+  bool readEmptyChild();
 
   [[noreturn]] void fail(const char* what) const;
 
  private:
   void skipMisc();
+  bool parseTag();
   void parseStartTag();
   void parseEndTag();
   QByteArrayView parseName();

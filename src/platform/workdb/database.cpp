@@ -51,6 +51,10 @@ std::shared_ptr<Connection> connect(const QString& canonicalPath, Access access)
     // a power cut; skipping the flushes keeps a gathering's many small writes fast.
     connection->run(QStringLiteral("PRAGMA synchronous = OFF"), canonicalPath);
     connection->run(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"), canonicalPath);
+    // The page cache holds a large company's tables whole (32 MB instead of SQLite's 2 MB). The
+    // undo journal stays a file beside the database: its first write is what finds a work folder
+    // that cannot be written to, at the start of a gathering.
+    connection->run(QStringLiteral("PRAGMA cache_size = -32768"), canonicalPath);
     // Taking the write lock now holds the file from here until the connection closes.
     QSqlQuery lock(connection->db);
     if (!lock.exec(QStringLiteral("BEGIN EXCLUSIVE")) || !lock.exec(QStringLiteral("COMMIT"))) {
@@ -58,6 +62,7 @@ std::shared_ptr<Connection> connect(const QString& canonicalPath, Access access)
           QStringLiteral("The database '%1' is in use: %2").arg(canonicalPath, errorText(lock.lastError())));
     }
   }
+  connection->sqlite = sqliteHandle(connection->db);
   // Reading the schema proves the file is a database and that no one else holds it.
   QSqlQuery probe(connection->db);
   if (!probe.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {

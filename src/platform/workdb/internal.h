@@ -8,9 +8,39 @@
 #include <QtCore/QList>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlQuery>
+#include <memory>
 #include <optional>
 
+struct sqlite3;
+struct sqlite3_stmt;
+
 namespace platform::workdb::detail {
+
+// SQLite's own connection under Qt's driver, or nullptr when the driver is not SQLite's.
+sqlite3* sqliteHandle(const QSqlDatabase& db);
+
+// A write statement prepared on SQLite's own connection, its values bound straight in (direct.cpp).
+class DirectStatement {
+ public:
+  // Nothing when there is no handle or the statement does not prepare (Qt's path then says why).
+  static std::unique_ptr<DirectStatement> prepare(sqlite3* db, const QString& sql);
+  ~DirectStatement();
+  DirectStatement(const DirectStatement&) = delete;
+  DirectStatement& operator=(const DirectStatement&) = delete;
+
+  // Whether a stored value is of a form this path binds.
+  static bool binds(const QVariant& value);
+  // Binds the value at the 0-based position; the value must outlive run(). False when it fails.
+  bool bind(int position, const QVariant& value);
+  // Runs the statement and makes it ready for the next row; the error text, or nothing.
+  QString run();
+  void clearBindings();
+
+ private:
+  DirectStatement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
+  sqlite3* db_;
+  sqlite3_stmt* stmt_;
+};
 
 struct ColumnInfo {
   QString name;
@@ -51,6 +81,7 @@ struct Connection {
   QString path;  // canonical
   Access access = Access::Exclusive;
   QSqlDatabase db;
+  sqlite3* sqlite = nullptr;  // the same connection, for the direct writes
   int transactionDepth = 0;
   // Counts the statements that may have changed rows (writes, saved queries, transaction ends).
   // A walk's rows read ahead are good only while it stands still.
@@ -118,6 +149,16 @@ struct RecordsetState {
 
   // Prepared statements, kept for the life of the opening.
   QHash<QString, QSqlQuery> statements;
+  // The row writes by the columns they set: the direct statement when there is one, else Qt's.
+  struct Write {
+    QString sql;
+    QList<int> columns;
+    std::unique_ptr<DirectStatement> direct;
+    QSqlQuery qt;
+    bool qtPrepared = false;
+  };
+  QHash<QBitArray, std::shared_ptr<Write>> inserts;
+  QHash<QBitArray, std::shared_ptr<Write>> updates;
 };
 
 // Conversions between the program's values and what a column stores (values.cpp).

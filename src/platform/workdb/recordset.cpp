@@ -199,6 +199,8 @@ bool tableNext(RecordsetState& rs) {
 
 void RecordsetState::release() {
   statements.clear();
+  inserts.clear();
+  updates.clear();
   ahead.clear();
   rows.clear();
   values.clear();
@@ -314,55 +316,95 @@ void Recordset::edit() {
   rs.mode = Mode::Edit;
 }
 
+namespace {
+
+// The write that sets the dirty columns of the pending row, made on first use. The key is the set
+// of columns, so a row written like the last one finds its statement without any text being made.
+RecordsetState::Write& writeFor(RecordsetState& rs, bool insert) {
+  auto& writes = insert ? rs.inserts : rs.updates;
+  if (auto it = writes.find(rs.dirty); it != writes.end()) return **it;
+  auto made = std::make_shared<RecordsetState::Write>();
+  RecordsetState::Write& write = *made;
+  for (int i = 0; i < rs.dirty.size(); ++i) {
+    if (rs.dirty.testBit(i)) write.columns.append(i);
+  }
+  const QString table = detail::quoted(rs.info->name);
+  QString sql;
+  if (insert && write.columns.isEmpty()) {
+    sql = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" DEFAULT VALUES");
+  } else if (insert) {
+    QStringList names, marks;
+    for (int i : write.columns) {
+      names << detail::quoted(rs.info->columns[i].name);
+      marks << QStringLiteral("?");
+    }
+    sql = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + names.join(u", ") +
+          QStringLiteral(") VALUES (") + marks.join(u", ") + u')';
+  } else {
+    QStringList sets;
+    for (int i : write.columns) sets << detail::quoted(rs.info->columns[i].name) + QStringLiteral(" = ?");
+    sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(u", ") +
+          QStringLiteral(" WHERE rowid = ?");
+  }
+  write.sql = sql;
+  detail::Connection& c = connectionOf(rs, "update");
+  write.direct = detail::DirectStatement::prepare(c.sqlite, sql);
+  if (!write.direct) {
+    write.qt = c.prepare(sql, QStringLiteral("Cannot prepare a statement on '%1'").arg(rs.source));
+    write.qtPrepared = true;
+  }
+  writes.insert(rs.dirty, made);
+  return write;
+}
+
+// Writes the pending row's dirty columns (and, for an edit, the row id last); the error text or nothing.
+QString runWrite(RecordsetState& rs, RecordsetState::Write& write, std::optional<qint64> rowid) {
+  bool direct = write.direct != nullptr;
+  for (int i : write.columns) direct = direct && detail::DirectStatement::binds(rs.buffer[i]);
+  const QVariant id = rowid ? QVariant(*rowid) : QVariant();
+  if (direct) {
+    int k = 0;
+    bool bound = true;
+    for (int i : write.columns) bound = bound && write.direct->bind(k++, rs.buffer[i]);
+    if (rowid) bound = bound && write.direct->bind(k, id);
+    if (bound) return write.direct->run();
+    write.direct->clearBindings();  // Qt's driver below says what it makes of the value
+  }
+  if (!write.qtPrepared) {
+    write.qt = connectionOf(rs, "update")
+                   .prepare(write.sql, QStringLiteral("Cannot prepare a statement on '%1'").arg(rs.source));
+    write.qtPrepared = true;
+  }
+  QSqlQuery& q = write.qt;
+  int k = 0;
+  for (int i : write.columns) q.bindValue(k++, rs.buffer[i]);
+  if (rowid) q.bindValue(k, id);
+  if (!q.exec()) return sqlError(q);
+  q.finish();
+  return QString();
+}
+
+}  // namespace
+
 void Recordset::update() {
   RecordsetState& rs = state();
   if (!rs.table) notUpdatable(rs);
   if (rs.mode == Mode::None) {
     throw Error(QStringLiteral("Update on '%1' without AddNew or Edit").arg(rs.source));
   }
-  QString mask = rs.mode == Mode::Add ? QStringLiteral("insert:") : QStringLiteral("update:");
-  QList<int> changed;
-  for (int i = 0; i < rs.dirty.size(); ++i) {
-    if (rs.dirty.testBit(i)) {
-      changed.append(i);
-      mask += QString::number(i) + u',';
-    }
-  }
-  const auto table = [&rs] { return detail::quoted(rs.info->name); };
   if (rs.mode == Mode::Add) {
-    QSqlQuery& q = statement(rs, mask, [&]() -> QString {
-      if (changed.isEmpty())
-        return QStringLiteral("INSERT INTO ") + table() + QStringLiteral(" DEFAULT VALUES");
-      QStringList names, marks;
-      for (int i : changed) {
-        names << detail::quoted(rs.info->columns[i].name);
-        marks << QStringLiteral("?");
-      }
-      return QStringLiteral("INSERT INTO ") + table() + QStringLiteral(" (") + names.join(u", ") +
-             QStringLiteral(") VALUES (") + marks.join(u", ") + u')';
-    });
-    for (int k = 0; k < changed.size(); ++k) q.bindValue(k, rs.buffer[changed[k]]);
+    RecordsetState::Write& write = writeFor(rs, true);
     ++connectionOf(rs, "update").writes;
-    if (!q.exec()) {
-      throw Error(QStringLiteral("Cannot add the row to '%1': %2").arg(rs.source, sqlError(q)));
+    if (const QString error = runWrite(rs, write, std::nullopt); !error.isEmpty()) {
+      throw Error(QStringLiteral("Cannot add the row to '%1': %2").arg(rs.source, error));
     }
-    q.finish();
-  } else if (!changed.isEmpty()) {
+  } else if (rs.dirty.count(true) > 0) {
     if (rs.position != Position::OnRow) noCurrentRecord(rs);
-    QSqlQuery& q = statement(rs, mask, [&]() -> QString {
-      QStringList sets;
-      for (int i : changed) sets << detail::quoted(rs.info->columns[i].name) + QStringLiteral(" = ?");
-      return QStringLiteral("UPDATE ") + table() + QStringLiteral(" SET ") + sets.join(u", ") +
-             QStringLiteral(" WHERE rowid = ?");
-    });
-    int k = 0;
-    for (int i : changed) q.bindValue(k++, rs.buffer[i]);
-    q.bindValue(k, rs.rowid);
+    RecordsetState::Write& write = writeFor(rs, false);
     ++connectionOf(rs, "update").writes;
-    if (!q.exec()) {
-      throw Error(QStringLiteral("Cannot update the row of '%1': %2").arg(rs.source, sqlError(q)));
+    if (const QString error = runWrite(rs, write, rs.rowid); !error.isEmpty()) {
+      throw Error(QStringLiteral("Cannot update the row of '%1': %2").arg(rs.source, error));
     }
-    q.finish();
     rs.values = rs.buffer;
     if (rs.indexColumn >= 0) rs.key = rs.values[rs.indexColumn];
   }
