@@ -157,6 +157,11 @@ INSTANTIATE_TEST_SUITE_P(F944Pdf, Fields944,
                                                       {"f1_530(0)", "67"},
                                                       {"f1_531(0)", "111"},
                                                       {"f1_532(0)", "11"}}},
+                                           FieldCase{"Additional Medicare tax of half a cent rounds up",
+                                                     [](Return944& r) {
+                                                       r.addlMedicareWages = Currency::fromDollars(1055);
+                                                     },
+                                                     {{"f1_531(0)", "9"}, {"f1_532(0)", "50"}}},
                                            FieldCase{"nothing due",
                                                      [](Return944&) {},
                                                      {{"f1_57(0)", kNot},
@@ -275,7 +280,58 @@ INSTANTIATE_TEST_SUITE_P(F944Pdf, Fields944,
                                                       {"f019-d", "7"},
                                                       {"f8f", "12"},
                                                       {"f11d-d", "5"},
-                                                      {"f8ed-d", "2"}}}),
+                                                      {"f8ed-d", "2"}}},
+                                           FieldCase{"2019 writes no COVID-era line",
+                                                     [](Return944& r) {
+                                                       r.year = 2019;
+                                                       r.depositsAndCredits = Currency::fromDollars(40);
+                                                       r.covid.line24 = Currency::fromDollars(4);
+                                                       r.covid.cobraCount = 2;
+                                                     },
+                                                     {{"f13e-d", kNot},
+                                                      {"f24-d", kNot},
+                                                      {"f5a-1-w-c", kNot},
+                                                      {"f8f", kNot}}},
+                                           FieldCase{"2020: the leave lines and every credit written even "
+                                                     "when zero, the expenses and line 24 only when positive",
+                                                     [](Return944& r) {
+                                                       r.year = 2020;
+                                                       r.covid.retentionWages = Currency::fromDollars(9);
+                                                       r.covid.retentionQ4 = Currency::fromDollars(5);
+                                                       r.covid.line24 = -Currency::fromDollars(4);
+                                                     },
+                                                     {{"f5a-1-w-d", ""},
+                                                      {"f5a-1-w-c", "00"},
+                                                      {"f5a-2-a-c", "00"},
+                                                      {"f11b-c", "00"},
+                                                      {"f11c-c", "00"},
+                                                      {"f11d-2-c", "00"},
+                                                      {"f8ed-c", "00"},
+                                                      {"f13b-c", "00"},
+                                                      {"f13c-c", "00"},
+                                                      {"f13d-c", "00"},
+                                                      {"f13-2f-c", "00"},
+                                                      {"f10g-c", "00"},
+                                                      {"f19-d", kNot},
+                                                      {"f21-d", "9"},
+                                                      {"f24-d", kNot},
+                                                      {"f020-d", kNot},
+                                                      {"f026-d", "5"}}},
+                                           FieldCase{"2022: a positive line 24 under both its titles",
+                                                     [](Return944& r) {
+                                                       r.year = 2022;
+                                                       r.covid.line24 = Currency::fromDollars(4);
+                                                     },
+                                                     {{"f24-d", "4"},
+                                                      {"f020-d", "4"},
+                                                      {"f24-c", "00"},
+                                                      {"f13f-c", "00"}}},
+                                           FieldCase{"from 2025 the COVID-era lines are written again",
+                                                     [](Return944& r) {
+                                                       r.year = 2025;
+                                                       r.depositsAndCredits = Currency::fromDollars(40);
+                                                     },
+                                                     {{"f13e-d", "40"}, {"f13f-c", "00"}, {"f8f", ""}}}),
                          test::NameByFirstField{});
 
 // ---- The forms of 2010, 2007 and 2008, and 2006 --------------------------------------------------

@@ -261,6 +261,19 @@ TEST_F(SampleDe88, TheGatheringFillsTheFrameAndViewFormFillsTheCouponFromIt) {
   dispatchtest::keepRendering(result(), QStringLiteral("FilledInDE88-2025Q1-page1"));
 }
 
+TEST_F(SampleDe88, NothingIsWrittenWhileAReaderWindowIsOpen) {
+  gatherFirstQuarter();
+  reader.windowTitles = QStringList{QStringLiteral("Acrobat Reader - FilledInDE88.pdf")};
+  test::writeFile(result(), "a coupon of an earlier run");
+  port->expectMessage(
+      QStringLiteral("Acrobat Reader is running. Please exit Acrobat Reader so Quillmate for "
+                     "QuickBooks can display your form. "));
+  states::ca::CreateDE88ViaAcrobat();
+  EXPECT_TRUE(port->allUsed());
+  EXPECT_TRUE(reader.starts.empty());
+  EXPECT_EQ(test::readFile(result()), "a coupon of an earlier run") << "nothing is written";
+}
+
 TEST_F(SampleDe88, ARefusedCouponLeavesNoEarlierCouponBehind) {
   gatherFirstQuarter();
   box("Text1")->setText(QStringLiteral("123-45"));

@@ -1,10 +1,10 @@
 #include "federal/f944/form944pdf.h"
 
 #include "base/dates.h"
-#include "base/format.h"
 #include "base/forms.h"
 #include "base/msgport.h"
 #include "base/numeric.h"
+#include "federal/common/covidlines.h"
 #include "federal/common/returnlines.h"
 #include "federal/f944/frm944.h"
 #include "federal/f944/frm9442010.h"
@@ -190,76 +190,36 @@ void writeBoxRows(FormFields& f, const Return944& r, std::span<const BoxRow> row
   }
 }
 
-// The COVID-era lines, in the order written.
-enum class When { Positive, Always, AlwaysFrom2021 };
-struct CovidRow {
-  Currency (*value)(const Return944&);
-  const char* dollars;
-  const char* cents;
-  When when;
+// The 944's own COVID-era lines: line 24 only when positive, the advances from 2021 whatever their
+// amount, and the credits of the leave after March 31, 2021 and of the COBRA premium assistance in
+// every year the lines are written. Those it writes as Form 943 does are shared (covidlines.h).
+const CovidLine kCovidLines[] = {
+    {&CovidBlock::line24, "f24-d", "f24-c", 0, kOnlyWhenPositive},
+    {&CovidBlock::advances7200, "f13f-d", "f13f-c", 0, 2021},
+    {&CovidBlock::nonrefSickFamilyAfterMar21, "f11d-2-d", "f11d-2-c"},
+    {&CovidBlock::nonrefCobra, "f8ed-d", "f8ed-c"},
+    {&CovidBlock::refSickFamilyAfterMar21, "f13-2f-d", "f13-2f-c"},
+    {&CovidBlock::refCobra, "f10g-d", "f10g-c"},
 };
-
-const CovidRow kCovidRows[] = {
-    {[](const Return944& r) { return r.covid.sickHealthExpenses; }, "f19-d", "f19-c", When::Positive},
-    {[](const Return944& r) { return r.covid.familyHealthExpenses; }, "f20-d", "f20-c", When::Positive},
-    {[](const Return944& r) { return r.covid.retentionWages; }, "f21-d", "f21-c", When::Positive},
-    {[](const Return944& r) { return r.covid.retentionHealthExpenses; }, "f22-d", "f22-c", When::Positive},
-    {[](const Return944& r) { return r.covid.line23; }, "f23-d", "f23-c", When::Positive},
-    {[](const Return944& r) { return r.covid.line24; }, "f24-d", "f24-c", When::Positive},
-    {[](const Return944& r) { return r.covid.line25; }, "f25-d", "f25-c", When::Positive},
-    {[](const Return944& r) { return r.covid.advances7200; }, "f13f-d", "f13f-c", When::AlwaysFrom2021},
-    {[](const Return944& r) { return r.covid.sickLeaveWages; }, "f5a-1-w-d", "f5a-1-w-c", When::Always},
-    {[](const Return944& r) { return r.covid.sickLeaveTax; }, "f5a-1-a-d", "f5a-1-a-c", When::Always},
-    {[](const Return944& r) { return r.covid.familyLeaveWages; }, "f5a-2-w-d", "f5a-2-w-c", When::Always},
-    {[](const Return944& r) { return r.covid.familyLeaveTax; }, "f5a-2-a-d", "f5a-2-a-c", When::Always},
-    {[](const Return944& r) { return r.covid.nonrefSickFamilyAfterMar21; }, "f11d-2-d", "f11d-2-c",
-     When::Always},
-    {[](const Return944& r) { return r.covid.nonrefCobra; }, "f8ed-d", "f8ed-c", When::Always},
-    {[](const Return944& r) { return r.covid.refSickFamilyAfterMar21; }, "f13-2f-d", "f13-2f-c",
-     When::Always},
-    {[](const Return944& r) { return r.covid.refCobra; }, "f10g-d", "f10g-c", When::Always},
-    {[](const Return944& r) { return r.covid.line23; }, "f019-d", "f019-c", When::Positive},
-    {[](const Return944& r) { return r.covid.line24; }, "f020-d", "f020-c", When::Positive},
-    {[](const Return944& r) { return r.covid.line25; }, "f021-d", "f021-c", When::Positive},
-    {[](const Return944& r) { return r.covid.leaveWagesAfterMar21; }, "f022-d", "f022-c", When::Positive},
-    {[](const Return944& r) { return r.covid.leaveExpensesAfterMar21; }, "f023-d", "f023-c", When::Positive},
-    {[](const Return944& r) { return r.covid.leaveAgreementAfterMar21; }, "f024-d", "f024-c", When::Positive},
-    {[](const Return944& r) { return r.covid.retentionQ3; }, "f025-d", "f025-c", When::Positive},
-    {[](const Return944& r) { return r.covid.retentionQ4; }, "f026-d", "f026-c", When::Positive},
-    {[](const Return944& r) { return r.depositsAndCredits; }, "f13e-d", "f13e-c", When::Always},
-    {[](const Return944& r) { return r.depositsLessAdvances; }, "f13g-d", "f13g-c", When::Always},
-    {[](const Return944& r) {
-       return r.covid.nonrefSickFamily + r.covid.nonrefRetention + r.researchCredit +
-              r.covid.nonrefSickFamilyAfterMar21 + r.covid.nonrefCobra;
-     },
-     "f11d-d", "f11d-c", When::Always},
-    {[](const Return944& r) { return r.covid.nonrefSickFamily; }, "f11b-d", "f11b-c", When::Always},
-    {[](const Return944& r) { return r.covid.nonrefRetention; }, "f11c-d", "f11c-c", When::Always},
-    {[](const Return944& r) { return r.covid.deferredEmployerSs; }, "f13b-d", "f13b-c", When::Always},
-    {[](const Return944& r) { return r.covid.refSickFamily; }, "f13c-d", "f13c-c", When::Always},
-    {[](const Return944& r) { return r.covid.refRetention; }, "f13d-d", "f13d-c", When::Always},
-};
-
-// "###,###,###,##0.00", split: zero is written "0" and "00".
-void moneyWithZero(FormFields& f, const char* dollars, const char* cents, double amount) {
-  f.amount(latin(dollars), latin(cents),
-           base::formatPattern(amount, QStringLiteral("###,###,###,##0.00")).trimmed());
-}
 
 // What only the forms of 2009 and from 2011 carry: Additional Medicare from the wages the payroll
-// holds, its tax worked out here, and the COVID-era lines (2020 to 2023 and from 2025).
+// holds, its tax worked out here, and the COVID-era lines (2020 to 2023 and from 2025) with the
+// totals they make with the deposits and the credits.
 void additionalMedicareAndCovid(FormFields& f, const Return944& r) {
-  moneyWithZero(f, "f1_529(0)", "f1_530(0)", r.addlMedicareWages.toDouble());
-  moneyWithZero(f, "f1_531(0)", "f1_532(0)", r.addlMedicareWages.toDouble() * kAdditionalMedicareRate);
+  f.moneyWithZero(QStringLiteral("f1_529(0)"), QStringLiteral("f1_530(0)"), r.addlMedicareWages);
+  f.moneyWithZero(QStringLiteral("f1_531(0)"), QStringLiteral("f1_532(0)"),
+                  taxOn(r.addlMedicareWages, kAdditionalMedicareRate));
   if (r.year <= 2019 || r.year == 2024) return;
-  for (const CovidRow& row : kCovidRows) {
-    const Currency amount = row.value(r);
-    const bool always = row.when == When::Always || (row.when == When::AlwaysFrom2021 && r.year >= 2021);
-    if (!always && !(amount > Currency())) continue;
-    f.money(latin(row.dollars), latin(row.cents), amount);
-  }
-  f.text(QStringLiteral("f8f"),
-         base::formatPattern(double(r.covid.cobraCount), QStringLiteral("###")).trimmed());
+  const CovidBlock& c = r.covid;
+  writeAnnualCovidLines(f, c, r.year);
+  writeCovidLinesAfterMarch2021(f, c);
+  writeCovidLines(f, c, r.year, kCovidLines);
+  f.money(QStringLiteral("f13e-d"), QStringLiteral("f13e-c"), r.depositsAndCredits);
+  f.money(QStringLiteral("f13g-d"), QStringLiteral("f13g-c"), r.depositsLessAdvances);
+  f.money(QStringLiteral("f11d-d"), QStringLiteral("f11d-c"),
+          c.nonrefSickFamily + c.nonrefRetention + r.researchCredit + c.nonrefSickFamilyAfterMar21 +
+              c.nonrefCobra);
+  f.text(QStringLiteral("f8f"), cobraCountText(c));
 }
 
 struct Pair {
@@ -578,9 +538,7 @@ Return944 currentReturn944() {
 }
 
 void Create944ViaAcrobat() {
-  shell::AcrobatBusy = QStringLiteral("N");
-  shell::CheckAcrobat();
-  if (shell::AcrobatBusy == u"Y") return;
+  if (!dispatch::readerClosed()) return;
 
   const Return944 r = currentReturn944();
   const auto stop = [] { shell::ContinueFlag = QStringLiteral("N"); };
@@ -592,11 +550,7 @@ void Create944ViaAcrobat() {
     base::msgBox(*refusal);
     return stop();
   }
-  if (dispatch::einDigits(r.company.ein).isEmpty()) {
-    base::msgBox(QStringLiteral("The Federal Employer ID must have nine digits, such as 12-3456789."),
-                 base::Buttons::Ok, QStringLiteral("Invalid Employer ID"), base::Icon::Exclamation);
-    return stop();
-  }
+  if (!dispatch::employerIdAccepted(r.company.ein)) return stop();
   if (!r.isTicked("Check6") && !r.isTicked("Check7")) {
     base::msgBox(QStringLiteral("Please Select Deposit Schedule"), base::Buttons::Ok);
     return stop();

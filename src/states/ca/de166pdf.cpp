@@ -73,9 +73,7 @@ dispatch::FormFields fieldsDE166(const Transmittal166& t) {
 }
 
 void CreateDE166ViaAcrobat(const QWidget& frmDE6Mag) {
-  shell::AcrobatBusy = QStringLiteral("N");
-  shell::CheckAcrobat();
-  if (shell::AcrobatBusy == u"Y") return;
+  if (!dispatch::readerClosed()) return;
   const QString result = QStringLiteral("FilledInDE166.pdf");
   if (!buildOnePageForm(result, QStringLiteral("BlankDE166.pdf"),
                         fieldsDE166(currentTransmittal166(frmDE6Mag)), dispatch::BuildFailure::Shown))

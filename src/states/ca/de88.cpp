@@ -161,9 +161,7 @@ std::variant<dispatch::FormFields, CouponRefusal> de88Fields(const De88Coupon& c
 }
 
 void CreateDE88ViaAcrobat() {
-  shell::AcrobatBusy = QStringLiteral("N");
-  shell::CheckAcrobat();
-  if (shell::AcrobatBusy == u"Y") return;
+  if (!dispatch::readerClosed()) return;
 
   const auto stop = [] { shell::ContinueFlag = QStringLiteral("N"); };
   // The coupon goes whatever stops the run, so an older one is never taken for this one.
