@@ -8,6 +8,7 @@
 #include "dispatch/field_cases.h"
 #include "platform/pdfkit/pdfkit.h"
 #include "platform/reports/reportcontrol.h"
+#include "platform/runerror.h"
 #include "states/ca/de3bhwpdf.h"
 #include "states/ca/de6pdf.h"
 #include "states/ca/de9pdf.h"
@@ -228,7 +229,7 @@ QString programFolderWith(const QTemporaryDir& dir, const QStringList& templates
   return dir.path() + u'/';
 }
 
-TEST_F(De9Build, AMissingTemplateIsReportedAndLeavesNoReturn) {
+TEST_F(De9Build, AMissingTemplateStopsTheBuildAndLeavesNoReturn) {
   makeWageList(9);
   addCompanyRow();
   const struct {
@@ -262,14 +263,17 @@ TEST_F(De9Build, AMissingTemplateIsReportedAndLeavesNoReturn) {
     shell::AppFolder = programFolderWith(program, c.templates);
     const QString result = QString::fromLatin1(c.result);
     test::writeFile(workFile(result), "last quarter's return");
-    shell::ContinueFlag = QStringLiteral("Y");
-    port.expectMessage(QStringLiteral("%1 was not made. The blank form \"%2\" is missing from the program "
-                                      "folder (%3).")
-                           .arg(result, c.missing, QDir::toNativeSeparators(shell::AppFolder)),
-                       base::Answer::Ok, QStringLiteral("Error"));
-    c.build();
-    EXPECT_TRUE(port.allUsed());
-    EXPECT_EQ(shell::ContinueFlag, u"N");
+    // Raised for View Form's company step to report; nothing is shown here.
+    try {
+      c.build();
+      ADD_FAILURE() << "a missing template must stop the build";
+    } catch (const platform::RunError& e) {
+      EXPECT_EQ(e.number(), platform::errnum::kPathAccess);
+      EXPECT_EQ(e.description(), QStringLiteral("%1 was not made. The blank form \"%2\" is missing from the "
+                                                "program folder (%3).")
+                                     .arg(result, c.missing, QDir::toNativeSeparators(shell::AppFolder)));
+    }
+    EXPECT_TRUE(port.messages().empty());
     EXPECT_FALSE(exists(result)) << "no return, old or partial, is left to be shown";
     EXPECT_FALSE(base::waitCursorShown());
   }

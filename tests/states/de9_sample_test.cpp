@@ -126,8 +126,8 @@ TEST_F(SampleDe9, TheFirstQuarterOf2025ReadsBackPageByPage) {
   dispatchtest::keepRendering(result(), u"SampleDE9-2025Q1-page1"_s);
 }
 
-// A build that stops says why, and View Form then shows nothing: no reader is started on a partial
-// return or on last quarter's.
+// A build that stops is reported by View Form's company step, which keeps no record, and View Form
+// then shows nothing: no reader is started on a partial return or on last quarter's.
 TEST_F(SampleDe9, ABuildThatStopsShowsNothing) {
   choose(52, 2025, 1);
   pressGetPayrollData();
@@ -136,8 +136,9 @@ TEST_F(SampleDe9, ABuildThatStopsShowsNothing) {
   shell::AppFolder = program.path() + u'/';
   test::writeFile(result(), "last quarter's return");
   port->expectMessage(
-      u"FilledInDE9.pdf was not made. The blank form \"BlankDE9C.pdf\" is missing from the "
-      u"program folder (%1)."_s.arg(QDir::toNativeSeparators(shell::AppFolder)),
+      u"Error has Occurred in GetCompanyInfo. Try Again.\r\n75 FilledInDE9.pdf was not made. "
+      u"The blank form \"BlankDE9C.pdf\" is missing from the program folder (%1)."_s.arg(
+          QDir::toNativeSeparators(shell::AppFolder)),
       base::Answer::Ok, u"Error"_s);
 
   viewForm();
@@ -146,6 +147,7 @@ TEST_F(SampleDe9, ABuildThatStopsShowsNothing) {
   EXPECT_EQ(shell::ContinueFlag, u"N");
   EXPECT_TRUE(reader.starts.empty());
   EXPECT_FALSE(QFile::exists(result()));
+  EXPECT_NE(dispatch::DataReady, u"Y");
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "base/format.h"
 #include "base/wait.h"
 #include "platform/workdb/workdb.h"
-#include "shell/selection.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QFile>
@@ -140,16 +139,22 @@ QString addressBlock(const CompanyRow& row) {
   return QStringList{row.companyName, row.address1, row.address2, row.address3, row.address4}.join(u'\r');
 }
 
-bool addPage(dispatch::FormBuild& build, const QString& templateName, const dispatch::FormFields& fields,
+void addPage(dispatch::FormBuild& build, const QString& templateName, const dispatch::FormFields& fields,
              const QString& form, int n) {
   const QString number = QString::number(n);
-  return build.load(templateName) && build.fill(fields) && build.retitleAll(u'-' + number) &&
-         build.savePage(form + number + QStringLiteral(".pdf"));
+  build.load(templateName);
+  build.fill(fields);
+  build.retitleAll(u'-' + number);
+  build.savePage(form + number + QStringLiteral(".pdf"));
 }
 
-void failedBuild(const dispatch::FormBuild& build) {
-  QFile::remove(build.resultPath());
-  shell::ContinueFlag = QStringLiteral("N");
+void runBuild(const dispatch::FormBuild& build, const std::function<void()>& steps) {
+  try {
+    steps();
+  } catch (...) {
+    QFile::remove(build.resultPath());
+    throw;
+  }
 }
 
 BuildCursor::BuildCursor() { base::setWaitCursor(); }

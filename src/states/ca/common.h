@@ -12,6 +12,7 @@
 #include "dispatch/formfill.h"
 
 #include <QtCore/QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -84,13 +85,15 @@ QString addressBlock(const CompanyRow& row);
 
 // Adds one page to a return being assembled: loads the template, writes the values, retitles every
 // field with "-<n>", saves the page file "<form><n>.pdf" (form such as "FilledInDE9") and lists it
-// for the merge. False when a step failed (the build has said why).
-bool addPage(dispatch::FormBuild& build, const QString& templateName, const dispatch::FormFields& fields,
+// for the merge. The build raises a failing step.
+void addPage(dispatch::FormBuild& build, const QString& templateName, const dispatch::FormFields& fields,
              const QString& form, int n);
 
-// A build that stopped: its result, when a first page was already saved under the result's name, is
-// removed so that no partial return is taken for this one, and ContinueFlag is "N".
-void failedBuild(const dispatch::FormBuild& build);
+// A build made while View Form writes the company row (dispatch::BuildFailure::Raised): its steps
+// run, and when one fails, or a value cannot be read, the result that a first page was already saved
+// as is removed before the failure goes on to the company step, which reports it and keeps no record,
+// so no partial return is taken for this one.
+void runBuild(const dispatch::FormBuild& build, const std::function<void()>& steps);
 
 // The mouse pointer shows the hourglass while a data-time builder runs.
 struct BuildCursor {

@@ -69,16 +69,17 @@ De3bhwReport currentDe3bhwReport() {
 void CreateDE3BHWViaAcrobat() {
   const BuildCursor cursor;
   const QString form = QStringLiteral("FilledInDE3BHW");
-  dispatch::FormBuild build(form + QStringLiteral(".pdf"));
-  const De3bhwReport r = currentDe3bhwReport();
-  int pageNumber = 0;
-  for (const WagePage& page : r.pages) {
-    ++pageNumber;
-    if (!addPage(build, kDe3bhwTemplate, fieldsDe3bhw(r.company, page, pageNumber), form, pageNumber))
-      return failedBuild(build);
-    if (pageNumber == 1 && !build.save()) return failedBuild(build);
-  }
-  if (pageNumber > 1 && !build.merge()) return failedBuild(build);
+  dispatch::FormBuild build(form + QStringLiteral(".pdf"), {}, dispatch::BuildFailure::Raised);
+  runBuild(build, [&] {
+    const De3bhwReport r = currentDe3bhwReport();
+    int pageNumber = 0;
+    for (const WagePage& page : r.pages) {
+      ++pageNumber;
+      addPage(build, kDe3bhwTemplate, fieldsDe3bhw(r.company, page, pageNumber), form, pageNumber);
+      if (pageNumber == 1) build.save();
+    }
+    if (pageNumber > 1) build.merge();
+  });
 }
 
 }  // namespace states::ca

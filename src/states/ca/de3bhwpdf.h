@@ -27,9 +27,8 @@ inline const QString kDe3bhwTemplate = QStringLiteral("BlankDE3BHW.pdf");
 dispatch::FormFields fieldsDe3bhw(const CompanyRow& company, const WagePage& page, int pageNumber);
 
 // Builds FilledInDE3BHW.pdf, the page of the n-th row numbered n ("-n" on its fields). An earlier
-// FilledInDE3BHW.pdf is removed first; a missing template or a failing step is reported and leaves
-// ContinueFlag "N" with no result. A company row or wage list that cannot be read throws to View
-// Form's company step.
+// FilledInDE3BHW.pdf is removed first; a missing template, a failing step or a row that cannot be
+// read raises a run-time error for View Form's company step to report, and leaves no result.
 void CreateDE3BHWViaAcrobat();
 
 }  // namespace states::ca

@@ -21,16 +21,17 @@ void CreateDE6ViaAcrobat() {
   if (shell::XmlMode == u"Y") return;
   const BuildCursor cursor;
   const QString form = QStringLiteral("FilledInDE6");
-  dispatch::FormBuild build(form + QStringLiteral(".pdf"));
-  const De6Report r = currentDe6Report();
-  for (std::size_t i = 0; i < r.pages.size(); ++i) {
-    const WagePage& page = r.pages[i];
-    if (!addPage(build, kDe6Template, fieldsDe9c(r.company, page), form, page.pageNumber))
-      return failedBuild(build);
-    // A one-page report is that page; longer ones are merged below.
-    if (i == 0 && !build.save()) return failedBuild(build);
-  }
-  if (r.pages.size() > 1 && !build.merge()) return failedBuild(build);
+  dispatch::FormBuild build(form + QStringLiteral(".pdf"), {}, dispatch::BuildFailure::Raised);
+  runBuild(build, [&] {
+    const De6Report r = currentDe6Report();
+    for (std::size_t i = 0; i < r.pages.size(); ++i) {
+      const WagePage& page = r.pages[i];
+      addPage(build, kDe6Template, fieldsDe9c(r.company, page), form, page.pageNumber);
+      // A one-page report is that page; longer ones are merged below.
+      if (i == 0) build.save();
+    }
+    if (r.pages.size() > 1) build.merge();
+  });
 }
 
 }  // namespace states::ca

@@ -22,8 +22,8 @@ inline const QString kDe6Template = QStringLiteral("BlankDE6.pdf");
 
 // Builds FilledInDE6.pdf: wage-list page p is page p of the report ("-p" on its fields). Nothing at
 // all while the XML files are being prepared. An earlier FilledInDE6.pdf is removed first; a missing
-// template or a failing step is reported and leaves ContinueFlag "N" with no result. A company row or
-// wage list that cannot be read throws to View Form's company step.
+// template, a failing step or a row that cannot be read raises a run-time error for View Form's
+// company step to report, and leaves no result.
 void CreateDE6ViaAcrobat();
 
 }  // namespace states::ca

@@ -128,18 +128,19 @@ void CreateDE9ViaAcrobat() {
   const BuildCursor cursor;
   const QString form = QStringLiteral("FilledInDE9");
   // The result goes before anything is read, so an older return is never taken for this one.
-  dispatch::FormBuild build(form + QStringLiteral(".pdf"));
-  const De9Return r = currentDe9Return();
-  if (!build.load(kDe9Template) || !build.fill(fieldsDe9(r)) || !build.retitleAll(QStringLiteral("-1")) ||
-      !build.save() || !build.savePage(form + QStringLiteral("1.pdf"))) {
-    return failedBuild(build);
-  }
-  for (const WagePage& page : r.pages) {
-    if (!addPage(build, kDe9cTemplate, fieldsDe9c(r.company, page), form, page.pageNumber + 1))
-      return failedBuild(build);
-  }
-  // Without a wage list the DE 9 page saved above is the return.
-  if (!r.pages.empty() && !build.merge()) return failedBuild(build);
+  dispatch::FormBuild build(form + QStringLiteral(".pdf"), {}, dispatch::BuildFailure::Raised);
+  runBuild(build, [&] {
+    const De9Return r = currentDe9Return();
+    build.load(kDe9Template);
+    build.fill(fieldsDe9(r));
+    build.retitleAll(QStringLiteral("-1"));
+    build.save();
+    build.savePage(form + QStringLiteral("1.pdf"));
+    for (const WagePage& page : r.pages)
+      addPage(build, kDe9cTemplate, fieldsDe9c(r.company, page), form, page.pageNumber + 1);
+    // Without a wage list the DE 9 page saved above is the return.
+    if (!r.pages.empty()) build.merge();
+  });
 }
 
 }  // namespace states::ca

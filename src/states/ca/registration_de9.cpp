@@ -3,7 +3,6 @@
 #include "dispatch/reports/printedreports.h"
 #include "shell/pdfshow.h"
 #include "shell/reportregistry.h"
-#include "shell/selection.h"
 #include "states/ca/de3bhwpdf.h"
 #include "states/ca/de6pdf.h"
 #include "states/ca/de9pdf.h"
@@ -15,11 +14,8 @@ namespace {
 using shell::ReportCode;
 using shell::ReportHook;
 
-// View Form shows what the data-time builder made, unless the build stopped.
-void showBuilt(const QString& fileName) {
-  if (shell::ContinueFlag == u"N") return;
-  shell::OpenFilledPDF(fileName);
-}
+// View Form shows what the data-time builder made; a build that failed stopped it before.
+void showBuilt(const QString& fileName) { shell::OpenFilledPDF(fileName); }
 
 }  // namespace
 
