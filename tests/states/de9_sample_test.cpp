@@ -1,6 +1,8 @@
-// The sample company's California first quarter of 2025 as a user makes its DE 9: "Get Payroll
-// Data" for "California DE-9/DE-9C" through the main window against the simulated QuickBooks, then
-// "View Form", and the FilledInDE9.pdf the reader is given read back against the gathered wage list.
+// The sample company's California quarters as a user makes their reports: "Get Payroll Data" through
+// the main window against the simulated QuickBooks, then "View Form", and the filled PDF the reader is
+// given read back against the gathered wage list: the DE 9 with its DE 9C of the first quarter of
+// 2025 (seven employees: one DE 9C page) and the household DE-3BHW of the second quarter of 2024
+// (several pages).
 
 #include "dispatch/field_cases.h"
 #include "payroll/totals.h"
@@ -124,6 +126,57 @@ TEST_F(SampleDe9, TheFirstQuarterOf2025ReadsBackPageByPage) {
   EXPECT_EQ(field(71, 2), states::ca::plainAmount(adjGross));
   EXPECT_EQ(field(72, 2), states::ca::plainAmount(pit));
   dispatchtest::keepRendering(result(), u"SampleDE9-2025Q1-page1"_s);
+}
+
+// The household report of the second quarter of 2024, four employees a page: several pages, each with
+// the employer's header, the quarter's totals on the first.
+TEST_F(SampleDe9, TheHouseholdQuarterFillsSeveralPages) {
+  choose(43, 2024, 2);
+  pressGetPayrollData();
+  viewForm();
+  ASSERT_TRUE(port->allUsed()) << "no message";
+  const QString built = shell::WorkDir + u"FilledInDE3BHW.pdf"_s;
+  ASSERT_EQ(reader.starts.size(), 1u);
+  EXPECT_EQ(reader.starts[0].arguments, QStringList{QDir::toNativeSeparators(built)});
+  const std::vector<Employee> employees = wageList();
+  ASSERT_GT(employees.size(), 4u) << "the quarter needs a second page";
+  const int pages = int(employees.size() + 3) / 4;
+
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_TRUE(pdf.LoadFromFile(built));
+  ASSERT_EQ(pdf.PageCount(), pages);
+  const auto field = [&](int title, int page) {
+    return pdf.GetFormFieldValueByTitle(QStringLiteral("Text%1-%2").arg(title).arg(page));
+  };
+  Currency gross, adjGross, pit;
+  for (int p = 1; p <= pages; ++p) {
+    SCOPED_TRACE(p);
+    EXPECT_EQ(field(4, p), u"24");
+    EXPECT_EQ(field(5, p), u"2");
+    EXPECT_EQ(field(6, p), box("Text1")->text().trimmed());
+    for (int slot = 0; slot < 4; ++slot) {
+      const std::size_t i = std::size_t(4 * (p - 1) + slot);
+      const int b = 13 + 5 * slot;
+      if (i >= employees.size()) {
+        EXPECT_EQ(field(b + 1, p), u"");
+        continue;
+      }
+      const Employee& e = employees[i];
+      EXPECT_EQ(field(b, p), e.ss);
+      EXPECT_TRUE(field(b + 1, p).startsWith(e.first.toUpper() + u' ')) << field(b + 1, p).toStdString();
+      EXPECT_EQ(field(b + 2, p), states::ca::plainAmount(e.gross));
+      gross += e.gross;
+      adjGross += e.adjGross;
+      pit += e.pit;
+    }
+    if (p > 1) {
+      EXPECT_EQ(field(33, p), u"");
+    }
+  }
+  EXPECT_EQ(field(33, 1), states::ca::plainAmount(gross));
+  EXPECT_EQ(field(34, 1), states::ca::plainAmount(adjGross));
+  EXPECT_EQ(field(35, 1), states::ca::plainAmount(pit));
+  dispatchtest::keepRendering(built, u"SampleDE3BHW-2024Q2-page1"_s);
 }
 
 // A build that stops is reported by View Form's company step, which keeps no record, and View Form
