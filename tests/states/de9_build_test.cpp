@@ -219,6 +219,7 @@ TEST_F(De9Build, De6ListingPrintsEveryEmployeeWithTotals) {
   EXPECT_TRUE(text.contains(u"45,000.00")) << "the subject wages of the quarter";
   EXPECT_TRUE(text.contains(u"40,500.00")) << "its PIT wages";
   EXPECT_TRUE(text.contains(u"461.25")) << "its PIT withheld";
+  dispatchtest::keepRendering(workFile(QStringLiteral("PayDE6.pdf")), QStringLiteral("PayDE6-listing-page1"));
 }
 
 // ---- The ways a build stops ---------------------------------------------------------------------
