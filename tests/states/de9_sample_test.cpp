@@ -1,8 +1,8 @@
-// The sample company's California quarters as a user makes their reports: "Get Payroll Data" through
-// the main window against the simulated QuickBooks, then "View Form", and the filled PDF the reader is
-// given read back against the gathered wage list: the DE 9 with its DE 9C of the first quarter of
-// 2025 (seven employees: one DE 9C page) and the household DE-3BHW of the second quarter of 2024
-// (several pages).
+// The sample company's California quarters through the main window against the simulated
+// QuickBooks: "Get Payroll Data", then "View Form", and the filled PDF the reader is given read back
+// against the gathered wage list (the household DE-3BHW of the second quarter of 2024, several pages;
+// the DE 9 of 2025 is read back through the scripted-session tool's tests); and a DE 9 build that
+// stops.
 
 #include "dispatch/field_cases.h"
 #include "payroll/totals.h"
@@ -51,82 +51,6 @@ class SampleDe9 : public statestest::StateGathering {
 
   QString result() const { return shell::WorkDir + u"FilledInDE9.pdf"_s; }
 };
-
-TEST_F(SampleDe9, TheFirstQuarterOf2025ReadsBackPageByPage) {
-  choose(52, 2025, 1);
-  pressGetPayrollData();
-  ASSERT_EQ(shell::ContinueFlag, u"Y");
-  test::writeFile(result(), "last quarter's return");
-
-  viewForm();
-
-  ASSERT_TRUE(port->allUsed()) << "no message";
-  ASSERT_EQ(reader.starts.size(), 1u);
-  EXPECT_EQ(reader.starts[0].arguments, QStringList{QDir::toNativeSeparators(result())});
-  const std::vector<Employee> employees = wageList();
-  ASSERT_GE(employees.size(), 2u) << "the sample company has California employees";
-  const int pages = int(employees.size() + 6) / 7;
-
-  platform::pdfkit::PdfKit pdf;
-  ASSERT_TRUE(pdf.LoadFromFile(result()));
-  ASSERT_EQ(pdf.PageCount(), 1 + pages);
-  const auto field = [&](int title, int page) {
-    return pdf.GetFormFieldValueByTitle(QStringLiteral("%1-%2").arg(title).arg(page));
-  };
-  // The DE 9: the period, the employer and the quarter's figures as View Form recorded them.
-  EXPECT_EQ(field(1, 1), u"03/31/2025");
-  EXPECT_EQ(field(25, 1), u"25");
-  EXPECT_EQ(field(26, 1), u"1");
-  EXPECT_EQ(field(4, 1), box("Text1")->text().trimmed());
-  EXPECT_TRUE(field(5, 1).startsWith(box("Text3")->text().trimmed() + u'\r')) << field(5, 1).toStdString();
-  EXPECT_EQ(field(6, 1), u"94-3176582");
-  EXPECT_EQ(field(9, 1), states::ca::plainAmount(payroll::PeriodTotalWages));
-  EXPECT_EQ(field(17, 1), states::ca::plainAmount(payroll::CaPitWithheld));
-  ASSERT_GT(payroll::CaPitWithheld, Currency());
-
-  // The DE 9C pages: every employee in last-name order, seven a page, the page totals on each and
-  // the quarter's on the first.
-  Currency gross, adjGross, pit;
-  for (int p = 1; p <= pages; ++p) {
-    SCOPED_TRACE(p);
-    const int page = p + 1;
-    EXPECT_EQ(field(1, page), QString::number(p));
-    EXPECT_EQ(field(2, page), QString::number(pages));
-    EXPECT_EQ(field(3, page), u"03/31/25");
-    EXPECT_EQ(field(7, page), box("Text1")->text().trimmed());
-    EXPECT_EQ(field(11, page), box("Text2")->text().trimmed());
-    Currency pageGross;
-    for (int slot = 0; slot < 7; ++slot) {
-      const std::size_t i = std::size_t(7 * (p - 1) + slot);
-      const int b = 18 + 7 * slot;
-      if (i >= employees.size()) {
-        EXPECT_EQ(field(b, page), u"");
-        EXPECT_EQ(field(b + 4, page), u"");
-        continue;
-      }
-      const Employee& e = employees[i];
-      EXPECT_EQ(field(b, page), QString(e.ss).remove(u'-'));
-      EXPECT_EQ(field(b + 1, page), e.first.toUpper());
-      EXPECT_EQ(field(b + 3, page), e.last.toUpper());
-      EXPECT_EQ(field(b + 4, page), states::ca::plainAmount(e.gross));
-      EXPECT_EQ(field(b + 5, page), states::ca::plainAmount(e.adjGross));
-      EXPECT_EQ(field(b + 6, page), states::ca::plainAmount(e.pit));
-      pageGross += e.gross;
-      gross += e.gross;
-      adjGross += e.adjGross;
-      pit += e.pit;
-    }
-    EXPECT_EQ(field(67, page), states::ca::plainAmount(pageGross));
-    if (p > 1) {
-      EXPECT_EQ(field(70, page), u"");
-    }
-  }
-  EXPECT_EQ(gross, payroll::SumGrossWages);
-  EXPECT_EQ(field(70, 2), states::ca::plainAmount(gross));
-  EXPECT_EQ(field(71, 2), states::ca::plainAmount(adjGross));
-  EXPECT_EQ(field(72, 2), states::ca::plainAmount(pit));
-  dispatchtest::keepRendering(result(), u"SampleDE9-2025Q1-page1"_s);
-}
 
 // The household report of the second quarter of 2024, four employees a page: several pages, each with
 // the employer's header, the quarter's totals on the first.
