@@ -19,15 +19,15 @@
 namespace {
 
 using base::Currency;
-using states::ca::CompanyRow;
+using states::ca::CompanyRecord;
 using states::ca::De9Return;
 using states::ca::WagePage;
 using states::ca::WageSlot;
 
 const char* const kNot = nullptr;
 
-CompanyRow aCompany() {
-  CompanyRow c;
+CompanyRecord aCompany() {
+  CompanyRecord c;
   c.quarterEnded = QStringLiteral("03/31/25");
   c.dueDate = QStringLiteral("04/01/25");
   c.delinquent = QStringLiteral("04/30/25");
@@ -40,6 +40,8 @@ CompanyRow aCompany() {
   c.fedId1 = QStringLiteral("94-3176582");
   c.fedId2 = QStringLiteral(" ");
   c.fedId3 = QStringLiteral(" ");
+  c.noPayroll = QStringLiteral(" ");
+  c.finalReport = QStringLiteral(" ");
   c.firstMonth = 3;
   c.secondMonth = 0;
   c.thirdMonth = 12;
@@ -95,11 +97,7 @@ WagePage aPage(int count, int filled, int pageNumber = 1) {
 
 // ---- DE 9 ---------------------------------------------------------------------------------------
 
-struct De9Case {
-  const char* text;
-  std::function<void(De9Return&)> change;
-  dispatchtest::ExpectedFields expected;
-};
+using De9Case = dispatchtest::FieldCase<De9Return>;
 class De9Fields : public ::testing::TestWithParam<De9Case> {};
 
 TEST_P(De9Fields, WrittenAsTheReturnWantsThem) {
@@ -107,77 +105,76 @@ TEST_P(De9Fields, WrittenAsTheReturnWantsThem) {
   r.year = 2025;
   r.quarter = QStringLiteral("1");
   r.company = aCompany();
-  GetParam().change(r);
-  dispatchtest::expectFields(states::ca::fieldsDe9(r), GetParam().expected);
+  dispatchtest::expectCase(GetParam(), r, states::ca::fieldsDe9);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     De9Pdf, De9Fields,
-    ::testing::Values(De9Case{"the period with four-digit years, the employer block with carriage returns",
-                              [](De9Return&) {},
-                              {{"1", "03/31/2025"},
-                               {"2", "04/01/2025"},
-                               {"3", "04/30/2025"},
-                               {"25", "25"},
-                               {"26", "1"},
-                               {"4", "123-4567-8"},
-                               {"5",
-                                "Harbor & Pine Outfitters, Inc.\r100 Pier Way\rSan Francisco, CA 94103\r\r"},
-                               {"6", "94-3176582"},
-                               {"7", " "},
-                               {"8", " "},
-                               {"Check Box A", kNot},
-                               {"Check Box B", kNot}}},
-                      De9Case{"rates in percent, amounts plain or grouped, zero as .00, a negative balance",
-                              [](De9Return&) {},
-                              {{"9", "12345.50"},
-                               {"10", "3.40%"},
-                               {"11", "7000.00"},
-                               {"12", "12,345.60"},
-                               {"13", ".10%"},
-                               {"14", "7.00"},
-                               {"F1", "1.20%"},
-                               {"15", ".10"},
-                               {"16", ".00"},
-                               {"17", "51.25"},
-                               {"18", "444.39"},
-                               {"19", "500.00"},
-                               {"20", "-55.61"}}},
-                      De9Case{"the year and quarter of the main window, not of the row",
-                              [](De9Return& r) {
-                                r.year = 2031;
-                                r.quarter = QStringLiteral("4");
-                              },
-                              {{"25", "31"}, {"26", "4"}}},
-                      De9Case{"No Payroll and Final Report ticked",
-                              [](De9Return& r) { r.company.noPayroll = r.company.finalReport = true; },
-                              {{"Check Box A", "Yes"}, {"Check Box B", "Yes"}}},
-                      De9Case{"blank date boxes stay blank",
-                              [](De9Return& r) { r.company.dueDate = QStringLiteral(" "); },
-                              {{"2", " "}, {"1", "03/31/2025"}}}),
+    ::testing::Values(
+        De9Case{"the period with four-digit years, the employer block with carriage returns",
+                [](De9Return&) {},
+                {{"1", "03/31/2025"},
+                 {"2", "04/01/2025"},
+                 {"3", "04/30/2025"},
+                 {"25", "25"},
+                 {"26", "1"},
+                 {"4", "123-4567-8"},
+                 {"5", "Harbor & Pine Outfitters, Inc.\r100 Pier Way\rSan Francisco, CA 94103\r\r"},
+                 {"6", "94-3176582"},
+                 {"7", " "},
+                 {"8", " "},
+                 {"Check Box A", kNot},
+                 {"Check Box B", kNot}}},
+        De9Case{"rates in percent, amounts plain or grouped, zero as .00, a negative balance",
+                [](De9Return&) {},
+                {{"9", "12345.50"},
+                 {"10", "3.40%"},
+                 {"11", "7000.00"},
+                 {"12", "12,345.60"},
+                 {"13", ".10%"},
+                 {"14", "7.00"},
+                 {"F1", "1.20%"},
+                 {"15", ".10"},
+                 {"16", ".00"},
+                 {"17", "51.25"},
+                 {"18", "444.39"},
+                 {"19", "500.00"},
+                 {"20", "-55.61"}}},
+        De9Case{"the year and quarter of the main window, not of the row",
+                [](De9Return& r) {
+                  r.year = 2031;
+                  r.quarter = QStringLiteral("4");
+                },
+                {{"25", "31"}, {"26", "4"}}},
+        De9Case{"No Payroll and Final Report ticked",
+                [](De9Return& r) { r.company.noPayroll = r.company.finalReport = QStringLiteral("X"); },
+                {{"Check Box A", "Yes"}, {"Check Box B", "Yes"}}},
+        De9Case{"blank date boxes stay blank",
+                [](De9Return& r) { r.company.dueDate = QStringLiteral(" "); },
+                {{"2", " "}, {"1", "03/31/2025"}}}),
     test::NameByFirstField{});
 
 // ---- DE 9C and DE-6 -----------------------------------------------------------------------------
 
-struct PageCase {
-  const char* text;
-  std::function<void(CompanyRow&, WagePage&)> change;
-  dispatchtest::ExpectedFields expected;
+// A wage-list page with the company record it is written with, and its number in the report.
+struct PageInput {
+  CompanyRecord company;
+  WagePage page;
+  int pageNumber = 1;
 };
+using PageCase = dispatchtest::FieldCase<PageInput>;
 class De9cFields : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(De9cFields, WrittenAsTheWageReportWantsThem) {
-  CompanyRow c = aCompany();
-  WagePage p = aPage(7, 2);
-  GetParam().change(c, p);
-  dispatchtest::expectFields(states::ca::fieldsDe9c(c, p), GetParam().expected);
+  dispatchtest::expectCase(GetParam(), PageInput{aCompany(), aPage(7, 2)},
+                           [](const PageInput& in) { return states::ca::fieldsDe9c(in.company, in.page); });
 }
 
 INSTANTIATE_TEST_SUITE_P(
     De9Pdf, De9cFields,
     ::testing::Values(
         PageCase{"the header with two-digit years, a month without employees empty",
-                 [](CompanyRow&, WagePage&) {},
+                 [](PageInput&) {},
                  {{"1", "1"},
                   {"2", "2"},
                   {"3", "03/31/25"},
@@ -197,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"15", kNot},
                   {"16", kNot}}},
         PageCase{"filled slots: the number's nine digits, the names and the amounts",
-                 [](CompanyRow&, WagePage&) {},
+                 [](PageInput&) {},
                  {{"18", "555123456"},
                   {"19", "ANA"},
                   {"20", "Q"},
@@ -209,13 +206,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {"29", "1234.57"}}},
         PageCase{
             "empty slots: the number written empty, nothing else",
-            [](CompanyRow&, WagePage&) {},
+            [](PageInput&) {},
             {{"32", ""}, {"33", kNot}, {"36", kNot}, {"38", kNot}, {"60", ""}, {"61", kNot}, {"66", kNot}}},
         PageCase{"a slot whose name is one blank counts as empty",
-                 [](CompanyRow&, WagePage& p) { p.entries[1].name = QStringLiteral(" "); },
+                 [](PageInput& in) { in.page.entries[1].name = QStringLiteral(" "); },
                  {{"25", "555123456"}, {"26", kNot}, {"29", kNot}}},
         PageCase{"the page's totals and, on page 1, the quarter's",
-                 [](CompanyRow&, WagePage&) {},
+                 [](PageInput&) {},
                  {{"67", "2469.13"},
                   {"68", "2000.00"},
                   {"69", "20.50"},
@@ -223,43 +220,37 @@ INSTANTIATE_TEST_SUITE_P(
                   {"71", "9000.00"},
                   {"72", "51.25"}}},
         PageCase{"a later page has no grand totals",
-                 [](CompanyRow&, WagePage& p) { p = aPage(7, 1, 2); },
+                 [](PageInput& in) { in.page = aPage(7, 1, 2); },
                  {{"1", "2"}, {"67", "2469.13"}, {"70", kNot}, {"71", kNot}, {"72", kNot}}},
         PageCase{"a page without employees: zero totals as .00",
-                 [](CompanyRow&, WagePage& p) {
-                   p = aPage(7, 0);
-                   p.totalPages = 1;
-                   p.pageGross = p.pageAdjGross = p.pagePit = Currency();
-                   p.grandGross = p.grandAdjGross = p.grandPit = Currency();
+                 [](PageInput& in) {
+                   in.page = aPage(7, 0);
+                   in.page.totalPages = 1;
+                   in.page.pageGross = in.page.pageAdjGross = in.page.pagePit = Currency();
+                   in.page.grandGross = in.page.grandAdjGross = in.page.grandPit = Currency();
                  },
                  {{"2", "1"}, {"18", ""}, {"19", kNot}, {"67", ".00"}, {"70", ".00"}, {"72", ".00"}}},
         PageCase{"No Payroll and Final Report ticked",
-                 [](CompanyRow& c, WagePage&) { c.noPayroll = c.finalReport = true; },
+                 [](PageInput& in) { in.company.noPayroll = in.company.finalReport = QStringLiteral("X"); },
                  {{"15", "On"}, {"16", "On"}}}),
     test::NameByFirstField{});
 
 // ---- DE-3BHW ------------------------------------------------------------------------------------
 
-struct BhwCase {
-  const char* text;
-  std::function<void(CompanyRow&, WagePage&, int&)> change;
-  dispatchtest::ExpectedFields expected;
-};
+using BhwCase = dispatchtest::FieldCase<PageInput>;
 class De3bhwFields : public ::testing::TestWithParam<BhwCase> {};
 
 TEST_P(De3bhwFields, WrittenAsTheHouseholdReportWantsThem) {
-  CompanyRow c = aCompany();
-  WagePage p = aPage(4, 2);
-  int pageNumber = 1;
-  GetParam().change(c, p, pageNumber);
-  dispatchtest::expectFields(states::ca::fieldsDe3bhw(c, p, pageNumber), GetParam().expected);
+  dispatchtest::expectCase(GetParam(), PageInput{aCompany(), aPage(4, 2)}, [](const PageInput& in) {
+    return states::ca::fieldsDe3bhw(in.company, in.page, in.pageNumber);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(
     De3bhwPdf, De3bhwFields,
     ::testing::Values(
         BhwCase{"the header, a month without employees as 0",
-                [](CompanyRow&, WagePage&, int&) {},
+                [](PageInput&) {},
                 {{"Text1", "03/31/25"},
                  {"Text2", "04/01/25"},
                  {"Text3", "04/30/25"},
@@ -272,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Text12", "12"},
                  {"Check Box9", kNot}}},
         BhwCase{"filled slots: the number as stored, the whole name, the amounts",
-                [](CompanyRow&, WagePage& p, int&) { p.entries[1].middle = QStringLiteral(" "); },
+                [](PageInput& in) { in.page.entries[1].middle = QStringLiteral(" "); },
                 {{"Text13", "555-12-3456"},
                  {"Text14", "ANA Q ORTIZ"},
                  {"Text15", "1234.56"},
@@ -281,21 +272,21 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Text18", "555-12-3456"},
                  {"Text19", "ANA   ORTIZ"}}},
         BhwCase{"empty slots: the number as stored (empty), nothing else",
-                [](CompanyRow&, WagePage&, int&) {},
+                [](PageInput&) {},
                 {{"Text23", ""}, {"Text24", kNot}, {"Text27", kNot}, {"Text28", ""}, {"Text32", kNot}}},
         BhwCase{"the grand totals on page 1",
-                [](CompanyRow&, WagePage&, int&) {},
+                [](PageInput&) {},
                 {{"Text33", "12345.50"}, {"Text34", "9000.00"}, {"Text35", "51.25"}}},
         BhwCase{"no grand totals on a later page",
-                [](CompanyRow&, WagePage&, int& n) { n = 2; },
+                [](PageInput& in) { in.pageNumber = 2; },
                 {{"Text33", kNot}, {"Text35", kNot}, {"Text13", "555-12-3456"}}},
         BhwCase{"No Payroll ticked; Final Report has no box here",
-                [](CompanyRow& c, WagePage&, int&) { c.noPayroll = c.finalReport = true; },
+                [](PageInput& in) { in.company.noPayroll = in.company.finalReport = QStringLiteral("X"); },
                 {{"Check Box9", "Yes"}}},
         BhwCase{"tax year 2024, quarter 3",
-                [](CompanyRow& c, WagePage&, int&) {
-                  c.year = QStringLiteral("24");
-                  c.quarter = QStringLiteral("3");
+                [](PageInput& in) {
+                  in.company.year = QStringLiteral("24");
+                  in.company.quarter = QStringLiteral("3");
                 },
                 {{"Text4", "24"}, {"Text5", "3"}}}),
     test::NameByFirstField{});
@@ -309,8 +300,8 @@ TEST(CaWageReportTemplates, CarryEveryTitleTheBuildersWrite) {
   shell::AppFolder = test::programDir() + u'/';
   shell::WorkDir = work.path() + u'/';
   test::ScriptedPort port;
-  CompanyRow c = aCompany();
-  c.noPayroll = c.finalReport = true;
+  CompanyRecord c = aCompany();
+  c.noPayroll = c.finalReport = QStringLiteral("X");
   De9Return r;
   r.year = 2025;
   r.quarter = QStringLiteral("1");

@@ -60,14 +60,12 @@ TEST_F(SampleDe9, TheHouseholdQuarterFillsSeveralPages) {
   viewForm();
   ASSERT_TRUE(port->allUsed()) << "no message";
   const QString built = shell::WorkDir + u"FilledInDE3BHW.pdf"_s;
-  ASSERT_EQ(reader.starts.size(), 1u);
-  EXPECT_EQ(reader.starts[0].arguments, QStringList{QDir::toNativeSeparators(built)});
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, built, pdf));
   const std::vector<Employee> employees = wageList();
   ASSERT_GT(employees.size(), 4u) << "the quarter needs a second page";
   const int pages = int(employees.size() + 3) / 4;
 
-  platform::pdfkit::PdfKit pdf;
-  ASSERT_TRUE(pdf.LoadFromFile(built));
   ASSERT_EQ(pdf.PageCount(), pages);
   const auto field = [&](int title, int page) {
     return pdf.GetFormFieldValueByTitle(QStringLiteral("Text%1-%2").arg(title).arg(page));

@@ -4,9 +4,7 @@
 #include "base/wait.h"
 #include "platform/workdb/workdb.h"
 
-#include <QtCore/QDate>
 #include <QtCore/QFile>
-#include <QtCore/QRegularExpression>
 
 namespace states::ca {
 
@@ -31,59 +29,7 @@ int countOf(const wdb::Recordset& rs, const QString& column) {
 // An amount column; one without a value throws, as the row cannot be written without it.
 Currency amountOf(const wdb::Recordset& rs, const QString& column) { return rs[column].toCurrency(); }
 
-// "mm/dd/yy" as the record keeps a date; nothing for any other text.
-std::optional<QDate> storedDate(const QString& stored) {
-  static const QRegularExpression pattern(QStringLiteral("^(\\d\\d)/(\\d\\d)/(\\d\\d)$"));
-  const auto match = pattern.match(stored.trimmed());
-  if (!match.hasMatch()) return std::nullopt;
-  const QDate date(2000 + match.captured(3).toInt(), match.captured(1).toInt(), match.captured(2).toInt());
-  if (!date.isValid()) return std::nullopt;
-  return date;
-}
-
-QString dateAs(const QString& stored, const QString& pattern) {
-  const std::optional<QDate> date = storedDate(stored);
-  return date ? base::formatDate(*date, pattern) : stored;
-}
-
 }  // namespace
-
-CompanyRow readCompanyRow(const wdb::Recordset& rs) {
-  CompanyRow r;
-  r.quarterEnded = textOf(rs, QStringLiteral("QuarterEnded"));
-  r.dueDate = textOf(rs, QStringLiteral("DueDate"));
-  r.delinquent = textOf(rs, QStringLiteral("Delinquent"));
-  r.year = textOf(rs, QStringLiteral("Year"));
-  r.quarter = textOf(rs, QStringLiteral("Quarter"));
-  r.empAcctNo = textOf(rs, QStringLiteral("EmpAcctNo"));
-  r.companyName = textOf(rs, QStringLiteral("CompanyName"));
-  r.address1 = textOf(rs, QStringLiteral("Address1"));
-  r.address2 = textOf(rs, QStringLiteral("Address2"));
-  r.address3 = textOf(rs, QStringLiteral("Address3"));
-  r.address4 = textOf(rs, QStringLiteral("Address4"));
-  r.fedId1 = textOf(rs, QStringLiteral("FedID1"));
-  r.fedId2 = textOf(rs, QStringLiteral("FedID2"));
-  r.fedId3 = textOf(rs, QStringLiteral("FedID3"));
-  r.noPayroll = textOf(rs, QStringLiteral("NoPayroll")) == u"X";
-  r.finalReport = textOf(rs, QStringLiteral("FinalReport")) == u"X";
-  r.firstMonth = countOf(rs, QStringLiteral("FirstMonth"));
-  r.secondMonth = countOf(rs, QStringLiteral("SecondMonth"));
-  r.thirdMonth = countOf(rs, QStringLiteral("ThirdMonth"));
-  r.totalWages = amountOf(rs, QStringLiteral("TotalWages"));
-  r.uiRate = amountOf(rs, QStringLiteral("UIRate"));
-  r.uiWages = amountOf(rs, QStringLiteral("UIWages"));
-  r.uiAmount = amountOf(rs, QStringLiteral("UIAmount"));
-  r.ettRate = amountOf(rs, QStringLiteral("ETTRate"));
-  r.ettAmount = amountOf(rs, QStringLiteral("ETTAmount"));
-  r.diRate = amountOf(rs, QStringLiteral("DIRate"));
-  r.diWages = amountOf(rs, QStringLiteral("DIWages"));
-  r.diAmount = amountOf(rs, QStringLiteral("DIAmount"));
-  r.pitWithheld = amountOf(rs, QStringLiteral("PITWithheld"));
-  r.subtotal = amountOf(rs, QStringLiteral("DE7Subtotal"));
-  r.previousPayments = amountOf(rs, QStringLiteral("DE7PreviousPayments"));
-  r.due = amountOf(rs, QStringLiteral("DE7Due"));
-  return r;
-}
 
 const WageSlot& WagePage::slot(int n) const {
   static const WageSlot empty;
@@ -125,19 +71,7 @@ std::vector<WagePage> readWagePages(wdb::Recordset& rs, const QString& index, in
   return pages;
 }
 
-QString dateShortYear(const QString& stored) { return dateAs(stored, QStringLiteral("mm/dd/yy")); }
-QString dateLongYear(const QString& stored) { return dateAs(stored, QStringLiteral("mm/dd/yyyy")); }
-
-QString plainAmount(Currency amount) { return base::formatPattern(amount, QStringLiteral("#########.00")); }
-QString groupedAmount(Currency amount) { return dispatch::moneyText(amount); }
-QString percentText(Currency rate) {
-  return base::formatPattern(rate, QStringLiteral("############.00")) + u'%';
-}
 QString countOrEmpty(int count) { return base::formatPattern(double(count), QStringLiteral("###")); }
-
-QString addressBlock(const CompanyRow& row) {
-  return QStringList{row.companyName, row.address1, row.address2, row.address3, row.address4}.join(u'\r');
-}
 
 void addPage(dispatch::FormBuild& build, const QString& templateName, const dispatch::FormFields& fields,
              const QString& form, int n) {

@@ -19,28 +19,28 @@ QString count(int value) { return base::formatPattern(double(value), QStringLite
 
 struct HeaderRow {
   const char* title;
-  QString (*value)(const CompanyRow&);
+  QString (*value)(const CompanyRecord&);
 };
 
 const HeaderRow kHeader[] = {
-    {"Text1", [](const CompanyRow& c) { return dateShortYear(c.quarterEnded); }},
-    {"Text2", [](const CompanyRow& c) { return dateShortYear(c.dueDate); }},
-    {"Text3", [](const CompanyRow& c) { return dateShortYear(c.delinquent); }},
-    {"Text4", [](const CompanyRow& c) { return c.year.trimmed(); }},
-    {"Text5", [](const CompanyRow& c) { return c.quarter.trimmed(); }},
-    {"Text6", [](const CompanyRow& c) { return c.empAcctNo.trimmed(); }},
-    {"Text7", [](const CompanyRow& c) { return addressBlock(c); }},
-    {"Text10", [](const CompanyRow& c) { return count(c.firstMonth); }},
-    {"Text11", [](const CompanyRow& c) { return count(c.secondMonth); }},
-    {"Text12", [](const CompanyRow& c) { return count(c.thirdMonth); }},
+    {"Text1", [](const CompanyRecord& c) { return recordDate(c.quarterEnded, kShortYearDate); }},
+    {"Text2", [](const CompanyRecord& c) { return recordDate(c.dueDate, kShortYearDate); }},
+    {"Text3", [](const CompanyRecord& c) { return recordDate(c.delinquent, kShortYearDate); }},
+    {"Text4", [](const CompanyRecord& c) { return c.year.trimmed(); }},
+    {"Text5", [](const CompanyRecord& c) { return c.quarter.trimmed(); }},
+    {"Text6", [](const CompanyRecord& c) { return c.empAcctNo.trimmed(); }},
+    {"Text7", [](const CompanyRecord& c) { return nameAndAddress(c); }},
+    {"Text10", [](const CompanyRecord& c) { return count(c.firstMonth); }},
+    {"Text11", [](const CompanyRecord& c) { return count(c.secondMonth); }},
+    {"Text12", [](const CompanyRecord& c) { return count(c.thirdMonth); }},
 };
 
 }  // namespace
 
-FormFields fieldsDe3bhw(const CompanyRow& company, const WagePage& page, int pageNumber) {
+FormFields fieldsDe3bhw(const CompanyRecord& company, const WagePage& page, int pageNumber) {
   FormFields f;
   for (const HeaderRow& row : kHeader) f.text(QString::fromLatin1(row.title), row.value(company));
-  if (company.noPayroll) f.mark(QStringLiteral("Check Box9"));
+  if (company.noPayroll == u"X") f.mark(QStringLiteral("Check Box9"));
   for (int n = 0; n < kDe3bhwSlots; ++n) {
     const int b = kFirstSlotTitle + 5 * n;
     const WageSlot& s = page.slot(n);
@@ -61,7 +61,7 @@ FormFields fieldsDe3bhw(const CompanyRow& company, const WagePage& page, int pag
 
 De3bhwReport currentDe3bhwReport() {
   De3bhwReport r;
-  r.company = readCompanyRow(shell::CompanyInfoRs);
+  r.company = currentCompanyRecord();
   r.pages = readWagePages(shell::DE6PageRs, QString(), kDe3bhwSlots);
   return r;
 }

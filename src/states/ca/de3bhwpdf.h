@@ -13,7 +13,7 @@
 namespace states::ca {
 
 struct De3bhwReport {
-  CompanyRow company;
+  CompanyRecord company;
   std::vector<WagePage> pages;  // the wage list in the table's order
 };
 De3bhwReport currentDe3bhwReport();
@@ -24,7 +24,7 @@ inline const QString kDe3bhwTemplate = QStringLiteral("BlankDE3BHW.pdf");
 // The page of the report numbered `pageNumber` (1 for the first row visited): the header, four
 // employee slots (the social security number always, the name and amounts of a filled slot), and on
 // page 1 the grand totals.
-dispatch::FormFields fieldsDe3bhw(const CompanyRow& company, const WagePage& page, int pageNumber);
+dispatch::FormFields fieldsDe3bhw(const CompanyRecord& company, const WagePage& page, int pageNumber);
 
 // Builds FilledInDE3BHW.pdf, the page of the n-th row numbered n ("-n" on its fields). An earlier
 // FilledInDE3BHW.pdf is removed first; a missing template, a failing step or a row that cannot be

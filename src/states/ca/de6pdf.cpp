@@ -12,7 +12,7 @@ constexpr int kDe6Slots = 7;
 
 De6Report currentDe6Report() {
   De6Report r;
-  r.company = readCompanyRow(shell::CompanyInfoRs);
+  r.company = currentCompanyRecord();
   r.pages = readWagePages(shell::DE6PageRs, QStringLiteral("ID"), kDe6Slots);
   return r;
 }

@@ -12,7 +12,7 @@
 namespace states::ca {
 
 struct De6Report {
-  CompanyRow company;
+  CompanyRecord company;
   std::vector<WagePage> pages;  // the wage list in the order of its "ID" index
 };
 De6Report currentDe6Report();

@@ -16,25 +16,25 @@ struct De9Row {
 };
 
 const De9Row kDe9Rows[] = {
-    {"1", [](const De9Return& r) { return dateLongYear(r.company.quarterEnded); }},
-    {"2", [](const De9Return& r) { return dateLongYear(r.company.dueDate); }},
-    {"3", [](const De9Return& r) { return dateLongYear(r.company.delinquent); }},
+    {"1", [](const De9Return& r) { return recordDate(r.company.quarterEnded, kLongYearDate); }},
+    {"2", [](const De9Return& r) { return recordDate(r.company.dueDate, kLongYearDate); }},
+    {"3", [](const De9Return& r) { return recordDate(r.company.delinquent, kLongYearDate); }},
     {"25", [](const De9Return& r) { return QString::number(r.year).right(2); }},
     {"26", [](const De9Return& r) { return r.quarter; }},
     {"4", [](const De9Return& r) { return r.company.empAcctNo; }},
-    {"5", [](const De9Return& r) { return addressBlock(r.company); }},
+    {"5", [](const De9Return& r) { return nameAndAddress(r.company); }},
     {"6", [](const De9Return& r) { return r.company.fedId1; }},
     {"7", [](const De9Return& r) { return r.company.fedId2; }},
     {"8", [](const De9Return& r) { return r.company.fedId3; }},
     {"9", [](const De9Return& r) { return plainAmount(r.company.totalWages); }},
-    {"10", [](const De9Return& r) { return percentText(r.company.uiRate); }},
+    {"10", [](const De9Return& r) { return ratePercent(r.company.uiRate); }},
     {"11", [](const De9Return& r) { return plainAmount(r.company.uiWages); }},
-    {"12", [](const De9Return& r) { return groupedAmount(r.company.uiAmount); }},
-    {"13", [](const De9Return& r) { return percentText(r.company.ettRate); }},
-    {"14", [](const De9Return& r) { return groupedAmount(r.company.ettAmount); }},
-    {"F1", [](const De9Return& r) { return percentText(r.company.diRate); }},
+    {"12", [](const De9Return& r) { return wideAmount(r.company.uiAmount); }},
+    {"13", [](const De9Return& r) { return ratePercent(r.company.ettRate); }},
+    {"14", [](const De9Return& r) { return wideAmount(r.company.ettAmount); }},
+    {"F1", [](const De9Return& r) { return ratePercent(r.company.diRate); }},
     {"15", [](const De9Return& r) { return plainAmount(r.company.diWages); }},
-    {"16", [](const De9Return& r) { return groupedAmount(r.company.diAmount); }},
+    {"16", [](const De9Return& r) { return wideAmount(r.company.diAmount); }},
     {"17", [](const De9Return& r) { return plainAmount(r.company.pitWithheld); }},
     {"18", [](const De9Return& r) { return plainAmount(r.company.subtotal); }},
     {"19", [](const De9Return& r) { return plainAmount(r.company.previousPayments); }},
@@ -44,26 +44,26 @@ const De9Row kDe9Rows[] = {
 // A header field of a DE 9C page and its value.
 struct HeaderRow {
   const char* title;
-  QString (*value)(const CompanyRow&, const WagePage&);
+  QString (*value)(const CompanyRecord&, const WagePage&);
 };
 
 const HeaderRow kDe9cHeader[] = {
-    {"1", [](const CompanyRow&, const WagePage& p) { return countOrEmpty(p.pageNumber); }},
-    {"2", [](const CompanyRow&, const WagePage& p) { return countOrEmpty(p.totalPages); }},
-    {"3", [](const CompanyRow& c, const WagePage&) { return dateShortYear(c.quarterEnded); }},
-    {"4", [](const CompanyRow& c, const WagePage&) { return dateShortYear(c.dueDate); }},
-    {"4-a", [](const CompanyRow& c, const WagePage&) { return dateShortYear(c.delinquent); }},
-    {"5", [](const CompanyRow& c, const WagePage&) { return c.year.trimmed(); }},
-    {"6", [](const CompanyRow& c, const WagePage&) { return c.quarter.trimmed(); }},
-    {"7", [](const CompanyRow& c, const WagePage&) { return c.empAcctNo.trimmed(); }},
-    {"8", [](const CompanyRow& c, const WagePage&) { return c.companyName; }},
-    {"9", [](const CompanyRow& c, const WagePage&) { return c.address1; }},
-    {"10", [](const CompanyRow& c, const WagePage&) { return c.address2; }},
-    {"10-a", [](const CompanyRow& c, const WagePage&) { return c.address3; }},
-    {"10-b", [](const CompanyRow& c, const WagePage&) { return c.address4; }},
-    {"11", [](const CompanyRow& c, const WagePage&) { return countOrEmpty(c.firstMonth); }},
-    {"12", [](const CompanyRow& c, const WagePage&) { return countOrEmpty(c.secondMonth); }},
-    {"13", [](const CompanyRow& c, const WagePage&) { return countOrEmpty(c.thirdMonth); }},
+    {"1", [](const CompanyRecord&, const WagePage& p) { return countOrEmpty(p.pageNumber); }},
+    {"2", [](const CompanyRecord&, const WagePage& p) { return countOrEmpty(p.totalPages); }},
+    {"3", [](const CompanyRecord& c, const WagePage&) { return recordDate(c.quarterEnded, kShortYearDate); }},
+    {"4", [](const CompanyRecord& c, const WagePage&) { return recordDate(c.dueDate, kShortYearDate); }},
+    {"4-a", [](const CompanyRecord& c, const WagePage&) { return recordDate(c.delinquent, kShortYearDate); }},
+    {"5", [](const CompanyRecord& c, const WagePage&) { return c.year.trimmed(); }},
+    {"6", [](const CompanyRecord& c, const WagePage&) { return c.quarter.trimmed(); }},
+    {"7", [](const CompanyRecord& c, const WagePage&) { return c.empAcctNo.trimmed(); }},
+    {"8", [](const CompanyRecord& c, const WagePage&) { return c.companyName; }},
+    {"9", [](const CompanyRecord& c, const WagePage&) { return c.address1; }},
+    {"10", [](const CompanyRecord& c, const WagePage&) { return c.address2; }},
+    {"10-a", [](const CompanyRecord& c, const WagePage&) { return c.address3; }},
+    {"10-b", [](const CompanyRecord& c, const WagePage&) { return c.address4; }},
+    {"11", [](const CompanyRecord& c, const WagePage&) { return countOrEmpty(c.firstMonth); }},
+    {"12", [](const CompanyRecord& c, const WagePage&) { return countOrEmpty(c.secondMonth); }},
+    {"13", [](const CompanyRecord& c, const WagePage&) { return countOrEmpty(c.thirdMonth); }},
 };
 
 constexpr int kDe9cSlots = 7;
@@ -79,18 +79,18 @@ FormFields fieldsDe9(const De9Return& r) {
     f.text(QString::fromLatin1(row.title), row.value(r));
     // The two boxes stand after the employer IDs on the page.
     if (qstrcmp(row.title, "8") == 0) {
-      if (r.company.noPayroll) f.mark(QStringLiteral("Check Box A"));
-      if (r.company.finalReport) f.mark(QStringLiteral("Check Box B"));
+      if (r.company.noPayroll == u"X") f.mark(QStringLiteral("Check Box A"));
+      if (r.company.finalReport == u"X") f.mark(QStringLiteral("Check Box B"));
     }
   }
   return f;
 }
 
-FormFields fieldsDe9c(const CompanyRow& company, const WagePage& page) {
+FormFields fieldsDe9c(const CompanyRecord& company, const WagePage& page) {
   FormFields f;
   for (const HeaderRow& row : kDe9cHeader) f.text(QString::fromLatin1(row.title), row.value(company, page));
-  if (company.noPayroll) f.mark(QStringLiteral("15"), QStringLiteral("On"));
-  if (company.finalReport) f.mark(QStringLiteral("16"), QStringLiteral("On"));
+  if (company.noPayroll == u"X") f.mark(QStringLiteral("15"), QStringLiteral("On"));
+  if (company.finalReport == u"X") f.mark(QStringLiteral("16"), QStringLiteral("On"));
   for (int n = 0; n < kDe9cSlots; ++n) {
     const int b = kFirstSlotTitle + 7 * n;
     const WageSlot& s = page.slot(n);
@@ -118,7 +118,7 @@ De9Return currentDe9Return() {
   De9Return r;
   r.year = shell::SelectedYear;
   r.quarter = shell::QuarterNumber;
-  r.company = readCompanyRow(shell::CompanyInfoRs);
+  r.company = currentCompanyRecord();
   r.pages = readWagePages(shell::DE6PageRs, QString(), kDe9cSlots);
   return r;
 }
