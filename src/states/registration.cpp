@@ -5,6 +5,7 @@
 #include "states/ca/de88.h"
 #include "states/ca/frmde6mag.h"
 #include "states/ca/peoplereports.h"
+#include "states/ca/registration_de9.h"
 #include "states/ca/registration_totals.h"
 
 namespace states {
@@ -14,6 +15,7 @@ void registerStateReports() {
   ca::registerPeopleReports();
   ca::registerTotalsReports();
   ca::installDe9cFileDialog();
+  ca::registerDe9Reports();
 }
 
 void resetProgramState() {

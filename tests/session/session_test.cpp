@@ -5,6 +5,7 @@
 
 #include "platform/pdfkit/pdfkit.h"
 #include "quickbooks/sample_figures.h"
+#include "session_run.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -12,59 +13,12 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QMap>
-#include <QtCore/QProcess>
-#include <QtCore/QTemporaryDir>
 
 namespace {
 
 using base::Currency;
-
-struct ToolRun {
-  int exitCode = -1;
-  QString out;
-  QString err;
-};
-
-// A run of the tool in a temporary documents folder of its own, with a runtime and settings folder
-// of its own too (the instance lock and the per-user settings), so runs never meet.
-class Session : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(root.isValid()); }
-
-  ToolRun run(const QStringList& script, QStringList arguments = {}) {
-    const QString scriptFile = root.filePath(QStringLiteral("script.txt"));
-    test::writeFile(scriptFile, script.join(u'\n').toUtf8());
-    arguments << QStringLiteral("--documents") << documents() << scriptFile;
-    QProcess tool;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* folder : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME"}) {
-      const QString path = root.filePath(QString::fromLatin1(folder));
-      QDir().mkpath(path);
-      QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-      env.insert(QString::fromLatin1(folder), path);
-    }
-    tool.setProcessEnvironment(env);
-    tool.start(QStringLiteral(QM_SESSION_TOOL), arguments);
-    ToolRun r;
-    if (!tool.waitForFinished(600'000)) {
-      tool.kill();
-      tool.waitForFinished();
-      ADD_FAILURE() << "the tool did not end";
-      return r;
-    }
-    r.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
-    r.out = QString::fromUtf8(tool.readAllStandardOutput());
-    r.err = QString::fromUtf8(tool.readAllStandardError());
-    return r;
-  }
-
-  QString documents() const { return root.filePath(QStringLiteral("documents")); }
-  QString workFile(const char* name) const {
-    return documents() + QStringLiteral("/NVK Software/Quillmate/") + QString::fromLatin1(name);
-  }
-
-  QTemporaryDir root;
-};
+using sessiontest::Session;
+using sessiontest::ToolRun;
 
 // The first quarter of 2025 up to the completion of Get Payroll Data, Schedule B wanted.
 const QStringList kGather941 = {

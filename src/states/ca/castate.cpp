@@ -21,6 +21,11 @@ Currency money(const platform::workdb::Recordset& rs, const char* column) {
   return field.isNull() ? Currency() : field.toCurrency();
 }
 
+int count(const platform::workdb::Recordset& rs, const char* column) {
+  const platform::workdb::Field field = rs[QString::fromLatin1(column)];
+  return field.isNull() ? 0 : field.toInt();
+}
+
 }  // namespace
 
 CompanyRecord companyRecordOf(const platform::workdb::Recordset& rs) {
@@ -38,8 +43,13 @@ CompanyRecord companyRecordOf(const platform::workdb::Recordset& rs) {
   r.dueDate = text(rs, "DueDate");
   r.delinquent = text(rs, "Delinquent");
   r.de7Year = text(rs, "DE7Year");
+  r.year = text(rs, "Year");
+  r.quarter = text(rs, "Quarter");
   r.noPayroll = text(rs, "NoPayroll");
   r.finalReport = text(rs, "FinalReport");
+  r.firstMonth = count(rs, "FirstMonth");
+  r.secondMonth = count(rs, "SecondMonth");
+  r.thirdMonth = count(rs, "ThirdMonth");
   r.totalWages = money(rs, "TotalWages");
   r.uiRate = money(rs, "UIRate");
   r.uiWages = money(rs, "UIWages");

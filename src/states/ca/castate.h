@@ -22,9 +22,11 @@ struct CompanyRecord {
   QString address1, address2, address3, address4;
   QString empAcctNo;
   QString fedId1, fedId2, fedId3;
-  QString quarterEnded, dueDate, delinquent;  // "mm/dd/yy" or " "
-  QString de7Year;                            // the tax year, four digits (annual reports)
-  QString noPayroll, finalReport;             // "X" or " "
+  QString quarterEnded, dueDate, delinquent;            // "mm/dd/yy" or " "
+  QString de7Year;                                      // the tax year, four digits (annual reports)
+  QString year, quarter;                                // "25" and "1" to "4" (quarterly reports)
+  QString noPayroll, finalReport;                       // "X" or " "
+  int firstMonth = 0, secondMonth = 0, thirdMonth = 0;  // employees paid in each month (quarterly)
   Currency totalWages;
   Currency uiRate, uiWages, uiAmount;
   Currency ettRate, ettAmount;
@@ -35,7 +37,7 @@ struct CompanyRecord {
 };
 
 // The record the recordset stands on: the pending row while one is being added or edited. A money
-// column without a value reads as zero.
+// column or count without a value reads as zero.
 CompanyRecord companyRecordOf(const platform::workdb::Recordset& rs);
 // The row GetCompanyInfo is adding (shell::CompanyInfoRs); throws platform::workdb::Error when that
 // recordset is not open.

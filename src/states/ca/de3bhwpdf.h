@@ -1,0 +1,34 @@
+#pragma once
+// The California quarterly wage report of a household employer: "FilledInDE3BHW.pdf" in the work
+// folder, one page for each page of the quarter's wage list (four employees a page), each with the
+// employer header, the quarter's grand totals on the first. Built while View Form writes the company
+// row; View Form then shows it.
+
+#include "dispatch/formfill.h"
+#include "states/ca/common.h"
+
+#include <QtCore/QString>
+#include <vector>
+
+namespace states::ca {
+
+struct De3bhwReport {
+  CompanyRecord company;
+  std::vector<WagePage> pages;  // the wage list in the table's order
+};
+De3bhwReport currentDe3bhwReport();
+
+// The one template of the form.
+inline const QString kDe3bhwTemplate = QStringLiteral("BlankDE3BHW.pdf");
+
+// The page of the report numbered `pageNumber` (1 for the first row visited): the header, four
+// employee slots (the social security number always, the name and amounts of a filled slot), and on
+// page 1 the grand totals.
+dispatch::FormFields fieldsDe3bhw(const CompanyRecord& company, const WagePage& page, int pageNumber);
+
+// Builds FilledInDE3BHW.pdf, the page of the n-th row numbered n ("-n" on its fields). An earlier
+// FilledInDE3BHW.pdf is removed first; a missing template, a failing step or a row that cannot be
+// read raises a run-time error for View Form's company step to report, and leaves no result.
+void CreateDE3BHWViaAcrobat();
+
+}  // namespace states::ca

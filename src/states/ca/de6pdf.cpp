@@ -1,0 +1,37 @@
+#include "states/ca/de6pdf.h"
+
+#include "shell/selection.h"
+#include "shell/workdatabase.h"
+#include "states/ca/de9pdf.h"
+
+namespace states::ca {
+
+namespace {
+constexpr int kDe6Slots = 7;
+}
+
+De6Report currentDe6Report() {
+  De6Report r;
+  r.company = currentCompanyRecord();
+  r.pages = readWagePages(shell::DE6PageRs, QStringLiteral("ID"), kDe6Slots);
+  return r;
+}
+
+void CreateDE6ViaAcrobat() {
+  if (shell::XmlMode == u"Y") return;
+  const BuildCursor cursor;
+  const QString form = QStringLiteral("FilledInDE6");
+  dispatch::FormBuild build(form + QStringLiteral(".pdf"), {}, dispatch::BuildFailure::Raised);
+  runBuild(build, [&] {
+    const De6Report r = currentDe6Report();
+    for (std::size_t i = 0; i < r.pages.size(); ++i) {
+      const WagePage& page = r.pages[i];
+      addPage(build, kDe6Template, fieldsDe9c(r.company, page), form, page.pageNumber);
+      // A one-page report is that page; longer ones are merged below.
+      if (i == 0) build.save();
+    }
+    if (r.pages.size() > 1) build.merge();
+  });
+}
+
+}  // namespace states::ca

@@ -1,0 +1,118 @@
+// The sample company's California DE 9 of the first quarter of 2025 taken through the scripted-session
+// tool as a user takes it (report, year, quarter, Get Payroll Data and its messages, View Form), then
+// FilledInDE9.pdf read back against the wage list the gathering left in the working database.
+
+#include "base/currency.h"
+#include "base/format.h"
+#include "platform/pdfkit/pdfkit.h"
+#include "session_run.h"
+
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlQuery>
+
+#include <vector>
+
+namespace {
+
+using base::Currency;
+using sessiontest::Session;
+using sessiontest::ToolRun;
+
+// "#########.00", as the California forms write an amount.
+QString plain(Currency amount) { return base::formatPattern(amount, QStringLiteral("#########.00")); }
+
+struct Employee {
+  QString ss, first, last;
+  Currency gross, adjGross, pit;
+};
+
+// The employees of the quarter in the wage list's order (last names), from the run's working database.
+std::vector<Employee> wageList(const QString& database) {
+  std::vector<Employee> out;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("de9"));
+    db.setDatabaseName(database);
+    EXPECT_TRUE(db.open());
+    QSqlQuery q(db);
+    EXPECT_TRUE(
+        q.exec(QStringLiteral("SELECT EmpSS, EmpFirstName, EmpLastName, GrossWages, AdjGrossWages, "
+                              "PITWithheld FROM HoursWages ORDER BY EmpLastName COLLATE NOCASE, ID")));
+    while (q.next()) {
+      out.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                     Currency::fromRaw(q.value(3).toLongLong()), Currency::fromRaw(q.value(4).toLongLong()),
+                     Currency::fromRaw(q.value(5).toLongLong())});
+    }
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("de9"));
+  return out;
+}
+
+TEST_F(Session, De9OfTheFirstQuarterOf2025ReadsBackFromThePdf) {
+  const ToolRun r = run({
+      QStringLiteral("report California DE-9/DE-9C"),
+      QStringLiteral("year 2025"),
+      QStringLiteral("quarter 1"),
+      QStringLiteral("get-payroll-data"),
+      QStringLiteral("press OK"),  // "Accessing company file", shown at the first gathering
+      QStringLiteral("answer OK The program has gathered all the data."),
+      QStringLiteral("view-form"),
+  });
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  const QString built = workFile("FilledInDE9.pdf");
+  EXPECT_TRUE(r.out.contains(QStringLiteral("shown: ") + built)) << r.out.toStdString();
+
+  const std::vector<Employee> employees = wageList(workFile("BWK.mdb"));
+  ASSERT_GE(employees.size(), 2u);
+  const int pages = int(employees.size() + 6) / 7;
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_TRUE(pdf.LoadFromFile(built));
+  ASSERT_EQ(pdf.PageCount(), 1 + pages);
+  const auto field = [&](int title, int page) {
+    return pdf.GetFormFieldValueByTitle(QStringLiteral("%1-%2").arg(title).arg(page));
+  };
+  // The DE 9 page.
+  EXPECT_EQ(field(1, 1), u"03/31/2025");
+  EXPECT_EQ(field(25, 1), u"25");
+  EXPECT_EQ(field(26, 1), u"1");
+  EXPECT_EQ(field(6, 1), u"94-3176582");
+  EXPECT_TRUE(field(5, 1).startsWith(u"Harbor & Pine Outfitters, Inc.\r")) << field(5, 1).toStdString();
+  // The DE 9C pages: every employee in the wage list's order, the page's totals and, on the first,
+  // the quarter's, which the DE 9 carries as its total subject wages and PIT withheld.
+  Currency gross, adjGross, pit;
+  for (int p = 1; p <= pages; ++p) {
+    SCOPED_TRACE(p);
+    const int page = p + 1;
+    EXPECT_EQ(field(1, page), QString::number(p));
+    EXPECT_EQ(field(2, page), QString::number(pages));
+    EXPECT_EQ(field(3, page), u"03/31/25");
+    Currency pageGross;
+    for (int slot = 0; slot < 7; ++slot) {
+      const std::size_t i = std::size_t(7 * (p - 1) + slot);
+      const int b = 18 + 7 * slot;
+      if (i >= employees.size()) {
+        EXPECT_EQ(field(b + 3, page), u"");
+        continue;
+      }
+      const Employee& e = employees[i];
+      EXPECT_EQ(field(b, page), QString(e.ss).remove(u'-'));
+      EXPECT_EQ(field(b + 1, page), e.first.toUpper());
+      EXPECT_EQ(field(b + 3, page), e.last.toUpper());
+      EXPECT_EQ(field(b + 4, page), plain(e.gross));
+      EXPECT_EQ(field(b + 5, page), plain(e.adjGross));
+      EXPECT_EQ(field(b + 6, page), plain(e.pit));
+      pageGross += e.gross;
+      gross += e.gross;
+      adjGross += e.adjGross;
+      pit += e.pit;
+    }
+    EXPECT_EQ(field(67, page), plain(pageGross));
+  }
+  ASSERT_GT(pit, Currency());
+  EXPECT_EQ(field(70, 2), plain(gross));
+  EXPECT_EQ(field(71, 2), plain(adjGross));
+  EXPECT_EQ(field(72, 2), plain(pit));
+  EXPECT_EQ(field(9, 1), plain(gross));
+  EXPECT_EQ(field(17, 1), plain(pit));
+}
+
+}  // namespace
