@@ -6,6 +6,7 @@
 #include "states/ca/de9cfiles.h"
 #include "base/format.h"
 #include "base/forms.h"
+#include "platform/pdfkit/pdfkit.h"
 #include "shell/settings.h"
 #include "shell/workdatabase.h"
 #include "state_gathering.h"
@@ -441,6 +442,52 @@ TEST_F(SampleDe9cFiles, CancelRefusalAndTheProgramsOwnNamesWriteNothing) {
   EXPECT_TRUE(QDir(out.path()).isEmpty());
   EXPECT_FALSE(QFile::exists(shell::WorkDir + u"TempDE-9C.xml"));
   EXPECT_FALSE(wageTable().isEmpty()) << "the working database is intact";
+}
+
+// What the state receives electronically is what the paper return shows: the DE 9C XML's record
+// count and totals against the DE 9C pages of the same quarter's FilledInDE9.pdf.
+TEST_F(SampleDe9cFiles, TheXmlHoldsTheRecordsAndTotalsOfTheDe9cPdf) {
+  choose(52, 2025, 1);
+  pressGetPayrollData();
+  box("Text1")->setText(QStringLiteral("123-4567-8"));
+  viewForm();
+  ASSERT_TRUE(port->allUsed());
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_TRUE(pdf.LoadFromFile(shell::WorkDir + u"FilledInDE9.pdf"));
+  const auto field = [&](int title, int page) {
+    return pdf.GetFormFieldValueByTitle(QStringLiteral("%1-%2").arg(title).arg(page));
+  };
+  int printed = 0;
+  for (int page = 2; page <= pdf.PageCount(); ++page) {
+    for (int slot = 0; slot < 7; ++slot) printed += field(18 + 7 * slot + 3, page).isEmpty() ? 0 : 1;
+  }
+  ASSERT_GT(printed, 0);
+
+  createElectronicFile([this](states::ca::frmDE6Mag& d) {
+    port->expectSaveFile(chosen("WageReport-DE9C.xml"));
+    port->expectMessage(QStringLiteral("File Successfully Created."));
+    press(d, "Command1");
+    press(d, "Command3");
+  });
+  ASSERT_TRUE(port->allUsed());
+  const auto de9c = unzip(chosen("WageReport-DE9C.zip"));
+  ASSERT_EQ(de9c.size(), 1);
+  const QStringList f = flatten(de9c[0].second);
+  const auto total = [&](const char* element) {
+    const QString prefix =
+        QStringLiteral("ReturnData/StateReturn/StateCombined/%1=").arg(QString::fromLatin1(element));
+    for (const QString& line : f) {
+      if (line.startsWith(prefix))
+        return Currency::parse(line.mid(prefix.size())).value_or(Currency::fromCents(-1));
+    }
+    return Currency::fromCents(-1);
+  };
+  EXPECT_EQ(f.filter(QStringLiteral("PayRoll/Employee/SSN=")).size(), printed);
+  EXPECT_TRUE(
+      f.contains(u"ReturnData/StateReturn/StateCombined/NumberOfEmployees=" + QString::number(printed)));
+  EXPECT_EQ(total("WHTotalWages"), Currency::parse(field(70, 2)).value());
+  EXPECT_EQ(total("WHTaxableWages"), Currency::parse(field(71, 2)).value());
+  EXPECT_EQ(total("TotalIncomeTaxWithheld"), Currency::parse(field(72, 2)).value());
 }
 
 }  // namespace
