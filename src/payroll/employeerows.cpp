@@ -50,7 +50,7 @@ bool seekRow(platform::workdb::Recordset& rs, const QString& name, Wanted wanted
 }  // namespace
 
 EmployeeRows::Row* EmployeeRows::find(const QString& name) {
-  if (const auto it = byName_.constFind(name); it != byName_.cend()) return it.value();
+  if (Row** known = byName_.find(name)) return *known;
   platform::workdb::Recordset& rs = shell::HoursWagesRs;
   Row* row = nullptr;
   const auto exact = [&name](const platform::workdb::Recordset& r) {

@@ -19,6 +19,7 @@
 //   }
 
 #include "base/currency.h"
+#include "payroll/sweptnames.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QString>
@@ -60,7 +61,7 @@ class EmployeeRows {
   void store();
 
  private:
-  QHash<QString, Row*> byName_;  // nullptr: the name has no row
+  SweptNames<Row*> byName_;  // nullptr: the name has no row
   QHash<qint64, Row*> byId_;
   std::deque<Row> rows_;
 };

@@ -8,6 +8,7 @@
 #include "payroll/itemclass.h"
 #include "payroll/progress.h"
 #include "payroll/runerror.h"
+#include "payroll/sweptnames.h"
 #include "payroll/textfile.h"
 #include "payroll/totals.h"
 #include "payroll/wagetotals.h"
@@ -473,10 +474,10 @@ class TaxItemImport {
 
   // Each name once per import; a merged gathering goes on counting from the earlier count.
   void countEmployee(const QString& name) {
-    if (month3Names_.contains(name)) return;
+    if (month3Names_.find(name)) return;
     if (EmployeeCount941 >= kMaxEmployees) throw EmployeeLimitExceeded();
     ++EmployeeCount941;
-    month3Names_.insert(name);
+    month3Names_.insert(name, true);
   }
 
   const shell::Report& report_;
@@ -485,7 +486,7 @@ class TaxItemImport {
   bool skipLines_ = true;
   bool negateAmount_ = true;
   ItemClass item_;
-  QSet<QString> month3Names_;
+  SweptNames<bool> month3Names_;
   struct FutaWages {
     QString name, date;
     Currency wageBase;
