@@ -4,9 +4,9 @@
 
 namespace base {
 
-std::optional<QDate> parseUsDate(const QString& text) {
+std::optional<QDate> parseUsDate(QStringView text) {
   // Read through views of the text: the payroll import reads one date a line.
-  const QStringView t = QStringView(text).trimmed();
+  const QStringView t = text.trimmed();
   if (t.isEmpty()) return std::nullopt;
   QChar sep;
   for (QChar c : t) {

@@ -11,7 +11,7 @@ namespace base {
 // (year first, when the first number has four digits), with blanks around. A two-digit year
 // means 2000-2029 for 00-29 and 1930-1999 for 30-99. The day must exist in that month:
 // "02/30/2024" is not a date.
-std::optional<QDate> parseUsDate(const QString& text);
+std::optional<QDate> parseUsDate(QStringView text);
 inline bool isDate(const QString& text) { return parseUsDate(text).has_value(); }
 
 }  // namespace base

@@ -9,7 +9,7 @@ base::Currency amountOf(const QString& text) {
   throw RunError(errnum::kTypeMismatch, QStringLiteral("Type mismatch: \"%1\" is not an amount").arg(text));
 }
 
-QDate dateOf(const QString& text) {
+QDate dateOf(QStringView text) {
   if (const auto date = base::parseUsDate(text)) return *date;
   throw RunError(errnum::kTypeMismatch, QStringLiteral("Type mismatch: \"%1\" is not a date").arg(text));
 }

@@ -22,6 +22,6 @@ namespace errnum = platform::errnum;
 base::Currency amountOf(const QString& text);
 // A date of a payroll file: "yyyy-mm-dd" as the accounting package writes dates, or a US short
 // date. Anything else raises kTypeMismatch naming the text.
-QDate dateOf(const QString& text);
+QDate dateOf(QStringView text);
 
 }  // namespace payroll

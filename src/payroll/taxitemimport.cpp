@@ -51,8 +51,8 @@ TaxItemLine splitTaxItemLine(const QString& line, TaxItemLayout layout) {
   };
   const int first = form943 ? 6 : 5;  // Income Subject To Tax
   return TaxItemLine{
-      cell[0].toString(), cell[1].toString(), cell[2].toString(), cell[form943 ? 5 : 4].toString(),
-      amount(first),      amount(first + 1),  amount(first + 2),  amount(first + 3)};
+      cell[0].toString(), cell[1],           cell[2],           cell[form943 ? 5 : 4].toString(),
+      amount(first),      amount(first + 1), amount(first + 2), amount(first + 3)};
 }
 
 LineBlock lineBlockFor(const shell::Report& report, const QString& w2Tracking) {
@@ -310,7 +310,7 @@ class TaxItemImport {
     if (line.type != u"Paycheck" && line.type != u"YTD Adjustment") return;
     const int quarter = quarterOf(dateOf(line.date));
     const Currency liability = -line.amount;
-    futaWages_.push_back({line.name, line.date, line.wageBase});
+    futaWages_.push_back({line.name, line.date.toString(), line.wageBase});
     FutaTotalPayments += line.subjectWages;
     FutaTaxableWages += line.wageBase;
     switch (quarter) {
@@ -337,7 +337,7 @@ class TaxItemImport {
   // of the FUTA lines. Whether the employee has a row does not matter here.
   void noteUnemploymentState(const TaxItemLine& line) {
     if (item_.w2Tracking != u"Comp. SUI") return;
-    suiByDay_[line.name + u'\t' + line.date][item_.state] += line.subjectWages;
+    suiByDay_[line.name + u'\t' + line.date.toString()][item_.state] += line.subjectWages;
     suiStates_[line.name].insert(item_.state);
   }
 

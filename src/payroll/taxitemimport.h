@@ -62,11 +62,13 @@
 namespace payroll {
 
 // One line of payroll.txt as the import takes it. On a heading line itemName is the item; on a
-// data line it is empty. Empty amount cells read as 0.
+// data line it is empty. Empty amount cells read as 0. The type and the date are views into the
+// line's text and hold only while it does: a year's import reads millions of lines, and copying two
+// cells of each into strings of their own cost a quarter of its time.
 struct TaxItemLine {
   QString itemName;
-  QString type;
-  QString date;
+  QStringView type;
+  QStringView date;
   QString name;  // "Name"; "Source Name" in the 943 layout
   base::Currency subjectWages;
   base::Currency wageBase;
