@@ -25,6 +25,9 @@ namespace dispatch {
 
 using base::Currency;
 
+// A field title or box name written in the builders' tables as a plain C string.
+inline QString latin(const char* text) { return QString::fromLatin1(text); }
+
 // "###,###,###,###.00": no leading zero, so zero gives ".00"; a minus sign leads a negative amount.
 QString moneyText(Currency amount);
 // "###,###,###,##0.00", trimmed: zero gives "0.00", so its two fields read "0" and "00".

@@ -8,8 +8,6 @@
 
 namespace federal::f941::parts {
 
-QString latin(const char* text) { return QString::fromLatin1(text); }
-
 void money(FormFields& f, const QString& dollars, const QString& cents, Currency amount, ZeroDollars zero) {
   if (zero == ZeroDollars::Zero) {
     f.moneyWithZero(dollars, cents, amount);

@@ -20,7 +20,7 @@ namespace federal::f941::parts {
 using dispatch::FormFields;
 using TitlePair = std::pair<const char*, const char*>;  // dollars and cents
 
-QString latin(const char* text);
+using dispatch::latin;
 
 // How a revision of the form writes an amount of zero: the newer ones leave its dollars blank
 // (dispatch::moneyText), the older ones print "0" and "00" (dispatch::moneyTextWithZero).

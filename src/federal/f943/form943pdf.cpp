@@ -16,7 +16,7 @@ namespace {
 
 using dispatch::FormFields;
 
-QString latin(const char* text) { return QString::fromLatin1(text); }
+using dispatch::latin;
 
 // A box's amount; zero when it holds none.
 Currency amountIn(const Return943& r, const char* box) {

@@ -26,7 +26,7 @@ namespace {
 
 using dispatch::FormFields;
 
-QString latin(const char* text) { return QString::fromLatin1(text); }
+using dispatch::latin;
 
 // How a dialog box goes onto the form.
 enum class Put {

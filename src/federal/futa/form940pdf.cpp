@@ -19,7 +19,7 @@ namespace {
 
 using dispatch::FormFields;
 
-QString latin(const char* text) { return QString::fromLatin1(text); }
+using dispatch::latin;
 
 // Writes the form's fields from the return's boxes, remembering the first box that is not an amount
 // (a blank box reads as zero, as View Form leaves none blank that the form needs).
