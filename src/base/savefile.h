@@ -1,0 +1,40 @@
+#pragma once
+// The one way the program writes a whole file (settings, page files, support copies, files for the
+// agencies): the bytes go into a new file beside the target, every write is checked, the data is
+// flushed to the disk, and only then does the new file take the target's name. So a full disk, a
+// failing write or a folder that cannot be written leaves the old file exactly as it was, and the
+// caller learns of it: nothing is reported as written that is not on the disk.
+//
+// Qt's QSaveFile is not used for this: in Qt 6.4 its commit() does not notice a failed write that
+// is smaller than its buffer, so a full disk can leave an empty file behind a "success".
+//
+// A link at the target's path is replaced by the new file, never followed: the file a link points
+// at is not touched.
+
+#include <QtCore/QByteArrayView>
+#include <QtCore/QString>
+
+namespace base {
+
+enum class FileMode {
+  Ordinary,   // readable by others as the user's umask allows (0666 less the umask)
+  OwnerOnly,  // 0600 whatever the umask: files holding social security numbers or wages
+};
+
+// Writes `bytes` as the whole content of `path`. Returns false on any failure, with the reason in
+// `error` (when given): the file's path and the system's own message ("No space left on device").
+// On failure no partial file is left and a file already at `path` is unchanged.
+[[nodiscard]] bool writeWholeFile(const QString& path, QByteArrayView bytes,
+                                  FileMode mode = FileMode::Ordinary, QString* error = nullptr);
+
+// For tests: while one lives, every write of writeWholeFile fails with `errorNumber` (ENOSPC by
+// default) once `bytesAccepted` bytes of the file have been written, as a full disk does.
+class ScopedWriteFault {
+ public:
+  explicit ScopedWriteFault(qint64 bytesAccepted = 0, int errorNumber = 0);
+  ~ScopedWriteFault();
+  ScopedWriteFault(const ScopedWriteFault&) = delete;
+  ScopedWriteFault& operator=(const ScopedWriteFault&) = delete;
+};
+
+}  // namespace base

@@ -1,0 +1,99 @@
+#include "base/savefile.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+
+namespace {
+
+QByteArray contentOf(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+bool writeRaw(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+class WholeFile : public ::testing::Test {
+ protected:
+  QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+  QStringList entries() const {
+    return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(WholeFile, ReplacesTheOldContentAndLeavesNothingElse) {
+  ASSERT_TRUE(writeRaw(path("BWK.Ini"), "[Options]\nold=1\n"));
+  QString error;
+  ASSERT_TRUE(base::writeWholeFile(path("BWK.Ini"), QByteArray("[Options]\nnew=2\n"),
+                                   base::FileMode::Ordinary, &error))
+      << error.toStdString();
+  EXPECT_EQ(contentOf(path("BWK.Ini")), QByteArray("[Options]\nnew=2\n"));
+  EXPECT_EQ(entries(), QStringList{QStringLiteral("BWK.Ini")});
+}
+
+// A full disk after no byte, after some and after all but the flush: the old file stays whole and
+// the reason reaches the caller with the file's name.
+TEST_F(WholeFile, AFailedWriteKeepsTheOldFileAndSaysWhy) {
+  const QByteArray old("[Options]\nkeep=me\n");
+  const QByteArray fresh(100000, 'x');
+  for (const qint64 accepted : {qint64(0), qint64(5), qint64(99999)}) {
+    ASSERT_TRUE(writeRaw(path("BWK.Ini"), old));
+    QString error;
+    {
+      const base::ScopedWriteFault full(accepted);
+      EXPECT_FALSE(base::writeWholeFile(path("BWK.Ini"), fresh, base::FileMode::Ordinary, &error));
+    }
+    EXPECT_EQ(contentOf(path("BWK.Ini")), old) << accepted;
+    EXPECT_TRUE(error.contains(QStringLiteral("BWK.Ini"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("No space left on device"))) << error.toStdString();
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("BWK.Ini")}) << accepted;
+  }
+  // And the next write, with room again, goes through.
+  EXPECT_TRUE(base::writeWholeFile(path("BWK.Ini"), fresh));
+  EXPECT_EQ(contentOf(path("BWK.Ini")), fresh);
+}
+
+TEST_F(WholeFile, OwnerOnlyWhateverTheUmask) {
+  const mode_t before = ::umask(0);
+  const bool owner =
+      base::writeWholeFile(path("wages.csv"), QByteArray("123-45-6789"), base::FileMode::OwnerOnly);
+  const bool ordinary = base::writeWholeFile(path("form.pdf"), QByteArray("%PDF"), base::FileMode::Ordinary);
+  ::umask(022);
+  const bool masked = base::writeWholeFile(path("masked.pdf"), QByteArray("%PDF"), base::FileMode::Ordinary);
+  ::umask(before);
+  ASSERT_TRUE(owner && ordinary && masked);
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(path("wages.csv")).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  ASSERT_EQ(::stat(QFile::encodeName(path("form.pdf")).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0666u);
+  ASSERT_EQ(::stat(QFile::encodeName(path("masked.pdf")).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
+}
+
+TEST_F(WholeFile, ALinkIsReplacedNotFollowed) {
+  ASSERT_TRUE(writeRaw(path("BWK.Ini"), "[Options]\n"));
+  ASSERT_TRUE(QFile::link(path("BWK.Ini"), path("wages.csv")));
+  ASSERT_TRUE(base::writeWholeFile(path("wages.csv"), QByteArray("a,b\n"), base::FileMode::OwnerOnly));
+  EXPECT_EQ(contentOf(path("BWK.Ini")), QByteArray("[Options]\n"));
+  EXPECT_FALSE(QFileInfo(path("wages.csv")).isSymLink());
+  EXPECT_EQ(contentOf(path("wages.csv")), QByteArray("a,b\n"));
+}
+
+TEST_F(WholeFile, AFolderThatIsNotThereIsAFailure) {
+  QString error;
+  EXPECT_FALSE(
+      base::writeWholeFile(path("missing/out.txt"), QByteArray("x"), base::FileMode::Ordinary, &error));
+  EXPECT_TRUE(error.contains(QStringLiteral("No such file or directory"))) << error.toStdString();
+  EXPECT_FALSE(base::writeWholeFile(QString(), QByteArray("x")));
+}
+
+}  // namespace
