@@ -89,9 +89,17 @@ CompanyBlock companyBlock() {
   block.name = box("Text3");
   block.street = box("Text6");
   // With one street line the city line moves up into the third line and the fourth holds a blank.
-  block.cityLine = box("Text8").isEmpty() ? box("Text7") : box("Text8");
+  const bool oneStreetLine = box("Text8").isEmpty();
+  block.street2 = oneStreetLine ? QString() : box("Text7");
+  block.cityLine = oneStreetLine ? box("Text7") : box("Text8");
   block.ein = box("Text11");
   return block;
+}
+
+QString streetLines(const CompanyBlock& company) {
+  if (company.street2.isEmpty()) return company.street;
+  if (company.street.isEmpty()) return company.street2;
+  return company.street + u", " + company.street2;
 }
 
 void FormFields::text(const QString& title, const QString& value) {

@@ -67,14 +67,20 @@ CityLine splitCityLine(const QString& line);
 
 // The employer's block as the main window shows it (and the user may have corrected it), each text
 // trimmed: the name, the first street line, the city line (the fourth line, or the third when the
-// fourth is blank because the company has one street line) and the employer ID as typed.
+// fourth is blank because the company has one street line), the employer ID as typed, and the second
+// street line (the third line when the fourth holds the city line; empty when the company has one
+// street line).
 struct CompanyBlock {
   QString name;
   QString street;
   QString cityLine;
   QString ein;
+  QString street2;
 };
 CompanyBlock companyBlock();
+// Both street lines in one, "100 Main Street, Suite 300", for a form with one field for the street;
+// the first line alone when there is no second.
+QString streetLines(const CompanyBlock& company);
 
 // The values of one page file, in the order they are set. Setting a title again replaces its value.
 class FormFields {

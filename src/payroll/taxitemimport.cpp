@@ -462,6 +462,8 @@ class TaxItemImport {
       FedTotalWages += line.subjectWages;
     } else if (t == u"SS Tax") {
       SsWages += line.wageBase;
+      SsTips += line.tips;
+      SsWages -= line.tips;
     } else if (t == u"Medicare") {
       MedicareWages += line.wageBase;
     } else if (t == u"Advance EIC Payment") {

@@ -43,8 +43,8 @@
 //      in the quarter's third month counts its employee once into EmployeeCount941.
 //    - Forms 943 and 944: a line whose name is no employee in HoursWages is a deposit (its amount
 //      as written to TotalDeposits) and nothing else; otherwise L by calendar month into
-//      MonthlyLiability and by day into LiabilityGrid with YearLiabilityTotal, the same wage totals
-//      (tips not split off), and March lines count their employee.
+//      MonthlyLiability and by day into LiabilityGrid with YearLiabilityTotal, the same wage totals,
+//      and March lines count their employee.
 //  - DE-88 (23): L of California "SWH" lines to De88PitWithheld, of "SDI" lines to De88SdiWithheld, of
 //    "Comp. SUI" lines to De88UiAmount (their Wage Base to De88UiWages), of the training-tax
 //    localities (any state) to De88EttAmount.

@@ -71,8 +71,8 @@ class EmployeeLimitExceeded : public RunError {
 // ---- Federal values (Forms 941, 943 and 944) ---------------------------------------------------
 extern Currency FedTotalWages;      // wages, tips and other compensation (federal income tax lines)
 extern Currency IncomeTaxWithheld;  // federal income tax withheld
-extern Currency SsWages;            // taxable social security wages; for Form 941 without the tips
-extern Currency SsTips;             // taxable social security tips (Form 941 only)
+extern Currency SsWages;            // taxable social security wages, without the tips
+extern Currency SsTips;             // taxable social security tips (federal returns)
 extern Currency MedicareWages;      // taxable Medicare wages and tips
 extern Currency AdvanceEic;         // advance earned income credit payments
 // Distinct employees with a federal line in the quarter's third month (941) or in March (943, 944).

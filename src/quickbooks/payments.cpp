@@ -152,7 +152,9 @@ QString previousPaymentsText(Currency total) {
   return (total < Currency() ? QString() : QStringLiteral(" ")) + base::invariantNumberText(total);
 }
 
-bool GetPaymentDataBWR() {
+bool adjustmentsArePayments(shell::PaymentItems items) { return items != shell::PaymentItems::Federal; }
+
+bool GetPaymentDataBWR(PaymentQuery which) {
   try {
     const qb::ReportRet* report = shell::QbResponseList.getAt(0).reportRet();
     if (!report) throw qb::Error(qb::kErrBadResponse, QStringLiteral("The answer holds no report."));
@@ -168,11 +170,13 @@ bool GetPaymentDataBWR() {
            items[QStringLiteral("Locality")].toString()});
     };
     const PaymentSums sums = sumPaymentReport(*report, headingFits, shell::FromDateShort, shell::ToDateShort);
-    // Summed apart first, so an amount beyond the range of money leaves the totals as they were.
-    PaymentTotals totals;
-    totals.deposits += sums.total;
-    for (int m = 1; m <= 12; ++m) totals.months[m] += sums.months[static_cast<std::size_t>(m)];
-    totals.store();
+    if (which == PaymentQuery::Payments || adjustmentsArePayments(rules.items)) {
+      // Summed apart first, so an amount beyond the range of money leaves the totals as they were.
+      PaymentTotals totals;
+      totals.deposits += sums.total;
+      for (int m = 1; m <= 12; ++m) totals.months[m] += sums.months[static_cast<std::size_t>(m)];
+      totals.store();
+    }
   } catch (const std::exception&) {
     base::msgBox(QStringLiteral("Error in GetPaymentDataBWR. Try Again."), base::Buttons::Ok,
                  QStringLiteral("Link Error"));
@@ -208,7 +212,7 @@ void GetPayments() {
     bool complete = true;
     for (PaymentQuery which : {PaymentQuery::Payments, PaymentQuery::LiabilityAdjustments}) {
       sendPaymentQuery(which, shell::FromDateShort, to);
-      complete = GetPaymentDataBWR() && complete;
+      complete = GetPaymentDataBWR(which) && complete;
     }
     if (complete) {
       shell::setMainWindowBoxText(QStringLiteral("Text14"), previousPaymentsText(payroll::TotalDeposits));

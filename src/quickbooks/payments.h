@@ -17,7 +17,9 @@
 // Each answer is walked by GetPaymentDataBWR: the data rows under a heading (a payroll item) that
 // PaymentItemFit keeps for the chosen report, and whose paid-through date lies in the period
 // (FromDateShort to ToDateShort, both days included), are added to payroll::TotalDeposits and to
-// payroll::MonthlyPayments of the date's month. Liability adjustments count as they are signed.
+// payroll::MonthlyPayments of the date's month. Liability adjustments count as they are signed, but
+// for the federal returns (adjustmentsArePayments), whose import has already counted them in the
+// liability it records.
 // payroll::TotalDeposits starts from 0 unless shell::MergeFlag is "Y" (then this company's
 // payments add to those of the companies merged before). At the end the main window's previous
 // payments box Text14 shows the total as plain number text: a blank for the sign of zero and
@@ -52,12 +54,19 @@ class ReportRet;
 
 namespace quickbooks {
 
-void GetPayments();
-// Walks the answer of one payment query (response 0 of QbResponseList) into the totals. Returns
-// whether the walk completed; on success Form2BWR is closed and QbResponseList released.
-bool GetPaymentDataBWR();
-
 enum class PaymentQuery { Payments, LiabilityAdjustments };
+
+void GetPayments();
+// Walks the answer of one payment query (response 0 of QbResponseList) into the totals; the answer of
+// the adjustments of a report whose adjustments are no payments is walked and checked alike, but adds
+// nothing. Returns whether the walk completed; on success Form2BWR is closed and QbResponseList
+// released.
+bool GetPaymentDataBWR(PaymentQuery which = PaymentQuery::Payments);
+
+// Whether the liability adjustments of a report's items count with its payments. Not for the federal
+// returns: their import counts an adjustment (its lines name an employee) in the liability it records,
+// so adding it to the deposits too, with QuickBooks' sign, would count it twice.
+bool adjustmentsArePayments(shell::PaymentItems items);
 
 // The last day the payment queries ask for. Raises payroll::RunError 13 when the delinquent date is
 // not a date.

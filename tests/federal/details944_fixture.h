@@ -46,12 +46,13 @@ class Details944Fixture : public DialogFixture {
   void year(int y) { shell::SelectedYear = static_cast<std::int16_t>(y); }
 
   // A year's totals as the import and the payments leave them: 200,000.00 of wages, of which
-  // 180,000.00 subject to social security, 10,000.00 over the Additional Medicare threshold.
+  // 180,000.00 subject to social security (1,500.00 of them tips), 10,000.00 over the Additional
+  // Medicare threshold.
   static void yearTotals() {
     payroll::FedTotalWages = amt("200000");
     payroll::IncomeTaxWithheld = amt("24000");
-    payroll::SsWages = amt("180000");
-    payroll::SsTips = amt("1500");  // gathered, but the return starts without tips
+    payroll::SsWages = amt("178500");
+    payroll::SsTips = amt("1500");
     payroll::MedicareWages = amt("200000");
     payroll::AddlMedicareWages = amt("10000");
     for (int m = 1; m <= 12; ++m) payroll::MonthlyLiability[m] = amt("4500") + Currency::fromCents(m);

@@ -121,6 +121,14 @@ TEST(F940Pdf, LinesOfA2011ReturnWithCreditReductionAndBalanceDue) {
   EXPECT_EQ(pairOf(f, "f3_003(0)", "f3_004(0)"), u"51.11");
   EXPECT_EQ(f.value(QStringLiteral("f3_001(0)")) + f.value(QStringLiteral("f3_002(0)")), u"512345678");
   EXPECT_EQ(f.value(QStringLiteral("f3_007(0)")), u"Dover, DE 19901-2345");
+  EXPECT_EQ(f.value(QStringLiteral("f1_012(0)")), u"12 Mill Road");
+
+  // A second street line joins the first in the form's one street field, on the page and the voucher.
+  Return940 suite = sampleReturn(2011);
+  suite.company.street2 = QStringLiteral("Suite 300");
+  const dispatch::FormFields g = federal::futa::fields940(suite).fields;
+  EXPECT_EQ(g.value(QStringLiteral("f1_012(0)")), u"12 Mill Road, Suite 300");
+  EXPECT_EQ(g.value(QStringLiteral("f3_006(0)")), u"12 Mill Road, Suite 300");
 }
 
 TEST(F940Pdf, YearRulesThresholdsAndOverpayment) {
@@ -222,6 +230,33 @@ TEST(F940Pdf, EveryYearsTemplateTakesItsFields) {
   EXPECT_TRUE(port.allUsed());
 }
 
+// The generated templates show the year of the form they stand for, and a year's 940 shows no line
+// of another year's form (the 2011 credit-reduction lines, the 2022 revision mark).
+TEST(FederalTemplates, ShowTheYearOfTheirFormAndOnlyItsLines) {
+  const std::pair<const char*, const char*> headings[] = {
+      {"Blank9402024.pdf", "Form 940 for 2024"},      {"Blank9402011.pdf", "Form 940 for 2011"},
+      {"Blank940EZ2002.pdf", "Form 940-EZ for 2002"}, {"Blank94125.pdf", "Form 941 for 2025"},
+      {"Blank94104.pdf", "Form 941 for 2004"},        {"Blank94121-2.pdf", "Form 941 for 2021"},
+      {"Blank94424.pdf", "Form 944 for 2024"},        {"Blank94406.pdf", "Form 944 for 2006"},
+      {"Blank9432024.pdf", "Form 943 for 2024"},      {"Blank9432002.pdf", "Form 943 for 2002"},
+  };
+  const QString folder = test::programDir() + u'/';
+  for (const auto& [file, heading] : headings) {
+    EXPECT_TRUE(
+        test::pdf::pageText(folder + QString::fromLatin1(file), 1).contains(QString::fromLatin1(heading)))
+        << file;
+  }
+  const QString of2024 = test::pdf::pageText(folder + u"Blank9402024.pdf", 1) +
+                         test::pdf::pageText(folder + u"Blank9402024.pdf", 2);
+  EXPECT_FALSE(of2024.contains(u"2011")) << of2024.toStdString();
+  EXPECT_FALSE(of2024.contains(u"July 1"));
+  EXPECT_FALSE(of2024.contains(u"2022"));
+  EXPECT_FALSE(of2024.contains(u"evision mark"));
+  EXPECT_TRUE(
+      test::pdf::pageText(folder + u"Blank9402011.pdf", 1).contains(u"FUTA wages paid before July 1"));
+  EXPECT_TRUE(test::pdf::pageText(folder + u"Blank9402022.pdf", 2).contains(u"Revision mark"));
+}
+
 class Sample940Form : public federaltest::SampleGathering {
  protected:
   void SetUp() override {
@@ -280,9 +315,10 @@ TEST_F(Sample940Form, Year2025ReadsBackFieldByFieldWithScheduleACreditReduction)
   EXPECT_EQ(field("f2_038(0)"), ein);
   EXPECT_EQ(field("f1_010(0)"), box("Text3")->text());
   EXPECT_EQ(field("f2_037(0)"), box("Text3")->text());
-  EXPECT_EQ(field("f1_012(0)"), box("Text6")->text());
+  ASSERT_EQ(box("Text7")->text(), u"Suite 300");
+  EXPECT_EQ(field("f1_012(0)"), u"1450 Mission Street, Suite 300") << "both street lines in the one field";
   EXPECT_EQ(field("f1_013(0)") + u", " + field("f1_014(0)") + u' ' + field("f1_015(0)"),
-            box("Text8")->text().trimmed().isEmpty() ? box("Text7")->text() : box("Text8")->text());
+            box("Text8")->text());
 
   const auto formatted = [&](const char* b) {
     return base::formatPattern(amountIn(d.box(b)), QStringLiteral("###,###,###,##0.00"));
@@ -316,7 +352,7 @@ TEST_F(Sample940Form, Year2025ReadsBackFieldByFieldWithScheduleACreditReduction)
     EXPECT_EQ(field("f1_040(0)") + u'.' + field("f1_041(0)"), formatted("Text64"));
     EXPECT_EQ(field("f3_003(0)"), u"");
   }
-  EXPECT_EQ(field("ca"), u"Off");
+  EXPECT_EQ(field("ca"), u"") << "the revision mark is the 2022 form's alone";
   EXPECT_EQ(field("c2_01(0)"), u"Off") << "no designee";
   EXPECT_TRUE(test::pdf::pageText(result(), 1).contains(field("f1_018(0)")));
   dispatchtest::keepRendering(result(), QStringLiteral("FilledIn940-2025-page1"));

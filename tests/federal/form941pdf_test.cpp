@@ -6,6 +6,7 @@
 #include "dispatch/field_cases.h"
 #include "dispatch/viewform.h"
 #include "sample941_fixture.h"
+#include "sample_variants.h"
 #include "shell/pdfshow.h"
 #include "shell/reportregistry.h"
 #include "shell/settings.h"
@@ -130,7 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"f1_02(0)", "4"}, {"f1_03(0)", "3"}, {"f1_09(0)", "2"}, {"f3_02(0)", "3176582"}}},
         FieldCase{"one street line",
                   [](Return941& r) { r.company.cityLine = QStringLiteral("Reno, NV 89501-0001"); },
-                  {{"f1_13(0)", "Reno"}, {"f1_14(0)", "NV"}, {"f1_15(0)", "89501-0001"}}},
+                  {{"f1_13(0)", "Reno"}, {"f1_14(0)", "NV"}, {"f1_15(0)", "89501-0001"}, {"f1_12(0)", "100 Pier Way"}}},
+        FieldCase{"second street line joined to the first",
+                  [](Return941& r) { r.company.street2 = QStringLiteral("Suite 300"); },
+                  {{"f1_12(0)", "100 Pier Way, Suite 300"}, {"f3_06(0)", "100 Pier Way, Suite 300"}}},
         FieldCase{"balance due",
                   [](Return941& r) { r.boxes[QStringLiteral("Text12")] = QStringLiteral("1,234.56"); },
                   {{"f1_62(0)", "1,234"}, {"f1_63(0)", "56"}, {"f3_03(0)", "1,234"}, {"f3_04(0)", "56"},
@@ -282,9 +286,9 @@ TEST_F(Sample941Form, FirstQuarterOf2025MonthlyDepositorReadsBackFieldByField) {
   EXPECT_EQ(digits, QString(ein).remove(u'-'));
   EXPECT_EQ(field("f2_14(0)"), ein);
   EXPECT_EQ(field("f1_10(0)"), box("Text3")->text());
-  EXPECT_EQ(field("f1_12(0)"), box("Text6")->text());
-  EXPECT_EQ(field("f1_13(0)") + u", " + field("f1_14(0)") + u' ' + field("f1_15(0)"),
-            box("Text8")->text().trimmed().isEmpty() ? box("Text7")->text() : box("Text8")->text());
+  ASSERT_EQ(box("Text7")->text(), u"Suite 300");
+  EXPECT_EQ(field("f1_12(0)"), u"1450 Mission Street, Suite 300") << "both street lines in the one field";
+  EXPECT_EQ(field("f1_13(0)") + u", " + field("f1_14(0)") + u' ' + field("f1_15(0)"), box("Text8")->text());
   EXPECT_EQ(field("c1_1(0)"), u"Yes");
 
   // Lines 1 to 15: each dialog box in its two fields, as the dialog shows it.
@@ -303,10 +307,11 @@ TEST_F(Sample941Form, FirstQuarterOf2025MonthlyDepositorReadsBackFieldByField) {
     EXPECT_EQ(field(titles.first) + u'.' + field(titles.second), d.box(box)->text()) << box;
   }
   ASSERT_GT(amountIn(d, "Text2"), Currency::fromDollars(1000)) << "a quarter with wages";
-  const bool due = d.box("Text12")->text() != u".00";
-  EXPECT_EQ(pdf.PageCount(), due ? 5 : 4) << "the voucher only when a balance is due";
-  EXPECT_EQ(field("f1_62(0)") + u'.' + field("f1_63(0)"),
-            due ? d.box("Text12")->text() : QStringLiteral(".00"));
+  // Every liability of the quarter was deposited: nothing is due, and there is no voucher.
+  EXPECT_EQ(d.box("Text12")->text(), u".00");
+  EXPECT_EQ(pdf.PageCount(), 4) << "no voucher";
+  EXPECT_EQ(field("f1_62(0)") + u'.' + field("f1_63(0)"), u".00");
+  EXPECT_EQ(field("f1_64(0)") + field("f1_65(0)"), u"") << "nor an overpayment";
   EXPECT_EQ(field("c2_01(0)"), u"No") << "monthly schedule depositor";
   EXPECT_EQ(field("c2_01b(0)"), u"Off");
   EXPECT_EQ(field("f2_01(0)") + field("f2_02(0)"), QString()) << "the 2024 revision has no deposit state";
@@ -368,6 +373,38 @@ TEST_F(Sample941Form, SemiweeklyDepositorGetsScheduleBMergedAfterTheReturn) {
   EXPECT_GE(days, 6) << "biweekly paydays in each month";
   EXPECT_EQ(Currency::parse(field(QStringLiteral("f1-203")) + u'.' + field(QStringLiteral("f1-204"))),
             payroll::QuarterLiability[97]);
+}
+
+// A liability adjustment of some dollars is no fraction of cents: the user is told the return's taxes
+// and the recorded liability before the form is made, and may stop there or make it as it stands.
+TEST_F(Sample941Form, ALiabilityBeyondTheFractionsIsToldBeforeTheFormIsMade) {
+  useCompany(federaltest::companyWithAnAdjustmentOf5());
+  frm941New* dialog = gather941(1, base::Answer::No);
+  ASSERT_NE(dialog, nullptr);
+  const Currency liability = payroll::QuarterLiability[97];
+  const Currency taxes = amountIn(*dialog, "Text10");
+  ASSERT_EQ(dialog->box("Text7A")->text(), u".00") << "no fractions line for a difference of dollars";
+  ASSERT_GE(liability - taxes, Currency::fromCents(101));
+  const QString told =
+      QStringLiteral(
+          "The total taxes of this return, %1, are not the liability recorded for the period, %2 (the total "
+          "of the monthly summary). The difference of %3 is more than fractions of cents, so no line of "
+          "the return takes it up. If it belongs on this return, enter it as an adjustment in View "
+          "Details.\n\nMake the form as it stands?")
+          .arg(dispatch::moneyTextWithZero(taxes), dispatch::moneyTextWithZero(liability),
+               dispatch::moneyTextWithZero(liability - taxes));
+  test::writeFile(result(), "last quarter's return");
+  port->expectMessage(told, base::Answer::No, QStringLiteral("Liability Differs"));
+  viewForm();
+  EXPECT_TRUE(port->allUsed());
+  EXPECT_FALSE(QFile::exists(result())) << "not made, and no older return left";
+  EXPECT_TRUE(reader.starts.empty());
+  EXPECT_EQ(shell::ContinueFlag, u"N");
+
+  port->expectMessage(told, base::Answer::Yes, QStringLiteral("Liability Differs"));
+  viewForm();
+  EXPECT_TRUE(port->allUsed());
+  EXPECT_EQ(reader.starts.size(), 1u) << "made as it stands";
 }
 
 TEST_F(Sample941Form, AFailedBuildShowsNothingAndLeavesNoOlderReturn) {

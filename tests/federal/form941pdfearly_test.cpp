@@ -235,6 +235,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {"f1-6", "Duluth, MN 55802"},
                    {"f3-7", "Duluth, MN 55802"},
                    {"f1-3", kNot}}},
+        FieldCase{"a second street line joined to the first",
+                  [](Return941& r) { r.company.street2 = QStringLiteral("Suite 300"); },
+                  {{"f1-5", "12 Harbor Rd, Suite 300"}, {"f3-6", "12 Harbor Rd, Suite 300"}}},
         FieldCase{"EIN typed with blanks",
                   [](Return941& r) { r.company.ein = QStringLiteral("41 1234567"); },
                   {{"f1-4", "41-1234567"}, {"f3-1", "41"}, {"f3-2", "1234567"}}},
@@ -575,6 +578,28 @@ TEST_F(EarlyReturns, A2004SecondQuarterOfAMonthlyDepositorReadsBackFieldByField)
   }
   EXPECT_EQ(field("f1-54"), u"13,650.37");
   dispatchtest::keepRendering(result(), QStringLiteral("FilledIn941-2004Q2-page1"));
+}
+
+// A restaurant of 2004: of the 50,000.00 subject to social security, 1,000.00 are tips, which the
+// return shows on line 6c with their tax, the wages of line 6a without them.
+TEST_F(EarlyReturns, A2004TippedEmployersTipsReachLineSixC) {
+  period(2004, "3");
+  quarterTotals();
+  payroll::SsWages = amt("49000");
+  payroll::SsTips = amt("1000");
+  payroll::TotalDeposits = amt("13650.37");
+  shell::ToDateShort = QDate(2004, 9, 30);
+  quarterEnded->setText(QStringLiteral("09/30/2004"));
+  ASSERT_NO_FATAL_FAILURE(gather(base::Answer::No));
+  ASSERT_NO_FATAL_FAILURE(viewFormOutput());
+
+  EXPECT_EQ(amountIn("f1-19", "f1-20"), u"49,000.00");
+  EXPECT_EQ(amountIn("f1-21", "f1-22"), u"6,076.00");
+  EXPECT_EQ(amountIn("f1-23", "f1-24"), u"1,000.00") << "line 6c, the tips";
+  EXPECT_EQ(amountIn("f1-25", "f1-26"), u"124.00");
+  EXPECT_EQ(amountIn("f1-31", "f1-32"), u"7,650.00") << "line 8 with the tips' tax";
+  EXPECT_EQ(amountIn("f1-48", "f1-49"), u"0.00") << "deposited in full";
+  EXPECT_EQ(pdf.PageCount(), 1) << "no voucher";
 }
 
 TEST_F(EarlyReturns, A2004SemiweeklyDepositorWithNothingDueGetsItsOwnScheduleB) {

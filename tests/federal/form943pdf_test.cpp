@@ -120,6 +120,26 @@ INSTANTIATE_TEST_SUITE_P(
                    {"f1-72", "Sunfield Orchards LLC"},
                    {"f1-73", "4100 River Road"},
                    {"f1-74", "Modesto, CA 95358"}}},
+        FieldCase{"a second street line joined to the first, on the page and the voucher",
+                  [](Return943& r) {
+                    r.company.street2 = QStringLiteral("Suite 300");
+                    r.addlMedicareWages = dollars(250000);
+                  },
+                  {{"f1-3", "4100 River Road, Suite 300"}, {"f1-73", "4100 River Road, Suite 300"}}},
+        FieldCase{"left empty, line 8 takes up the fractions of cents of the recorded liability",
+                  [](Return943& r) {
+                    r.boxes[QStringLiteral("Text71")] = QString();
+                    r.monthlyLiability[13] = dollars(25300) + Currency::fromCents(2);
+                    r.totalDeposits = r.monthlyLiability[13];
+                  },
+                  {{"f1-17", "25,300"}, {"f1-19", "0"}, {"f1-20", "02"}, {"f1-21", "25,300"}, {"f1-22", "02"},
+                   {"f1-29", "0"}, {"f1-30", "00"}, {"f1-70", kNot}}},
+        FieldCase{"left empty, line 8 takes no difference of 1.01 or more",
+                  [](Return943& r) {
+                    r.boxes[QStringLiteral("Text71")] = QString();
+                    r.monthlyLiability[13] = dollars(25300) + Currency::fromCents(101);
+                  },
+                  {{"f1-19", "0"}, {"f1-20", "00"}, {"f1-21", "25,300"}}},
         FieldCase{"2012: social security at 10.4% and no Additional Medicare, an overpayment",
                   [](Return943& r) {
                     r.year = 2012;
@@ -522,12 +542,15 @@ TEST_F(Farm943Form, ASemiweeklyDepositorsReturnOf2025WithItsRecordOfLiability) {
   const Currency addlTax = federaltest::atRate(payroll::AddlMedicareWages, 9);
   EXPECT_EQ(amount("f1-177", "f1-178"), shown(addlTax));
   const Currency total = year.withheld + ssTax + medicareTax + addlTax;
-  EXPECT_EQ(amount("f1-21", "f1-22"), shown(total));
-  // The taxes worked out from the wages stay within cents of what the paychecks withheld and owed.
-  EXPECT_LE((total - year.liability).toDouble(), 1.0);
-  EXPECT_GE((total - year.liability).toDouble(), -1.0);
+  EXPECT_EQ(amount("f1-17", "f1-18"), shown(total));
+  // The taxes worked out from the wages stay within cents of what the paychecks withheld and owed;
+  // line 8, left empty in the frame, takes up those cents, so the total tax is the liability.
+  ASSERT_LE((total - year.liability).toDouble(), 1.0);
+  ASSERT_GE((total - year.liability).toDouble(), -1.0);
+  EXPECT_EQ(amount("f1-19", "f1-20"), shown(year.liability - total));
+  EXPECT_EQ(amount("f1-21", "f1-22"), shown(year.liability));
   EXPECT_EQ(amount("f1-27", "f1-28"), shown(year.deposits));
-  const Currency due = total - year.deposits;
+  const Currency due = year.liability - year.deposits;
   ASSERT_GT(due, Currency()) << "the last payday's taxes are paid with the return";
   EXPECT_EQ(amount("f1-29", "f1-30"), shown(due));
   EXPECT_EQ(amount("f1-70", "f1-71"), shown(due)) << "the voucher";

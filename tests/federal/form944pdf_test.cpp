@@ -5,7 +5,9 @@
 #include "federal/f944/form944pdf.h"
 #include "dispatch/field_cases.h"
 #include "dispatch/viewform.h"
+#include "federal/common/returnlines.h"
 #include "sample944_fixture.h"
+#include "sample_variants.h"
 #include "shell/pdfshow.h"
 #include "shell/reportregistry.h"
 #include "shell/settings.h"
@@ -107,6 +109,12 @@ INSTANTIATE_TEST_SUITE_P(F944Pdf, Fields944,
                                                {{"f1_03(0)", "3"},
                                                 {"f3_1(0)", "94"},
                                                 {"f2_02(0)", "94-3176582"}}},
+                                           FieldCase{"a second street line joined to the first",
+                                                     [](Return944& r) {
+                                                       r.company.street2 = QStringLiteral("Suite 300");
+                                                     },
+                                                     {{"f1_13(0)", "100 Pier Way, Suite 300"},
+                                                      {"f3_6(0)", "100 Pier Way, Suite 300"}}},
                                            FieldCase{"a city line without ZIP code",
                                                      [](Return944& r) {
                                                        r.company.cityLine = QStringLiteral("Paris, TX");
@@ -804,9 +812,9 @@ TEST_P(Sample944Form, TheYearReadsBackFieldByField) {
   EXPECT_EQ(field("f2_02(0)"), ein);
   EXPECT_EQ(field("f1_11(0)"), box("Text3")->text());
   EXPECT_EQ(field("f2_01(0)"), box("Text3")->text());
-  EXPECT_EQ(field("f1_13(0)"), box("Text6")->text());
-  EXPECT_EQ(field("f1_14(0)") + u", " + field("f1_15(0)") + u' ' + field("f1_16(0)"),
-            box("Text8")->text().trimmed().isEmpty() ? box("Text7")->text() : box("Text8")->text());
+  ASSERT_EQ(box("Text7")->text(), u"Suite 300");
+  EXPECT_EQ(field("f1_13(0)"), u"1450 Mission Street, Suite 300") << "both street lines in the one field";
+  EXPECT_EQ(field("f1_14(0)") + u", " + field("f1_15(0)") + u' ' + field("f1_16(0)"), box("Text8")->text());
 
   // The lines: each dialog box in its two fields, as the dialog shows it.
   ASSERT_GT(amountIn(d, "Text2"), Currency::fromDollars(1000000)) << "a year with wages";
@@ -830,13 +838,11 @@ TEST_P(Sample944Form, TheYearReadsBackFieldByField) {
   EXPECT_EQ(field("c2_1a(0)"), u"Yes") << "monthly liabilities";
   EXPECT_EQ(field("c2_1(0)"), u"Off");
   EXPECT_EQ(field("f2_29(0)") + field("f2_30(0)"), d.box("Text14")->text());
-  const bool due = d.box("Text12")->text() != u".00";
-  EXPECT_EQ(pdf.PageCount(), due ? 3 : 2) << "the voucher only when a balance is due";
-  EXPECT_EQ(field("f1_57(0)") + u'.' + field("f1_58(0)"),
-            due ? d.box("Text12")->text() : QStringLiteral(".00"));
-  const bool overpaid = d.box("Text13")->text() != u".00";
-  EXPECT_EQ(field("f1_59(0)") + u'.' + field("f1_60(0)"),
-            overpaid ? d.box("Text13")->text() : QStringLiteral("."));
+  // Every liability of the year was deposited: nothing is due, and there is no voucher.
+  EXPECT_EQ(d.box("Text12")->text(), u".00");
+  EXPECT_EQ(pdf.PageCount(), 2) << "no voucher";
+  EXPECT_EQ(field("f1_57(0)") + u'.' + field("f1_58(0)"), u".00");
+  EXPECT_EQ(field("f1_59(0)") + u'.' + field("f1_60(0)"), u".") << "nor an overpayment";
 
   // The first page shows the amounts, flush right in their boxes.
   QRectF wagesBox;
@@ -885,6 +891,28 @@ TEST_F(Sample944Form, AFailedBuildShowsNothingAndLeavesNoOlderReturn) {
   EXPECT_TRUE(port->allUsed());
   EXPECT_FALSE(QFile::exists(result()));
   EXPECT_TRUE(reader.starts.empty());
+}
+
+// A restaurant's year: the tips the paychecks report reach line 4b of the return, apart from the
+// wages of line 4a, and the year stays balanced.
+TEST_F(Sample944Form, ATippedEmployersTipsReachTheirLine) {
+  useCompany(federaltest::tippedCompany());
+  const Currency tips = federaltest::tipsBetween(QDate(2025, 1, 1), QDate(2025, 12, 31));
+  ASSERT_GT(tips, Currency::fromDollars(1000));
+  frm944New* dialog = gather944(2025);
+  ASSERT_NE(dialog, nullptr);
+  frm944New& d = *dialog;
+  EXPECT_EQ(amountIn(d, "Text5C"), tips);
+  EXPECT_EQ(d.box("Text5D")->text(), dispatch::moneyText(federal::taxOn(tips, 0.124)).trimmed());
+  viewForm();
+  ASSERT_TRUE(port->allUsed());
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, result(), pdf));
+  const auto field = dispatchtest::fieldReader(pdf);
+  EXPECT_EQ(field("f1_25(0)") + u'.' + field("f1_26(0)"), d.box("Text5C")->text());
+  EXPECT_EQ(field("f1_27(0)") + u'.' + field("f1_28(0)"), d.box("Text5D")->text());
+  EXPECT_EQ(field("f1_21(0)") + u'.' + field("f1_22(0)"), d.box("Text5A")->text());
+  EXPECT_EQ(field("f1_33(0)") + u'.' + field("f1_34(0)"), d.box("Text5G")->text());
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ class Frm941 : public DialogFixture {
     DialogFixture::SetUp();
     period(2004, "1");
     quarterTotals();
-    payroll::SsTips = amt("500");  // gathered, but not part of a return of these years
+    payroll::SsWages = amt("49500");
+    payroll::SsTips = amt("500");  // of the 50,000.00 subject to social security
     payroll::TotalDeposits = amt("13650.37");
   }
   frm941& dialog() { return base::Form<frm941>::get(); }
@@ -30,17 +31,19 @@ class Frm941 : public DialogFixture {
   }
 };
 
-TEST_F(Frm941, FillUsesTheFixedRatesAndClearsTheTips) {
-  // 50,000 x 12.4% = 6,200.00; 50,000 x 2.9% = 1,450.00; line 8 7,650.00; line 3 6,000.00: computed
-  // 13,650.00 against the recorded 13,650.37, so .37 of fractions; line 11 13,650.37, all deposited.
+TEST_F(Frm941, FillUsesTheFixedRatesAndKeepsTheTips) {
+  // 49,500 + 500 of tips x 12.4% = 6,138.00 + 62.00; 50,000 x 2.9% = 1,450.00; line 8 7,650.00; line 3
+  // 6,000.00: computed 13,650.00 against the recorded 13,650.37, so .37 of fractions; line 11 13,650.37, all
+  // deposited.
   ASSERT_NO_FATAL_FAILURE(fill(base::Answer::No));
   EXPECT_EQ(text("Text1"), u"12");
   EXPECT_EQ(text("Text2"), u"52,000.00");
   EXPECT_EQ(text("Text5"), u"6,000.00");
-  EXPECT_EQ(text("Text6B"), u"6,200.00");
-  EXPECT_EQ(text("Text6C"), u".00");
-  EXPECT_EQ(text("Text6D"), u".00");
-  EXPECT_EQ(payroll::SsTips, Currency());
+  EXPECT_EQ(text("Text6A"), u"49,500.00");
+  EXPECT_EQ(text("Text6B"), u"6,138.00");
+  EXPECT_EQ(text("Text6C"), u"500.00") << "the gathered tips";
+  EXPECT_EQ(text("Text6D"), u"62.00");
+  EXPECT_EQ(payroll::SsTips, amt("500"));
   EXPECT_EQ(text("Text7B"), u"1,450.00");
   EXPECT_EQ(text("Text8"), u"7,650.00");
   EXPECT_EQ(text("Text9B"), u".37");

@@ -39,8 +39,8 @@ class Early944 : public Details944Fixture<Dialog> {
   }
 };
 
-// From yearTotals(): 180,000.00 x 12.4% = 22,320.00 and 200,000.00 x 2.9% = 5,800.00, and no
-// Additional Medicare tax before 2013: line 4 28,120.00, line 5 52,120.00.
+// From yearTotals(): 178,500.00 of wages and 1,500.00 of tips x 12.4% = 22,134.00 + 186.00 and 200,000.00
+// x 2.9% = 5,800.00, and no Additional Medicare tax before 2013: line 4 28,120.00, line 5 52,120.00.
 
 class Frm9442010 : public Early944<frm9442010> {};
 class Frm944 : public Early944<frm944> {};
@@ -63,11 +63,11 @@ TEST_F(Frm9442010, FillWritesEveryLineAndStartsWithoutExemptWages) {
 
   EXPECT_EQ(text("Text2"), u"200,000.00");
   EXPECT_EQ(text("Text3"), u"24,000.00");
-  EXPECT_EQ(text("Text5A"), u"180,000.00");
-  EXPECT_EQ(text("Text5B"), u"22,320.00");
-  EXPECT_EQ(text("Text5C"), u".00");
-  EXPECT_EQ(text("Text5D"), u".00");
-  EXPECT_EQ(payroll::SsTips, Currency()) << "the gathered tips are dropped";
+  EXPECT_EQ(text("Text5A"), u"178,500.00");
+  EXPECT_EQ(text("Text5B"), u"22,134.00");
+  EXPECT_EQ(text("Text5C"), u"1,500.00") << "the gathered tips";
+  EXPECT_EQ(text("Text5D"), u"186.00");
+  EXPECT_EQ(payroll::SsTips, amt("1500"));
   EXPECT_EQ(text("Text5E"), u"200,000.00");
   EXPECT_EQ(text("Text5F"), u"5,800.00");
   EXPECT_EQ(text("Text5G"), u"28,120.00") << "no Additional Medicare in 2010";
@@ -132,13 +132,13 @@ TEST_F(Frm9442010, ExemptWagesLowerTheTaxesOrCountAsAPayment) {
   EXPECT_EQ(text("Text7"), u"51,893.00");
   EXPECT_EQ(text("Text13"), u"513.00");
 
-  // Tips typed now enter line 4 at 12.4%.
+  // Tips typed in place of the gathered 1,500.00 enter line 4 at 12.4%: 186.00 less, 124.00 more.
   typeAndLeave(box("Text5C"), QStringLiteral("1000"));
   EXPECT_EQ(text("Text5D"), u"124.00");
-  EXPECT_EQ(text("Text5G"), u"28,244.00");
-  EXPECT_EQ(text("Text6"), u"51,624.00");
+  EXPECT_EQ(text("Text5G"), u"28,058.00");
+  EXPECT_EQ(text("Text6"), u"51,438.00");
   EXPECT_EQ(text("Text7A"), u".37") << "line 6 stays as the fill found it";
-  EXPECT_EQ(text("Text13"), u"389.00");
+  EXPECT_EQ(text("Text13"), u"575.00");
 
   // Refused: letters or nothing in an exempt-wage box change neither its share nor any total.
   for (const char* entry : {"ten", ""}) {
@@ -146,7 +146,7 @@ TEST_F(Frm9442010, ExemptWagesLowerTheTaxesOrCountAsAPayment) {
     typeAndLeave(box("Text15"), QString::fromLatin1(entry));
     EXPECT_EQ(text("Text15"), u"10,000.00") << entry;
     EXPECT_EQ(text("Text17"), u"620.00") << entry;
-    EXPECT_EQ(text("Text13"), u"389.00") << entry;
+    EXPECT_EQ(text("Text13"), u"575.00") << entry;
     EXPECT_EQ(QApplication::focusWidget(), box("Text15")) << entry;
   }
   // The 5a count must be a number, kept as typed; the 11b and 11c counts keep anything.
@@ -159,7 +159,7 @@ TEST_F(Frm9442010, ExemptWagesLowerTheTaxesOrCountAsAPayment) {
   EXPECT_EQ(text("Text18"), u"two");
   typeAndLeave(box("Text5"), QStringLiteral("a few"));
   EXPECT_EQ(text("Text5"), u"a few");
-  EXPECT_EQ(text("Text13"), u"389.00");
+  EXPECT_EQ(text("Text13"), u"575.00");
   EXPECT_TRUE(port.allUsed());
 }
 
@@ -192,9 +192,10 @@ TEST_F(Frm944, FillWritesEveryLineWithTheFiveAdjustments) {
 
   EXPECT_EQ(text("Text2"), u"200,000.00");
   EXPECT_EQ(text("Text3"), u"24,000.00");
-  EXPECT_EQ(text("Text5B"), u"22,320.00");
-  EXPECT_EQ(text("Text5C"), u".00");
-  EXPECT_EQ(payroll::SsTips, Currency());
+  EXPECT_EQ(text("Text5B"), u"22,134.00");
+  EXPECT_EQ(text("Text5C"), u"1,500.00");
+  EXPECT_EQ(text("Text5D"), u"186.00");
+  EXPECT_EQ(payroll::SsTips, amt("1500"));
   EXPECT_EQ(text("Text5F"), u"5,800.00");
   EXPECT_EQ(text("Text5G"), u"28,120.00");
   EXPECT_EQ(text("Text6"), u"52,120.00");
@@ -242,14 +243,16 @@ TEST_F(Frm944, TypedAdjustmentsAndTipsCarryThroughTheTotals) {
   EXPECT_EQ(text("Text13"), u"15.13");
   EXPECT_EQ(text("Text7A"), u"-.50");
 
+  // Tips typed in place of the gathered 1,500.00.
   typeAndLeave(box("Text5C"), QStringLiteral("1000"));
   EXPECT_EQ(text("Text5D"), u"124.00");
-  EXPECT_EQ(text("Text5G"), u"28,244.00");
-  EXPECT_EQ(text("Text12"), u"108.87");
+  EXPECT_EQ(text("Text5G"), u"28,058.00");
+  EXPECT_EQ(text("Text12"), u".00");
+  EXPECT_EQ(text("Text13"), u"77.13");
 
   typeAndLeave(box("Text2"), QStringLiteral("1"));  // line 1 alone
   EXPECT_EQ(text("Text2"), u"1.00");
-  EXPECT_EQ(text("Text12"), u"108.87");
+  EXPECT_EQ(text("Text13"), u"77.13");
 
   port.expectMessage(QStringLiteral("Must be numeric value"));
   typeAndLeave(box("Text7E"), QStringLiteral("x"));
@@ -304,7 +307,7 @@ TYPED_TEST(BothEras, OkRefusesWhatTheReturnCannotBePrintedWithout) {
   this->ok();
   EXPECT_FALSE(this->dialog().isVisible());
   EXPECT_TRUE((base::Form<TypeParam>::loaded()));
-  EXPECT_EQ(this->text("Text5A"), u"180,000.00");
+  EXPECT_EQ(this->text("Text5A"), u"178,500.00");
 
   // Under the monthly schedule's threshold the month boxes are not asked for.
   this->dialog().show();
@@ -346,7 +349,7 @@ TYPED_TEST(BothEras, EachGatheringStartsFromAFreshDialogAndViewDetailsShowsIt) {
   EXPECT_FALSE(this->box("Text16")->isEnabled());
   EXPECT_EQ(this->text("Text16"), QString());
   EXPECT_EQ(this->text("Text7A"), u".00");
-  EXPECT_EQ(this->text("Text5A"), u"180,000.00");
+  EXPECT_EQ(this->text("Text5A"), u"178,500.00");
 
   this->port.onModal(QString::fromLatin1(Era<TypeParam>::name),
                      [](QWidget* d) { d->findChild<QPushButton*>(QStringLiteral("Command1"))->click(); });
@@ -369,7 +372,7 @@ TEST_F(Registration944, EachYearGetsItsOwnDialogAndYearsBeforeTheFormAreRefused)
     ASSERT_TRUE(gather(y)) << y;
     EXPECT_TRUE(base::Form<frm944>::loaded()) << y;
     EXPECT_FALSE(base::Form<frm9442010>::loaded()) << y;
-    EXPECT_EQ(box("Text5A")->text(), u"180,000.00") << y;
+    EXPECT_EQ(box("Text5A")->text(), u"178,500.00") << y;
   }
   ASSERT_TRUE(gather(2010));
   EXPECT_FALSE(base::Form<frm944>::loaded());

@@ -14,8 +14,8 @@ using federal::f944::frm944New;
 
 class Frm944New : public Details944Fixture<frm944New> {
  protected:
-  // 2025: 180,000 x 12.4% = 22,320.00; 200,000 x 2.9% = 5,800.00; 10,000 x 0.9% = 90.00: line 4
-  // 28,210.00, line 5 52,210.00.
+  // 2025: 178,500 + 1,500 of tips x 12.4% = 22,320.00; 200,000 x 2.9% = 5,800.00; 10,000 x 0.9% = 90.00: line
+  // 4 28,210.00, line 5 52,210.00.
   static Currency line5of2025() { return amt("52210"); }
 };
 
@@ -36,11 +36,11 @@ TEST_F(Frm944New, FillWritesEveryLineFromTheTotals) {
 
   EXPECT_EQ(text("Text2"), u"200,000.00");
   EXPECT_EQ(text("Text3"), u"24,000.00");
-  EXPECT_EQ(text("Text5A"), u"180,000.00");
-  EXPECT_EQ(text("Text5B"), u"22,320.00");
-  EXPECT_EQ(text("Text5C"), u".00");
-  EXPECT_EQ(text("Text5D"), u".00");
-  EXPECT_EQ(payroll::SsTips, Currency()) << "the gathered tips are dropped";
+  EXPECT_EQ(text("Text5A"), u"178,500.00");
+  EXPECT_EQ(text("Text5B"), u"22,134.00");
+  EXPECT_EQ(text("Text5C"), u"1,500.00") << "the gathered tips";
+  EXPECT_EQ(text("Text5D"), u"186.00");
+  EXPECT_EQ(payroll::SsTips, amt("1500"));
   EXPECT_EQ(text("Text5E"), u"200,000.00");
   EXPECT_EQ(text("Text5F"), u"5,800.00");
   EXPECT_EQ(text("Text15"), u"10,000.00");
@@ -203,7 +203,7 @@ TEST_F(Frm944New, ARefusedEditPutsTheTextBackAndAnAcceptedOneCarriesThroughTheTo
   payroll::MonthlyLiability[13] = amt("1");  // far from line 5: no fractions line
   federal::f944::Calc944NewDetails();
   ASSERT_NO_FATAL_FAILURE(showForEditing(&dialog()));
-  // 2012: 180,000 x 10.4% = 18,720.00; Medicare 5,800.00; Additional Medicare 90.00: line 4
+  // 2012: 178,500 + 1,500 of tips x 10.4% = 18,720.00; Medicare 5,800.00; Additional Medicare 90.00: line 4
   // 24,610.00; line 5 48,610.00; line 9 the same, hidden this year but still deciding the balance.
   ASSERT_EQ(text("Text5G"), u"24,610.00");
   ASSERT_EQ(text("Text12"), u"8,610.00");
@@ -226,20 +226,21 @@ TEST_F(Frm944New, ARefusedEditPutsTheTextBackAndAnAcceptedOneCarriesThroughTheTo
   EXPECT_EQ(text("Text12"), u"47,375.50");
   EXPECT_EQ(text("Text13"), u".00");
 
-  // Tips typed now enter line 4 at the year's rate: 1,000.00 x 10.4% = 104.00.
+  // Tips typed in place of the gathered 1,500.00 enter line 4 at the year's rate: 1,000.00 x 10.4%
+  // = 104.00 where there was 156.00.
   typeAndLeave(box("Text5C"), QStringLiteral("1,000"));
   EXPECT_EQ(payroll::SsTips, amt("1000"));
   EXPECT_EQ(text("Text5D"), u"104.00");
-  EXPECT_EQ(text("Text5G"), u"24,714.00");
-  EXPECT_EQ(text("Text6"), u"48,714.00");
-  EXPECT_EQ(text("Text10"), u"48,714.00");
+  EXPECT_EQ(text("Text5G"), u"24,558.00");
+  EXPECT_EQ(text("Text6"), u"48,558.00");
+  EXPECT_EQ(text("Text10"), u"48,558.00");
 
   // Line 6 typed: stored, and the hidden total and line 7 follow.
   typeAndLeave(box("Text7A"), QStringLiteral("-.5"));
   EXPECT_EQ(text("Text7A"), u"-.50");
   EXPECT_EQ(federal::AdjFractions, amt("-0.5"));
   EXPECT_EQ(text("Text7H"), u"-.50");
-  EXPECT_EQ(text("Text8"), u"48,713.50");
+  EXPECT_EQ(text("Text8"), u"48,557.50");
   // A later edit of the wages leaves line 6 as it was.
   typeAndLeave(box("Text5A"), QStringLiteral("100000"));  // x 10.4% = 10,400.00
   EXPECT_EQ(text("Text5B"), u"10,400.00");
@@ -375,7 +376,7 @@ TEST_F(Frm944New, OkWantsAStateCodeAndAScheduleThenHidesAndKeepsTheFigures) {
   EXPECT_TRUE(port.allUsed());
   EXPECT_FALSE(dialog().isVisible());
   ASSERT_TRUE(base::Form<frm944New>::loaded());
-  EXPECT_EQ(text("Text5A"), u"180,000.00");
+  EXPECT_EQ(text("Text5A"), u"178,500.00");
 }
 
 TEST_F(Frm944New, TheFinalWagesDateOpensWithTheFinalReturnAndTakesADateOrNothing) {
@@ -437,7 +438,7 @@ TEST_F(Frm944New, EachGatheringStartsFromAFreshDialogAndViewDetailsShowsIt) {
   ASSERT_TRUE(shell::runReportHook(shell::ReportCode::Federal944, shell::ReportHook::FiguresAfterGathering));
   EXPECT_FALSE(ticked("Check2"));
   EXPECT_EQ(text("Text5"), QString());
-  EXPECT_EQ(text("Text5A"), u"180,000.00");
+  EXPECT_EQ(text("Text5A"), u"178,500.00");
 
   port.onModal(QStringLiteral("frm944New"),
                [](QWidget* d) { d->findChild<QPushButton*>(QStringLiteral("Command1"))->click(); });

@@ -33,7 +33,7 @@ TEST_F(Sample941, FirstQuarterOf2025MatchesTheCompanysPaychecks) {
   // The company's own quarter: its paychecks' lines and its liability checks.
   const QDate from(2025, 1, 1), to(2025, 3, 31);
   const Quarter941Figures paid = company941Quarter(from, to);
-  const CompanyPayments deposits = companyPayments(from, to, QDate(2025, 4, 30), federalItem);
+  const CompanyPayments deposits = federalPayments(from, to, QDate(2025, 4, 30));
   const qb::Company& company = *sampleCompany();
   Currency line2, addlMedicareWages;
   for (const qb::Transaction& t : company.transactionsBetween(from, to)) {
@@ -73,9 +73,13 @@ TEST_F(Sample941, FirstQuarterOf2025MatchesTheCompanysPaychecks) {
   EXPECT_EQ(federal::AdjFractions, fractions);
   EXPECT_EQ(amountIn(f, "Text8"), paid.liability);
   EXPECT_EQ(amountIn(f, "Text10"), paid.liability);
-  // The deposits are the liability checks and adjustments as QuickBooks' reports show them.
+  // The deposits are the liability checks; the quarter's liability adjustment is part of the
+  // liability already, and the checks paid it: nothing is due.
+  ASSERT_EQ(deposits.adjustments, -Currency::fromCents(2));
   EXPECT_EQ(amountIn(f, "Text11"), deposits.total);
   EXPECT_EQ(amountIn(f, "Text7"), deposits.total);
+  EXPECT_EQ(f.box("Text12")->text(), u".00");
+  EXPECT_EQ(f.box("Text13")->text(), u".00");
 
   EXPECT_EQ(f.box("Text14")->text(), u"CA");  // San Francisco, CA 94103
   EXPECT_TRUE(f.check("Check6")->isChecked());
@@ -100,7 +104,7 @@ TEST_F(Sample941, AQuarterDepositedInFullLeavesNothingDueOrOverpaid) {
   frm941New& f = *dialog;
   const QDate from(2025, 4, 1), to(2025, 6, 30);
   const Quarter941Figures paid = company941Quarter(from, to);
-  const CompanyPayments deposits = companyPayments(from, to, QDate(2025, 7, 31), federalItem);
+  const CompanyPayments deposits = federalPayments(from, to, QDate(2025, 7, 31));
   ASSERT_EQ(deposits.adjustments, Currency()) << "a quarter without liability adjustments";
   ASSERT_EQ(deposits.total, paid.liability) << "the liability checks paid the quarter in full";
 

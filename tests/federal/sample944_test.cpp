@@ -95,7 +95,7 @@ TEST_P(Sample944, TheYearMatchesTheCompanysPaychecksAndThePublishedRates) {
 
   const CompanyYear paid = companyYear(p);
   const CompanyPayments deposits =
-      companyPayments(QDate(p.year, 1, 1), QDate(p.year, 12, 31), QDate(p.year + 1, 1, 31), federalItem);
+      federalPayments(QDate(p.year, 1, 1), QDate(p.year, 12, 31), QDate(p.year + 1, 1, 31));
   ASSERT_GT(paid.wages, Currency::fromDollars(1000000));
   // The paychecks kept to the year's wage base and threshold, and some employees reached them.
   ASSERT_EQ(paid.ssWages + paid.ssTips, paid.ssWagesByRule);
@@ -105,18 +105,18 @@ TEST_P(Sample944, TheYearMatchesTheCompanysPaychecksAndThePublishedRates) {
 
   EXPECT_EQ(amountIn(f, "Text2"), paid.wages);
   EXPECT_EQ(amountIn(f, "Text3"), paid.incomeTax);
-  // Line 4: the tips are not split off from the wages, and the return starts without tips.
-  const Currency ssWages = paid.ssWages + paid.ssTips;
+  // Line 4: the wages and the tips apart.
+  const Currency ssWages = paid.ssWages;
   EXPECT_EQ(amountIn(f, "Text5A"), ssWages);
   EXPECT_EQ(amountIn(f, "Text5B"), atRate(ssWages, 124));
-  EXPECT_EQ(f.box("Text5C")->text(), u".00");
-  EXPECT_EQ(f.box("Text5D")->text(), u".00");
+  EXPECT_EQ(amountIn(f, "Text5C"), paid.ssTips);
+  EXPECT_EQ(amountIn(f, "Text5D"), atRate(paid.ssTips, 124));
   EXPECT_EQ(amountIn(f, "Text5E"), paid.medicareWages);
   EXPECT_EQ(amountIn(f, "Text5F"), atRate(paid.medicareWages, 29));
   EXPECT_EQ(amountIn(f, "Text15"), paid.addlMedicareWages);
   EXPECT_EQ(amountIn(f, "Text1"), atRate(paid.addlMedicareWages, 9));
-  const Currency line4 =
-      atRate(ssWages, 124) + atRate(paid.medicareWages, 29) + atRate(paid.addlMedicareWages, 9);
+  const Currency line4 = atRate(ssWages, 124) + atRate(paid.ssTips, 124) + atRate(paid.medicareWages, 29) +
+                         atRate(paid.addlMedicareWages, 9);
   EXPECT_EQ(amountIn(f, "Text5G"), line4);
   const Currency line5 = paid.incomeTax + line4;
   EXPECT_EQ(amountIn(f, "Text6"), line5);
@@ -133,13 +133,16 @@ TEST_P(Sample944, TheYearMatchesTheCompanysPaychecksAndThePublishedRates) {
   const Currency line9 = amountIn(f, "Text8");
   EXPECT_EQ(amountIn(f, "Text9"), Currency());
   EXPECT_EQ(amountIn(f, "Text10"), line9);
-  // The deposits are the liability checks and adjustments paid for the year.
-  EXPECT_EQ(amountIn(f, "Text11"), deposits.total);
-  EXPECT_EQ(amountIn(f, "Text7"), deposits.total);
-  EXPECT_EQ(amountIn(f, "Text12"), std::max(line9 - deposits.total, Currency()));
-  EXPECT_EQ(amountIn(f, "Text13"), std::max(deposits.total - line9, Currency()));
-  EXPECT_EQ(payroll::DepositsAndCredits944, deposits.total);
-  EXPECT_EQ(payroll::DepositsLessAdvances944, deposits.total);
+  // The deposits are the liability checks paid for the year; a liability adjustment is part of
+  // the liability already, and the checks paid it: the year is paid in full.
+  const Currency checks = deposits.total;
+  EXPECT_EQ(amountIn(f, "Text11"), checks);
+  EXPECT_EQ(amountIn(f, "Text7"), checks);
+  EXPECT_EQ(checks, line9);
+  EXPECT_EQ(f.box("Text12")->text(), u".00");
+  EXPECT_EQ(f.box("Text13")->text(), u".00");
+  EXPECT_EQ(payroll::DepositsAndCredits944, checks);
+  EXPECT_EQ(payroll::DepositsLessAdvances944, checks);
 
   const char* months[] = {"Text15A", "Text15B", "Text15C", "Text15D", "Text15E", "Text15F",
                           "Text15G", "Text15H", "Text15I", "Text15J", "Text15K", "Text15L"};

@@ -94,8 +94,8 @@ TEST_F(Import, Form944TotalsByCalendarMonthAndDayWithDepositsFromLinesOfNoEmploy
   EXPECT_EQ(payroll::YearLiabilityTotal, money("412"));
   EXPECT_EQ(payroll::IncomeTaxWithheld, money("350"));
   EXPECT_EQ(payroll::FedTotalWages, money("3000"));
-  EXPECT_EQ(payroll::SsWages, money("1000"));  // tips are not split off for Form 944
-  EXPECT_EQ(payroll::SsTips, Currency());
+  EXPECT_EQ(payroll::SsWages, money("900"));  // the tips apart, as for Form 941
+  EXPECT_EQ(payroll::SsTips, money("100"));
   EXPECT_EQ(payroll::TotalDeposits, money("350"));  // as written, not negated
   EXPECT_EQ(payroll::EmployeeCount941, 1);          // Ann in March
   EXPECT_EQ(QuarterLiability[97], money("1"));

@@ -54,6 +54,42 @@ TEST(FormList, ReadsDirectivesFieldsAndQuotedColumns) {
   EXPECT_EQ(radio.line, 12);
 }
 
+// Each template of a list is made with its own year in the title and only the lines its year's
+// form has; a list without years makes every template alike.
+TEST(FormList, EachTemplateShowsItsYearAndOnlyItsYearsLines) {
+  QString error;
+  const auto list = parseFormList(QStringLiteral("template | Blank2011.pdf | 2011\n"
+                                                 "template | Blank2024.pdf | 2024\n"
+                                                 "title | Form X for {year} (worksheet)\n"
+                                                 "1 | all | text | | Every year\n"
+                                                 "1 | only2011 | amount | | Wages before July 1 | 2011\n"
+                                                 "1 | only2011c | +amount | 2 | Cents | 2011\n"
+                                                 "2 | from2017 | checkbox | | Research credit | 2017-\n"
+                                                 "2 | upTo2010 | checkbox | | Old box | -2010\n"),
+                                  QStringLiteral("X.fields"), &error);
+  ASSERT_TRUE(list) << error.toStdString();
+  const auto titlesOf = [](const FormList& l) {
+    QStringList titles;
+    for (const ListedField& f : l.fields) titles << f.title;
+    return titles;
+  };
+  const FormList of2011 = templateList(*list, 0);
+  EXPECT_EQ(of2011.templates, QStringList{QStringLiteral("Blank2011.pdf")});
+  EXPECT_EQ(of2011.title, QStringLiteral("Form X for 2011 (worksheet)"));
+  EXPECT_EQ(titlesOf(of2011),
+            (QStringList{QStringLiteral("all"), QStringLiteral("only2011"), QStringLiteral("only2011c")}));
+  EXPECT_EQ(of2011.pageCount(), 2) << "the pages stay";
+  const FormList of2024 = templateList(*list, 1);
+  EXPECT_EQ(of2024.title, QStringLiteral("Form X for 2024 (worksheet)"));
+  EXPECT_EQ(titlesOf(of2024), (QStringList{QStringLiteral("all"), QStringLiteral("from2017")}));
+
+  const auto yearless =
+      parseFormList(kHead + QStringLiteral("1 | a | text | | A\n"), QStringLiteral("Y.fields"), &error);
+  ASSERT_TRUE(yearless) << error.toStdString();
+  EXPECT_EQ(templateList(*yearless, 0).title, QStringLiteral("X worksheet"));
+  EXPECT_EQ(templateList(*yearless, 0).fields.size(), 1);
+}
+
 struct BadList {
   const char* text;
   const char* list;
@@ -84,8 +120,22 @@ INSTANTIATE_TEST_SUITE_P(
                 "X.fields:4: the title \"a\" is used twice"},
         BadList{"page zero", "template | B.pdf\ntitle | T\n0 | a | text | | A\n",
                 "X.fields:3: \"0\" is neither a directive nor a page number from 1 to 99"},
-        BadList{"column missing", "template | B.pdf\ntitle | T\n1 | a | text | A\n",
-                "X.fields:3: a field line is: <page> | <title> | <kind> | <on-states> | <caption>"},
+        BadList{
+            "column missing", "template | B.pdf\ntitle | T\n1 | a | text | A\n",
+            "X.fields:3: a field line is: <page> | <title> | <kind> | <on-states> | <caption> [| <years>]"},
+        BadList{"template year not four digits", "template | B.pdf | 24\n",
+                "X.fields:1: \"24\" is not a year"},
+        BadList{"years backwards", "template | B.pdf | 2024\ntitle | T\n1 | a | text | | A | 2012-2011\n",
+                "X.fields:3: \"2012-2011\" is not a year or a range of years"},
+        BadList{"year in the title of a template without one",
+                "template | B.pdf | 2024\ntemplate | C.pdf\ntitle | T {year}\n1 | a | text | | A\n",
+                "X.fields: the title shows the year, but a template has none"},
+        BadList{"field of some years with a template without one",
+                "template | B.pdf\ntitle | T\n1 | a | text | | A | 2011\n",
+                "X.fields:3: a field of some years only, but a template has no year"},
+        BadList{"cents of other years than their dollars",
+                "template | B.pdf | 2011\ntitle | T\n1 | a | amount | | A | 2011\n1 | b | +amount | 2 | B\n",
+                "X.fields:4: a \"+\" field has the years of the field before it"},
         BadList{"text with states", "template | B.pdf\ntitle | T\n1 | a | text | Yes | A\n",
                 "X.fields:3: a text field's width is a number of characters"},
         BadList{"boxes without a count", "template | B.pdf\ntitle | T\n1 | a | boxes | | A\n",

@@ -140,8 +140,7 @@ TEST_F(GetPayrollData, Federal941ForTheFirstQuarterOf2025) {
   choose(20, 2025, 1);
   shell::ShowAccessNotice = QStringLiteral("Y");
   shell::SupportFileMode = QStringLiteral("Y");
-  const CompanyPayments payments =
-      companyPayments(QDate(2025, 1, 1), QDate(2025, 3, 31), QDate(2025, 4, 30), federalItem);
+  const CompanyPayments payments = federalPayments(QDate(2025, 1, 1), QDate(2025, 3, 31), QDate(2025, 4, 30));
   bool figuresSawTheGatheringOpen = false;
   shell::registerReportHook(shell::ReportCode::Federal941, ReportHook::FiguresAfterGathering, [&] {
     figuresSawTheGatheringOpen =

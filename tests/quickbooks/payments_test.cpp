@@ -245,10 +245,10 @@ TEST_F(Payments, Form941sQuarterMatchesTheCompanysFederalDepositsAndAdjustments)
 
   quickbooks::GetPayments();
 
-  const CompanyPayments expected =
-      companyPayments(QDate(2025, 1, 1), QDate(2025, 3, 31), QDate(2025, 4, 30), federalItem);
-  // The quarter's semiweekly deposits, the ones made in April for March among them, and the
-  // rounding adjustment of March 31; not the deposit made in January for December.
+  const CompanyPayments expected = federalPayments(QDate(2025, 1, 1), QDate(2025, 3, 31), QDate(2025, 4, 30));
+  // The quarter's semiweekly deposits, the ones made in April for March among them; not the
+  // deposit made in January for December, nor the rounding adjustment of March 31, which the
+  // import counts in the liability.
   ASSERT_GT(expected.total, Currency::fromDollars(50000));
   ASSERT_EQ(expected.adjustments, Currency::fromCents(-2));
   ASSERT_GT(expected.checksDatedAfterThePeriod, 0);
@@ -298,7 +298,7 @@ TEST_F(Payments, Form944sYearMatchesTheCompanysDepositsAndLeavesItsRecordOfLiabi
   quickbooks::GetPayments();
 
   const CompanyPayments expected =
-      companyPayments(QDate(2025, 1, 1), QDate(2025, 12, 31), QDate(2026, 1, 31), federalItem);
+      federalPayments(QDate(2025, 1, 1), QDate(2025, 12, 31), QDate(2026, 1, 31));
   ASSERT_GT(expected.checksForAnEarlierPeriod, 0);  // January's deposit for December 2024 is not counted
   EXPECT_EQ(payroll::TotalDeposits, expected.total);
   EXPECT_EQ(monthlyPayments(), expected.months);
@@ -342,8 +342,7 @@ TEST_F(Payments, AnUnmergedGatheringStartsItsPaymentsFromNothing) {
 
   quickbooks::GetPayments();
 
-  const CompanyPayments company =
-      companyPayments(QDate(2025, 1, 1), QDate(2025, 3, 31), QDate(2025, 4, 30), federalItem);
+  const CompanyPayments company = federalPayments(QDate(2025, 1, 1), QDate(2025, 3, 31), QDate(2025, 4, 30));
   EXPECT_EQ(payroll::TotalDeposits, company.total);
   EXPECT_EQ(monthlyPayments(), company.months);
 }
@@ -356,8 +355,7 @@ TEST_F(Payments, AMergedCompanysPaymentsAddToThoseGatheredBefore) {
 
   quickbooks::GetPayments();
 
-  const CompanyPayments company =
-      companyPayments(QDate(2025, 1, 1), QDate(2025, 3, 31), QDate(2025, 4, 30), federalItem);
+  const CompanyPayments company = federalPayments(QDate(2025, 1, 1), QDate(2025, 3, 31), QDate(2025, 4, 30));
   EXPECT_EQ(payroll::TotalDeposits, company.total + Currency::fromDollars(1000));
   EXPECT_EQ(payroll::MonthlyPayments[2], company.months[2] + Currency::fromDollars(1000));
   EXPECT_EQ(text14(), quickbooks::previousPaymentsText(company.total + Currency::fromDollars(1000)));

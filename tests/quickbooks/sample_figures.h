@@ -55,7 +55,9 @@ inline Quarter941Figures company941Quarter(const QDate& from, const QDate& to) {
 
 // What the company's liability checks and adjustments say for the items a report keeps: every line of
 // a check to an agency or of an adjustment dated within the queried days and paid through a day of the
-// period, signed as QuickBooks' report shows it.
+// period, signed as QuickBooks' report shows it. Where the report's import counts the adjustments in
+// the liability (the federal returns), they are kept apart in `adjustments` and are no payments.
+enum class Adjustments { AsPayments, InLiability };
 struct CompanyPayments {
   base::Currency total;
   std::array<base::Currency, 13> months{};
@@ -65,7 +67,8 @@ struct CompanyPayments {
 };
 
 inline CompanyPayments companyPayments(QDate from, QDate to, QDate queryEnd,
-                                       const std::function<bool(const qb::PayrollItem&)>& kept) {
+                                       const std::function<bool(const qb::PayrollItem&)>& kept,
+                                       Adjustments adjustments = Adjustments::AsPayments) {
   const qb::Company& c = *sampleCompany();
   CompanyPayments out;
   for (const qb::Transaction& t : c.transactionsBetween(QDate(), QDate())) {
@@ -81,9 +84,10 @@ inline CompanyPayments companyPayments(QDate from, QDate to, QDate queryEnd,
     if (check && queried && t.paidThrough < from) ++out.checksForAnEarlierPeriod;
     if (check && forThePeriod && t.date > to && queried) ++out.checksDatedAfterThePeriod;
     if (!queried || !forThePeriod) continue;
+    if (!check) out.adjustments += sum;
+    if (!check && adjustments == Adjustments::InLiability) continue;
     out.total += sum;
     out.months[static_cast<std::size_t>(t.paidThrough.month())] += sum;
-    if (!check) out.adjustments += sum;
   }
   return out;
 }
@@ -93,6 +97,11 @@ inline bool federalItem(const qb::PayrollItem& i) {
                      QStringLiteral("Comp. SS Tax"),   QStringLiteral("Medicare"),
                      QStringLiteral("Comp. Medicare"), QStringLiteral("Medicare Addl Tax")}
       .contains(i.tracking);
+}
+
+// The payments of the federal returns: the checks for their items.
+inline CompanyPayments federalPayments(QDate from, QDate to, QDate queryEnd) {
+  return companyPayments(from, to, queryEnd, federalItem, Adjustments::InLiability);
 }
 
 }  // namespace qbtest

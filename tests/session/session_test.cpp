@@ -49,8 +49,7 @@ QMap<QDate, Currency> dailyLiability(const QDate& from, const QDate& to) {
 TEST_F(Session, FirstQuarter941TakenTheWholeRoadReadsBackFromThePdf) {
   const QDate from(2025, 1, 1), to(2025, 3, 31);
   const qbtest::Quarter941Figures paid = qbtest::company941Quarter(from, to);
-  const qbtest::CompanyPayments deposits =
-      qbtest::companyPayments(from, to, QDate(2025, 4, 30), qbtest::federalItem);
+  const qbtest::CompanyPayments deposits = qbtest::federalPayments(from, to, QDate(2025, 4, 30));
   // Line 1 as the user corrects it in View Details.
   const QString employees = QString::number(paid.paidInMonth3 + 7);
   QStringList script = kGather941;
@@ -78,7 +77,7 @@ TEST_F(Session, FirstQuarter941TakenTheWholeRoadReadsBackFromThePdf) {
   for (int i = 1; i <= 9; ++i) digits += field(QStringLiteral("f1_0%1(0)").arg(i).toLatin1().constData());
   EXPECT_EQ(digits, QString(company.ein).remove(u'-'));
   EXPECT_EQ(field("f1_10(0)"), company.legalName);
-  EXPECT_EQ(field("f1_12(0)"), company.legalAddress.addr1);
+  EXPECT_EQ(field("f1_12(0)"), company.legalAddress.addr1 + u", " + company.legalAddress.addr2);
   EXPECT_EQ(field("f1_13(0)"), company.legalAddress.city);
   EXPECT_EQ(field("f1_14(0)"), company.legalAddress.state);
   EXPECT_EQ(field("f1_15(0)"), company.legalAddress.postalCode);
@@ -98,12 +97,10 @@ TEST_F(Session, FirstQuarter941TakenTheWholeRoadReadsBackFromThePdf) {
   EXPECT_EQ(amount("f1_54(0)", "f1_55(0)"), paid.liability) << "line 10: the taxes the paychecks recorded";
   EXPECT_EQ(amount("f1_102(0)", "f1_103(0)"), paid.liability);
   EXPECT_EQ(amount("f1_43(0)", "f1_44(0)"), deposits.total);
-  const Currency due = paid.liability - deposits.total;
-  if (due > Currency()) {
-    EXPECT_EQ(amount("f1_62(0)", "f1_63(0)"), due);
-  } else {
-    EXPECT_EQ(amount("f1_64(0)", "f1_65(0)"), -due);
-  }
+  // The checks paid every liability of the quarter, its rounding adjustment too: nothing is due.
+  EXPECT_EQ(paid.liability, deposits.total);
+  EXPECT_EQ(field("f1_62(0)") + u'.' + field("f1_63(0)"), u".00");
+  EXPECT_EQ(field("f1_64(0)") + field("f1_65(0)"), u"");
 
   // Semiweekly: the deposit schedule and Schedule B with every day the paychecks owed tax.
   EXPECT_EQ(field("c2_01(0)"), u"b");

@@ -26,8 +26,10 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "formgen: cannot create %s\n", qPrintable(out.path()));
     return 1;
   }
-  for (const QString& name : list->templates) {
-    if (!platform::pdfkit::writeBlankForm(*list, out.filePath(name), &error)) {
+  for (qsizetype i = 0; i < list->templates.size(); ++i) {
+    const QString& name = list->templates[i];
+    if (!platform::pdfkit::writeBlankForm(platform::pdfkit::templateList(*list, i), out.filePath(name),
+                                          &error)) {
       std::fprintf(stderr, "formgen: %s: %s\n", qPrintable(listPath), qPrintable(error));
       return 1;
     }

@@ -2,6 +2,7 @@
 
 #include "base/dates.h"
 #include "base/numeric.h"
+#include "federal/common/liabilitycheck.h"
 #include "shell/pdfshow.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
@@ -36,7 +37,7 @@ void identification(FormFields& f, const Return941& r, const IdentificationTitle
   f.text(latin(t.voucherEinTail), digits.mid(2));
   for (const char* title : t.einWhole) f.text(latin(title), dispatch::einText(r.company.ein));
   for (const char* title : t.names) f.text(latin(title), r.company.name);
-  for (const char* title : t.streets) f.text(latin(title), r.company.street);
+  for (const char* title : t.streets) f.text(latin(title), dispatch::streetLines(r.company));
   for (const char* title : t.cityLines) f.text(latin(title), r.company.cityLine);
   if (!t.city) return;
   const dispatch::CityLine city = dispatch::splitCityLine(r.company.cityLine);
@@ -154,6 +155,8 @@ void build941(const Generation& g) {
   // is never taken for this one.
   dispatch::FormBuild build(QStringLiteral("FilledIn941.pdf"), pageFiles);
   if (!dispatch::employerIdAccepted(r.company.ein)) return stop();
+  if (const std::optional<Currency> taxes = netTaxes(r); taxes && !liabilityAccepted(*taxes, r.liability[97]))
+    return stop();
   if (!build.load(template941(r.year, r.quarter.toInt())) || !build.fill(g.fields(r))) return stop();
   // A real agency template without its voucher page keeps what it has.
   if (!balanceDue(r) && build.kit().PageCount() >= g.voucherPage && !build.deletePages(g.voucherPage, 1))

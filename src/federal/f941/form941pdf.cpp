@@ -304,6 +304,10 @@ bool balanceDue(const Return941& r) {
   return due != u".00" && !due.isEmpty();
 }
 
+std::optional<Currency> netTaxes(const Return941& r) {
+  return Currency::parse(r.box(r.year < 2005 ? "Text13" : "Text10"));
+}
+
 FormFields fields941(const Return941& r) {
   FormFields f;
   identification(f, r, kIdentification);

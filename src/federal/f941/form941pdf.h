@@ -20,6 +20,7 @@
 #include <QtCore/QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace federal::f941 {
 
@@ -62,6 +63,9 @@ DepositSchedule depositScheduleOf(const Return941& r);
 // Whether a balance is due (the dialog's box shows neither ".00" nor nothing), so the payment
 // voucher stays.
 bool balanceDue(const Return941& r);
+// The total taxes after adjustments and credits (line 12 from 2005, line 13 before) as the dialog
+// shows them; nothing when the box holds no amount.
+std::optional<Currency> netTaxes(const Return941& r);
 
 // The 941's own fields: identification, quarter, lines, balance or overpayment, deposit state,
 // paid preparer, COVID-era lines and the deposit schedule. The employer ID is taken as its nine

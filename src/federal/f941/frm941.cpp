@@ -157,6 +157,7 @@ void writeLines(frm941& f, const LinesBefore2005& lines) {
   setAmount(f.box("Text5"), lines.line5);
   setAmount(f.box("Text6A"), payroll::SsWages);
   setAmount(f.box("Text6B"), lines.ssWagesTax);
+  setAmount(f.box("Text6C"), payroll::SsTips);
   setAmount(f.box("Text6D"), lines.ssTipsTax);
   setAmount(f.box("Text7A"), payroll::MedicareWages);
   setAmount(f.box("Text7B"), lines.medicareTax);
@@ -179,8 +180,6 @@ void writeLines(frm941& f, const LinesBefore2005& lines) {
 
 void Calc941Details() {
   frm941& f = dialog();
-  // Tips gathered for these years do not enter the return unless the user types them.
-  payroll::SsTips = Currency();
   AdjIncomeTax = AdjSickPay = AdjOther = AdjFractions = Currency();
 
   const LinesBefore2005 before = computeLinesBefore2005(currentInputs());
@@ -194,8 +193,7 @@ void Calc941Details() {
   f.box("Text9B")->setText(AdjFractions.isZero()
                                ? QStringLiteral(".00")
                                : base::formatPattern(AdjFractions, QStringLiteral("###.00")));
-  for (const char* name : {"Text4", "Text6C", "Text9A", "Text9C"})
-    f.box(name)->setText(QStringLiteral(".00"));
+  for (const char* name : {"Text4", "Text9A", "Text9C"}) f.box(name)->setText(QStringLiteral(".00"));
 
   if (needsScheduleB()) {
     f.check("Check5")->setChecked(true);

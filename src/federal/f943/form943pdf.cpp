@@ -1,6 +1,7 @@
 #include "federal/f943/form943pdf.h"
 
 #include "federal/common/covidlines.h"
+#include "federal/common/liabilitycheck.h"
 #include "payroll/totals.h"
 #include "shell/pdfshow.h"
 #include "shell/programwindow.h"
@@ -66,7 +67,7 @@ const CovidLine kCovidLines[] = {
 void identification(FormFields& f, const Return943& r) {
   f.text(QStringLiteral("f1-1"), r.company.name);
   f.text(QStringLiteral("f1-2"), QStringLiteral("%1").arg(r.year, 4, 10, QLatin1Char('0')));
-  f.text(QStringLiteral("f1-3"), r.company.street);
+  f.text(QStringLiteral("f1-3"), dispatch::streetLines(r.company));
   f.text(QStringLiteral("f1-4"), dispatch::einText(r.company.ein));
   f.text(QStringLiteral("f1-5"), r.company.cityLine);
   f.text(QStringLiteral("f1-6"), r.box("Text70"));
@@ -104,7 +105,7 @@ void balanceOrOverpayment(FormFields& f, const Return943& r, const Lines943& l) 
   f.text(QStringLiteral("f1-69"), digits.mid(2));
   f.moneyWithZero(QStringLiteral("f1-70"), QStringLiteral("f1-71"), l.balance.due);
   f.text(QStringLiteral("f1-72"), r.company.name);
-  f.text(QStringLiteral("f1-73"), r.company.street);
+  f.text(QStringLiteral("f1-73"), dispatch::streetLines(r.company));
   f.text(QStringLiteral("f1-74"), r.company.cityLine);
 }
 
@@ -143,9 +144,16 @@ Lines943 lines943(const Return943& r) {
   l.medicareTax = taxOn(r.medicareWages, kMedicareRate);
   if (r.year > 2012) l.addlMedicareTax = taxOn(r.addlMedicareWages, kAdditionalMedicareRate);
   if (exemptionYear(r.year)) l.exemptCredit = amountIn(r, "Text79");
-  l.adjustments = amountIn(r, "Text71");
   const Currency taxes = r.incomeTaxWithheld + l.ssTax + l.medicareTax + l.addlMedicareTax;
   l.beforeAdjustments = taxes + c.sickLeaveTax + c.familyLeaveTax - l.exemptCredit;
+  // Line 8 as the user typed it; left at zero (View Form writes 0.00 into an empty box), the
+  // fractions of cents between the taxes worked out from the wages and what the paychecks withheld
+  // and owed, so that a year deposited in full owes nothing.
+  const Currency typed = amountIn(r, "Text71");
+  l.adjustments =
+      typed.isZero()
+          ? fractionsOfCents(r.monthlyLiability[13], l.beforeAdjustments - r.advanceEic).value_or(Currency())
+          : typed;
   l.totalTax = l.beforeAdjustments + l.adjustments;
   l.nonrefundable = amountIn(r, "Text33") + c.nonrefSickFamily + c.nonrefRetention +
                     c.nonrefSickFamilyAfterMar21 + c.nonrefCobra;
@@ -195,7 +203,8 @@ Return943 currentReturn943() {
     const auto* semiweekly = window->findChild<QRadioButton*>(QStringLiteral("Option11"));
     if (semiweekly && semiweekly->isChecked()) r.schedule = Schedule::Semiweekly;
   }
-  r.ssWages = payroll::SsWages;
+  // Form 943 has no line of its own for tips: they are social security wages there.
+  r.ssWages = payroll::SsWages + payroll::SsTips;
   r.medicareWages = payroll::MedicareWages;
   r.addlMedicareWages = payroll::AddlMedicareWages;
   r.incomeTaxWithheld = payroll::IncomeTaxWithheld;
@@ -223,8 +232,10 @@ void Create943ViaAcrobat() {
   const QStringList pageFiles = {QStringLiteral("temp943.pdf"), QStringLiteral("FilledIn943a.pdf")};
   dispatch::FormBuild build(QStringLiteral("FilledIn943.pdf"), pageFiles);
   if (!dispatch::employerIdAccepted(r.company.ein)) return stop();
+  const Lines943 l = lines943(r);
+  if (!liabilityAccepted(l.netTax, r.monthlyLiability[13])) return stop();
   if (!build.load(template943(r.year)) || !build.fill(fields943(r))) return stop();
-  if (!needsForm943A(r, lines943(r))) {
+  if (!needsForm943A(r, l)) {
     if (!build.save()) return stop();
   } else if (!build.savePage(pageFiles[0]) || !Create943AViaAcrobat(build, r.record) || !build.merge()) {
     return stop();

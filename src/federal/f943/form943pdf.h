@@ -48,7 +48,7 @@ Return943 currentReturn943();
 struct Lines943 {
   Currency ssTax, medicareTax, addlMedicareTax;  // Additional Medicare from tax year 2013
   Currency exemptCredit;        // the 2010 exemption's "x .062" boxes; zero in every other year
-  Currency adjustments;         // " Line 8 Adjustments"
+  Currency adjustments;         // " Line 8 Adjustments", or when zero the fractions of cents
   Currency beforeAdjustments;   // withheld + the taxes + COVID leave taxes - exempt credit
   Currency totalTax;            // beforeAdjustments + adjustments
   Currency nonrefundable;       // COBRA or research credit box + the nonrefundable COVID credits

@@ -165,8 +165,7 @@ void writeSharedLines(Details944& f, const Lines& lines) {
   setAmount(f.box("Text13"), lines.overpayment);
 }
 
-void clearTipsAndAdjustments() {
-  payroll::SsTips = Currency();
+void clearTypedAdjustments() {
   AdjFractions = AdjSickPay = AdjTipsLifeIns = AdjIncomeTax = AdjSsMcTaxes = AdjAddFit = AdjAddSsMc =
       Currency();
 }

@@ -70,9 +70,9 @@ class Details944 : public QWidget {
 // balance.
 void writeSharedLines(Details944& f, const Lines& lines);
 
-// What every fill does first: the return starts without the gathered tips and without the
-// adjustments typed for an earlier one.
-void clearTipsAndAdjustments();
+// What every fill does first: the return starts without the adjustments typed for an earlier one
+// (the gathered tips stay: they are part of line 4).
+void clearTypedAdjustments();
 // Line 6 in the recalculations: the seven adjustment values, as typed.
 Currency typedAdjustments();
 

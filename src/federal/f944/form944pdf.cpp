@@ -5,6 +5,7 @@
 #include "base/msgport.h"
 #include "base/numeric.h"
 #include "federal/common/covidlines.h"
+#include "federal/common/liabilitycheck.h"
 #include "federal/common/returnlines.h"
 #include "federal/f944/frm944.h"
 #include "federal/f944/frm9442010.h"
@@ -414,7 +415,7 @@ void identification(FormFields& f, const Return944& r, const Layout& l) {
   f.text(latin(l.voucherEin[1]), digits.mid(2));
   for (const char* title : l.name) f.text(latin(title), r.company.name);
   f.text(latin(l.einWhole), dispatch::einText(r.company.ein));
-  for (const char* title : l.street) f.text(latin(title), r.company.street);
+  for (const char* title : l.street) f.text(latin(title), dispatch::streetLines(r.company));
   if (r.isTicked("Check2")) f.mark(latin(l.notSubjectToSsMc));
   f.text(latin(l.voucherCity), r.company.cityLine);
   const dispatch::CityLine city = dispatch::splitCityLine(r.company.cityLine);
@@ -532,6 +533,7 @@ Return944 currentReturn944() {
   r.researchCredit = ResearchCredit;
   r.depositsAndCredits = payroll::DepositsAndCredits944;
   r.depositsLessAdvances = payroll::DepositsLessAdvances944;
+  r.recordedLiability = payroll::MonthlyLiability[13];
   r.covid = currentCovidBlock();
   r.preparer = currentPreparer();
   return r;
@@ -555,6 +557,10 @@ void Create944ViaAcrobat() {
     base::msgBox(QStringLiteral("Please Select Deposit Schedule"), base::Buttons::Ok);
     return stop();
   }
+  // Line 9, the total taxes after adjustments and credits.
+  if (const std::optional<Currency> taxes = Currency::parse(r.box("Text10"));
+      taxes && !liabilityAccepted(*taxes, r.recordedLiability))
+    return stop();
   if (!build.load(template944(r.year)) || !build.fill(fields944(r))) return stop();
   if (!balanceDue944(r) && !build.deletePages(voucherPage(r.year), 1)) return stop();
   if (!build.save()) return stop();

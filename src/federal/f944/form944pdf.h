@@ -31,6 +31,7 @@ struct Return944 {
   Currency addlMedicareWages;
   Currency researchCredit;
   Currency depositsAndCredits, depositsLessAdvances;
+  Currency recordedLiability;  // the year's liability the payroll recorded (the monthly summary's total)
   CovidBlock covid;
   Preparer preparer;
 

@@ -95,8 +95,8 @@ Inputs inputsUpTo2008() { return lineValueInputs(shell::SelectedYear); }
 void Calc944Details2008() {
   frm944& f = dialog();
 
-  // The return starts without tips and without adjustments typed for an earlier one.
-  clearTipsAndAdjustments();
+  // The return starts without adjustments typed for an earlier one.
+  clearTypedAdjustments();
 
   const Lines lines = fillSharedLines(f, inputsUpTo2008());
   for (const char* name : {"Text7D", "Text7E", "Text7F", "Text7G"})

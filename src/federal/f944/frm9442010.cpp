@@ -137,9 +137,8 @@ void writeLines(frm9442010& f, const Lines& lines) {
 void Calc944Details2010() {
   frm9442010& f = dialog();
 
-  // The return starts without tips, exempt wages, COBRA assistance or anything typed for an
-  // earlier one.
-  clearTipsAndAdjustments();
+  // The return starts without exempt wages, COBRA assistance or anything typed for an earlier one.
+  clearTypedAdjustments();
   CobraPremiums = Currency();
   for (const char* name : {"Text1", "Text15", "Text5", "Text18", "Text19"})
     f.box(name)->setText(QStringLiteral("0"));

@@ -217,8 +217,8 @@ void writeOwnLines(frm944New& f, const Lines& lines) {
 void Calc944NewDetails() {
   frm944New& f = dialog();
 
-  // The return starts without tips and without anything typed for an earlier one.
-  clearTipsAndAdjustments();
+  // The return starts without anything typed for an earlier one.
+  clearTypedAdjustments();
   CobraPremiums = Currency();
 
   Inputs in = payrollInputs();

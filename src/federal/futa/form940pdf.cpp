@@ -66,7 +66,7 @@ void header940(Writer& w, const Return940& r) {
     w.text("f2_037(0)", r.company.name);
     w.text("f2_038(0)", dispatch::einText(r.company.ein));
   }
-  w.text("f1_012(0)", r.company.street);
+  w.text("f1_012(0)", dispatch::streetLines(r.company));
   const dispatch::CityLine city = dispatch::splitCityLine(r.company.cityLine);
   if (!city.zip.isEmpty()) w.text("f1_015(0)", city.zip);
   w.text("f1_014(0)", city.state);
@@ -220,7 +220,7 @@ Fields940 fields940(const Return940& r) {
     w.text("f3_001(0)", digits.left(2));
     w.text("f3_002(0)", digits.mid(2));
     w.text("f3_005(0)", r.company.name);
-    w.text("f3_006(0)", r.company.street);
+    w.text("f3_006(0)", dispatch::streetLines(r.company));
     w.text("f3_007(0)", r.company.cityLine);
   }
   return w.done();

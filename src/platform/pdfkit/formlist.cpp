@@ -3,6 +3,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
+#include <tuple>
+#include <utility>
 
 namespace platform::pdfkit {
 
@@ -60,6 +62,28 @@ std::optional<int> pageNumber(const QString& text) {
   return page;
 }
 
+// A form's year: four digits.
+std::optional<int> yearOf(const QString& text) {
+  static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
+  if (!fourDigits.match(text).hasMatch()) return std::nullopt;
+  return text.toInt();
+}
+
+// "2011", "2009-2010", "2025-" or "-2008".
+std::optional<std::pair<int, int>> yearsOf(const QString& text) {
+  const qsizetype dash = text.indexOf(u'-');
+  if (dash < 0) {
+    const auto year = yearOf(text);
+    if (!year) return std::nullopt;
+    return std::pair{*year, *year};
+  }
+  const QString from = text.left(dash).trimmed(), to = text.mid(dash + 1).trimmed();
+  const auto first = from.isEmpty() ? std::optional(0) : yearOf(from);
+  const auto last = to.isEmpty() ? std::optional(9999) : yearOf(to);
+  if (!first || !last || *first > *last || (from.isEmpty() && to.isEmpty())) return std::nullopt;
+  return std::pair{*first, *last};
+}
+
 }  // namespace
 
 std::optional<FormList> parseFormList(const QString& text, const QString& source, QString* error) {
@@ -89,8 +113,8 @@ std::optional<FormList> parseFormList(const QString& text, const QString& source
     const QString& head = columns->first();
 
     if (head == u"template") {
-      if (columns->size() != 2)
-        return failAt(lineNumber, QStringLiteral("a template line is: template | <file name>"));
+      if (columns->size() != 2 && columns->size() != 3)
+        return failAt(lineNumber, QStringLiteral("a template line is: template | <file name> [| <year>]"));
       const QString name = columns->at(1);
       if (!templateName.match(name).hasMatch()) {
         return failAt(lineNumber, QStringLiteral("\"%1\" is not a plain PDF file name").arg(name));
@@ -98,6 +122,9 @@ std::optional<FormList> parseFormList(const QString& text, const QString& source
       if (list.templates.contains(name))
         return failAt(lineNumber, QStringLiteral("template \"%1\" is named twice").arg(name));
       list.templates.append(name);
+      const auto year = columns->size() == 3 ? yearOf(columns->at(2)) : std::optional(0);
+      if (!year) return failAt(lineNumber, QStringLiteral("\"%1\" is not a year").arg(columns->at(2)));
+      list.templateYears.append(*year);
     } else if (head == u"title") {
       if (columns->size() != 2 || columns->at(1).isEmpty())
         return failAt(lineNumber, QStringLiteral("a title line is: title | <text>"));
@@ -116,9 +143,9 @@ std::optional<FormList> parseFormList(const QString& text, const QString& source
         return failAt(lineNumber, QStringLiteral("page %1 has two headings").arg(*page));
       list.pageHeadings[*page - 1] = columns->at(2);
     } else {
-      if (columns->size() != 5) {
-        return failAt(lineNumber,
-                      QStringLiteral("a field line is: <page> | <title> | <kind> | <on-states> | <caption>"));
+      if (columns->size() != 5 && columns->size() != 6) {
+        return failAt(lineNumber, QStringLiteral("a field line is: <page> | <title> | <kind> | <on-states> | "
+                                                 "<caption> [| <years>]"));
       }
       ListedField field;
       field.line = lineNumber;
@@ -136,6 +163,13 @@ std::optional<FormList> parseFormList(const QString& text, const QString& source
       QString kind = columns->at(2);
       const QString states = columns->at(3);
       field.caption = columns->at(4);
+      if (columns->size() == 6) {
+        const auto years = yearsOf(columns->at(5));
+        if (!years)
+          return failAt(lineNumber,
+                        QStringLiteral("\"%1\" is not a year or a range of years").arg(columns->at(5)));
+        std::tie(field.fromYear, field.toYear) = *years;
+      }
       if (kind.startsWith(u'+')) {
         kind = kind.mid(1);
         field.sameRow = true;
@@ -197,6 +231,9 @@ std::optional<FormList> parseFormList(const QString& text, const QString& source
                         QStringLiteral("on-state \"%1\" may not hold blanks or \"/\"").arg(state.name));
         }
       }
+      if (field.sameRow &&
+          (list.fields.last().fromYear != field.fromYear || list.fields.last().toYear != field.toYear))
+        return failAt(lineNumber, QStringLiteral("a \"+\" field has the years of the field before it"));
       titles.insert(field.title);
       growTo(field.page);
       list.fields.append(field);
@@ -205,7 +242,27 @@ std::optional<FormList> parseFormList(const QString& text, const QString& source
   if (list.templates.isEmpty()) return failList(QStringLiteral("the list names no template"));
   if (list.title.isEmpty()) return failList(QStringLiteral("the list has no title line"));
   if (list.fields.isEmpty()) return failList(QStringLiteral("the list has no fields"));
+  const bool yearless = list.templateYears.contains(0);
+  if (yearless && list.title.contains(u"{year}"))
+    return failList(QStringLiteral("the title shows the year, but a template has none"));
+  for (const ListedField& field : list.fields) {
+    if (yearless && (field.fromYear != 0 || field.toYear != 9999))
+      return failAt(field.line, QStringLiteral("a field of some years only, but a template has no year"));
+  }
   return list;
+}
+
+FormList templateList(const FormList& list, qsizetype index) {
+  const int year = list.templateYears.value(index);
+  FormList out;
+  out.templates = QStringList{list.templates.value(index)};
+  out.templateYears = {year};
+  out.title = QString(list.title).replace(QStringLiteral("{year}"), QString::number(year));
+  out.pageHeadings = list.pageHeadings;
+  for (const ListedField& field : list.fields) {
+    if (year == 0 || (year >= field.fromYear && year <= field.toYear)) out.fields.append(field);
+  }
+  return out;
 }
 
 std::optional<FormList> readFormList(const QString& path, QString* error) {

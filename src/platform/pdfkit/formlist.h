@@ -8,7 +8,9 @@
 // quote). "#" starts a comment line; blank lines are skipped.
 //
 //   template | Blank941.pdf             a template file this list makes (one line each, at least one)
-//   title    | Form 941 worksheet       printed at the top of every page (required, once)
+//   template | Blank94125.pdf | 2025    ... with the year of the form it stands for
+//   title    | Form 941 worksheet       printed at the top of every page (required, once); "{year}"
+//                                       in it is the template's year (every template then has one)
 //   page     | 2 | Schedule B           heading of page 2 (optional; a page without one is "Page 2")
 //   1 | f1-1 | text     |                    | Employer identification number (EIN)
 //   1 | f1-2 | amount   |                    | Line 2: wages, dollars
@@ -17,7 +19,9 @@
 //   1 | c1-1 | checkbox | Yes                | Final return
 //   2 | c2-1 | radio    | A=Monthly; B=Semiweekly | Deposit schedule
 //
-// A field line: page (from 1), title exactly as the builder writes it, kind, options, caption.
+// A field line: page (from 1), title exactly as the builder writes it, kind, options, caption, and
+// optionally the years of the forms that have it ("2011", "2009-2010", "2025-", "-2008"): a template
+// of another year leaves the field out (every template of such a list has a year).
 // - text: a text field, written from the left. Options: empty, or its width in characters.
 // - amount: a text field written flush right, as amounts stand on a paper form. Options as text.
 // - lines: a text field of several lines written from the left (a name and address block), as tall
@@ -57,11 +61,13 @@ struct ListedField {
   int lines = 1;         // text fields: the lines it holds (a "lines" field: 2 to 10; one row each)
   bool sameRow = false;  // on the row of the field before it
   QString caption;
-  int line = 0;  // where it stands in the list, for messages
+  int fromYear = 0, toYear = 9999;  // the years of the forms that have the field
+  int line = 0;                     // where it stands in the list, for messages
 };
 
 struct FormList {
-  QStringList templates;  // file names, e.g. "Blank941.pdf"
+  QStringList templates;     // file names, e.g. "Blank941.pdf"
+  QList<int> templateYears;  // by template: the year of its form, 0 when the list gives none
   QString title;
   QList<QString> pageHeadings;  // index page - 1; empty: "Page n"
   QList<ListedField> fields;    // in list order
@@ -71,5 +77,9 @@ struct FormList {
 // Nothing, with "<source>:<line>: <what is wrong>" in `error`, when the text breaks a rule above.
 std::optional<FormList> parseFormList(const QString& text, const QString& source, QString* error);
 std::optional<FormList> readFormList(const QString& path, QString* error);
+
+// The list as the template at `index` is made from it: the title with its year, and only the fields
+// of its year (the pages stay, so every template of a list has the same pages).
+FormList templateList(const FormList& list, qsizetype index);
 
 }  // namespace platform::pdfkit
