@@ -20,8 +20,11 @@ Return941 semiweeklyQuarter() {
   Return941 r;
   r.year = 2025;
   r.quarter = QStringLiteral("2");
-  r.company = {QStringLiteral("Harbor & Pine Outfitters, Inc."), QStringLiteral("1450 Mission Street"),
-               QStringLiteral("San Francisco, CA 94103"), QStringLiteral("94-3176582")};
+  r.company = {QStringLiteral("Harbor & Pine Outfitters, Inc."),
+               QStringLiteral("1450 Mission Street"),
+               QStringLiteral("San Francisco, CA 94103"),
+               QStringLiteral("94-3176582"),
+               {}};
   for (const char* box :
        {"Text2", "Text3", "Text5A", "Text5B", "Text5C", "Text5D", "Text5E", "Text5F", "Text5G", "Text20",
         "Text7E", "Text6", "Text7A", "Text8", "Text22", "Text10", "Text11", "Text12"}) {

@@ -45,8 +45,11 @@ TEST(F940Pdf, TemplateByYear) {
 Return940 sampleReturn(int year) {
   Return940 r;
   r.year = year;
-  r.company = {QStringLiteral("Birch Lane Bakery"), QStringLiteral("12 Mill Road"),
-               QStringLiteral("Dover, DE 19901-2345"), QStringLiteral("51-2345678")};
+  r.company = {QStringLiteral("Birch Lane Bakery"),
+               QStringLiteral("12 Mill Road"),
+               QStringLiteral("Dover, DE 19901-2345"),
+               QStringLiteral("51-2345678"),
+               {}};
   r.street2 = QStringLiteral("Dover, DE 19901-2345");
   const std::pair<const char*, const char*> boxes[] = {
       {"Text76", "DE"},        {"Text72", "123456.78"}, {"Text73", ""},        {"Text77", "40000"},
@@ -65,10 +68,16 @@ Return940 sampleReturn(int year) {
   r.designeeName = QStringLiteral("Ann Lee");
   r.designeePhone = QStringLiteral("302-555-0101");
   r.designeePin = QStringLiteral("A7Z");
-  r.preparer = {QStringLiteral("Pat Doe"),     QStringLiteral("P01234567"),  QStringLiteral("Y"),
-                QStringLiteral("Doe & Co"),    QStringLiteral("52-1111111"), QStringLiteral("1 Main St"),
-                QStringLiteral("Dover"),       QStringLiteral("DE"),         QStringLiteral("19901"),
-                QStringLiteral("302-555-0199")};
+  r.preparer = {.firm = QStringLiteral("Doe & Co"),
+                .name = QStringLiteral("Pat Doe"),
+                .phone = QStringLiteral("302-555-0199"),
+                .selfEmployed = QStringLiteral("Y"),
+                .ein = QStringLiteral("52-1111111"),
+                .ssn = QStringLiteral("P01234567"),
+                .street = QStringLiteral("1 Main St"),
+                .city = QStringLiteral("Dover"),
+                .state = QStringLiteral("DE"),
+                .zip = QStringLiteral("19901")};
   return r;
 }
 

@@ -86,8 +86,11 @@ Return941 aReturn() {
   Return941 r;
   r.year = 2025;
   r.quarter = QStringLiteral("1");
-  r.company = {QStringLiteral("Harbor & Pine Outfitters, Inc."), QStringLiteral("100 Pier Way"),
-               QStringLiteral("San Francisco, CA 94103"), QStringLiteral("94-3176582")};
+  r.company = {QStringLiteral("Harbor & Pine Outfitters, Inc."),
+               QStringLiteral("100 Pier Way"),
+               QStringLiteral("San Francisco, CA 94103"),
+               QStringLiteral("94-3176582"),
+               {}};
   for (const char* box : {"Text2", "Text3", "Text5A", "Text5B", "Text6", "Text8", "Text10", "Text11",
                           "Text12", "Text13", "Text15A", "Text15B", "Text15C", "Text15D"}) {
     r.boxes.insert(QString::fromLatin1(box), QStringLiteral(".00"));

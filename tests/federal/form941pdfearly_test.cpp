@@ -35,8 +35,11 @@ Return941 aSmallCompany(int year) {
   Return941 r;
   r.year = year;
   r.quarter = QStringLiteral("1");
-  r.company = {QStringLiteral("Lakeside Bakery LLC"), QStringLiteral("12 Harbor Rd"),
-               QStringLiteral("Duluth, MN 55802"), QStringLiteral("41-1234567")};
+  r.company = {QStringLiteral("Lakeside Bakery LLC"),
+               QStringLiteral("12 Harbor Rd"),
+               QStringLiteral("Duluth, MN 55802"),
+               QStringLiteral("41-1234567"),
+               {}};
   r.preparer.phone = QStringLiteral(" ");
   return r;
 }

@@ -48,8 +48,11 @@ TEST(F943Pdf, TemplateByYear) {
 Return943 aReturn() {
   Return943 r;
   r.year = 2025;
-  r.company = {QStringLiteral("Sunfield Orchards LLC"), QStringLiteral("4100 River Road"),
-               QStringLiteral("Modesto, CA 95358"), QStringLiteral("77-0412345")};
+  r.company = {QStringLiteral("Sunfield Orchards LLC"),
+               QStringLiteral("4100 River Road"),
+               QStringLiteral("Modesto, CA 95358"),
+               QStringLiteral("77-0412345"),
+               {}};
   for (const auto& [box, text] : {std::pair{"Text70", "3"},
                                   {"Text71", "0.00"},
                                   {"Text74", "0.00"},
@@ -61,7 +64,7 @@ Return943 aReturn() {
                                   {"Text80", "0"},
                                   {"Text81", "0"},
                                   {"Text82", "0"}}) {
-    r.boxes.insert(QString::fromLatin1(box), QString::fromLatin1(text));
+    federal::f943::readDetailBox(r.details, QString::fromLatin1(box), QString::fromLatin1(text));
   }
   r.ssWages = dollars(100000);
   r.medicareWages = dollars(100000);
@@ -71,7 +74,7 @@ Return943 aReturn() {
 }
 
 void set(Return943& r, const char* box, const char* text) {
-  r.boxes.insert(QString::fromLatin1(box), QString::fromLatin1(text));
+  federal::f943::readDetailBox(r.details, QString::fromLatin1(box), QString::fromLatin1(text));
 }
 
 using FieldCase = dispatchtest::FieldCase<Return943>;
@@ -128,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"f1-3", "4100 River Road, Suite 300"}, {"f1-73", "4100 River Road, Suite 300"}}},
         FieldCase{"left empty, line 8 takes up the fractions of cents of the recorded liability",
                   [](Return943& r) {
-                    r.boxes[QStringLiteral("Text71")] = QString();
+                    set(r, "Text71", "");
                     r.monthlyLiability[13] = dollars(25300) + Currency::fromCents(2);
                     r.totalDeposits = r.monthlyLiability[13];
                   },
@@ -136,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"f1-29", "0"}, {"f1-30", "00"}, {"f1-70", kNot}}},
         FieldCase{"left empty, line 8 takes no difference of 1.01 or more",
                   [](Return943& r) {
-                    r.boxes[QStringLiteral("Text71")] = QString();
+                    set(r, "Text71", "");
                     r.monthlyLiability[13] = dollars(25300) + Currency::fromCents(101);
                   },
                   {{"f1-19", "0"}, {"f1-20", "00"}, {"f1-21", "25,300"}}},
@@ -249,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                     r.ssWages = r.medicareWages = Currency();
                     r.incomeTaxWithheld = dollars(2500);
                     r.monthlyLiability[1] = r.monthlyLiability[13] = dollars(2500);
-                    r.schedule = Schedule::Semiweekly;
+                    r.details.schedule = Schedule::Semiweekly;
                   },
                   {{"c1-5", "Yes"}, {"c1-6", kNot}, {"f1-32", kNot}, {"f1-56", kNot}}},
         FieldCase{"2021 with every COVID-era amount zero",
@@ -325,7 +328,7 @@ TEST(F943Pdf, TheRecordOfLiabilityGoesWithASemiweeklyDepositorFrom2500) {
     r.ssWages = r.medicareWages = Currency();
     r.incomeTaxWithheld = c.withheld;
     r.advanceEic = c.advanceEic;
-    r.schedule = c.schedule;
+    r.details.schedule = c.schedule;
     set(r, "Text71", c.adjustments);
     r.covid.sickLeaveTax = dollars(1000);  // COVID-era amounts play no part in the schedule
     EXPECT_EQ(federal::f943::needsForm943A(r, federal::f943::lines943(r)), c.attached) << c.what;
@@ -515,7 +518,7 @@ TEST_F(Farm943Form, ASemiweeklyDepositorsReturnOf2025WithItsRecordOfLiability) {
   ASSERT_TRUE(port->allUsed());
   ASSERT_EQ(reader.starts.size(), 1u);
   EXPECT_EQ(reader.starts[0].arguments, QStringList{QDir::toNativeSeparators(result())});
-  EXPECT_EQ(box("Text81")->text(), u"0") << "an empty exempt-wage box reads 0";
+  EXPECT_EQ(box("Text81")->text(), u"") << "the frame is read, not written";
 
   platform::pdfkit::PdfKit pdf;
   ASSERT_TRUE(pdf.LoadFromFile(result()));

@@ -56,8 +56,11 @@ TEST(F944Pdf, TemplateAndVoucherPageByYear) {
 Return944 aReturn() {
   Return944 r;
   r.year = 2025;
-  r.company = {QStringLiteral("Harbor & Pine Outfitters, Inc."), QStringLiteral("100 Pier Way"),
-               QStringLiteral("San Francisco, CA 94103"), QStringLiteral("94-3176582")};
+  r.company = {QStringLiteral("Harbor & Pine Outfitters, Inc."),
+               QStringLiteral("100 Pier Way"),
+               QStringLiteral("San Francisco, CA 94103"),
+               QStringLiteral("94-3176582"),
+               {}};
   for (const char* box : {"Text2", "Text3", "Text5A", "Text5B", "Text6", "Text8", "Text9", "Text10", "Text11",
                           "Text12", "Text13", "Text15A", "Text15M"}) {
     r.boxes.insert(QString::fromLatin1(box), QStringLiteral(".00"));

@@ -1,21 +1,10 @@
 #include "federal/f941/form941parts.h"
 
-#include "base/dates.h"
-#include "base/numeric.h"
 #include "federal/common/liabilitycheck.h"
 #include "shell/pdfshow.h"
 #include "shell/selection.h"
-#include "shell/settings.h"
 
 namespace federal::f941::parts {
-
-void money(FormFields& f, const QString& dollars, const QString& cents, Currency amount, ZeroDollars zero) {
-  if (zero == ZeroDollars::Zero) {
-    f.moneyWithZero(dollars, cents, amount);
-  } else {
-    f.money(dollars, cents, amount);
-  }
-}
 
 void writeBoxRows(FormFields& f, const Return941& r, std::span<const BoxRow> rows) {
   for (const BoxRow& row : rows) {
@@ -28,35 +17,9 @@ void writeBoxRows(FormFields& f, const Return941& r, std::span<const BoxRow> row
   }
 }
 
-void identification(FormFields& f, const Return941& r, const IdentificationTitles& t) {
-  const QString digits = dispatch::einDigits(r.company.ein);
-  QStringList digitTitles;
-  for (const char* title : t.einDigits) digitTitles << latin(title);
-  f.characters(digitTitles, digits);
-  f.text(latin(t.voucherEinHead), digits.left(2));
-  f.text(latin(t.voucherEinTail), digits.mid(2));
-  for (const char* title : t.einWhole) f.text(latin(title), dispatch::einText(r.company.ein));
-  for (const char* title : t.names) f.text(latin(title), r.company.name);
-  for (const char* title : t.streets) f.text(latin(title), dispatch::streetLines(r.company));
-  for (const char* title : t.cityLines) f.text(latin(title), r.company.cityLine);
-  if (!t.city) return;
-  const dispatch::CityLine city = dispatch::splitCityLine(r.company.cityLine);
-  if (!city.zip.isEmpty()) f.text(latin(t.zip), city.zip);
-  f.text(latin(t.state), city.state);
-  f.text(latin(t.city), city.city);
-}
-
-void finalReturnAndSeasonal(FormFields& f, const Return941& r, const FinalReturnTitles& t) {
-  if (r.isTicked("Check1")) {
-    f.mark(latin(t.finalReturn));
-    const QString date = r.box(t.dateBox);
-    if (t.wholeDate) {
-      f.text(latin(t.wholeDate), date);
-    } else if (const auto parsed = base::parseUsDate(date)) {
-      f.date(latin(t.dateParts[0]), latin(t.dateParts[1]), latin(t.dateParts[2]), *parsed);
-    }
-  }
-  if (r.isTicked("Check2")) f.mark(latin(t.seasonal));
+void finalReturnAndSeasonal(FormFields& f, const Return941& r, const char* dateBox,
+                            const FinalReturnTitles& t) {
+  writeFinalReturn(f, r.isTicked("Check1"), r.box(dateBox), r.isTicked("Check2"), t);
 }
 
 void quarterBoxes(FormFields& f, const Return941& r, std::span<const QuarterMarks, 4> marks) {
@@ -70,58 +33,13 @@ void quarterBoxes(FormFields& f, const Return941& r, std::span<const QuarterMark
 const char* balanceDueBox(int year) { return year < 2005 ? "Text15" : "Text12"; }
 const char* overpaymentBox(int year) { return year < 2005 ? "Text16" : "Text13"; }
 
-void balanceOrOverpayment(FormFields& f, const Return941& r, const BalanceTitles& t) {
+BalanceFigures balanceFigures(const Return941& r) {
   const auto amountIn = [&](const char* box) { return Currency::parse(r.box(box)).value_or(Currency()); };
-  if (balanceDue(r)) {
-    const Currency due = amountIn(balanceDueBox(r.year));
-    money(f, latin(t.due.first), latin(t.due.second), due, t.zero);
-    money(f, latin(t.voucher.first), latin(t.voucher.second), due, t.zero);
-    return;
-  }
-  const char* overBox = overpaymentBox(r.year);
-  const Currency over = amountIn(overBox);
-  if (over.isZero()) {
-    if (t.zero == ZeroDollars::Zero) f.text(latin(t.due.first), QStringLiteral("0"));
-    f.text(latin(t.due.second), QStringLiteral("00"));
-    return;
-  }
-  if (t.over.second) {
-    money(f, latin(t.over.first), latin(t.over.second), over, t.zero);
-  } else {
-    f.text(latin(t.over.first), r.box(overBox));
-  }
-  f.mark(latin(t.overMark), latin(r.isTicked("Check3") ? t.applyState : t.refundState));
-}
-
-void depositState(FormFields& f, const Return941& r, const char* first, const char* second) {
-  const QString state = r.box("Text14");
-  f.text(latin(first), state.left(1));
-  f.text(latin(second), state.right(1));
-}
-
-void paidPreparer(FormFields& f, const Return941& r, const PreparerTitles& t) {
-  const Preparer941& p = r.preparer;
-  f.text(latin(t.firm), p.firm);
-  if (t.name) f.text(latin(t.name), p.name);
-  if (base::isNumeric(p.phone.left(3))) {
-    f.text(latin(t.phone[0]), p.phone.left(3));
-    f.text(latin(t.phone[1]), p.phone.mid(4, 3));
-    f.text(latin(t.phone[2]), p.phone.right(4));
-  }
-  if (p.selfEmployed == u"Y") f.mark(latin(t.selfEmployed));
-  f.text(latin(t.ein), p.ein);
-  for (const char* title : t.ssn) f.text(latin(title), p.ssn);
-  // The settings compose the line from its parts with blanks between them, so a preparer without an
-  // address has a line of blanks.
-  if (t.addressOnlyWhenSet && p.addressLine.trimmed().isEmpty()) return;
-  if (t.addressWhole) {
-    f.text(latin(t.addressWhole), QStringList{p.street, p.city, p.state}.join(u' '));
-  } else {
-    f.text(latin(t.addressParts[0]), p.street);
-    f.text(latin(t.addressParts[1]), p.city);
-    f.text(latin(t.addressParts[2]), p.state);
-  }
-  f.text(latin(t.zip), p.zip);
+  return {.balanceDue = balanceDue(r),
+          .due = amountIn(balanceDueBox(r.year)),
+          .over = amountIn(overpaymentBox(r.year)),
+          .overText = r.box(overpaymentBox(r.year)),
+          .applyToNextReturn = r.isTicked("Check3")};
 }
 
 void monthlySummary(FormFields& f, const Return941& r, std::span<const TitlePair, 4> titles) {

@@ -156,7 +156,7 @@ const QuarterMarks kQuarterFrom2009[] = {{"c1_1(0)", "Yes", "c3_01(0)", "Yes"},
                                          {"c1_1(0)", "b", "c3_01b(0)", "Yes"},
                                          {"c1_1(0)", "c", "c3_01c(0)", "Yes"}};
 
-const IdentificationTitles kIdentification = {
+const EmployerTitles kIdentification = {
     .einDigits = {"f1_01(0)", "f1_02(0)", "f1_03(0)", "f1_04(0)", "f1_05(0)", "f1_06(0)", "f1_07(0)",
                   "f1_08(0)", "f1_09(0)"},
     .einWhole = {"f2_14(0)"},
@@ -172,18 +172,15 @@ const IdentificationTitles kIdentification = {
 
 const FinalReturnTitles kFinalReturn = {
     .finalReturn = "c2_04(0)",
-    .dateBox = "Text16",
     .dateParts = {"f2_11(0)", "f2_12(0)", "f2_13(0)"},
     .seasonal = "c2_05(0)",
 };
 
 const BalanceTitles kBalance = {
-    .due = {"f1_62(0)", "f1_63(0)"},
-    .voucher = {"f3_03(0)", "f3_04(0)"},
-    .over = {"f1_64(0)", "f1_65(0)"},
-    .overMark = "c1_6(0)",
-    .applyState = "Yes",
-    .refundState = "No",
+    .due = {{"f1_62(0)", "f1_63(0)"}, {"f3_03(0)", "f3_04(0)"}},
+    .over = {{"f1_64(0)", "f1_65(0)"}},
+    .apply = {"c1_6(0)", "Yes"},
+    .refund = {"c1_6(0)", "No"},
     .zero = ZeroDollars::Blank,
 };
 
@@ -192,7 +189,7 @@ PreparerTitles preparerTitles(bool oneAddressLine) {
   return {.firm = "f2_27(0)",
           .name = "f2_072(0)",
           .phone = {"f2_35(0)", "f2_36(0)", "f2_37(0)"},
-          .selfEmployed = "c2_08(0)",
+          .selfEmployed = {"c2_08(0)"},
           .ein = "f2_30(0)",
           .ssn = {"f2_38(0)", "f2_73(0)"},
           .addressWhole = oneAddressLine ? "f2_28(0)" : nullptr,
@@ -310,15 +307,15 @@ std::optional<Currency> netTaxes(const Return941& r) {
 
 FormFields fields941(const Return941& r) {
   FormFields f;
-  identification(f, r, kIdentification);
-  finalReturnAndSeasonal(f, r, kFinalReturn);
+  writeEmployer(f, r.company, kIdentification);
+  finalReturnAndSeasonal(f, r, "Text16", kFinalReturn);
   quarterBoxes(f, r, quarterMarks(r.year));
   writeBoxRows(f, r, kBoxRows);
   if (r.year > 2010 || (r.year == 2010 && r.quarter != u"1")) writeBoxRows(f, r, kExemptionRows);
   depositsAndRefundableCredits(f, r);
-  balanceOrOverpayment(f, r, kBalance);
-  depositState(f, r, "f2_01(0)", "f2_02(0)");
-  paidPreparer(f, r, preparerTitles(r.year <= 2008));
+  writeBalance(f, balanceFigures(r), kBalance);
+  writeDepositState(f, r.box("Text14"), "f2_01(0)", "f2_02(0)");
+  writePreparer(f, r.preparer, preparerTitles(r.year <= 2008));
   covidLines(f, r);
   depositSchedule(f, r);
   return f;

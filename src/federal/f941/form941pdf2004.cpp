@@ -12,7 +12,7 @@ namespace {
 
 using namespace parts;
 
-const IdentificationTitles kIdentification = {
+const EmployerTitles kIdentification = {
     .einDigits = {},
     .einWhole = {"f1-4"},
     .voucherEinHead = "f3-1",
@@ -31,7 +31,6 @@ const QuarterMarks kQuarter[] = {{nullptr, nullptr, "c3-1", "Yes"},
 
 const FinalReturnTitles kFinalReturn = {
     .finalReturn = "c1-2",
-    .dateBox = "TextA",
     .wholeDate = "f1-9",
     .seasonal = "c1-3",
 };
@@ -71,12 +70,10 @@ const BoxRow kMonthlySummary[] = {
 
 // The overpayment is one field, written as the box shows it.
 const BalanceTitles kBalance = {
-    .due = {"f1-48", "f1-49"},
-    .voucher = {"f3-3", "f3-4"},
-    .over = {"f1-50", nullptr},
-    .overMark = "c1-5",
-    .applyState = "Yes",
-    .refundState = "No",
+    .due = {{"f1-48", "f1-49"}, {"f3-3", "f3-4"}},
+    .over = {{"f1-50", nullptr}},
+    .apply = {"c1-5", "Yes"},
+    .refund = {"c1-5", "No"},
     .zero = ZeroDollars::Zero,
 };
 
@@ -104,9 +101,9 @@ std::pair<QString, QString> scheduleBMonth(int month) {
 
 FormFields fields941Before2005(const Return941& r) {
   FormFields f;
-  identification(f, r, kIdentification);
+  writeEmployer(f, r.company, kIdentification);
   f.text(QStringLiteral("f1-2"), base::formatDate(r.periodEnd, QStringLiteral("mm/dd/yy")));
-  finalReturnAndSeasonal(f, r, kFinalReturn);
+  finalReturnAndSeasonal(f, r, "TextA", kFinalReturn);
   f.text(QStringLiteral("f1-10"), employeeCount(r.box("Text1")));
   for (const BoxRow& row : kAmountLines) {
     // Each box read as an amount, so one shown without its cents is still written in full; a text
@@ -121,7 +118,7 @@ FormFields fields941Before2005(const Return941& r) {
   for (const BoxRow& row : kLineNineParts) {
     if (!r.box(row.box).trimmed().isEmpty()) f.text(latin(row.dollars), r.box(row.box));
   }
-  balanceOrOverpayment(f, r, kBalance);
+  writeBalance(f, balanceFigures(r), kBalance);
   quarterBoxes(f, r, kQuarter);
   if (depositScheduleOf(r) == DepositSchedule::Monthly) writeBoxRows(f, r, kMonthlySummary);
   return f;

@@ -10,7 +10,7 @@ namespace {
 
 using namespace parts;
 
-const IdentificationTitles kIdentification = {
+const EmployerTitles kIdentification = {
     .einDigits = {"f1-1", "f1-2", "f1-3", "f1-4", "f1-5", "f1-6", "f1-7", "f1-8", "f1-9"},
     .einWhole = {"f2-2"},
     .voucherEinHead = "f3-1",
@@ -31,7 +31,6 @@ const QuarterMarks kQuarter[] = {{"c1-1", "Yes", "c3-1", "Yes"},
 
 const FinalReturnTitles kFinalReturn = {
     .finalReturn = "c2-2",
-    .dateBox = "Text16",
     .dateParts = {"f2-13", "f2-14", "f2-15"},
     .seasonal = "c2-3",
 };
@@ -59,12 +58,10 @@ const BoxRow kLines[] = {
 };
 
 const BalanceTitles kBalance = {
-    .due = {"f1-61", "f1-62"},
-    .voucher = {"f3-3", "f3-4"},
-    .over = {"f1-63", "f1-64"},
-    .overMark = "c1-3",
-    .applyState = "Yes",
-    .refundState = "Yes1",
+    .due = {{"f1-61", "f1-62"}, {"f3-3", "f3-4"}},
+    .over = {{"f1-63", "f1-64"}},
+    .apply = {"c1-3", "Yes"},
+    .refund = {"c1-3", "Yes1"},
     .zero = ZeroDollars::Blank,
 };
 
@@ -73,7 +70,7 @@ const PreparerTitles kPreparer = {
     .firm = "f2-32",
     .name = nullptr,
     .phone = {"f2-38", "f2-39", "f2-40"},
-    .selfEmployed = "c2-5",
+    .selfEmployed = {"c2-5"},
     .ein = "f2-41",
     .ssn = {"f2-43"},
     .addressWhole = "f2-33",
@@ -103,13 +100,13 @@ void depositSchedule(FormFields& f, const Return941& r) {
 
 FormFields fields941Of2005(const Return941& r) {
   FormFields f;
-  identification(f, r, kIdentification);
+  writeEmployer(f, r.company, kIdentification);
   quarterBoxes(f, r, kQuarter);
-  finalReturnAndSeasonal(f, r, kFinalReturn);
+  finalReturnAndSeasonal(f, r, "Text16", kFinalReturn);
   writeBoxRows(f, r, kLines);
-  balanceOrOverpayment(f, r, kBalance);
-  depositState(f, r, "f2-3", "f2-4");
-  paidPreparer(f, r, kPreparer);
+  writeBalance(f, balanceFigures(r), kBalance);
+  writeDepositState(f, r.box("Text14"), "f2-3", "f2-4");
+  writePreparer(f, r.preparer, kPreparer);
   depositSchedule(f, r);
   return f;
 }

@@ -5,6 +5,7 @@
 #include "base/msgport.h"
 #include "base/numeric.h"
 #include "federal/common/covidlines.h"
+#include "federal/common/formparts.h"
 #include "federal/common/liabilitycheck.h"
 #include "federal/common/returnlines.h"
 #include "federal/f944/frm944.h"
@@ -223,45 +224,18 @@ void additionalMedicareAndCovid(FormFields& f, const Return944& r) {
   f.text(QStringLiteral("f8f"), cobraCountText(c));
 }
 
-struct Pair {
-  const char* dollars;
-  const char* cents;
-};
-// A check box ticked ("Yes"), or the text a choice field of the form takes.
-struct Choice {
-  const char* title;
-  const char* value;
-};
-
-struct PreparerTitles {
-  const char *name, *firm, *street, *city, *state, *zip;
-  std::array<const char*, 2> selfEmployed;  // the second null where the form has one box
-  const char *ein, *ssn;
-  std::array<const char*, 3> phone;  // area code, exchange, number; null where the form has none
-};
-
-// The field titles of one generation of the form, section by section in the order written.
+// The field titles of one generation of the form, section by section in the order written. The
+// employer, the final return, the balance or overpayment and the paid preparer are written as every
+// federal form writes them (federal/common/formparts.h).
 struct Layout {
-  // The employer: the nine digits of the ID one to a box, the voucher's ID in two parts, the name
-  // on page 1, the voucher and page 2, the ID whole on page 2, the street on page 1 and the voucher,
-  // line 3's box, the voucher's city line and page 1's city, state and ZIP code.
-  std::array<const char*, 9> einDigits;
-  std::array<const char*, 2> voucherEin;
-  std::array<const char*, 3> name;
-  const char* einWhole;
-  std::array<const char*, 2> street;
-  const char* notSubjectToSsMc;
-  const char *voucherCity, *zip, *state, *city;
-  // The final return and the date final wages were paid (month, day, year).
-  const char* finalReturn;
-  std::array<const char*, 3> finalDate;
+  // The employer: the nine digits of the ID one to a box, the voucher's ID in two parts, the name on
+  // page 1, the voucher and page 2, the ID whole on page 2, the street on page 1 and the voucher, the
+  // voucher's city line and page 1's city, state and ZIP code.
+  EmployerTitles employer;
+  const char* notSubjectToSsMc;  // line 3's box
+  FinalReturnTitles finalReturn;
   std::span<const BoxRow> lines;
-  // The balance in each of its pairs; nothing due as cents alone; the overpayment in each of its
-  // pairs with the choice of its use.
-  std::span<const Pair> balanceDue;
-  const char* nothingDueCents;
-  std::span<const Pair> overpayment;
-  Choice applyToNextReturn, refund;
+  BalanceTitles balance;
   std::array<const char*, 2> depositState;  // first and last letter
   PreparerTitles preparer;
   // Line 9 under 2,500.00, or the monthly schedule with its months.
@@ -270,80 +244,74 @@ struct Layout {
   void (*ownLines)(FormFields&, const Return944&) = nullptr;  // what no other generation has
 };
 
-const Pair kBalance2009[] = {{"f1_57(0)", "f1_58(0)"}, {"f1_62(0)", "f1_63(0)"}, {"f3_3(0)", "f3_4(0)"}};
-const Pair kOverpayment2009[] = {{"f1_59(0)", "f1_60(0)"}, {"f1_64(0)", "f1_65(0)"}};
-// Up to 2010 each once on page 1 (and the balance on the voucher).
-const Pair kBalanceOnce[] = {{"f1_57(0)", "f1_58(0)"}, {"f3_3(0)", "f3_4(0)"}};
-const Pair kOverpaymentOnce[] = {{"f1_59(0)", "f1_60(0)"}};
-
 // 2009 and from 2011.
-constexpr Layout kLayout2009 = {
-    .einDigits = {"f1_01(0)", "f1_02(0)", "f1_03(0)", "f1_04(0)", "f1_05(0)", "f1_06(0)", "f1_07(0)",
-                  "f1_08(0)", "f1_09(0)"},
-    .voucherEin = {"f3_1(0)", "f3_2(0)"},
-    .name = {"f1_11(0)", "f3_5(0)", "f2_01(0)"},
-    .einWhole = "f2_02(0)",
-    .street = {"f1_13(0)", "f3_6(0)"},
+const Layout kLayout2009 = {
+    .employer = {.einDigits = {"f1_01(0)", "f1_02(0)", "f1_03(0)", "f1_04(0)", "f1_05(0)", "f1_06(0)",
+                               "f1_07(0)", "f1_08(0)", "f1_09(0)"},
+                 .einWhole = {"f2_02(0)"},
+                 .voucherEinHead = "f3_1(0)",
+                 .voucherEinTail = "f3_2(0)",
+                 .names = {"f1_11(0)", "f3_5(0)", "f2_01(0)"},
+                 .streets = {"f1_13(0)", "f3_6(0)"},
+                 .cityLines = {"f3_7(0)"},
+                 .city = "f1_14(0)",
+                 .state = "f1_15(0)",
+                 .zip = "f1_16(0)"},
     .notSubjectToSsMc = "c1_1(0)",
-    .voucherCity = "f3_7(0)",
-    .zip = "f1_16(0)",
-    .state = "f1_15(0)",
-    .city = "f1_14(0)",
-    .finalReturn = "c2_5(0)",
-    .finalDate = {"f2_31(0)", "f2_32(0)", "f2_33(0)"},
+    .finalReturn = {.finalReturn = "c2_5(0)", .dateParts = {"f2_31(0)", "f2_32(0)", "f2_33(0)"}},
     .lines = kLineRows,
-    .balanceDue = kBalance2009,
-    .nothingDueCents = "f1_58(0)",
-    .overpayment = kOverpayment2009,
-    .applyToNextReturn = {"c1_2(0)", "Yes"},
-    .refund = {"c1_2a(0)", "Yes"},
+    .balance = {.due = {{"f1_57(0)", "f1_58(0)"}, {"f1_62(0)", "f1_63(0)"}, {"f3_3(0)", "f3_4(0)"}},
+                .over = {{"f1_59(0)", "f1_60(0)"}, {"f1_64(0)", "f1_65(0)"}},
+                .apply = {"c1_2(0)", "Yes"},
+                .refund = {"c1_2a(0)", "Yes"}},
     .depositState = {"f2_29(0)", "f2_30(0)"},
-    .preparer = {"f2_051(0)",
-                 "f2_54(0)",
-                 "f2_56(0)",
-                 "f2_57(0)",
-                 "f2_58(0)",
-                 "f2_65(0)",
-                 {"c2_6(0)", "c2_08(0)"},
-                 "f2_55(0)",
-                 "f2_53(0)",
-                 {"f2_35(0)", "f2_36(0)", "f2_37(0)"}},
+    .preparer = {.firm = "f2_54(0)",
+                 .name = "f2_051(0)",
+                 .phone = {"f2_35(0)", "f2_36(0)", "f2_37(0)"},
+                 .selfEmployed = {"c2_6(0)", "c2_08(0)"},
+                 .ein = "f2_55(0)",
+                 .ssn = {"f2_53(0)"},
+                 .addressParts = {"f2_56(0)", "f2_57(0)", "f2_58(0)"},
+                 .zip = "f2_65(0)"},
     .smallLiability = {"c2_1(0)", "Yes"},
     .monthlySchedule = {"c2_1a(0)", "Yes"},
     .months = kMonthRows,
     .ownLines = additionalMedicareAndCovid,
 };
 
+// Up to 2010 the balance and the overpayment are each once on page 1 (and the balance on the
+// voucher).
+const QList<TitlePair> kBalanceOnce = {{"f1_57(0)", "f1_58(0)"}, {"f3_3(0)", "f3_4(0)"}};
+const QList<TitlePair> kOverpaymentOnce = {{"f1_59(0)", "f1_60(0)"}};
+
 // 2010: the 2009 form with the exempt-wage lines, one balance and one overpayment pair, and the
 // preparer under other titles.
-constexpr Layout kLayout2010 = [] {
+const Layout kLayout2010 = [] {
   Layout l = kLayout2009;
   l.lines = k2010LineRows;
-  l.balanceDue = kBalanceOnce;
-  l.overpayment = kOverpaymentOnce;
-  l.preparer = {"f2_072(0)",
-                "f2_75(0)",
-                "f2_76(0)",
-                "f2_77(0)",
-                "f2_74(0)",
-                "f2_79(0)",
-                {"c2_6(0)", "c2_08(0)"},
-                "f2_73(0)",
-                "f2_78(0)",
-                {"f2_35(0)", "f2_36(0)", "f2_37(0)"}};
+  l.balance.due = kBalanceOnce;
+  l.balance.over = kOverpaymentOnce;
+  l.preparer = {.firm = "f2_75(0)",
+                .name = "f2_072(0)",
+                .phone = {"f2_35(0)", "f2_36(0)", "f2_37(0)"},
+                .selfEmployed = {"c2_6(0)", "c2_08(0)"},
+                .ein = "f2_73(0)",
+                .ssn = {"f2_78(0)"},
+                .addressParts = {"f2_76(0)", "f2_77(0)", "f2_74(0)"},
+                .zip = "f2_79(0)"};
   l.ownLines = nullptr;
   return l;
 }();
 
 // 2007 and 2008: the 2009 titles where the lines are the same; the use of an overpayment and the
 // deposit schedule are each one yes-or-no field, and the preparer has one self-employed box.
-constexpr Layout kLayout2007 = [] {
+const Layout kLayout2007 = [] {
   Layout l = kLayout2009;
   l.lines = k2007LineRows;
-  l.balanceDue = kBalanceOnce;
-  l.overpayment = kOverpaymentOnce;
-  l.applyToNextReturn = {"c1_2(0)", "Yes"};
-  l.refund = {"c1_2(0)", "No"};
+  l.balance.due = kBalanceOnce;
+  l.balance.over = kOverpaymentOnce;
+  l.balance.apply = {"c1_2(0)", "Yes"};
+  l.balance.refund = {"c1_2(0)", "No"};
   l.preparer.selfEmployed = {"c2_6(0)", nullptr};
   l.smallLiability = {"c2_1(0)", "Yes"};
   l.monthlySchedule = {"c2_1(0)", "No"};
@@ -351,41 +319,34 @@ constexpr Layout kLayout2007 = [] {
   return l;
 }();
 
-const Pair k2006Balance[] = {{"f1-56", "f1-57"}, {"f3-3", "f3-4"}};
-const Pair k2006Overpayment[] = {{"f1-58", "f1-59"}};
-
 // 2006: the fields of 2007 under hyphenated titles; the two choices are written as the texts the
 // form gives them, and the preparer has no phone.
-constexpr Layout kLayout2006 = {
-    .einDigits = {"f1-1", "f1-2", "f1-3", "f1-4", "f1-5", "f1-6", "f1-7", "f1-8", "f1-9"},
-    .voucherEin = {"f3-1", "f3-2"},
-    .name = {"f1-10", "f3-5", "f2-1a"},
-    .einWhole = "f2-1b",
-    .street = {"f1-12", "f3-6"},
+const Layout kLayout2006 = {
+    .employer = {.einDigits = {"f1-1", "f1-2", "f1-3", "f1-4", "f1-5", "f1-6", "f1-7", "f1-8", "f1-9"},
+                 .einWhole = {"f2-1b"},
+                 .voucherEinHead = "f3-1",
+                 .voucherEinTail = "f3-2",
+                 .names = {"f1-10", "f3-5", "f2-1a"},
+                 .streets = {"f1-12", "f3-6"},
+                 .cityLines = {"f3-7"},
+                 .city = "f1-13",
+                 .state = "f1-14",
+                 .zip = "f1-15"},
     .notSubjectToSsMc = "c1-1",
-    .voucherCity = "f3-7",
-    .zip = "f1-15",
-    .state = "f1-14",
-    .city = "f1-13",
-    .finalReturn = "c2-2",
-    .finalDate = {"f2-29", "f2-30", "f2-31"},
+    .finalReturn = {.finalReturn = "c2-2", .dateParts = {"f2-29", "f2-30", "f2-31"}},
     .lines = k2006LineRows,
-    .balanceDue = k2006Balance,
-    .nothingDueCents = "f1-57",
-    .overpayment = k2006Overpayment,
-    .applyToNextReturn = {"c1-2", "Apply to next return."},
-    .refund = {"c1-2", "Send a refund."},
+    .balance = {.due = {{"f1-56", "f1-57"}, {"f3-3", "f3-4"}},
+                .over = {{"f1-58", "f1-59"}},
+                .apply = {"c1-2", "Apply to next return."},
+                .refund = {"c1-2", "Send a refund."}},
     .depositState = {"f2-27", "f2-28"},
-    .preparer = {"f2-46",
-                 "f2-51",
-                 "f2-53",
-                 "f2-54",
-                 "f2-55",
-                 "f2-56",
-                 {"c2-5", nullptr},
-                 "f2-52",
-                 "f2-47",
-                 {nullptr, nullptr, nullptr}},
+    .preparer = {.firm = "f2-51",
+                 .name = "f2-46",
+                 .selfEmployed = {"c2-5", nullptr},
+                 .ein = "f2-52",
+                 .ssn = {"f2-47"},
+                 .addressParts = {"f2-53", "f2-54", "f2-55"},
+                 .zip = "f2-56"},
     .smallLiability = {"c2-1", "Less than $2,500"},
     .monthlySchedule = {"c2-1", "More than $2,500"},
     .months = k2006MonthRows,
@@ -404,72 +365,13 @@ const Layout& layoutOf(int year) {
   return kLayout2009;
 }
 
-void mark(FormFields& f, const Choice& choice) { f.mark(latin(choice.title), latin(choice.value)); }
+void mark(FormFields& f, const Choice& choice) { f.mark(latin(choice.title), latin(choice.state)); }
 
-void identification(FormFields& f, const Return944& r, const Layout& l) {
-  const QString digits = dispatch::einDigits(r.company.ein);
-  QStringList boxes;
-  for (const char* title : l.einDigits) boxes.append(latin(title));
-  f.characters(boxes, digits);
-  f.text(latin(l.voucherEin[0]), digits.left(2));
-  f.text(latin(l.voucherEin[1]), digits.mid(2));
-  for (const char* title : l.name) f.text(latin(title), r.company.name);
-  f.text(latin(l.einWhole), dispatch::einText(r.company.ein));
-  for (const char* title : l.street) f.text(latin(title), dispatch::streetLines(r.company));
-  if (r.isTicked("Check2")) f.mark(latin(l.notSubjectToSsMc));
-  f.text(latin(l.voucherCity), r.company.cityLine);
-  const dispatch::CityLine city = dispatch::splitCityLine(r.company.cityLine);
-  if (!city.zip.isEmpty()) f.text(latin(l.zip), city.zip);
-  f.text(latin(l.state), city.state);
-  f.text(latin(l.city), city.city);
-}
-
-void finalWages(FormFields& f, const Return944& r, const Layout& l) {
-  if (!r.isTicked("Check1")) return;
-  f.mark(latin(l.finalReturn));
-  if (const auto date = base::parseUsDate(r.box("Text16")))
-    f.date(latin(l.finalDate[0]), latin(l.finalDate[1]), latin(l.finalDate[2]), *date);
-}
-
-void balanceOrOverpayment(FormFields& f, const Return944& r, const Layout& l) {
-  if (balanceDue944(r)) {
-    const Currency due = Currency::parse(r.box("Text12")).value_or(Currency());
-    for (const Pair& pair : l.balanceDue) f.money(latin(pair.dollars), latin(pair.cents), due);
-    return;
-  }
-  const Currency over = Currency::parse(r.box("Text13")).value_or(Currency());
-  if (over.isZero()) {
-    f.text(latin(l.nothingDueCents), QStringLiteral("00"));
-    return;
-  }
-  for (const Pair& pair : l.overpayment) f.money(latin(pair.dollars), latin(pair.cents), over);
-  mark(f, r.isTicked("Check3") ? l.applyToNextReturn : l.refund);
-}
-
-void depositStateAndPreparer(FormFields& f, const Return944& r, const Layout& l) {
-  const QString state = r.box("Text14");
-  f.text(latin(l.depositState[0]), state.left(1));
-  f.text(latin(l.depositState[1]), state.right(1));
-  const Preparer& p = r.preparer;
-  const PreparerTitles& t = l.preparer;
-  f.text(latin(t.name), p.name);
-  f.text(latin(t.firm), p.firm);
-  f.text(latin(t.street), p.street);
-  f.text(latin(t.city), p.city);
-  f.text(latin(t.state), p.state);
-  f.text(latin(t.zip), p.zip);
-  if (p.selfEmployed == u"Y") {
-    for (const char* title : t.selfEmployed) {
-      if (title) f.mark(latin(title));
-    }
-  }
-  f.text(latin(t.ein), p.ein);
-  f.text(latin(t.ssn), p.ssn);
-  if (t.phone[0] && base::isNumeric(p.phone.left(3))) {
-    f.text(latin(t.phone[0]), p.phone.left(3));
-    f.text(latin(t.phone[1]), p.phone.mid(4, 3));
-    f.text(latin(t.phone[2]), p.phone.right(4));
-  }
+BalanceFigures balanceFigures(const Return944& r) {
+  return {.balanceDue = balanceDue944(r),
+          .due = Currency::parse(r.box("Text12")).value_or(Currency()),
+          .over = Currency::parse(r.box("Text13")).value_or(Currency()),
+          .applyToNextReturn = r.isTicked("Check3")};
 }
 
 void depositSchedule(FormFields& f, const Return944& r, const Layout& l) {
@@ -512,12 +414,14 @@ bool balanceDue944(const Return944& r) {
 FormFields fields944(const Return944& r) {
   const Layout& l = layoutOf(r.year);
   FormFields f;
-  identification(f, r, l);
-  finalWages(f, r, l);
+  writeEmployer(f, r.company, l.employer);
+  if (r.isTicked("Check2")) f.mark(latin(l.notSubjectToSsMc));
+  writeFinalReturn(f, r.isTicked("Check1"), r.box("Text16"), false, l.finalReturn);
   writeBoxRows(f, r, l.lines);
   if (l.ownLines) l.ownLines(f, r);
-  balanceOrOverpayment(f, r, l);
-  depositStateAndPreparer(f, r, l);
+  writeBalance(f, balanceFigures(r), l.balance);
+  writeDepositState(f, r.box("Text14"), l.depositState[0], l.depositState[1]);
+  writePreparer(f, r.preparer, l.preparer);
   depositSchedule(f, r, l);
   return f;
 }

@@ -2,6 +2,7 @@
 
 #include "base/forms.h"
 #include "base/msgport.h"
+#include "federal/common/formparts.h"
 #include "federal/futa/frmfutadetails.h"
 #include "federal/futa/futavalues.h"
 #include "payroll/totals.h"
@@ -47,6 +48,7 @@ class Writer {
     for (const char* t : titles) list << latin(t);
     out_.fields.characters(list, value);
   }
+  FormFields& fields() { return out_.fields; }
   Fields940 done() { return std::move(out_); }
 
  private:
@@ -57,44 +59,40 @@ class Writer {
 bool positive(const std::optional<Currency>& value) { return value && *value > Currency(); }
 
 void header940(Writer& w, const Return940& r) {
-  const QString digits = dispatch::einDigits(r.company.ein);
-  w.characters({"f1_001(0)", "f1_002(0)", "f1_003(0)", "f1_004(0)", "f1_005(0)", "f1_006(0)", "f1_007(0)",
-                "f1_008(0)", "f1_009(0)"},
-               digits);
-  w.text("f1_010(0)", r.company.name);
+  EmployerTitles t = {.einDigits = {"f1_001(0)", "f1_002(0)", "f1_003(0)", "f1_004(0)", "f1_005(0)",
+                                    "f1_006(0)", "f1_007(0)", "f1_008(0)", "f1_009(0)"},
+                      .names = {"f1_010(0)"},
+                      .streets = {"f1_012(0)"},
+                      .city = "f1_013(0)",
+                      .state = "f1_014(0)",
+                      .zip = "f1_015(0)"};
+  // The form of 2006 has no header on page 2.
   if (r.year != 2006) {
-    w.text("f2_037(0)", r.company.name);
-    w.text("f2_038(0)", dispatch::einText(r.company.ein));
+    t.names << "f2_037(0)";
+    t.einWhole << "f2_038(0)";
   }
-  w.text("f1_012(0)", dispatch::streetLines(r.company));
-  const dispatch::CityLine city = dispatch::splitCityLine(r.company.cityLine);
-  if (!city.zip.isEmpty()) w.text("f1_015(0)", city.zip);
-  w.text("f1_014(0)", city.state);
-  w.text("f1_013(0)", city.city);
+  writeEmployer(w.fields(), r.company, t);
   const QString state = r.boxes.value(QStringLiteral("Text76"));
   w.text("f1_016(0)", state.left(1));
   w.text("f1_017(0)", state.mid(1, 1));
 }
 
+// The forms up to 2007 have no phone and another self-employed box.
 void preparer940(Writer& w, const Return940& r) {
-  const Preparer940& p = r.preparer;
   const bool early = r.year <= 2007;
-  w.text("f2_025(0)", p.name);
-  w.text("f2_027(0)", p.ssn);
-  if (p.selfEmployed == u"Y") w.mark(early ? "c2_03(0)" : "c2_003(0)");
-  w.text("f2_031(0)", p.firm);
-  w.text("f2_032(0)", p.ein);
-  w.text("f2_033(0)", p.street);
-  w.text("f2_034(0)", p.city);
-  w.text("f2_035(0)", p.state);
-  w.text("f2_036(0)", p.zip);
-  bool areaCode = false;
-  p.phone.left(3).toInt(&areaCode);
-  if (!early && areaCode) {
-    w.text("f2_042(0)", p.phone.left(3));
-    w.text("f2_043(0)", p.phone.mid(4, 3));
-    w.text("f2_044(0)", p.phone.right(4));
+  PreparerTitles t = {.firm = "f2_031(0)",
+                      .name = "f2_025(0)",
+                      .phone = {"f2_042(0)", "f2_043(0)", "f2_044(0)"},
+                      .selfEmployed = {"c2_003(0)"},
+                      .ein = "f2_032(0)",
+                      .ssn = {"f2_027(0)"},
+                      .addressParts = {"f2_033(0)", "f2_034(0)", "f2_035(0)"},
+                      .zip = "f2_036(0)"};
+  if (early) {
+    t.phone = {};
+    t.selfEmployed = {"c2_03(0)"};
   }
+  writePreparer(w.fields(), r.preparer, t);
 }
 
 void designeePin(Writer& w, const QString& pin, std::initializer_list<const char*> titles) {
@@ -151,9 +149,7 @@ Return940 currentReturn940() {
   r.designeeName = DesigneeName;
   r.designeePhone = DesigneePhone;
   r.designeePin = DesigneePin;
-  r.preparer = {shell::PreparerName, shell::PreparerSsn,    shell::PreparerSelfEmployed, shell::PreparerFirm,
-                shell::PreparerEin,  shell::PreparerStreet, shell::PreparerCity,         shell::PreparerState,
-                shell::PreparerZip,  shell::PreparerPhone};
+  r.preparer = currentPreparer();
   return r;
 }
 
@@ -215,13 +211,13 @@ Fields940 fields940(const Return940& r) {
   preparer940(w, r);
   if (r.year == 2022) w.mark("ca");
   if (positive(w.amount("Text69"))) {
-    const QString digits = dispatch::einDigits(r.company.ein);
     w.boxPair("Text69", "f3_003(0)", "f3_004(0)");
-    w.text("f3_001(0)", digits.left(2));
-    w.text("f3_002(0)", digits.mid(2));
-    w.text("f3_005(0)", r.company.name);
-    w.text("f3_006(0)", dispatch::streetLines(r.company));
-    w.text("f3_007(0)", r.company.cityLine);
+    writeEmployer(w.fields(), r.company,
+                  {.voucherEinHead = "f3_001(0)",
+                   .voucherEinTail = "f3_002(0)",
+                   .names = {"f3_005(0)"},
+                   .streets = {"f3_006(0)"},
+                   .cityLines = {"f3_007(0)"}});
   }
   return w.done();
 }

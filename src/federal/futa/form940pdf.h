@@ -10,6 +10,7 @@
 
 #include "base/currency.h"
 #include "dispatch/formfill.h"
+#include "federal/common/formsources.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QString>
@@ -19,9 +20,7 @@ namespace federal::futa {
 
 using base::Currency;
 
-struct Preparer940 {
-  QString name, ssn, selfEmployed, firm, ein, street, city, state, zip, phone;
-};
+using Preparer940 = federal::Preparer;
 
 // Everything one run reads, as it stands at the start of the run.
 struct Return940 {
