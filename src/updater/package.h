@@ -22,7 +22,9 @@
 // SHA256SUMS` checks a package by hand the same way.
 //
 // The check passes only when all of these hold, and names the first that does not:
-//   - the manifest exists and is a plain file;
+//   - the manifest exists, is a plain file, and is at most kMaxManifestBytes long with at most
+//     kMaxManifestLines lines (a package of 200 files needs a small fraction of either; a huge
+//     manifest is refused before it is read);
 //   - neither folder is a link (its files would lie outside the package);
 //   - every manifest path is one of the two folders followed by a plain name: no absolute path,
 //     no "..", no deeper folder, no name listed twice;
@@ -31,10 +33,17 @@
 //     SHA-256 equals the manifest's.
 // The manifest shows that the package is whole and unchanged since it was made (a damaged
 // download, a file swapped or edited afterwards); it is not a signature of its maker.
+//
+// The package is used by handle: its folder and the two sub-folders are opened once (the
+// sub-folders without following a link), and every later step (listing, check, copy, clean-up)
+// works on those open folders. A folder swapped for a link after it was opened is never followed:
+// the clean-up removes the package's own files, not those of whatever the link leads to.
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 namespace updater {
@@ -43,9 +52,49 @@ inline QString updateFolderName() { return QStringLiteral("nvksoftwarefiles"); }
 inline QString helpFolderName() { return QStringLiteral("Help"); }
 inline QString manifestName() { return QStringLiteral("SHA256SUMS"); }
 
+constexpr qint64 kMaxManifestBytes = 128 * 1024;
+constexpr int kMaxManifestLines = 1000;
+
+// An open file or folder, closed with its owner.
+class FileHandle {
+ public:
+  FileHandle() = default;
+  explicit FileHandle(int fd) : fd_(fd) {}
+  ~FileHandle();
+  FileHandle(FileHandle&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  FileHandle& operator=(FileHandle&& other) noexcept;
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  int fd() const { return fd_; }
+  bool isOpen() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+
+// The package's folder and its two sub-folders, opened once. A sub-folder that is missing stays
+// closed (it lists nothing); one that is a link stays closed too, and says so.
+struct PackageFolders {
+  FileHandle package;
+  FileHandle programs;  // nvksoftwarefiles
+  FileHandle help;      // Help
+  bool programsIsLink = false;
+  bool helpIsLink = false;
+};
+// Opens the package in `packageFolder` (ending in "/").
+PackageFolders openPackage(const QString& packageFolder);
+
+// The names in an open folder as a listing sees them: every entry but sub-folders and hidden
+// names (starting with "."), in name order. A closed folder lists nothing.
+QStringList listFolder(const FileHandle& folder);
+
+// Removes a name from an open folder; a link is removed itself, never what it leads to.
+bool removeFromFolder(const FileHandle& folder, const QString& name);
+
 struct PackageFile {
   QString name;       // the file's name in its folder, and in the folder it is copied to
-  QString source;     // its full path in the package
+  QString source;     // its path in the package ("nvksoftwarefiles/<name>"), for messages
+  int folder = -1;    // the open package folder it is in (owned by the PackageFolders)
   QByteArray sha256;  // 32 bytes, from the manifest
 };
 
@@ -56,13 +105,19 @@ struct PackageCheck {
   bool passed() const { return problem.isEmpty(); }
 };
 
-// Checks the package in `packageFolder` (ending in "/") whose folders were listed as
-// `programFiles` (names in nvksoftwarefiles) and `helpFiles` (names in Help). Reads every file
-// once; changes nothing.
-PackageCheck checkPackage(const QString& packageFolder, const QStringList& programFiles,
+// Checks the opened package whose folders were listed as `programFiles` (names in
+// nvksoftwarefiles) and `helpFiles` (names in Help). Reads every file once; changes nothing.
+PackageCheck checkPackage(const PackageFolders& package, const QStringList& programFiles,
                           const QStringList& helpFiles);
+
+// Opens a plain file of an open folder for reading, never through a link; a link, a folder, a
+// device or a pipe is refused (EINVAL for "not a plain file", ELOOP for a link). -1 with `error`
+// set on failure.
+int openPlainFile(int folder, const QString& name, std::error_code& error);
 
 // The SHA-256 of the file's bytes (32 bytes); empty when it cannot be read.
 QByteArray fileSha256(const QString& path);
+// The same of an open file, read from its current position to its end.
+QByteArray fileSha256(int fd);
 
 }  // namespace updater

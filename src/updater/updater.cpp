@@ -26,19 +26,38 @@ namespace {
 constexpr qint16 kMaxFiles = 100;
 constexpr int16_t kOldestSupportedVersion = 18;
 
-// A failure of a trapped step, with its error number.
+// A failure of a step that ends the run, with the message that says why.
 struct Failure {
-  int number;
+  QString text;
+  QString title;
 };
 
-void listFiles(const QString& folder) {
+// The package of this run, opened once: every step uses these handles, never the paths again.
+PackageFolders& package() {
+  static PackageFolders folders;
+  return folders;
+}
+
+QString damagedPackage(const QString& problem) {
+  return QStringLiteral(
+             "This update cannot be installed because its package is damaged or "
+             "incomplete: %1. Nothing was changed.")
+      .arg(problem);
+}
+
+// Lists an open folder of the package into FileNames.
+void listFiles(const FileHandle& folder, const QString& folderName) {
   FileCount = 0;
   FileNames.clear();
-  const QStringList names =
-      QDir(folder).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+  const QStringList names = listFolder(folder);
   for (const QString& name : names) {
     ++FileCount;
-    if (FileCount > kMaxFiles) throw Failure{9};
+    if (FileCount > kMaxFiles) {
+      throw Failure{
+          damagedPackage(
+              QStringLiteral("the folder %1 holds more than %2 files").arg(folderName).arg(kMaxFiles)),
+          QString()};
+    }
     FileNames.append(name);
   }
 }
@@ -55,31 +74,32 @@ QString notInstalled(int step) {
       .arg(step);
 }
 
-int refusePackage(const QString& problem) {
-  return refuse(QStringLiteral("This update cannot be installed because its package is damaged or "
-                               "incomplete: %1. Nothing was changed.")
-                    .arg(problem));
-}
+int refusePackage(const QString& problem) { return refuse(damagedPackage(problem)); }
 
-bool isMainProgramFile(const QString& name) {
-  const Qt::CaseSensitivity cs = platform::desktop::fileNameCase();
-  return name.compare(platform::desktop::mainProgramExecutable(), cs) == 0 ||
-         name.compare(platform::desktop::earlierMainProgramExecutable(), cs) == 0;
-}
-
-// The error handler of the trapped steps; `failedName` is the file whose copy failed, if any.
-int failed(int number, const QString& failedName = QString()) {
-  if (number == 70 || number == 75 || (!failedName.isEmpty() && isMainProgramFile(failedName)))
+// What the updater says when an installed file cannot be replaced: a file in use means the main
+// program still runs; anything else is said as the system says it.
+int failedToReplace(const InstallFailure& failure, const QString& target) {
+  if (failure.error == std::errc::text_file_busy || failure.error == std::errc::device_or_resource_busy)
     return refuse(QStringLiteral("Quillmate is running. Please exit Quillmate"), QStringLiteral("Error"));
-  if (number == 53) return refuse(QStringLiteral("Can't find file to update"), QStringLiteral("Update"));
-  return refuse(QStringLiteral("Unexpected error has occurred. Error code = %1 Please contact Tech Support")
-                    .arg(number));
+  const QString outcome = failure.restored ? QStringLiteral("Nothing was changed.")
+                                           : QStringLiteral(
+                                                 "An old file that could not be put back is kept beside its "
+                                                 "name with the ending \".qltupdate-old\".");
+  return refuse(
+      QStringLiteral("The update could not be installed: %1 could not be replaced (%2). %3")
+          .arg(QDir::toNativeSeparators(target), QString::fromStdString(failure.error.message()), outcome),
+      QStringLiteral("Error"));
 }
 
 // The installed program's folder, from the registered path of its file.
 QString installFolderOf(const QString& programPath, const QString& executable) {
   const QFileInfo program(programPath);
-  if (program.fileName().compare(executable, platform::desktop::fileNameCase()) != 0) throw Failure{5};
+  if (program.fileName().compare(executable, platform::desktop::fileNameCase()) != 0) {
+    throw Failure{QStringLiteral("Unexpected error has occurred: the registered program file %1 is not named "
+                                 "%2. Please contact Tech Support")
+                      .arg(QDir::toNativeSeparators(programPath), executable),
+                  QString()};
+  }
   return base::endingInSeparator(program.path());
 }
 
@@ -91,41 +111,43 @@ QString installHelpFolder() {
   return folder + u'/';
 }
 
-int install(const PackageCheck& package) {
+int install(const PackageCheck& checked) {
   std::vector<Replacement> files;
-  QStringList names;
-  for (const PackageFile& file : package.programFiles) {
-    files.push_back({file.source, InstallFolder + file.name, file.sha256});
-    names.append(file.name);
+  QStringList sources;
+  for (const PackageFile& file : checked.programFiles) {
+    files.push_back({file.name, InstallFolder + file.name, file.sha256, file.folder});
+    sources.append(file.source);
   }
   const QString helpFolder = installHelpFolder();
   if (!helpFolder.isEmpty()) {
-    for (const PackageFile& file : package.helpFiles) {
-      files.push_back({file.source, helpFolder + file.name, file.sha256});
-      names.append(file.name);
+    for (const PackageFile& file : checked.helpFiles) {
+      files.push_back({file.name, helpFolder + file.name, file.sha256, file.folder});
+      sources.append(file.source);
     }
   }
   if (const std::optional<InstallFailure> failure = replaceFiles(files)) {
-    const QString& name = names[qsizetype(failure->index)];
+    const QString& source = sources[qsizetype(failure->index)];
     if (failure->changed)
-      return refusePackage(QStringLiteral("%1 changed while it was being installed").arg(name));
-    return failed(failure->errorNumber, name);
+      return refusePackage(QStringLiteral("%1 changed while it was being installed").arg(source));
+    if (failure->sourceMissing)
+      return refuse(QStringLiteral("Can't find file to update: %1").arg(source), QStringLiteral("Update"));
+    return failedToReplace(*failure, files[failure->index].target);
   }
   return 0;
 }
 
 }  // namespace
 
-void ListUpdateFiles() { listFiles(UpdateFilesFolder); }
+void ListUpdateFiles() { listFiles(package().programs, updateFolderName()); }
 
-void ListHelpFiles() { listFiles(HelpFilesFolder); }
+void ListHelpFiles() { listFiles(package().help, helpFolderName()); }
 
 void DeleteUpdateFiles() {
   try {
     ListUpdateFiles();
   } catch (const Failure&) {
   }
-  for (const QString& name : FileNames) QFile::remove(UpdateFilesFolder + name);
+  for (const QString& name : FileNames) removeFromFolder(package().programs, name);
   FileCount = 0;
   FileNames.clear();
 }
@@ -141,6 +163,7 @@ int Main() {
     const QString folder = base::endingInSeparator(base::trim(platform::desktop::programFolder()));
     UpdateFilesFolder = folder + updateFolderName() + u'/';
     HelpFilesFolder = folder + helpFolderName() + u'/';
+    package() = openPackage(folder);
 
     if (QuillmateIsRunning()) return refuse(QStringLiteral("Quillmate is running. Please exit Quillmate."));
 
@@ -170,15 +193,15 @@ int Main() {
     ListHelpFiles();
     const QStringList helpFiles = FileNames;
 
-    const PackageCheck package = checkPackage(folder, programFiles, helpFiles);
-    if (!package.passed()) return refusePackage(package.problem);
-    if (const int result = install(package)) return result;
+    const PackageCheck checked = checkPackage(package(), programFiles, helpFiles);
+    if (!checked.passed()) return refusePackage(checked.problem);
+    if (const int result = install(checked)) return result;
 
     DeleteUpdateFiles();
-    QFile::remove(folder + manifestName());
+    removeFromFolder(package().package, manifestName());
     return 0;
   } catch (const Failure& failure) {
-    return failed(failure.number);
+    return refuse(failure.text, failure.title);
   }
 }
 
@@ -188,6 +211,7 @@ void resetUpdaterState() {
   InstallFolder.clear();
   FileNames.clear();
   FileCount = 0;
+  package() = PackageFolders();
   setRename(nullptr);
 }
 

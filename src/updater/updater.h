@@ -10,7 +10,8 @@
 // of it.
 //
 // Main() runs once, in this order; the first refusal or failure ends the run:
-//   1. UpdateFilesFolder and HelpFilesFolder from the updater's own folder.
+//   1. UpdateFilesFolder and HelpFilesFolder from the updater's own folder, and the package opened
+//      by handle (package.h): every later step uses the folders opened here.
 //   2. Quillmate running (its instance lock is held, or a top-level window captioned "Form7"
 //      exists): refused, "Quillmate is running. Please exit Quillmate.".
 //   3. The register's entry for "quillmate", else for "bwk" (the earlier name of the program
@@ -19,12 +20,12 @@
 //      "Can't find Quillmate - 2. ..." (title "Updater"). An entry that cannot be read counts as an
 //      empty path; version data that is not one well-formed FixedFileInfo counts as none.
 //   5. Product major version below 18: refused, "Your Version of Quillmate is not supported. ...".
-//   6. ListUpdateFiles; more than 100 files is error 9.
+//   6. ListUpdateFiles; more than 100 files refuses the package.
 //   7. InstallFolder: the folder of the entry's path, whose file name must be the entry's
 //      executable name as this platform compares file names (case-sensitive on Linux); otherwise
-//      error 5.
-//   8. ListHelpFiles (more than 100 is error 9), then the package check (package.h): a package that
-//      fails it is refused with a message naming the problem.
+//      "Unexpected error has occurred: the registered program file ... is not named ...".
+//   8. ListHelpFiles (more than 100 refuses the package), then the package check (package.h): a
+//      package that fails it is refused with a message naming the problem.
 //   9. The Help folder of the installation is made when there is no entry named "Help"; if it
 //      cannot be made, the help files are left out without a message.
 //  10. Every program file into InstallFolder and every help file into its Help folder, replaced as
@@ -33,13 +34,12 @@
 //
 // A refusal or a failure changes nothing: the installation keeps its old files and the package
 // stays where it was, so the user can put it right and run the updater again. Every run that does
-// not install the update ends with exit code 1. Failures of step 6, 7 or 10 show, by error number
-// (install.h) and by the name of the file that failed:
-//   70 or 75, or the main program's own file ("quillmate", "bwk"): "Quillmate is running. Please
-//             exit Quillmate" (title "Error");
-//   53:        "Can't find file to update" (title "Update");
-//   any other: "Unexpected error has occurred. Error code = <number> Please contact Tech Support".
-// A package file that changed between the check and the copy is reported as a failed check.
+// not install the update ends with exit code 1. A failure of step 10 says its cause:
+//   a file in use:         "Quillmate is running. Please exit Quillmate" (title "Error");
+//   a package file gone:   "Can't find file to update: <its path in the package>" (title "Update");
+//   a package file changed since the check: a failed check;
+//   anything else:         "The update could not be installed: <installed file> could not be
+//                          replaced (<the system's message>). Nothing was changed." (title "Error").
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -53,13 +53,14 @@ extern QString InstallFolder;      // the installed main program's folder, endin
 extern QStringList FileNames;      // the names the last listing found, in listing order
 extern qint16 FileCount;           // how many that is
 
-// The folder's files, as a listing sees them: everything but sub-folders and hidden entries, in
-// name order; at most 100. A 101st file stops the listing with error 9 (FileCount 101, the first
-// 100 names kept); a missing folder lists nothing.
+// The folder's files, as a listing of the opened package sees them: everything but sub-folders and
+// hidden entries, in name order; at most 100. A 101st file stops the listing with a refusal
+// (FileCount 101, the first 100 names kept); a missing folder lists nothing.
 void ListUpdateFiles();
 void ListHelpFiles();
-// Removes every file a listing of UpdateFilesFolder finds (the first 100), ignoring failures; the
-// folder itself and the help files stay.
+// Removes every file a listing of the opened nvksoftwarefiles finds (the first 100), ignoring
+// failures; the folder itself and the help files stay. A folder swapped for a link since it was
+// opened is not followed.
 void DeleteUpdateFiles();
 
 // Whether the main program runs: its instance lock is held, or a top-level window captioned

@@ -22,18 +22,21 @@ TEST_F(Install, AFailureWhileStagingLeavesNoTrace) {
   struct Case {
     const char* what;
     std::function<void(Install&)> spoil;  // done to the third replacement after its hash was taken
-    updater::InstallFailure expected;
+    std::error_code error;
+    bool sourceMissing;
+    bool changed;
   };
   const Case cases[] = {
-      {"source gone",
-       [](Install& m) { QFile::remove(m.inPackage(QStringLiteral("Help/quillmate.pdf"))); },
-       {2, 53, false}},
+      {"source gone", [](Install& m) { QFile::remove(m.inPackage(QStringLiteral("Help/quillmate.pdf"))); },
+       std::make_error_code(std::errc::no_such_file_or_directory), true, false},
       {"source changed since the check",
        [](Install& m) { test::writeFile(m.inPackage(QStringLiteral("Help/quillmate.pdf")), "swapped help"); },
-       {2, 57, true}},
+       {},
+       false,
+       true},
       {"target folder gone",
        [](Install& m) { QDir(m.installed(QStringLiteral("Help"))).removeRecursively(); },
-       {2, 76, false}},
+       std::make_error_code(std::errc::no_such_file_or_directory), false, false},
   };
   for (const Case& c : cases) {
     std::vector<updater::Replacement> files = {
@@ -45,9 +48,10 @@ TEST_F(Install, AFailureWhileStagingLeavesNoTrace) {
     const auto before = snapshot(install_);
     const std::optional<updater::InstallFailure> failure = updater::replaceFiles(files);
     ASSERT_TRUE(failure) << c.what;
-    EXPECT_EQ(failure->index, c.expected.index) << c.what;
-    EXPECT_EQ(failure->errorNumber, c.expected.errorNumber) << c.what;
-    EXPECT_EQ(failure->changed, c.expected.changed) << c.what;
+    EXPECT_EQ(failure->index, 2u) << c.what;
+    EXPECT_EQ(failure->error, c.error) << c.what;
+    EXPECT_EQ(failure->sourceMissing, c.sourceMissing) << c.what;
+    EXPECT_EQ(failure->changed, c.changed) << c.what;
     EXPECT_EQ(snapshot(install_), before) << c.what << ": no staged file is left";
     test::writeFile(inPackage(QStringLiteral("Help/quillmate.pdf")), "new help");
     QDir().mkpath(installed(QStringLiteral("Help")));
@@ -68,6 +72,7 @@ TEST_F(Install, AnOldFileThatCannotBePutBackIsKeptBesideItsName) {
   const std::optional<updater::InstallFailure> failure = updater::replaceFiles(files);
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->index, 1u);
+  EXPECT_FALSE(failure->restored);
   EXPECT_EQ(test::readFile(installed(QStringLiteral(".BlankF941.pdf.qltupdate-old"))),
             QByteArray("old 941 form"));
   EXPECT_EQ(test::readFile(installed(QStringLiteral("quillmate"))), test::programFile(25, 11));

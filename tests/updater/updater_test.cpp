@@ -7,7 +7,9 @@
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 
+#include <sys/stat.h>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -23,9 +25,11 @@ QString damaged(const QString& problem) {
          problem + QStringLiteral(". Nothing was changed.");
 }
 
-QString unexpected(int number) {
-  return QStringLiteral("Unexpected error has occurred. Error code = %1 Please contact Tech Support")
-      .arg(number);
+// The message of an installed file that could not be replaced, with the system's words for why.
+QString notReplaced(const QString& target, int error) {
+  return QStringLiteral(
+             "The update could not be installed: %1 could not be replaced (%2). Nothing was changed.")
+      .arg(target, QString::fromLocal8Bit(std::strerror(error)));
 }
 
 class Updater : public test::UpdateMachine {
@@ -191,6 +195,11 @@ const Tampering kTamperings[] = {
        m.replaceInManifest("  nvksoftwarefiles/BlankF941.pdf", " nvksoftwarefiles/BlankF941.pdf");
      },
      QStringLiteral("line 2 of SHA256SUMS is not a checksum line")},
+    {"ManifestTooLarge",
+     [](test::UpdateMachine& m) { m.appendToManifest(QByteArray(128 * 1024, ' ') + '\n'); },
+     QStringLiteral("its list of files (SHA256SUMS) is longer than 128 KB")},
+    {"ManifestOfBlankLines", [](test::UpdateMachine& m) { m.appendToManifest(QByteArray(1000, '\n')); },
+     QStringLiteral("its list of files (SHA256SUMS) has more than 1000 lines")},
     {"ListedTwice",
      [](test::UpdateMachine& m) { m.appendToManifest(sha256Hex("new help") + "  Help/quillmate.pdf\n"); },
      QStringLiteral("SHA256SUMS names Help/quillmate.pdf twice")},
@@ -285,21 +294,26 @@ const Refusal kRefusals[] = {
        test::writeFile(m.installed(QStringLiteral("Quillmate")), test::programFile(25, 0));
        m.register_(QStringLiteral("quillmate"), m.installed(QStringLiteral("Quillmate")).toUtf8());
      },
-     unexpected(5), QStringLiteral("Update")},
+     QStringLiteral("Unexpected error has occurred: the registered program file <install>/Quillmate is not "
+                    "named quillmate. Please contact Tech Support"),
+     QStringLiteral("Update")},
     {"OtherProgramRegistered",
      [](test::UpdateMachine& m) {
        test::writeFile(m.installed(QStringLiteral("quillmate-old")), test::programFile(25, 0));
        m.register_(QStringLiteral("quillmate"), m.installed(QStringLiteral("quillmate-old")).toUtf8());
      },
-     unexpected(5), QStringLiteral("Update")},
-    {"ProgramFiles101", [](test::UpdateMachine& m) { m.addProgramFiles(98); }, unexpected(9),
+     QStringLiteral("Unexpected error has occurred: the registered program file <install>/quillmate-old is "
+                    "not named quillmate. Please contact Tech Support"),
+     QStringLiteral("Update")},
+    {"ProgramFiles101", [](test::UpdateMachine& m) { m.addProgramFiles(98); },
+     damaged(QStringLiteral("the folder nvksoftwarefiles holds more than 100 files")),
      QStringLiteral("Update")},
 };
 
 TEST_P(RefusedInstallation, ChangesNothing) {
   GetParam().arrange(*this);
   writeManifest();
-  expectRefusal(GetParam().text, GetParam().title);
+  expectRefusal(QString(GetParam().text).replace(QStringLiteral("<install>"), install_), GetParam().title);
 }
 
 INSTANTIATE_TEST_SUITE_P(Updater, RefusedInstallation, ::testing::ValuesIn(kRefusals),
@@ -320,8 +334,7 @@ struct CopyFailure {
   const char* name;
   QString failingTarget;  // the installed file whose replacing fails
   int error;              // errno
-  QString text;
-  QString title;
+  bool inUse;             // said as the main program still running
 };
 void PrintTo(const CopyFailure& c, std::ostream* os) { *os << c.name; }
 
@@ -329,14 +342,13 @@ class FailingCopy : public Updater, public ::testing::WithParamInterface<CopyFai
 
 // Files are replaced program files first (in name order), then help files: BlankF940.pdf,
 // BlankF941.pdf, quillmate, Help/quillmate.pdf.
+// A failure says its cause: a full disk or a refused permission is not a running program.
 const CopyFailure kCopyFailures[] = {
-    {"LastHelpFileFails", QStringLiteral("Help/quillmate.pdf"), EIO, unexpected(57),
-     QStringLiteral("Update")},
-    {"HelpFileDiskFull", QStringLiteral("Help/quillmate.pdf"), ENOSPC, unexpected(61),
-     QStringLiteral("Update")},
-    {"ProgramFileDenied", QStringLiteral("BlankF941.pdf"), EACCES, kRunningError, QStringLiteral("Error")},
-    {"FileBusy", QStringLiteral("BlankF941.pdf"), ETXTBSY, kRunningError, QStringLiteral("Error")},
-    {"MainProgramFileFails", QStringLiteral("quillmate"), EIO, kRunningError, QStringLiteral("Error")},
+    {"LastHelpFileFails", QStringLiteral("Help/quillmate.pdf"), EIO, false},
+    {"HelpFileDiskFull", QStringLiteral("Help/quillmate.pdf"), ENOSPC, false},
+    {"ProgramFileDenied", QStringLiteral("BlankF941.pdf"), EACCES, false},
+    {"FileBusy", QStringLiteral("BlankF941.pdf"), ETXTBSY, true},
+    {"MainProgramFileDiskFull", QStringLiteral("quillmate"), ENOSPC, false},
 };
 
 TEST_P(FailingCopy, LeavesTheOldInstallationWorking) {
@@ -349,7 +361,8 @@ TEST_P(FailingCopy, LeavesTheOldInstallationWorking) {
     ++renames;
     return test::renameForReal(from, to);
   });
-  expectRefusal(GetParam().text, GetParam().title);
+  expectRefusal(GetParam().inUse ? kRunningError : notReplaced(failing, GetParam().error),
+                QStringLiteral("Error"));
   if (GetParam().failingTarget.startsWith(u"Help")) {
     // The 940 form is new: undoing it removes it, with no old file to rename back.
     EXPECT_EQ(renames, 3 + 2) << "three files were replaced and undone before the help file failed";
@@ -364,7 +377,63 @@ TEST_F(Updater, AFolderInTheWayOfTheLastFileUndoesTheWholeUpdate) {
   addFile(QStringLiteral("Help/zz-index.pdf"), "new index");
   ASSERT_TRUE(QDir().mkpath(installed(QStringLiteral("Help/zz-index.pdf/page"))));
   writeManifest();
-  expectRefusal(unexpected(57), QStringLiteral("Update"));
+  expectRefusal(notReplaced(installed(QStringLiteral("Help/zz-index.pdf")), EISDIR), QStringLiteral("Error"));
+}
+
+// ---- A hostile package ------------------------------------------------------------------------
+
+TEST_F(Updater, TheCleanUpNeverFollowsAFolderSwappedForALinkAfterTheCheck) {
+  writeManifest();
+  // Files of the same names elsewhere, which a link put in the folder's place leads to.
+  const QString elsewhere = root_.filePath(QStringLiteral("elsewhere"));
+  ASSERT_TRUE(QDir().mkpath(elsewhere));
+  for (const char* name : {"quillmate", "BlankF941.pdf", "BlankF940.pdf", "notes.txt"})
+    test::writeFile(QDir(elsewhere).filePath(QString::fromLatin1(name)), "not the package's");
+  const auto elsewhereBefore = snapshot(elsewhere);
+  const QString moved = root_.filePath(QStringLiteral("moved"));
+  bool swapped = false;
+  updater::setRename([&](const QString& from, const QString& to) {
+    if (!swapped) {
+      swapped = QDir().rename(inPackage(QStringLiteral("nvksoftwarefiles")), moved) &&
+                QFile::link(elsewhere, inPackage(QStringLiteral("nvksoftwarefiles")));
+    }
+    return test::renameForReal(from, to);
+  });
+
+  EXPECT_EQ(run(), 0);
+  ASSERT_TRUE(swapped);
+  EXPECT_EQ(snapshot(elsewhere), elsewhereBefore) << "the files the link leads to are untouched";
+  EXPECT_EQ(QDir(moved).entryList(QDir::Files), QStringList()) << "the package's own files are used up";
+  EXPECT_EQ(test::readFile(installed(QStringLiteral("BlankF941.pdf"))), QByteArray("new 941 form"));
+}
+
+TEST_F(Updater, InstalledFilesGetTheInstallationsModesNeverSetIdOrWorldWritableBits) {
+  addFile(QStringLiteral("nvksoftwarefiles/qmhelper"), "a new helper program");
+  writeManifest();
+  const auto setMode = [](const QString& path, mode_t mode) {
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
+  };
+  setMode(inPackage(QStringLiteral("nvksoftwarefiles/qmhelper")), 04777);
+  setMode(inPackage(QStringLiteral("nvksoftwarefiles/BlankF940.pdf")), 02666);
+  setMode(inPackage(QStringLiteral("nvksoftwarefiles/quillmate")), 0600);
+  setMode(installed(QStringLiteral("quillmate")), 0755);
+  setMode(installed(QStringLiteral("BlankF941.pdf")), 0666);
+
+  EXPECT_EQ(run(), 0);
+  const struct {
+    const char* file;
+    mode_t mode;
+  } expected[] = {
+      {"qmhelper", 0755},       // a new program
+      {"BlankF940.pdf", 0644},  // new data
+      {"quillmate", 0755},      // keeps the installed program's mode, whatever the package's
+      {"BlankF941.pdf", 0644},  // keeps the installed file's mode, less the world's write
+  };
+  for (const auto& e : expected) {
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(installed(QString::fromLatin1(e.file))).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, e.mode) << e.file;
+  }
 }
 
 }  // namespace
