@@ -82,4 +82,42 @@ TEST_F(Profile, AFileInAWesternCodePageKeepsItsBytes) {
   EXPECT_EQ(contents(), QByteArray("[Options]\r\npname=Jos\xe9\r\n; caf\xe9\r\npcity=M\xfcnchen\r\n"));
 }
 
+struct Encoding {
+  const char* name;
+  QByteArray file;
+  QString pname;          // what the key "pname" reads
+  QByteArray afterWrite;  // the file after writing pcity = "Zürich €"
+};
+void PrintTo(const Encoding& c, std::ostream* os) { *os << c.name; }
+
+class ProfileEncoding : public Profile, public ::testing::WithParamInterface<Encoding> {};
+
+const Encoding kEncodings[] = {
+    {"Utf8", "[Options]\r\npname=Jos\xC3\xA9\r\n", QStringLiteral("Jos\u00e9"),
+     "[Options]\r\npname=Jos\xC3\xA9\r\npcity=Z\xC3\xBCrich \xE2\x82\xAC\r\n"},
+    {"WesternLastByte", "[Options]\r\npname=Jos\xE9", QStringLiteral("Jos\u00e9"),
+     "[Options]\r\npname=Jos\xE9\r\npcity=Z\xFCrich \x80"},
+    {"WesternTypographicMarks", "[Options]\npname=\x93Q\x94\n", QStringLiteral("\u201cQ\u201d"),
+     "[Options]\npname=\x93Q\x94\npcity=Z\xFCrich \x80\n"},
+    {"MarkThenUtf8", "\xEF\xBB\xBF[Options]\r\npname=Jos\xC3\xA9\r\n", QStringLiteral("Jos\u00e9"),
+     "\xEF\xBB\xBF[Options]\r\npname=Jos\xC3\xA9\r\npcity=Z\xC3\xBCrich \xE2\x82\xAC\r\n"},
+    {"MarkThenWestern", "\xEF\xBB\xBF[Options]\r\npname=Jos\xE9\r\n", QStringLiteral("Jos\u00e9"),
+     "\xEF\xBB\xBF[Options]\r\npname=Jos\xE9\r\npcity=Z\xFCrich \x80\r\n"},
+    {"CarriageReturnsOnly", "[Options]\rpname=Pat\rpzip=90210\r", QStringLiteral("Pat"),
+     "[Options]\rpname=Pat\rpzip=90210\rpcity=Z\xC3\xBCrich \xE2\x82\xAC\r"},
+};
+
+TEST_P(ProfileEncoding, IsReadRightAndAWriteKeepsOneSection) {
+  write(GetParam().file);
+  EXPECT_EQ(read("pname"), GetParam().pname);
+  ASSERT_TRUE(writeProfileString(path(), QStringLiteral("Options"), QStringLiteral("pcity"),
+                                 QStringLiteral("Z\u00fcrich \u20ac")));
+  EXPECT_EQ(contents(), GetParam().afterWrite);
+  EXPECT_EQ(read("pcity"), QStringLiteral("Z\u00fcrich \u20ac"));
+  EXPECT_EQ(read("pname"), GetParam().pname);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profile, ProfileEncoding, ::testing::ValuesIn(kEncodings),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 }  // namespace

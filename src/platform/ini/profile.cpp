@@ -1,5 +1,7 @@
 #include "platform/ini/profile.h"
 
+#include "base/ansi.h"
+
 #include <QtCore/QFile>
 #include <QtCore/QList>
 #include <QtCore/QSaveFile>
@@ -24,24 +26,46 @@ struct ProfileFile {
   bool endsWithNewline = true;
 };
 
+// Whether the bytes are UTF-8 throughout; a sequence cut off at the end is not.
+bool isUtf8(QByteArrayView data) {
+  QStringDecoder probe(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString decoded = probe.decode(data);  // decoding happens on conversion to QString
+  return !probe.hasError();
+}
+
+// Lines end in CR LF, LF or a lone CR (files from older Macintosh programs).
+qsizetype lineBreakAt(const QByteArray& data, qsizetype from) {
+  for (qsizetype i = from; i < data.size(); ++i) {
+    if (data[i] == '\n' || data[i] == '\r') return i;
+  }
+  return -1;
+}
+
 ProfileFile parse(const QByteArray& data) {
   ProfileFile profile;
-  QStringDecoder probe(QStringDecoder::Utf8);
-  const QString decoded = probe.decode(data);  // decoding happens on conversion to QString
-  profile.utf8 = !probe.hasError();
-  const qsizetype firstBreak = data.indexOf('\n');
-  if (firstBreak >= 0) profile.newline = firstBreak > 0 && data[firstBreak - 1] == '\r' ? "\r\n" : "\n";
-  profile.endsWithNewline = data.isEmpty() || data.endsWith('\n');
+  // A byte-order mark is not part of the first line's text; it stays in its bytes, so a rewrite
+  // keeps it.
+  const QByteArrayView bom("\xEF\xBB\xBF");
+  const qsizetype textStart = data.startsWith(bom) ? bom.size() : 0;
+  profile.utf8 = isUtf8(QByteArrayView(data).sliced(textStart));
+  if (const qsizetype firstBreak = lineBreakAt(data, 0); firstBreak >= 0) {
+    if (data[firstBreak] == '\n')
+      profile.newline = "\n";
+    else
+      profile.newline = firstBreak + 1 < data.size() && data[firstBreak + 1] == '\n' ? "\r\n" : "\r";
+  }
+  profile.endsWithNewline = data.isEmpty() || data.endsWith('\n') || data.endsWith('\r');
 
   qsizetype start = 0;
   while (start < data.size()) {
-    qsizetype end = data.indexOf('\n', start);
+    qsizetype end = lineBreakAt(data, start);
     if (end < 0) end = data.size();
-    QByteArray bytes = data.mid(start, end - start);
-    if (bytes.endsWith('\r')) bytes.chop(1);
-    const QString text = profile.utf8 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+    const QByteArray bytes = data.mid(start, end - start);
+    const QByteArrayView textBytes = QByteArrayView(bytes).sliced(start == 0 ? textStart : 0);
+    const QString text = profile.utf8 ? QString::fromUtf8(textBytes) : base::fromAnsi(textBytes);
     profile.lines.append({bytes, text});
     start = end + 1;
+    if (end < data.size() && data[end] == '\r' && start < data.size() && data[start] == '\n') ++start;
   }
   return profile;
 }
@@ -160,7 +184,7 @@ bool writeProfileString(const QString& file, const QString& section, const QStri
                         const QString& value) {
   ProfileFile profile = load(file).value_or(ProfileFile{});
   if (!QFile::exists(file)) profile.utf8 = true;
-  auto encode = [&](const QString& text) { return profile.utf8 ? text.toUtf8() : text.toLatin1(); };
+  auto encode = [&](const QString& text) { return profile.utf8 ? text.toUtf8() : base::toAnsi(text); };
   const QString entry = key + u'=' + value;
   const Line newLine{encode(entry), entry};
 

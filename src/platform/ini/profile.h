@@ -13,9 +13,10 @@
 //    line when the key exists (in the spelling the writer gives) or adds it at the end of the
 //    section, and leaves every other line (other keys, sections, comments, blank lines) exactly as
 //    it was, byte for byte.
-// Files are read as UTF-8 when they are valid UTF-8, else as Latin-1 (a file from another program
-// in a Western code page); a rewritten line uses the file's own encoding and line ending, a new
-// file UTF-8 and CR LF.
+// Files are read as UTF-8 when they are valid UTF-8 throughout, else as Windows-1252 (a file from
+// another program in a Western code page). A UTF-8 byte-order mark at the start is not part of the
+// first line, and stays on a rewrite. Lines end in CR LF, LF or a lone CR. A rewritten line uses
+// the file's own encoding and line ending, a new file UTF-8 and CR LF.
 
 #include <QtCore/QByteArray>
 #include <QtCore/QHash>
