@@ -55,7 +55,7 @@ mode_t currentUmask() {
 
 }  // namespace
 
-bool writeWholeFile(const QString& path, QByteArrayView bytes, FileMode mode, QString* error) {
+bool writeWholeFile(const QString& path, QByteArrayView bytes, FileMode mode, QString* error, Sync sync) {
   const auto fail = [&](int errorNumber) {
     if (error)
       *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), systemMessage(errorNumber));
@@ -70,8 +70,8 @@ bool writeWholeFile(const QString& path, QByteArrayView bytes, FileMode mode, QS
   if (fd < 0) return fail(errno);
 
   const mode_t permissions = mode == FileMode::OwnerOnly ? 0600 : (0666 & ~currentUmask());
-  bool ok =
-      ::fchmod(fd, permissions) == 0 && writeAll(fd, bytes.data(), bytes.size()) && ::fdatasync(fd) == 0;
+  bool ok = ::fchmod(fd, permissions) == 0 && writeAll(fd, bytes.data(), bytes.size()) &&
+            (sync == Sync::Skip || ::fdatasync(fd) == 0);
   int errorNumber = ok ? 0 : errno;
   if (::close(fd) != 0 && ok) {
     ok = false;

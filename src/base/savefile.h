@@ -21,11 +21,18 @@ enum class FileMode {
   OwnerOnly,  // 0600 whatever the umask: files holding social security numbers or wages
 };
 
+enum class Sync {
+  ToDisk,  // the data reaches the disk before the file takes its name
+  Skip,    // a working file read back at once and then removed: still replaced whole, never seen
+           // half-written, but without waiting for the disk
+};
+
 // Writes `bytes` as the whole content of `path`. Returns false on any failure, with the reason in
 // `error` (when given): the file's path and the system's own message ("No space left on device").
 // On failure no partial file is left and a file already at `path` is unchanged.
 [[nodiscard]] bool writeWholeFile(const QString& path, QByteArrayView bytes,
-                                  FileMode mode = FileMode::Ordinary, QString* error = nullptr);
+                                  FileMode mode = FileMode::Ordinary, QString* error = nullptr,
+                                  Sync sync = Sync::ToDisk);
 
 // For tests: while one lives, every write of writeWholeFile fails with `errorNumber` (ENOSPC by
 // default) once `bytesAccepted` bytes of the file have been written, as a full disk does.

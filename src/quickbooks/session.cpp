@@ -4,6 +4,7 @@
 #include "base/forms.h"
 #include "base/maskeddatebox.h"
 #include "base/msgport.h"
+#include "base/savefile.h"
 #include "base/wait.h"
 #include "platform/qbsdk/enums.h"
 #include "platform/runerror.h"
@@ -13,7 +14,6 @@
 #include "shell/selection.h"
 #include "shell/settings.h"
 
-#include <QtCore/QSaveFile>
 #include <QtWidgets/QAbstractButton>
 
 namespace quickbooks {
@@ -252,16 +252,13 @@ void EndQuickBooksSession() {
 
 void writeSupportFile(const QString& fileName, const qb::MsgSetResponse& answer) {
   const QString path = QDir(shell::WorkDir).filePath(fileName);
-  QSaveFile f(path);
   // The answer's own UTF-8 text, as its declaration says: a support copy must read as the XML it is.
-  if (!f.open(QIODevice::WriteOnly) || f.write(answer.toXmlString()) < 0 || f.write("\r\n") < 0 ||
-      !f.commit()) {
-    throw qb::Error(qb::kErrBadRequest,
-                    QStringLiteral("Could not write %1: %2")
-                        .arg(QDir::toNativeSeparators(path), platform::fileFailureReason(f)));
+  // The answers carry the employees' names, numbers and wages: readable by their owner only.
+  QString error;
+  if (!base::writeWholeFile(path, QByteArray(answer.toXmlString() + "\r\n"), base::FileMode::OwnerOnly,
+                            &error)) {
+    throw qb::Error(qb::kErrBadRequest, QStringLiteral("Could not write %1").arg(error));
   }
-  // The answers carry the employees' names, numbers and wages.
-  platform::keepPrivate(path);
 }
 
 QString personalDataMessage() {

@@ -23,6 +23,8 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace shell {
 namespace {
@@ -247,8 +249,6 @@ void frmQBOpt::Command1_Click() {
 
   PrintTopMargin = base::trim(Text11->text());
   PrintLeftMargin = base::trim(Text12->text());
-  WriteSetting(QStringLiteral("TOP"), PrintTopMargin);
-  WriteSetting(QStringLiteral("LEFT"), PrintLeftMargin);
 
   StateFilter = trimmed("Text2").toUpper();
   LastReturnOfYear = check("Check9");
@@ -282,7 +282,11 @@ void frmQBOpt::Command1_Click() {
   De34Contact = Text61->text();
   De34Phone = MaskEdBox7->text();
 
-  for (const OkKey& k : kOkKeys) WriteSetting(QString::fromUtf16(k.key), *k.variable);
+  // Written together: a disk that fills up is told once, not once for each key.
+  std::vector<std::pair<QString, QString>> entries = {{QStringLiteral("TOP"), PrintTopMargin},
+                                                      {QStringLiteral("LEFT"), PrintLeftMargin}};
+  for (const OkKey& k : kOkKeys) entries.emplace_back(QString::fromUtf16(k.key), *k.variable);
+  WriteSettings(entries);
   ComposePreparerAddressLine();
   closeAndShowMainWindow();
 }

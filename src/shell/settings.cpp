@@ -1,5 +1,6 @@
 #include "shell/settings.h"
 
+#include "base/msgport.h"
 #include "platform/ini/profile.h"
 
 #include <array>
@@ -157,8 +158,21 @@ void ReadSettings() {
   }
 }
 
-void WriteSetting(const QString& key, const QString& value) {
-  platform::ini::writeProfileString(IniFile, kSection, key, value);
+bool WriteSettings(std::span<const std::pair<QString, QString>> entries) {
+  for (const auto& [key, value] : entries) {
+    QString error;
+    if (!platform::ini::writeProfileString(IniFile, kSection, key, value, &error)) {
+      base::msgBox(QStringLiteral("Your settings could not be saved.\n\n%1").arg(error), base::Buttons::Ok,
+                   QStringLiteral("Error"), base::Icon::Exclamation);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool WriteSetting(const QString& key, const QString& value) {
+  const std::pair<QString, QString> entry{key, value};
+  return WriteSettings({&entry, 1});
 }
 
 bool StoreSetting(const QString& key, const QString& value) {

@@ -2,6 +2,7 @@
 
 #include "base/lifecycle.h"
 #include "base/msgport.h"
+#include "base/savefile.h"
 #include "base/text.h"
 #include "platform/desktop/desktop.h"
 #include "platform/runerror.h"
@@ -52,64 +53,28 @@ void makeFolder(const QString& folder) {
                      .arg(shown(folder), platform::fileFailureReason(error)));
 }
 
-// Copies the file block by block; false and why when a read or a write fails.
-bool copyFile(const QString& from, const QString& to, QString& reason) {
-  QFile in(from);
-  QFile out(to);
-  if (!in.open(QIODevice::ReadOnly)) {
-    reason = platform::fileFailureReason(in);
-    return false;
-  }
-  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    reason = platform::fileFailureReason(out);
-    return false;
-  }
-  while (!in.atEnd()) {
-    const QByteArray block = in.read(1 << 20);
-    if (block.isEmpty() && in.error() != QFileDevice::NoError) {
-      reason = platform::fileFailureReason(in);
-      return false;
-    }
-    if (out.write(block) != block.size() || !out.flush()) {
-      reason = platform::fileFailureReason(out);
-      return false;
-    }
-  }
-  out.close();
-  if (out.error() != QFileDevice::NoError) {
-    reason = platform::fileFailureReason(out);
-    return false;
-  }
-  return true;
-}
-
-// Copies a shipped file over the work folder's copy. The copy is made beside the target and moved
-// over it only when complete, so a copy that fails half-way (a full disk) leaves no cut-off file.
+// Copies a shipped file over the work folder's copy through the checked writer, so a copy that
+// fails half-way (a full disk) leaves the earlier copy as it was and no cut-off file.
 void copyOver(const QString& name) {
   const QString from = AppFolder + name;
   const QString to = WorkDir + name;
-  const QString part = WorkDir + u'.' + name + QStringLiteral(".part");
   std::error_code error;
   if (!std::filesystem::is_regular_file(fsPath(from), error)) {
     startupFailure(QStringLiteral("%1 is missing from the program folder %2.").arg(name, shown(AppFolder)));
   }
-  QString reason;
-  if (!copyFile(from, part, reason)) {
-    QFile::remove(part);
+  QFile in(from);
+  QByteArray bytes;
+  if (in.open(QIODevice::ReadOnly)) bytes = in.readAll();
+  if (!in.isOpen() || in.error() != QFileDevice::NoError) {
     startupFailure(QStringLiteral("%1 could not be copied from %2 into the work folder %3: %4.")
-                       .arg(name, shown(AppFolder), shown(WorkDir), reason));
+                       .arg(name, shown(AppFolder), shown(WorkDir), platform::fileFailureReason(in)));
   }
   // The working databases hold the employees' personal data.
-  if (name.endsWith(u".mdb") && !platform::keepPrivate(part)) {
-    QFile::remove(part);
-    startupFailure(QStringLiteral("%1 in the work folder %2 could not be made private to its owner.")
-                       .arg(name, shown(WorkDir)));
-  }
-  std::filesystem::rename(fsPath(part), fsPath(to), error);
-  if (error) {
-    QFile::remove(part);
-    startupFailure(QStringLiteral("%1 could not be copied from %2 into the work folder %3: %4.")
-                       .arg(name, shown(AppFolder), shown(WorkDir), platform::fileFailureReason(error)));
+  const base::FileMode mode = name.endsWith(u".mdb") ? base::FileMode::OwnerOnly : base::FileMode::Ordinary;
+  QString reason;
+  if (!base::writeWholeFile(to, bytes, mode, &reason)) {
+    startupFailure(QStringLiteral("%1 could not be copied from %2 into the work folder: %3.")
+                       .arg(name, shown(AppFolder), reason));
   }
 }
 

@@ -444,8 +444,7 @@ TEST_F(Payments, ASupportCopyThatCannotBeWrittenEndsTheStepBeforeTheAdjustments)
   ASSERT_TRUE(QDir(shell::WorkDir).mkdir(QStringLiteral("QBPayments.xml")));  // a folder where the copy goes
   const std::size_t requestsBefore = qb->receivedRequests().size();
   port->expectMessage(
-      QStringLiteral("Error has Occurred in GetPayments. Try Again.\r\n%1 Could not write %2: "
-                     "Filename refers to a directory")
+      QStringLiteral("Error has Occurred in GetPayments. Try Again.\r\n%1 Could not write %2: Is a directory")
           .arg(qb::kErrBadRequest)
           .arg(QDir::toNativeSeparators(shell::WorkDir + u"QBPayments.xml")),
       base::Answer::Ok, QStringLiteral("Error"));

@@ -2,6 +2,7 @@
 // QuickBooks receives them, the company block, the support file and each way QuickBooks fails.
 
 #include "base/maskeddatebox.h"
+#include "base/savefile.h"
 #include "session_fixture.h"
 #include "support/case_name.h"
 
@@ -275,6 +276,32 @@ TEST_F(Gathering, SupportFileHoldsTheSecondAnswerOnlyWhenAskedFor) {
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_TRUE(f.readAll() == shell::QbResponseSet->toXmlString() + "\r\n");
   EXPECT_TRUE(shell::QbResponseSet->toXmlString().contains("<PayrollDetailReportQueryRs"));
+}
+
+TEST_F(Gathering, ASupportCopyThatCannotBeWrittenKeepsTheOldOneAndSaysWhy) {
+  const QString support = shell::WorkDir + u"QBData.xml";
+  QFile old(support);
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("earlier run");
+  old.close();
+
+  choose(20, 2025, 2);
+  shell::SupportFileMode = QStringLiteral("Y");
+  port->expectMessage(
+      QStringLiteral("Could not write %1: No space left on device").arg(QDir::toNativeSeparators(support)),
+      base::Answer::Ok, QStringLiteral("Error"));
+  {
+    const base::ScopedWriteFault fullDisk(100);
+    gather();
+  }
+  EXPECT_TRUE(port->allUsed());
+  EXPECT_EQ(shell::ContinueFlag, u"N");
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), QByteArray("earlier run"));
+  // The copy that was made is the user's own.
+  shell::SupportFileMode = QStringLiteral("Y");
+  gather();
+  EXPECT_EQ(QFileInfo(support).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "base/forms.h"
 #include "base/lifecycle.h"
 #include "base/maskeddatebox.h"
+#include "base/savefile.h"
 #include "base/updown.h"
 #include "mainwindow_fixture.h"
 #include "platform/desktop/browser.h"
@@ -20,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QFontInfo>
 #include <QtGui/QImage>
@@ -409,6 +412,28 @@ TEST_F(MainWindow, ExitAndClosingStoreTheChosenReportAndEndTheProgram) {
   EXPECT_EQ(setting("LastReport"), QStringLiteral("14"));
   EXPECT_EQ(shell::LastReportIndex, QStringLiteral("14"));
   EXPECT_EQ(ends, 2);
+}
+
+TEST_F(MainWindow, ExitOnAFullDiskKeepsTheSettingsFileAndSaysWhy) {
+  pickReport(44);
+  QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
+  QFile ini(shell::IniFile);
+  ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+  const QByteArray before = ini.readAll();
+  ini.close();
+  ASSERT_FALSE(before.isEmpty());
+
+  pickReport(1);
+  port->expectMessage(QStringLiteral("Your settings could not be saved.\n\n%1: No space left on device")
+                          .arg(QDir::toNativeSeparators(shell::IniFile)),
+                      base::Answer::Ok, QStringLiteral("Error"));
+  {
+    const base::ScopedWriteFault fullDisk(0);
+    QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
+  }
+  EXPECT_TRUE(port->allUsed());
+  ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+  EXPECT_EQ(ini.readAll(), before);
 }
 
 TEST_F(MainWindow, TheRegisteredPdfReaderBecomesTheReaderSettingOnlyWhileNoneIsSet) {

@@ -136,9 +136,13 @@ TEST_F(Settings, WritingAKeyKeepsWhatOtherProgramsWrote) {
   EXPECT_EQ(shell::PreparerSelfEmployed, QStringLiteral("Y"));
 }
 
-TEST_F(Settings, AFailedWriteKeepsTheNewValueForTheRun) {
+TEST_F(Settings, AFailedWriteKeepsTheNewValueForTheRunAndIsSaid) {
   shell::IniFile = root_.filePath(QStringLiteral("missing folder/BWK.Ini"));
+  port_.expectMessage(QStringLiteral("Your settings could not be saved.\n\n%1: No such file or directory")
+                          .arg(shell::IniFile),
+                      base::Answer::Ok, QStringLiteral("Error"));
   EXPECT_TRUE(shell::StoreSetting(QStringLiteral("sortseq"), QStringLiteral("SS")));
+  EXPECT_TRUE(port_.allUsed());
   EXPECT_EQ(shell::EmployeeSortOrder, QStringLiteral("SS"));
   restart();
   EXPECT_EQ(shell::EmployeeSortOrder, QStringLiteral("Name"));

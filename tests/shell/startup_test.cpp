@@ -177,8 +177,9 @@ TEST_F(Startup, ACopyThatFailsHalfWayLeavesNoCutOffFileAndIsSaid) {
   const QByteArray earlier = readFile(workFile(QStringLiteral("Quillmate.mdb")));
   ASSERT_GT(earlier.size(), 4096);
   port_.expectMessage(
-      QStringLiteral("Quillmate.mdb could not be copied from %1/ into the work folder %2: %3.")
-          .arg(program_, workFolder(), QString::fromLocal8Bit(std::strerror(EFBIG))) +
+      QStringLiteral("Quillmate.mdb could not be copied from %1/ into the work folder: %2: %3.")
+          .arg(program_, workFile(QStringLiteral("Quillmate.mdb")),
+               QString::fromLocal8Bit(std::strerror(EFBIG))) +
       kCannotGather);
   {
     const FileSizeLimit limit(4096);
@@ -193,8 +194,8 @@ TEST_F(Startup, AReadOnlyWorkFolderIsSaidAtStartUp) {
   const test::ReadOnlyFolder readOnly(workFolder());
   if (!readOnly.ok()) GTEST_SKIP() << "no way to make a folder read-only here";
   port_.expectMessage(
-      QStringLiteral("Quillmate.mdb could not be copied from %1/ into the work folder %2: %3.")
-          .arg(program_, workFolder(), readOnly.refusal()) +
+      QStringLiteral("Quillmate.mdb could not be copied from %1/ into the work folder: %2: %3.")
+          .arg(program_, workFile(QStringLiteral("Quillmate.mdb")), readOnly.refusal()) +
       kCannotGather);
   start();
 }

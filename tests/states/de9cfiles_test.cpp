@@ -6,6 +6,7 @@
 #include "states/ca/de9cfiles.h"
 #include "base/format.h"
 #include "base/forms.h"
+#include "base/savefile.h"
 #include "platform/pdfkit/pdfkit.h"
 #include "shell/settings.h"
 #include "shell/workdatabase.h"
@@ -442,6 +443,33 @@ TEST_F(SampleDe9cFiles, CancelRefusalAndTheProgramsOwnNamesWriteNothing) {
   EXPECT_TRUE(QDir(out.path()).isEmpty());
   EXPECT_FALSE(QFile::exists(shell::WorkDir + u"TempDE-9C.xml"));
   EXPECT_FALSE(wageTable().isEmpty()) << "the working database is intact";
+}
+
+// A full disk: neither choice reports a file as made, the earlier CSV stays whole, and the message
+// names the file and the system's reason.
+TEST_F(SampleDe9cFiles, AFullDiskKeepsTheEarlierFilesAndSaysWhy) {
+  choose(52, 2025, 1);
+  pressGetPayrollData();
+  box("Text1")->setText(QStringLiteral("123-4567-8"));
+  test::writeFile(chosen("DE9Wages.csv"), "earlier wages\r\n");
+  createElectronicFile([this](states::ca::frmDE6Mag& d) {
+    std::optional<base::ScopedWriteFault> fullDisk(std::in_place, 0);
+    port->expectSaveFile(chosen("WageReport-DE9C.xml"));
+    port->expectMessage(QStringLiteral("The file could not be written: %1: No space left on device")
+                            .arg(shell::WorkDir + u"TempDE-9C.xml"));
+    press(d, "Command1");
+    d.findChild<QRadioButton*>(QStringLiteral("Option2"))->setChecked(true);
+    port->expectSaveFile(chosen("DE9Wages.csv"));
+    port->expectMessage(QStringLiteral("Unexpected Error has occured in CreateDE6MagFile. Try Again.\n\n%1: "
+                                       "No space left on device")
+                            .arg(chosen("DE9Wages.csv")));
+    press(d, "Command1");
+    fullDisk.reset();
+    press(d, "Command3");
+  });
+  EXPECT_TRUE(port->allUsed());
+  EXPECT_EQ(test::readFile(chosen("DE9Wages.csv")), QByteArray("earlier wages\r\n"));
+  EXPECT_FALSE(QFile::exists(chosen("WageReport-DE9C.zip")));
 }
 
 // What the state receives electronically is what the paper return shows: the DE 9C XML's record

@@ -1,10 +1,10 @@
 #include "platform/ini/profile.h"
 
 #include "base/ansi.h"
+#include "base/savefile.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QList>
-#include <QtCore/QSaveFile>
 #include <QtCore/QSet>
 #include <QtCore/QStringDecoder>
 
@@ -180,8 +180,8 @@ QString Profile::value(const QString& section, const QString& key, const QString
   return cutToBuffer(value, bufferSize);
 }
 
-bool writeProfileString(const QString& file, const QString& section, const QString& key,
-                        const QString& value) {
+bool writeProfileString(const QString& file, const QString& section, const QString& key, const QString& value,
+                        QString* error) {
   ProfileFile profile = load(file).value_or(ProfileFile{});
   if (!QFile::exists(file)) profile.utf8 = true;
   auto encode = [&](const QString& text) { return profile.utf8 ? text.toUtf8() : base::toAnsi(text); };
@@ -205,10 +205,7 @@ bool writeProfileString(const QString& file, const QString& section, const QStri
     data += profile.lines[i].bytes;
     if (i + 1 < profile.lines.size() || profile.endsWithNewline) data += profile.newline;
   }
-  QSaveFile out(file);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  out.write(data);
-  return out.commit();
+  return base::writeWholeFile(file, data, base::FileMode::Ordinary, error);
 }
 
 }  // namespace platform::ini

@@ -1,8 +1,8 @@
 #include "platform/qbsdk/company.h"
 
+#include "base/savefile.h"
 #include "platform/qbsdk/xmlout.h"
 
-#include <QtCore/QSaveFile>
 #include <QtCore/QXmlStreamReader>
 #include <QtCore/QXmlStreamWriter>
 #include <algorithm>
@@ -526,11 +526,9 @@ QByteArray Company::toXml() const {
 }
 
 void Company::save(const QString& path) const {
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly) || f.write(toXml()) < 0 || !f.commit()) {
-    throw CompanyFileError(QStringLiteral("Could not write the company file %1: %2")
-                               .arg(QDir::toNativeSeparators(path), f.errorString())
-                               .toStdString());
+  QString error;
+  if (!base::writeWholeFile(path, toXml(), base::FileMode::Ordinary, &error)) {
+    throw CompanyFileError(QStringLiteral("Could not write the company file %1").arg(error).toStdString());
   }
 }
 

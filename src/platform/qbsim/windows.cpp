@@ -1,8 +1,9 @@
 #include "platform/qbsim/windows.h"
 
+#include "base/savefile.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <algorithm>
 #include <limits>
 #include <map>
@@ -392,10 +393,8 @@ void PackageWindows::print(const QString& path) {
   } catch (const qbsdk::CompanyFileError&) {
     return;
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return;
-  file.write(text);
-  file.commit();
+  // A listing that cannot be written is simply not there: the caller looks for the file.
+  if (!base::writeWholeFile(path, text)) return;
 }
 
 winauto::Windows& runningPackageWindows() {

@@ -2,8 +2,10 @@
 
 #include "base/currency.h"
 #include "base/format.h"
+#include "base/savefile.h"
 #include "platform/workdb/workdb.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
@@ -406,7 +408,11 @@ RunSummary ReportControl::run(const QString& pdfPath) const {
   const int groupPosition = def.groupField.isEmpty() ? -1 : position.value(def.groupField.toLower());
 
   const CompanyBlock company = readCompany(db);
-  QPdfWriter writer(pdfPath);
+  // Drawn into memory and written whole through the checked writer: a full disk is told, never
+  // left as a cut-off report.
+  QBuffer drawn;
+  drawn.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&drawn);
   writer.setResolution(kDpi);
   writer.setTitle(def.title);
   writer.setCreator(QStringLiteral("Quillmate"));
@@ -487,8 +493,10 @@ RunSummary ReportControl::run(const QString& pdfPath) const {
     page.finish(grand, count, summary.lines == 0);
     summary.pages = page.pages();
   }
-  if (!QFile::exists(pdfPath) || QFileInfo(pdfPath).size() == 0) {
-    throw Error(QStringLiteral("The report %1 was not written").arg(pdfPath));
+  QString error = QStringLiteral("nothing was drawn");
+  if (drawn.data().isEmpty() ||
+      !base::writeWholeFile(pdfPath, drawn.data(), base::FileMode::Ordinary, &error)) {
+    throw Error(QStringLiteral("The report %1 was not written: %2").arg(pdfPath, error));
   }
   return summary;
 }

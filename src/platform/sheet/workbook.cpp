@@ -1,5 +1,7 @@
 #include "platform/sheet/workbook.h"
 
+#include "base/savefile.h"
+
 #include <xlsxwriter.h>
 #include <zip.h>
 #include <QtCore/QDir>
@@ -7,7 +9,6 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QXmlStreamReader>
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 
 namespace platform::sheet {
@@ -405,12 +406,15 @@ bool writeXlsx(const QString& path, const Workbook& workbook, QString* error) {
   }
   if (const lxw_error e = workbook_close(book); e != LXW_NO_ERROR)
     return fail(QString::fromUtf8(lxw_strerror(e)));
-  std::error_code ec;
-  std::filesystem::rename(std::filesystem::path(tempName.toStdString()),
-                          std::filesystem::path(QFile::encodeName(path).toStdString()), ec);
-  if (ec)
-    return fail(QStringLiteral("cannot replace ") + path + QStringLiteral(": ") +
-                QString::fromStdString(ec.message()));
+  // The library writes its own file unchecked by us; the workbook takes its place through the
+  // checked writer, so a full disk leaves the old workbook as it was.
+  QFile made(temp);
+  if (!made.open(QIODevice::ReadOnly)) return fail(QStringLiteral("cannot read ") + temp);
+  const QByteArray bytes = made.readAll();
+  made.close();
+  QFile::remove(temp);
+  QString writeError;
+  if (!base::writeWholeFile(path, bytes, base::FileMode::Ordinary, &writeError)) return fail(writeError);
   return true;
 }
 

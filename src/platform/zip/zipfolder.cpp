@@ -1,11 +1,15 @@
 #include "platform/zip/zipfolder.h"
 
 #include "base/msgport.h"
+#include "base/savefile.h"
 
 #include <zip.h>
 #include <QtCore/QByteArray>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+
+#include <memory>
+#include <optional>
 
 namespace platform::zip {
 
@@ -17,6 +21,54 @@ void tell(const QString& reason, const QString& title) {
   base::msgBox(reason, base::Buttons::Ok, title, base::Icon::Exclamation);
 }
 
+struct SourceFree {
+  void operator()(zip_source_t* s) const { zip_source_free(s); }
+};
+using Source = std::unique_ptr<zip_source_t, SourceFree>;
+
+// The archive of one entry, built in memory; the reason when libzip fails.
+std::optional<QByteArray> archiveOf(const QByteArray& entryName, const QByteArray& content, QString& reason) {
+  zip_error_t error;
+  zip_error_init(&error);
+  Source buffer(zip_source_buffer_create(nullptr, 0, 0, &error));
+  zip_t* z = buffer ? zip_open_from_source(buffer.get(), ZIP_TRUNCATE, &error) : nullptr;
+  if (!z) {
+    reason = libzipError(&error);
+    zip_error_fini(&error);
+    return std::nullopt;
+  }
+  zip_error_fini(&error);
+  // The archive hands the buffer back on close; it stays ours to read.
+  zip_source_keep(buffer.get());
+  zip_source_t* data = zip_source_buffer(z, content.constData(), zip_uint64_t(content.size()), 0);
+  if (!data || zip_file_add(z, entryName.constData(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+    if (data) zip_source_free(data);
+    reason = libzipError(zip_get_error(z));
+    zip_discard(z);
+    return std::nullopt;
+  }
+  if (zip_close(z) != 0) {
+    reason = libzipError(zip_get_error(z));
+    zip_discard(z);
+    return std::nullopt;
+  }
+  zip_stat_t stat;
+  zip_stat_init(&stat);
+  if (zip_source_stat(buffer.get(), &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
+      zip_source_open(buffer.get()) != 0) {
+    reason = libzipError(zip_source_error(buffer.get()));
+    return std::nullopt;
+  }
+  QByteArray bytes(qsizetype(stat.size), Qt::Uninitialized);
+  const zip_int64_t read = zip_source_read(buffer.get(), bytes.data(), stat.size);
+  zip_source_close(buffer.get());
+  if (read < 0 || zip_uint64_t(read) != stat.size) {
+    reason = libzipError(zip_source_error(buffer.get()));
+    return std::nullopt;
+  }
+  return bytes;
+}
+
 }  // namespace
 
 bool ZipWithShell(const QString& action, const QString& source, const QString& destination) {
@@ -24,42 +76,29 @@ bool ZipWithShell(const QString& action, const QString& source, const QString& d
   QString archive = destination;
   if (!archive.right(4).toUpper().endsWith(u".ZIP")) archive += u".ZIP";
 
-  // The archive is first written beside its name, so an unfinished one never stands under it.
-  const QString partial = archive + u".part";
-  QFile::remove(partial);
-  int code = 0;
-  zip_t* z = zip_open(QFile::encodeName(partial).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-  if (!z) {
-    zip_error_t error;
-    zip_error_init_with_code(&error, code);
-    tell(QStringLiteral("The archive %1 cannot be written: %2").arg(archive, libzipError(&error)),
-         QStringLiteral("Error"));
-    zip_error_fini(&error);
+  QFile in(source);
+  if (!in.open(QIODevice::ReadOnly)) {
+    tell(QStringLiteral("%1 cannot be read: %2").arg(source, in.errorString()), QStringLiteral("error"));
     return false;
   }
-  const auto fail = [&](const QString& reason) {
-    zip_discard(z);
-    QFile::remove(partial);
-    tell(reason, QStringLiteral("error"));
+  const QByteArray content = in.readAll();
+  if (in.error() != QFileDevice::NoError) {
+    tell(QStringLiteral("%1 cannot be read: %2").arg(source, in.errorString()), QStringLiteral("error"));
     return false;
-  };
-  zip_source_t* data = zip_source_file(z, QFile::encodeName(source).constData(), 0, 0);
-  if (!data) return fail(QStringLiteral("%1 cannot be read: %2").arg(source, libzipError(zip_get_error(z))));
-  const QByteArray entry = QFileInfo(source).fileName().toUtf8();
-  if (zip_file_add(z, entry.constData(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
-    zip_source_free(data);
-    return fail(
-        QStringLiteral("%1 cannot be added to %2: %3").arg(source, archive, libzipError(zip_get_error(z))));
   }
-  // Closing writes the archive; a source that cannot be read shows here.
-  if (zip_close(z) != 0) {
-    return fail(
-        QStringLiteral("The archive %1 cannot be written: %2").arg(archive, libzipError(zip_get_error(z))));
+  in.close();
+
+  QString reason;
+  const std::optional<QByteArray> bytes = archiveOf(QFileInfo(source).fileName().toUtf8(), content, reason);
+  if (!bytes) {
+    tell(QStringLiteral("The archive %1 cannot be written: %2").arg(archive, reason),
+         QStringLiteral("error"));
+    return false;
   }
-  QFile::remove(archive);
-  if (!QFile::rename(partial, archive)) {
-    QFile::remove(partial);
-    tell(QStringLiteral("The archive %1 cannot be written.").arg(archive), QStringLiteral("error"));
+  // The archives carry employees' numbers and wages: readable by their owner only, wherever saved.
+  QString error;
+  if (!base::writeWholeFile(archive, *bytes, base::FileMode::OwnerOnly, &error)) {
+    tell(QStringLiteral("The archive cannot be written: %1").arg(error), QStringLiteral("Error"));
     return false;
   }
   return true;

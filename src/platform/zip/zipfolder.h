@@ -4,7 +4,7 @@
 // returns.
 //
 //   if (!platform::zip::ZipWithShell("ZIPFILE", workDir + "TaxReturn-DE9.xml", folder + "TaxReturn-DE9.zip"))
-//     ...;  // the user was told why; no archive (or an incomplete one) is left under that name
+//     ...;  // the user was told why; no incomplete archive is left under that name
 
 #include <QtCore/QString>
 
@@ -12,11 +12,13 @@ namespace platform::zip {
 
 // With the action "ZIPFILE" (any case): puts the file `source` at the root of a new archive at
 // `destination` under its own file name; ".ZIP" is appended to a destination that does not end in
-// ".zip" in any case. An empty source or destination makes nothing and shows nothing (returns
-// false). An archive that cannot be made where asked (a missing folder, no right to write) shows the
-// reason in a message titled "Error"; a source that cannot be read or an archive that cannot be
-// finished, in one titled "error". Either way no archive is left under that name and the result is
-// false. Another action does nothing.
+// ".zip" in any case. The archive is built in memory and written whole through base::writeWholeFile,
+// readable by its owner only (it carries employees' numbers and wages). An empty source or
+// destination makes nothing and shows nothing (returns false). An archive that cannot be written
+// where asked (a missing folder, no right to write, a full disk) shows the file and the system's
+// message in a message titled "Error"; a source that cannot be read or an archive that cannot be
+// built, in one titled "error". Either way the result is false and a file already under that name
+// is left as it was. Another action does nothing.
 bool ZipWithShell(const QString& action, const QString& source, const QString& destination);
 
 }  // namespace platform::zip

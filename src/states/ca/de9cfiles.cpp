@@ -3,6 +3,7 @@
 #include "base/ansi.h"
 #include "base/format.h"
 #include "base/msgport.h"
+#include "base/savefile.h"
 #include "platform/zip/zipfolder.h"
 #include "shell/programwindow.h"
 #include "shell/selection.h"
@@ -13,7 +14,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QXmlStreamWriter>
 
 namespace states::ca {
@@ -73,19 +73,20 @@ void rootNamespaces(Document& d) {
   d.attribute(QStringLiteral("xmlns:xsi"), kSchemaInstance);
 }
 
-// The writers' own failure message; the run then stops with ContinueFlag "N".
-bool unexpected(const char* routine) {
-  base::msgBox(
-      QStringLiteral("Unexpected Error has occured in %1. Try Again.").arg(QString::fromLatin1(routine)),
-      base::Buttons::Ok, QStringLiteral("Error"));
+// The writers' own failure message, with the reason below it; the run then stops with ContinueFlag
+// "N".
+bool unexpected(const char* routine, const QString& reason) {
+  base::msgBox(QStringLiteral("Unexpected Error has occured in %1. Try Again.\n\n%2")
+                   .arg(QString::fromLatin1(routine), reason),
+               base::Buttons::Ok, QStringLiteral("Error"));
   shell::ContinueFlag = QStringLiteral("N");
   return false;
 }
 
-// Writes the whole file or nothing: an earlier file of that name stays only when this one failed.
-bool writeWhole(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+// Writes the whole file or nothing, readable by its owner only (the files carry social security
+// numbers and wages): an earlier file of that name stays when this one failed, and `error` says why.
+bool writeWhole(const QString& path, const QByteArray& bytes, QString* error) {
+  return base::writeWholeFile(path, bytes, base::FileMode::OwnerOnly, error);
 }
 
 Database openWorkDatabase() { return shell::DaoWorkspace.openDatabase(shell::WorkDbPath()); }
@@ -150,14 +151,15 @@ De9cHeader headerOf(const De9cEmployer& employer) {
 }
 
 // The document saved in the work folder as it was built, and the copy that goes into the zip.
-bool saveWorkCopies(const QString& tempName, const QString& copyName, const QByteArray& bytes) {
-  return writeWhole(QDir(shell::WorkDir).filePath(tempName), bytes) &&
-         writeWhole(QDir(shell::WorkDir).filePath(copyName), bytes);
+bool saveWorkCopies(const QString& tempName, const QString& copyName, const QByteArray& bytes,
+                    QString* error) {
+  return writeWhole(QDir(shell::WorkDir).filePath(tempName), bytes, error) &&
+         writeWhole(QDir(shell::WorkDir).filePath(copyName), bytes, error);
 }
 
-bool fileFailed(const QString& path) {
-  base::msgBox(QStringLiteral("%1 could not be written.").arg(QDir::toNativeSeparators(path)),
-               base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
+bool fileFailed(const QString& reason) {
+  base::msgBox(QStringLiteral("The file could not be written: %1").arg(reason), base::Buttons::Ok,
+               QStringLiteral("Error"), base::Icon::Exclamation);
   return false;
 }
 
@@ -339,17 +341,18 @@ bool CreateXMLFile(const QString& path, const QString& title, const De9cEmployer
     Database db = openWorkDatabase();
     const WageTotals totals = wageTotals(db);
     // A quarter without employees has no wage detail to file.
-    if (totals.employees == 0) return unexpected("CreateXMLFile");
+    if (totals.employees == 0) return unexpected("CreateXMLFile", QStringLiteral("No wages were gathered."));
     document = de9cDocument(header, totals, wageRows(db));
-  } catch (const std::exception&) {
-    return unexpected("CreateXMLFile");
+  } catch (const std::exception& e) {
+    return unexpected("CreateXMLFile", QString::fromUtf8(e.what()));
   }
 
   const QString copy = QDir(shell::WorkDir).filePath(title);
   const QString zip = zipPathFor(path);
   QFile::remove(path);
   QFile::remove(zip);
-  if (!saveWorkCopies(QStringLiteral("TempDE-9C.xml"), title, document)) return fileFailed(copy);
+  QString error;
+  if (!saveWorkCopies(QStringLiteral("TempDE-9C.xml"), title, document, &error)) return fileFailed(error);
   if (!platform::zip::ZipWithShell(QStringLiteral("ZIPFILE"), copy, zip)) return false;
   return CreateDE9XMLFile(QDir(QFileInfo(path).path()).filePath(QStringLiteral("TaxReturn-DE9.xml")),
                           employer);
@@ -360,15 +363,17 @@ bool CreateDE9XMLFile(const QString& path, const De9cEmployer& employer) {
   try {
     Database db = openWorkDatabase();
     document = de9Document(headerOf(employer), de9Figures(db));
-  } catch (const std::exception&) {
-    return unexpected("CreateDE9XMLFile");
+  } catch (const std::exception& e) {
+    return unexpected("CreateDE9XMLFile", QString::fromUtf8(e.what()));
   }
   const QString zip = zipPathFor(path);
   QFile::remove(path);
   QFile::remove(zip);
   const QString copy = QDir(shell::WorkDir).filePath(QStringLiteral("TaxReturn-DE9.xml"));
-  if (!saveWorkCopies(QStringLiteral("TempDE-9.xml"), QStringLiteral("TaxReturn-DE9.xml"), document)) {
-    return fileFailed(copy);
+  QString error;
+  if (!saveWorkCopies(QStringLiteral("TempDE-9.xml"), QStringLiteral("TaxReturn-DE9.xml"), document,
+                      &error)) {
+    return fileFailed(error);
   }
   return platform::zip::ZipWithShell(QStringLiteral("ZIPFILE"), copy, zip);
 }
@@ -379,10 +384,11 @@ bool CreateDE6MagFile(const QString& path) {
   try {
     Database db = openWorkDatabase();
     rows = wageRows(db);
-  } catch (const std::exception&) {
-    return unexpected("CreateDE6MagFile");
+  } catch (const std::exception& e) {
+    return unexpected("CreateDE6MagFile", QString::fromUtf8(e.what()));
   }
-  if (!writeWhole(path, de9cCsv(rows))) return unexpected("CreateDE6MagFile");
+  QString error;
+  if (!writeWhole(path, de9cCsv(rows), &error)) return unexpected("CreateDE6MagFile", error);
   WageRecordCount = static_cast<std::int16_t>(rows.size());
   return true;
 }
