@@ -57,6 +57,7 @@ bool startUp() {
 void shutDown() {
   shell::resetWorkDatabaseState();
   base::unloadAllForms();
+  platform::desktop::releaseWorkFolder();
   platform::desktop::releaseMainProgramInstance();
 }
 

@@ -109,6 +109,19 @@ void SetupDataFolder() {
 
   makeFolder(maker);
   makeFolder(product);
+  // The payroll data goes only into a folder of the user's own, and only while no other instance
+  // (another login, another runtime folder) works in it: the copies below would replace its
+  // working databases under it.
+  if (const std::optional<QString> reason = platform::desktop::foreignFolderReason(product)) {
+    throw WorkFolderRefusal(*reason +
+                            QStringLiteral(" Quillmate keeps payroll data only in a folder of your own."));
+  }
+  if (!platform::desktop::claimWorkFolder(product)) {
+    throw WorkFolderRefusal(
+        QStringLiteral("The work folder %1 is in use by another Quillmate (perhaps under another login). "
+                       "Close it before starting Quillmate again.")
+            .arg(shown(product)));
+  }
   // A folder that cannot be changed any more (made unchangeable by its owner) is said below, by
   // the first copy into it.
   platform::keepPrivate(product);
@@ -139,14 +152,25 @@ void frmStub::Form_Load() {
   // for it by its caption to tell that the program is running.
   runStep([this] { winId(); });
   runStep([] { AppFolder = base::endingInSeparator(base::trim(platform::desktop::programFolder())); });
-  runStep([] {
+  bool refused = false;
+  runStep([&refused] {
     try {
       SetupDataFolder();
+    } catch (const WorkFolderRefusal& e) {
+      refused = true;
+      base::msgBox(QString::fromUtf8(e.what()), base::Buttons::Ok, QStringLiteral("Error"));
+      throw;
     } catch (const std::exception& e) {
       noteStartupProblem(QString::fromUtf8(e.what()));
       throw;
     }
   });
+  if (refused) {
+    // Nothing of the folder is touched: no database reset, no settings.
+    SecondInstance = true;
+    base::endProgram(0);
+    return;
+  }
   runStep([] { ProductYear = QStringLiteral("2025"); });
   runStep([] { DaoWorkspace = platform::workdb::Workspace(); });
   runStep([] {

@@ -2,6 +2,7 @@
 #include "support/read_only_folder.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLockFile>
 #include <csignal>
@@ -234,6 +235,71 @@ TEST_F(Startup, ASecondInstanceEndsSilentlyAndTouchesNothing) {
 
   firstInstance.unlock();
   EXPECT_FALSE(platform::desktop::isMainProgramRunning());
+}
+
+// Another login on the same documents folder has its own runtime folder: the work folder's own
+// lock stops this start before the shipped databases replace the running one's.
+TEST_F(Startup, AnInstanceOfAnotherLoginOnTheSameWorkFolderIsSaidAndKeepsItsData) {
+  start();
+  addRowToEach(workFile(QStringLiteral("BWK.mdb")), {QStringLiteral("HoursWages")});
+  const QByteArray database = readFile(workFile(QStringLiteral("BWK.mdb")));
+  shell::resetWorkDatabaseState();
+  platform::desktop::releaseWorkFolder();
+  QLockFile otherLogin(workFile(QStringLiteral("Quillmate.lock")));
+  ASSERT_TRUE(otherLogin.tryLock(0));
+  platform::desktop::overrideRuntimeFolder(root_.filePath(QStringLiteral("other-run")));
+
+  port_.expectMessage(QStringLiteral("The work folder %1 is in use by another Quillmate (perhaps under another "
+                                     "login). Close it before starting Quillmate again.")
+                          .arg(documents_ + QStringLiteral("/NVK Software/Quillmate")),
+                      base::Answer::Ok, QStringLiteral("Error"));
+  EXPECT_EQ(start(), 0) << "no window";
+  EXPECT_TRUE(port_.allUsed());
+  EXPECT_EQ(endedWith_, 0);
+  EXPECT_EQ(readFile(workFile(QStringLiteral("BWK.mdb"))), database);
+  EXPECT_EQ(rowsIn(workFile(QStringLiteral("BWK.mdb")), QStringLiteral("HoursWages")), 1);
+  EXPECT_EQ(shell::WorkDbOpen, QString());
+
+  otherLogin.unlock();
+  endedWith_.reset();
+  EXPECT_EQ(start(), 1) << "free again once the other instance ended";
+  EXPECT_FALSE(endedWith_);
+}
+
+// A work folder that leads into another user's folder, or that another user owns, is refused
+// before anything is copied into it.
+TEST_F(Startup, AWorkFolderOfAnotherUserIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a folder to another user needs root";
+  const QString elsewhere = root_.filePath(QStringLiteral("someone-else/Quillmate"));
+  ASSERT_TRUE(QDir().mkpath(elsewhere));
+  ASSERT_TRUE(QDir().mkpath(documents_ + QStringLiteral("/NVK Software")));
+  ASSERT_TRUE(QFile::link(elsewhere, documents_ + QStringLiteral("/NVK Software/Quillmate")));
+  struct Case {
+    const char* name;
+    QString chowned;
+    QString message;
+  };
+  const QString link = documents_ + QStringLiteral("/NVK Software/Quillmate");
+  const QString target = QFileInfo(elsewhere).canonicalFilePath();
+  const QString parent = QFileInfo(target).absolutePath();
+  const Case cases[] = {
+      {"a link into another user's folder", parent,
+       QStringLiteral("The folder %1 (which leads to %2) lies in %3, which belongs to another user.")
+           .arg(link, target, parent)},
+      {"a folder of another user", target,
+       QStringLiteral("The folder %1 (which leads to %2) belongs to another user.").arg(link, target)},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(::chown(QFile::encodeName(c.chowned).constData(), 4242, 4242), 0) << c.name;
+    port_.expectMessage(c.message + QStringLiteral(" Quillmate keeps payroll data only in a folder of your own."),
+                        base::Answer::Ok, QStringLiteral("Error"));
+    endedWith_.reset();
+    EXPECT_EQ(start(), 0) << c.name;
+    EXPECT_EQ(endedWith_, 0) << c.name;
+    EXPECT_TRUE(port_.allUsed()) << c.name;
+    EXPECT_TRUE(QDir(elsewhere).entryList(QDir::Files).isEmpty()) << c.name << ": nothing copied there";
+    ASSERT_EQ(::chown(QFile::encodeName(c.chowned).constData(), 0, 0), 0) << c.name;
+  }
 }
 
 TEST_F(Startup, ASecondInstanceOnAFreshMachineCreatesNoFolder) {

@@ -1,11 +1,16 @@
 #include "platform/desktop/desktop.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QLockFile>
 #include <QtCore/QStandardPaths>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace platform::desktop {
@@ -19,6 +24,8 @@ struct State {
   std::optional<QString> programSettings;
   std::optional<QString> appPaths;
   std::unique_ptr<QLockFile> lock;
+  std::unique_ptr<QLockFile> workLock;
+  QString workLockFolder;
 };
 
 State& state() {
@@ -98,6 +105,50 @@ bool claimMainProgramInstance() {
 
 void releaseMainProgramInstance() { state().lock.reset(); }
 
+bool claimWorkFolder(const QString& folder) {
+  const QString canonical = QFileInfo(folder).canonicalFilePath();
+  if (state().workLock && state().workLockFolder == canonical) return true;
+  auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("Quillmate.lock")));
+  lock->setStaleLockTime(0);
+  if (lock->tryLock(0)) {
+    state().workLock = std::move(lock);
+    state().workLockFolder = canonical;
+    return true;
+  }
+  if (lock->error() == QLockFile::LockFailedError) return false;
+  throw std::runtime_error("the work folder's lock cannot be made");
+}
+
+std::optional<QString> foreignFolderReason(const QString& folder) {
+  const QString canonical = QFileInfo(folder).canonicalFilePath();
+  if (canonical.isEmpty()) return std::nullopt;  // missing: said by whoever makes or uses it
+  const uid_t me = ::geteuid();
+  const auto ownerOf = [](const QString& path) -> std::optional<uid_t> {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
+    return st.st_uid;
+  };
+  const std::optional<uid_t> owner = ownerOf(canonical);
+  const QString shown = QDir::toNativeSeparators(folder);
+  const QString target = QDir::toNativeSeparators(canonical);
+  const QString where = canonical == QFileInfo(folder).absoluteFilePath()
+                            ? shown
+                            : QStringLiteral("%1 (which leads to %2)").arg(shown, target);
+  if (!owner || *owner != me) return QStringLiteral("The folder %1 belongs to another user.").arg(where);
+  const QString parent = QFileInfo(canonical).absolutePath();
+  const std::optional<uid_t> parentOwner = ownerOf(parent);
+  if (parent != canonical && (!parentOwner || (*parentOwner != me && *parentOwner != 0))) {
+    return QStringLiteral("The folder %1 lies in %2, which belongs to another user.")
+        .arg(where, QDir::toNativeSeparators(parent));
+  }
+  return std::nullopt;
+}
+
+void releaseWorkFolder() {
+  state().workLock.reset();
+  state().workLockFolder.clear();
+}
+
 bool isMainProgramRunning() {
   if (state().lock) return true;
   const QString path = mainProgramLockPath();
@@ -114,6 +165,8 @@ bool isMainProgramRunning() {
 void resetDesktop() {
   State& s = state();
   s.lock.reset();
+  s.workLock.reset();
+  s.workLockFolder.clear();
   s.documents.reset();
   s.program.reset();
   s.runtime.reset();

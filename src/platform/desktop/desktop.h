@@ -52,7 +52,22 @@ void releaseMainProgramInstance();
 // it replaces the program's files.
 bool isMainProgramRunning();
 
-// Releases the lock and clears every override.
+// The work folder's lock, a lock file "Quillmate.lock" in the folder itself: it holds across
+// logins and runtime folders, where the instance lock does not. Takes it for this process until
+// releaseWorkFolder() or the end of the process; true when this process already holds it for that
+// folder. False when another running instance holds it; throws std::runtime_error when the lock
+// file cannot be made (a folder that cannot be written). A lock left by a process that is gone is
+// free again.
+bool claimWorkFolder(const QString& folder);
+void releaseWorkFolder();
+
+// Why a folder cannot be trusted with the user's payroll data, or nothing when it can: it (after
+// following links) or the folder that holds it belongs to another user (root may hold the outer
+// one). A link from the folder into another user's folder is refused so; a link to a folder of the
+// user's own is not.
+std::optional<QString> foreignFolderReason(const QString& folder);
+
+// Releases the locks and clears every override.
 void resetDesktop();
 
 }  // namespace platform::desktop
