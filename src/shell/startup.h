@@ -65,10 +65,10 @@ class frmStub : public QWidget {
 
 // Builds WorkDir = <documents>/NVK Software/Quillmate/, creates the folders that are missing,
 // refuses a work folder of another user or held by another instance (WorkFolderRefusal, before any
-// copy), takes the work folder's lock, makes the work folder reachable by its owner only, and copies "Quillmate.mdb", "BWK.mdb",
-// "PayItems.xls", "PayItems.xlsx", "de8300.pdf" and "webdisk.pdf" from AppFolder into it, in that
-// order, each over the copy already there (the two databases readable by their owner only). Each
-// copy goes through base::writeWholeFile. The first failure (a folder that cannot be made, a file
+// copy), takes the work folder's lock, makes the work folder reachable by its owner only, and copies
+// "Quillmate.mdb", "BWK.mdb", "PayItems.xls", "PayItems.xlsx", "de8300.pdf" and "webdisk.pdf" from AppFolder
+// into it, in that order, each over the copy already there (the two databases readable by their owner only).
+// Each copy goes through base::writeWholeFile. The first failure (a folder that cannot be made, a file
 // missing from the program folder, a copy that fails) ends the preparation there, throwing
 // platform::RunError whose description names the file, the folders and the system's message
 // ("No space left on device" for a full disk): the files before it are copied, those after

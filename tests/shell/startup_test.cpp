@@ -249,10 +249,11 @@ TEST_F(Startup, AnInstanceOfAnotherLoginOnTheSameWorkFolderIsSaidAndKeepsItsData
   ASSERT_TRUE(otherLogin.tryLock(0));
   platform::desktop::overrideRuntimeFolder(root_.filePath(QStringLiteral("other-run")));
 
-  port_.expectMessage(QStringLiteral("The work folder %1 is in use by another Quillmate (perhaps under another "
-                                     "login). Close it before starting Quillmate again.")
-                          .arg(documents_ + QStringLiteral("/NVK Software/Quillmate")),
-                      base::Answer::Ok, QStringLiteral("Error"));
+  port_.expectMessage(
+      QStringLiteral("The work folder %1 is in use by another Quillmate (perhaps under another "
+                     "login). Close it before starting Quillmate again.")
+          .arg(documents_ + QStringLiteral("/NVK Software/Quillmate")),
+      base::Answer::Ok, QStringLiteral("Error"));
   EXPECT_EQ(start(), 0) << "no window";
   EXPECT_TRUE(port_.allUsed());
   EXPECT_EQ(endedWith_, 0);
@@ -291,8 +292,9 @@ TEST_F(Startup, AWorkFolderOfAnotherUserIsRefused) {
   };
   for (const Case& c : cases) {
     ASSERT_EQ(::chown(QFile::encodeName(c.chowned).constData(), 4242, 4242), 0) << c.name;
-    port_.expectMessage(c.message + QStringLiteral(" Quillmate keeps payroll data only in a folder of your own."),
-                        base::Answer::Ok, QStringLiteral("Error"));
+    port_.expectMessage(
+        c.message + QStringLiteral(" Quillmate keeps payroll data only in a folder of your own."),
+        base::Answer::Ok, QStringLiteral("Error"));
     endedWith_.reset();
     EXPECT_EQ(start(), 0) << c.name;
     EXPECT_EQ(endedWith_, 0) << c.name;

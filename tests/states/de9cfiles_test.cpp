@@ -15,6 +15,7 @@
 #include "states/ca/frmde6mag.h"
 #include "support/test_env.h"
 
+#include <sys/stat.h>
 #include <zip.h>
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
@@ -93,21 +94,35 @@ TEST(De9cFiles, TheZipReplacesOnlyTheExtensionAndTheProgramKeepsItsOwnNames) {
   EXPECT_EQ(states::ca::zipPathFor(QStringLiteral("/f/a.xml.d/Wages.xml")), u"/f/a.xml.d/Wages.zip");
   EXPECT_EQ(states::ca::zipPathFor(QStringLiteral("/f/Wages")), u"/f/Wages.zip");
 
-  QTemporaryDir work, elsewhere;
+  QTemporaryDir work, elsewhere, program;
   shell::WorkDir = work.path() + u'/';
   shell::IniFile = shell::WorkDir + u"BWK.Ini";
-  EXPECT_TRUE(states::ca::protectedNameRefusal(shell::WorkDir + u"bwk.ini", false).has_value());
-  EXPECT_TRUE(states::ca::protectedNameRefusal(shell::WorkDir + u"BWK.mdb", false).has_value());
-  EXPECT_FALSE(
-      states::ca::protectedNameRefusal(elsewhere.filePath(QStringLiteral("BWK.Ini")), false).has_value())
-      << "a CSV is written only where it was asked for";
-  // The XML copy is written into the work folder under the chosen name, wherever the file goes.
-  EXPECT_EQ(states::ca::protectedNameRefusal(elsewhere.filePath(QStringLiteral("BWK.mdb")), true),
-            QStringLiteral("\"BWK.mdb\" is one of the program's own files. Please choose another name."));
-  EXPECT_TRUE(
-      states::ca::protectedNameRefusal(elsewhere.filePath(QStringLiteral("TempDE-9.xml")), true).has_value());
-  EXPECT_FALSE(
-      states::ca::protectedNameRefusal(elsewhere.filePath(QStringLiteral("Wages.xml")), true).has_value());
+  shell::AppFolder = program.path() + u'/';
+  const auto refused = [](const QString& path, bool xml) {
+    return states::ca::protectedNameRefusal(path, xml).has_value();
+  };
+  EXPECT_TRUE(refused(shell::WorkDir + u"bwk.ini", false));
+  EXPECT_TRUE(refused(shell::WorkDir + u"BWK.mdb", true));
+  EXPECT_TRUE(refused(shell::WorkDir + u"TempDE-9.xml", false));
+  EXPECT_TRUE(refused(program.filePath(QStringLiteral("Anything.csv")), false)) << "the program folder";
+  EXPECT_FALSE(refused(elsewhere.filePath(QStringLiteral("BWK.Ini")), false))
+      << "written only where asked for";
+  EXPECT_FALSE(refused(elsewhere.filePath(QStringLiteral("BWK.mdb")), true))
+      << "no work copy under the chosen name";
+  EXPECT_FALSE(refused(shell::WorkDir + u"Wages.xml", true));
+  // Links lead nowhere else: one at the chosen name, one among its folders, one whose target is not
+  // there yet.
+  ASSERT_TRUE(QFile::link(shell::IniFile, elsewhere.filePath(QStringLiteral("Wages.csv"))));
+  ASSERT_TRUE(QFile::link(work.path(), elsewhere.filePath(QStringLiteral("work"))));
+  ASSERT_TRUE(QFile::link(program.filePath(QStringLiteral("New.zip")),
+                          elsewhere.filePath(QStringLiteral("New.zip"))));
+  EXPECT_EQ(states::ca::protectedNameRefusal(elsewhere.filePath(QStringLiteral("Wages.csv")), false),
+            QStringLiteral("\"Wages.csv\" is one of the program's own files. Please choose another name."));
+  EXPECT_TRUE(refused(elsewhere.filePath(QStringLiteral("work/BWK.mdb")), false));
+  EXPECT_TRUE(refused(elsewhere.filePath(QStringLiteral("New.xml")), true))
+      << "its zip is a link into the program folder";
+  EXPECT_EQ(states::ca::outputPathsFor(QStringLiteral("/f/Wages.xml"), true),
+            QStringList({QStringLiteral("/f/Wages.zip"), QStringLiteral("/f/TaxReturn-DE9.zip")}));
   shell::resetSettings();
 }
 
@@ -357,11 +372,12 @@ TEST_F(SampleDe9cFiles, TheQuartersXmlAndCsvAreMadeZippedAndReadBack) {
     EXPECT_EQ(d.box("Text5")->text(), u"94103");
     EXPECT_EQ(d.box("Text6")->text(), u"Payroll Desk");
     port->expectSaveFile(chosen("WageReport-DE9C.xml"));
-    port->expectMessage(QStringLiteral("File Successfully Created."));
+    port->expectMessage(QStringLiteral("File Successfully Created.\n\n%1\n%2")
+                            .arg(chosen("WageReport-DE9C.zip"), chosen("TaxReturn-DE9.zip")));
     press(d, "Command1");
     d.findChild<QRadioButton*>(QStringLiteral("Option2"))->setChecked(true);
     port->expectSaveFile(chosen("DE9Wages.csv"));
-    port->expectMessage(QStringLiteral("File Successfully Created."));
+    port->expectMessage(QStringLiteral("File Successfully Created.\n\n%1").arg(chosen("DE9Wages.csv")));
     press(d, "Command1");
     d.box("Text9")->setText(QStringLiteral("  Dana Lee "));
     press(d, "Command3");
@@ -423,7 +439,7 @@ TEST_F(SampleDe9cFiles, CancelRefusalAndTheProgramsOwnNamesWriteNothing) {
     port->expectSaveFile(std::nullopt);
     port->expectMessage(QStringLiteral("File creation cancelled"));
     press(d, "Command1");
-    port->expectSaveFile(chosen("BWK.Ini"));
+    port->expectSaveFile(shell::WorkDir + u"BWK.Ini");
     port->expectMessage(
         QStringLiteral("\"BWK.Ini\" is one of the program's own files. Please choose another name."));
     press(d, "Command1");
@@ -472,6 +488,88 @@ TEST_F(SampleDe9cFiles, AFullDiskKeepsTheEarlierFilesAndSaysWhy) {
   EXPECT_FALSE(QFile::exists(chosen("WageReport-DE9C.zip")));
 }
 
+// Where the user saves: the dialogs open in the work folder, only the files the choice names are
+// written (and said), a file at the chosen ".xml" name is left alone, and no path or link reaches
+// the program's own files.
+TEST_F(SampleDe9cFiles, AChoiceWritesOnlyTheFilesItNamesAndNeverTheProgramsOwn) {
+  choose(52, 2025, 1);
+  pressGetPayrollData();
+  box("Text1")->setText(QStringLiteral("123-4567-8"));
+  QTemporaryDir program;
+  shell::AppFolder = program.path() + u'/';
+  test::writeFile(program.filePath(QStringLiteral("Blank941.pdf")), "template");
+  test::writeFile(shell::WorkDir + u"FilledIn941.pdf", "work form");
+  test::writeFile(chosen("Mine.xml"), "the user's own");
+  const QByteArray settings = "[Options]\r\nLastReport=3\r\n";
+  test::writeFile(shell::IniFile, settings);
+  ASSERT_TRUE(QFile::link(shell::IniFile, chosen("Wages.csv")));
+  const QString own = QStringLiteral("\"%1\" is one of the program's own files. Please choose another name.");
+  const auto success = [](const QStringList& paths) -> QString {
+    return QStringLiteral("File Successfully Created.\n\n") + paths.join(u'\n');
+  };
+  createElectronicFile([&](states::ca::frmDE6Mag& d) {
+    const auto format = [&d](bool csv) {
+      d.findChild<QRadioButton*>(QString::fromLatin1(csv ? "Option2" : "Option1"))->setChecked(true);
+    };
+    port->expectSaveFile(program.filePath(QStringLiteral("Blank941.pdf")));
+    port->expectMessage(own.arg(QStringLiteral("Blank941.pdf")));
+    press(d, "Command1");
+    port->expectSaveFile(chosen("FilledIn941.pdf"));
+    port->expectMessage(success({chosen("FilledIn941.pdf.zip"), chosen("TaxReturn-DE9.zip")}));
+    press(d, "Command1");
+    port->expectSaveFile(chosen("Mine.xml"));
+    port->expectMessage(success({chosen("Mine.zip"), chosen("TaxReturn-DE9.zip")}));
+    press(d, "Command1");
+    format(true);
+    port->expectSaveFile(chosen("Wages.csv"));
+    port->expectMessage(own.arg(QStringLiteral("Wages.csv")));
+    press(d, "Command1");
+    const mode_t previous = ::umask(0);
+    port->expectSaveFile(chosen("DE9Wages.csv"));
+    port->expectMessage(success({chosen("DE9Wages.csv")}));
+    press(d, "Command1");
+    ::umask(previous);
+    press(d, "Command3");
+  });
+  ASSERT_TRUE(port->allUsed());
+  for (const base::FileDialogRequest& dialog : port->fileDialogs())
+    EXPECT_EQ(dialog.initialDir, shell::WorkDir);
+  EXPECT_EQ(test::readFile(program.filePath(QStringLiteral("Blank941.pdf"))), QByteArray("template"));
+  EXPECT_EQ(test::readFile(shell::WorkDir + u"FilledIn941.pdf"), QByteArray("work form"));
+  EXPECT_EQ(test::readFile(chosen("Mine.xml")), QByteArray("the user's own"));
+  EXPECT_TRUE(test::readFile(shell::IniFile).startsWith(settings));
+  EXPECT_EQ(unzip(chosen("Mine.zip")).value(0).first, u"Mine.xml");
+  for (const char* file : {"Mine.zip", "TaxReturn-DE9.zip", "DE9Wages.csv"}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(chosen(file)).constData(), &st), 0) << file;
+    EXPECT_EQ(st.st_mode & 0777, 0600U) << file << ": it holds social security numbers";
+  }
+}
+
+// The employer's second street line belongs to the street address in the dialog and the XML.
+TEST_F(SampleDe9cFiles, TheSecondStreetLineIsPartOfTheEmployersAddress) {
+  choose(52, 2025, 1);
+  pressGetPayrollData();
+  box("Text1")->setText(QStringLiteral("123-4567-8"));
+  const QString street = QStringLiteral("1450 Mission Street Suite 300");
+  createElectronicFile([&](states::ca::frmDE6Mag& d) {
+    EXPECT_EQ(d.box("Text2")->text(), street);
+    port->expectSaveFile(chosen("WageReport-DE9C.xml"));
+    port->expectMessage(QStringLiteral("File Successfully Created.\n\n%1\n%2")
+                            .arg(chosen("WageReport-DE9C.zip"), chosen("TaxReturn-DE9.zip")));
+    press(d, "Command1");
+    press(d, "Command3");
+  });
+  ASSERT_TRUE(port->allUsed());
+  EXPECT_TRUE(flatten(unzip(chosen("WageReport-DE9C.zip")).value(0).second)
+                  .contains(u"ReturnData/ReturnHeaderState/BusinessAddress/AddressLine=" + street));
+  EXPECT_TRUE(
+      flatten(unzip(chosen("TaxReturn-DE9.zip")).value(0).second)
+          .contains(
+              u"ReturnDataState/StateGeneralInformation/BusinessAddress/Address/USAddress/AddressLine1=" +
+              street));
+}
+
 // What the state receives electronically is what the paper return shows: the DE 9C XML's record
 // count and totals against the DE 9C pages of the same quarter's FilledInDE9.pdf.
 TEST_F(SampleDe9cFiles, TheXmlHoldsTheRecordsAndTotalsOfTheDe9cPdf) {
@@ -493,7 +591,8 @@ TEST_F(SampleDe9cFiles, TheXmlHoldsTheRecordsAndTotalsOfTheDe9cPdf) {
 
   createElectronicFile([this](states::ca::frmDE6Mag& d) {
     port->expectSaveFile(chosen("WageReport-DE9C.xml"));
-    port->expectMessage(QStringLiteral("File Successfully Created."));
+    port->expectMessage(QStringLiteral("File Successfully Created.\n\n%1\n%2")
+                            .arg(chosen("WageReport-DE9C.zip"), chosen("TaxReturn-DE9.zip")));
     press(d, "Command1");
     press(d, "Command3");
   });

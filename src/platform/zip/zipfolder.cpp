@@ -104,4 +104,15 @@ bool ZipWithShell(const QString& action, const QString& source, const QString& d
   return true;
 }
 
+bool writeZip(const QString& entryName, const QByteArray& content, const QString& destination,
+              QString* error) {
+  QString reason;
+  const std::optional<QByteArray> bytes = archiveOf(entryName.toUtf8(), content, reason);
+  if (!bytes) {
+    if (error) *error = QStringLiteral("%1: %2").arg(destination, reason);
+    return false;
+  }
+  return base::writeWholeFile(destination, *bytes, base::FileMode::OwnerOnly, error);
+}
+
 }  // namespace platform::zip

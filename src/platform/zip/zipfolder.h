@@ -21,4 +21,10 @@ namespace platform::zip {
 // is left as it was. Another action does nothing.
 bool ZipWithShell(const QString& action, const QString& source, const QString& destination);
 
+// The archive of one entry `entryName` holding `content`, written whole at `destination` (exactly
+// that name) readable by its owner only. False with the file and the system's message in `error`;
+// a file already there is then left as it was. Shows nothing.
+bool writeZip(const QString& entryName, const QByteArray& content, const QString& destination,
+              QString* error);
+
 }  // namespace platform::zip

@@ -5,6 +5,7 @@
 #include "base/msgport.h"
 #include "base/savefile.h"
 #include "platform/zip/zipfolder.h"
+#include "shell/ownfiles.h"
 #include "shell/programwindow.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
@@ -312,23 +313,21 @@ QString zipPathFor(const QString& chosenPath) {
   return QDir(info.path()).filePath(name + QStringLiteral(".zip"));
 }
 
+QStringList outputPathsFor(const QString& chosenPath, bool xml) {
+  if (!xml) return {chosenPath};
+  return {zipPathFor(chosenPath),
+          QDir(QFileInfo(chosenPath).path()).filePath(QStringLiteral("TaxReturn-DE9.zip"))};
+}
+
 std::optional<QString> protectedNameRefusal(const QString& chosenPath, bool xml) {
-  const QFileInfo chosen(chosenPath);
-  QStringList own = {QFileInfo(shell::IniFile).fileName(), QFileInfo(shell::WorkDbPath()).fileName()};
-  // The XML writers keep a copy named like the chosen file in the work folder, beside their own
-  // files there, wherever the chosen file is; the CSV is written only where it was asked for.
-  bool inWorkFolder = xml;
-  if (xml) {
-    own << QStringLiteral("TempDE-9C.xml") << QStringLiteral("TempDE-9.xml")
-        << QStringLiteral("TaxReturn-DE9.xml");
-  } else {
-    inWorkFolder = QDir(chosen.absolutePath()) == QDir(shell::WorkDir);
-  }
-  if (!inWorkFolder) return std::nullopt;
-  for (const QString& name : own) {
-    if (chosen.fileName().compare(name, Qt::CaseInsensitive) == 0) {
-      return QStringLiteral("\"%1\" is one of the program's own files. Please choose another name.")
-          .arg(chosen.fileName());
+  const QStringList workNames = {QStringLiteral("TempDE-9C.xml"), QStringLiteral("TempDE-9.xml"),
+                                 QStringLiteral("TaxReturn-DE9.xml")};
+  if (auto refusal = shell::ownFileRefusal(chosenPath, workNames)) return refusal;
+  for (const QString& path : outputPathsFor(chosenPath, xml)) {
+    if (shell::ownFileRefusal(path, workNames)) {
+      return QStringLiteral(
+                 "\"%1\" would replace one of the program's own files. Please choose another name.")
+          .arg(QFileInfo(path).fileName());
     }
   }
   return std::nullopt;
@@ -347,13 +346,13 @@ bool CreateXMLFile(const QString& path, const QString& title, const De9cEmployer
     return unexpected("CreateXMLFile", QString::fromUtf8(e.what()));
   }
 
-  const QString copy = QDir(shell::WorkDir).filePath(title);
-  const QString zip = zipPathFor(path);
-  QFile::remove(path);
-  QFile::remove(zip);
+  // The zip's entry carries the chosen name; the work folder keeps the document under its own name
+  // only, so no file there is replaced because of the name the user chose.
   QString error;
-  if (!saveWorkCopies(QStringLiteral("TempDE-9C.xml"), title, document, &error)) return fileFailed(error);
-  if (!platform::zip::ZipWithShell(QStringLiteral("ZIPFILE"), copy, zip)) return false;
+  if (!writeWhole(QDir(shell::WorkDir).filePath(QStringLiteral("TempDE-9C.xml")), document, &error) ||
+      !platform::zip::writeZip(title, document, zipPathFor(path), &error)) {
+    return fileFailed(error);
+  }
   return CreateDE9XMLFile(QDir(QFileInfo(path).path()).filePath(QStringLiteral("TaxReturn-DE9.xml")),
                           employer);
 }
@@ -366,16 +365,13 @@ bool CreateDE9XMLFile(const QString& path, const De9cEmployer& employer) {
   } catch (const std::exception& e) {
     return unexpected("CreateDE9XMLFile", QString::fromUtf8(e.what()));
   }
-  const QString zip = zipPathFor(path);
-  QFile::remove(path);
-  QFile::remove(zip);
-  const QString copy = QDir(shell::WorkDir).filePath(QStringLiteral("TaxReturn-DE9.xml"));
   QString error;
   if (!saveWorkCopies(QStringLiteral("TempDE-9.xml"), QStringLiteral("TaxReturn-DE9.xml"), document,
-                      &error)) {
+                      &error) ||
+      !platform::zip::writeZip(QStringLiteral("TaxReturn-DE9.xml"), document, zipPathFor(path), &error)) {
     return fileFailed(error);
   }
-  return platform::zip::ZipWithShell(QStringLiteral("ZIPFILE"), copy, zip);
+  return true;
 }
 
 bool CreateDE6MagFile(const QString& path) {

@@ -62,14 +62,20 @@ QByteArray de9cCsv(const QList<WageRow>& rows);
 // added when it has none; the folders of the path are left as they are.
 QString zipPathFor(const QString& chosenPath);
 
-// Whether a chosen path would write over one of the program's own files (the settings file, the
-// working database, the work-folder copies the XML writers make); the message to show then.
+// The files a choice writes: the CSV at the chosen path; for the XML, the DE 9C zip (zipPathFor)
+// and "TaxReturn-DE9.zip" beside it. Nothing is ever written under the chosen ".xml" name.
+QStringList outputPathsFor(const QString& chosenPath, bool xml);
+
+// Whether a choice would write over one of the program's own files (shell::ownFileRefusal, with
+// the work-folder files the XML writers keep), through any of the files it writes, whatever path
+// or link leads there; the message to show then.
 std::optional<QString> protectedNameRefusal(const QString& chosenPath, bool xml);
 
-// The XML choice: the DE 9C document zipped to zipPathFor(path), then the DE 9 return zipped to
-// "TaxReturn-DE9.zip" in the same folder. The work folder keeps "TempDE-9C.xml", the copy named like
-// the chosen file, "TempDE-9.xml" and "TaxReturn-DE9.xml". An empty HoursWages or a missing company
-// record is refused with "Unexpected Error has occured in CreateXMLFile. Try Again." and ContinueFlag
+// The XML choice: the DE 9C document zipped to zipPathFor(path) as an entry named `title`, then the
+// DE 9 return zipped to "TaxReturn-DE9.zip" in the same folder. A file at `path` itself is neither
+// written nor removed. The work folder keeps "TempDE-9C.xml", "TempDE-9.xml" and
+// "TaxReturn-DE9.xml". An empty HoursWages or a missing company record is refused with
+// "Unexpected Error has occured in CreateXMLFile. Try Again." and the reason, and ContinueFlag
 // "N"; nothing is written then.
 bool CreateXMLFile(const QString& path, const QString& title, const De9cEmployer& employer);
 // The DE 9 return alone (called by CreateXMLFile), into `path`'s folder as a zip.

@@ -17,6 +17,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace states::ca {
 
@@ -131,10 +133,13 @@ QLineEdit* frmDE6Mag::box(const char* name) const { return findChild<QLineEdit*>
 void frmDE6Mag::Form_Load() {
   const auto mainBox = [](const char* name) { return shell::mainWindowBoxText(QString::fromLatin1(name)); };
   box("Text1")->setText(mainBox("Text3"));
-  box("Text2")->setText(mainBox("Text6"));
   // The city line: the fourth line, or the third when the company has one street line (the fourth
-  // then holds a blank) - a second street line is no city, state and ZIP code.
+  // then holds a blank) - a second street line is no city, state and ZIP code, but part of the
+  // street address ("Suite 300").
   const QString fourth = mainBox("Text8").trimmed();
+  const QString secondStreet = fourth.isEmpty() ? QString() : mainBox("Text7").trimmed();
+  box("Text2")->setText(secondStreet.isEmpty() ? mainBox("Text6")
+                                               : mainBox("Text6").trimmed() + u' ' + secondStreet);
   const De9cEmployer split = splitThirdLine(fourth.isEmpty() ? mainBox("Text7") : fourth);
   box("Text3")->setText(split.city);
   box("Text4")->setText(split.state);
@@ -156,14 +161,11 @@ void frmDE6Mag::Command1_Click() {
     return;
   }
   const bool csv = findChild<QRadioButton*>(QStringLiteral("Option2"))->isChecked();
-  const base::FileDialogRequest request = csv ? base::FileDialogRequest{QStringLiteral("Create CSV File"),
-                                                                        QStringLiteral("DE9Wages.csv"),
-                                                                        QStringLiteral("CSV (*.csv)|*.csv"),
-                                                                        {}}
-                                              : base::FileDialogRequest{QStringLiteral("Create XML File"),
-                                                                        QStringLiteral("WageReport-DE9C.xml"),
-                                                                        QStringLiteral("XML (*.xml)|*.xml"),
-                                                                        {}};
+  const base::FileDialogRequest request =
+      csv ? base::FileDialogRequest{QStringLiteral("Create CSV File"), QStringLiteral("DE9Wages.csv"),
+                                    QStringLiteral("CSV (*.csv)|*.csv"), shell::WorkDir}
+          : base::FileDialogRequest{QStringLiteral("Create XML File"), QStringLiteral("WageReport-DE9C.xml"),
+                                    QStringLiteral("XML (*.xml)|*.xml"), shell::WorkDir};
   const auto backToProgramFolder = [] { QDir::setCurrent(shell::AppFolder); };
   const std::optional<QString> chosen = base::port().saveFileName(request);
   if (!chosen) {
@@ -180,16 +182,23 @@ void frmDE6Mag::Command1_Click() {
     const Hourglass hourglass;
     made = csv ? CreateDE6MagFile(*chosen) : CreateXMLFile(*chosen, QFileInfo(*chosen).fileName(), employer);
   }
-  // A writer that failed has said why.
-  if (made) base::msgBox(QStringLiteral("File Successfully Created."));
+  // A writer that failed has said why. The names written are said: the XML choice writes zips
+  // under names of its own.
+  if (made) {
+    QStringList written;
+    for (const QString& path : outputPathsFor(*chosen, !csv)) written << QDir::toNativeSeparators(path);
+    base::msgBox(QStringLiteral("File Successfully Created.\n\n") + written.join(u'\n'));
+  }
   backToProgramFolder();
 }
 
 void frmDE6Mag::Command3_Click() {
+  std::vector<std::pair<QString, QString>> entries;
   for (const Stored& s : kStored) {
     *s.variable = box(s.box)->text().trimmed();
-    shell::WriteSetting(QString::fromLatin1(s.key), *s.variable);
+    entries.emplace_back(QString::fromLatin1(s.key), *s.variable);
   }
+  shell::WriteSettings(entries);
   close();
 }
 

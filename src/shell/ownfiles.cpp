@@ -1,0 +1,55 @@
+#include "shell/ownfiles.h"
+
+#include "shell/settings.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+
+namespace shell {
+
+namespace {
+
+// A link to a link to ... stops somewhere: as many hops as the system itself follows.
+constexpr int kMostLinks = 40;
+
+QString canonicalFolder(const QString& folder) {
+  const QString canonical = QFileInfo(folder).canonicalFilePath();
+  return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) : canonical;
+}
+
+bool inside(const QString& path, const QString& folder) {
+  return !folder.isEmpty() && path.startsWith(folder + u'/');
+}
+
+}  // namespace
+
+QString resolvedOutputPath(const QString& path) {
+  QFileInfo info(path);
+  for (int hops = 0; info.isSymLink() && hops < kMostLinks; ++hops) info = QFileInfo(info.symLinkTarget());
+  return QDir(canonicalFolder(info.absolutePath())).filePath(info.fileName());
+}
+
+std::optional<QString> ownFileRefusal(const QString& chosenPath, const QStringList& workFolderNames) {
+  const QString target = resolvedOutputPath(chosenPath);
+  const auto refusal = [&chosenPath] {
+    return QStringLiteral("\"%1\" is one of the program's own files. Please choose another name.")
+        .arg(QFileInfo(chosenPath).fileName());
+  };
+  if (!AppFolder.isEmpty() && inside(target, canonicalFolder(AppFolder))) return refusal();
+  if (!IniFile.isEmpty() && target == resolvedOutputPath(IniFile)) return refusal();
+  if (WorkDir.isEmpty()) return std::nullopt;
+  const QString workFolder = canonicalFolder(WorkDir);
+  if (QFileInfo(target).absolutePath() != workFolder) return std::nullopt;
+  QStringList own = {QStringLiteral("BWK.mdb"),       QStringLiteral("Quillmate.mdb"),
+                     QStringLiteral("BWK.Ini"),       QStringLiteral("PayItems.xls"),
+                     QStringLiteral("PayItems.xlsx"), QStringLiteral("de8300.pdf"),
+                     QStringLiteral("webdisk.pdf"),   QStringLiteral("Quillmate.lock")};
+  own += workFolderNames;
+  const QString name = QFileInfo(target).fileName();
+  for (const QString& ownName : own) {
+    if (name.compare(ownName, Qt::CaseInsensitive) == 0) return refusal();
+  }
+  return std::nullopt;
+}
+
+}  // namespace shell
