@@ -274,6 +274,50 @@ TEST(De9cFiles, CsvLinesAsTheStateReadsThem) {
   EXPECT_TRUE(states::ca::de9cCsv({}).isEmpty());
 }
 
+// A line break in a name would end the wage record in the CSV and carry into the XML: both files
+// write line breaks, tabs and other control characters as blanks.
+TEST(De9cFiles, BreaksAndControlCharactersInNamesAreWrittenAsBlanks) {
+  QList<WageRow> rows = {row("123-45-6789", "Ann\nMarie", "\x01", "Lee\r\nJones", "100"),
+                         row("987-65-4321", "Bo\tB", " ", "", "50")};
+  rows[1].lastName = QString(QChar(QChar::LineSeparator));
+  EXPECT_EQ(states::ca::de9cCsv(rows), QByteArray("123456789,ANN MARIE,,LEE  JONES,100.00,100.00,21.25,S\r\n"
+                                                  "987654321,BO B,,,50.00,50.00,21.25,S\r\n"));
+  const QStringList doc = flatten(states::ca::de9cDocument({}, {}, rows));
+  const QString person = QStringLiteral("ReturnData/StateReturn/StateCombined/PayRoll/Employee/Employee/");
+  EXPECT_TRUE(doc.contains(person + u"FirstName=ANN MARIE"));
+  EXPECT_TRUE(doc.contains(person + u"LastName=LEE  JONES"));
+  EXPECT_TRUE(doc.contains(person + u"FirstName=BO B"));
+  EXPECT_TRUE(doc.filter(QStringLiteral("MiddleName")).isEmpty());
+}
+
+// The XML holds names as the agency's record takes them, never cut: a longer one is refused with
+// the employee's name.
+TEST(De9cFiles, NamesLongerThanTheWageRecordTakesAreRefused) {
+  const QString longest = QString(20, u'L');
+  EXPECT_EQ(
+      states::ca::nameLengthRefusal({row("1", "Fifteen-Letters", "M", longest.toLatin1().constData(), "1")}),
+      std::nullopt);
+  struct Case {
+    const char* name;
+    WageRow row;
+    const char* message;
+  };
+  const QByteArray huge(5000, 'A');
+  const Case cases[] = {
+      {"first name", row("1", "Sixteen-Letters!", "", "Lee", "1"),
+       "The first name of Sixteen-Letters! Lee has 16 characters; the DE 9C takes at most 15."},
+      {"last name of 5,000 letters", row("1", "Ann", "", huge.constData(), "1"),
+       "The last name of Ann AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA... has 5000 characters; "
+       "the DE 9C takes at most 20."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(states::ca::nameLengthRefusal({c.row}),
+              QString::fromLatin1(c.message) +
+                  QStringLiteral(" Please shorten it in QuickBooks and gather the data again."))
+        << c.name;
+  }
+}
+
 // A CSV reader for the read-back: quoted fields with doubled quotes, CR LF line ends.
 QList<QStringList> readCsv(const QString& text) {
   QList<QStringList> lines;

@@ -206,10 +206,10 @@ QByteArray de9cDocument(const De9cHeader& h, const WageTotals& t, const QList<Wa
     d.open(QStringLiteral("Employee"));
     d.element(QStringLiteral("SSN"), ssnDigits(r.ssn));
     d.open(QStringLiteral("Employee"));
-    d.element(QStringLiteral("FirstName"), r.firstName.toUpper());
-    const QString middle = r.middle.toUpper();
+    d.element(QStringLiteral("FirstName"), agencyText(r.firstName).toUpper());
+    const QString middle = agencyText(r.middle).toUpper();
     if (middle > QStringLiteral(" ")) d.element(QStringLiteral("MiddleName"), middle);
-    d.element(QStringLiteral("LastName"), r.lastName.toUpper());
+    d.element(QStringLiteral("LastName"), agencyText(r.lastName).toUpper());
     d.close();
     d.element(QStringLiteral("TotalWages"), amountText(r.grossWages));
     d.element(QStringLiteral("TaxableWages"), amountText(r.pitWages));
@@ -293,9 +293,9 @@ QByteArray de9cCsv(const QList<WageRow>& rows) {
     for (const QChar c : digits) numeric = numeric && c.isDigit();
     if (numeric) ssn = digits.rightJustified(9, u'0');
     const QStringList fields = {ssn,
-                                field(r.firstName.toUpper().left(15).trimmed()),
-                                field(r.middle.toUpper().left(15).trimmed()),
-                                field(r.lastName.toUpper().left(20).trimmed()),
+                                field(agencyText(r.firstName).toUpper().left(15).trimmed()),
+                                field(agencyText(r.middle).toUpper().left(15).trimmed()),
+                                field(agencyText(r.lastName).toUpper().left(20).trimmed()),
                                 amount(r.grossWages),
                                 amount(r.pitWages),
                                 amount(r.pitWithheld),
@@ -304,6 +304,41 @@ QByteArray de9cCsv(const QList<WageRow>& rows) {
     out += "\r\n";
   }
   return out;
+}
+
+QString agencyText(QString text) {
+  for (QChar& c : text) {
+    if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+      c = u' ';
+  }
+  return text;
+}
+
+std::optional<QString> nameLengthRefusal(const QList<WageRow>& rows) {
+  struct Part {
+    const char* what;
+    QString WageRow::*name;
+    qsizetype most;
+  };
+  static constexpr Part kParts[] = {{"first name", &WageRow::firstName, kDe9cFirstNameLength},
+                                    {"middle name", &WageRow::middle, kDe9cMiddleNameLength},
+                                    {"last name", &WageRow::lastName, kDe9cLastNameLength}};
+  for (const WageRow& r : rows) {
+    for (const Part& part : kParts) {
+      const qsizetype length = agencyText(r.*part.name).trimmed().size();
+      if (length <= part.most) continue;
+      // The name as the user knows it, shortened for the message when it is very long.
+      QString shown = agencyText(r.firstName + u' ' + r.lastName).simplified();
+      if (shown.size() > 60) shown = shown.left(57) + QStringLiteral("...");
+      return QStringLiteral(
+                 "The %1 of %2 has %3 characters; the DE 9C takes at most %4. Please shorten it "
+                 "in QuickBooks and gather the data again.")
+          .arg(QString::fromLatin1(part.what), shown)
+          .arg(length)
+          .arg(part.most);
+    }
+  }
+  return std::nullopt;
 }
 
 QString zipPathFor(const QString& chosenPath) {
@@ -341,7 +376,13 @@ bool CreateXMLFile(const QString& path, const QString& title, const De9cEmployer
     const WageTotals totals = wageTotals(db);
     // A quarter without employees has no wage detail to file.
     if (totals.employees == 0) return unexpected("CreateXMLFile", QStringLiteral("No wages were gathered."));
-    document = de9cDocument(header, totals, wageRows(db));
+    const QList<WageRow> rows = wageRows(db);
+    if (const std::optional<QString> refusal = nameLengthRefusal(rows)) {
+      base::msgBox(*refusal, base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
+      shell::ContinueFlag = QStringLiteral("N");
+      return false;
+    }
+    document = de9cDocument(header, totals, rows);
   } catch (const std::exception& e) {
     return unexpected("CreateXMLFile", QString::fromUtf8(e.what()));
   }

@@ -55,8 +55,22 @@ struct De9Figures {
 QByteArray de9cDocument(const De9cHeader& h, const WageTotals& t, const QList<WageRow>& rows);
 QByteArray de9Document(const De9cHeader& h, const De9Figures& f);
 // The CSV file: one line per row, eight fields, CR LF after each; a field holding a comma or a
-// quote is quoted.
+// quote is quoted. Line breaks, tabs and other control characters in a name are written as blanks
+// (agencyText), so a name never splits its wage record; the XML writes names the same way.
 QByteArray de9cCsv(const QList<WageRow>& rows);
+
+// The text with every control character (line breaks, tabs, NUL...) and the Unicode line and
+// paragraph separators written as a blank.
+QString agencyText(QString text);
+
+// The longest names the DE 9C takes (the agency's wage record: first and middle name 15 characters,
+// last name 20), counted after agencyText and trimming. The XML is refused with the employee's name
+// when a name is longer: it is never cut silently.
+inline constexpr qsizetype kDe9cFirstNameLength = 15;
+inline constexpr qsizetype kDe9cMiddleNameLength = 15;
+inline constexpr qsizetype kDe9cLastNameLength = 20;
+// The message for the first row whose name is longer than the DE 9C takes; nothing when all fit.
+std::optional<QString> nameLengthRefusal(const QList<WageRow>& rows);
 
 // The zip beside a chosen file name: its extension (".xml" in any case) replaced by ".zip", or ".zip"
 // added when it has none; the folders of the path are left as they are.
