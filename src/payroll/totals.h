@@ -162,7 +162,7 @@ extern Currency CaDiWages;      // SDI taxable wages (DIWages)
 extern Currency CaDiWages2;     // the second SDI wage amount of tax year 2000, quarters 2-4 (DIWages2)
 extern Currency CaPitWithheld;  // personal income tax withheld (PITWithheld)
 extern Currency CaUiRate;       // percent; set by the California readers, never summed or reset
-extern Currency CaEttRate;      // percent; likewise
+extern Currency CaEttRate;      // percent; likewise, and by the payroll-item step from the ETT item
 extern Currency CaDiRate;       // percent; likewise
 // "Y" once an annual California gathering has run in this run of the program: from then on the
 // California quarter reader also takes the lines of the wage, addition and deduction items.

@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/msgport.h"
 #include "base/text.h"
+#include "payroll/totals.h"
 #include "quickbooks/company.h"
 #include "shell/programwindow.h"
 #include "shell/selection.h"
@@ -28,7 +29,6 @@ std::int16_t SdiItemCount = 0;
 std::array<QString, kPayItemLimit + 1> PayItemNames;
 std::array<QString, kPayItemLimit + 1> PayItemTags;
 std::int16_t PayItemCount = 0;
-base::Currency CaEttRate;
 QString QbUiVersion;
 
 namespace {
@@ -67,9 +67,9 @@ void takeEttRate(const PayItemRecord& r, PayItemSource source) {
     throw PayItemLoadError("The rate \"" + r.amount.toStdString() + "\" of payroll item \"" +
                            r.name.toStdString() + "\" is not a number.");
   }
-  CaEttRate = *rate;
+  payroll::CaEttRate = *rate;
   if (shell::KeepMainRates == u"N")
-    shell::setMainWindowBoxText(kEttRateBox, base::invariantNumberText(CaEttRate));
+    shell::setMainWindowBoxText(kEttRateBox, base::invariantNumberText(payroll::CaEttRate));
 }
 
 bool isWageType(const QString& type) {
@@ -257,7 +257,6 @@ void resetPayItemState() {
   PayItemNames.fill(QString());
   PayItemTags.fill(QString());
   SwhItemCount = SdiItemCount = PayItemCount = 0;
-  CaEttRate = base::Currency();
 }
 
 }  // namespace quickbooks

@@ -83,9 +83,6 @@ extern std::array<QString, kPayItemLimit + 1> PayItemNames;
 extern std::array<QString, kPayItemLimit + 1> PayItemTags;
 extern std::int16_t PayItemCount;
 
-// The California training-tax rate, in percent, from the ETT item's amount.
-extern base::Currency CaEttRate;
-
 // CompanyEIN (company.h), set from the company record at each gathering, is replaced by the account
 // number of the "Federal" item when a list has one; it names the company's cached listing.
 

@@ -2,6 +2,7 @@
 // roads, and the cached listing at the next gathering.
 
 #include "itemroads_fixture.h"
+#include "payroll/totals.h"
 #include "platform/sheet/workbook.h"
 #include "support/case_name.h"
 
@@ -27,7 +28,7 @@ void expectSampleCompanyItems(const ItemRoads& t) {
   EXPECT_EQ(quickbooks::CaSdiItem, QStringLiteral("CA - Disability Employee"));
   EXPECT_EQ(quickbooks::CaSuiItem, QStringLiteral("CA - Unemployment Company"));
   EXPECT_EQ(quickbooks::CaEttItem, QStringLiteral("CA - Employee Training Tax"));
-  EXPECT_EQ(quickbooks::CaEttRate, base::Currency::fromRaw(1000));  // 0.1 %
+  EXPECT_EQ(payroll::CaEttRate, base::Currency::fromRaw(1000));  // 0.1 %
   EXPECT_EQ(quickbooks::SwhItemCount, 12);
   EXPECT_EQ(quickbooks::SdiItemCount, 3);
   EXPECT_EQ(t.payItemRow(QStringLiteral("CA - Unemployment Company")).section(u'|', 3, 5),

@@ -1,4 +1,5 @@
 #include "items_fixture.h"
+#include "payroll/totals.h"
 #include "support/case_name.h"
 
 namespace {
@@ -255,7 +256,7 @@ TEST_P(EttRate, GoesToTheVariableAndTheRateBox) {
   r.amount = QString::fromUtf8(c.amount);
   r.active = QStringLiteral("True");
   quickbooks::StorePayItem(r, c.source);
-  EXPECT_EQ(quickbooks::CaEttRate.toPlainString(), QString::fromUtf8(c.rate));
+  EXPECT_EQ(payroll::CaEttRate.toPlainString(), QString::fromUtf8(c.rate));
   EXPECT_EQ(window_.box("Text16"), QString::fromUtf8(c.box));
   EXPECT_EQ(payItemRows()[QStringLiteral("CA - Employee Training Tax")].section(u'|', 1, 1),
             QString::fromUtf8(c.amount));

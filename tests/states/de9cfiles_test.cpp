@@ -661,4 +661,33 @@ TEST_F(SampleDe9cFiles, TheXmlHoldsTheRecordsAndTotalsOfTheDe9cPdf) {
   EXPECT_EQ(total("TotalIncomeTaxWithheld"), Currency::parse(field(72, 2)).value());
 }
 
+// The training tax rate the payroll item carries reaches the DE 9 and its XML with the amount it
+// gives on the quarter's UI wages.
+TEST_F(SampleDe9cFiles, TheDe9AndItsXmlCarryThePayrollItemsTrainingTax) {
+  choose(52, 2025, 1);
+  pressGetPayrollData();
+  ASSERT_EQ(box("Text16")->text(), u".1") << "the payroll item's rate, as the main window shows it";
+  box("Text1")->setText(QStringLiteral("123-4567-8"));
+  viewForm();
+  ASSERT_TRUE(port->allUsed());
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_TRUE(pdf.LoadFromFile(shell::WorkDir + u"FilledInDE9.pdf"));
+  EXPECT_EQ(pdf.GetFormFieldValueByTitle(QStringLiteral("13-1")), u".10%");
+  EXPECT_EQ(pdf.GetFormFieldValueByTitle(QStringLiteral("14-1")), u"43.58");
+
+  createElectronicFile([this](states::ca::frmDE6Mag& d) {
+    port->expectSaveFile(chosen("WageReport-DE9C.xml"));
+    port->expectMessage(QStringLiteral("File Successfully Created."));
+    press(d, "Command1");
+    press(d, "Command3");
+  });
+  ASSERT_TRUE(port->allUsed());
+  const auto de9 = unzip(chosen("TaxReturn-DE9.zip"));
+  ASSERT_EQ(de9.size(), 1);
+  const QStringList f = flatten(de9[0].second);
+  EXPECT_TRUE(f.contains(u"ReturnDataState/StateAnnual/EmploymentTrainingTaxRate=0.00100"))
+      << f.join(u'\n').toStdString();
+  EXPECT_TRUE(f.contains(u"ReturnDataState/StateAnnual/EmploymentTrainingTaxesYear=43.58"));
+}
+
 }  // namespace
