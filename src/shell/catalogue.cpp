@@ -28,7 +28,7 @@ constexpr Report kCatalogue[kReportCount] = {
      .payments = PaymentItems::StateWithholding,
      .frame = F::Generic, .frameCaption = u"AL Quarterly Return of Income Tax Withholding"},
     {.code = C::AlA3, .title = u"Alabama A-3 Annual Reconciliation", .state = u"AL",
-     .traits = kAnnualReport | kYearBoxLaysOutYear | kEmployeeDetailsLocked | kPayments | kFigures |
+     .traits = kAnnualReport | kEmployeeDetailsLocked | kPayments | kFigures |
                kMonthlyLiabilities,
      .group = G::StateWithholding, .block = ImportBlock::StateWithholding,
      .payments = PaymentItems::StateWithholding,
@@ -54,14 +54,14 @@ constexpr Report kCatalogue[kReportCount] = {
      .traits = kUnemploymentEnd, .group = G::Unemployment,
      .frame = F::AzUc018, .frameCaption = u"UC018/20 Details"},
     {.code = C::CaDe6, .title = u"California DE-6", .state = u"CA",
-     .traits = kFilingDatesChecked | kNeedsCaWithholdingItem,
+     .traits = kFilingDatesChecked | kQuarterPeriod | kNeedsCaWithholdingItem,
      .road = GatheringRoad::CaliforniaJournal, .layout = PayrollLayout::TransactionQuarter,
      .frame = F::De6Quarterly, .frameCaption = u"DE-6 Details", .lastYear = 2010,
      .yearRefusal = u"The DE-6 Form is no longer used by the State of California for the year you have "
                     u"selected. Its been replaced by the quarterly DE-9. Please Select the DE-9.",
      .wageListSlots = 7},
     {.code = C::CaDe7, .title = u"California DE-7", .state = u"CA",
-     .traits = kAnnualReport | kYearFilingDates | kFilingDatesChecked | kYearBoxLaysOutYear |
+     .traits = kAnnualReport | kYearFilingDates | kFilingDatesChecked |
                kPaymentsThroughJanuary,
      .road = GatheringRoad::CaliforniaJournal, .layout = PayrollLayout::TransactionYear,
      .payments = PaymentItems::California, .frame = F::De6Annual, .frameCaption = u"DE-7 Details",
@@ -69,7 +69,7 @@ constexpr Report kCatalogue[kReportCount] = {
      .yearRefusal = u"The DE-7 Form is no longer used by the State of California for the year you have "
                     u"selected. Its been replaced by the quarterly DE-9 Form. Please Select the DE-9."},
     {.code = C::CaDe9, .title = u"California DE-9/DE-9C", .state = u"CA",
-     .traits = kNeedsCaWithholdingItem | kPaymentsThroughJanuary,
+     .traits = kFilingDatesChecked | kQuarterPeriod | kNeedsCaWithholdingItem | kPaymentsThroughJanuary,
      .road = GatheringRoad::CaliforniaJournal, .layout = PayrollLayout::TransactionQuarter,
      .payments = PaymentItems::California, .frame = F::De9Quarterly, .frameCaption = u"DE-9 Details",
      .firstYear = 2011,
@@ -83,7 +83,7 @@ constexpr Report kCatalogue[kReportCount] = {
      .traits = kEmployeeDetailsLocked | kImportEndStep, .block = ImportBlock::De88,
      .items = ItemRule::AllItems, .frame = F::De88},
     {.code = C::CaDe3Quarterly, .title = u"California DE-3 Quarterly Household", .state = u"CA",
-     .traits = kFilingDatesChecked | kNeedsCaWithholdingItem,
+     .traits = kFilingDatesChecked | kQuarterPeriod | kNeedsCaWithholdingItem,
      .road = GatheringRoad::CaliforniaJournal, .layout = PayrollLayout::TransactionQuarter,
      .frame = F::De6Quarterly, .frameCaption = u"DE-3 Quarterly Household Details", .wageListSlots = 4},
     {.code = C::CaDe3Annual, .title = u"California DE-3 Annual Household", .state = u"CA",
@@ -184,8 +184,8 @@ constexpr Report kCatalogue[kReportCount] = {
      .yearRefusal = u"This program only supports 940 form for years after 2005. Use 940-EZ.",
      .formName = u"940"},
     {.code = C::Federal941, .title = u"Federal 941", .state = u"All",
-     .traits = kEmployeeDetailsLocked | kFilingDatesChecked | kPayments | kFigures | kFiguresKeepGoing |
-               kFocusFrom | kDailyLiabilities,
+     .traits = kEmployeeDetailsLocked | kFilingDatesChecked | kQuarterPeriod | kPayments | kFigures |
+               kFiguresKeepGoing | kFocusFrom | kDailyLiabilities,
      .group = G::Federal, .block = ImportBlock::FederalQuarter, .payments = PaymentItems::Federal,
      .frame = F::Generic, .frameCaption = u"941 Details"},
     {.code = C::Federal943, .title = u"Federal 943/943-A Agriculture Tax Return", .state = u"All",

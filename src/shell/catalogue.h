@@ -168,8 +168,11 @@ enum ReportTrait : unsigned {
   kAnnualDelinquentDate = 1u << 2,
   // The date check also wants the quarter (unless whole-year) and the three filing dates.
   kFilingDatesChecked = 1u << 3,
-  // A typed year lays out the whole year as the spinner does.
-  kYearBoxLaysOutYear = 1u << 4,
+  // Period: one quarter of the tax year, the one chosen in the quarter list. From, To and the filing
+  // dates follow that quarter at every choice of report, year or quarter (all five empty while no
+  // quarter is chosen), and the date check refuses any other period, so the report never gathers
+  // other dates than the quarter its frame and form show.
+  kQuarterPeriod = 1u << 4,
   // "Edit Employee Details" is never enabled.
   kEmployeeDetailsLocked = 1u << 5,
   // Frame: the From box takes the focus once the frame is shown.

@@ -429,7 +429,6 @@ void Form1BWR::Form_Load() {
       base::endProgram();
       return;
     }
-    KeepDatesOnFirstClick = QStringLiteral("Y");
     KeepMainRates = QStringLiteral("N");
     Frame3->hide();
     for (base::MaskedDateBox* box : {MaskedEdit1, MaskedEdit2, MaskEdBox3, MaskEdBox4, MaskEdBox5}) {
@@ -513,8 +512,9 @@ void Form1BWR::Text10_LostFocus() {
   }
   SelectedYear = static_cast<std::int16_t>(*year);
   const Report& report = chosenReport();
-  if (report.has(kYearBoxLaysOutYear)) {
-    // A typed year lays out the year as the spinner does.
+  if (report.has(kWholeYear)) {
+    // A typed year lays out the year as the spinner does; the quarter a quarterly report left
+    // chosen in the list is not this report's period.
     setWholeYear(report.has(kYearFilingDates));
     QuarterDelinquentDate = annualDelinquentDate(SelectedYear);
   } else if (Combo1->currentIndex() >= 0) {
@@ -617,6 +617,7 @@ void Form1BWR::EditFields() {
   fields.from = MaskedEdit1->text();
   fields.to = MaskedEdit2->text();
   fields.quarterIndex = Combo1->currentIndex();
+  fields.year = SelectedYear;
   fields.quarterEnded = MaskEdBox3->text();
   fields.due = MaskEdBox4->text();
   fields.delinquent = MaskEdBox5->text();

@@ -191,6 +191,12 @@ class Form1BWR : public QWidget {
   // "View Form", and "Edit Employee Details" while allowed, follow the gathered-data test; the
   // test's result.
   bool enableForGatheredData();
+  // A report of one quarter: the dates of the quarter chosen in the list, or, with none chosen, all
+  // five date boxes empty and "Get Payroll Data" disabled.
+  void takeQuarterOrNone();
+  // The DE-6 frame's values that only a gathering for the chosen report and period fills (previous
+  // payments, rates, month counts) emptied.
+  void clearUngatheredDe6Values();
   void switchDe6ToAnnualLayout();
   void setShown(std::initializer_list<const char*> names, bool shown);
   void setControlsEnabled(std::initializer_list<const char*> names, bool enabled);

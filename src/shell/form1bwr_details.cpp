@@ -100,20 +100,14 @@ void Form1BWR::Combo2_Click() {
     Combo1->setEnabled(true);
     ShowDe6Details();
     Frame6->setEnabled(false);
-    if (KeepDatesOnFirstClick != u"N") {
-      // The report restored at start keeps the dates the load left.
-      KeepDatesOnFirstClick = QStringLiteral("N");
-    } else if (Combo1->currentIndex() >= 0) {
-      Combo1_Click();
-    } else {
-      for (base::MaskedDateBox* box : {MaskedEdit1, MaskedEdit2, MaskEdBox3, MaskEdBox4, MaskEdBox5}) {
-        box->setText(kEmptyDate);
-      }
-      Command3->setEnabled(false);
-    }
+    // Whatever report chose the dates before, the frame shows the chosen quarter and the
+    // gathering takes it.
+    takeQuarterOrNone();
     if (enableForGatheredData()) {
       showPayrollFound();
       showDe6MonthCounts();
+    } else {
+      clearUngatheredDe6Values();
     }
     return;
   }
@@ -129,7 +123,11 @@ void Form1BWR::Combo2_Click() {
     Frame6->setEnabled(false);
     control<QLabel>("Label18")->setText(QStringLiteral("Year Ended"));
     switchDe6ToAnnualLayout();
-    if (enableForGatheredData()) Frame6->setEnabled(true);
+    if (enableForGatheredData()) {
+      Frame6->setEnabled(true);
+    } else {
+      clearUngatheredDe6Values();
+    }
     return;
   }
 
@@ -137,9 +135,31 @@ void Form1BWR::Combo2_Click() {
   Text1->setEnabled(true);
   Text11->setEnabled(true);
   Combo1->setEnabled(true);
-  if (Combo1->currentIndex() >= 0 && !inGroup(code, ReportGroup::QuarterNotReapplied)) Combo1_Click();
+  if (report.has(kQuarterPeriod)) {
+    takeQuarterOrNone();
+  } else if (Combo1->currentIndex() >= 0 && !inGroup(code, ReportGroup::QuarterNotReapplied)) {
+    Combo1_Click();
+  }
   enableForGatheredData();
   applyReportRow(report);
+}
+
+void Form1BWR::takeQuarterOrNone() {
+  if (Combo1->currentIndex() >= 0) {
+    Combo1_Click();
+    return;
+  }
+  for (base::MaskedDateBox* box : {MaskedEdit1, MaskedEdit2, MaskEdBox3, MaskEdBox4, MaskEdBox5}) {
+    box->setText(kEmptyDate);
+  }
+  Command3->setEnabled(false);
+}
+
+void Form1BWR::clearUngatheredDe6Values() {
+  // Left by a gathering for another report or period (the 940's FUTA deposits as "Previous
+  // Payments"), they would pass for this report's own.
+  for (const char* name : {"Text14", "Text15", "Text16", "Text2", "Text4", "Text5"})
+    control<QLineEdit>(name)->clear();
 }
 
 bool Form1BWR::enableForGatheredData() {

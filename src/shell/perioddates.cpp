@@ -85,6 +85,13 @@ PeriodDates wholeYearDates(int year) {
 
 int quarterOf(const QDate& date) { return (date.month() - 1) / 3 + 1; }
 
+namespace {
+// "Second Quarter of 2025".
+QString quarterNameOf(const PeriodFields& f) {
+  return quarterNames().value(f.quarterIndex) + QStringLiteral(" of ") + yearText(f.year);
+}
+}  // namespace
+
 std::optional<FieldRefusal> checkPeriodFields(const PeriodFields& f) {
   const QString invalidDate = QStringLiteral("Invalid Date");
   const std::optional<QDate> from = base::parseUsDate(f.from);
@@ -120,10 +127,27 @@ std::optional<FieldRefusal> checkPeriodFields(const PeriodFields& f) {
       {f.due, u"Invalid Due Date. Format is MM/DD/YYYY", u"MaskEdBox4"},
       {f.delinquent, u"Invalid Delinquent Date. Format is MM/DD/YYYY", u"MaskEdBox5"},
   };
+  // The quarter list, the year and the dates can each be changed on their own; a report of one
+  // quarter goes on only while all of them name the same quarter.
+  const std::optional<PeriodDates> quarter =
+      report.has(kQuarterPeriod) ? quarterDates(f.quarterIndex + 1, f.year) : std::nullopt;
+  if (quarter && (base::trim(f.from) != quarter->from || base::trim(f.to) != quarter->to)) {
+    return FieldRefusal{report.titleText() + QStringLiteral(" is made for one quarter: From must be ") +
+                            quarter->from + QStringLiteral(" and To ") + quarter->to +
+                            QStringLiteral(" for the ") + quarterNameOf(f) +
+                            QStringLiteral(". Correct the dates, or choose the quarter again."),
+                        invalidDate, QStringLiteral("MaskedEdit1")};
+  }
   for (const auto& box : filing) {
     if (!base::isDate(box.text)) {
       return FieldRefusal{QString::fromUtf16(box.message), invalidDate, QString::fromUtf16(box.box)};
     }
+  }
+  // The frame's Quarter Ended is the date the form prints.
+  if (quarter && base::trim(f.quarterEnded) != quarter->to) {
+    return FieldRefusal{QStringLiteral("The Quarter Ended date must be ") + quarter->to +
+                            QStringLiteral(", the last day of the ") + quarterNameOf(f) + u'.',
+                        invalidDate, QStringLiteral("MaskEdBox3")};
   }
   return std::nullopt;
 }

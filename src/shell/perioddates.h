@@ -57,6 +57,7 @@ struct PeriodFields {
   QString quarterEnded;
   QString due;
   QString delinquent;
+  int year = 0;  // the tax year
 };
 
 // A refused check: the message, its title and the objectName of the box that gets the focus.
@@ -68,8 +69,10 @@ struct FieldRefusal {
 
 // The date check before a gathering or a report. From and To must hold dates (not for the
 // California DE-542, which picks vendors by its own options), and From must not be later than
-// To; the California DE-6, DE-7, DE-3 and Federal 941 reports also need a quarter (not the annual
-// DE-7 and DE-3) and the Quarter Ended, Due and Delinquent dates. Nothing when the fields pass.
+// To; the reports with kFilingDatesChecked also need a quarter (not the whole-year ones) and the
+// Quarter Ended, Due and Delinquent dates. A report of one quarter (kQuarterPeriod) needs From, To
+// and Quarter Ended to be exactly the chosen quarter of the year; the refusal names the dates it
+// wants. Nothing when the fields pass.
 std::optional<FieldRefusal> checkPeriodFields(const PeriodFields& fields);
 
 // Rewrites "MM/DD/YY" into the order of the probe text, which is January 31, 1999 as the system's

@@ -23,7 +23,6 @@ std::int16_t Month3Employees = 0;
 QString ContinueFlag;
 QString EditMode;
 QString XmlMode;
-QString KeepDatesOnFirstClick;
 QString KeepMainRates;
 
 const Report& chosenReport() { return reportOf(ChosenReport); }
@@ -50,7 +49,6 @@ void resetSelectionState() {
   ContinueFlag.clear();
   EditMode.clear();
   XmlMode.clear();
-  KeepDatesOnFirstClick.clear();
   KeepMainRates.clear();
 }
 

@@ -54,11 +54,10 @@ extern std::int16_t Month2Employees;
 extern std::int16_t Month3Employees;
 
 // Run flags the window sets.
-extern QString ContinueFlag;           // "N": a step failed, was refused or cancelled
-extern QString EditMode;               // "Y" around the View Form run of Edit Rates and Create XML
-extern QString XmlMode;                // "Y" around the View Form run of Create XML
-extern QString KeepDatesOnFirstClick;  // "Y" from the window's load to the first DE-6 choice
-extern QString KeepMainRates;          // "N" for the whole run
+extern QString ContinueFlag;   // "N": a step failed, was refused or cancelled
+extern QString EditMode;       // "Y" around the View Form run of Edit Rates and Create XML
+extern QString XmlMode;        // "Y" around the View Form run of Create XML
+extern QString KeepMainRates;  // "N" for the whole run
 
 void resetSelectionState();
 

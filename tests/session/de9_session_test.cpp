@@ -7,6 +7,7 @@
 #include "platform/pdfkit/pdfkit.h"
 #include "session_run.h"
 
+#include <QtCore/QMap>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlQuery>
 
@@ -113,6 +114,47 @@ TEST_F(Session, De9OfTheFirstQuarterOf2025ReadsBackFromThePdf) {
   EXPECT_EQ(field(72, 2), plain(pit));
   EXPECT_EQ(field(9, 1), plain(gross));
   EXPECT_EQ(field(17, 1), plain(pit));
+}
+
+// The quarter the DE 9 is made for is the one chosen, whatever report and period came before: the
+// second quarter chosen for the 941, then the 940's whole year, then the DE 9 gives the same DE 9 as
+// choosing the DE 9's second quarter straight away.
+TEST_F(Session, De9AfterTheWholeYearOfThe940IsTheQuarterChosen) {
+  const QStringList tail = {
+      QStringLiteral("report California DE-9/DE-9C"),
+      QStringLiteral("get-payroll-data"),
+      QStringLiteral("press OK"),  // "Accessing company file"
+      QStringLiteral("answer OK The program has gathered all the data."),
+      QStringLiteral("view-form"),
+  };
+  const auto de9Page = [&](const QStringList& script) {
+    QMap<QString, QString> fields;
+    const ToolRun r = run(script);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
+    platform::pdfkit::PdfKit pdf;
+    if (!pdf.LoadFromFile(workFile("FilledInDE9.pdf"))) {
+      ADD_FAILURE() << "no DE 9";
+      return fields;
+    }
+    for (int title = 1; title <= 26; ++title) {
+      const QString name = QStringLiteral("%1-1").arg(title);
+      fields[name] = pdf.GetFormFieldValueByTitle(name);
+    }
+    return fields;
+  };
+  const QMap<QString, QString> afterThe940 =
+      de9Page(QStringList{QStringLiteral("report Federal 941"), QStringLiteral("year 2025"),
+                          QStringLiteral("quarter 2"), QStringLiteral("report Federal 940")} +
+              tail);
+  EXPECT_EQ(afterThe940.value(QStringLiteral("1-1")), u"06/30/2025");
+  EXPECT_EQ(afterThe940.value(QStringLiteral("26-1")), u"2");
+
+  const QMap<QString, QString> straight =
+      de9Page(QStringList{QStringLiteral("report California DE-9/DE-9C"), QStringLiteral("year 2025"),
+                          QStringLiteral("quarter 2")} +
+              tail);
+  ASSERT_FALSE(straight.value(QStringLiteral("9-1")).isEmpty());
+  EXPECT_EQ(afterThe940, straight);
 }
 
 }  // namespace

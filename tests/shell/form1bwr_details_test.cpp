@@ -142,7 +142,6 @@ TEST_P(ReportChoice, ShowsItsFrameAndEnablesViewFormOnlyForTheGatheredData) {
   const ChoiceCase& c = GetParam();
   setYear(2025);
   pick(w->Combo1, 0);
-  shell::KeepDatesOnFirstClick = QStringLiteral("N");  // not the report restored at start
   const QString from = QStringLiteral("01/01/2025");
   const QString to = c.wholeYear ? QStringLiteral("12/31/2025") : QStringLiteral("03/31/2025");
   shell::GatheredFrom = from;
@@ -270,17 +269,10 @@ TEST_F(De6Frame, DE7LaysOutTheTaxYearWithTheDelinquentDateOffTheWeekend) {
   }
 }
 
-TEST_F(De6Frame, KeepsTheDatesOfTheLoadOnceThenFollowsTheQuarter) {
+TEST_F(De6Frame, FollowsTheChosenQuarterAndNoTypedPeriod) {
   typeAndLeave(w->MaskedEdit1, QStringLiteral("04012025"));
   typeAndLeave(w->MaskedEdit2, QStringLiteral("06302025"));
-  ASSERT_EQ(shell::KeepDatesOnFirstClick, QStringLiteral("Y"));
-  const QStringList before = dates();
-  pickReport(1);  // as the report restored at start
-  EXPECT_EQ(dates(), before);
-  EXPECT_EQ(shell::KeepDatesOnFirstClick, QStringLiteral("N"));
-  EXPECT_TRUE(w->Command3->isEnabled());
-
-  pickReport(1);  // again, with no quarter chosen: every date box is emptied
+  pickReport(1);  // no quarter chosen: every date box is emptied
   EXPECT_EQ(dates(), strings({"__/__/____", "__/__/____", "__/__/____", "__/__/____", "__/__/____"}));
   EXPECT_FALSE(w->Command3->isEnabled());
 
@@ -290,10 +282,48 @@ TEST_F(De6Frame, KeepsTheDatesOfTheLoadOnceThenFollowsTheQuarter) {
   EXPECT_EQ(dates(), strings({"04/01/2025", "06/30/2025", "06/30/2025", "07/01/2025", "07/31/2025"}));
 }
 
+// The frame shows only what a gathering for the chosen report and period found: the previous
+// payments a 940 gathering read (its FUTA deposits) are not the DE-9's.
+TEST_F(De6Frame, ShowsNoValueTheChosenReportHasNotGathered) {
+  setYear(2025);
+  pick(w->Combo1, 0);
+  const QStringList gathered = strings({"Text14", "Text15", "Text16", "Text2", "Text4", "Text5"});
+  const auto leftByAGathering = [&] {
+    for (const QString& name : gathered) w->findChild<QLineEdit*>(name)->setText(QStringLiteral("1218"));
+  };
+  const auto shown = [&] {
+    QStringList texts;
+    for (const QString& name : gathered) texts << w->findChild<QLineEdit*>(name)->text();
+    return texts;
+  };
+  pickReport(51);
+  shell::GatheredFrom = QStringLiteral("01/01/2025");
+  shell::GatheredTo = QStringLiteral("12/31/2025");
+  shell::GatheredReport = QStringLiteral("Federal 940");
+  leftByAGathering();
+  pickReport(52);
+  EXPECT_EQ(shown(), strings({"", "", "", "", "", ""}));
+
+  leftByAGathering();
+  pickReport(44);  // the annual layout shows the payments and the rates
+  EXPECT_EQ(shown(), strings({"", "", "", "", "", ""}));
+
+  // The DE-9's own gathering keeps them, the month counts as counted.
+  pickReport(52);
+  shell::GatheredFrom = QStringLiteral("01/01/2025");
+  shell::GatheredTo = QStringLiteral("03/31/2025");
+  shell::GatheredReport = QStringLiteral("California DE-9/DE-9C");
+  shell::Month1Employees = 3;
+  shell::Month2Employees = 4;
+  shell::Month3Employees = 5;
+  leftByAGathering();
+  pickReport(52);
+  EXPECT_EQ(shown(), strings({"1218", "1218", "1218", "3", "4", "5"}));
+}
+
 TEST_F(De6Frame, ForTheGatheredDataShowsTheMonthCountsAndWhetherPayrollWasFound) {
   setYear(2025);
   pick(w->Combo1, 0);
-  shell::KeepDatesOnFirstClick = QStringLiteral("N");
   shell::GatheredFrom = QStringLiteral("01/01/2025");
   shell::GatheredTo = QStringLiteral("03/31/2025");
   shell::GatheredReport = QStringLiteral("California DE-6");

@@ -16,6 +16,7 @@
 #include "shell/commands.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
+#include "support/case_name.h"
 #include "support/scripted_port.h"
 #include "support/test_env.h"
 
@@ -90,7 +91,6 @@ TEST_F(MainWindow, LoadsWithTheCurrentYearTheListsAndNothingChosen) {
   EXPECT_FALSE(w->Frame6->isVisible());
   EXPECT_FALSE(w->Command3->isEnabled());
   EXPECT_FALSE(w->Command1->isEnabled());
-  EXPECT_EQ(shell::KeepDatesOnFirstClick, QStringLiteral("Y"));
   EXPECT_EQ(shell::KeepMainRates, QStringLiteral("N"));
 
   // The spinner's first change only armed it: the year stayed, the focus is on the report list.
@@ -449,6 +449,102 @@ TEST_F(MainWindow, TheRegisteredPdfReaderBecomesTheReaderSettingOnlyWhileNoneIsS
   EXPECT_EQ(shell::AcrobatPath, QStringLiteral("/usr/bin/evince"));
   EXPECT_EQ(setting("acroread"), QStringLiteral("/usr/bin/evince"));
 }
+
+// What a user does to the period, one step at a time.
+struct PeriodStep {
+  enum Kind { Report, Quarter, Year, SpinnerUp, From } kind;
+  int value = 0;
+  const char* text = nullptr;
+};
+PeriodStep report(int code) { return {PeriodStep::Report, code}; }
+PeriodStep quarter(int q) { return {PeriodStep::Quarter, q}; }
+PeriodStep year(int y) { return {PeriodStep::Year, y}; }
+PeriodStep spinnerUp() { return {PeriodStep::SpinnerUp}; }
+PeriodStep typeFrom(const char* digits) { return {PeriodStep::From, 0, digits}; }
+
+struct PeriodCase {
+  const char* text;
+  std::vector<PeriodStep> steps;
+  QStringList period;   // From, To, and for a report of one quarter Quarter Ended
+  const char* refusal;  // the date check's message; nullptr: the dates pass
+};
+
+class PeriodSequence : public MainWindow, public ::testing::WithParamInterface<PeriodCase> {
+ protected:
+  void take(const PeriodStep& s) {
+    switch (s.kind) {
+      case PeriodStep::Report:
+        leave();  // the list is clicked: whatever box had the focus is left first
+        pickReport(s.value);
+        break;
+      case PeriodStep::Quarter:
+        pick(w->Combo1, s.value - 1);
+        break;
+      case PeriodStep::Year:
+        setYear(s.value);
+        break;
+      case PeriodStep::SpinnerUp:
+        w->VScroll1->findChild<QToolButton*>(QStringLiteral("up"))->click();
+        break;
+      case PeriodStep::From:
+        typeAndLeave(w->MaskedEdit1, QString::fromLatin1(s.text));
+        break;
+    }
+  }
+};
+
+// Whatever was chosen before, the period a report gathers is the one its rule gives: a report of
+// one quarter shows and takes exactly the chosen quarter of the year (or nothing, with no quarter
+// chosen), a whole-year report the whole year.
+TEST_P(PeriodSequence, ThePeriodFollowsTheReportsRule) {
+  const PeriodCase& c = GetParam();
+  for (const PeriodStep& step : c.steps) take(step);
+  QStringList shown = {text("MaskedEdit1"), text("MaskedEdit2"), text("MaskEdBox3")};
+  shown = shown.mid(0, c.period.size());
+  EXPECT_EQ(shown, c.period);
+  EXPECT_EQ(w->Command3->isEnabled(), c.period[0] != u"__/__/____");
+  if (c.refusal) port->expectMessage(QString::fromLatin1(c.refusal), base::Answer::Ok);
+  w->EditFields();
+  EXPECT_EQ(shell::ContinueFlag, c.refusal ? u"N" : u"Y");
+}
+
+const PeriodCase kPeriodCases[] = {
+    {"quarterly after annual keeps the quarter chosen before",
+     {year(2025), report(20), quarter(2), report(51), report(52)},
+     {"04/01/2025", "06/30/2025", "06/30/2025"},
+     nullptr},
+    {"quarterly after annual with no quarter chosen has no period",
+     {year(2025), report(50), report(52)},
+     {"__/__/____", "__/__/____", "__/__/____"},
+     "Invalid From Date. Format is MM/DD/YYYY"},
+    {"the 941 after the 944 with no quarter chosen has no period",
+     {year(2025), report(50), report(20)},
+     {"__/__/____", "__/__/____", "__/__/____"},
+     "Invalid From Date. Format is MM/DD/YYYY"},
+    {"annual after quarterly",
+     {year(2025), report(52), quarter(3), report(51)},
+     {"01/01/2025", "12/31/2025"},
+     nullptr},
+    {"a typed year lays out an annual report's whole year",
+     {year(2025), report(20), quarter(2), report(51), year(2024)},
+     {"01/01/2024", "12/31/2024"},
+     nullptr},
+    {"a year typed in between moves the quarter",
+     {year(2025), report(20), quarter(2), report(51), year(2024), report(52)},
+     {"04/01/2024", "06/30/2024", "06/30/2024"},
+     nullptr},
+    {"a year spun in between moves the quarter",
+     {year(2025), report(20), quarter(1), report(50), spinnerUp(), report(52)},
+     {"01/01/2026", "03/31/2026", "03/31/2026"},
+     nullptr},
+    {"a typed From outside the chosen quarter is refused",
+     {year(2025), report(52), quarter(2), typeFrom("01012025")},
+     {"01/01/2025", "06/30/2025", "03/31/2025"},
+     "California DE-9/DE-9C is made for one quarter: From must be 04/01/2025 and To 06/30/2025 for the "
+     "Second Quarter of 2025. Correct the dates, or choose the quarter again."},
+};
+INSTANTIATE_TEST_SUITE_P(MainWindow, PeriodSequence, ::testing::ValuesIn(kPeriodCases),
+                         test::NameByFirstField());
 
 // Every caption fits its control in the fonts the layout was drawn with, and a picture of the
 // window is left in the build folder for a person to look at.

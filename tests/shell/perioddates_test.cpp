@@ -105,8 +105,8 @@ struct CheckCase {
 PeriodFields fields(int code, const char* from, const char* to, int quarter = 0,
                     const char* ended = "03/31/2025", const char* due = "04/01/2025",
                     const char* delinquent = "04/30/2025") {
-  return {shell::ReportCode{code},    QString::fromLatin1(from), QString::fromLatin1(to),        quarter,
-          QString::fromLatin1(ended), QString::fromLatin1(due),  QString::fromLatin1(delinquent)};
+  return {shell::ReportCode{code},    QString::fromLatin1(from), QString::fromLatin1(to),         quarter,
+          QString::fromLatin1(ended), QString::fromLatin1(due),  QString::fromLatin1(delinquent), 2025};
 }
 
 constexpr const char* kEmpty = "__/__/____";
@@ -155,7 +155,22 @@ INSTANTIATE_TEST_SUITE_P(
                   u"Invalid Due Date. Format is MM/DD/YYYY", u"MaskEdBox4"},
         CheckCase{"DE-3 annual Delinquent",
                   fields(44, "01/01/2025", "12/31/2025", -1, "12/31/2025", "01/01/2026", kEmpty),
-                  u"Invalid Delinquent Date. Format is MM/DD/YYYY", u"MaskEdBox5"}),
+                  u"Invalid Delinquent Date. Format is MM/DD/YYYY", u"MaskEdBox5"},
+        CheckCase{"941 dates of another quarter", fields(20, "04/01/2025", "06/30/2025"),
+                  u"Federal 941 is made for one quarter: From must be 01/01/2025 and To 03/31/2025 for the "
+                  u"First Quarter of 2025. Correct the dates, or choose the quarter again.",
+                  u"MaskedEdit1"},
+        CheckCase{"DE-9 whole year",
+                  fields(52, "01/01/2025", "12/31/2025", 1, "06/30/2025", "07/01/2025", "07/31/2025"),
+                  u"California DE-9/DE-9C is made for one quarter: From must be 04/01/2025 and To 06/30/2025 "
+                  u"for the Second Quarter of 2025. Correct the dates, or choose the quarter again.",
+                  u"MaskedEdit1"},
+        CheckCase{"DE-9 Quarter Ended of another quarter",
+                  fields(52, "01/01/2025", "03/31/2025", 0, "06/30/2025"),
+                  u"The Quarter Ended date must be 03/31/2025, the last day of the First Quarter of 2025.",
+                  u"MaskEdBox3"},
+        CheckCase{"DE-9 no quarter", fields(52, "01/01/2025", "03/31/2025", -1), u"Please select Quarter",
+                  u"Combo1"}),
     test::NameByFirstField{});
 
 struct FixingCase {
