@@ -339,7 +339,13 @@ void frmQBOpt::Command3_Click() {
   closeAndShowMainWindow();
 }
 
-void frmQBOpt::Command4_Click() { platform::desktop::readerDesktop().openFolder(QDir(WorkDir).path()); }
+void frmQBOpt::Command4_Click() {
+  const QString folder = QDir(WorkDir).path();
+  if (platform::desktop::readerDesktop().openFolder(folder)) return;
+  base::msgBox(QStringLiteral("No file manager could show the work folder. It is\n") +
+                   QDir::toNativeSeparators(folder),
+               base::Buttons::Ok, QStringLiteral("Open Work Dir"), base::Icon::Exclamation);
+}
 
 void frmQBOpt::closeAndShowMainWindow() {
   close();

@@ -27,7 +27,8 @@
 //     dialog stays open and usable. Otherwise the dialog is hidden, the listing is made through the
 //     accounting package's window (MainWindowCommands::loadPayrollItems), the database is closed,
 //     the dialog closes and the main window comes to the front. The typed options are not saved.
-//   "Open Work Dir" (Command4): the work folder in the desktop's file manager; nothing is reported.
+//   "Open Work Dir" (Command4): the work folder in the desktop's file manager; without one, the
+//     user is told so, with the folder's path.
 
 #include <QtWidgets/QWidget>
 #include <span>

@@ -19,15 +19,20 @@ std::function<void(const QString&)>& readerPathShown() {
   return hook;
 }
 
-// Asks the user for the reader program; the empty text when they cancel or choose nothing.
-QString locateReader() {
-  base::msgBox(QStringLiteral(
-      "Program needs to locate the Adobe Reader program on your system. Hit OK to continue and locate a file "
-      "called AcroRd32.exe. It should be in the folder C:\\Program Files\\Adobe\\Reader xx.x\\Reader\\ "
-      "depending "
-      "on your version of Reader."));
+// The desktop has no PDF viewer: tells the user where the form was saved and asks for the program
+// that shows PDF files; the empty text when they cancel or choose nothing.
+QString locateReader(const QString& document) {
+  if (base::msgBox(QStringLiteral("No PDF viewer is set up on this desktop, so the form cannot be shown. It "
+                                  "was saved as\n") +
+                       QDir::toNativeSeparators(document) +
+                       QStringLiteral("\n\nClick OK to choose the program that shows PDF files (Debian: "
+                                      "\"sudo apt install evince\" installs one), or Cancel to open the "
+                                      "file yourself."),
+                   base::Buttons::OkCancel, QStringLiteral("PDF Viewer Not Found")) != base::Answer::Ok) {
+    return QString();
+  }
   base::FileDialogRequest request;
-  request.title = QStringLiteral("Select Adobe Reader or Acrobat");
+  request.title = QStringLiteral("Select the PDF viewer");
   request.filter = readerProgramFilter();
   const auto chosen = base::port().openFileName(request);
   return chosen ? chosen->trimmed() : QString();
@@ -71,17 +76,22 @@ void OpenFilledPDF(const QString& fileName) {
   QString reader = AcrobatPath;
   if (reader.isEmpty()) reader = desktop.registeredPdfReader();
   if (reader.isEmpty()) {
-    reader = locateReader();
+    reader = locateReader(document);
     if (reader.isEmpty()) return;
     StoreSetting(QStringLiteral("acroread"), reader);
     if (readerPathShown()) readerPathShown()(reader);
   }
-  if (!desktop.startProgram(reader, {document})) desktop.openFolder(workDir.path());
+  if (desktop.startProgram(reader, {document})) return;
+  // The file is there; the folder that holds it is the next best thing to show.
+  const bool folderShown = desktop.openFolder(workDir.path());
+  base::msgBox(QStringLiteral("The PDF viewer ") + QDir::toNativeSeparators(reader) +
+                   QStringLiteral(" could not be started. The form was saved as\n") +
+                   QDir::toNativeSeparators(document) +
+                   (folderShown ? QStringLiteral("\nIts folder is shown.") : QString()),
+               base::Buttons::Ok, QStringLiteral("PDF Viewer Not Started"), base::Icon::Exclamation);
 }
 
-QString readerProgramFilter() {
-  return QStringLiteral("Adobe Reader|acrord32.exe|Adobe Acrobat|acrobat.exe|All programs|*");
-}
+QString readerProgramFilter() { return QStringLiteral("All programs|*"); }
 
 void setReaderPathShownHook(std::function<void(const QString&)> hook) { readerPathShown() = std::move(hook); }
 

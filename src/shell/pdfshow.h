@@ -33,15 +33,15 @@ void CheckAcrobat();
 //  2. Every other file of the work folder matching "FilledIn*.pdf" is deleted (names compared
 //     without regard to case, so the page files of a multi-page return go too; a file that
 //     cannot be deleted stays). A name that is not a filled return deletes them all.
-//  3. The reader is AcrobatPath (setting "acroread"), else the desktop's registered PDF reader.
-//     With neither, the user is told "Program needs to locate the Adobe Reader program ..." and
-//     picks it in an open-file dialog titled "Select Adobe Reader or Acrobat"; Cancel ends the
-//     call quietly (the setting stays empty and the next call asks again); a choice is stored
-//     at once in AcrobatPath and "acroread", and shown in the Report Options dialog through the
-//     hook below.
+//  3. The reader is AcrobatPath (setting "acroread"), else the desktop's PDF viewer (the xdg
+//     default). With neither, the user is told that the desktop has no PDF viewer and where the
+//     form was saved, and may pick a program in an open-file dialog titled "Select the PDF
+//     viewer"; Cancel (of the message or the dialog) ends the call (the setting stays empty and
+//     the next call asks again); a choice is stored at once in AcrobatPath and "acroread", and
+//     shown in the Report Options dialog through the hook below.
 //  4. The reader is started with the document's full path as its own argument (a path with
-//     blanks arrives whole); when it cannot be started, the work folder is opened instead.
-// Nothing after step 1 shows an error.
+//     blanks arrives whole); when it cannot be started, the work folder is opened instead and the
+//     user is told that the viewer did not start and where the form was saved.
 void OpenFilledPDF(const QString& fileName);
 
 // The Report Options dialog (frmQBOpt) shows the reader path in its box Text16 and installs this
@@ -49,8 +49,7 @@ void OpenFilledPDF(const QString& fileName);
 // (loaded, hidden or open) shows and repaints the new path. Empty: no dialog.
 void setReaderPathShownHook(std::function<void(const QString& path)> hook);
 
-// The choices of the open-file dialog that locates the reader: the two Adobe programs, and any
-// program, since on this platform the reader is rarely an .exe.
+// The choices of the open-file dialog that locates the reader: any program.
 QString readerProgramFilter();
 
 // AcrobatBusy back to "N" and no hook; tests call it.

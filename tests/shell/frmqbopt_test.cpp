@@ -245,10 +245,12 @@ TEST_F(ReportOptions, TheDesktopsRegisteredReaderIsAcceptedToo) {
 
 TEST_F(ReportOptions, AReaderLocatedWhileShowingAPdfAppearsInTheDialog) {
   shell::installReportOptions();
-  port->expectMessage(QStringLiteral(
-      "Program needs to locate the Adobe Reader program on your system. Hit OK to continue and "
-      "locate a file called AcroRd32.exe. It should be in the folder C:\\Program "
-      "Files\\Adobe\\Reader xx.x\\Reader\\ depending on your version of Reader."));
+  port->expectMessage(
+      QStringLiteral(
+          "No PDF viewer is set up on this desktop, so the form cannot be shown. It was saved as\n") +
+      QDir::toNativeSeparators(shell::WorkDir + u"FilledIn941.pdf") +
+      QStringLiteral("\n\nClick OK to choose the program that shows PDF files (Debian: \"sudo apt install "
+                     "evince\" installs one), or Cancel to open the file yourself."));
   port->expectOpenFile(QStringLiteral("/usr/bin/evince"));
   shell::OpenFilledPDF(QStringLiteral("FilledIn941.pdf"));
   ASSERT_TRUE(base::Form<frmQBOpt>::loaded());
@@ -256,10 +258,17 @@ TEST_F(ReportOptions, AReaderLocatedWhileShowingAPdfAppearsInTheDialog) {
   EXPECT_EQ(base::Form<frmQBOpt>::peek()->Text16->text(), QStringLiteral("/usr/bin/evince"));
 }
 
-TEST_F(ReportOptions, OpenWorkDirShowsTheWorkFolder) {
+TEST_F(ReportOptions, OpenWorkDirShowsTheWorkFolderOrSaysWhereItIs) {
   open();
   click("Command4");
   EXPECT_EQ(desktop.openedFolders, QStringList({QDir(shell::WorkDir).path()}));
+
+  desktop.folderOpens = false;  // no file manager on this desktop
+  port->expectMessage(QStringLiteral("No file manager could show the work folder. It is\n") +
+                          QDir::toNativeSeparators(QDir(shell::WorkDir).path()),
+                      base::Answer::Ok, QStringLiteral("Open Work Dir"));
+  click("Command4");
+  EXPECT_TRUE(port->allUsed());
 }
 
 // Load Payroll Items: the question, the working database around the listing, and the dialog left

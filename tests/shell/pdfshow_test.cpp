@@ -18,12 +18,15 @@ namespace {
 const QString kBusyMessage = QStringLiteral(
     "Acrobat Reader is running. Please exit Acrobat Reader so Quillmate for QuickBooks can display your "
     "form. ");
-const QString kLocateMessage = QStringLiteral(
-    "Program needs to locate the Adobe Reader program on your system. Hit OK to continue and locate a file "
-    "called "
-    "AcroRd32.exe. It should be in the folder C:\\Program Files\\Adobe\\Reader xx.x\\Reader\\ depending on "
-    "your "
-    "version of Reader.");
+// What the user is told when the desktop has no PDF viewer: where the form is.
+QString locateMessage(const QString& document) {
+  return QStringLiteral(
+             "No PDF viewer is set up on this desktop, so the form cannot be shown. It was saved as\n") +
+         QDir::toNativeSeparators(shell::WorkDir + document) +
+         QStringLiteral(
+             "\n\nClick OK to choose the program that shows PDF files (Debian: \"sudo apt install "
+             "evince\" installs one), or Cancel to open the file yourself.");
+}
 
 std::vector<std::string> filesIn(const QString& folder) {
   std::vector<std::string> names;
@@ -151,15 +154,14 @@ TEST_F(PdfShowTest, WithoutASettingTheRegisteredReaderOpensTheFile) {
 TEST_F(PdfShowTest, UnknownReaderIsAskedForOnceAndStored) {
   QString shown;
   shell::setReaderPathShownHook([&](const QString& path) { shown = path; });
-  port_.expectMessage(kLocateMessage);
+  port_.expectMessage(locateMessage(QStringLiteral("FilledIn940.pdf")));
   port_.expectOpenFile(QStringLiteral("  /usr/bin/evince "));
   shell::OpenFilledPDF(QStringLiteral("FilledIn940.pdf"));
 
   ASSERT_EQ(port_.fileDialogs().size(), 1U);
-  EXPECT_EQ(port_.fileDialogs()[0].title, QStringLiteral("Select Adobe Reader or Acrobat"));
+  EXPECT_EQ(port_.fileDialogs()[0].title, QStringLiteral("Select the PDF viewer"));
   EXPECT_TRUE(port_.fileDialogs()[0].fileName.isEmpty());
-  EXPECT_TRUE(
-      port_.fileDialogs()[0].filter.startsWith(u"Adobe Reader|acrord32.exe|Adobe Acrobat|acrobat.exe"));
+  EXPECT_EQ(port_.fileDialogs()[0].filter, u"All programs|*") << "no Windows program names to look for";
   EXPECT_EQ(shell::AcrobatPath, QStringLiteral("/usr/bin/evince"));
   EXPECT_EQ(shown, QStringLiteral("/usr/bin/evince")) << "the Report Options dialog is told";
   QFile ini(shell::IniFile);
@@ -173,25 +175,37 @@ TEST_F(PdfShowTest, UnknownReaderIsAskedForOnceAndStored) {
 }
 
 TEST_F(PdfShowTest, CancelledReaderChoiceOpensNothingAndAsksAgainNextTime) {
-  for (int call = 0; call < 2; ++call) {
-    port_.expectMessage(kLocateMessage);
-    port_.expectOpenFile(std::nullopt);
-    shell::OpenFilledPDF(QStringLiteral("FilledIn941.pdf"));
-  }
+  touch(QStringLiteral("FilledIn941.pdf"));
+  // Cancel of the message, then of the file dialog: the form stays where the message said.
+  port_.expectMessage(locateMessage(QStringLiteral("FilledIn941.pdf")), base::Answer::Cancel);
+  shell::OpenFilledPDF(QStringLiteral("FilledIn941.pdf"));
+  port_.expectMessage(locateMessage(QStringLiteral("FilledIn941.pdf")));
+  port_.expectOpenFile(std::nullopt);
+  shell::OpenFilledPDF(QStringLiteral("FilledIn941.pdf"));
+  EXPECT_TRUE(port_.allUsed());
+  EXPECT_TRUE(QFile::exists(shell::WorkDir + u"FilledIn941.pdf"));
   EXPECT_TRUE(shell::AcrobatPath.isEmpty());
   EXPECT_FALSE(QFile::exists(shell::IniFile));
   EXPECT_TRUE(desktop_.starts.empty());
   EXPECT_TRUE(desktop_.openedFolders.empty());
 }
 
-TEST_F(PdfShowTest, ReaderThatWillNotStartOpensTheWorkFolderQuietly) {
+TEST_F(PdfShowTest, ReaderThatWillNotStartOpensTheWorkFolderAndSaysWhereTheFormIs) {
   shell::AcrobatPath = QStringLiteral("/no/longer/there/acroread");
   desktop_.startSucceeds = false;
-  shell::OpenFilledPDF(QStringLiteral("FilledIn941.pdf"));
-  EXPECT_EQ(desktop_.starts.size(), 1U);
-  ASSERT_EQ(desktop_.openedFolders.size(), 1);
+  const QString saved = QDir::toNativeSeparators(shell::WorkDir + u"FilledIn941.pdf");
+  for (const bool folderOpens : {true, false}) {
+    desktop_.folderOpens = folderOpens;
+    port_.expectMessage(QStringLiteral("The PDF viewer /no/longer/there/acroread could not be started. The "
+                                       "form was saved as\n") +
+                            saved + (folderOpens ? QStringLiteral("\nIts folder is shown.") : QString()),
+                        base::Answer::Ok, QStringLiteral("PDF Viewer Not Started"));
+    shell::OpenFilledPDF(QStringLiteral("FilledIn941.pdf"));
+  }
+  EXPECT_TRUE(port_.allUsed());
+  EXPECT_EQ(desktop_.starts.size(), 2U);
+  ASSERT_EQ(desktop_.openedFolders.size(), 2);
   EXPECT_EQ(QDir(desktop_.openedFolders[0]), QDir(shell::WorkDir));
-  EXPECT_TRUE(port_.messages().empty());
 }
 
 }  // namespace

@@ -85,6 +85,9 @@ class SystemReaderDesktop : public ReaderDesktop {
   }
 
   bool openFolder(const QString& folder) override {
+    // xdg-open reports success even when no program takes folders, and then nothing appears: ask
+    // for the file manager first, so that "no file manager" can be told.
+    if (registeredProgramFor(QStringLiteral("inode/directory")).isEmpty()) return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
   }
 };

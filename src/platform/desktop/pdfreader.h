@@ -27,7 +27,8 @@ class ReaderDesktop {
   // Starts the program as a process of its own, each argument passed as it is (no shell, no
   // quoting). False when it could not be started (missing, not executable).
   virtual bool startProgram(const QString& program, const QStringList& arguments) = 0;
-  // Shows the folder in the desktop's file manager. False when the desktop could not.
+  // Shows the folder in the desktop's file manager. False when the desktop could not, or has no
+  // file manager (no program registered for folders).
   virtual bool openFolder(const QString& folder) = 0;
 };
 
