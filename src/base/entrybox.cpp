@@ -62,8 +62,11 @@ class EntryFilter : public QObject {
     } else if (event->type() == QEvent::FocusOut && (checks_ || onLeave_) && !running_) {
       const auto reason = static_cast<QFocusEvent*>(event)->reason();
       // Losing activation to another window (our own message box among them) is not leaving
-      // the box.
-      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+      // the box, and neither is its window closing (the close box, Esc): the focus goes as the
+      // window is hidden or destroyed, and a refusal then would keep the user in a window that
+      // is already gone.
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+          box_->window()->isVisible()) {
         running_ = true;
         if (onLeave_) {
           onLeave_();

@@ -4,7 +4,7 @@
 // Focus-in selects the whole text (caret at the start of the selection); a remembering box also
 // copies its text into FieldUndoText. Focus-out, when the focus moves to another control of the
 // same application (not when the window merely loses activation, as it does under a message box),
-// runs the box's check:
+// runs the box's check (not when the box's window is closing, by its close box or Esc):
 //   1. blank rule: blank passes (nothing changes), blank becomes the zero text, or blank fails;
 //   2. the test: a number, a date, or exactly two characters;
 //   3. valid: rewrite with the display pattern, store the value shown, recompute the dependants;

@@ -31,10 +31,18 @@ void MaskedDateBox::setText(const QString& text) {
 bool MaskedDateBox::isEmptyPicture() const { return text() == QStringView(kEmptyPicture); }
 
 bool MaskedDateBox::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == edit_ && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-    setText(QString::fromUtf16(kEmptyPicture));
-    return true;
+  if (watched == edit_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape) {
+      setText(QString::fromUtf16(kEmptyPicture));
+      return true;
+    }
+    // A date is typed as digits (the slashes are the mask's): any other character typed is dropped
+    // before it reaches the box, which would otherwise put it, or a blank, in place of the
+    // selected date.
+    const QString typed = key->text();
+    const bool command = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!command && !typed.isEmpty() && typed[0].isPrint() && !typed[0].isDigit()) return true;
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The masked date box: mask "AA/AA/AAAA" (two, two and four letters or digits) with the prompt
 // character "_". text() reports the picture exactly as shown, so an empty box reads "__/__/____"
-// and a half-typed one "12/3_/____". Escape empties the box. Every change of the text, typed or
-// set, emits changed().
+// and a half-typed one "12/3_/____". Only digits can be typed (a letter or a slash typed is
+// dropped and the text stays as it was); Escape empties the box. Every change of the text, typed
+// or set, emits changed().
 
 #include <QtWidgets/QWidget>
 

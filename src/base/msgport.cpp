@@ -2,6 +2,7 @@
 
 #include <QtCore/QEventLoop>
 #include <QtCore/QPointer>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QFileDialog>
@@ -26,6 +27,31 @@ class HideWatcher : public QObject {
 
  private:
   QEventLoop* loop_;
+};
+
+// Closes the form on an Esc that reaches it unanswered; the form's own key handling goes first.
+class EscapeCloser : public QObject {
+ public:
+  explicit EscapeCloser(QWidget* form) : QObject(form), form_(form) {
+    setObjectName(QStringLiteral("EscapeCloser"));
+    form->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != form_ || event->type() != QEvent::KeyPress ||
+        static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) {
+      return false;
+    }
+    event->accept();
+    // Not through sendEvent: that would bring the event back here.
+    static_cast<QObject*>(form_)->event(event);
+    if (!event->isAccepted() && form_->isVisible()) form_->close();
+    return true;
+  }
+
+ private:
+  QWidget* form_;
 };
 
 class QtPort final : public MessagePort {
@@ -120,6 +146,7 @@ class QtPort final : public MessagePort {
       dialog->exec();
       return;
     }
+    closeOnEscape(form);
     QPointer<QWidget> guard(form);
     const Qt::WindowModality before = form->windowModality();
     form->setWindowModality(Qt::ApplicationModal);
@@ -145,6 +172,11 @@ QtPort gQtPort;
 MessagePort* gPort = nullptr;
 
 }  // namespace
+
+void closeOnEscape(QWidget* form) {
+  if (!form->findChild<QObject*>(QStringLiteral("EscapeCloser"), Qt::FindDirectChildrenOnly))
+    new EscapeCloser(form);
+}
 
 MessagePort& port() { return gPort ? *gPort : gQtPort; }
 void setPort(MessagePort* p) { gPort = p; }

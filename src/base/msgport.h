@@ -37,10 +37,17 @@ class MessagePort {
   // Full path of the chosen file; nothing when the user cancels.
   virtual std::optional<QString> openFileName(const FileDialogRequest& request) = 0;
   virtual std::optional<QString> saveFileName(const FileDialogRequest& request) = 0;
-  // Shows the form modal and returns once it is hidden or destroyed.
+  // Shows the form modal and returns once it is hidden or destroyed. Esc closes a form that is not
+  // a dialog as its close box does, unless the form answers Esc itself (closeOnEscape).
   virtual void showModal(QWidget* form) = 0;
   virtual void showModeless(QWidget* form) = 0;
 };
+
+// Esc anywhere in the form, when neither the control with the focus nor the form itself takes
+// it, closes the form as its close box does: a modal form can always be left without going
+// through its OK. Installing it twice has no further effect. The ports call it for every form
+// they show modal.
+void closeOnEscape(QWidget* form);
 
 // The installed port; the Qt port unless another was installed.
 MessagePort& port();

@@ -18,6 +18,7 @@
 #include "shell/selection.h"
 #include "shell/settings.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QScopedValueRollback>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
@@ -378,6 +379,7 @@ Form1BWR::Form1BWR() {
   base::attachLeaveHandler(MaskedEdit1, [this] { MaskedEdit1_LostFocus(); });
   base::attachLeaveHandler(MaskedEdit2, [this] { MaskedEdit2_LostFocus(); });
   Text10->installEventFilter(this);
+  Combo2->installEventFilter(this);
   MaskedEdit1->editor()->installEventFilter(this);
   MaskedEdit2->editor()->installEventFilter(this);
 
@@ -550,10 +552,11 @@ void Form1BWR::VScroll1_Change() {
   Combo2->setFocus(Qt::OtherFocusReason);
 }
 
-std::optional<QDate> Form1BWR::takePeriodDate(base::MaskedDateBox* box, const QString& invalidMessage) {
+std::optional<QDate> Form1BWR::takePeriodDate(base::MaskedDateBox* box, const QString& boxName) {
   const std::optional<QDate> date = base::parseUsDate(box->text());
   if (!date) {
-    base::msgBox(invalidMessage, base::Buttons::Ok, QStringLiteral("Invalid Date"));
+    base::msgBox(periodDateRefusal(box->text(), boxName).value_or(QString()), base::Buttons::Ok,
+                 QStringLiteral("Invalid Date"));
     box->setFocus(Qt::OtherFocusReason);
     Command3->setEnabled(false);
     return std::nullopt;
@@ -568,15 +571,14 @@ std::optional<QDate> Form1BWR::takePeriodDate(base::MaskedDateBox* box, const QS
 void Form1BWR::MaskedEdit1_LostFocus() {
   if (spinnerStepRunning_) return;
   if (base::trim(MaskedEdit1->text()) == kEmptyDate) return;
-  if (!takePeriodDate(MaskedEdit1, QStringLiteral("Invalid From Date. Format is MM/DD/YYYY"))) return;
+  if (!takePeriodDate(MaskedEdit1, QStringLiteral("From"))) return;
   Command3->setEnabled(base::isDate(MaskedEdit2->text()));
 }
 
 void Form1BWR::MaskedEdit2_LostFocus() {
   if (spinnerStepRunning_) return;
   if (MaskedEdit2->text() == kEmptyDate) return;
-  const std::optional<QDate> to =
-      takePeriodDate(MaskedEdit2, QStringLiteral("Invalid To Date. Format is MM/DD/YYYY"));
+  const std::optional<QDate> to = takePeriodDate(MaskedEdit2, QStringLiteral("To"));
   if (!to) return;
   const std::optional<QDate> from = base::parseUsDate(MaskedEdit1->text());
   if (!from) {
@@ -675,6 +677,15 @@ void Form1BWR::endStep() {
 bool Form1BWR::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
   const auto* key = static_cast<QKeyEvent*>(event);
+  if (watched == Combo2 && !typingInReportList_ && key->key() != Qt::Key_Tab &&
+      key->key() != Qt::Key_Backtab) {
+    // Each letter typed into the list chooses the report it spells so far, and each arrow key the
+    // next one; none of those choices may take the focus away from the list while the user is
+    // still looking for the report.
+    const QScopedValueRollback typing(typingInReportList_, true);
+    QCoreApplication::sendEvent(Combo2, event);
+    return true;
+  }
   if (watched == Text10 && key->key() == Qt::Key_Escape) {
     // The year becomes the current one only when the box is left.
     Text10->setText(yearBoxText(QDate::currentDate().year()));

@@ -207,15 +207,19 @@ class Form1BWR : public QWidget {
   void recomputeTxC3TaxDue();
   void recomputeTxC3TotalDue();
   void recomputeDe88Total();
-  // The From or To date of the box: quarter, year and filing dates follow it; a text that is no
-  // date gets the message, the focus back and "Get Payroll Data" disabled.
-  std::optional<QDate> takePeriodDate(base::MaskedDateBox* box, const QString& invalidMessage);
+  // The From or To date of the box (`boxName` "From" or "To"): quarter, year and filing dates
+  // follow it; a text that is no date gets the message, the focus back and "Get Payroll Data"
+  // disabled.
+  std::optional<QDate> takePeriodDate(base::MaskedDateBox* box, const QString& boxName);
   void restoreLastReport();
   void endStep();
   void setKeyboardOrder();
 
   // True while the spinner step runs: the From and To boxes' leave steps do not run then.
   bool spinnerStepRunning_ = false;
+  // True while a key pressed in the report list is handled: the choices it makes keep the focus
+  // in the list.
+  bool typingInReportList_ = false;
 };
 
 }  // namespace shell

@@ -171,6 +171,8 @@ bool Form1BWR::enableForGatheredData() {
 }
 
 void Form1BWR::enableDetailsAfterGathering() {
+  // A gathering that was cancelled or failed left nothing to review: the dialog would open empty.
+  if (!gatheredDataMatches()) return;
   const Report& report = chosenReport();
   switch (report.frame) {
     case DetailFrame::Generic:
@@ -307,7 +309,7 @@ void Form1BWR::applyReportRow(const Report& report) {
     Command3->setEnabled(true);
     Combo1->setEnabled(false);
   }
-  if (report.has(kFocusFrom)) MaskedEdit1->setFocus(Qt::OtherFocusReason);
+  if (report.has(kFocusFrom) && !typingInReportList_) MaskedEdit1->setFocus(Qt::OtherFocusReason);
 }
 
 void Form1BWR::show943YearRows() {

@@ -4,6 +4,7 @@
 #include "shell/selection.h"
 #include "shell/settings.h"
 
+#include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -58,6 +59,26 @@ void Form6::Command1_Click() {
 void Form6::Command2_Click() {
   ContinueFlag = QStringLiteral("N");
   close();
+}
+
+void Form6::keyPressEvent(QKeyEvent* event) {
+  // The buttons pass Return and Esc on to the window: a notice that is not a dialog has no default
+  // or cancel button of its own.
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
+        focused->click();
+      } else {
+        Command1_Click();
+      }
+      break;
+    case Qt::Key_Escape:
+      Command2_Click();
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+  }
 }
 
 }  // namespace shell

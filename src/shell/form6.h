@@ -10,8 +10,9 @@
 // also sets ShowAccessNotice to "N" and writes "N" under the settings key "Message", so the notice
 // is not shown again in this run or later ones. "Cancel" (Command2) sets ContinueFlag to "N", and
 // writes nothing whatever the check box says. The close box only unloads the notice: ContinueFlag
-// stays as it was (the gathering goes on) and nothing is written. Each way closes the notice; the
-// caller unloads it then, so the next showing starts with the box unticked.
+// stays as it was (the gathering goes on) and nothing is written. Return answers as the focused
+// button does, OK when the focus is on no button; Esc answers as Cancel. Each way closes the
+// notice; the caller unloads it then, so the next showing starts with the box unticked.
 
 #include <QtWidgets/QWidget>
 
@@ -23,6 +24,9 @@ class Form6 : public QWidget {
 
   void Command1_Click();  // OK
   void Command2_Click();  // Cancel
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace shell

@@ -85,6 +85,19 @@ PeriodDates wholeYearDates(int year) {
 
 int quarterOf(const QDate& date) { return (date.month() - 1) / 3 + 1; }
 
+std::optional<QString> periodDateRefusal(const QString& text, const QString& boxName) {
+  if (base::parseUsDate(text)) return std::nullopt;
+  const QString t = base::trim(text);
+  bool digits = t.size() == 10 && t[2] == u'/' && t[5] == u'/';
+  for (qsizetype i = 0; digits && i < t.size(); ++i) {
+    if (i != 2 && i != 5 && !t[i].isDigit()) digits = false;
+  }
+  if (digits)
+    return QStringLiteral("Invalid ") + boxName + QStringLiteral(" Date. ") + t +
+           QStringLiteral(" does not exist");
+  return QStringLiteral("Invalid ") + boxName + QStringLiteral(" Date. Format is MM/DD/YYYY");
+}
+
 namespace {
 // "Second Quarter of 2025".
 QString quarterNameOf(const PeriodFields& f) {
@@ -100,11 +113,11 @@ std::optional<FieldRefusal> checkPeriodFields(const PeriodFields& f) {
   // DE-542 picks its vendors by its own options.
   if (report.road != GatheringRoad::Vendors1099) {
     if (!from) {
-      return FieldRefusal{QStringLiteral("Invalid From Date. Format is MM/DD/YYYY"), invalidDate,
+      return FieldRefusal{*periodDateRefusal(f.from, QStringLiteral("From")), invalidDate,
                           QStringLiteral("MaskedEdit1")};
     }
     if (!to) {
-      return FieldRefusal{QStringLiteral("Invalid To Date. Format is MM/DD/YYYY"), invalidDate,
+      return FieldRefusal{*periodDateRefusal(f.to, QStringLiteral("To")), invalidDate,
                           QStringLiteral("MaskedEdit2")};
     }
   }

@@ -75,6 +75,12 @@ struct FieldRefusal {
 // wants. Nothing when the fields pass.
 std::optional<FieldRefusal> checkPeriodFields(const PeriodFields& fields);
 
+// The refusal of a From or To text that is not a date, for the box called `boxName` ("From",
+// "To"): a text in the form MM/DD/YYYY whose day the calendar does not have is told so ("Invalid
+// From Date. 02/30/2025 does not exist"); any other text gets the format message ("Invalid From
+// Date. Format is MM/DD/YYYY"). Nothing for a date.
+std::optional<QString> periodDateRefusal(const QString& text, const QString& boxName);
+
 // Rewrites "MM/DD/YY" into the order of the probe text, which is January 31, 1999 as the system's
 // short date format writes it; the separators become slashes. The argument comes back unchanged
 // when the probe is in month/day/year order or when its month, day or year cannot be found in

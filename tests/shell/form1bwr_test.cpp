@@ -184,10 +184,14 @@ TEST_F(MainWindow, FromAndToStepsEnableGetPayrollDataOnlyForAPeriodInOrder) {
   EXPECT_EQ(shell::QuarterNumber, QStringLiteral("3"));  // kept
 
   typeAndLeave(w->MaskedEdit1, QStringLiteral("07012025"));
-  port->expectMessage(QStringLiteral("Invalid To Date. Format is MM/DD/YYYY"), base::Answer::Ok,
+  // A date in the right form that the calendar does not have is told as such.
+  port->expectMessage(QStringLiteral("Invalid To Date. 02/30/2025 does not exist"), base::Answer::Ok,
                       QStringLiteral("Invalid Date"));
   typeAndLeave(w->MaskedEdit2, QStringLiteral("02302025"));
   EXPECT_FALSE(w->Command3->isEnabled());
+  port->expectMessage(QStringLiteral("Invalid To Date. Format is MM/DD/YYYY"), base::Answer::Ok,
+                      QStringLiteral("Invalid Date"));
+  typeAndLeave(w->MaskedEdit2, QStringLiteral("0230"));
 
   // An emptied box is left without a word.
   QTest::keyClick(w->MaskedEdit2->editor(), Qt::Key_Escape);
@@ -448,6 +452,37 @@ TEST_F(MainWindow, TheRegisteredPdfReaderBecomesTheReaderSettingOnlyWhileNoneIsS
   load();
   EXPECT_EQ(shell::AcrobatPath, QStringLiteral("/usr/bin/evince"));
   EXPECT_EQ(setting("acroread"), QStringLiteral("/usr/bin/evince"));
+}
+
+// The keyboard as a user uses it: typing a report's name into the list chooses it letter by letter
+// without the focus jumping to From on the way, and the date boxes take digits only, so letters
+// typed over a date leave it as it was.
+TEST_F(MainWindow, TypingChoosesAReportAndDateBoxesTakeDigitsOnly) {
+  setYear(2025);
+  pickReport(52);
+  pick(w->Combo1, 0);
+  w->Combo2->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(w->Combo2, QStringLiteral("fed"));
+  EXPECT_EQ(shell::SelectedReportText, QStringLiteral("Federal 940-EZ"));
+  EXPECT_EQ(QApplication::focusWidget(), w->Combo2);
+  QTest::keyClick(w->Combo2, Qt::Key_Down);
+  QTest::keyClick(w->Combo2, Qt::Key_Down);
+  EXPECT_EQ(shell::SelectedReportText, QStringLiteral("Federal 941"));
+  EXPECT_EQ(QApplication::focusWidget(), w->Combo2);
+  EXPECT_EQ(text("MaskedEdit1"), QStringLiteral("01/01/2025"));
+
+  // Chosen with the mouse, the 941 still hands the focus to From.
+  pickReport(20);
+  EXPECT_EQ(QApplication::focusWidget(), w->MaskedEdit1->editor());
+  for (base::MaskedDateBox* box : {w->MaskedEdit1, w->MaskedEdit2}) {
+    const QString before = box->text();
+    box->editor()->setFocus(Qt::TabFocusReason);  // the whole date selected
+    QTest::keyClicks(box->editor(), QStringLiteral("de/ra/l"));
+    EXPECT_EQ(box->text(), before) << box->objectName().toStdString();
+  }
+  type(w->MaskedEdit1, QStringLiteral("04x01y2025"));
+  EXPECT_EQ(text("MaskedEdit1"), QStringLiteral("04/01/2025"));
+  EXPECT_TRUE(port->messages().empty());
 }
 
 // What a user does to the period, one step at a time.

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -64,14 +65,26 @@ TEST_P(Notice, LeavesTheGatheringAndTheSetting) {
 void ok(shell::Form6& f) { f.findChild<QPushButton*>(QStringLiteral("Command1"))->click(); }
 void cancel(shell::Form6& f) { f.findChild<QPushButton*>(QStringLiteral("Command2"))->click(); }
 void closeBox(shell::Form6& f) { f.close(); }
+// Keys reach the notice from the box that has the focus.
+void key(shell::Form6& f, Qt::Key k, const char* focused) {
+  QWidget* control = f.findChild<QWidget*>(QString::fromLatin1(focused));
+  control->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(control, k);
+}
+void returnOnTheBox(shell::Form6& f) { key(f, Qt::Key_Return, "Check1"); }
+void returnOnCancel(shell::Form6& f) { key(f, Qt::Key_Return, "Command2"); }
+void escape(shell::Form6& f) { key(f, Qt::Key_Escape, "Check1"); }
 
-INSTANTIATE_TEST_SUITE_P(Ways, Notice,
-                         ::testing::Values(NoticeCase{"OK", false, ok, "Y", "Y", "<none>"},
-                                           NoticeCase{"OK, not again", true, ok, "Y", "N", "N"},
-                                           NoticeCase{"Cancel, box ticked", true, cancel, "N", "Y", "<none>"},
-                                           NoticeCase{"close box, box ticked", true, closeBox, "Y", "Y",
-                                                      "<none>"}),
-                         test::NameByFirstField());
+INSTANTIATE_TEST_SUITE_P(
+    Ways, Notice,
+    ::testing::Values(NoticeCase{"OK", false, ok, "Y", "Y", "<none>"},
+                      NoticeCase{"OK, not again", true, ok, "Y", "N", "N"},
+                      NoticeCase{"Cancel, box ticked", true, cancel, "N", "Y", "<none>"},
+                      NoticeCase{"close box, box ticked", true, closeBox, "Y", "Y", "<none>"},
+                      NoticeCase{"Return, not again", true, returnOnTheBox, "Y", "N", "N"},
+                      NoticeCase{"Return on Cancel", true, returnOnCancel, "N", "Y", "<none>"},
+                      NoticeCase{"Esc, box ticked", true, escape, "N", "Y", "<none>"}),
+    test::NameByFirstField());
 
 TEST(NoticeTexts, AsTheUserReadsThem) {
   shell::Form6& notice = base::Form<shell::Form6>::get();

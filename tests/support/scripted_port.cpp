@@ -94,6 +94,7 @@ void ScriptedPort::showModal(QWidget* form) {
   if (!step) return;
   EXPECT_EQ(step->text.toStdString(), form->objectName().toStdString()) << "modal form";
   QPointer<QWidget> guard(form);
+  base::closeOnEscape(form);  // as the real port does
   form->show();
   if (step->action) step->action(form);
   if (guard && guard->isVisible()) guard->hide();
