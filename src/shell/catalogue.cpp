@@ -69,7 +69,7 @@ constexpr Report kCatalogue[kReportCount] = {
      .yearRefusal = u"The DE-7 Form is no longer used by the State of California for the year you have "
                     u"selected. Its been replaced by the quarterly DE-9 Form. Please Select the DE-9."},
     {.code = C::CaDe9, .title = u"California DE-9/DE-9C", .state = u"CA",
-     .traits = kFilingDatesChecked | kQuarterPeriod | kNeedsCaWithholdingItem | kPaymentsThroughJanuary,
+     .traits = kQuarterPeriod | kNeedsCaWithholdingItem | kPaymentsThroughJanuary,
      .road = GatheringRoad::CaliforniaJournal, .layout = PayrollLayout::TransactionQuarter,
      .payments = PaymentItems::California, .frame = F::De9Quarterly, .frameCaption = u"DE-9 Details",
      .firstYear = 2011,

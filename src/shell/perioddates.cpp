@@ -126,7 +126,7 @@ std::optional<FieldRefusal> checkPeriodFields(const PeriodFields& f) {
     return FieldRefusal{QStringLiteral("To Date Can Not Be Earlier Than The From Date"), invalidDate,
                         QStringLiteral("MaskedEdit2")};
   }
-  if (!report.has(kFilingDatesChecked)) return std::nullopt;
+  if (!report.has(kFilingDatesChecked) && !report.has(kQuarterPeriod)) return std::nullopt;
   if (!report.has(kWholeYear) && f.quarterIndex < 0) {
     return FieldRefusal{QStringLiteral("Please select Quarter"), QStringLiteral("Quarter Missing"),
                         QStringLiteral("Combo1")};
@@ -152,7 +152,7 @@ std::optional<FieldRefusal> checkPeriodFields(const PeriodFields& f) {
                         invalidDate, QStringLiteral("MaskedEdit1")};
   }
   for (const auto& box : filing) {
-    if (!base::isDate(box.text)) {
+    if (report.has(kFilingDatesChecked) && !base::isDate(box.text)) {
       return FieldRefusal{QString::fromUtf16(box.message), invalidDate, QString::fromUtf16(box.box)};
     }
   }

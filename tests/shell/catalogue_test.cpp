@@ -114,7 +114,7 @@ std::vector<Trait> traits() {
       {"whole year", flag(shell::kWholeYear), {2, 21, 25, 33, 44, 48, 50, 51}},
       {"year filing dates", flag(shell::kYearFilingDates), {2, 44, 48}},
       {"annual delinquent date", flag(shell::kAnnualDelinquentDate), {2, 21, 25, 33, 44, 50, 51}},
-      {"filing dates checked", flag(shell::kFilingDatesChecked), {1, 2, 20, 43, 44, 52}},
+      {"filing dates checked", flag(shell::kFilingDatesChecked), {1, 2, 20, 43, 44}},
       {"one quarter", flag(shell::kQuarterPeriod), {1, 20, 43, 52}},
       {"employee details locked",
        flag(shell::kEmployeeDetailsLocked),
