@@ -35,6 +35,7 @@ TEST_F(Sample941, NothingGatheredOffersNoDetails) {
 }
 
 TEST_F(Sample941, TheDetailsDialogIsLeftByItsCloseBoxOrEscKeepingWhatItHad) {
+  readyToViewForm();  // the main window's View Details
   ASSERT_NE(gather941(1, base::Answer::No), nullptr);
   ASSERT_TRUE(w->Command10->isEnabled());
   const std::int16_t employees = payroll::EmployeeCount941;
