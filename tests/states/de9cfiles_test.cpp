@@ -677,7 +677,8 @@ TEST_F(SampleDe9cFiles, TheDe9AndItsXmlCarryThePayrollItemsTrainingTax) {
 
   createElectronicFile([this](states::ca::frmDE6Mag& d) {
     port->expectSaveFile(chosen("WageReport-DE9C.xml"));
-    port->expectMessage(QStringLiteral("File Successfully Created."));
+    port->expectMessage(QStringLiteral("File Successfully Created.\n\n%1\n%2")
+                            .arg(chosen("WageReport-DE9C.zip"), chosen("TaxReturn-DE9.zip")));
     press(d, "Command1");
     press(d, "Command3");
   });
