@@ -384,6 +384,12 @@ class SampleDe9cFiles : public statestest::StateGathering {
                   [action](QWidget* form) { action(*static_cast<states::ca::frmDE6Mag*>(form)); });
     w->findChild<QPushButton*>(QStringLiteral("Command11"))->click();
   }
+  // The XML choice saved as WageReport-DE9C.xml: both zips are written, and the message names them.
+  void expectXmlFiles() {
+    port->expectSaveFile(chosen("WageReport-DE9C.xml"));
+    port->expectMessage(QStringLiteral("File Successfully Created.\n\n%1\n%2")
+                            .arg(chosen("WageReport-DE9C.zip"), chosen("TaxReturn-DE9.zip")));
+  }
   static void press(states::ca::frmDE6Mag& d, const char* button) {
     d.findChild<QPushButton*>(QString::fromLatin1(button))->click();
   }
@@ -415,9 +421,7 @@ TEST_F(SampleDe9cFiles, TheQuartersXmlAndCsvAreMadeZippedAndReadBack) {
     EXPECT_EQ(d.box("Text4")->text(), u"CA");
     EXPECT_EQ(d.box("Text5")->text(), u"94103");
     EXPECT_EQ(d.box("Text6")->text(), u"Payroll Desk");
-    port->expectSaveFile(chosen("WageReport-DE9C.xml"));
-    port->expectMessage(QStringLiteral("File Successfully Created.\n\n%1\n%2")
-                            .arg(chosen("WageReport-DE9C.zip"), chosen("TaxReturn-DE9.zip")));
+    expectXmlFiles();
     press(d, "Command1");
     d.findChild<QRadioButton*>(QStringLiteral("Option2"))->setChecked(true);
     port->expectSaveFile(chosen("DE9Wages.csv"));
@@ -598,9 +602,7 @@ TEST_F(SampleDe9cFiles, TheSecondStreetLineIsPartOfTheEmployersAddress) {
   const QString street = QStringLiteral("1450 Mission Street Suite 300");
   createElectronicFile([&](states::ca::frmDE6Mag& d) {
     EXPECT_EQ(d.box("Text2")->text(), street);
-    port->expectSaveFile(chosen("WageReport-DE9C.xml"));
-    port->expectMessage(QStringLiteral("File Successfully Created.\n\n%1\n%2")
-                            .arg(chosen("WageReport-DE9C.zip"), chosen("TaxReturn-DE9.zip")));
+    expectXmlFiles();
     press(d, "Command1");
     press(d, "Command3");
   });
@@ -634,9 +636,7 @@ TEST_F(SampleDe9cFiles, TheXmlHoldsTheRecordsAndTotalsOfTheDe9cPdf) {
   ASSERT_GT(printed, 0);
 
   createElectronicFile([this](states::ca::frmDE6Mag& d) {
-    port->expectSaveFile(chosen("WageReport-DE9C.xml"));
-    port->expectMessage(QStringLiteral("File Successfully Created.\n\n%1\n%2")
-                            .arg(chosen("WageReport-DE9C.zip"), chosen("TaxReturn-DE9.zip")));
+    expectXmlFiles();
     press(d, "Command1");
     press(d, "Command3");
   });
@@ -676,9 +676,7 @@ TEST_F(SampleDe9cFiles, TheDe9AndItsXmlCarryThePayrollItemsTrainingTax) {
   EXPECT_EQ(pdf.GetFormFieldValueByTitle(QStringLiteral("14-1")), u"43.58");
 
   createElectronicFile([this](states::ca::frmDE6Mag& d) {
-    port->expectSaveFile(chosen("WageReport-DE9C.xml"));
-    port->expectMessage(QStringLiteral("File Successfully Created.\n\n%1\n%2")
-                            .arg(chosen("WageReport-DE9C.zip"), chosen("TaxReturn-DE9.zip")));
+    expectXmlFiles();
     press(d, "Command1");
     press(d, "Command3");
   });
