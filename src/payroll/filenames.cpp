@@ -1,12 +1,11 @@
 #include "payroll/filenames.h"
 
-#include "base/ansi.h"
+#include "base/spelling.h"
 #include "platform/qbsdk/report.h"
 #include "shell/gatheringwarnings.h"
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 namespace payroll {
 
@@ -16,34 +15,13 @@ namespace {
 
 bool separator(QChar c) { return c == u'\t' || c == u'\r' || c == u'\n'; }
 
-bool fitsCodePage(QStringView one) { return base::fromAnsi(base::toAnsi(one)) == one; }
-
-// Letters without a decomposition that still read as a plain Latin letter.
-QChar plainLetter(char16_t c) {
-  static constexpr std::array<std::pair<char16_t, char16_t>, 11> kPlain = {{{u'Ł', u'L'},
-                                                                            {u'ł', u'l'},
-                                                                            {u'Đ', u'D'},
-                                                                            {u'đ', u'd'},
-                                                                            {u'Ħ', u'H'},
-                                                                            {u'ħ', u'h'},
-                                                                            {u'ı', u'i'},
-                                                                            {u'Ŧ', u'T'},
-                                                                            {u'ŧ', u't'},
-                                                                            {u'Ŀ', u'L'},
-                                                                            {u'ŀ', u'l'}}};
-  for (const auto& [letter, plain] : kPlain) {
-    if (letter == c) return QChar(plain);
-  }
-  return QChar();
-}
-
 }  // namespace
 
 bool fitsPayrollFile(QStringView text) {
   for (const QChar c : text) {
     if (separator(c)) return false;
   }
-  return fitsCodePage(text);
+  return base::holds(base::Charset::Windows1252, text);
 }
 
 bool isPlainFileText(QByteArrayView utf8) {
@@ -60,34 +38,11 @@ bool isPlainFileText(QByteArrayView utf8) {
 }
 
 QString payrollFileSpelling(QStringView text) {
-  QString out;
-  out.reserve(text.size());
-  for (qsizetype i = 0; i < text.size();) {
-    const bool pair = i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate();
-    const char32_t c = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
-    const qsizetype width = pair ? 2 : 1;
-    const QStringView one = text.sliced(i, width);
-    i += width;
-    if (one.size() == 1 && separator(one[0])) {
-      out += u' ';
-    } else if (fitsCodePage(one)) {
-      out += one;
-    } else if (QChar::category(c) == QChar::Other_Format || QChar::category(c) == QChar::Mark_NonSpacing) {
-      // zero-width spaces and joiners, direction marks, loose accents: nothing to see
-    } else if (const QChar plain = c < 0x10000 ? plainLetter(static_cast<char16_t>(c)) : QChar();
-               !plain.isNull()) {
-      out += plain;
-    } else {
-      // The letter without its accents when the code page holds that; "?" otherwise.
-      const QString parts = one.toString().normalized(QString::NormalizationForm_D);
-      QString kept;
-      for (const QChar p : parts) {
-        if (p.category() != QChar::Mark_NonSpacing && fitsCodePage(QStringView(&p, 1))) kept += p;
-      }
-      out += kept.isEmpty() ? QStringLiteral("?") : kept;
-    }
+  QString blanked = text.toString();
+  for (QChar& c : blanked) {
+    if (separator(c)) c = u' ';
   }
-  return out;
+  return base::plainSpelling(blanked, base::Charset::Windows1252);
 }
 
 void FileNameKind::reserve(const QString& name) { taken_.insert(name.toCaseFolded()); }

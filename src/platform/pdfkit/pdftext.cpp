@@ -1,5 +1,8 @@
 #include "platform/pdfkit/pdftext.h"
 
+#include "base/ansi.h"
+#include "base/spelling.h"
+
 namespace platform::pdfkit {
 
 namespace {
@@ -23,41 +26,12 @@ constexpr int kOtherWidth = 556;
 }  // namespace
 
 QByteArray winAnsi(const QString& text) {
-  QByteArray out;
-  for (const QChar c : text) {
-    const char16_t u = c.unicode();
-    if ((u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u <= 0xFF)) {
-      out += char(u);
-      continue;
-    }
-    switch (u) {
-      case 0x2013:
-        out += char(0x96);
-        break;  // en dash
-      case 0x2014:
-        out += char(0x97);
-        break;  // em dash
-      case 0x2018:
-        out += char(0x91);
-        break;
-      case 0x2019:
-        out += char(0x92);
-        break;
-      case 0x201C:
-        out += char(0x93);
-        break;
-      case 0x201D:
-        out += char(0x94);
-        break;
-      case 0x2022:
-        out += char(0x95);
-        break;  // bullet
-      case 0x2026:
-        out += char(0x85);
-        break;  // ellipsis
-      default:
-        out += '?';
-    }
+  // A letter the font's encoding lacks is drawn as its base letter ("ć" as "c"), not as "?".
+  QByteArray out = base::toAnsi(base::plainSpelling(text, base::Charset::Windows1252));
+  for (char& c : out) {
+    const auto b = static_cast<unsigned char>(c);
+    // Control characters and the code page's unassigned bytes have no glyph.
+    if (b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) c = '?';
   }
   return out;
 }

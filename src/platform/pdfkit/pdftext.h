@@ -10,7 +10,8 @@ namespace platform::pdfkit {
 
 enum class Face { Regular, Bold };
 
-// Text as WinAnsi bytes: Latin-1 as is, the few typographic marks WinAnsi adds, "?" for the rest.
+// Text as WinAnsi (Windows-1252) bytes: a letter the code page lacks as its base letter (base/spelling.h),
+// "?" for the rest and for control characters.
 QByteArray winAnsi(const QString& text);
 // The width in points of WinAnsi bytes set in the face at the size.
 double textWidth(const QByteArray& bytes, Face face, double size);

@@ -1,0 +1,27 @@
+#pragma once
+// Text respelt with the characters a narrower character set holds, for files and drawings that
+// cannot carry every letter a name may have: the payroll file and the PDF forms' fonts
+// (Windows-1252), the agencies' wage files (plain ASCII).
+//
+// Each character the set holds is kept. Of the others: a letter with accents becomes its base
+// letter ("ć" -> "c"; in ASCII also "é" -> "e", "Ñ" -> "N"); the letters without a decomposition
+// that read as Latin ones follow a table ("Ł" -> "L", "Đ" -> "D"; in ASCII also "ß" -> "ss",
+// "Æ" -> "AE", "Ø" -> "O"); zero-width and other invisible format characters and loose accents are
+// dropped; anything else ("ж", an emoji, one "?" for a surrogate pair) becomes "?".
+
+#include <QtCore/QString>
+#include <QtCore/QStringView>
+
+namespace base {
+
+enum class Charset {
+  Ascii,        // 0x00-0x7F
+  Windows1252,  // the ANSI code page of base/ansi.h
+};
+
+// Whether every character of the text is in the set.
+bool holds(Charset charset, QStringView text);
+// The text respelt as above; the text itself when the set holds it.
+QString plainSpelling(QStringView text, Charset charset);
+
+}  // namespace base

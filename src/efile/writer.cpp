@@ -1,0 +1,162 @@
+#include "efile/writer.h"
+
+#include "base/format.h"
+#include "base/spelling.h"
+
+#include <algorithm>
+
+namespace efile {
+
+namespace {
+
+QString named(const Layout& layout, const Field& f) {
+  return QStringLiteral("Record \"%1\", field \"%2\"")
+      .arg(QString::fromLatin1(layout.record), QString::fromLatin1(f.name));
+}
+
+[[noreturn]] void refuse(const Layout& layout, const Field& f, const QString& why) {
+  throw RecordError(named(layout, f) + QStringLiteral(": ") + why);
+}
+
+std::int64_t cents(base::Currency amount) {
+  // A half cent away from zero, as the amounts are shown.
+  const std::int64_t raw = amount.raw();
+  return raw >= 0 ? (raw + 50) / 100 : -((-raw + 50) / 100);
+}
+
+QString note(const QString& from, const QString& to) {
+  return u'"' + from + QStringLiteral("\" as \"") + to + u'"';
+}
+
+// What one record adds to the file's notes, kept apart until the whole record is sound.
+struct Notes {
+  QStringList respelled, shortened;
+};
+
+QString textOf(const Layout& layout, const Field& f, const Values& values) {
+  if (f.kind == Kind::Literal) return QString::fromLatin1(f.literal);
+  const auto it = values.constFind(QString::fromLatin1(f.name));
+  if (it == values.cend()) refuse(layout, f, QStringLiteral("no value was given"));
+  const QString* text = std::get_if<QString>(&*it);
+  if (!text) refuse(layout, f, QStringLiteral("an amount was given for a text field"));
+  return *text;
+}
+
+QString alpha(const Layout& layout, const Field& f, const Values& values, Notes& notes) {
+  const QString given = textOf(layout, f, values);
+  QString text = f.upper ? given.toUpper() : given;
+  text = base::plainSpelling(text, base::Charset::Ascii);
+  for (QChar& c : text) {
+    // A line break or tab inside a fixed record would move every field after it.
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+      if (layout.form == Form::Fixed) c = u' ';
+    }
+  }
+  if (text != (f.upper ? given.toUpper() : given)) notes.respelled << note(given, text);
+  if (text.size() > f.length) {
+    if (f.fit == Fit::Refuse) {
+      refuse(layout, f, QStringLiteral("\"%1\" is longer than its %2 characters").arg(given).arg(f.length));
+    }
+    text.truncate(f.length);
+    while (!text.isEmpty() && text.back() == u' ') text.chop(1);
+    notes.shortened << note(given, text);
+  }
+  return layout.form == Form::Fixed ? text.leftJustified(f.length, u' ') : text;
+}
+
+QString numeric(const Layout& layout, const Field& f, const Values& values) {
+  const QString text = textOf(layout, f, values);
+  for (const QChar c : text) {
+    if (c < u'0' || c > u'9') refuse(layout, f, QStringLiteral("\"%1\" is not all digits").arg(text));
+  }
+  if (text.size() > f.length) {
+    refuse(layout, f, QStringLiteral("\"%1\" has more than its %2 digits").arg(text).arg(f.length));
+  }
+  return layout.form == Form::Fixed ? text.rightJustified(f.length, u'0') : text;
+}
+
+QString amount(const Layout& layout, const Field& f, const Values& values) {
+  const auto it = values.constFind(QString::fromLatin1(f.name));
+  if (it == values.cend()) refuse(layout, f, QStringLiteral("no value was given"));
+  const base::Currency* given = std::get_if<base::Currency>(&*it);
+  if (!given) refuse(layout, f, QStringLiteral("a text was given for an amount field"));
+  const std::int64_t c = cents(*given);
+  if (c < 0 && f.kind == Kind::Amount) {
+    refuse(layout, f,
+           QStringLiteral("the amount %1 is negative and the field has no sign")
+               .arg(base::formatPattern(*given, QStringLiteral("0.00"))));
+  }
+  const std::int64_t size = c < 0 ? -c : c;
+  QString digits;
+  if (layout.form == Form::Fixed) {
+    digits = QString::number(size).rightJustified(c < 0 ? f.length - 1 : f.length, u'0');
+  } else {
+    digits = QString::number(size / 100) + u'.' + QString::number(size % 100).rightJustified(2, u'0');
+  }
+  const QString text = c < 0 ? u'-' + digits : digits;
+  if (text.size() > f.length) {
+    refuse(layout, f,
+           QStringLiteral("the amount %1 does not fit its %2 positions")
+               .arg(base::formatPattern(*given, QStringLiteral("0.00")))
+               .arg(f.length));
+  }
+  return text;
+}
+
+QString quotedIfNeeded(const QString& text) {
+  const bool plain = std::none_of(text.begin(), text.end(),
+                                  [](QChar c) { return c == u',' || c == u'"' || c == u'\r' || c == u'\n'; });
+  if (plain) return text;
+  return u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+void addOnce(QStringList& list, const QStringList& notes) {
+  for (const QString& n : notes) {
+    if (!list.contains(n)) list << n;
+  }
+}
+
+}  // namespace
+
+void FileWriter::add(const Layout& layout, const Values& values) {
+  Notes notes;
+  QStringList parts;
+  for (const Field& f : layout.fields) {
+    QString text;
+    switch (f.kind) {
+      case Kind::Alpha:
+      case Kind::Literal:
+        text = alpha(layout, f, values, notes);
+        break;
+      case Kind::Numeric:
+        text = numeric(layout, f, values);
+        break;
+      case Kind::Amount:
+      case Kind::SignedAmount:
+        text = amount(layout, f, values);
+        break;
+      case Kind::Filler:
+        text = layout.form == Form::Fixed ? QString(f.length, u' ') : QString();
+        break;
+    }
+    parts << (layout.form == Form::Delimited ? quotedIfNeeded(text) : text);
+  }
+  const QString record = parts.join(layout.form == Form::Delimited ? QStringLiteral(",") : QString());
+  if (layout.form == Form::Fixed && record.size() != layout.length) {
+    throw RecordError(QStringLiteral("Record \"%1\" is %2 characters long where %3 are due")
+                          .arg(QString::fromLatin1(layout.record))
+                          .arg(record.size())
+                          .arg(layout.length));
+  }
+  bytes_ += record.toLatin1();
+  bytes_ += lineEnd_;
+  ++records_;
+  addOnce(respelled_, notes.respelled);
+  addOnce(shortened_, notes.shortened);
+}
+
+bool FileWriter::write(const QString& path, base::FileMode mode, QString* error) const {
+  return base::writeWholeFile(path, bytes_, mode, error);
+}
+
+}  // namespace efile

@@ -1,0 +1,67 @@
+#pragma once
+// The one writer of the agencies' wage files: records laid out by efile/layout.h, in plain ASCII,
+// each checked before it is added, and the file written whole or not at all.
+//
+// Per kind: Alpha and Literal text is padded with blanks on the right (fixed records); Numeric text
+// must be digits and is zero-filled on the left; amounts are whole cents, zero-filled (fixed:
+// "000012345" for 123.45; delimited: "123.45"). A letter outside ASCII is written as its base letter
+// ("Inés" -> "Ines", "Jovanović" -> "JOVANOVIC"; base/spelling.h) and the writer keeps a list of the
+// values it respelled; other characters it cannot write become "?", control characters blanks.
+//
+// A value that does not fit is never cut silently: a text longer than its field (unless the field is
+// marked Fit::Cut, and then the cut is listed), digits in a Numeric field too many or not digits, an
+// amount too large for its positions or negative in a field without a sign, or a value missing, throws
+// RecordError naming the record and the field, and adds nothing. A delimited field holding the
+// delimiter, a quote, CR or LF is quoted, quotes doubled.
+
+#include "base/currency.h"
+#include "base/savefile.h"
+#include "efile/layout.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QHash>
+#include <QtCore/QStringList>
+
+#include <stdexcept>
+#include <variant>
+
+namespace efile {
+
+// A record's values by field name: text for Alpha and Numeric fields, an amount for the amounts.
+using Value = std::variant<QString, base::Currency>;
+using Values = QHash<QString, Value>;
+
+class RecordError : public std::runtime_error {
+ public:
+  explicit RecordError(const QString& message) : std::runtime_error(message.toStdString()), text(message) {}
+  QString text;  // 'Record "RW", field "Employee last name": ...'
+};
+
+class FileWriter {
+ public:
+  // `lineEnd` follows every record.
+  explicit FileWriter(QByteArray lineEnd = "\r\n") : lineEnd_(std::move(lineEnd)) {}
+
+  // Adds one record; throws RecordError (see above) and then adds nothing.
+  void add(const Layout& layout, const Values& values);
+
+  int records() const { return records_; }
+  const QByteArray& bytes() const { return bytes_; }
+  // The values written in another spelling, each once: "\"Jovanović\" as \"JOVANOVIC\"".
+  const QStringList& respelled() const { return respelled_; }
+  // The values cut to their field's length, each once: "\"Bartholomew-Alexander\" as \"BARTHOLOMEW-ALE\"".
+  const QStringList& shortened() const { return shortened_; }
+
+  // The whole file through base::writeWholeFile (OwnerOnly for files holding SSNs or wages); false,
+  // with the reason in `error`, when it could not be written, and then the old file is unchanged.
+  [[nodiscard]] bool write(const QString& path, base::FileMode mode, QString* error = nullptr) const;
+
+ private:
+  QByteArray lineEnd_;
+  QByteArray bytes_;
+  QStringList respelled_;
+  QStringList shortened_;
+  int records_ = 0;
+};
+
+}  // namespace efile

@@ -1,0 +1,37 @@
+// Names respelt for a narrower character set: what each set keeps, the base letters, the table's
+// letters, what is dropped and what becomes "?".
+
+#include "base/spelling.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using base::Charset;
+
+TEST(PlainSpelling, EachLetterAsNearAsTheSetAllows) {
+  struct Case {
+    const char16_t* text;
+    const char16_t* ascii;
+    const char16_t* windows1252;
+  };
+  const Case cases[] = {
+      {u"Lee", u"Lee", u"Lee"},
+      {u"Inés Muñoz", u"Ines Munoz", u"Inés Muñoz"},
+      {u"Jovanović", u"Jovanovic", u"Jovanovic"},
+      {u"Łucja Øster", u"Lucja Oster", u"Lucja Øster"},
+      {u"Straße Æsir", u"Strasse AEsir", u"Straße Æsir"},
+      {u"Ann\u200B Lee\u0301", u"Ann Lee", u"Ann Lee"},  // a zero-width space, a loose accent
+      {u"Жанна 🙂", u"????? ?", u"????? ?"},
+  };
+  for (const Case& c : cases) {
+    const QString text = QString::fromUtf16(c.text);
+    EXPECT_EQ(base::plainSpelling(text, Charset::Ascii), QString::fromUtf16(c.ascii)) << text.toStdString();
+    EXPECT_EQ(base::plainSpelling(text, Charset::Windows1252), QString::fromUtf16(c.windows1252))
+        << text.toStdString();
+  }
+  EXPECT_TRUE(base::holds(Charset::Windows1252, u"Inés"));
+  EXPECT_FALSE(base::holds(Charset::Ascii, u"Inés"));
+}
+
+}  // namespace

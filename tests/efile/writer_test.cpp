@@ -1,0 +1,147 @@
+// The wage-file writer: padding by kind in fixed and delimited records, the refusals that keep a
+// value from being cut or turned into something else, plain ASCII with the respelt names listed,
+// and the whole file or nothing on the disk.
+
+#include "efile/writer.h"
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+namespace {
+
+using base::Currency;
+using efile::Field;
+using efile::FileWriter;
+using efile::Fit;
+using efile::Form;
+using efile::Kind;
+using efile::Layout;
+using efile::Values;
+
+// A small fixed record: a code, a name, a count, two amounts and a blank tail.
+constexpr Field kPersonFields[] = {
+    {"Record code", 1, 2, Kind::Literal, "RW"},
+    {"Last name", 3, 10, Kind::Alpha, "", Fit::Refuse, true},
+    {"Count", 13, 3, Kind::Numeric},
+    {"Wages", 16, 6, Kind::Amount},
+    {"Adjustment", 22, 5, Kind::SignedAmount},
+    {"Blank", 27, 2, Kind::Filler},
+};
+constexpr Layout kPerson{"RW", Form::Fixed, 28, kPersonFields};
+
+constexpr Field kLineFields[] = {
+    {"Name", 1, 8, Kind::Alpha, "", Fit::Cut, true},
+    {"Note", 2, 20, Kind::Alpha},
+    {"Wages", 3, 12, Kind::SignedAmount},
+};
+constexpr Layout kLine{"wage line", Form::Delimited, 0, kLineFields};
+
+Currency money(const char* text) { return Currency::parse(QString::fromLatin1(text)).value(); }
+
+Values person(const QString& last, const char* count, const char* wages, const char* adjustment) {
+  return {{QStringLiteral("Last name"), last},
+          {QStringLiteral("Count"), QString::fromLatin1(count)},
+          {QStringLiteral("Wages"), money(wages)},
+          {QStringLiteral("Adjustment"), money(adjustment)}};
+}
+
+TEST(FileWriter, PadsEachKindAndRespellsLettersOutsideAscii) {
+  FileWriter w;
+  w.add(kPerson, person(QStringLiteral("Lee"), "7", "1234.5", "-3.2"));
+  w.add(kPerson, person(QStringLiteral("Jovanović"), "", "0", "12.345"));
+  w.add(kLine, {{QStringLiteral("Name"), QStringLiteral("Inés Alexandra")},
+                {QStringLiteral("Note"), QStringLiteral("said \"hi\", left")},
+                {QStringLiteral("Wages"), money("-980.5")}});
+  EXPECT_EQ(w.bytes(), QByteArray("RWLEE       007123450-0320  \r\n"
+                                  "RWJOVANOVIC 00000000001235  \r\n"
+                                  "INES ALE,\"said \"\"hi\"\", left\",-980.50\r\n"));
+  EXPECT_EQ(w.records(), 3);
+  EXPECT_EQ(w.respelled(), QStringList({QStringLiteral("\"Jovanović\" as \"JOVANOVIC\""),
+                                        QStringLiteral("\"Inés Alexandra\" as \"INES ALEXANDRA\"")}));
+  EXPECT_EQ(w.shortened(), QStringList({QStringLiteral("\"Inés Alexandra\" as \"INES ALE\"")}));
+}
+
+TEST(FileWriter, RefusesWhatDoesNotFitNamingTheField) {
+  struct Case {
+    const char* name;
+    Values values;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"long name", person(QStringLiteral("Vanderberg-Smythe"), "1", "1", "0"),
+       "Record \"RW\", field \"Last name\": \"Vanderberg-Smythe\" is longer than its 10 characters"},
+      {"negative unsigned", person(QStringLiteral("Lee"), "1", "-0.01", "0"),
+       "Record \"RW\", field \"Wages\": the amount -0.01 is negative and the field has no sign"},
+      {"amount too large", person(QStringLiteral("Lee"), "1", "10000", "0"),
+       "Record \"RW\", field \"Wages\": the amount 10000.00 does not fit its 6 positions"},
+      {"signed too large", person(QStringLiteral("Lee"), "1", "1", "-100"),
+       "Record \"RW\", field \"Adjustment\": the amount -100.00 does not fit its 5 positions"},
+      {"count not digits", person(QStringLiteral("Lee"), "1a", "1", "0"),
+       "Record \"RW\", field \"Count\": \"1a\" is not all digits"},
+      {"count too long", person(QStringLiteral("Lee"), "1000", "1", "0"),
+       "Record \"RW\", field \"Count\": \"1000\" has more than its 3 digits"},
+      {"missing",
+       {{QStringLiteral("Last name"), QStringLiteral("Lee")}},
+       "Record \"RW\", field \"Count\": no value was given"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FileWriter w;
+    w.add(kPerson, person(QStringLiteral("Lee"), "1", "1", "0"));
+    const QByteArray before = w.bytes();
+    try {
+      w.add(kPerson, c.values);
+      ADD_FAILURE() << "accepted";
+    } catch (const efile::RecordError& e) {
+      EXPECT_EQ(e.text.toStdString(), c.message);
+    }
+    EXPECT_EQ(w.bytes(), before) << "nothing of the refused record is added";
+    EXPECT_EQ(w.records(), 1);
+  }
+}
+
+TEST(FileWriter, WritesTheWholeFileOwnerOnlyOrKeepsTheOldOne) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("wages.txt"));
+  FileWriter w;
+  w.add(kPerson, person(QStringLiteral("Lee"), "7", "1", "0"));
+  ASSERT_TRUE(w.write(path, base::FileMode::OwnerOnly));
+  EXPECT_EQ(QFile::permissions(path),
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+  w.add(kPerson, person(QStringLiteral("Park"), "8", "2", "0"));
+  {
+    base::ScopedWriteFault full(10);
+    QString error;
+    EXPECT_FALSE(w.write(path, base::FileMode::OwnerOnly, &error));
+    EXPECT_FALSE(error.isEmpty());
+  }
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("RWLEE       00700010000000  \r\n"));
+}
+
+// The check the table test of every layout in the tree relies on finds each kind of fault.
+TEST(Layouts, TheCoverageCheckFindsGapsOverlapsAndAWrongLength) {
+  constexpr Field gap[] = {{"A", 1, 2, Kind::Alpha}, {"B", 4, 2, Kind::Alpha}};
+  constexpr Field overlap[] = {{"A", 1, 3, Kind::Alpha}, {"B", 3, 2, Kind::Alpha}};
+  constexpr Field shortOf[] = {{"A", 1, 3, Kind::Alpha}};
+  constexpr Field places[] = {{"A", 1, 3, Kind::Alpha}, {"B", 3, 2, Kind::Alpha}};
+  struct Case {
+    Layout layout;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {{"R", Form::Fixed, 5, gap}, "Record \"R\", field \"B\" leaves positions 3-3 uncovered"},
+      {{"R", Form::Fixed, 4, overlap}, "Record \"R\", field \"B\" overlaps position 3"},
+      {{"R", Form::Fixed, 4, shortOf}, "Record \"R\" is 4 long but its fields end at 3"},
+      {{"R", Form::Delimited, 0, places}, "Record \"R\", field \"B\" is in place 3 where place 2 is due"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(efile::coverageFault(c.layout), QString::fromLatin1(c.fault));
+  EXPECT_EQ(efile::coverageFault(kPerson), std::nullopt);
+  EXPECT_EQ(efile::coverageFault(kLine), std::nullopt);
+}
+
+}  // namespace
