@@ -72,4 +72,12 @@ QString plainSpelling(QStringView text, Charset charset) {
   return out;
 }
 
+QString blankedControls(QString text) {
+  for (QChar& c : text) {
+    if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+      c = u' ';
+  }
+  return text;
+}
+
 }  // namespace base

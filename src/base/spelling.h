@@ -23,5 +23,8 @@ enum class Charset {
 bool holds(Charset charset, QStringView text);
 // The text respelt as above; the text itself when the set holds it.
 QString plainSpelling(QStringView text, Charset charset);
+// The text with every control character (line breaks, tabs, NUL...) and the Unicode line and
+// paragraph separators written as a blank, so that a name never splits the record it is written in.
+QString blankedControls(QString text);
 
 }  // namespace base

@@ -43,16 +43,11 @@ QString textOf(const Layout& layout, const Field& f, const Values& values) {
 }
 
 QString alpha(const Layout& layout, const Field& f, const Values& values, Notes& notes) {
-  const QString given = textOf(layout, f, values);
-  QString text = f.upper ? given.toUpper() : given;
-  text = base::plainSpelling(text, base::Charset::Ascii);
-  for (QChar& c : text) {
-    // A line break or tab inside a fixed record would move every field after it.
-    if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
-      if (layout.form == Form::Fixed) c = u' ';
-    }
-  }
-  if (text != (f.upper ? given.toUpper() : given)) notes.respelled << note(given, text);
+  // A line break or tab would move every field after it, or split a delimited line.
+  const QString given = base::blankedControls(textOf(layout, f, values));
+  const QString cased = f.upper ? given.toUpper() : given;
+  QString text = base::plainSpelling(cased, base::Charset::Ascii);
+  if (text != cased) notes.respelled << note(given, text);
   if (text.size() > f.length) {
     if (f.fit == Fit::Refuse) {
       refuse(layout, f, QStringLiteral("\"%1\" is longer than its %2 characters").arg(given).arg(f.length));

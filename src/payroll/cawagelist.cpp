@@ -68,7 +68,9 @@ void countRows() {
             rs.cancelUpdate();
           } catch (const std::exception&) {
           }
-          shell::noteSkipped(u"employee rows could not be completed"_s, rs[u"EmpName"_s].toString());
+          shell::noteSkipped(
+              {u"employee row could not be completed"_s, u"employee rows could not be completed"_s},
+              rs[u"EmpName"_s].toString());
         }
       }
       if (subject || flagIn(rs, u"SUI"_s)) SumGrossWages += amountIn(rs, u"GrossWages"_s);
@@ -84,7 +86,8 @@ void countRows() {
       CaDiWages += amountIn(rs, u"EmpTotalWages"_s);
       CaPitWithheld += amountIn(rs, u"PITWithheld"_s);
     } catch (const std::exception&) {
-      shell::noteSkipped(u"employee rows could not be counted"_s, rs[u"EmpName"_s].toString());
+      shell::noteSkipped({u"employee row could not be counted"_s, u"employee rows could not be counted"_s},
+                         rs[u"EmpName"_s].toString());
     }
     rs.moveNext();
   }
@@ -128,7 +131,8 @@ void writePage(const std::vector<Slot>& entries, int page, int pages) {
       rs.cancelUpdate();
     } catch (const std::exception&) {
     }
-    shell::noteSkipped(u"wage-list pages could not be saved"_s, u"page "_s + QString::number(page));
+    shell::noteSkipped({u"wage-list page could not be saved"_s, u"wage-list pages could not be saved"_s},
+                       u"page "_s + QString::number(page));
   }
 }
 

@@ -123,16 +123,21 @@ void reservePayrollFileNames(const platform::qbsdk::ReportRet& report,
 }
 
 void notePayrollFileNames() {
-  const auto note = [](const FileNameKind& kind, const QString& what) {
+  const auto note = [](const FileNameKind& kind, const shell::NoteKind& what) {
     for (const auto& [name, written] : kind.changed()) {
-      shell::noteSkipped(what, u'"' + name + QStringLiteral("\" as \"") + written + u'"');
+      shell::noteChanged(what, u'"' + name + QStringLiteral("\" as \"") + written + u'"');
     }
   };
   note(PayrollFileNames.employees,
-       QStringLiteral("employee names were written to payroll.txt in another spelling "
-                      "(their wages stay with them)"));
-  note(PayrollFileNames.items, QStringLiteral("payroll item names were written to payroll.txt in another "
-                                              "spelling (their lines stay with them)"));
+       {QStringLiteral(
+            "employee name was written to payroll.txt in another spelling (the wages stay with it)"),
+        QStringLiteral("employee names were written to payroll.txt in another spelling "
+                       "(their wages stay with them)")});
+  note(PayrollFileNames.items,
+       {QStringLiteral(
+            "payroll item name was written to payroll.txt in another spelling (its lines stay with it)"),
+        QStringLiteral("payroll item names were written to payroll.txt in another spelling (their lines stay "
+                       "with them)")});
 }
 
 }  // namespace payroll

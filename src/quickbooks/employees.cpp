@@ -14,7 +14,8 @@ namespace {
 
 namespace qb = platform::qbsdk;
 
-const QString kUnreadRows = QStringLiteral("employee records could not be read");
+const shell::NoteKind kUnreadRows{QStringLiteral("employee record could not be read"),
+                                  QStringLiteral("employee records could not be read")};
 
 void addHoursWagesRow(const qb::EmployeeRet& e) {
   platform::workdb::Recordset& rs = shell::HoursWagesRs;

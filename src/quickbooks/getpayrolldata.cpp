@@ -172,10 +172,15 @@ void GetPayrollData() {
                          "button to verify Total Amounts."));
     }
     // What the gathering had to leave out, whether it went on or stopped.
-    const QString warnings = gatheringWarningsText();
-    if (!warnings.isEmpty()) {
-      base::msgBox(QStringLiteral("Some of the data could not be gathered:\n") + warnings, base::Buttons::Ok,
-                   QStringLiteral("Warning"), base::Icon::Exclamation);
+    // Changes to what was kept (names respelt for the payroll file) are told apart from losses.
+    const QString leftOut = gatheringWarningsText(NoteSort::LeftOut);
+    const QString changed = gatheringWarningsText(NoteSort::Changed);
+    QStringList parts;
+    if (!leftOut.isEmpty()) parts << QStringLiteral("Some of the data could not be gathered:\n") + leftOut;
+    if (!changed.isEmpty()) parts << changed;
+    if (!parts.isEmpty()) {
+      base::msgBox(parts.join(QStringLiteral("\n\n")), base::Buttons::Ok, QStringLiteral("Warning"),
+                   base::Icon::Exclamation);
     }
   } catch (const std::exception&) {
     base::setDefaultCursor();

@@ -28,7 +28,8 @@ void skipFailure(F&& step) noexcept {
 // Adds a row filled by fill(); when the database refuses the row, it is not kept and its name is
 // noted as one of the kind ("employee records could not be read").
 template <class Fill>
-void addRowOrNote(platform::workdb::Recordset& rs, const QString& kind, const QString& name, Fill fill) {
+void addRowOrNote(platform::workdb::Recordset& rs, const shell::NoteKind& kind, const QString& name,
+                  Fill fill) {
   try {
     rs.addNew();
     fill();

@@ -37,26 +37,29 @@ void addVendorRow(const qb::VendorRet& v) {
       if (value) rs[column] = *value;
     });
   };
-  addRowOrNote(rs, QStringLiteral("vendor records could not be read"), v.name.valueOr(QString()), [&] {
-    set(QStringLiteral("EmployeeName"), present(v.name));
-    set(QStringLiteral("SS#"), present(v.vendorTaxIdent));
-    set(QStringLiteral("FirstName"), present(v.firstName));
-    set(QStringLiteral("MI"), present(v.middleName));
-    set(QStringLiteral("LastName"), present(v.lastName));
-    if (v.vendorAddress) {
-      const AddressColumns address = addressColumnsOf(*v.vendorAddress);
-      set(QStringLiteral("Address2"), address.lines[0]);
-      set(QStringLiteral("Address3"), address.lines[1]);
-      set(QStringLiteral("Address4"), address.lines[2]);
-    }
-    skipFailure([&] { rs[QStringLiteral("Prior Period")] = base::Currency(); });
-    skipFailure([&] { rs[QStringLiteral("This Period")] = base::Currency(); });
-    skipFailure([&] { rs[QStringLiteral("Amount Of Contract")] = base::Currency(); });
-    skipFailure([&] { rs[QStringLiteral("On Going")] = QStringLiteral("N"); });
-    if (!present(v.firstName) && !present(v.lastName)) {
-      set(QStringLiteral("FirstName"), present(v.companyName) ? present(v.companyName) : present(v.name));
-    }
-  });
+  addRowOrNote(
+      rs,
+      {QStringLiteral("vendor record could not be read"), QStringLiteral("vendor records could not be read")},
+      v.name.valueOr(QString()), [&] {
+        set(QStringLiteral("EmployeeName"), present(v.name));
+        set(QStringLiteral("SS#"), present(v.vendorTaxIdent));
+        set(QStringLiteral("FirstName"), present(v.firstName));
+        set(QStringLiteral("MI"), present(v.middleName));
+        set(QStringLiteral("LastName"), present(v.lastName));
+        if (v.vendorAddress) {
+          const AddressColumns address = addressColumnsOf(*v.vendorAddress);
+          set(QStringLiteral("Address2"), address.lines[0]);
+          set(QStringLiteral("Address3"), address.lines[1]);
+          set(QStringLiteral("Address4"), address.lines[2]);
+        }
+        skipFailure([&] { rs[QStringLiteral("Prior Period")] = base::Currency(); });
+        skipFailure([&] { rs[QStringLiteral("This Period")] = base::Currency(); });
+        skipFailure([&] { rs[QStringLiteral("Amount Of Contract")] = base::Currency(); });
+        skipFailure([&] { rs[QStringLiteral("On Going")] = QStringLiteral("N"); });
+        if (!present(v.firstName) && !present(v.lastName)) {
+          set(QStringLiteral("FirstName"), present(v.companyName) ? present(v.companyName) : present(v.name));
+        }
+      });
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 #include "shell/gatheringwarnings.h"
 
 #include <QtCore/QStringList>
+#include <optional>
 #include <vector>
 
 namespace shell {
 namespace {
 
 struct Kind {
-  QString kind;
+  NoteKind kind;
+  NoteSort sort;
   QStringList items;
 };
 
@@ -21,31 +23,40 @@ QStringList& standalone() {
   return notes;
 }
 
-}  // namespace
-
-void noteSkipped(const QString& kind, const QString& item) {
+void note(const NoteKind& kind, NoteSort sort, const QString& item) {
   for (Kind& k : kinds()) {
-    if (k.kind == kind) {
+    if (k.kind.many == kind.many && k.sort == sort) {
       if (!k.items.contains(item)) k.items << item;
       return;
     }
   }
-  kinds().push_back({kind, {item}});
+  kinds().push_back({kind, sort, {item}});
 }
+
+QString text(std::optional<NoteSort> sort) {
+  QStringList lines;
+  for (const Kind& k : kinds()) {
+    if (sort && k.sort != *sort) continue;
+    lines << QString::number(k.items.size()) + u' ' + (k.items.size() == 1 ? k.kind.one : k.kind.many) +
+                 QStringLiteral(": ") + k.items.join(QStringLiteral(", "));
+  }
+  if (!sort || *sort == NoteSort::LeftOut) lines << standalone();
+  return lines.join(u'\n');
+}
+
+}  // namespace
+
+void noteSkipped(const NoteKind& kind, const QString& item) { note(kind, NoteSort::LeftOut, item); }
+
+void noteChanged(const NoteKind& kind, const QString& item) { note(kind, NoteSort::Changed, item); }
 
 void noteGatheringWarning(const QString& text) {
   if (!standalone().contains(text)) standalone() << text;
 }
 
-QString gatheringWarningsText() {
-  QStringList lines;
-  for (const Kind& k : kinds()) {
-    lines << QString::number(k.items.size()) + u' ' + k.kind + QStringLiteral(": ") +
-                 k.items.join(QStringLiteral(", "));
-  }
-  lines << standalone();
-  return lines.join(u'\n');
-}
+QString gatheringWarningsText() { return text(std::nullopt); }
+
+QString gatheringWarningsText(NoteSort sort) { return text(sort); }
 
 void resetGatheringWarnings() {
   kinds().clear();

@@ -367,7 +367,7 @@ TEST_F(WageList, APageTheDatabaseRefusesIsNamedAmongTheGatheringsWarnings) {
   EXPECT_EQ(queryRows(u"SELECT PageNumber, TotalPages FROM \"DE-6_Page\""_s),
             (std::vector<QStringList>{{u"2"_s, u"2"_s}}));
   EXPECT_EQ(shell::Month1Employees, 9);
-  EXPECT_EQ(shell::gatheringWarningsText(), u"1 wage-list pages could not be saved: page 1"_s);
+  EXPECT_EQ(shell::gatheringWarningsText(), u"1 wage-list page could not be saved: page 1"_s);
 }
 
 TEST_F(WageList, NoEmployeesGiveOneEmptyPage) {

@@ -133,7 +133,7 @@ TEST_F(EmployeeReader, ARowTheDatabaseRefusesIsLeftOutAndNamed) {
   EXPECT_EQ(row("HoursWages", "EmpName", QStringLiteral("Daniel Whitaker"), {QStringLiteral("EmpSS")}),
             QStringLiteral("(none)"));
   EXPECT_EQ(shell::gatheringWarningsText(),
-            QStringLiteral("1 employee records could not be read: Daniel Whitaker"));
+            QStringLiteral("1 employee record could not be read: Daniel Whitaker"));
   shell::resetGatheringWarnings();
 }
 

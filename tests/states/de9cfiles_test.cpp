@@ -1,7 +1,8 @@
-// The DE 9C electronic files: the dialog's employer split and checks, the zip's name, the names the
-// program keeps for itself, the DE 9C and DE 9 documents and the CSV lines; then the sample company's
-// quarter through the main window's "Create XML for Electronic Filing", both files made, unzipped
-// and read back.
+// The DE 9C electronic files: the dialog's employer split and checks, the zip's
+// name, the names the program keeps for itself, the DE 9C and DE 9 documents
+// and the CSV lines; then the sample company's quarter through the main
+// window's "Create XML for Electronic Filing", both files made, unzipped and
+// read back.
 
 #include "states/ca/de9cfiles.h"
 #include "base/format.h"
@@ -13,6 +14,7 @@
 #include "state_gathering.h"
 #include "states/ca/castate.h"
 #include "states/ca/frmde6mag.h"
+#include "support/pdf_support.h"
 #include "support/test_env.h"
 
 #include <sys/stat.h>
@@ -139,7 +141,8 @@ WageRow row(const char* ssn, const char* first, const char* middle, const char* 
           QString::fromLatin1(plan)};
 }
 
-// The elements of a document as "path=text" lines, attributes as "path@name=value".
+// The elements of a document as "path=text" lines, attributes as
+// "path@name=value".
 QStringList flatten(const QByteArray& bytes) {
   QXmlStreamReader xml(bytes);
   QStringList path, out;
@@ -185,7 +188,8 @@ TEST(De9cFiles, TheDe9cDocumentHoldsTheHeaderTotalsAndOneRecordPerEmployee) {
   const QStringList f = flatten(doc);
   const QStringList expected = {
       "ReturnData@documentCount=2",
-      "ReturnData@xsi:schemaLocation=http://www.irs.gov/efile ReturnDataState.xsd",
+      "ReturnData@xsi:schemaLocation=http://www.irs.gov/efile "
+      "ReturnDataState.xsd",
       "ReturnData@xmlns=http://www.irs.gov/efile",
       "ReturnData@xmlns:xsi=http://www.w3.org/2001/XMLSchema-instance",
       "ReturnData/ContentLocation=-",
@@ -198,7 +202,8 @@ TEST(De9cFiles, TheDe9cDocumentHoldsTheHeaderTotalsAndOneRecordPerEmployee) {
       "ReturnData/ReturnHeaderState/StateEIN/TypeStateEIN=WithholdingAccountNo",
       "ReturnData/ReturnHeaderState/StateEIN/StateEINValue=12345678",
       "ReturnData/ReturnHeaderState/StateCode=CA",
-      "ReturnData/ReturnHeaderState/BusinessAddress/BusinessName=Harbor & Pine, Inc.",
+      "ReturnData/ReturnHeaderState/BusinessAddress/BusinessName=Harbor & "
+      "Pine, Inc.",
       "ReturnData/ReturnHeaderState/BusinessAddress/AddressLine=1 Main",
       "ReturnData/ReturnHeaderState/BusinessAddress/City=SF",
       "ReturnData/ReturnHeaderState/BusinessAddress/StateOrProvince=CA",
@@ -211,18 +216,25 @@ TEST(De9cFiles, TheDe9cDocumentHoldsTheHeaderTotalsAndOneRecordPerEmployee) {
       "ReturnData/StateReturn/StateCombined/TotalIncomeTaxWithheld=42.50",
       "ReturnData/StateReturn/StateCombined/WHTaxableWages=1234.50",
       "ReturnData/StateReturn/StateCombined/PayRoll/Employee/SSN=123456789",
-      "ReturnData/StateReturn/StateCombined/PayRoll/Employee/Employee/FirstName=ANN",
-      "ReturnData/StateReturn/StateCombined/PayRoll/Employee/Employee/LastName=LEE",
+      "ReturnData/StateReturn/StateCombined/PayRoll/Employee/Employee/"
+      "FirstName=ANN",
+      "ReturnData/StateReturn/StateCombined/PayRoll/Employee/Employee/"
+      "LastName=LEE",
       "ReturnData/StateReturn/StateCombined/PayRoll/Employee/TotalWages=980.50",
-      "ReturnData/StateReturn/StateCombined/PayRoll/Employee/TaxableWages=980.50",
+      "ReturnData/StateReturn/StateCombined/PayRoll/Employee/"
+      "TaxableWages=980.50",
       "ReturnData/StateReturn/StateCombined/PayRoll/Employee/TaxWithheld=21.25",
       "ReturnData/StateReturn/StateCombined/PayRoll/Employee/WagePlan=S",
       "ReturnData/StateReturn/StateCombined/PayRoll/Employee/SSN=012345678",
-      "ReturnData/StateReturn/StateCombined/PayRoll/Employee/Employee/FirstName=BO",
-      "ReturnData/StateReturn/StateCombined/PayRoll/Employee/Employee/MiddleName=Q",
-      "ReturnData/StateReturn/StateCombined/PayRoll/Employee/Employee/LastName=NG",
+      "ReturnData/StateReturn/StateCombined/PayRoll/Employee/Employee/"
+      "FirstName=BO",
+      "ReturnData/StateReturn/StateCombined/PayRoll/Employee/Employee/"
+      "MiddleName=Q",
+      "ReturnData/StateReturn/StateCombined/PayRoll/Employee/Employee/"
+      "LastName=NG",
       "ReturnData/StateReturn/StateCombined/PayRoll/Employee/TotalWages=254.00",
-      "ReturnData/StateReturn/StateCombined/PayRoll/Employee/TaxableWages=254.00",
+      "ReturnData/StateReturn/StateCombined/PayRoll/Employee/"
+      "TaxableWages=254.00",
       "ReturnData/StateReturn/StateCombined/PayRoll/Employee/TaxWithheld=21.25",
       "ReturnData/StateReturn/StateCombined/PayRoll/Employee/WagePlan=0",
       "ReturnData/StateReturn/StateCombined/Month1Employees=2",
@@ -254,8 +266,9 @@ TEST(De9cFiles, TheDe9ReturnTakesCompanyInfoRatesAndNoNegativeBalance) {
     EXPECT_TRUE(
         f.contains(u"ReturnDataState/StateGeneralInformation/BusinessAddress/BusinessName/"
                    u"BusinessNameLine1=AB Smith Inc"));
-    EXPECT_TRUE(f.contains(
-        u"ReturnDataState/StateGeneralInformation/BusinessAddress/Address/USAddress/ZIPCode=94103"));
+    EXPECT_TRUE(
+        f.contains(u"ReturnDataState/StateGeneralInformation/"
+                   u"BusinessAddress/Address/USAddress/ZIPCode=94103"));
     EXPECT_TRUE(f.contains(u"ReturnDataState/ReturnHeaderState/ReturnType=StateAnnual"));
     EXPECT_FALSE(f.join(u'\n').contains(u"documentCount"));
   }
@@ -263,15 +276,19 @@ TEST(De9cFiles, TheDe9ReturnTakesCompanyInfoRatesAndNoNegativeBalance) {
 
 TEST(De9cFiles, CsvLinesAsTheStateReadsThem) {
   const QByteArray csv = states::ca::de9cCsv({
-      row("123-45-6789", "Maria", "T", "Lopez", "980.5"),
-      row("012-34-5678", "Bartholomew-Alexander", " ", "Vanderberg-Montgomery-Smythe", "-12.5"),
-      row("", "Ann, Jr", "", "O\"Neil", "1000000"),
-  });
+                                                 row("123-45-6789", "Maria", "T", "Lopez", "980.5"),
+                                                 row("012-34-5678", "Bartholomew-Alexander", " ",
+                                                     "Vanderberg-Montgomery-Smythe", "-12.5"),
+                                                 row("", "Ann, Jr", "", "O\"Neil", "1000000"),
+                                             })
+                             .bytes();
   EXPECT_EQ(QString::fromLatin1(csv),
             QStringLiteral("123456789,MARIA,T,LOPEZ,980.50,980.50,21.25,S\r\n"
-                           "012345678,BARTHOLOMEW-ALE,,VANDERBERG-MONTGOMER,-12.50,-12.50,21.25,S\r\n"
-                           "         ,\"ANN, JR\",,\"O\"\"NEIL\",1000000.00,1000000.00,21.25,S\r\n"));
-  EXPECT_TRUE(states::ca::de9cCsv({}).isEmpty());
+                           "012345678,BARTHOLOMEW-ALE,,VANDERBERG-MONTGOMER,-12.50,-"
+                           "12.50,21.25,S\r\n"
+                           "         ,\"ANN, "
+                           "JR\",,\"O\"\"NEIL\",1000000.00,1000000.00,21.25,S\r\n"));
+  EXPECT_TRUE(states::ca::de9cCsv({}).bytes().isEmpty());
 }
 
 // A line break in a name would end the wage record in the CSV and carry into the XML: both files
@@ -280,8 +297,9 @@ TEST(De9cFiles, BreaksAndControlCharactersInNamesAreWrittenAsBlanks) {
   QList<WageRow> rows = {row("123-45-6789", "Ann\nMarie", "\x01", "Lee\r\nJones", "100"),
                          row("987-65-4321", "Bo\tB", " ", "", "50")};
   rows[1].lastName = QString(QChar(QChar::LineSeparator));
-  EXPECT_EQ(states::ca::de9cCsv(rows), QByteArray("123456789,ANN MARIE,,LEE  JONES,100.00,100.00,21.25,S\r\n"
-                                                  "987654321,BO B,,,50.00,50.00,21.25,S\r\n"));
+  EXPECT_EQ(states::ca::de9cCsv(rows).bytes(),
+            QByteArray("123456789,ANN MARIE,,LEE  JONES,100.00,100.00,21.25,S\r\n"
+                       "987654321,BO B,,,50.00,50.00,21.25,S\r\n"));
   const QStringList doc = flatten(states::ca::de9cDocument({}, {}, rows));
   const QString person = QStringLiteral("ReturnData/StateReturn/StateCombined/PayRoll/Employee/Employee/");
   EXPECT_TRUE(doc.contains(person + u"FirstName=ANN MARIE"));
@@ -378,7 +396,8 @@ QList<std::pair<QString, QByteArray>> unzip(const QString& path) {
 class SampleDe9cFiles : public statestest::StateGathering {
  protected:
   QString chosen(const char* name) const { return out.filePath(QString::fromLatin1(name)); }
-  // "Create XML for Electronic Filing", with `action` run in the dialog while it is open.
+  // "Create XML for Electronic Filing", with `action` run in the dialog while
+  // it is open.
   void createElectronicFile(std::function<void(states::ca::frmDE6Mag&)> action) {
     port->onModal(QStringLiteral("frmDE6Mag"),
                   [action](QWidget* form) { action(*static_cast<states::ca::frmDE6Mag*>(form)); });
@@ -393,11 +412,13 @@ class SampleDe9cFiles : public statestest::StateGathering {
   static void press(states::ca::frmDE6Mag& d, const char* button) {
     d.findChild<QPushButton*>(QString::fromLatin1(button))->click();
   }
-  // HoursWages read independently of the writers: the rows in last-name order and the sums.
+  // HoursWages read independently of the writers: the rows in last-name order
+  // and the sums.
   QStringList wageTable() const {
     shell::OpenWorkDb();
-    platform::workdb::Recordset rs = shell::WorkDb.openQuery(
-        QStringLiteral("SELECT EmpLastName, GrossWages, PITWithheld FROM HoursWages ORDER BY EmpLastName"));
+    platform::workdb::Recordset rs =
+        shell::WorkDb.openQuery(QStringLiteral("SELECT EmpLastName, GrossWages, PITWithheld FROM "
+                                               "HoursWages ORDER BY EmpLastName"));
     QStringList rows;
     for (; !rs.eof(); rs.moveNext()) {
       rows << rs[0].toString().toUpper() + u'|' +
@@ -464,8 +485,9 @@ TEST_F(SampleDe9cFiles, TheQuartersXmlAndCsvAreMadeZippedAndReadBack) {
   const auto de9 = unzip(chosen("TaxReturn-DE9.zip"));
   ASSERT_EQ(de9.size(), 1);
   EXPECT_EQ(de9[0].first, u"TaxReturn-DE9.xml");
-  EXPECT_TRUE(
-      flatten(de9[0].second).contains(u"ReturnDataState/ReturnHeaderState/StateEIN/StateEINValue=12345678"));
+  EXPECT_TRUE(flatten(de9[0].second)
+                  .contains(u"ReturnDataState/ReturnHeaderState/StateEIN/"
+                            u"StateEINValue=12345678"));
 
   QFile csvFile(chosen("DE9Wages.csv"));
   ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
@@ -489,17 +511,20 @@ TEST_F(SampleDe9cFiles, CancelRefusalAndTheProgramsOwnNamesWriteNothing) {
     press(d, "Command1");
     port->expectSaveFile(shell::WorkDir + u"BWK.Ini");
     port->expectMessage(
-        QStringLiteral("\"BWK.Ini\" is one of the program's own files. Please choose another name."));
+        QStringLiteral("\"BWK.Ini\" is one of the program's own files. Please "
+                       "choose another name."));
     press(d, "Command1");
     d.box("Text5")->setText(QStringLiteral("941031"));
     port->expectMessage(
-        QStringLiteral("Zip Code Invalid. Must be 5 or 10 positions. Ex: 12345 or 12345-1234"));
+        QStringLiteral("Zip Code Invalid. Must be 5 or 10 "
+                       "positions. Ex: 12345 or 12345-1234"));
     press(d, "Command1");
     d.findChild<QRadioButton*>(QStringLiteral("Option2"))->setChecked(true);
     d.box("Text5")->setText(QStringLiteral("94103"));
     port->expectSaveFile(shell::WorkDir + u"bwk.mdb");
     port->expectMessage(
-        QStringLiteral("\"bwk.mdb\" is one of the program's own files. Please choose another name."));
+        QStringLiteral("\"bwk.mdb\" is one of the program's own files. Please "
+                       "choose another name."));
     press(d, "Command1");
     press(d, "Command3");
   });
@@ -661,8 +686,8 @@ TEST_F(SampleDe9cFiles, TheXmlHoldsTheRecordsAndTotalsOfTheDe9cPdf) {
   EXPECT_EQ(total("TotalIncomeTaxWithheld"), Currency::parse(field(72, 2)).value());
 }
 
-// The training tax rate the payroll item carries reaches the DE 9 and its XML with the amount it
-// gives on the quarter's UI wages.
+// The training tax rate the payroll item carries reaches the DE 9 and its XML
+// with the amount it gives on the quarter's UI wages.
 TEST_F(SampleDe9cFiles, TheDe9AndItsXmlCarryThePayrollItemsTrainingTax) {
   choose(52, 2025, 1);
   pressGetPayrollData();
@@ -687,6 +712,89 @@ TEST_F(SampleDe9cFiles, TheDe9AndItsXmlCarryThePayrollItemsTrainingTax) {
   EXPECT_TRUE(f.contains(u"ReturnDataState/StateAnnual/EmploymentTrainingTaxRate=0.00100"))
       << f.join(u'\n').toStdString();
   EXPECT_TRUE(f.contains(u"ReturnDataState/StateAnnual/EmploymentTrainingTaxesYear=43.58"));
+}
+
+// An employee whose name holds a letter outside Windows-1252: the gathering
+// keeps her wages and says so without calling it a loss, the DE 9C page draws
+// the name as near as its font allows while the field keeps it as it is, and
+// the state's files take it in plain letters and say so.
+TEST_F(SampleDe9cFiles, ANameOutsideTheCodePageIsWrittenInPlainLettersAndTheUserIsTold) {
+  namespace qb = platform::qbsdk;
+  auto company = std::make_shared<qb::Company>(*qbtest::sampleCompany());
+  int paid = -1;  // an employee with California unemployment wages in the quarter
+  for (const qb::Transaction& t : company->transactionsBetween(QDate(2025, 1, 1), QDate(2025, 3, 31))) {
+    for (const qb::TxnLine& line : company->linesOf(t)) {
+      if (t.employee >= 0 && company->items[static_cast<std::size_t>(line.item)].tracking == u"Comp. SUI")
+        paid = t.employee;
+    }
+    if (paid >= 0) break;
+  }
+  ASSERT_GE(paid, 0);
+  qb::Employee& e = company->employees[static_cast<std::size_t>(paid)];
+  e.name = QStringLiteral("Ana Jovanović");
+  e.firstName = QStringLiteral("Ana");
+  e.middleName.clear();
+  e.lastName = QStringLiteral("Jovanović");
+  company->finish();
+  useCompany(company);
+
+  choose(52, 2025, 1);
+  port->expectMessage(
+      QStringLiteral("The program has gathered all the data. Click the Edit "
+                     "Details button, or the View button "
+                     "to verify Total Amounts."));
+  port->expectMessage(QStringLiteral("1 employee name was written to payroll.txt in another "
+                                     "spelling (the wages "
+                                     "stay with it): \"Ana Jovanović\" as \"Ana Jovanovic\""),
+                      base::Answer::Ok, QStringLiteral("Warning"));
+  w->Command3->click();
+  ASSERT_TRUE(port->allUsed());
+
+  box("Text1")->setText(QStringLiteral("123-4567-8"));
+  viewForm();
+  ASSERT_TRUE(port->allUsed());
+  const QString built = shell::WorkDir + u"FilledInDE9.pdf";
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_TRUE(pdf.LoadFromFile(built));
+  int page = 0;
+  for (int p = 2; p <= pdf.PageCount() && page == 0; ++p) {
+    for (int slot = 0; slot < 7; ++slot) {
+      if (pdf.GetFormFieldValueByTitle(QStringLiteral("%1-%2").arg(18 + 7 * slot + 3).arg(p)) == u"JOVANOVIĆ")
+        page = p;
+    }
+  }
+  ASSERT_GT(page, 0) << "the field keeps the name as it is";
+  const QString drawn = test::pdf::pageText(built, page);
+  EXPECT_TRUE(drawn.contains(u"JOVANOVIC")) << drawn.toStdString();
+  EXPECT_FALSE(drawn.contains(u"JOVANOVI?")) << drawn.toStdString();
+
+  const QString note = QStringLiteral(
+      "1 employee name was written in plain letters, as the "
+      "state's files take them: "
+      "\"Jovanović\" as \"JOVANOVIC\"");
+  createElectronicFile([&](states::ca::frmDE6Mag& d) {
+    port->expectSaveFile(chosen("WageReport-DE9C.xml"));
+    port->expectMessage(QStringLiteral("File Successfully Created."));
+    port->expectMessage(note);
+    press(d, "Command1");
+    d.findChild<QRadioButton*>(QStringLiteral("Option2"))->setChecked(true);
+    port->expectSaveFile(chosen("DE9Wages.csv"));
+    port->expectMessage(QStringLiteral("File Successfully Created."));
+    port->expectMessage(note);
+    press(d, "Command1");
+    press(d, "Command3");
+  });
+  ASSERT_TRUE(port->allUsed());
+  QFile csvFile(chosen("DE9Wages.csv"));
+  ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
+  const QByteArray csv = csvFile.readAll();
+  EXPECT_TRUE(csv.contains(",ANA,,JOVANOVIC,")) << csv.toStdString();
+  EXPECT_FALSE(csv.contains('?'));
+  const auto de9c = unzip(chosen("WageReport-DE9C.zip"));
+  ASSERT_EQ(de9c.size(), 1);
+  EXPECT_TRUE(flatten(de9c[0].second)
+                  .contains(u"ReturnData/StateReturn/StateCombined/PayRoll/"
+                            u"Employee/Employee/LastName=JOVANOVIC"));
 }
 
 }  // namespace

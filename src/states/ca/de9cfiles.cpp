@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "base/msgport.h"
 #include "base/savefile.h"
+#include "base/spelling.h"
 #include "platform/zip/zipfolder.h"
 #include "shell/ownfiles.h"
 #include "shell/programwindow.h"
@@ -166,7 +167,39 @@ bool fileFailed(const QString& reason) {
 
 }  // namespace
 
-QByteArray de9cDocument(const De9cHeader& h, const WageTotals& t, const QList<WageRow>& rows) {
+namespace {
+
+using efile::Fit;
+using efile::Kind;
+
+// The state cuts names to these lengths; amounts are dollars and cents, a correction may be negative.
+constexpr efile::Field kCsvFields[] = {
+    {"SSN", 1, 9, Kind::Alpha},
+    {"First name", 2, 15, Kind::Alpha, "", Fit::Cut, true},
+    {"Middle initial", 3, 15, Kind::Alpha, "", Fit::Cut, true},
+    {"Last name", 4, 20, Kind::Alpha, "", Fit::Cut, true},
+    {"Total subject wages", 5, 14, Kind::SignedAmount},
+    {"PIT wages", 6, 14, Kind::SignedAmount},
+    {"PIT withheld", 7, 14, Kind::SignedAmount},
+    {"Wage plan code", 8, 1, Kind::Alpha},
+};
+
+}  // namespace
+
+const efile::Layout kDe9cCsvLine{"DE 9C wage line", efile::Form::Delimited, 0, kCsvFields};
+
+QByteArray de9cDocument(const De9cHeader& h, const WageTotals& t, const QList<WageRow>& rows,
+                        QStringList* respelled) {
+  // The names in plain letters, as the state's files take them.
+  const auto name = [respelled](const QString& given) {
+    const QString upper = base::blankedControls(given).toUpper();
+    const QString plain = base::plainSpelling(upper, base::Charset::Ascii);
+    if (plain != upper && respelled) {
+      const QString note = u'"' + given + QStringLiteral("\" as \"") + plain + u'"';
+      if (!respelled->contains(note)) *respelled << note;
+    }
+    return plain;
+  };
   Document d;
   d.open(QStringLiteral("ReturnData"));
   d.attribute(QStringLiteral("documentCount"), QStringLiteral("2"));
@@ -206,10 +239,10 @@ QByteArray de9cDocument(const De9cHeader& h, const WageTotals& t, const QList<Wa
     d.open(QStringLiteral("Employee"));
     d.element(QStringLiteral("SSN"), ssnDigits(r.ssn));
     d.open(QStringLiteral("Employee"));
-    d.element(QStringLiteral("FirstName"), agencyText(r.firstName).toUpper());
-    const QString middle = agencyText(r.middle).toUpper();
+    d.element(QStringLiteral("FirstName"), name(r.firstName));
+    const QString middle = name(r.middle);
     if (middle > QStringLiteral(" ")) d.element(QStringLiteral("MiddleName"), middle);
-    d.element(QStringLiteral("LastName"), agencyText(r.lastName).toUpper());
+    d.element(QStringLiteral("LastName"), name(r.lastName));
     d.close();
     d.element(QStringLiteral("TotalWages"), amountText(r.grossWages));
     d.element(QStringLiteral("TaxableWages"), amountText(r.pitWages));
@@ -279,39 +312,33 @@ QByteArray de9Document(const De9cHeader& h, const De9Figures& f) {
   return d.bytes();
 }
 
-QByteArray de9cCsv(const QList<WageRow>& rows) {
-  const auto field = [](const QString& text) -> QString {
-    if (!text.contains(u',') && !text.contains(u'"')) return text;
-    return u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
-  };
-  const auto amount = [](Currency c) { return base::formatPattern(c, QStringLiteral("########0.00")); };
-  QByteArray out;
+efile::FileWriter de9cCsv(const QList<WageRow>& rows) {
+  efile::FileWriter file;
   for (const WageRow& r : rows) {
     QString ssn = ssnDigits(r.ssn).leftJustified(9, u' ');
     const QString digits = ssn.trimmed();
     bool numeric = !digits.isEmpty();
     for (const QChar c : digits) numeric = numeric && c.isDigit();
     if (numeric) ssn = digits.rightJustified(9, u'0');
-    const QStringList fields = {ssn,
-                                field(agencyText(r.firstName).toUpper().left(15).trimmed()),
-                                field(agencyText(r.middle).toUpper().left(15).trimmed()),
-                                field(agencyText(r.lastName).toUpper().left(20).trimmed()),
-                                amount(r.grossWages),
-                                amount(r.pitWages),
-                                amount(r.pitWithheld),
-                                field(r.planCode)};
-    base::appendAnsi(out, fields.join(u','));
-    out += "\r\n";
+    file.add(kDe9cCsvLine, {{QStringLiteral("SSN"), ssn},
+                            {QStringLiteral("First name"), r.firstName.trimmed()},
+                            {QStringLiteral("Middle initial"), r.middle.trimmed()},
+                            {QStringLiteral("Last name"), r.lastName.trimmed()},
+                            {QStringLiteral("Total subject wages"), r.grossWages},
+                            {QStringLiteral("PIT wages"), r.pitWages},
+                            {QStringLiteral("PIT withheld"), r.pitWithheld},
+                            {QStringLiteral("Wage plan code"), r.planCode}});
   }
-  return out;
+  return file;
 }
 
-QString agencyText(QString text) {
-  for (QChar& c : text) {
-    if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-      c = u' ';
-  }
-  return text;
+QString respelledNamesNote(const QStringList& respelled) {
+  if (respelled.isEmpty()) return {};
+  const qsizetype n = respelled.size();
+  return QStringLiteral("%1 employee %2 written in plain letters, as the state's files take them: %3")
+      .arg(n)
+      .arg(n == 1 ? QStringLiteral("name was") : QStringLiteral("names were"))
+      .arg(respelled.join(QStringLiteral(", ")));
 }
 
 std::optional<QString> nameLengthRefusal(const QList<WageRow>& rows) {
@@ -325,10 +352,10 @@ std::optional<QString> nameLengthRefusal(const QList<WageRow>& rows) {
                                     {"last name", &WageRow::lastName, kDe9cLastNameLength}};
   for (const WageRow& r : rows) {
     for (const Part& part : kParts) {
-      const qsizetype length = agencyText(r.*part.name).trimmed().size();
+      const qsizetype length = base::blankedControls(r.*part.name).trimmed().size();
       if (length <= part.most) continue;
       // The name as the user knows it, shortened for the message when it is very long.
-      QString shown = agencyText(r.firstName + u' ' + r.lastName).simplified();
+      QString shown = base::blankedControls(r.firstName + u' ' + r.lastName).simplified();
       if (shown.size() > 60) shown = shown.left(57) + QStringLiteral("...");
       return QStringLiteral(
                  "The %1 of %2 has %3 characters; the DE 9C takes at most %4. Please shorten it "
@@ -368,7 +395,8 @@ std::optional<QString> protectedNameRefusal(const QString& chosenPath, bool xml)
   return std::nullopt;
 }
 
-bool CreateXMLFile(const QString& path, const QString& title, const De9cEmployer& employer) {
+bool CreateXMLFile(const QString& path, const QString& title, const De9cEmployer& employer,
+                   QStringList* respelled) {
   const De9cHeader header = headerOf(employer);
   QByteArray document;
   try {
@@ -382,7 +410,7 @@ bool CreateXMLFile(const QString& path, const QString& title, const De9cEmployer
       shell::ContinueFlag = QStringLiteral("N");
       return false;
     }
-    document = de9cDocument(header, totals, rows);
+    document = de9cDocument(header, totals, rows, respelled);
   } catch (const std::exception& e) {
     return unexpected("CreateXMLFile", QString::fromUtf8(e.what()));
   }
@@ -415,7 +443,7 @@ bool CreateDE9XMLFile(const QString& path, const De9cEmployer& employer) {
   return true;
 }
 
-bool CreateDE6MagFile(const QString& path) {
+bool CreateDE6MagFile(const QString& path, QStringList* respelled) {
   WageRecordCount = 0;
   QList<WageRow> rows;
   try {
@@ -425,7 +453,15 @@ bool CreateDE6MagFile(const QString& path) {
     return unexpected("CreateDE6MagFile", QString::fromUtf8(e.what()));
   }
   QString error;
-  if (!writeWhole(path, de9cCsv(rows), &error)) return unexpected("CreateDE6MagFile", error);
+  try {
+    const efile::FileWriter file = de9cCsv(rows);
+    if (!file.write(path, base::FileMode::OwnerOnly, &error)) return unexpected("CreateDE6MagFile", error);
+    if (respelled) *respelled = file.respelled();
+  } catch (const efile::RecordError& e) {
+    base::msgBox(e.text, base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
+    shell::ContinueFlag = QStringLiteral("N");
+    return false;
+  }
   WageRecordCount = static_cast<std::int16_t>(rows.size());
   return true;
 }

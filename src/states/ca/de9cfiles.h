@@ -8,10 +8,12 @@
 // files were completely written. Each opens the working database itself and closes it on return.
 
 #include "base/currency.h"
+#include "efile/writer.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <optional>
 
 namespace states::ca {
@@ -51,21 +53,24 @@ struct De9Figures {
   Currency subtotal, previousPayments, due;
 };
 
-// The two documents, as the bytes of their files (UTF-8, the declaration on a line of its own).
-QByteArray de9cDocument(const De9cHeader& h, const WageTotals& t, const QList<WageRow>& rows);
+// The two documents, as the bytes of their files (UTF-8, the declaration on a line of its own). The
+// employees' names are written in capitals and plain ASCII letters ("JOVANOVIC" for "Jovanović");
+// each name so respelt is added to `respelled` ("\"Jovanović\" as \"JOVANOVIC\"").
+QByteArray de9cDocument(const De9cHeader& h, const WageTotals& t, const QList<WageRow>& rows,
+                        QStringList* respelled = nullptr);
 QByteArray de9Document(const De9cHeader& h, const De9Figures& f);
-// The CSV file: one line per row, eight fields, CR LF after each; a field holding a comma or a
-// quote is quoted. Line breaks, tabs and other control characters in a name are written as blanks
-// (agencyText), so a name never splits its wage record; the XML writes names the same way.
-QByteArray de9cCsv(const QList<WageRow>& rows);
-
-// The text with every control character (line breaks, tabs, NUL...) and the Unicode line and
-// paragraph separators written as a blank.
-QString agencyText(QString text);
+// The CSV file's line (efile/layout.h): SSN, the three names in capitals cut to 15, 15 and 20
+// characters, the three amounts, the wage plan code.
+extern const efile::Layout kDe9cCsvLine;
+// The CSV file: one line per row, CR LF after each, plain ASCII; a field holding a comma or a quote
+// is quoted. Throws efile::RecordError for a value the line cannot hold.
+efile::FileWriter de9cCsv(const QList<WageRow>& rows);
+// What to tell the user of the names the files wrote in plain letters; empty when there were none.
+QString respelledNamesNote(const QStringList& respelled);
 
 // The longest names the DE 9C takes (the agency's wage record: first and middle name 15 characters,
-// last name 20), counted after agencyText and trimming. The XML is refused with the employee's name
-// when a name is longer: it is never cut silently.
+// last name 20), counted after base::blankedControls and trimming. The XML is refused with the employee's
+// name when a name is longer: it is never cut silently.
 inline constexpr qsizetype kDe9cFirstNameLength = 15;
 inline constexpr qsizetype kDe9cMiddleNameLength = 15;
 inline constexpr qsizetype kDe9cLastNameLength = 20;
@@ -91,12 +96,15 @@ std::optional<QString> protectedNameRefusal(const QString& chosenPath, bool xml)
 // "TaxReturn-DE9.xml". An empty HoursWages or a missing company record is refused with
 // "Unexpected Error has occured in CreateXMLFile. Try Again." and the reason, and ContinueFlag
 // "N"; nothing is written then.
-bool CreateXMLFile(const QString& path, const QString& title, const De9cEmployer& employer);
+// The names the document wrote in plain letters are added to `respelled`.
+bool CreateXMLFile(const QString& path, const QString& title, const De9cEmployer& employer,
+                   QStringList* respelled = nullptr);
 // The DE 9 return alone (called by CreateXMLFile), into `path`'s folder as a zip.
 bool CreateDE9XMLFile(const QString& path, const De9cEmployer& employer);
-// The CSV choice: the wage lines into `path` (replaced); sets WageRecordCount (castate.h). A failure shows
-// "Unexpected Error has occured in CreateDE6MagFile. Try Again.", sets ContinueFlag "N" and leaves no
-// partial file.
-bool CreateDE6MagFile(const QString& path);
+// The CSV choice: the wage lines into `path` (replaced, owner-only); sets WageRecordCount (castate.h)
+// and `respelled` (the names written in plain letters). A failure shows "Unexpected Error has occured
+// in CreateDE6MagFile. Try Again." (a value the line cannot hold: what and where), sets ContinueFlag "N"
+// and leaves no partial file.
+bool CreateDE6MagFile(const QString& path, QStringList* respelled = nullptr);
 
 }  // namespace states::ca

@@ -178,9 +178,11 @@ void frmDE6Mag::Command1_Click() {
   }
   if (!csv) shell::bringMainWindowToFront();
   bool made = false;
+  QStringList respelled;
   {
     const Hourglass hourglass;
-    made = csv ? CreateDE6MagFile(*chosen) : CreateXMLFile(*chosen, QFileInfo(*chosen).fileName(), employer);
+    made = csv ? CreateDE6MagFile(*chosen, &respelled)
+               : CreateXMLFile(*chosen, QFileInfo(*chosen).fileName(), employer, &respelled);
   }
   // A writer that failed has said why. The names written are said: the XML choice writes zips
   // under names of its own.
@@ -188,6 +190,9 @@ void frmDE6Mag::Command1_Click() {
     QStringList written;
     for (const QString& path : outputPathsFor(*chosen, !csv)) written << QDir::toNativeSeparators(path);
     base::msgBox(QStringLiteral("File Successfully Created.\n\n") + written.join(u'\n'));
+  }
+  if (made && !respelled.isEmpty()) {
+    base::msgBox(respelledNamesNote(respelled), base::Buttons::Ok, QStringLiteral("Employee Names"));
   }
   backToProgramFolder();
 }
