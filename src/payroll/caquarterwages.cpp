@@ -135,6 +135,7 @@ void GetPayrollDataBwr(const PayrollItemNames& items) {
         reader.store();
         writes->commit();
       } catch (...) {
+        // The failure being handled is the one reported; the rows keep what was stored before it.
       }
       writes.reset();
     }

@@ -67,6 +67,7 @@ void countRows() {
           try {
             rs.cancelUpdate();
           } catch (const std::exception&) {
+            // Nothing was pending any more; the row is named among the warnings below.
           }
           shell::noteSkipped(
               {u"employee row could not be completed"_s, u"employee rows could not be completed"_s},
@@ -130,6 +131,7 @@ void writePage(const std::vector<Slot>& entries, int page, int pages) {
     try {
       rs.cancelUpdate();
     } catch (const std::exception&) {
+      // Nothing was pending any more; the page is named among the warnings below.
     }
     shell::noteSkipped({u"wage-list page could not be saved"_s, u"wage-list pages could not be saved"_s},
                        u"page "_s + QString::number(page));

@@ -130,10 +130,12 @@ void importLines(const PayrollItemNames& items) {
     try {
       journal.cancelUpdate();
     } catch (...) {
+      // Nothing was pending any more; the failure is raised again below.
     }
     try {
       writes.commit();
     } catch (...) {
+      // The failure raised again below is the one the user sees; what was stored stays.
     }
     throw;
   }

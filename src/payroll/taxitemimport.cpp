@@ -557,10 +557,12 @@ void GetPayrollDataTaxItemBWR() {
       try {
         if (import) import->storeRows();
       } catch (...) {
+        // Passed over: the first failure is the one reported.
       }
       try {
         writes->commit();
       } catch (...) {
+        // Passed over: the first failure is the one reported.
       }
       writes.reset();
     }

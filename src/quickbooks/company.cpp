@@ -2,6 +2,7 @@
 
 #include "base/forms.h"
 #include "shell/form1bwr.h"
+#include "shell/gatheringwarnings.h"
 #include "shell/qbstate.h"
 #include "shell/workdatabase.h"
 
@@ -34,7 +35,8 @@ QString boxText(shell::Form1BWR& form, const char* name) {
 }
 
 // The state employer ID remembered for the federal ID: shown when there is one, else a row is
-// started for it. Ignores every failure, as the rest of the company record does.
+// started for it. A failure leaves the box as it is (the user can type the ID) and is named among
+// the gathering's warnings.
 void lookUpStateId(shell::Form1BWR& form) {
   try {
     platform::workdb::Recordset& rs = shell::StateIDTableRs;
@@ -48,7 +50,11 @@ void lookUpStateId(shell::Form1BWR& form) {
     } else {
       setBox(form, "Text1", rs[QStringLiteral("StateID")].toString());
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    shell::noteGatheringWarning(
+        QStringLiteral("The state employer ID kept for this federal ID could not be looked up or kept (%1); "
+                       "type it in the main window.")
+            .arg(QString::fromUtf8(e.what())));
   }
 }
 

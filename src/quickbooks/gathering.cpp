@@ -85,6 +85,7 @@ void endGathering() {
   try {
     shell::CloseWorkDatabase();
   } catch (const std::exception&) {
+    // Every write was committed before; closing only lets go of the file.
   }
 }
 

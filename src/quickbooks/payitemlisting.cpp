@@ -103,6 +103,7 @@ bool GetPayItemBWR(const QString& fileName, const std::function<void(const QStri
       try {
         keysToPackage(keys);
       } catch (const std::exception&) {
+        // The items were read before; the keys only close the package's window.
       }
       pause(100);
     };

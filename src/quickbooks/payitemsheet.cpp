@@ -39,10 +39,12 @@ void closeAndQuit(ss::SpreadsheetProgram* program) {
   try {
     program->closeActiveWorkbook(true);
   } catch (const std::exception&) {
+    // The items were read before; the spreadsheet program may already have closed it.
   }
   try {
     program->quit();
   } catch (const std::exception&) {
+    // The program may already have gone; nothing of ours is in it.
   }
 }
 

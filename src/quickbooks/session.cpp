@@ -243,10 +243,12 @@ void EndQuickBooksSession() {
   try {
     shell::QBSessionManager->endSession();
   } catch (const std::exception&) {
+    // A session QuickBooks has already ended: there is nothing left to end.
   }
   try {
     shell::QBSessionManager->closeConnection();
   } catch (const std::exception&) {
+    // A connection QuickBooks has already closed: nothing was read or written here.
   }
 }
 

@@ -16,12 +16,17 @@ namespace quickbooks {
 // The status of a query that found nothing to list.
 inline constexpr int kNoMatchingObject = 1;
 
-// Runs one step; an exception only ends that step.
+// Runs one step; a value QuickBooks does not supply or the database refuses only ends that step, and
+// the column keeps what it had. A column the table does not have (a misspelt name) is the program's
+// fault and goes on up, so the tests that fill these rows find it.
 template <class F>
-void skipFailure(F&& step) noexcept {
+void skipFailure(F&& step) {
   try {
     step();
+  } catch (const platform::workdb::NoSuchColumn&) {
+    throw;
   } catch (const std::exception&) {
+    // The value is missing or refused: the column stays as it was, which is what the reader wants.
   }
 }
 
@@ -34,6 +39,8 @@ void addRowOrNote(platform::workdb::Recordset& rs, const shell::NoteKind& kind, 
     rs.addNew();
     fill();
     rs.update();
+  } catch (const platform::workdb::NoSuchColumn&) {
+    throw;
   } catch (const std::exception&) {
     skipFailure([&] { rs.cancelUpdate(); });
     shell::noteSkipped(kind, name.isEmpty() ? QStringLiteral("(no name)") : name);

@@ -1,5 +1,6 @@
 #include "quickbooks/vendor1099.h"
 
+#include "shell/gatheringwarnings.h"
 #include "shell/programwindow.h"
 #include "shell/qbstate.h"
 #include "shell/workdatabase.h"
@@ -67,7 +68,14 @@ void totalThePayments(const qb::ReportRet& report) {
         case 2:
           rs.seek(value);
           missing = rs.noMatch();
-          if (!missing) rs.edit();
+          if (missing) {
+            // A payment to a vendor the vendor list did not give has no row to go to.
+            shell::noteSkipped({QStringLiteral("vendor's payments were left out (not in the vendor list)"),
+                                QStringLiteral("vendors' payments were left out (not in the vendor list)")},
+                               value);
+          } else {
+            rs.edit();
+          }
           break;
         case 3:
           if (missing) break;
@@ -117,6 +125,7 @@ void deleteTheVendorsThatDoNotQualify() {
                         rs[QStringLiteral("This Period")].toCurrency() > base::Currency();
       if (!(paid && holdsDate(rs[QStringLiteral("Start Of Contract")]))) rs.remove();
     } catch (const std::exception&) {
+      // A row that cannot be read or removed stays in the table: no vendor is lost.
     }
     try {
       rs.moveNext();

@@ -582,10 +582,12 @@ void Form1BWR::Command4_Click() {
   try {
     HoursWagesRs.close();
   } catch (const std::exception&) {
+    // The writer has reported its own outcome; closing only lets go of the file.
   }
   try {
     WorkDb.close();
   } catch (const std::exception&) {
+    // The writer has reported its own outcome; closing only lets go of the file.
   }
 }
 

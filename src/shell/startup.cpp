@@ -33,6 +33,8 @@ void runStep(const std::function<void()>& step) {
   try {
     step();
   } catch (...) {
+    // Start-up goes on past a failed step; the steps whose failure matters (the work folder, the
+    // working database) catch it themselves and tell the user.
   }
 }
 

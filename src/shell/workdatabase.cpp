@@ -135,8 +135,10 @@ void CheckTable1() {
   try {
     rs.moveFirst();
   } catch (const std::exception&) {
+    // An empty table: the loop below ends at once.
   }
   const QString blank = QStringLiteral(" ");
+  QStringList unfinished;  // rows that could not be completed, by the names they hold
   while (true) {
     try {
       if (rs.eof()) break;
@@ -156,9 +158,19 @@ void CheckTable1() {
         rs.update();
       }
     } catch (const std::exception&) {
+      QString name;
+      try {
+        name = QString(rs[QStringLiteral("EmpFirstName")].toString() + blank +
+                       rs[QStringLiteral("EmpLastName")].toString())
+                   .trimmed();
+      } catch (const std::exception&) {
+        // The row is still counted; it is named "(no name)" below.
+      }
+      unfinished << name;
       try {
         rs.cancelUpdate();
       } catch (const std::exception&) {
+        // No edit was pending: the row is as it was, and is named below.
       }
     }
     try {
@@ -166,6 +178,18 @@ void CheckTable1() {
     } catch (const std::exception&) {
       break;
     }
+  }
+  if (!unfinished.isEmpty()) {
+    for (QString& name : unfinished) {
+      if (name.isEmpty()) name = QStringLiteral("(no name)");
+    }
+    base::msgBox(QStringLiteral("%1 %2 in the grid could not be completed and %3 left as %4: %5")
+                     .arg(unfinished.size())
+                     .arg(unfinished.size() == 1 ? QStringLiteral("row added") : QStringLiteral("rows added"))
+                     .arg(unfinished.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"))
+                     .arg(unfinished.size() == 1 ? QStringLiteral("it is") : QStringLiteral("they are"))
+                     .arg(unfinished.join(QStringLiteral(", "))),
+                 base::Buttons::Ok, QStringLiteral("Warning"), base::Icon::Exclamation);
   }
   rs.close();
   WorkDb.close();

@@ -59,7 +59,8 @@ void CloseWorkDatabase();
 // Completes the HoursWages rows a user added in a grid editor: every row whose EmpName is not
 // greater than one blank (empty, blanks, null) gets EmpMiddle " " when that is blank, EmpName =
 // first, middle and last names joined by blanks, and SUI, Month1, Month2 and Month3 true. Other
-// rows are left exactly as they are; a failure on one row leaves that row and the walk goes on.
+// rows are left exactly as they are; a failure on one row leaves that row and the walk goes on, and
+// the rows so left are named at the end in a warning ("1 row added in the grid could not be ...").
 // When the file or the table cannot be opened: the message "Unexpected Error has occured in
 // CheckTable1. Try Again." (title "Error"), ContinueFlag "N", and nothing is held open.
 void CheckTable1();

@@ -1,6 +1,7 @@
 // The employee reader over the sample company's employee list.
 
 #include "quickbooks/employees.h"
+#include "quickbooks/skipfailures.h"
 #include "session_fixture.h"
 #include "shell/gatheringwarnings.h"
 #include "support/case_name.h"
@@ -135,6 +136,21 @@ TEST_F(EmployeeReader, ARowTheDatabaseRefusesIsLeftOutAndNamed) {
   EXPECT_EQ(shell::gatheringWarningsText(),
             QStringLiteral("1 employee record could not be read: Daniel Whitaker"));
   shell::resetGatheringWarnings();
+}
+
+// A value QuickBooks does not supply leaves its column as it is; a column name the table does not
+// have is the reader's own fault and is not skipped.
+TEST_F(EmployeeReader, AMissingValueIsSkippedAndAMisspeltColumnIsNot) {
+  choose(20, 2025, 1);
+  gather();
+  platform::workdb::Recordset& rs = shell::HoursWagesRs;
+  rs.addNew();
+  const qb::TextHolder unset;
+  quickbooks::skipFailure([&] { rs[QStringLiteral("EmpName")] = unset.getValue(); });
+  EXPECT_TRUE(rs[QStringLiteral("EmpName")].isNull());
+  EXPECT_THROW(quickbooks::skipFailure([&] { rs[QStringLiteral("EmpNmae")] = QStringLiteral("Ann Lee"); }),
+               platform::workdb::NoSuchColumn);
+  rs.cancelUpdate();
 }
 
 }  // namespace

@@ -447,7 +447,7 @@ Field Recordset::field(int position) const {
 Field Recordset::field(const QString& name) const {
   const RecordsetState& rs = state();
   const int position = rs.info->position(name);
-  if (position < 0) throw Error(QStringLiteral("'%1' has no column '%2'").arg(rs.source, name));
+  if (position < 0) throw NoSuchColumn(QStringLiteral("'%1' has no column '%2'").arg(rs.source, name));
   return Field(d_, position);
 }
 

@@ -51,6 +51,13 @@ class Error : public std::runtime_error {
   QString message() const { return QString::fromUtf8(what()); }
 };
 
+// A column asked for by a name its table or query does not have: a fault of the asking code, never of
+// the data, so the readers that go on past refused values let it through.
+class NoSuchColumn : public Error {
+ public:
+  using Error::Error;
+};
+
 // How a column's values are read and written, from its declared type.
 enum class ColumnKind {
   Text,      // TEXT
