@@ -4,8 +4,8 @@
 #include "base/msgport.h"
 #include "platform/runerror.h"
 #include "shell/pdfshow.h"
-#include "shell/programwindow.h"
 #include "shell/settings.h"
+#include "shell/windowvalues.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -13,18 +13,6 @@
 #include <QtCore/QSet>
 
 namespace dispatch {
-
-namespace {
-
-bool allDigits(const QString& text) {
-  if (text.isEmpty()) return false;
-  for (const QChar c : text) {
-    if (c < u'0' || c > u'9') return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 QString moneyText(Currency amount) {
   return base::formatPattern(amount, QStringLiteral("###,###,###,###.00"));
@@ -39,18 +27,6 @@ SplitAmount splitAmount(const QString& text) {
   return {text.left(text.size() - 3), text.right(2)};
 }
 
-QString numberDigits(const QString& text, int count) {
-  QString digits;
-  for (const QChar c : text) {
-    if (c >= u'0' && c <= u'9') {
-      digits += c;
-    } else if (c != u'-' && c != u' ') {
-      return {};
-    }
-  }
-  return digits.size() == count ? digits : QString();
-}
-
 QString einDigits(const QString& text) { return numberDigits(text, 9); }
 
 QString einText(const QString& text) {
@@ -58,42 +34,9 @@ QString einText(const QString& text) {
   return digits.isEmpty() ? QString() : digits.left(2) + u'-' + digits.mid(2);
 }
 
-CityLine splitCityLine(const QString& line) {
-  CityLine out;
-  QString rest = line;
-  // Cuts the code and the character before it (the blank between state and ZIP code).
-  const auto takeZip = [&](qsizetype length) {
-    out.zip = rest.right(length);
-    rest = rest.left(std::max<qsizetype>(0, rest.size() - length - 1)).trimmed();
-  };
-  if (rest.size() >= 10 && allDigits(rest.right(4)) && rest.at(rest.size() - 5) == u'-' &&
-      allDigits(rest.right(10).left(5))) {
-    takeZip(10);
-  } else if (allDigits(rest.right(9)) && rest.size() >= 9) {
-    takeZip(9);
-  } else if (allDigits(rest.right(5)) && rest.size() >= 5) {
-    takeZip(5);
-  }
-  out.state = rest.right(2);
-  rest = rest.left(std::max<qsizetype>(0, rest.size() - 3)).trimmed();
-  if (rest.endsWith(u',')) rest = rest.left(rest.size() - 1).trimmed();
-  out.city = rest;
-  return out;
-}
-
 CompanyBlock companyBlock() {
-  const auto box = [](const char* name) {
-    return shell::mainWindowBoxText(QString::fromLatin1(name)).trimmed();
-  };
-  CompanyBlock block;
-  block.name = box("Text3");
-  block.street = box("Text6");
-  // With one street line the city line moves up into the third line and the fourth holds a blank.
-  const bool oneStreetLine = box("Text8").isEmpty();
-  block.street2 = oneStreetLine ? QString() : box("Text7");
-  block.cityLine = oneStreetLine ? box("Text7") : box("Text8");
-  block.ein = box("Text11");
-  return block;
+  const shell::EmployerBlock e = shell::employerBlock();
+  return {e.name.trimmed(), e.address1.trimmed(), e.cityLine(), e.federalId.trimmed(), e.secondStreet()};
 }
 
 QString streetLines(const CompanyBlock& company) {

@@ -11,6 +11,7 @@
 //   if (!build.load(QStringLiteral("Blank94125.pdf")) || !build.fill(fields) || !build.save()) return;
 //   shell::OpenFilledPDF(QStringLiteral("FilledIn941.pdf"));
 
+#include "base/address.h"
 #include "base/currency.h"
 #include "platform/pdfkit/pdfkit.h"
 
@@ -43,10 +44,11 @@ struct SplitAmount {
 };
 SplitAmount splitAmount(const QString& text);
 
-// The digits of an identifying number (an employer ID, a state account number) whatever separators
-// were typed between them; empty when the text does not hold exactly `count` digits or holds
-// anything but digits, blanks and hyphens.
-QString numberDigits(const QString& text, int count);
+// The digits of an identifying number and the parts of a city line: the one rule of base/address.h,
+// named here too for the builders that take everything else of a form from this header.
+using base::CityLine;
+using base::numberDigits;
+using base::splitCityLine;
 
 // The nine digits of an employer identification number, whatever separators were typed between
 // them ("12-3456789", "12 3456789", "123456789"); empty when the text does not hold exactly nine
@@ -55,21 +57,11 @@ QString einDigits(const QString& text);
 // The nine digits written as the IRS writes an EIN, "12-3456789"; empty for a malformed one.
 QString einText(const QString& text);
 
-// A city line "City, ST 12345" (or ZIP+4 "12345-6789", or nine digits) taken apart from its end:
-// the ZIP code when the line ends in one, then the last two characters as the state, then what
-// remains, without a trailing comma, as the city. A line without a ZIP code has an empty zip.
-struct CityLine {
-  QString city;
-  QString state;
-  QString zip;
-};
-CityLine splitCityLine(const QString& line);
-
 // The employer's block as the main window shows it (and the user may have corrected it), each text
 // trimmed: the name, the first street line, the city line (the fourth line, or the third when the
 // fourth is blank because the company has one street line), the employer ID as typed, and the second
 // street line (the third line when the fourth holds the city line; empty when the company has one
-// street line).
+// street line). Read from the one value shell::employerBlock(), which also holds the state ID.
 struct CompanyBlock {
   QString name;
   QString street;

@@ -10,6 +10,7 @@
 #include "shell/form1bwr.h"
 #include "shell/reportregistry.h"
 #include "shell/selection.h"
+#include "shell/windowvalues.h"
 
 #include <QtGui/QGuiApplication>
 #include <map>
@@ -99,7 +100,7 @@ void ViewForm() {
 void ViewDetails() {
   const shell::Report& report = shell::chosenReport();
   if (report.code == shell::ReportCode::AlUcWageFile) {
-    const QString stateId = base::Form<shell::Form1BWR>::get().Text1->text();
+    const QString stateId = shell::employerBlock().stateId;
     if (stateId.size() != kAlabamaStateIdLength) {
       base::msgBox(QStringLiteral("Invalid State ID. State ID must be 10 characters"));
       return;

@@ -25,6 +25,7 @@
 #include "shell/programwindow.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
+#include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
 
 #include <QtWidgets/QCheckBox>
@@ -147,7 +148,7 @@ void CreateDe6() {
     // table now holds.
     keepCaliforniaEmployees();
     payroll::CalcNoEmployees(shell::chosenReport().wageListSlots);
-    mainWindow().showDe6MonthCounts();
+    shell::showMonthCounts();
   });
 }
 

@@ -1,12 +1,9 @@
 #include "quickbooks/company.h"
 
-#include "base/forms.h"
-#include "shell/form1bwr.h"
 #include "shell/gatheringwarnings.h"
 #include "shell/qbstate.h"
+#include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
-
-#include <QtWidgets/QLineEdit>
 
 namespace quickbooks {
 
@@ -25,22 +22,13 @@ const T* has(const platform::qbsdk::Holder<T>& h) {
   return h.isSet() ? &h.getValue() : nullptr;
 }
 
-void setBox(shell::Form1BWR& form, const char* name, const QString& text) {
-  if (auto* box = form.findChild<QLineEdit*>(QString::fromLatin1(name))) box->setText(text);
-}
-
-QString boxText(shell::Form1BWR& form, const char* name) {
-  const auto* box = form.findChild<QLineEdit*>(QString::fromLatin1(name));
-  return box ? box->text() : QString();
-}
-
 // The state employer ID remembered for the federal ID: shown when there is one, else a row is
 // started for it. A failure leaves the box as it is (the user can type the ID) and is named among
 // the gathering's warnings.
-void lookUpStateId(shell::Form1BWR& form) {
+void lookUpStateId() {
   try {
     platform::workdb::Recordset& rs = shell::StateIDTableRs;
-    const QString ein = boxText(form, "Text11");
+    const QString ein = shell::employerBlock().federalId;
     rs.setIndex(QStringLiteral("EIN"));
     rs.seek(ein);
     if (rs.noMatch()) {
@@ -48,7 +36,7 @@ void lookUpStateId(shell::Form1BWR& form) {
       rs[QStringLiteral("EIN")] = ein;
       rs.update();
     } else {
-      setBox(form, "Text1", rs[QStringLiteral("StateID")].toString());
+      shell::showStateEmployerId(rs[QStringLiteral("StateID")].toString());
     }
   } catch (const std::exception& e) {
     shell::noteGatheringWarning(
@@ -89,17 +77,18 @@ void ShowCompanyInfo() {
   } catch (const std::exception&) {
     QbCompanyRet.reset();
   }
-  shell::Form1BWR& form = base::Form<shell::Form1BWR>::get();
-  for (const char* name : {"Text3", "Text6", "Text7", "Text8", "Text9"}) setBox(form, name, QString());
+  shell::showEmployerAddress({});
   // A record without a federal employer ID must not leave the previous company's in CompanyEIN.
   CompanyEIN.clear();
   if (!QbCompanyRet) return;
 
   const CompanyBlock b = companyBlockOf(*QbCompanyRet);
-  setBox(form, "Text3", b.text3);
-  setBox(form, "Text6", b.text6);
-  setBox(form, "Text7", b.text7);
-  setBox(form, "Text8", b.text8);
+  shell::EmployerBlock shown;
+  shown.name = b.text3;
+  shown.address1 = b.text6;
+  shown.address2 = b.text7;
+  shown.address3 = b.text8;
+  shell::showEmployerAddress(shown);
   if (const auto& a = QbCompanyRet->legalAddress) {
     if (const QString* v = has(a->city)) CompanyCity = *v;
     if (const QString* v = has(a->state)) CompanyState = *v;
@@ -107,10 +96,10 @@ void ShowCompanyInfo() {
   }
   if (const QString* v = has(QbCompanyRet->phone)) CompanyPhone = *v;
   if (b.text11) {
-    setBox(form, "Text11", *b.text11);
+    shell::showFederalEmployerId(*b.text11);
     CompanyEIN = *b.text11;
   }
-  lookUpStateId(form);
+  lookUpStateId();
 }
 
 void resetCompanyRecord() {

@@ -8,6 +8,7 @@
 #include "shell/programwindow.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
+#include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
 
 namespace quickbooks {
@@ -35,7 +36,6 @@ namespace {
 
 const QString kSuiRateBox = QStringLiteral("Text15");
 const QString kEttRateBox = QStringLiteral("Text16");
-const QString kStateIdBox = QStringLiteral("Text1");
 
 template <std::size_t N>
 void append(std::array<QString, N>& list, std::int16_t& count, const QString& name, const char* what) {
@@ -147,7 +147,7 @@ void storeRow(const PayItemRecord& r) {
 
   if (tracking == u"Comp. SUI" && (state == shell::SelectedReportState || state == shell::StateFilter ||
                                    (shell::StateFilter.isEmpty() && shell::SelectedReportState == u"All"))) {
-    shell::setMainWindowBoxText(kStateIdBox, accountId);
+    shell::showStateEmployerId(accountId);
   }
   rs.update();
 }

@@ -72,34 +72,6 @@ TEST(FormFill, EmployerIdIsItsNineDigitsWhateverTheSeparators) {
   }
 }
 
-struct CityCase {
-  const char* text;
-  const char* line;
-  const char* city;
-  const char* state;
-  const char* zip;
-};
-
-class CityLines : public ::testing::TestWithParam<CityCase> {};
-
-TEST_P(CityLines, CityStateAndZip) {
-  const dispatch::CityLine c = dispatch::splitCityLine(QString::fromLatin1(GetParam().line));
-  EXPECT_EQ(c.city, QString::fromLatin1(GetParam().city));
-  EXPECT_EQ(c.state, QString::fromLatin1(GetParam().state));
-  EXPECT_EQ(c.zip, QString::fromLatin1(GetParam().zip));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    FormFill, CityLines,
-    ::testing::Values(CityCase{"five digits", "San Francisco, CA 94103", "San Francisco", "CA", "94103"},
-                      CityCase{"zip plus four", "Springfield, IL 62701-1234", "Springfield", "IL",
-                               "62701-1234"},
-                      CityCase{"nine digits", "Springfield, IL 627011234", "Springfield", "IL", "627011234"},
-                      CityCase{"no zip", "Springfield, IL", "Springfield", "IL", ""},
-                      CityCase{"no comma", "Reno NV 89501", "Reno", "NV", "89501"},
-                      CityCase{"empty", "", "", "", ""}),
-    test::NameByFirstField{});
-
 // A build in a work folder, from the program folder's templates.
 class FormBuildTest : public ::testing::Test {
  protected:

@@ -11,7 +11,8 @@
 #include "shell/workdatabase.h"
 #include "state_gathering.h"
 #include "states/ca/peoplereports.h"
-#include "states/ca/slotpages.h"
+#include "states/common/addressfields.h"
+#include "states/common/slotpages.h"
 #include "support/test_env.h"
 
 #include <QtCore/QTemporaryDir>
@@ -22,7 +23,7 @@ namespace {
 
 using base::Currency;
 using states::ca::PersonRow;
-using states::ca::SlotValues;
+using states::common::SlotValues;
 
 TEST(PeopleAddress, StreetAndCityLinesSplitAsTheFormsAskForThem) {
   struct Street {
@@ -32,7 +33,7 @@ TEST(PeopleAddress, StreetAndCityLinesSplitAsTheFormsAskForThem) {
   };
   for (const Street& s : {Street{"12 Oak St", "12", "Oak St"}, Street{"  PO Box 7 ", " ", "PO Box 7"},
                           Street{"", " ", " "}, Street{"1450 Mission Street", "1450", "Mission Street"}}) {
-    const states::ca::StreetLine got = states::ca::splitStreetLine(QString::fromLatin1(s.line));
+    const states::common::StreetLine got = states::common::splitStreetLine(QString::fromLatin1(s.line));
     EXPECT_EQ(got.number, QString::fromLatin1(s.number)) << s.line;
     EXPECT_EQ(got.name, QString::fromLatin1(s.name)) << s.line;
   }
@@ -47,8 +48,8 @@ TEST(PeopleAddress, StreetAndCityLinesSplitAsTheFormsAskForThem) {
   for (const City& c : {City{"Fresno, CA 12345", " ", " ", "Fresno", "CA", "12345"},
                         City{"Apt 5", "Oakland, CA 94607-1234", "Apt 5", "Oakland", "CA", "94607"},
                         City{" ", " ", " ", " ", " ", " "}}) {
-    const states::ca::CityFields got =
-        states::ca::cityFields(QString::fromLatin1(c.address3), QString::fromLatin1(c.address4));
+    const states::common::CityFields got =
+        states::common::cityFields(QString::fromLatin1(c.address3), QString::fromLatin1(c.address4));
     EXPECT_EQ(got.secondLine, QString::fromLatin1(c.second)) << c.address3;
     EXPECT_EQ(got.city, QString::fromLatin1(c.city)) << c.address3;
     EXPECT_EQ(got.state, QString::fromLatin1(c.state)) << c.address3;
@@ -190,12 +191,12 @@ class SlotPages : public ::testing::Test {
       v[0] = QStringLiteral("Person %1").arg(i);
       rows << v;
     }
-    states::ca::buildSlotPages(form, header, rows);
+    states::common::buildSlotPages(form, header, rows);
   }
 
   QTemporaryDir dir;
-  const states::ca::SlotForm form{QStringLiteral("BlankDE34.pdf"), QStringLiteral("FilledInDE34.pdf"),
-                                  QStringLiteral("FilledInDE34"), 6, 8};
+  const states::common::SlotForm form{QStringLiteral("BlankDE34.pdf"), QStringLiteral("FilledInDE34.pdf"),
+                                      QStringLiteral("FilledInDE34"), 6, 8};
 };
 
 TEST_F(SlotPages, NoOneAndSixFitOnePageSevenMakeTwo) {

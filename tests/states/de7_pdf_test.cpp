@@ -8,9 +8,10 @@
 #include "shell/selection.h"
 #include "shell/settings.h"
 #include "shell/workdatabase.h"
-#include "states/ca/castate.h"
 #include "states/ca/de3hwpdf.h"
 #include "states/ca/de7pdf.h"
+#include "states/common/companyrecord.h"
+#include "states/common/fieldformats.h"
 #include "support/case_name.h"
 #include "support/scripted_port.h"
 #include "support/test_env.h"
@@ -23,7 +24,7 @@
 namespace {
 
 using base::Currency;
-using states::ca::CompanyRecord;
+using states::common::CompanyRecord;
 
 Currency amt(const char* text) { return Currency::parse(QString::fromLatin1(text)).value(); }
 

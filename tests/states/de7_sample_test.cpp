@@ -10,8 +10,9 @@
 #include "payroll/totals.h"
 #include "platform/pdfkit/pdfkit.h"
 #include "state_gathering.h"
-#include "states/ca/castate.h"
 #include "states/ca/catotals.h"
+#include "states/common/companyrecord.h"
+#include "states/common/fieldformats.h"
 #include "support/currency_print.h"
 
 #include <QtWidgets/QCheckBox>
@@ -112,20 +113,20 @@ TEST_F(CaAnnualSample, HouseholdReturnOf2025ReadsBackFieldByField) {
   EXPECT_EQ(field(pdf, "4"), u"2025");
   EXPECT_EQ(field(pdf, "6"), u"123-4567-8");
   EXPECT_EQ(field(pdf, "5"), companyLines());
-  EXPECT_EQ(field(pdf, "12"), states::ca::plainAmount(payroll::PeriodTotalWages));
-  EXPECT_EQ(field(pdf, "13"), states::ca::plainAmount(payroll::CaUiWages));
-  EXPECT_EQ(field(pdf, "16"), states::ca::plainAmount(payroll::CaUiWages));
-  EXPECT_EQ(field(pdf, "14"), states::ca::ratePercent(uiRate));
-  EXPECT_EQ(field(pdf, "15"), states::ca::wideAmount(ui));
-  EXPECT_EQ(field(pdf, "17"), states::ca::ratePercent(ettRate));
-  EXPECT_EQ(field(pdf, "18"), states::ca::wideAmount(ett));
+  EXPECT_EQ(field(pdf, "12"), states::common::plainAmount(payroll::PeriodTotalWages));
+  EXPECT_EQ(field(pdf, "13"), states::common::plainAmount(payroll::CaUiWages));
+  EXPECT_EQ(field(pdf, "16"), states::common::plainAmount(payroll::CaUiWages));
+  EXPECT_EQ(field(pdf, "14"), states::common::ratePercent(uiRate));
+  EXPECT_EQ(field(pdf, "15"), states::common::wideAmount(ui));
+  EXPECT_EQ(field(pdf, "17"), states::common::ratePercent(ettRate));
+  EXPECT_EQ(field(pdf, "18"), states::common::wideAmount(ett));
   EXPECT_EQ(field(pdf, "20"), u"1.20%");
-  EXPECT_EQ(field(pdf, "19"), states::ca::plainAmount(payroll::CaDiWages));
-  EXPECT_EQ(field(pdf, "21"), states::ca::wideAmount(sdi));
-  EXPECT_EQ(field(pdf, "22"), states::ca::plainAmount(payroll::CaPitWithheld));
-  EXPECT_EQ(field(pdf, "23"), states::ca::plainAmount(subtotal));
-  EXPECT_EQ(field(pdf, "24"), states::ca::plainAmount(previous));
-  EXPECT_EQ(field(pdf, "25"), states::ca::plainAmount(subtotal - previous));
+  EXPECT_EQ(field(pdf, "19"), states::common::plainAmount(payroll::CaDiWages));
+  EXPECT_EQ(field(pdf, "21"), states::common::wideAmount(sdi));
+  EXPECT_EQ(field(pdf, "22"), states::common::plainAmount(payroll::CaPitWithheld));
+  EXPECT_EQ(field(pdf, "23"), states::common::plainAmount(subtotal));
+  EXPECT_EQ(field(pdf, "24"), states::common::plainAmount(previous));
+  EXPECT_EQ(field(pdf, "25"), states::common::plainAmount(subtotal - previous));
   EXPECT_EQ(field(pdf, "7"), u"Off") << "the company has payroll";
   EXPECT_GT(payroll::CaPitWithheld, Currency());
   dispatchtest::keepRendering(pdf, QStringLiteral("FilledInDE3HW"));
@@ -145,13 +146,13 @@ TEST_F(CaAnnualSample, De7Of2010FollowsTheDetailsDialogIntoTheNextReturn) {
   EXPECT_EQ(field(pdf, "4"), u"123-4567-8");
   EXPECT_EQ(field(pdf, "5"), companyLines());
   EXPECT_EQ(field(pdf, "6"), box("Text11")->text().trimmed());
-  EXPECT_EQ(field(pdf, "9"), states::ca::plainAmount(payroll::PeriodTotalWages));
-  EXPECT_EQ(field(pdf, "10"), states::ca::ratePercent(uiRate));
-  EXPECT_EQ(field(pdf, "11"), states::ca::plainAmount(payroll::CaUiWages));
-  EXPECT_EQ(field(pdf, "12"), states::ca::wideAmount(ui));
+  EXPECT_EQ(field(pdf, "9"), states::common::plainAmount(payroll::PeriodTotalWages));
+  EXPECT_EQ(field(pdf, "10"), states::common::ratePercent(uiRate));
+  EXPECT_EQ(field(pdf, "11"), states::common::plainAmount(payroll::CaUiWages));
+  EXPECT_EQ(field(pdf, "12"), states::common::wideAmount(ui));
   EXPECT_EQ(field(pdf, "F1"), u"1.10%");
-  EXPECT_EQ(field(pdf, "16"), states::ca::wideAmount(sdi));
-  EXPECT_EQ(field(pdf, "17"), states::ca::plainAmount(payroll::CaPitWithheld));
+  EXPECT_EQ(field(pdf, "16"), states::common::wideAmount(sdi));
+  EXPECT_EQ(field(pdf, "17"), states::common::plainAmount(payroll::CaPitWithheld));
   EXPECT_EQ(field(pdf, "Check Box A"), u"Off");
   EXPECT_EQ(field(pdf, "Check Box B"), u"Off");
   dispatchtest::keepRendering(pdf, QStringLiteral("FilledInDE71999"));
@@ -170,7 +171,7 @@ TEST_F(CaAnnualSample, De7Of2010FollowsTheDetailsDialogIntoTheNextReturn) {
   pdf = viewReturn(QStringLiteral("FilledInDE71999.pdf"));
   EXPECT_EQ(field(pdf, "19"), u"1000.00");
   const Currency subtotal = Currency::parse(field(pdf, "18")).value_or(Currency());
-  EXPECT_EQ(field(pdf, "20"), states::ca::plainAmount(subtotal - Currency::fromDollars(1000)));
+  EXPECT_EQ(field(pdf, "20"), states::common::plainAmount(subtotal - Currency::fromDollars(1000)));
 }
 
 }  // namespace

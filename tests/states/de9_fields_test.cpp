@@ -19,10 +19,10 @@
 namespace {
 
 using base::Currency;
-using states::ca::CompanyRecord;
 using states::ca::De9Return;
-using states::ca::WagePage;
-using states::ca::WageSlot;
+using states::common::CompanyRecord;
+using states::common::WagePage;
+using states::common::WageSlot;
 
 const char* const kNot = nullptr;
 

@@ -7,7 +7,7 @@
 #include "dispatch/field_cases.h"
 #include "payroll/totals.h"
 #include "state_gathering.h"
-#include "states/ca/common.h"
+#include "states/common/fieldformats.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -86,7 +86,7 @@ TEST_F(SampleDe9, TheHouseholdQuarterFillsSeveralPages) {
       const Employee& e = employees[i];
       EXPECT_EQ(field(b, p), e.ss);
       EXPECT_TRUE(field(b + 1, p).startsWith(e.first.toUpper() + u' ')) << field(b + 1, p).toStdString();
-      EXPECT_EQ(field(b + 2, p), states::ca::plainAmount(e.gross));
+      EXPECT_EQ(field(b + 2, p), states::common::plainAmount(e.gross));
       gross += e.gross;
       adjGross += e.adjGross;
       pit += e.pit;
@@ -95,9 +95,9 @@ TEST_F(SampleDe9, TheHouseholdQuarterFillsSeveralPages) {
       EXPECT_EQ(field(33, p), u"");
     }
   }
-  EXPECT_EQ(field(33, 1), states::ca::plainAmount(gross));
-  EXPECT_EQ(field(34, 1), states::ca::plainAmount(adjGross));
-  EXPECT_EQ(field(35, 1), states::ca::plainAmount(pit));
+  EXPECT_EQ(field(33, 1), states::common::plainAmount(gross));
+  EXPECT_EQ(field(34, 1), states::common::plainAmount(adjGross));
+  EXPECT_EQ(field(35, 1), states::common::plainAmount(pit));
   dispatchtest::keepRendering(built, u"SampleDE3BHW-2024Q2-page1"_s);
 }
 

@@ -16,6 +16,7 @@
 #include "states/ca/frmde6mag.h"
 #include "support/pdf_support.h"
 #include "support/test_env.h"
+#include "zip_entries.h"
 
 #include <sys/stat.h>
 #include <zip.h>
@@ -31,28 +32,7 @@ namespace {
 using base::Currency;
 using states::ca::De9cEmployer;
 using states::ca::WageRow;
-
-TEST(De9cDialog, TheCityLineSplitsFromItsEnd) {
-  struct Case {
-    const char* line;
-    const char* city;
-    const char* state;
-    const char* zip;
-  };
-  const Case cases[] = {
-      {"  Springfield, CA 12345-6789 ", "Springfield", "CA", "12345-6789"},
-      {"Springfield CA 12345-6789", "Springfield", "CA", "12345-6789"},
-      {"94103", "", "", "94103"},
-      {"Springfield,CA 12345", "", "Springfield,CA", "12345"},
-      {"   ", "", "", ""},
-  };
-  for (const Case& c : cases) {
-    const De9cEmployer e = states::ca::splitThirdLine(QString::fromLatin1(c.line));
-    EXPECT_EQ(e.city, QString::fromLatin1(c.city)) << c.line;
-    EXPECT_EQ(e.state, QString::fromLatin1(c.state)) << c.line;
-    EXPECT_EQ(e.zip, QString::fromLatin1(c.zip)) << c.line;
-  }
-}
+using statestest::unzip;
 
 TEST(De9cDialog, TheEmployerChecksLookAtLengthsInOrder) {
   const De9cEmployer good{QStringLiteral("Harbor"), QStringLiteral("1 Main"), QStringLiteral("SF"),
@@ -369,28 +349,6 @@ QList<QStringList> readCsv(const QString& text) {
     }
   }
   return lines;
-}
-
-// The names and contents of a zip's entries.
-QList<std::pair<QString, QByteArray>> unzip(const QString& path) {
-  QList<std::pair<QString, QByteArray>> entries;
-  int error = 0;
-  zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
-  if (!z) {
-    ADD_FAILURE() << "cannot open " << path.toStdString();
-    return entries;
-  }
-  for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
-    zip_stat_t st;
-    zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st);
-    QByteArray bytes(static_cast<qsizetype>(st.size), '\0');
-    zip_file_t* f = zip_fopen_index(z, static_cast<zip_uint64_t>(i), 0);
-    EXPECT_EQ(zip_fread(f, bytes.data(), st.size), static_cast<zip_int64_t>(st.size));
-    zip_fclose(f);
-    entries.append({QString::fromUtf8(st.name), bytes});
-  }
-  zip_close(z);
-  return entries;
 }
 
 class SampleDe9cFiles : public statestest::StateGathering {

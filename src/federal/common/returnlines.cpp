@@ -1,5 +1,6 @@
 #include "federal/common/returnlines.h"
 
+#include "base/address.h"
 #include "base/format.h"
 #include "base/text.h"
 
@@ -30,33 +31,9 @@ std::optional<Currency> fractionsOfCents(Currency recordedLiability, Currency co
   return asShown(d);
 }
 
-namespace {
-
-bool allDigits(const QString& s) {
-  return !s.isEmpty() && std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
-// The line without a ZIP code at its end: five digits, optionally followed by four more, with or
-// without a dash between them.
-QString withoutZip(const QString& line) {
-  for (const int length : {10, 9, 5}) {
-    if (line.size() < length) continue;
-    const QString tail = base::right(line, length);
-    const bool zip =
-        length == 10 ? allDigits(tail.left(5)) && tail[5] == u'-' && allDigits(tail.mid(6)) : allDigits(tail);
-    if (zip) return line.left(line.size() - length);
-  }
-  return line;
-}
-
-}  // namespace
-
 QString depositStateCode(const QString& cityLine4, const QString& cityLine3) {
-  QString line = base::trim(cityLine4);
-  if (line.isEmpty()) line = base::trim(cityLine3);
-  line = withoutZip(line);
-  while (!line.isEmpty() && (line.back() == u' ' || line.back() == u',')) line.chop(1);
-  return base::right(line, 2);
+  const QString line = base::trim(cityLine4);
+  return base::splitCityLine(line.isEmpty() ? cityLine3 : line).state;
 }
 
 }  // namespace federal

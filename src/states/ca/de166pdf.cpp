@@ -4,11 +4,14 @@
 #include "dispatch/boxes.h"
 #include "payroll/totals.h"
 #include "shell/pdfshow.h"
-#include "shell/programwindow.h"
 #include "shell/selection.h"
+#include "shell/windowvalues.h"
 #include "states/ca/castate.h"
+#include "states/common/pageforms.h"
 
 namespace states::ca {
+
+using common::buildOnePageForm;
 
 namespace {
 
@@ -34,8 +37,9 @@ Transmittal166 currentTransmittal166(const QWidget& frmDE6Mag) {
   t.contactStreet = box("Text10");
   t.contactCity = box("Text11");
   t.contactPhone = box("Text12");
-  t.stateId = shell::mainWindowBoxText(QStringLiteral("Text1"));
-  t.federalId = shell::mainWindowBoxText(QStringLiteral("Text11"));
+  const shell::EmployerBlock employer = shell::employerBlock();
+  t.stateId = employer.stateId;
+  t.federalId = employer.federalId;
   t.subjectWages = payroll::SumGrossWages;
   t.pitWages = payroll::SumAdjGrossWages;
   t.pitWithheld = payroll::SumPitWithheld;

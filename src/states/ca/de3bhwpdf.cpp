@@ -3,8 +3,25 @@
 #include "base/format.h"
 #include "shell/selection.h"
 #include "shell/workdatabase.h"
+#include "states/common/companyrecord.h"
+#include "states/common/fieldformats.h"
+#include "states/common/pageforms.h"
+#include "states/common/wagepages.h"
 
 namespace states::ca {
+
+using common::addNumberedPage;
+using common::BuildCursor;
+using common::CompanyRecord;
+using common::currentCompanyRecord;
+using common::kShortYearDate;
+using common::nameAndAddress;
+using common::plainAmount;
+using common::readWagePages;
+using common::recordDate;
+using common::runRecordBuild;
+using common::WagePage;
+using common::WageSlot;
 
 namespace {
 
@@ -70,12 +87,12 @@ void CreateDE3BHWViaAcrobat() {
   const BuildCursor cursor;
   const QString form = QStringLiteral("FilledInDE3BHW");
   dispatch::FormBuild build(form + QStringLiteral(".pdf"), {}, dispatch::BuildFailure::Raised);
-  runBuild(build, [&] {
+  runRecordBuild(build, [&] {
     const De3bhwReport r = currentDe3bhwReport();
     int pageNumber = 0;
     for (const WagePage& page : r.pages) {
       ++pageNumber;
-      addPage(build, kDe3bhwTemplate, fieldsDe3bhw(r.company, page, pageNumber), form, pageNumber);
+      addNumberedPage(build, kDe3bhwTemplate, fieldsDe3bhw(r.company, page, pageNumber), form, pageNumber);
       if (pageNumber == 1) build.save();
     }
     if (pageNumber > 1) build.merge();

@@ -5,7 +5,8 @@
 // row; View Form then shows it.
 
 #include "dispatch/formfill.h"
-#include "states/ca/common.h"
+#include "states/common/companyrecord.h"
+#include "states/common/wagepages.h"
 
 #include <QtCore/QString>
 #include <vector>
@@ -13,8 +14,8 @@
 namespace states::ca {
 
 struct De3bhwReport {
-  CompanyRecord company;
-  std::vector<WagePage> pages;  // the wage list in the table's order
+  common::CompanyRecord company;
+  std::vector<common::WagePage> pages;  // the wage list in the table's order
 };
 De3bhwReport currentDe3bhwReport();
 
@@ -24,7 +25,8 @@ inline const QString kDe3bhwTemplate = QStringLiteral("BlankDE3BHW.pdf");
 // The page of the report numbered `pageNumber` (1 for the first row visited): the header, four
 // employee slots (the social security number always, the name and amounts of a filled slot), and on
 // page 1 the grand totals.
-dispatch::FormFields fieldsDe3bhw(const CompanyRecord& company, const WagePage& page, int pageNumber);
+dispatch::FormFields fieldsDe3bhw(const common::CompanyRecord& company, const common::WagePage& page,
+                                  int pageNumber);
 
 // Builds FilledInDE3BHW.pdf, the page of the n-th row numbered n ("-n" on its fields). An earlier
 // FilledInDE3BHW.pdf is removed first; a missing template, a failing step or a row that cannot be

@@ -9,11 +9,11 @@
 // "7" is ticked only when the record marks it "X".
 
 #include "dispatch/formfill.h"
-#include "states/ca/castate.h"
+#include "states/common/companyrecord.h"
 
 namespace states::ca {
 
-dispatch::FormFields fieldsDE3HW(const CompanyRecord& r);
+dispatch::FormFields fieldsDE3HW(const common::CompanyRecord& r);
 
 // Builds FilledInDE3HW.pdf from the row GetCompanyInfo is adding. The earlier result is removed
 // first; a missing template or a failing step leaves no result and is raised as a

@@ -3,8 +3,18 @@
 #include "shell/selection.h"
 #include "shell/workdatabase.h"
 #include "states/ca/de9pdf.h"
+#include "states/common/companyrecord.h"
+#include "states/common/pageforms.h"
+#include "states/common/wagepages.h"
 
 namespace states::ca {
+
+using common::addNumberedPage;
+using common::BuildCursor;
+using common::currentCompanyRecord;
+using common::readWagePages;
+using common::runRecordBuild;
+using common::WagePage;
 
 namespace {
 constexpr int kDe6Slots = 7;
@@ -22,11 +32,11 @@ void CreateDE6ViaAcrobat() {
   const BuildCursor cursor;
   const QString form = QStringLiteral("FilledInDE6");
   dispatch::FormBuild build(form + QStringLiteral(".pdf"), {}, dispatch::BuildFailure::Raised);
-  runBuild(build, [&] {
+  runRecordBuild(build, [&] {
     const De6Report r = currentDe6Report();
     for (std::size_t i = 0; i < r.pages.size(); ++i) {
       const WagePage& page = r.pages[i];
-      addPage(build, kDe6Template, fieldsDe9c(r.company, page), form, page.pageNumber);
+      addNumberedPage(build, kDe6Template, fieldsDe9c(r.company, page), form, page.pageNumber);
       // A one-page report is that page; longer ones are merged below.
       if (i == 0) build.save();
     }

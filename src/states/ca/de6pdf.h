@@ -4,7 +4,8 @@
 // written as a DE 9C page is (fieldsDe9c). Built while View Form writes the company row; View Form
 // then shows it, or prints the report file when "Use Acrobat Reader" is not ticked.
 
-#include "states/ca/common.h"
+#include "states/common/companyrecord.h"
+#include "states/common/wagepages.h"
 
 #include <QtCore/QString>
 #include <vector>
@@ -12,8 +13,8 @@
 namespace states::ca {
 
 struct De6Report {
-  CompanyRecord company;
-  std::vector<WagePage> pages;  // the wage list in the order of its "ID" index
+  common::CompanyRecord company;
+  std::vector<common::WagePage> pages;  // the wage list in the order of its "ID" index
 };
 De6Report currentDe6Report();
 

@@ -1,8 +1,22 @@
 #include "states/ca/de7pdf.h"
 
 #include "shell/selection.h"
+#include "states/common/companyrecord.h"
+#include "states/common/fieldformats.h"
+#include "states/common/pageforms.h"
 
 namespace states::ca {
+
+using common::buildOnePageForm;
+using common::CompanyRecord;
+using common::currentCompanyRecord;
+using common::nameAndAddress;
+using common::plainAmount;
+using common::ratePercent;
+using common::recordDate;
+using common::RecordField;
+using common::wideAmount;
+using common::writeRecordFields;
 
 namespace {
 

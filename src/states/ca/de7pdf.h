@@ -10,7 +10,7 @@
 // Check boxes A (no payroll) and B (final report) are ticked only when the record marks them "X".
 
 #include "dispatch/formfill.h"
-#include "states/ca/castate.h"
+#include "states/common/companyrecord.h"
 
 #include <QtCore/QString>
 
@@ -22,8 +22,8 @@ QString templateDE7(int year);
 QString resultDE7(int year);
 
 // The fields of the 1999 form and of the 2000 form, from the company record.
-dispatch::FormFields fieldsDE7(const CompanyRecord& r);
-dispatch::FormFields fieldsDE72000(const CompanyRecord& r);
+dispatch::FormFields fieldsDE7(const common::CompanyRecord& r);
+dispatch::FormFields fieldsDE72000(const common::CompanyRecord& r);
 
 // Build the year's DE-7 from the row GetCompanyInfo is adding. The earlier result is removed first;
 // a missing template or a failing step leaves no result and is raised as a platform::RunError, which

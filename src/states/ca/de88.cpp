@@ -12,6 +12,7 @@
 #include "shell/reportregistry.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
+#include "shell/windowvalues.h"
 
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLineEdit>
@@ -79,7 +80,7 @@ void CalcDE88() {
   t.calcSui = shell::CalcSuiOption == u"Y";
   t.suiExempt = shell::SuiExemptOption == u"Y";
   t.quarter = shell::QuarterNumber;
-  t.toDate = w.MaskedEdit2->text();
+  t.toDate = shell::periodBoxes().to;
   const De88Frame f = de88Figures(t);
   De88UiAmount = f.uiAmount;
   const QString shown[] = {f.ui, f.ett, f.sdi, f.pit, f.penalty, f.interest, f.totalPaid};
@@ -103,8 +104,9 @@ De88Coupon currentDe88Coupon() {
                   : chosen("Option3") ? QStringLiteral("m")
                                       : QStringLiteral("q");
   for (std::size_t i = 0; i < kAmountBoxes.size(); ++i) c.amounts[i] = box(kAmountBoxes[i]);
-  c.employerName = box("Text3");
-  c.account = box("Text1");
+  const shell::EmployerBlock employer = shell::employerBlock();
+  c.employerName = employer.name;
+  c.account = employer.stateId;
   c.paymentQuarter = box("Text59").trimmed();
   c.preparerPhone = box("MaskEdBox6");
   return c;

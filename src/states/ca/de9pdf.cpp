@@ -2,8 +2,29 @@
 
 #include "shell/selection.h"
 #include "shell/workdatabase.h"
+#include "states/common/companyrecord.h"
+#include "states/common/fieldformats.h"
+#include "states/common/pageforms.h"
+#include "states/common/wagepages.h"
 
 namespace states::ca {
+
+using common::addNumberedPage;
+using common::BuildCursor;
+using common::CompanyRecord;
+using common::countOrEmpty;
+using common::currentCompanyRecord;
+using common::kLongYearDate;
+using common::kShortYearDate;
+using common::nameAndAddress;
+using common::plainAmount;
+using common::ratePercent;
+using common::readWagePages;
+using common::recordDate;
+using common::runRecordBuild;
+using common::WagePage;
+using common::WageSlot;
+using common::wideAmount;
 
 namespace {
 
@@ -129,7 +150,7 @@ void CreateDE9ViaAcrobat() {
   const QString form = QStringLiteral("FilledInDE9");
   // The result goes before anything is read, so an older return is never taken for this one.
   dispatch::FormBuild build(form + QStringLiteral(".pdf"), {}, dispatch::BuildFailure::Raised);
-  runBuild(build, [&] {
+  runRecordBuild(build, [&] {
     const De9Return r = currentDe9Return();
     build.load(kDe9Template);
     build.fill(fieldsDe9(r));
@@ -137,7 +158,7 @@ void CreateDE9ViaAcrobat() {
     build.save();
     build.savePage(form + QStringLiteral("1.pdf"));
     for (const WagePage& page : r.pages)
-      addPage(build, kDe9cTemplate, fieldsDe9c(r.company, page), form, page.pageNumber + 1);
+      addNumberedPage(build, kDe9cTemplate, fieldsDe9c(r.company, page), form, page.pageNumber + 1);
     // Without a wage list the DE 9 page saved above is the return.
     if (!r.pages.empty()) build.merge();
   });

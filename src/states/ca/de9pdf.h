@@ -8,7 +8,8 @@
 // field title -> value, and CreateDE9ViaAcrobat() runs the PDF kit over them.
 
 #include "dispatch/formfill.h"
-#include "states/ca/common.h"
+#include "states/common/companyrecord.h"
+#include "states/common/wagepages.h"
 
 #include <QtCore/QString>
 #include <vector>
@@ -19,8 +20,8 @@ namespace states::ca {
 struct De9Return {
   int year = 0;     // the tax year of the main window
   QString quarter;  // "1" to "4"
-  CompanyRecord company;
-  std::vector<WagePage> pages;  // the wage list in the table's order
+  common::CompanyRecord company;
+  std::vector<common::WagePage> pages;  // the wage list in the table's order
 };
 
 // The return as the company row being added and the wage list hold it now.
@@ -36,7 +37,7 @@ dispatch::FormFields fieldsDe9(const De9Return& r);
 // One wage-list page as a DE 9C (the DE-6 page is the same form): the header, seven employee slots
 // (the social security number of an empty slot written empty, its other fields not at all), the
 // page's totals and, on page 1, the quarter's.
-dispatch::FormFields fieldsDe9c(const CompanyRecord& company, const WagePage& page);
+dispatch::FormFields fieldsDe9c(const common::CompanyRecord& company, const common::WagePage& page);
 
 // Builds FilledInDE9.pdf: the DE 9 page ("-1" on every field) and the DE 9C page of wage-list page p
 // as page p + 1, each saved as its page file and merged. Nothing at all while the XML files are being

@@ -1,5 +1,6 @@
 #include "states/ca/frmde6mag.h"
 
+#include "base/address.h"
 #include "base/formkit.h"
 #include "base/forms.h"
 #include "base/msgport.h"
@@ -8,6 +9,7 @@
 #include "shell/programwindow.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
+#include "shell/windowvalues.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -69,32 +71,12 @@ const std::array<Stored, 7> kStored = {{{"Text6", "tname", &shell::TransmitterNa
                                         {"Text11", "ccsz", &shell::ContactCityStateZip},
                                         {"Text12", "cphone", &shell::ContactPhone}}};
 
-// Cuts the text after the last blank of `s` (or all of it), leaving the rest trimmed in `s`.
-QString takeLastWord(QString& s) {
-  const qsizetype blank = s.lastIndexOf(u' ');
-  QString word = blank < 0 ? s : s.mid(blank + 1);
-  s = blank < 0 ? QString() : s.left(blank).trimmed();
-  return word;
-}
-
 struct Hourglass {
   Hourglass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
   ~Hourglass() { QGuiApplication::restoreOverrideCursor(); }
 };
 
 }  // namespace
-
-De9cEmployer splitThirdLine(const QString& line) {
-  De9cEmployer out;
-  QString s = line.trimmed();
-  if (s.isEmpty()) return out;
-  out.zip = takeLastWord(s);
-  if (s.isEmpty()) return out;
-  out.state = takeLastWord(s);
-  if (s.endsWith(u',')) s.chop(1);
-  out.city = s;
-  return out;
-}
 
 std::optional<QString> employerRefusal(const De9cEmployer& b) {
   if (b.name.trimmed().isEmpty()) return QStringLiteral("Company Name Missing");
@@ -131,16 +113,13 @@ frmDE6Mag::frmDE6Mag() {
 QLineEdit* frmDE6Mag::box(const char* name) const { return findChild<QLineEdit*>(QString::fromLatin1(name)); }
 
 void frmDE6Mag::Form_Load() {
-  const auto mainBox = [](const char* name) { return shell::mainWindowBoxText(QString::fromLatin1(name)); };
-  box("Text1")->setText(mainBox("Text3"));
-  // The city line: the fourth line, or the third when the company has one street line (the fourth
-  // then holds a blank) - a second street line is no city, state and ZIP code, but part of the
-  // street address ("Suite 300").
-  const QString fourth = mainBox("Text8").trimmed();
-  const QString secondStreet = fourth.isEmpty() ? QString() : mainBox("Text7").trimmed();
-  box("Text2")->setText(secondStreet.isEmpty() ? mainBox("Text6")
-                                               : mainBox("Text6").trimmed() + u' ' + secondStreet);
-  const De9cEmployer split = splitThirdLine(fourth.isEmpty() ? mainBox("Text7") : fourth);
+  const shell::EmployerBlock employer = shell::employerBlock();
+  box("Text1")->setText(employer.name);
+  // A second street line is no city, state and ZIP code, but part of the street address ("Suite 300").
+  const QString secondStreet = employer.secondStreet();
+  box("Text2")->setText(secondStreet.isEmpty() ? employer.address1
+                                               : employer.address1.trimmed() + u' ' + secondStreet);
+  const base::CityLine split = base::splitCityLine(employer.cityLine());
   box("Text3")->setText(split.city);
   box("Text4")->setText(split.state);
   box("Text5")->setText(split.zip);

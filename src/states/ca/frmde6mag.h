@@ -23,10 +23,6 @@ class QLineEdit;
 
 namespace states::ca {
 
-// The city line "City, ST 12345" taken apart from its end at its last two blanks, as the dialog
-// fills its city, state and ZIP boxes.
-De9cEmployer splitThirdLine(const QString& line);
-
 // The employer boxes' first failing check, as the message "Create File" shows; nothing when they pass.
 std::optional<QString> employerRefusal(const De9cEmployer& boxes);
 

@@ -2,24 +2,31 @@
 
 #include "base/dates.h"
 #include "base/format.h"
-#include "base/forms.h"
-#include "base/maskeddatebox.h"
 #include "platform/runerror.h"
 #include "quickbooks/company.h"
-#include "shell/form1bwr.h"
 #include "shell/pdfshow.h"
-#include "shell/programwindow.h"
 #include "shell/reportregistry.h"
 #include "shell/settings.h"
+#include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
+#include "states/common/addressfields.h"
+#include "states/common/fieldformats.h"
+#include "states/common/slotpages.h"
 
 namespace states::ca {
+
+using common::buildSlotPages;
+using common::CityFields;
+using common::cityFields;
+using common::shortDate;
+using common::SlotForm;
+using common::SlotValues;
+using common::splitStreetLine;
+using common::StreetLine;
 
 namespace {
 
 const QString kEmptyPhoneMask = QStringLiteral("___-___-____");
-
-QString box(const char* name) { return shell::mainWindowBoxText(QString::fromLatin1(name)); }
 
 // An identifying number as its digits; a wrong count stops the report with a message naming it.
 QString digitsOrRefuse(const QString& number, int count, const QString& what) {
@@ -91,14 +98,17 @@ QList<PersonRow> employeeRows() {
 De34Header currentDe34Header() {
   De34Header h;
   h.today = QDate::currentDate();
-  h.account = box("Text1").trimmed();
+  const shell::EmployerBlock employer = shell::employerBlock();
+  h.account = employer.stateId.trimmed();
   h.branch = shell::De34Branch.trimmed();
-  h.ein = box("Text11").trimmed();
-  h.name = box("Text3").trimmed();
+  h.ein = employer.federalId.trimmed();
+  h.name = employer.name.trimmed();
   h.contact = shell::De34Contact.trimmed();
   h.phone = shell::De34Phone.trimmed();
-  const char* lines[] = {"Text6", "Text7", "Text8", "Text9"};
-  for (int i = 0; i < 4; ++i) h.addressLines[i] = box(lines[i]);
+  h.addressLines[0] = employer.address1;
+  h.addressLines[1] = employer.address2;
+  h.addressLines[2] = employer.address3;
+  h.addressLines[3] = employer.address4;
   return h;
 }
 
@@ -130,9 +140,9 @@ QList<SlotValues> de34People(const QList<PersonRow>& rows, const QDate& from, co
 }
 
 void CreateDE34ViaAcrobat() {
-  const shell::Form1BWR& w = base::Form<shell::Form1BWR>::get();
-  const std::optional<QDate> from = base::parseUsDate(w.MaskedEdit1->text());
-  const std::optional<QDate> to = base::parseUsDate(w.MaskedEdit2->text());
+  const shell::PeriodBoxes period = shell::periodBoxes();
+  const std::optional<QDate> from = base::parseUsDate(period.from);
+  const std::optional<QDate> to = base::parseUsDate(period.to);
   if (!from || !to) {
     throw platform::RunError(platform::errnum::kTypeMismatch,
                              QStringLiteral("The From and To boxes must hold the dates of the period."));
@@ -147,10 +157,11 @@ void CreateDE34ViaAcrobat() {
 De542Header currentDe542Header() {
   De542Header h;
   h.today = QDate::currentDate();
-  h.ein = box("Text11").trimmed();
-  h.account = box("Text1").trimmed();
-  h.name = box("Text3").trimmed();
-  h.street = box("Text6").trimmed();
+  const shell::EmployerBlock employer = shell::employerBlock();
+  h.ein = employer.federalId.trimmed();
+  h.account = employer.stateId.trimmed();
+  h.name = employer.name.trimmed();
+  h.street = employer.address1.trimmed();
   h.preparerName = shell::PreparerName;
   h.preparerPhone = shell::PreparerPhone;
   if (quickbooks::QbCompanyRet && quickbooks::QbCompanyRet->address) {

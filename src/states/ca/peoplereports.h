@@ -6,7 +6,7 @@
 
 #include "base/currency.h"
 #include "dispatch/formfill.h"
-#include "states/ca/slotpages.h"
+#include "states/common/slotpages.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QList>
@@ -43,7 +43,7 @@ dispatch::FormFields de34Header(const De34Header& h);
 // Those hired from `from` to `to`, both included, each as the eleven values of a slot; a row without a
 // hire date is left out. A social security number is written as its nine digits (refused when it
 // has digits but not nine).
-QList<SlotValues> de34People(const QList<PersonRow>& rows, const QDate& from, const QDate& to);
+QList<common::SlotValues> de34People(const QList<PersonRow>& rows, const QDate& from, const QDate& to);
 
 // Builds FilledInDE34.pdf from BlankDE34.pdf for the main window's period.
 void CreateDE34ViaAcrobat();
@@ -61,7 +61,7 @@ De542Header currentDe542Header();
 // The header fields "1" to "3" and "6" to "13" (nothing under "4" and "5").
 dispatch::FormFields de542Header(const De542Header& h);
 // Every row, as the fourteen values of a slot.
-QList<SlotValues> de542People(const QList<PersonRow>& rows);
+QList<common::SlotValues> de542People(const QList<PersonRow>& rows);
 
 // Builds FilledInDE542.pdf from BlankDE542.pdf.
 void CreateDE542Report();

@@ -1,12 +1,6 @@
-#include "states/ca/common.h"
+#include "states/common/wagepages.h"
 
-#include "base/format.h"
-#include "base/wait.h"
-#include "platform/workdb/workdb.h"
-
-#include <QtCore/QFile>
-
-namespace states::ca {
+namespace states::common {
 
 namespace {
 
@@ -71,27 +65,4 @@ std::vector<WagePage> readWagePages(wdb::Recordset& rs, const QString& index, in
   return pages;
 }
 
-QString countOrEmpty(int count) { return base::formatPattern(double(count), QStringLiteral("###")); }
-
-void addPage(dispatch::FormBuild& build, const QString& templateName, const dispatch::FormFields& fields,
-             const QString& form, int n) {
-  const QString number = QString::number(n);
-  build.load(templateName);
-  build.fill(fields);
-  build.retitleAll(u'-' + number);
-  build.savePage(form + number + QStringLiteral(".pdf"));
-}
-
-void runBuild(const dispatch::FormBuild& build, const std::function<void()>& steps) {
-  try {
-    steps();
-  } catch (...) {
-    QFile::remove(build.resultPath());
-    throw;
-  }
-}
-
-BuildCursor::BuildCursor() { base::setWaitCursor(); }
-BuildCursor::~BuildCursor() { base::setDefaultCursor(); }
-
-}  // namespace states::ca
+}  // namespace states::common

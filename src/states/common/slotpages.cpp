@@ -1,15 +1,6 @@
-#include "states/ca/slotpages.h"
+#include "states/common/slotpages.h"
 
-#include "base/format.h"
-
-#include <QtCore/QDateTime>
-#include <QtCore/QVariant>
-
-namespace states::ca {
-
-namespace {
-const QString kBlank = QStringLiteral(" ");
-}
+namespace states::common {
 
 int firstTitleOfSlot(const SlotForm& form, int slotSize, int index) {
   return form.lastHeaderTitle + 1 + slotSize * (index % form.slotsPerPage);
@@ -44,37 +35,4 @@ void buildSlotPages(const SlotForm& form, const dispatch::FormFields& header,
   if (pages > 1) build.merge();
 }
 
-StreetLine splitStreetLine(const QString& address2) {
-  const QString line = address2.trimmed();
-  if (line.isEmpty()) return {kBlank, kBlank};
-  if (!line.front().isDigit()) return {kBlank, line};
-  const qsizetype blank = line.indexOf(u' ');
-  if (blank < 0) return {line, QString()};
-  return {line.left(blank).trimmed(), line.mid(blank + 1).trimmed()};
-}
-
-CityFields cityFields(const QString& address3, const QString& address4) {
-  CityFields out{kBlank, kBlank, kBlank, kBlank};
-  QString cityLine;
-  if (address4 > kBlank) {
-    cityLine = address4.trimmed();
-    out.secondLine = address3;
-  } else if (address3 > kBlank) {
-    cityLine = address3.trimmed();
-  } else {
-    return out;
-  }
-  const dispatch::CityLine parts = dispatch::splitCityLine(cityLine);
-  out.city = parts.city;
-  out.state = parts.state;
-  out.zip = parts.zip.left(5);
-  return out;
-}
-
-QString shortDate(const QVariant& value) {
-  if (value.isNull()) return {};
-  const QDate date = value.toDateTime().date();
-  return date.isValid() ? base::formatDate(date, QStringLiteral("mmddyy")) : QString();
-}
-
-}  // namespace states::ca
+}  // namespace states::common

@@ -1,0 +1,53 @@
+#include "base/address.h"
+
+#include <algorithm>
+
+namespace base {
+
+namespace {
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// The text without the blanks and commas that end it.
+QString withoutTrailingSeparators(QString text) {
+  while (!text.isEmpty() && (text.back() == u' ' || text.back() == u',')) text.chop(1);
+  return text;
+}
+
+}  // namespace
+
+bool allDigits(const QString& text) {
+  if (text.isEmpty()) return false;
+  for (const QChar c : text) {
+    if (!isDigit(c)) return false;
+  }
+  return true;
+}
+
+QString numberDigits(const QString& text, int count) {
+  QString digits;
+  for (const QChar c : text) {
+    if (isDigit(c)) {
+      digits += c;
+    } else if (c != u'-' && c != u' ') {
+      return {};
+    }
+  }
+  return digits.size() == count ? digits : QString();
+}
+
+CityLine splitCityLine(const QString& line) {
+  CityLine out;
+  QString rest = line.trimmed();
+  qsizetype start = rest.size();
+  while (start > 0 && (isDigit(rest[start - 1]) || rest[start - 1] == u'-')) --start;
+  out.zip = rest.mid(start);
+  // Hyphens leading the run join no digits of the code; a run of hyphens alone is no code.
+  while (out.zip.startsWith(u'-')) out.zip.remove(0, 1);
+  rest = withoutTrailingSeparators(rest.left(start));
+  out.state = rest.right(2);
+  out.city = withoutTrailingSeparators(rest.left(std::max<qsizetype>(0, rest.size() - 2)));
+  return out;
+}
+
+}  // namespace base

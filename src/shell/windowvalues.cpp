@@ -1,0 +1,51 @@
+#include "shell/windowvalues.h"
+
+#include "base/forms.h"
+#include "base/maskeddatebox.h"
+#include "shell/form1bwr.h"
+#include "shell/programwindow.h"
+
+namespace shell {
+
+namespace {
+
+QString box(const char* name) { return mainWindowBoxText(QString::fromLatin1(name)); }
+void setBox(const char* name, const QString& text) { setMainWindowBoxText(QString::fromLatin1(name), text); }
+
+}  // namespace
+
+QString EmployerBlock::cityLine() const {
+  const QString third = address3.trimmed();
+  return third.isEmpty() ? address2.trimmed() : third;
+}
+
+QString EmployerBlock::secondStreet() const {
+  return address3.trimmed().isEmpty() ? QString() : address2.trimmed();
+}
+
+EmployerBlock employerBlock() {
+  return {box("Text3"), box("Text6"), box("Text7"), box("Text8"), box("Text9"), box("Text11"), box("Text1")};
+}
+
+void showEmployerAddress(const EmployerBlock& block) {
+  setBox("Text3", block.name);
+  setBox("Text6", block.address1);
+  setBox("Text7", block.address2);
+  setBox("Text8", block.address3);
+  setBox("Text9", block.address4);
+}
+
+void showFederalEmployerId(const QString& id) { setBox("Text11", id); }
+void showStateEmployerId(const QString& id) { setBox("Text1", id); }
+
+PeriodBoxes periodBoxes() {
+  const Form1BWR* window = base::Form<Form1BWR>::peek();
+  if (!window) return {};
+  return {window->MaskedEdit1->text(), window->MaskedEdit2->text()};
+}
+
+void showMonthCounts() {
+  if (Form1BWR* window = base::Form<Form1BWR>::peek()) window->showDe6MonthCounts();
+}
+
+}  // namespace shell

@@ -1,0 +1,46 @@
+#pragma once
+// What the main window shows, as values: the employer's block and the period (as the user may have
+// corrected them), and the gathered quarter's employee counts. The steps above the shell read these
+// values and write them through here, never the window's boxes by name.
+//
+// Without a loaded main window every text reads empty and a write does nothing.
+
+#include <QtCore/QString>
+
+namespace shell {
+
+// The company block as typed, untrimmed: the name (Text3), the address lines (Text6..Text9), the
+// federal employer ID (Text11) and the state employer ID (Text1). QuickBooks gives the lines as the
+// first street line, then the second street line and the city line; a company with one street line
+// has its city line moved up into the second line and a blank in the third.
+struct EmployerBlock {
+  QString name;
+  QString address1, address2, address3, address4;
+  QString federalId;
+  QString stateId;
+
+  // The city line trimmed: the third line, or the second when the third is blank.
+  QString cityLine() const;
+  // The second street line trimmed: the second line when the third holds the city line; else empty.
+  QString secondStreet() const;
+};
+EmployerBlock employerBlock();
+
+// Writes the name and the four address lines (the IDs are left as they are).
+void showEmployerAddress(const EmployerBlock& block);
+// Writes the "Federal Employer ID" and "State Employer ID" boxes.
+void showFederalEmployerId(const QString& id);
+void showStateEmployerId(const QString& id);
+
+// The From and To boxes' texts as shown ("mm/dd/yyyy", or the mask's empty picture).
+struct PeriodBoxes {
+  QString from;
+  QString to;
+};
+PeriodBoxes periodBoxes();
+
+// Shows the gathered quarter's employees paid in each month (Month1Employees..Month3Employees) in
+// the DE-6 frame's boxes and enables the frame.
+void showMonthCounts();
+
+}  // namespace shell

@@ -1,0 +1,44 @@
+#pragma once
+// The assembly of a state return from one-page templates.
+//
+// A one-page form is its template filled and saved as the result. A return of several pages is
+// built one page at a time: each page is its template filled with its values, every field retitled
+// with "-<n>" (n, the page's number in the finished return), saved as the page file
+// "<form><n>.pdf" and added to the build's list, which is merged into the result at the end. The
+// retitling keeps the pages' fields apart once merged.
+
+#include "dispatch/formfill.h"
+
+#include <QtCore/QString>
+#include <functional>
+
+namespace states::common {
+
+// A one-page form built in the work folder: the earlier `resultName` removed first, the template
+// loaded from the program folder, the fields set, the result saved. A failing step leaves no result
+// and is either shown, leaving ContinueFlag "N" and a false result, or raised as a platform::RunError
+// (the data-time builders, whose failure GetCompanyInfo reports and undoes the record for).
+bool buildOnePageForm(const QString& resultName, const QString& templateName,
+                      const dispatch::FormFields& fields, dispatch::BuildFailure onFailure);
+
+// Adds page n to a return being assembled: loads the template, writes the values, retitles every
+// field with "-<n>", saves the page file "<form><n>.pdf" (form such as "FilledInDE9") and lists it
+// for the merge. The build raises a failing step.
+void addNumberedPage(dispatch::FormBuild& build, const QString& templateName,
+                     const dispatch::FormFields& fields, const QString& form, int n);
+
+// A build made while View Form writes the company row (dispatch::BuildFailure::Raised): its steps
+// run, and when one fails, or a value cannot be read, the result that a first page was already saved
+// as is removed before the failure goes on to the company step, which reports it and keeps no record,
+// so no partial return is taken for this one.
+void runRecordBuild(const dispatch::FormBuild& build, const std::function<void()>& steps);
+
+// The mouse pointer shows the hourglass while a data-time builder runs.
+struct BuildCursor {
+  BuildCursor();
+  ~BuildCursor();
+  BuildCursor(const BuildCursor&) = delete;
+  BuildCursor& operator=(const BuildCursor&) = delete;
+};
+
+}  // namespace states::common

@@ -1,0 +1,36 @@
+#pragma once
+// The reports that list people a fixed number to a page of a one-page form (new employees,
+// contractors): the form's header on every page, each person in the next slot of consecutively
+// numbered fields, and the pages joined into one file.
+
+#include "dispatch/formfill.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <optional>
+
+namespace states::common {
+
+struct SlotForm {
+  QString templateName;  // "BlankDE34.pdf", in the program folder
+  QString resultName;    // "FilledInDE34.pdf", in the work folder
+  QString pageFileStem;  // "FilledInDE34": page n is saved as FilledInDE34<n>.pdf before the merge
+  int slotsPerPage = 0;
+  int lastHeaderTitle = 0;  // the slots' fields are titled from this number plus one
+};
+
+// One person's values, one for each field title of a slot in order; nothing leaves that title
+// unwritten (it is used up all the same).
+using SlotValues = QList<std::optional<QString>>;
+
+// The field titles' positions of the person in `index` (from 0) of a page.
+int firstTitleOfSlot(const SlotForm& form, int slotSize, int index);
+
+// Builds the report: each page the template with the header and the next slotsPerPage people, every
+// field retitled "<title>-<page>" so the pages keep their fields apart; a single page (also the one
+// page with no one on it) is saved as the result, more are saved as page files and merged into it.
+// Runs while View Form writes the company record: a failing step raises a platform::RunError.
+void buildSlotPages(const SlotForm& form, const dispatch::FormFields& header,
+                    const QList<SlotValues>& people);
+
+}  // namespace states::common
