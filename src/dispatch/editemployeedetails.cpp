@@ -4,10 +4,12 @@
 #include "base/msgport.h"
 #include "dispatch/grids/grideditor.h"
 #include "dispatch/viewform.h"
+#include "payroll/cawagelist.h"
 #include "platform/runerror.h"
 #include "shell/commands.h"
 #include "shell/reportregistry.h"
 #include "shell/selection.h"
+#include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
 
 #include <QtCore/QString>
@@ -136,6 +138,19 @@ shell::ReportHook builderOf(ReportCode code) {
                                                           : shell::ReportHook::FiguresAfterGathering;
 }
 
+// What the report derives from its employee rows, made again from the rows as edited: a report with
+// a California wage list gets its counts, totals and pages as its gathering left them (every return,
+// page and file of the quarter reads those); any other runs its gathering's closing step.
+void deriveFromRows(ReportCode code) {
+  const shell::Report& report = shell::reportOf(code);
+  if (report.wageListSlots > 0) {
+    payroll::CalcNoEmployees(report.wageListSlots);
+    shell::showMonthCounts();
+    return;
+  }
+  shell::runReportHook(code, builderOf(code));
+}
+
 void rebuild(ReportCode code, const EditRow& row) {
   try {
     shell::OpenWorkDb();
@@ -143,7 +158,7 @@ void rebuild(ReportCode code, const EditRow& row) {
     platform::workdb::Recordset* page = row.pageRs;
     if (page) *page = shell::WorkDb.openTable(QString::fromUtf16(row.pageTable));
     if (row.deleteQuery) shell::WorkDb.execute(QString::fromUtf16(row.deleteQuery));
-    shell::runReportHook(code, builderOf(code));
+    deriveFromRows(code);
     if (page) page->close();
     shell::HoursWagesRs.close();
     shell::WorkDb.close();

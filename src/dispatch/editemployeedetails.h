@@ -3,9 +3,12 @@
 // DE-542). For the chosen report it shows the grid editor of its employee rows modally, while the
 // program holds no connection to the working database, and then rebuilds what the report derives
 // from those rows: the missing names completed (CheckTable1), the report's page table emptied by
-// its saved delete query, and the report's page builder or figures run again through the report
-// registry (the same step Get Payroll Data runs) with the database and the recordsets it reads
-// open. EditMode is "Y" for the whole action and "N" again on every way out.
+// its saved delete query, and the report's page builder or figures run again (the same step Get
+// Payroll Data runs) with the database and the recordsets it reads open: for a report with a
+// California wage list (the report table's wageListSlots) the list's counts, totals and pages
+// (payroll/cawagelist.h) and the month counts shown, so that every return, page and file of the
+// quarter agrees with the rows; for any other the step registered in the report registry. EditMode
+// is "Y" for the whole action and "N" again on every way out.
 //
 // A failed CheckTable1 (its own message) stops the action before anything is rebuilt. When the
 // database cannot be opened again after the editor, or the rebuild fails, the user is told what

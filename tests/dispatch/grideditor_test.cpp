@@ -348,30 +348,54 @@ TEST_F(Grids, AnEditorFindingTheDatabaseHeldSaysSoAndAFailedCompletionStopsTheRe
   QSqlDatabase::removeDatabase(QStringLiteral("other"));
 }
 
-TEST_F(Grids, TheCaliforniaWageListIsEmptiedAndBuiltAgainWithItsRecordsetsOpen) {
+TEST_F(Grids, TheCaliforniaWageListIsMadeAgainFromTheRowsAsEdited) {
   addEmployees(kThree);
+  // Subject to UI and SDI and paid in the first month, as the quarter's reader leaves them.
+  withTable("HoursWages", [](platform::workdb::Recordset& rs) {
+    for (; !rs.eof(); rs.moveNext()) {
+      rs.edit();
+      for (const char* flag : {"SUI", "SDI", "Month1"}) rs[QString::fromLatin1(flag)] = true;
+      rs["GrossWages"] = rs["EmpTotalWages"].toCurrency();
+      rs.update();
+    }
+  });
+  // A page an earlier gathering left.
   withTable("DE-6_Page", [](platform::workdb::Recordset& rs) {
     rs.addNew();
     rs["PageNumber"] = 1;
+    rs["GrandGrossWages"] = Currency::fromCents(100);
     rs.update();
   });
-  int builds = 0;
-  for (auto kind : {shell::ReportHook::ImportEnd, shell::ReportHook::FiguresAfterGathering}) {
-    shell::registerReportHook(ReportCode::CaDe9, kind, [&] {
-      ++builds;
-      EXPECT_TRUE(shell::HoursWagesRs.isOpen());
-      EXPECT_TRUE(shell::DE6PageRs.isOpen());
-      EXPECT_TRUE(shell::WorkDb.openQuery(QStringLiteral("SELECT * FROM \"DE-6_Page\"")).eof())
-          << "not emptied first";
-    });
-  }
   shell::ChosenReport = ReportCode::CaDe9;
-  port.onModal(QStringLiteral("frmDE6Wages"), [&](QWidget* form) { click(editor(form), "cmdClose"); });
+  port.onModal(QStringLiteral("frmDE6Wages"), [&](QWidget* form) {
+    GridEditor* e = editor(form);
+    ASSERT_NO_FATAL_FAILURE(typeInto(e, rowOf(e, QStringLiteral("Cole")), QStringLiteral("GrossWages"),
+                                     QStringLiteral("2,000.00")));
+    click(e, "cmdClose");
+  });
   dispatch::EditEmployeeDetails();
-  EXPECT_EQ(builds, 1);
+  EXPECT_TRUE(port.allUsed()) << "nothing said after the grid";
   EXPECT_FALSE(shell::DE6PageRs.isOpen());
   EXPECT_FALSE(shell::WorkDb.isOpen());
   EXPECT_EQ(shell::EditMode, u"N");
+
+  const Currency total = Currency::fromCents(500000 + 320050 + 200000);
+  EXPECT_EQ(payroll::PeriodTotalWages, total);
+  EXPECT_EQ(payroll::SumGrossWages, total);
+  EXPECT_EQ(shell::Month1Employees, 3);
+  platform::workdb::Database db = platform::workdb::Workspace().openDatabase(shell::WorkDbPath());
+  platform::workdb::Recordset page = db.openQuery(QStringLiteral(
+      "SELECT PageNumber, TotalPages, GrandGrossWages, EmpLastName1, GrossWages3 FROM \"DE-6_Page\""));
+  ASSERT_FALSE(page.eof());
+  EXPECT_EQ(page[0].toInt(), 1);
+  EXPECT_EQ(page[1].toInt(), 1);
+  EXPECT_EQ(page[2].toCurrency(), total);
+  EXPECT_EQ(page[3].toString(), u"AVILA") << "the list in last-name order";
+  EXPECT_EQ(page[4].toCurrency(), Currency::fromCents(200000));
+  page.moveNext();
+  EXPECT_TRUE(page.eof()) << "the earlier page is gone";
+  page.close();
+  db.close();
 }
 
 TEST_F(Grids, AReportWithoutAnEditorShowsNothingAndRebuildsNothing) {
