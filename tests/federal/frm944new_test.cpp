@@ -124,9 +124,10 @@ TEST_F(Frm944New, AShortOrMissingCityLineStillFinishesTheFill) {
   year(2024);
   yearTotals();
   payroll::CovidRefRetention = amt("100");
-  // Four characters or fewer, or nothing but a ZIP code: what is left, and the fill goes on.
+  // Four characters or fewer, or nothing but a ZIP code (a run of digits ends the line): what is left,
+  // and the fill goes on.
   for (const auto& [line, state] : {std::pair{"IL", "IL"}, std::pair{"", ""}, std::pair{"60601", ""},
-                                    std::pair{"60601-1234", ""}, std::pair{"1234", "34"}}) {
+                                    std::pair{"60601-1234", ""}, std::pair{"1234", ""}}) {
     base::Form<frm944New>::unload();
     payroll::DepositsAndCredits944 = Currency();
     main.setCityLines(QString(), QString::fromLatin1(line));

@@ -439,9 +439,9 @@ TEST_F(CaliforniaRoad, ANameThePayrollFileCannotHoldKeepsItsWages) {
   choose(52, 2025, 1);
   port->expectMessage(kGathered);
   port->expectMessage(
-      QStringLiteral("Some of the data could not be gathered:\n1 employee names were written to "
-                     "payroll.txt in another spelling (their wages stay with them): \"Łucja "
-                     "Kowalska\" as \"Lucja Kowalska\""));
+      QStringLiteral("1 employee name was written to payroll.txt in another spelling (the wages stay with "
+                     "it): \"Łucja Kowalska\" as \"Lucja Kowalska\""),
+      base::Answer::Ok, QStringLiteral("Warning"));
 
   ASSERT_NO_FATAL_FAILURE(clickGetPayrollData());
 

@@ -106,11 +106,12 @@ TEST_F(De9AfterEdit, AWageCorrectedInTheGridReachesEveryOutputOfTheQuarter) {
       form->findChild<QPushButton*>(QString::fromLatin1(button))->click();
     };
     port->expectSaveFile(out.filePath(u"WageReport-DE9C.xml"_s));
-    port->expectMessage(u"File Successfully Created."_s);
+    port->expectMessage(u"File Successfully Created.\n\n"_s + out.filePath(u"WageReport-DE9C.zip"_s) + u'\n' +
+                        out.filePath(u"TaxReturn-DE9.zip"_s));
     press("Command1");
     form->findChild<QRadioButton*>(u"Option2"_s)->setChecked(true);
     port->expectSaveFile(out.filePath(u"DE9Wages.csv"_s));
-    port->expectMessage(u"File Successfully Created."_s);
+    port->expectMessage(u"File Successfully Created.\n\n"_s + out.filePath(u"DE9Wages.csv"_s));
     press("Command1");
     press("Command3");
   });

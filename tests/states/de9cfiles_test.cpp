@@ -732,12 +732,13 @@ TEST_F(SampleDe9cFiles, ANameOutsideTheCodePageIsWrittenInPlainLettersAndTheUser
       "\"Jovanović\" as \"JOVANOVIC\"");
   createElectronicFile([&](states::ca::frmDE6Mag& d) {
     port->expectSaveFile(chosen("WageReport-DE9C.xml"));
-    port->expectMessage(QStringLiteral("File Successfully Created."));
+    port->expectMessage(QStringLiteral("File Successfully Created.\n\n%1\n%2")
+                            .arg(chosen("WageReport-DE9C.zip"), chosen("TaxReturn-DE9.zip")));
     port->expectMessage(note);
     press(d, "Command1");
     d.findChild<QRadioButton*>(QStringLiteral("Option2"))->setChecked(true);
     port->expectSaveFile(chosen("DE9Wages.csv"));
-    port->expectMessage(QStringLiteral("File Successfully Created."));
+    port->expectMessage(QStringLiteral("File Successfully Created.\n\n") + chosen("DE9Wages.csv"));
     port->expectMessage(note);
     press(d, "Command1");
     press(d, "Command3");

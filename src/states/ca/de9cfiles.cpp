@@ -313,6 +313,8 @@ QByteArray de9Document(const De9cHeader& h, const De9Figures& f) {
 }
 
 efile::FileWriter de9cCsv(const QList<WageRow>& rows) {
+  // A control character is a blank, and blanks around a name are no part of it.
+  const auto name = [](const QString& given) { return base::blankedControls(given).trimmed(); };
   efile::FileWriter file;
   for (const WageRow& r : rows) {
     QString ssn = ssnDigits(r.ssn).leftJustified(9, u' ');
@@ -321,9 +323,9 @@ efile::FileWriter de9cCsv(const QList<WageRow>& rows) {
     for (const QChar c : digits) numeric = numeric && c.isDigit();
     if (numeric) ssn = digits.rightJustified(9, u'0');
     file.add(kDe9cCsvLine, {{QStringLiteral("SSN"), ssn},
-                            {QStringLiteral("First name"), r.firstName.trimmed()},
-                            {QStringLiteral("Middle initial"), r.middle.trimmed()},
-                            {QStringLiteral("Last name"), r.lastName.trimmed()},
+                            {QStringLiteral("First name"), name(r.firstName)},
+                            {QStringLiteral("Middle initial"), name(r.middle)},
+                            {QStringLiteral("Last name"), name(r.lastName)},
                             {QStringLiteral("Total subject wages"), r.grossWages},
                             {QStringLiteral("PIT wages"), r.pitWages},
                             {QStringLiteral("PIT withheld"), r.pitWithheld},
