@@ -14,6 +14,20 @@ QString withoutTrailingSeparators(QString text) {
   return text;
 }
 
+// The digits of `text` when only characters of `separators` stand between them and there are
+// exactly `count`; empty otherwise.
+QString digitsBetween(const QString& text, QStringView separators, int count) {
+  QString digits;
+  for (const QChar c : text) {
+    if (isDigit(c)) {
+      digits += c;
+    } else if (!separators.contains(c)) {
+      return {};
+    }
+  }
+  return digits.size() == count ? digits : QString();
+}
+
 }  // namespace
 
 bool allDigits(const QString& text) {
@@ -24,17 +38,9 @@ bool allDigits(const QString& text) {
   return true;
 }
 
-QString numberDigits(const QString& text, int count) {
-  QString digits;
-  for (const QChar c : text) {
-    if (isDigit(c)) {
-      digits += c;
-    } else if (c != u'-' && c != u' ') {
-      return {};
-    }
-  }
-  return digits.size() == count ? digits : QString();
-}
+QString numberDigits(const QString& text, int count) { return digitsBetween(text, u"- ", count); }
+
+QString phoneDigits(const QString& text) { return digitsBetween(text, u"- .()", 10); }
 
 CityLine splitCityLine(const QString& line) {
   CityLine out;

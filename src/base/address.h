@@ -15,6 +15,11 @@ bool allDigits(const QString& text);
 // digits.
 QString numberDigits(const QString& text, int count);
 
+// The ten digits of a US telephone number typed with blanks, hyphens, dots or parentheses between
+// them ("(512) 555-0142", "512.555.0142"); empty when the text holds anything else, or not ten
+// digits.
+QString phoneDigits(const QString& text);
+
 // A city line "City, ST 12345" taken apart from its end:
 //  - the ZIP code is the run of digits and hyphens that ends the line, without a leading hyphen
 //    ("94103", "94103-1234", "941031234"; also a mistyped "9410", which a caller that needs a

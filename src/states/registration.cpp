@@ -7,6 +7,10 @@
 #include "states/ca/peoplereports.h"
 #include "states/ca/registration_de9.h"
 #include "states/ca/registration_totals.h"
+#include "states/common/frmalmag.h"
+#include "states/common/wagefilestate.h"
+#include "states/ma/wr1file.h"
+#include "states/tx/c3file.h"
 
 namespace states {
 
@@ -16,10 +20,14 @@ void registerStateReports() {
   ca::registerTotalsReports();
   ca::installDe9cFileDialog();
   ca::registerDe9Reports();
+  common::installWageFileDialog();
+  tx::registerC3File();
+  ma::registerWr1File();
 }
 
 void resetProgramState() {
   ca::resetCaliforniaState();
+  common::resetWageFileState();
   dispatch::resetProgramState();
 }
 

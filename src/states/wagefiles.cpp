@@ -1,11 +1,23 @@
 #include "states/wagefiles.h"
 
+#include "efile/icesa.h"
 #include "states/ca/de9cfiles.h"
+#include "states/ma/wr1file.h"
+#include "states/tx/c3file.h"
 
 namespace states {
 
 std::span<const efile::Layout* const> wageFileLayouts() {
-  static const efile::Layout* const kLayouts[] = {&ca::kDe9cCsvLine};
+  static const efile::Layout* const kLayouts[] = {&ca::kDe9cCsvLine,
+                                                  &efile::icesa::kTransmitterRecord,
+                                                  &efile::icesa::kEmployerRecord,
+                                                  &tx::kC3Authorization,
+                                                  &tx::kC3Wage,
+                                                  &tx::kC3Totals,
+                                                  &tx::kC3Final,
+                                                  &ma::kWr1Wage,
+                                                  &ma::kWr1Totals,
+                                                  &ma::kWr1Final};
   return kLayouts;
 }
 

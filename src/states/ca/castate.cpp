@@ -2,8 +2,6 @@
 
 namespace states::ca {
 
-std::int16_t WageRecordCount = 0;
-
-void resetCaliforniaState() { WageRecordCount = 0; }
+void resetCaliforniaState() { common::resetWageFileState(); }
 
 }  // namespace states::ca

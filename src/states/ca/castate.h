@@ -2,13 +2,16 @@
 // What the California forms keep between steps of a run: the count of employee records the last
 // California wage file held.
 
+#include "states/common/wagefilestate.h"
+
 #include <cstdint>
 
 namespace states::ca {
 
-// The number of employee records written by the last California wage-file writer (the DE 9C CSV
-// file); 0 until one has written a file in this run. The DE 166 transmittal prints it.
-extern std::int16_t WageRecordCount;
+// The number of employee records written by the last wage-file writer (the DE 9C CSV file among
+// them); 0 until one has written a file in this run. The DE 166 transmittal prints it. One value
+// for every state's wage files.
+using common::WageRecordCount;
 
 void resetCaliforniaState();
 

@@ -9,6 +9,7 @@
 
 #include "base/currency.h"
 #include "efile/writer.h"
+#include "states/common/efiledialog.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
@@ -21,9 +22,7 @@ namespace states::ca {
 using base::Currency;
 
 // The employer block of the e-file dialog, as validated there.
-struct De9cEmployer {
-  QString name, street, city, state, zip;
-};
+using De9cEmployer = common::EmployerAddress;
 
 // One row of HoursWages as the files take it.
 struct WageRow {

@@ -1,6 +1,5 @@
 #include "states/ca/frmde6mag.h"
 
-#include "base/address.h"
 #include "base/formkit.h"
 #include "base/forms.h"
 #include "base/msgport.h"
@@ -13,14 +12,9 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtGui/QGuiApplication>
-#include <QtGui/QScreen>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
-#include <array>
-#include <utility>
-#include <vector>
 
 namespace states::ca {
 
@@ -58,79 +52,38 @@ const base::Control kControls[] = {
 };
 
 // The transmitter and contact boxes with their settings, in the order they are stored.
-struct Stored {
-  const char* box;
-  const char* key;
-  QString* variable;
-};
-const std::array<Stored, 7> kStored = {{{"Text6", "tname", &shell::TransmitterName},
-                                        {"Text7", "taddress", &shell::TransmitterAddress},
-                                        {"Text8", "tcsz", &shell::TransmitterCityStateZip},
-                                        {"Text9", "cname", &shell::ContactName},
-                                        {"Text10", "caddress", &shell::ContactAddress},
-                                        {"Text11", "ccsz", &shell::ContactCityStateZip},
-                                        {"Text12", "cphone", &shell::ContactPhone}}};
-
-struct Hourglass {
-  Hourglass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~Hourglass() { QGuiApplication::restoreOverrideCursor(); }
-};
+const common::StoredBox kStored[] = {
+    {"Text6", "tname", &shell::TransmitterName},        {"Text7", "taddress", &shell::TransmitterAddress},
+    {"Text8", "tcsz", &shell::TransmitterCityStateZip}, {"Text9", "cname", &shell::ContactName},
+    {"Text10", "caddress", &shell::ContactAddress},     {"Text11", "ccsz", &shell::ContactCityStateZip},
+    {"Text12", "cphone", &shell::ContactPhone}};
 
 }  // namespace
 
-std::optional<QString> employerRefusal(const De9cEmployer& b) {
-  if (b.name.trimmed().isEmpty()) return QStringLiteral("Company Name Missing");
-  if (b.street.trimmed().isEmpty()) return QStringLiteral("Address Missing");
-  if (b.city.trimmed().isEmpty()) return QStringLiteral("City Missing");
-  if (b.state.trimmed().isEmpty()) return QStringLiteral("2 character State Missing");
-  if (b.state.trimmed().size() != 2) return QStringLiteral("State must be 2 characters");
-  if (b.zip.trimmed().isEmpty()) return QStringLiteral("Zip Code Missing");
-  const qsizetype zip = b.zip.trimmed().size();
-  if (zip != 5 && zip != 10) {
-    return QStringLiteral("Zip Code Invalid. Must be 5 or 10 positions. Ex: 12345 or 12345-1234");
-  }
-  return std::nullopt;
-}
+std::optional<QString> employerRefusal(const De9cEmployer& b) { return common::employerAddressRefusal(b); }
 
 frmDE6Mag::frmDE6Mag() {
-  base::buildForm(this, {"frmDE6Mag", "DE-9C Electronic File Creator", 7035, 4965}, kControls);
-  // "Exit" is the only way out: no close box, no system menu.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  const auto onClick = [this](const char* name, void (frmDE6Mag::*handler)()) {
-    connect(findChild<QPushButton*>(QString::fromLatin1(name)), &QPushButton::clicked, this,
-            [this, handler] { (this->*handler)(); });
-  };
-  onClick("Command1", &frmDE6Mag::Command1_Click);
-  onClick("Command3", &frmDE6Mag::Command3_Click);
-  onClick("Command4", &frmDE6Mag::Command4_Click);
+  common::buildEfileDialog(this, {"frmDE6Mag", "DE-9C Electronic File Creator", 7035, 4965}, kControls);
+  common::onClick(this, "Command1", &frmDE6Mag::Command1_Click);
+  common::onClick(this, "Command3", &frmDE6Mag::Command3_Click);
+  common::onClick(this, "Command4", &frmDE6Mag::Command4_Click);
   for (const char* label : {"Label1", "Label2", "Label3"}) {
     findChild<QWidget*>(QString::fromLatin1(label))
         ->setProperty("alignment", int(Qt::AlignHCenter | Qt::AlignVCenter));
   }
-  if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
 QLineEdit* frmDE6Mag::box(const char* name) const { return findChild<QLineEdit*>(QString::fromLatin1(name)); }
 
 void frmDE6Mag::Form_Load() {
-  const shell::EmployerBlock employer = shell::employerBlock();
-  box("Text1")->setText(employer.name);
-  // A second street line is no city, state and ZIP code, but part of the street address ("Suite 300").
-  const QString secondStreet = employer.secondStreet();
-  box("Text2")->setText(secondStreet.isEmpty() ? employer.address1
-                                               : employer.address1.trimmed() + u' ' + secondStreet);
-  const base::CityLine split = base::splitCityLine(employer.cityLine());
-  box("Text3")->setText(split.city);
-  box("Text4")->setText(split.state);
-  box("Text5")->setText(split.zip);
-  for (const Stored& s : kStored) box(s.box)->setText(*s.variable);
+  common::showEmployerBoxes(this, common::employerAddress(shell::employerBlock(), QStringLiteral(" ")));
+  common::showStoredBoxes(this, kStored);
   findChild<QRadioButton*>(QStringLiteral("Option1"))->setChecked(true);
 }
 
 De9cEmployer frmDE6Mag::employerBoxes() const {
   // Blanks around a box's text are no part of the value written.
-  return {box("Text1")->text().trimmed(), box("Text2")->text().trimmed(), box("Text3")->text().trimmed(),
-          box("Text4")->text().trimmed(), box("Text5")->text().trimmed()};
+  return common::employerBoxes(this);
 }
 
 void frmDE6Mag::Command1_Click() {
@@ -159,7 +112,7 @@ void frmDE6Mag::Command1_Click() {
   bool made = false;
   QStringList respelled;
   {
-    const Hourglass hourglass;
+    const common::WaitCursor hourglass;
     made = csv ? CreateDE6MagFile(*chosen, &respelled)
                : CreateXMLFile(*chosen, QFileInfo(*chosen).fileName(), employer, &respelled);
   }
@@ -177,12 +130,8 @@ void frmDE6Mag::Command1_Click() {
 }
 
 void frmDE6Mag::Command3_Click() {
-  std::vector<std::pair<QString, QString>> entries;
-  for (const Stored& s : kStored) {
-    *s.variable = box(s.box)->text().trimmed();
-    entries.emplace_back(QString::fromLatin1(s.key), *s.variable);
-  }
-  shell::WriteSettings(entries);
+  // A settings file that cannot be written has been told of; the dialog closes all the same.
+  (void)common::storeBoxes(this, kStored);
   close();
 }
 

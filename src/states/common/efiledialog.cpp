@@ -1,0 +1,84 @@
+#include "states/common/efiledialog.h"
+
+#include "base/address.h"
+#include "shell/settings.h"
+
+#include <QtGui/QScreen>
+#include <QtWidgets/QLineEdit>
+#include <utility>
+#include <vector>
+
+namespace states::common {
+
+EmployerAddress employerAddress(const shell::EmployerBlock& block, const QString& join) {
+  // A second street line is no city, state and ZIP code, but part of the street address ("Suite 300").
+  const QString second = block.secondStreet();
+  const QString street = second.isEmpty() ? block.address1 : block.address1.trimmed() + join + second;
+  const base::CityLine split = base::splitCityLine(block.cityLine());
+  return {block.name, street, split.city, split.state, split.zip};
+}
+
+std::optional<QString> employerAddressRefusal(const EmployerAddress& a) {
+  if (a.name.trimmed().isEmpty()) return QStringLiteral("Company Name Missing");
+  if (a.street.trimmed().isEmpty()) return QStringLiteral("Address Missing");
+  if (a.city.trimmed().isEmpty()) return QStringLiteral("City Missing");
+  if (a.state.trimmed().isEmpty()) return QStringLiteral("2 character State Missing");
+  if (a.state.trimmed().size() != 2) return QStringLiteral("State must be 2 characters");
+  if (a.zip.trimmed().isEmpty()) return QStringLiteral("Zip Code Missing");
+  const qsizetype zip = a.zip.trimmed().size();
+  if (zip != 5 && zip != 10) {
+    return QStringLiteral("Zip Code Invalid. Must be 5 or 10 positions. Ex: 12345 or 12345-1234");
+  }
+  return std::nullopt;
+}
+
+void buildEfileDialog(QWidget* dialog, const base::FormSpec& spec, std::span<const base::Control> controls) {
+  base::buildForm(dialog, spec, controls);
+  dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  if (const QScreen* s = dialog->screen())
+    dialog->move(s->availableGeometry().center() - dialog->rect().center());
+}
+
+void showEmployerBoxes(const QWidget* dialog, const EmployerAddress& a) {
+  dialogBox(dialog, "Text1")->setText(a.name);
+  dialogBox(dialog, "Text2")->setText(a.street);
+  dialogBox(dialog, "Text3")->setText(a.city);
+  dialogBox(dialog, "Text4")->setText(a.state);
+  dialogBox(dialog, "Text5")->setText(a.zip);
+}
+
+EmployerAddress employerBoxes(const QWidget* dialog) {
+  const auto text = [dialog](const char* name) { return dialogBox(dialog, name)->text().trimmed(); };
+  return {text("Text1"), text("Text2"), text("Text3"), text("Text4"), text("Text5")};
+}
+
+QLineEdit* dialogBox(const QWidget* dialog, const char* name) {
+  return dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
+}
+
+void showStoredBoxes(const QWidget* dialog, std::span<const StoredBox> boxes) {
+  for (const StoredBox& s : boxes) dialogBox(dialog, s.box)->setText(*s.variable);
+}
+
+bool storeBoxes(const QWidget* dialog, std::span<const StoredBox> boxes) {
+  std::vector<std::pair<QString, QString>> entries;
+  for (const StoredBox& s : boxes) {
+    *s.variable = dialogBox(dialog, s.box)->text().trimmed();
+    entries.emplace_back(QString::fromLatin1(s.key), *s.variable);
+  }
+  return shell::WriteSettings(entries);
+}
+
+QString writtenNamesNote(const QStringList& respelled, const QStringList& shortened) {
+  QStringList parts;
+  if (!respelled.isEmpty()) {
+    parts << QStringLiteral("Written in plain letters, as the state's files take them: ") +
+                 respelled.join(QStringLiteral(", "));
+  }
+  if (!shortened.isEmpty()) {
+    parts << QStringLiteral("Cut to the length of their fields: ") + shortened.join(QStringLiteral(", "));
+  }
+  return parts.join(QStringLiteral("\n\n"));
+}
+
+}  // namespace states::common

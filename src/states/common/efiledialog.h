@@ -1,0 +1,75 @@
+#pragma once
+// What the states' e-file dialogs share: the employer's address as the dialogs take it from the
+// main window and check it, the boxes kept in the settings between runs, and what the user is told
+// of the names a file wrote differently from how they were typed.
+
+#include "base/formkit.h"
+#include "shell/windowvalues.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QPushButton>
+#include <optional>
+#include <span>
+
+class QLineEdit;
+class QWidget;
+
+namespace states::common {
+
+// The employer's name and address as an e-file dialog shows and checks it.
+struct EmployerAddress {
+  QString name, street, city, state, zip;
+};
+
+// The main window's company block as an address: the street with the second street line (a suite)
+// joined to it by `join`, and the city line taken apart (base::splitCityLine).
+EmployerAddress employerAddress(const shell::EmployerBlock& block, const QString& join);
+
+// The first failing check of the employer's address, in the dialogs' order, as the message they
+// show; nothing when it passes. Blanks around a value count for nothing.
+std::optional<QString> employerAddressRefusal(const EmployerAddress& address);
+
+// Builds an e-file dialog from its layout table, without a close box ("Exit" is the only way out),
+// centred on the screen.
+void buildEfileDialog(QWidget* dialog, const base::FormSpec& spec, std::span<const base::Control> controls);
+// Runs the dialog's handler when its button is clicked.
+template <class Dialog>
+void onClick(Dialog* dialog, const char* button, void (Dialog::*handler)()) {
+  QObject::connect(dialog->template findChild<QPushButton*>(QString::fromLatin1(button)),
+                   &QPushButton::clicked, dialog, [dialog, handler] { (dialog->*handler)(); });
+}
+// The hourglass while a writer runs.
+struct WaitCursor {
+  WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// The employer boxes Text1 to Text5 (name, street, city, state, ZIP code): filled, and read with
+// the blanks around each text dropped.
+void showEmployerBoxes(const QWidget* dialog, const EmployerAddress& address);
+EmployerAddress employerBoxes(const QWidget* dialog);
+
+// A box of a dialog whose text is kept in the settings file (section "Options") between runs.
+struct StoredBox {
+  const char* box;
+  const char* key;
+  QString* variable;
+};
+
+// The dialog's box of that name.
+QLineEdit* dialogBox(const QWidget* dialog, const char* name);
+// Fills each box from its variable.
+void showStoredBoxes(const QWidget* dialog, std::span<const StoredBox> boxes);
+// Each variable := its box's trimmed text; then the keys are written in the table's order. False
+// when the settings file could not be written (the user has been told).
+bool storeBoxes(const QWidget* dialog, std::span<const StoredBox> boxes);
+
+// What to tell the user of the values a file wrote in plain letters or cut to their fields; empty
+// when there were none.
+QString writtenNamesNote(const QStringList& respelled, const QStringList& shortened);
+
+}  // namespace states::common

@@ -1,0 +1,98 @@
+#include "states/common/icesafiles.h"
+
+#include "base/address.h"
+#include "base/msgport.h"
+#include "efile/icesa.h"
+#include "shell/selection.h"
+#include "shell/workdatabase.h"
+
+namespace states::common {
+
+std::optional<QString> icesaEntryRefusal(const WageFileEntries& e) {
+  if (base::numberDigits(e.transmitterEin, 9).isEmpty()) {
+    return QStringLiteral("Transmitter Federal EIN must be 9 digits (as 12-3456789)");
+  }
+  if (base::numberDigits(e.employerFederalId, 9).isEmpty()) {
+    return QStringLiteral("The Federal Employer ID of the main window must be 9 digits (as 12-3456789)");
+  }
+  if (base::phoneDigits(e.contactPhone).isEmpty()) {
+    return QStringLiteral("Transmitter Contact Phone must be 10 digits (as 512-555-0142)");
+  }
+  return std::nullopt;
+}
+
+efile::Values transmitterValues(const WageFileEntries& e, const QString& year, const QString& authorization,
+                                const QString& created) {
+  using efile::icesa::zipCode;
+  using efile::icesa::zipExtension;
+  return {{QStringLiteral("Payment year"), year},
+          {QStringLiteral("Transmitter EIN"), base::numberDigits(e.transmitterEin, 9)},
+          {QStringLiteral("Transmitter name"), e.transmitterName},
+          {QStringLiteral("Transmitter street"), e.transmitterStreet},
+          {QStringLiteral("Transmitter city"), e.transmitterCity},
+          {QStringLiteral("Transmitter state"), e.transmitterState},
+          {QStringLiteral("Transmitter ZIP"), zipCode(e.transmitterZip)},
+          {QStringLiteral("Transmitter ZIP extension"), zipExtension(e.transmitterZip)},
+          {QStringLiteral("Contact name"), e.contactName},
+          {QStringLiteral("Contact phone"), base::phoneDigits(e.contactPhone)},
+          {QStringLiteral("Authorization flag"), authorization},
+          {QStringLiteral("Creation date"), created}};
+}
+
+efile::Values employerValues(const WageFileEntries& e, const QString& year, const EmployerCodes& codes) {
+  using efile::icesa::zipCode;
+  using efile::icesa::zipExtension;
+  return {{QStringLiteral("Payment year"), year},
+          {QStringLiteral("Employer EIN"), base::numberDigits(e.employerFederalId, 9)},
+          {QStringLiteral("Employer indicator"), codes.indicator},
+          {QStringLiteral("Employer name"), e.employer.name},
+          {QStringLiteral("Employer street"), e.employer.street},
+          {QStringLiteral("Employer city"), e.employer.city},
+          {QStringLiteral("Employer state"), e.employer.state},
+          {QStringLiteral("Employer ZIP extension"), zipExtension(e.employer.zip)},
+          {QStringLiteral("Employer ZIP"), zipCode(e.employer.zip)},
+          {QStringLiteral("State code"), codes.stateCode},
+          {QStringLiteral("State account"), codes.stateAccount},
+          {QStringLiteral("Reporting period"), efile::icesa::quarterEndMonth(codes.quarter)},
+          {QStringLiteral("No wages indicator"), codes.noWages}};
+}
+
+efile::Values wageRecordValues(const QuarterWageRow& row, const QString& stateCode) {
+  return {{QStringLiteral("SSN"), ssnDigits(row)},
+          {QStringLiteral("Last name"), row.lastName.trimmed()},
+          {QStringLiteral("First name"), row.firstName.trimmed()},
+          {QStringLiteral("Middle initial"), efile::icesa::middleInitial(row.middle)},
+          {QStringLiteral("State code"), stateCode}};
+}
+
+bool runWageFileWriter(const char* routine, const QString& path,
+                       const std::function<efile::FileWriter(const QList<QuarterWageRow>&)>& build,
+                       QString* note, QList<QuarterWageRow>* rowsWritten) {
+  const auto failed = [routine](const QString& reason) {
+    base::msgBox(QStringLiteral("Unexpected Error has occured in %1. Try Again.\n\n%2")
+                     .arg(QString::fromLatin1(routine), reason),
+                 base::Buttons::Ok, QStringLiteral("Error"));
+    shell::ContinueFlag = QStringLiteral("N");
+    return false;
+  };
+  try {
+    QList<QuarterWageRow> rows;
+    {
+      platform::workdb::Database db = shell::DaoWorkspace.openDatabase(shell::WorkDbPath());
+      rows = readQuarterWages(db);
+    }
+    if (const std::optional<QString> refusal = ssnRefusal(rows)) return failed(*refusal);
+    const efile::FileWriter file = build(rows);
+    QString error;
+    if (!file.write(path, base::FileMode::OwnerOnly, &error)) return failed(error);
+    if (note) *note = writtenNamesNote(file.respelled(), file.shortened());
+    if (rowsWritten) *rowsWritten = rows;
+    return true;
+  } catch (const efile::RecordError& e) {
+    return failed(e.text);
+  } catch (const std::exception& e) {
+    return failed(QString::fromUtf8(e.what()));
+  }
+}
+
+}  // namespace states::common

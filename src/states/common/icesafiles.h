@@ -1,0 +1,52 @@
+#pragma once
+// What the states' ICESA wage files (efile/icesa.h) share: the transmitter and employer records
+// from the wage-file dialog's entries, the checks of the numbers they carry, and the run of a
+// writer from the working database to the whole file.
+
+#include "efile/writer.h"
+#include "states/common/quarterwages.h"
+#include "states/common/wagefileroutes.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <functional>
+#include <optional>
+
+namespace states::common {
+
+// The numbers the transmitter and employer records carry as digits: the transmitter's federal
+// EIN, the employer's own federal ID (the main window's) and the contact phone. The message for
+// the first that has not the right count of digits; nothing when all have.
+std::optional<QString> icesaEntryRefusal(const WageFileEntries& entries);
+
+// Record A's values. `authorization` (position 214) and `created` (243-250) may be empty.
+efile::Values transmitterValues(const WageFileEntries& entries, const QString& year,
+                                const QString& authorization, const QString& created);
+
+// What a state writes in record E besides the dialog's entries; empty texts are blanks.
+struct EmployerCodes {
+  QString stateCode;     // the state's two-digit code ("48", "25")
+  QString stateAccount;  // the state account digits, or empty
+  QString quarter;       // "1" to "4"
+  QString indicator;     // position 17
+  QString noWages;       // position 190
+};
+// Record E's values: the employer's own federal ID, name and address.
+efile::Values employerValues(const WageFileEntries& entries, const QString& year, const EmployerCodes& codes);
+
+// Record S's first values: the employee's SSN digits, names and middle initial, and the state's
+// two-digit code. Each record is built from its own row alone.
+efile::Values wageRecordValues(const QuarterWageRow& row, const QString& stateCode);
+
+// Runs one wage-file writer: reads the quarter's employees from the working database
+// (readQuarterWages, which first removes the rows without wages), builds the file with `build`,
+// and writes it whole, readable by its owner only, at `path`. A failure (the database, a number or
+// value the records cannot hold, the disk) is told as "Unexpected Error has occured in <routine>.
+// Try Again." with the reason below it (title "Error"), sets ContinueFlag "N" and returns false;
+// no file is written then, and an earlier file at `path` stays. On success `note` receives what
+// writtenNamesNote says of the names written and `rows` the rows written.
+bool runWageFileWriter(const char* routine, const QString& path,
+                       const std::function<efile::FileWriter(const QList<QuarterWageRow>&)>& build,
+                       QString* note, QList<QuarterWageRow>* rows = nullptr);
+
+}  // namespace states::common

@@ -1,0 +1,45 @@
+#include "states/common/quarterwages.h"
+
+#include "base/address.h"
+#include "base/spelling.h"
+
+namespace states::common {
+
+QList<QuarterWageRow> readQuarterWages(platform::workdb::Database& db) {
+  db.execute(QStringLiteral("DeleteZeroWages"));
+  platform::workdb::Recordset rs = db.openTable(QStringLiteral("HoursWages"));
+  rs.setIndex(QStringLiteral("EmpLastName"));
+  QList<QuarterWageRow> rows;
+  for (; !rs.eof(); rs.moveNext()) {
+    const auto text = [&rs](const char* column) { return rs[QString::fromLatin1(column)].toString(); };
+    const auto money = [&rs](const char* column) {
+      const platform::workdb::Field f = rs[QString::fromLatin1(column)];
+      return f.isNull() ? base::Currency() : f.toCurrency();
+    };
+    const auto flag = [&rs](const char* column) {
+      const platform::workdb::Field f = rs[QString::fromLatin1(column)];
+      return !f.isNull() && f.toBool();
+    };
+    rows.append({text("EmpSS"), text("EmpLastName"), text("EmpFirstName"), text("EmpMiddle"),
+                 money("EmpTotalWages"), money("EmpTaxable"), flag("Month1"), flag("Month2"),
+                 flag("Month3")});
+  }
+  rs.close();
+  return rows;
+}
+
+QString ssnDigits(const QuarterWageRow& row) { return base::numberDigits(row.ssn.trimmed(), 9); }
+
+std::optional<QString> ssnRefusal(const QList<QuarterWageRow>& rows) {
+  for (const QuarterWageRow& r : rows) {
+    if (!ssnDigits(r).isEmpty()) continue;
+    const QString name = base::blankedControls(r.firstName + u' ' + r.lastName).simplified();
+    return QStringLiteral(
+               "The social security number of %1 (\"%2\") is not 9 digits. Please correct it in QuickBooks "
+               "and gather the data again.")
+        .arg(name, base::blankedControls(r.ssn).trimmed());
+  }
+  return std::nullopt;
+}
+
+}  // namespace states::common

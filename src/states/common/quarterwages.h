@@ -1,0 +1,34 @@
+#pragma once
+// The quarter's employees as the state wage files take them: the rows of HoursWages with wages,
+// in last-name order.
+
+#include "base/currency.h"
+#include "platform/workdb/workdb.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <optional>
+
+namespace states::common {
+
+struct QuarterWageRow {
+  QString ssn;  // as stored, 999-99-9999
+  QString lastName, firstName, middle;
+  base::Currency totalWages, taxableWages;              // EmpTotalWages, EmpTaxable
+  bool month1 = false, month2 = false, month3 = false;  // paid in each month of the quarter
+};
+
+// Runs the saved query DeleteZeroWages on `db`, then reads HoursWages by its EmpLastName index. A
+// missing amount reads 0; a missing name or number reads empty.
+QList<QuarterWageRow> readQuarterWages(platform::workdb::Database& db);
+
+// The nine digits of an employee's social security number, whatever blanks and hyphens stand
+// between them; empty when the stored number is anything else.
+QString ssnDigits(const QuarterWageRow& row);
+
+// The message for the first row whose social security number is not nine digits, naming the
+// employee; nothing when every row has one. An agency cannot place wages under a wrong number, so
+// such a file is not written.
+std::optional<QString> ssnRefusal(const QList<QuarterWageRow>& rows);
+
+}  // namespace states::common

@@ -1,0 +1,17 @@
+#pragma once
+// What the state wage files keep between steps of a run: the number of employee records and the
+// sum of their wages in the wage file written last. The writers that count set both to 0 when they
+// start and add each employee record they write; the transmittal forms print them.
+
+#include "base/currency.h"
+
+#include <cstdint>
+
+namespace states::common {
+
+extern std::int16_t WageRecordCount;
+extern base::Currency WageRecordTotal;
+
+void resetWageFileState();
+
+}  // namespace states::common

@@ -1,0 +1,63 @@
+#pragma once
+// The Texas C-3 quarterly wage file in ICESA records (efile/icesa.h): A, B, E, one S per employee,
+// T and F, made by the wage-file dialog (states/common/frmalmag.h) for the "Texas - C-3 Quarterly
+// Report".
+
+#include "base/currency.h"
+#include "efile/writer.h"
+#include "states/common/quarterwages.h"
+#include "states/common/wagefileroutes.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <optional>
+
+namespace states::tx {
+
+// What the file takes besides the dialog's entries: the period, the rate the payroll carried and
+// the "TX C-3 Details" boxes as the user left them.
+struct C3Figures {
+  QString toDate;                  // the period's To date, "MM/DD/YYYY"
+  QString quarter;                 // "1" to "4"
+  base::Currency ratePercent;      // 2.7 for 2.7 %
+  QString month1, month2, month3;  // employees paid in each month of the quarter, as typed
+  QString county, outOfCounty;     // as typed
+  QDate today;                     // the day the file is written
+};
+// The figures of now: the main window's period and boxes, the payroll's rate, today's date.
+C3Figures c3Figures();
+
+extern const efile::Layout kC3Authorization;  // B
+extern const efile::Layout kC3Wage;           // S
+extern const efile::Layout kC3Totals;         // T
+extern const efile::Layout kC3Final;          // F
+
+// The nine digits of the Texas account number the main window's State Employer ID holds
+// (12-345678-9); empty when it holds anything else.
+QString accountDigits(const QString& stateId);
+// The dialog's entries checked for the numbers the file carries, the Texas account among them.
+std::optional<QString> c3EntryRefusal(const common::WageFileEntries& entries);
+
+// A count box as a number: its leading value, blanks ignored, rounded to a whole number (a half
+// away from zero); "0" for a box without one.
+QString boxCount(const QString& box);
+// The rate as the T record gives it: a point and five decimals of the fraction (2.7 % gives
+// ".02700"). Throws efile::RecordError for a rate that is negative or not below 100 %.
+QString rateField(base::Currency percent);
+// The contributions: the taxable wages times the rate in percent, divided by 100, in whole cents
+// (a half cent away from zero), computed exactly.
+base::Currency contributions(base::Currency taxable, base::Currency percent);
+
+// The whole file. Throws efile::RecordError for a value the records cannot hold.
+efile::FileWriter c3File(const common::WageFileEntries& entries, const C3Figures& figures,
+                         const QList<common::QuarterWageRow>& rows);
+
+// The writer the dialog runs: the quarter's employees from the working database, the file written
+// whole at `path`. Failures as common::runWageFileWriter tells them.
+bool CreateTWCFile(const QString& path, const common::WageFileEntries& entries, QString* note);
+
+// Registers the file with the wage-file dialog for the "Texas - C-3 Quarterly Report".
+void registerC3File();
+
+}  // namespace states::tx

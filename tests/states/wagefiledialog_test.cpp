@@ -1,0 +1,263 @@
+// The wage-file dialog through the main window: the sample company's Texas C-3 and Massachusetts
+// WR-1 files for a quarter, made as the user makes them and read back by the agencies' layouts
+// against the gathered wage table; the dialog's refusals, its binding to the report it opened for,
+// its transmittal button, and a file that cannot be written.
+
+#include "base/format.h"
+#include "base/forms.h"
+#include "base/savefile.h"
+#include "icesa_reader.h"
+#include "shell/settings.h"
+#include "shell/workdatabase.h"
+#include "state_gathering.h"
+#include "states/common/frmalmag.h"
+#include "states/common/wagefilestate.h"
+#include "support/test_env.h"
+
+#include <sys/stat.h>
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+using base::Currency;
+using states::common::frmALMag;
+
+class WageFileDialog : public statestest::StateGathering {
+ protected:
+  QString chosen(const QString& name) const { return out.filePath(name); }
+
+  // Get Payroll Data for the report and quarter; the page step that follows the import in the
+  // full program (the Texas C-3 details, the D.E.T. Form 1 figures) is not part of it yet.
+  void gather(int report, const char* title) {
+    choose(report, 2025, 1);
+    port->expectMessage(
+        QStringLiteral("Making the pages and figures of \"%1\" is not available in this version.")
+            .arg(QString::fromLatin1(title)));
+    pressGetPayrollData();
+    box("Text11")->setText(QStringLiteral("12-3456789"));
+  }
+
+  // The dialog shown modal with `action` run in it while it is open.
+  void inDialog(const std::function<void(frmALMag&)>& action, const std::function<void()>& open) {
+    port->onModal(QStringLiteral("frmALMag"),
+                  [action](QWidget* form) { action(*static_cast<frmALMag*>(form)); });
+    open();
+  }
+  static void press(frmALMag& d, const char* button) {
+    d.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+  }
+  // The transmitter copied from the employer, with a transmitter EIN of its own and the contact.
+  static void fillTransmitter(frmALMag& d) {
+    d.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
+    d.box("Text13")->setText(QStringLiteral("98-7654321"));
+    d.box("Text9")->setText(QStringLiteral(" Dana Lee "));
+    d.box("Text14")->setText(QStringLiteral("617-555-0172"));
+  }
+
+  // HoursWages read independently of the writers: last name, SSN digits, wages, in last-name order.
+  QStringList wageTable(bool taxable) const {
+    shell::OpenWorkDb();
+    platform::workdb::Recordset rs = shell::WorkDb.openQuery(QStringLiteral(
+        "SELECT EmpLastName, EmpSS, EmpTotalWages, EmpTaxable FROM HoursWages WHERE EmpTotalWages <> 0 "
+        "ORDER BY EmpLastName"));
+    QStringList rows;
+    for (; !rs.eof(); rs.moveNext()) {
+      QString row = rs[0].toString().toUpper() + u'|' + rs[1].toString().remove(u'-') + u'|' +
+                    base::formatPattern(rs[2].toCurrency(), QStringLiteral("0.00"));
+      if (taxable) row += u'|' + base::formatPattern(rs[3].toCurrency(), QStringLiteral("0.00"));
+      rows << row;
+    }
+    shell::WorkDb.close();
+    return rows;
+  }
+  static QStringList fileTable(const statestest::IcesaFile& f, bool taxable) {
+    QStringList rows;
+    for (const statestest::IcesaEmployee& e : f.employees) {
+      QString row =
+          e.lastName + u'|' + e.ssn + u'|' + base::formatPattern(e.totalWages, QStringLiteral("0.00"));
+      if (taxable) row += u'|' + base::formatPattern(e.taxableWages, QStringLiteral("0.00"));
+      rows << row;
+    }
+    return rows;
+  }
+
+  QTemporaryDir out;
+};
+
+TEST_F(WageFileDialog, TheSampleCompanysTexasC3FileIsMadeAndReadBack) {
+  gather(12, "Texas - C-3 Quarterly Report");
+  box("Text1")->setText(QStringLiteral("18-462097-3"));
+  for (const auto& [name, text] :
+       {std::pair{"Text23", "2"}, {"Text18", "2"}, {"Text24", "2"}, {"Text20", "227"}, {"Text19", "0"}}) {
+    box(name)->setText(QString::fromLatin1(text));
+  }
+  const QString file = chosen(QStringLiteral("TX-UTAX-12-3456789.txt"));
+  inDialog(
+      [&](frmALMag& d) {
+        EXPECT_EQ(d.windowTitle(), u"TX C-3 Magnetic Media Creation");
+        EXPECT_EQ(d.box("Text1")->text(), box("Text3")->text());
+        EXPECT_EQ(d.box("Text4")->text().size(), 2);
+        EXPECT_FALSE(d.findChild<QPushButton*>(QStringLiteral("Command2"))->isVisibleTo(&d))
+            << "no transmittal goes with the Texas file";
+        port->expectMessage(QStringLiteral("Transmitter Name Missing"));
+        press(d, "Command1");
+        fillTransmitter(d);
+        EXPECT_EQ(d.box("Text10")->text(), u"18-462097-3");
+        d.box("Text1")->setText(QStringLiteral("Peña Outfitters"));
+        // The dialog stays with the report it was opened for.
+        shell::ChosenReport = shell::ReportCode::MaForm1;
+        port->expectSaveFile(file);
+        port->expectMessage(QStringLiteral("File Successfully Created.\n\n") + file);
+        port->expectMessage(QStringLiteral("Written in plain letters, as the state's files take them: \"Peña "
+                                           "Outfitters\" as \"Pena Outfitters\""),
+                            base::Answer::Ok, QStringLiteral("Names in the File"));
+        press(d, "Command1");
+        press(d, "Command3");
+      },
+      [this] { w->Command4_Click(); });
+  ASSERT_TRUE(port->allUsed());
+  const base::FileDialogRequest& save = port->fileDialogs().back();
+  EXPECT_EQ(save.title, u"Create C-3 Magnetic Media");
+  EXPECT_EQ(save.fileName, u"TX-UTAX-12-3456789.txt");
+  EXPECT_EQ(save.initialDir, shell::WorkDir);
+  EXPECT_EQ(QDir::currentPath(), QDir(shell::AppFolder).absolutePath());
+  EXPECT_EQ(shell::AltContactName, u"Dana Lee") << "kept trimmed at Exit";
+  EXPECT_EQ(shell::AltTransmitterEin, u"98-7654321");
+
+  const statestest::IcesaFile f = statestest::readTexasC3(test::readFile(file));
+  EXPECT_EQ(f.faults, QStringList());
+  const QStringList table = wageTable(true);
+  ASSERT_FALSE(table.isEmpty()) << "the sample company's Texas employees";
+  EXPECT_EQ(fileTable(f, true), table);
+  EXPECT_EQ(f.first('A').at(6, 14), u"987654321") << "the transmitter's EIN";
+  EXPECT_EQ(f.first('E').at(6, 14), u"123456789") << "the employer's own federal ID";
+  EXPECT_EQ(f.first('E').at(24, 73).trimmed(), u"Pena Outfitters");
+  EXPECT_EQ(f.first('E').at(173, 181), u"184620973");
+  EXPECT_EQ(f.first('T').at(82, 87), u".02700") << "the rate the payroll carried";
+  EXPECT_EQ(f.first('T').at(227, 250), u"000000200000020000002227");
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600U) << "it holds social security numbers";
+}
+
+TEST_F(WageFileDialog, TheSampleCompanysMassachusettsWr1FileIsMadeAndReadBack) {
+  gather(28, "MA D.E.T. Form 1/WR-1 Report");
+  const QString file = chosen(QStringLiteral("QTRWAGE.TXT"));
+  inDialog(
+      [&](frmALMag& d) {
+        EXPECT_EQ(d.windowTitle(), u"Massachusetts WR-1 Diskette Creation");
+        EXPECT_FALSE(d.box("Text10")->isVisibleTo(&d)) << "no state ID";
+        fillTransmitter(d);
+        d.box("Text10")->clear();
+        port->expectSaveFile(chosen(QStringLiteral("qtrwage.txt")));
+        port->expectMessage(QStringLiteral("File name must be QTRWAGE.TXT"));
+        press(d, "Command1");
+        port->expectSaveFile(file);
+        port->expectMessage(QStringLiteral("File Successfully Created.\n\n") + file);
+        press(d, "Command1");
+        press(d, "Command3");
+      },
+      // As the D.E.T. Form 1 details dialog's "Create WR-1 Diskette" opens it.
+      [] { states::common::showWageFileDialog(true); });
+  ASSERT_TRUE(port->allUsed());
+  EXPECT_EQ(port->fileDialogs().back().filter, u"QTRWAGE(QTRWAGE)|QTRWAGE");
+  EXPECT_FALSE(QFile::exists(chosen(QStringLiteral("qtrwage.txt"))));
+
+  const statestest::IcesaFile f = statestest::readMassachusettsWr1(test::readFile(file));
+  EXPECT_EQ(f.faults, QStringList());
+  const QStringList table = wageTable(false);
+  ASSERT_FALSE(table.isEmpty()) << "the sample company's Massachusetts employees";
+  EXPECT_EQ(fileTable(f, false), table);
+  EXPECT_EQ(f.first('A').at(2, 5) + f.first('E').at(188, 189), u"202503");
+  Currency total;
+  for (const statestest::IcesaEmployee& e : f.employees) total += e.totalWages;
+  EXPECT_EQ(states::common::WageRecordCount, table.size());
+  EXPECT_EQ(states::common::WageRecordTotal, total);
+}
+
+// A report without a wage file opens no dialog; a disk that fails keeps the earlier file and says
+// why, with no success; Cancel writes nothing.
+TEST_F(WageFileDialog, RefusalsCancelAndAFullDiskWriteNothing) {
+  gather(12, "Texas - C-3 Quarterly Report");
+  box("Text1")->setText(QStringLiteral("18-462097-3"));
+  const QString file = chosen(QStringLiteral("TX-UTAX-12-3456789.txt"));
+  test::writeFile(file, "earlier file\r\n");
+  inDialog(
+      [&](frmALMag& d) {
+        fillTransmitter(d);
+        d.box("Text14")->setText(QStringLiteral("555-0172"));
+        port->expectMessage(QStringLiteral("Transmitter Contact Phone must be 10 digits (as 512-555-0142)"));
+        press(d, "Command1");
+        d.box("Text14")->setText(QStringLiteral("(617) 555-0172"));
+        port->expectSaveFile(std::nullopt);
+        port->expectMessage(QStringLiteral("File creation cancelled"));
+        press(d, "Command1");
+        std::optional<base::ScopedWriteFault> fullDisk(std::in_place, 0);
+        port->expectSaveFile(file);
+        port->expectMessage(
+            QStringLiteral(
+                "Unexpected Error has occured in CreateTWCFile. Try Again.\n\n%1: No space left on device")
+                .arg(file),
+            base::Answer::Ok, QStringLiteral("Error"));
+        press(d, "Command1");
+        fullDisk.reset();
+        press(d, "Command3");
+      },
+      [this] { w->Command4_Click(); });
+  ASSERT_TRUE(port->allUsed());
+  EXPECT_EQ(test::readFile(file), QByteArray("earlier file\r\n"));
+  EXPECT_EQ(shell::ContinueFlag, u"N");
+
+  shell::ChosenReport = shell::ReportCode::NyNys45;
+  port->expectMessage(QStringLiteral("No wage file can be made for \"New York - NYS-45\" in this version."));
+  w->Command16_Click();
+  EXPECT_TRUE(port->allUsed());
+  EXPECT_FALSE(base::Form<frmALMag>::loaded());
+}
+
+// "Create Transmittal", for a state whose file goes with one: offered once a file was made, withdrawn
+// after a run that failed.
+TEST_F(WageFileDialog, TheTransmittalFollowsTheLastRun) {
+  gather(12, "Texas - C-3 Quarterly Report");
+  bool writes = true;
+  int transmittals = 0;
+  states::common::WageFileRoute route;
+  route.caption = QStringLiteral("Transmittal test");
+  route.saveTitle = QStringLiteral("Save");
+  route.write = [&writes](const QString&, const states::common::WageFileEntries&, QString*) {
+    return writes;
+  };
+  route.transmittal = [&transmittals] { ++transmittals; };
+  states::common::registerWageFileRoute(shell::ReportCode::AlUcWageFile, route);
+  struct Forget {
+    ~Forget() { states::common::resetWageFileRoutes(); }
+  } forget;
+  shell::ChosenReport = shell::ReportCode::AlUcWageFile;
+  inDialog(
+      [&](frmALMag& d) {
+        QPushButton* transmittal = d.findChild<QPushButton*>(QStringLiteral("Command2"));
+        EXPECT_TRUE(transmittal->isVisibleTo(&d));
+        EXPECT_FALSE(transmittal->isEnabled());
+        fillTransmitter(d);
+        port->expectSaveFile(chosen(QStringLiteral("a.txt")));
+        port->expectMessage(QStringLiteral("File Successfully Created.\n\n") +
+                            chosen(QStringLiteral("a.txt")));
+        press(d, "Command1");
+        EXPECT_TRUE(transmittal->isEnabled());
+        transmittal->click();
+        writes = false;
+        port->expectSaveFile(chosen(QStringLiteral("b.txt")));
+        press(d, "Command1");
+        EXPECT_FALSE(transmittal->isEnabled());
+        press(d, "Command3");
+      },
+      [] { states::common::showWageFileDialog(true); });
+  EXPECT_TRUE(port->allUsed());
+  EXPECT_EQ(transmittals, 1);
+}
+
+}  // namespace
