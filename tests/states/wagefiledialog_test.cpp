@@ -100,7 +100,9 @@ TEST_F(WageFileDialog, TheSampleCompanysTexasC3FileIsMadeAndReadBack) {
       [&](frmALMag& d) {
         EXPECT_EQ(d.windowTitle(), u"TX C-3 Magnetic Media Creation");
         EXPECT_EQ(d.box("Text1")->text(), box("Text3")->text());
-        EXPECT_EQ(d.box("Text4")->text().size(), 2);
+        EXPECT_EQ(d.box("Text2")->text(), u"1450 Mission Street, Suite 300") << "the suite joins the street";
+        EXPECT_EQ(d.box("Text3")->text() + d.box("Text4")->text() + d.box("Text5")->text(),
+                  u"San FranciscoCA94103");
         EXPECT_FALSE(d.findChild<QPushButton*>(QStringLiteral("Command2"))->isVisibleTo(&d))
             << "no transmittal goes with the Texas file";
         port->expectMessage(QStringLiteral("Transmitter Name Missing"));
