@@ -9,6 +9,7 @@
 #include "shell/commands.h"
 #include "shell/reportregistry.h"
 #include "shell/selection.h"
+#include "shell/unexpectederror.h"
 #include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
 
@@ -163,14 +164,11 @@ void rebuild(ReportCode code, const EditRow& row) {
     shell::HoursWagesRs.close();
     shell::WorkDb.close();
   } catch (...) {
-    const platform::ErrorReport report = platform::errorOf(std::current_exception());
+    const QString reason = shell::currentFailureReason();
     if (row.pageRs) row.pageRs->close();
     shell::HoursWagesRs.close();
     shell::WorkDb.close();
-    shell::ContinueFlag = QStringLiteral("N");
-    base::msgBox(QStringLiteral("Unexpected Error has occured in EditEmployeeDetails. Try Again.\n") +
-                     QString::number(report.number) + QStringLiteral(" ") + report.description,
-                 base::Buttons::Ok, QStringLiteral("Error"));
+    shell::stopOnUnexpectedError(u"EditEmployeeDetails", reason);
   }
 }
 

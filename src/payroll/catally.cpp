@@ -1,6 +1,5 @@
 #include "payroll/catally.h"
 
-#include "base/msgport.h"
 #include "payroll/runerror.h"
 #include "payroll/suiadjustment.h"
 #include "payroll/taxitemfile.h"
@@ -8,6 +7,7 @@
 #include "platform/qbsdk/response.h"
 #include "shell/qbstate.h"
 #include "shell/selection.h"
+#include "shell/unexpectederror.h"
 
 #include <map>
 
@@ -87,8 +87,7 @@ std::optional<Currency> TallyforDE7(const PayrollItemNames& items) {
     shell::releaseQbAnswer();
     return t.uiRate;
   } catch (...) {
-    base::msgBox(u"Unexpected Error has occured in TallyforDE7. Try Again."_s, base::Buttons::Ok, u"Error"_s);
-    shell::ContinueFlag = u"N"_s;
+    shell::stopOnUnexpectedError(u"TallyforDE7", shell::currentFailureReason());
     return std::nullopt;
   }
 }

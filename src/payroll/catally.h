@@ -17,7 +17,8 @@
 // Returns the SUI rate read, for the main window's "SUI Rate" box, or nothing when no counted SUI row
 // carried one. On success the response list is released. Any failure (the report missing, a value
 // the tally adds or takes as a rate that is empty or not a number) shows "Unexpected Error has
-// occured in TallyforDE7. Try Again." (title "Error") and sets shell::ContinueFlag "N"; the totals
+// occured in TallyforDE7. Try Again." and the reason below it (title "Error") and sets
+// shell::ContinueFlag "N"; the totals
 // then keep what they held before the tally, never a part of the year.
 
 #include "base/currency.h"

@@ -8,8 +8,8 @@
 //   heading  the payroll item's name, then 9 TABs (10 in the 943 layout), then one blank;
 //   data     "", then the row's values: a TAB before each of the 9 (10) cells, none at the end;
 //   end      "TOTAL" and one TAB, and nothing else (a heading of an item named "TOTAL" has 9 TABs).
-// A finished file always holds the header and the end line; a run that fails stops where it is,
-// without the end line.
+// A finished file always holds the header and the end line; the file is written whole at the end
+// of a run, so a run that fails leaves the earlier file as it was.
 //
 // Standard layout (every report but 21), cells 1-9: Type, Date, Num, Name, Income Subject To Tax,
 // Wage Base, Wage Base (Tips), Amount, Balance. The 943 layout (report 21) puts Source Name at cell 5
@@ -65,7 +65,7 @@ void forEachColumn(const platform::qbsdk::ReportRow& row, Take take) {
 //    Income Subject To Tax and Wage Base "0.00" and its Amount doubled.
 // On success the response list is released. Any failure shows "Error in CreateQMPayrollFileBWR - "
 // with the error's number, a blank and its description (title "Error"), stores the answer in
-// shell::MsgResult, sets shell::ContinueFlag "N" and leaves the file as far as it was written.
+// shell::MsgResult, sets shell::ContinueFlag "N" and leaves the earlier file as it was.
 void CreateQMPayrollFileBWR();
 
 }  // namespace payroll

@@ -1,10 +1,12 @@
 #include "payroll/textfile.h"
 
 #include "base/ansi.h"
+#include "base/savefile.h"
 
 #include <QtCore/QFileInfo>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace payroll {
 namespace {
@@ -30,54 +32,38 @@ QString fileCellText(QString value) {
   return value;
 }
 
-AnsiTextWriter::~AnsiTextWriter() { closeQuietly(); }
-
 void AnsiTextWriter::closeQuietly() {
-  if (file_.isOpen()) {
-    file_.write(buffer_);
-    file_.close();
-  }
+  open_ = false;
   buffer_.clear();
 }
 
 void AnsiTextWriter::open(const QString& path) {
+  path_ = path;
   buffer_.clear();
-  buffer_.reserve(kBlock + kBlock / 4);
-  file_.setFileName(path);
-  if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) cannotOpen(path, file_);
-  // The payroll files name employees and their wages.
-  platform::keepPrivate(path);
+  buffer_.reserve(kBlock);
+  open_ = true;
 }
 
 void AnsiTextWriter::writeLine(QStringView text) {
   base::appendAnsi(buffer_, text);
   buffer_ += "\r\n";
-  if (buffer_.size() >= kBlock) flush();
 }
 
 void AnsiTextWriter::writeAnsiLine(QByteArrayView bytes) {
   buffer_ += bytes;
   buffer_ += "\r\n";
-  if (buffer_.size() >= kBlock) flush();
-}
-
-void AnsiTextWriter::flush() {
-  if (!buffer_.isEmpty() && file_.write(buffer_) != buffer_.size()) {
-    throw RunError(
-        errnum::kDiskFull,
-        QStringLiteral("Could not write %1: %2").arg(file_.fileName(), platform::fileFailureReason(file_)));
-  }
-  buffer_.resize(0);  // keeps the block's room for the next lines
 }
 
 void AnsiTextWriter::close() {
-  flush();
-  if (!file_.flush()) {
-    throw RunError(
-        errnum::kDiskFull,
-        QStringLiteral("Could not write %1: %2").arg(file_.fileName(), platform::fileFailureReason(file_)));
+  if (!open_) return;
+  open_ = false;
+  const QByteArray bytes = std::exchange(buffer_, QByteArray());
+  QString error;
+  // A working file, read back by the next step of the same run: replaced whole, without waiting for
+  // the disk.
+  if (!base::writeWholeFile(path_, bytes, base::FileMode::OwnerOnly, &error, base::Sync::Skip)) {
+    throw RunError(errnum::kDiskFull, QStringLiteral("Could not write ") + error);
   }
-  file_.close();
 }
 
 void AnsiLineReader::open(const QString& path) {

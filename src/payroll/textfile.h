@@ -3,7 +3,8 @@
 // written with CR LF after it, read back one at a time without holding the file in memory.
 //
 // Failures raise RunError: a file that cannot be opened (kFileNotFound when it is missing,
-// kPathAccess otherwise), a write that fails (kDiskFull), a read past the last line (kInputPastEnd).
+// kPathAccess otherwise), a file that cannot be written (kDiskFull), a read past the last line
+// (kInputPastEnd).
 
 #include "payroll/runerror.h"
 
@@ -18,33 +19,32 @@ namespace payroll {
 // shift the cells after it nor end the line.
 QString fileCellText(QString value);
 
-// Writes lines into a new file (an existing one is truncated). Lines are gathered in a buffer and
-// written in large blocks; close() writes the rest and reports any failure. Destroyed without
-// close(), it writes what it holds and closes the file quietly: a failing run leaves the lines
-// written so far.
+// Writes a file whole: the lines are gathered in memory and close() writes them through the
+// checked whole-file writer (base/savefile.h), readable by the owner only (the files name employees
+// and their wages). Until close() has succeeded the file at the path is the one that was there
+// before: a run that fails, or a write that fails (a full disk, a folder that cannot be written),
+// leaves it as it was, and close() raises kDiskFull with the file and the system's reason.
 class AnsiTextWriter {
  public:
   AnsiTextWriter() = default;
-  ~AnsiTextWriter();
   AnsiTextWriter(const AnsiTextWriter&) = delete;
   AnsiTextWriter& operator=(const AnsiTextWriter&) = delete;
 
+  // Starts the file's lines; nothing is written yet.
   void open(const QString& path);
   // The text, then CR LF.
   void writeLine(QStringView text);
   // Bytes already in the code page, then CR LF.
   void writeAnsiLine(QByteArrayView bytes);
   void close();
-  // Writes what it holds as far as it can and closes the file, reporting nothing: the end of a
-  // failed run.
+  // Drops the lines gathered and writes nothing: the end of a failed run.
   void closeQuietly();
-  bool isOpen() const { return file_.isOpen(); }
+  bool isOpen() const { return open_; }
 
  private:
-  void flush();
-
-  QFile file_;
+  QString path_;
   QByteArray buffer_;
+  bool open_ = false;
 };
 
 // Reads a file line by line. A line ends at CR LF, at a CR or at an LF, which are not part of it;

@@ -9,6 +9,7 @@
 #include "platform/qbsdk/response.h"
 #include "shell/qbstate.h"
 #include "shell/selection.h"
+#include "shell/unexpectederror.h"
 
 #include <array>
 
@@ -133,12 +134,10 @@ void CreatePayrollTxtFile() {
   try {
     writeFile(out);
   } catch (...) {
+    const QString reason = shell::currentFailureReason();
     out.closeQuietly();
     base::setDefaultCursor();
-    shell::MsgResult =
-        base::msgBox(QStringLiteral("Unexpected Error has occured in CreatePayrollTxtFile. Try Again."),
-                     base::Buttons::Ok, QStringLiteral("Error"));
-    shell::ContinueFlag = QStringLiteral("N");
+    shell::stopOnUnexpectedError(u"CreatePayrollTxtFile", reason);
   }
 }
 

@@ -25,6 +25,7 @@
 #include "shell/programwindow.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
+#include "shell/unexpectederror.h"
 #include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
 
@@ -51,9 +52,7 @@ void runCreator(const char* name, Steps steps) {
     steps();
   } catch (const std::exception&) {
     base::setDefaultCursor();
-    base::msgBox(u"Unexpected Error has occured in "_s + QLatin1StringView(name) + u". Try Again."_s,
-                 base::Buttons::Ok, u"Error"_s);
-    ContinueFlag = u"N"_s;
+    shell::stopOnUnexpectedError(QString::fromLatin1(name), shell::currentFailureReason());
   }
 }
 

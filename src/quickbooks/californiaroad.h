@@ -34,7 +34,7 @@
 //   - CreateJournal: nothing more.
 // A creator stops when a step leaves ContinueFlag "N". A run-time error in a creator shows
 // "Unexpected Error has occured in CreateDe6. Try Again." (CreatDe7, CreateJournal; title "Error")
-// and stops the gathering with ContinueFlag "N".
+// with the error's own text below it, and stops the gathering with ContinueFlag "N".
 //
 // GetReportDataBWR: the quarter's transaction file and its reader (payroll/transactionfile.h,
 // payroll/caquarterwages.h), the annual tally (payroll/catally.h, whose SUI rate goes into "SUI Rate")

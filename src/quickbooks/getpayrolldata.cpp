@@ -30,6 +30,7 @@
 #include "shell/reportregistry.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
+#include "shell/unexpectederror.h"
 #include "shell/workdatabase.h"
 
 #include <QtGui/QScreen>
@@ -184,9 +185,7 @@ void GetPayrollData() {
     }
   } catch (const std::exception&) {
     base::setDefaultCursor();
-    base::msgBox(QStringLiteral("Unexpected Error has occured in Command3_Click. Try Again."),
-                 base::Buttons::Ok, QStringLiteral("Error"));
-    ContinueFlag = kNo;
+    shell::stopOnUnexpectedError(u"Command3_Click", shell::currentFailureReason());
   }
 }
 

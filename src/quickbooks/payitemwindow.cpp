@@ -10,6 +10,7 @@
 #include "shell/programwindow.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
+#include "shell/unexpectederror.h"
 
 namespace quickbooks {
 
@@ -80,11 +81,9 @@ void fail() {
   shell::ContinueFlag = QStringLiteral("N");
 }
 
-void endOnUnexpectedError(const char* step) {
+void endOnUnexpectedError(const char* step, const QString& reason) {
   shell::bringMainWindowToFront();
-  base::msgBox(
-      QStringLiteral("Unexpected Error has occured in %1. Try Again.").arg(QString::fromLatin1(step)),
-      base::Buttons::Ok, QStringLiteral("Error"));
+  shell::showUnexpectedError(QString::fromLatin1(step), reason);
   base::endProgram(0);
 }
 
@@ -240,7 +239,7 @@ void Checkformessage() {
                                         QStringLiteral("Have you tried Intuit Business Analysis?")};
     if (kPopups.contains(title)) w.sendKeys(QbMainWindow, QStringLiteral("{ESC}"));
   } catch (const std::exception&) {
-    endOnUnexpectedError("Checkformessage");
+    endOnUnexpectedError("Checkformessage", shell::currentFailureReason());
     throw;
   }
 }
@@ -255,7 +254,7 @@ void CountReports() {
       if (w.className(child) == u"MauiReport") ++ReportWindowCount;
     }
   } catch (const std::exception&) {
-    endOnUnexpectedError("CountReports");
+    endOnUnexpectedError("CountReports", shell::currentFailureReason());
     throw;
   }
 }

@@ -17,6 +17,7 @@
 #include "shell/product.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
+#include "shell/unexpectederror.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QScopedValueRollback>
@@ -455,8 +456,7 @@ void Form1BWR::Form_Load() {
     base::port().showModeless(this);
     restoreLastReport();
   } catch (const std::exception&) {
-    base::msgBox(QStringLiteral("Unexpected Error has occured in FormLoad. Try Again."), base::Buttons::Ok,
-                 QStringLiteral("Error"));
+    showUnexpectedError(u"FormLoad", currentFailureReason());
     base::endProgram();
     return;
   }

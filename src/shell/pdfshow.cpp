@@ -4,6 +4,7 @@
 #include "platform/desktop/pdfreader.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
+#include "shell/unexpectederror.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -43,9 +44,7 @@ QString locateReader(const QString& document) {
 void CheckAcrobat() {
   const auto titles = platform::desktop::readerDesktop().topLevelWindowTitles();
   if (!titles) {
-    base::msgBox(QStringLiteral("Unexpected Error has occured in CheckAcrobat. Try Again."),
-                 base::Buttons::Ok, QStringLiteral("Error"));
-    ContinueFlag = QStringLiteral("N");
+    stopOnUnexpectedError(u"CheckAcrobat", QStringLiteral("The desktop's open windows could not be listed."));
     return;
   }
   for (const QString& title : *titles) {

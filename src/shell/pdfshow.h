@@ -25,7 +25,8 @@ extern QString AcrobatBusy;
 // When AcrobatBusy is then "Y" it shows "Acrobat Reader is running. Please exit Acrobat Reader
 // so Quillmate for QuickBooks can display your form. " (OK, no icon, the program's title).
 // When the windows cannot be listed it shows "Unexpected Error has occured in CheckAcrobat.
-// Try Again." titled "Error", sets ContinueFlag to "N" and leaves AcrobatBusy as it was.
+// Try Again." and that the windows could not be listed, titled "Error", sets ContinueFlag to "N"
+// and leaves AcrobatBusy as it was.
 void CheckAcrobat();
 
 // Shows `fileName` (a bare name, such as "FilledIn941.pdf" or "de8300.pdf") of the work folder:

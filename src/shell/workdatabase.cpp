@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
+#include "shell/unexpectederror.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -122,12 +123,11 @@ void CheckTable1() {
     OpenWorkDb();
     HoursWagesRs = WorkDb.openTable(QStringLiteral("HoursWages"));
   } catch (const std::exception&) {
+    const QString reason = currentFailureReason();
     // Nothing stays open on the way out: the grid editors and the next routine need the file.
     HoursWagesRs.close();
     WorkDb.close();
-    base::msgBox(QStringLiteral("Unexpected Error has occured in CheckTable1. Try Again."), base::Buttons::Ok,
-                 QStringLiteral("Error"));
-    ContinueFlag = QStringLiteral("N");
+    stopOnUnexpectedError(u"CheckTable1", reason);
     return;
   }
 

@@ -62,7 +62,8 @@ void CloseWorkDatabase();
 // rows are left exactly as they are; a failure on one row leaves that row and the walk goes on, and
 // the rows so left are named at the end in a warning ("1 row added in the grid could not be ...").
 // When the file or the table cannot be opened: the message "Unexpected Error has occured in
-// CheckTable1. Try Again." (title "Error"), ContinueFlag "N", and nothing is held open.
+// CheckTable1. Try Again." with the reason below it (title "Error"), ContinueFlag "N", and nothing
+// is held open.
 void CheckTable1();
 
 void resetWorkDatabaseState();

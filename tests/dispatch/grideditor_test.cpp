@@ -335,8 +335,10 @@ TEST_F(Grids, AnEditorFindingTheDatabaseHeldSaysSoAndAFailedCompletionStopsTheRe
     EXPECT_EQ(editor(form)->model()->rowCount(), 0);
     click(editor(form), "cmdClose");
   });
-  port.expectMessage(QStringLiteral("Unexpected Error has occured in CheckTable1. Try Again."),
-                     base::Answer::Ok, QStringLiteral("Error"));
+  port.expectMessage(
+      QStringLiteral("Unexpected Error has occured in CheckTable1. Try Again.\n\n%1: database is locked")
+          .arg(shell::WorkDbPath()),
+      base::Answer::Ok, QStringLiteral("Error"));
   dispatch::EditEmployeeDetails();
   EXPECT_TRUE(port.allUsed());
   EXPECT_FALSE(rebuilt) << "rebuilt after CheckTable1 failed";

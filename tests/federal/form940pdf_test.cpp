@@ -406,7 +406,8 @@ TEST_F(Sample940Form, ABoxThatIsNoAmountIsReportedAndNothingShown) {
   frmFUTADetails& d = smallCompany(2005);
   test::writeFile(result("FilledIn940EZ.pdf"), "an older return");
   d.box("Text66")->setText(QStringLiteral("16B.00"));
-  port->expectMessage(QStringLiteral("Unexpected Error has occured in Create940EZViaAcrobat. Try Again."),
+  port->expectMessage(QStringLiteral("Unexpected Error has occured in Create940EZViaAcrobat. Try Again.\n\n"
+                                     "The box Text66 holds \"16B.00\", which is not an amount."),
                       base::Answer::Ok, QStringLiteral("Error"));
   shell::runReportHook(shell::ReportCode::Federal940EZ, shell::ReportHook::FormOutput);
   EXPECT_TRUE(port->allUsed());

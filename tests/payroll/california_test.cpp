@@ -467,8 +467,9 @@ TEST_F(AnnualTally, AValueItCannotReadStopsTheGatheringWithoutAPartOfTheYear) {
   yearRow(r, "101", "Paycheck", "2500.00", "2600.00", "-85.00", "n/a");
   answer(r);
   const QStringList before = totals();
-  port_.expectMessage(u"Unexpected Error has occured in TallyforDE7. Try Again."_s, base::Answer::Ok,
-                      u"Error"_s);
+  port_.expectMessage(
+      u"Unexpected Error has occured in TallyforDE7. Try Again.\n\nType mismatch: \"n/a\" is not an amount"_s,
+      base::Answer::Ok, u"Error"_s);
 
   EXPECT_FALSE(payroll::TallyforDE7(californiaItems()).has_value());
 

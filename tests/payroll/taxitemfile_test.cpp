@@ -1,8 +1,13 @@
 #include "handmade_report.h"
 #include "support/case_name.h"
 
+#include "base/savefile.h"
 #include "payroll/itemclass.h"
 #include "payroll/textfile.h"
+
+#include <QtCore/QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -148,8 +153,10 @@ TEST_F(PayrollFile, TheStateFilterReplacesTheReportsStateAtTheFirstHeading) {
   EXPECT_EQ(payroll::StateUiRate, base::Currency::fromRaw(41000));
 }
 
-TEST_F(PayrollFile, AFailureLeavesThePartialFileAndStopsTheGathering) {
+// The file is written whole at the end: a run that fails half-way leaves the earlier file as it was.
+TEST_F(PayrollFile, AFailureKeepsTheEarlierFileAndStopsTheGathering) {
   chooseReport(20);
+  writeFile(payroll::payrollFilePath(), "the last gathering's file\r\n");
   storeItem("Federal Withholding", "Federal");
   ReportAnswer r;
   r.heading(QStringLiteral("Federal Withholding"))
@@ -162,9 +169,7 @@ TEST_F(PayrollFile, AFailureLeavesThePartialFileAndStopsTheGathering) {
 
   payroll::CreateQMPayrollFileBWR();
 
-  EXPECT_EQ(payrollFile(),
-            crlfLines({kHeader, "Federal Withholding\t\t\t\t\t\t\t\t\t ",
-                       "\tPaycheck\t2025-01-15\t\tAnn O\x92Neill\t2000.00\t2000.00\t\t-180.00\t"}));
+  EXPECT_EQ(payrollFile(), "the last gathering's file\r\n");
   EXPECT_EQ(shell::ContinueFlag, u"N");
   EXPECT_TRUE(shell::QbResponseList);  // left as it was
 }
@@ -177,6 +182,7 @@ TEST_F(PayrollFile, AnAnswerWithoutAReportAtPositionTwoIsReportedWithTheSdksNumb
     const char* shown;
   } answers[] = {{R"(statusCode="3150" statusMessage="missing")", "missing"},
                  {R"(statusCode="0")", "The response carries no report."}};
+  writeFile(payroll::payrollFilePath(), "the last gathering's file\r\n");
   for (const auto& a : answers) {
     const auto set = platform::qbsdk::MsgSetResponse::fromXml(
         QByteArray("<QBXML><QBXMLMsgsRs><CompanyQueryRs statusCode=\"0\"/><EmployeeQueryRs statusCode=\"0\"/>"
@@ -189,7 +195,7 @@ TEST_F(PayrollFile, AnAnswerWithoutAReportAtPositionTwoIsReportedWithTheSdksNumb
                         base::Answer::Ok, QStringLiteral("Error"));
     shell::ContinueFlag = QStringLiteral("Y");
     payroll::CreateQMPayrollFileBWR();
-    EXPECT_EQ(payrollFile(), crlfLines({kHeader}));
+    EXPECT_EQ(payrollFile(), "the last gathering's file\r\n");
     EXPECT_EQ(shell::ContinueFlag, u"N");
   }
 }
@@ -253,21 +259,39 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// A write that fails for a full disk says so, whichever way the system reports it.
-TEST(PayrollTextFile, AFullDiskIsSaidAsNotEnoughSpace) {
+// A write that fails for a full disk says so, whichever way the system reports it; the file
+// written before stays whole, as does the one of a run that ended without close().
+TEST(PayrollTextFile, AFullDiskIsSaidAndKeepsTheEarlierFile) {
   EXPECT_EQ(platform::fileFailureReason(std::make_error_code(std::errc::no_space_on_device)),
             u"not enough space on the disk");
-  if (!QFileInfo::exists(QStringLiteral("/dev/full"))) GTEST_SKIP() << "no /dev/full here";
+  const QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath(QStringLiteral("payroll.txt"));
+  test::writeFile(path, "earlier\r\n");
   payroll::AnsiTextWriter out;
-  out.open(QStringLiteral("/dev/full"));
+  out.open(path);
   out.writeLine(u"\tPaycheck\t2025-01-15");
   try {
+    const base::ScopedWriteFault fullDisk(5);
     out.close();
     ADD_FAILURE() << "the write went through";
   } catch (const payroll::RunError& e) {
     EXPECT_EQ(e.number(), platform::errnum::kDiskFull);
-    EXPECT_EQ(e.description(), u"Could not write /dev/full: not enough space on the disk");
+    EXPECT_EQ(
+        e.description(),
+        QStringLiteral("Could not write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(ENOSPC))));
   }
+  EXPECT_EQ(test::readFile(path), "earlier\r\n");
+
+  out.open(path);
+  out.writeLine(u"\tPaycheck\t2025-01-15");
+  out.closeQuietly();
+  EXPECT_EQ(test::readFile(path), "earlier\r\n");
+  out.open(path);
+  out.writeLine(u"\tPaycheck\t2025-01-15");
+  out.close();
+  EXPECT_EQ(test::readFile(path), "\tPaycheck\t2025-01-15\r\n");
+  EXPECT_EQ(QFileInfo(path).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 
 #include "transaction_report.h"
 
+#include "base/savefile.h"
 #include "payroll/journalimport.h"
 #include "shell/settings.h"
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -77,12 +81,34 @@ TEST_F(TransactionFile, AReportWithoutRowsGivesTheHeaderAloneAndAMissingReportSt
       "<QBXML><QBXMLMsgsRs><CompanyQueryRs statusCode=\"0\"/><EmployeeQueryRs statusCode=\"0\"/>"
       "<PayrollDetailReportQueryRs statusCode=\"3150\" statusMessage=\"missing\"/></QBXMLMsgsRs></QBXML>");
   shell::QbResponseList = shell::ResponseListHandle(set);
-  port_.expectMessage(u"Unexpected Error has occured in CreatePayrollTxtFile. Try Again."_s, base::Answer::Ok,
-                      u"Error"_s);
+  // QuickBooks' own reason for the missing report.
+  port_.expectMessage(u"Unexpected Error has occured in CreatePayrollTxtFile. Try Again.\n\nmissing"_s,
+                      base::Answer::Ok, u"Error"_s);
   payroll::CreatePayrollTxtFile();
   EXPECT_TRUE(port_.allUsed());
   EXPECT_EQ(shell::ContinueFlag, u"N");
   EXPECT_EQ(payrollFile(), crlfLines({kTxnHeader}));
+}
+
+// A disk that fills while the file is written: the file of the last gathering stays whole, and the
+// message says which file could not be written and why.
+TEST_F(TransactionFile, AWriteThatFailsKeepsTheEarlierFileAndSaysWhy) {
+  chooseReport(52);
+  ReportAnswer r;
+  r.heading(u"CA - Withholding"_s).data({{2, u"101"_s}, {3, u"Paycheck"_s}, {6, kCarlos}, {9, u"-75.00"_s}});
+  answer(r);
+  writeFile(payroll::payrollFilePath(), "the last gathering's file\r\n");
+  port_.expectMessage(
+      u"Unexpected Error has occured in CreatePayrollTxtFile. Try Again.\n\nCould not write "_s +
+          payroll::payrollFilePath() + u": "_s + QString::fromLocal8Bit(std::strerror(ENOSPC)),
+      base::Answer::Ok, u"Error"_s);
+  {
+    const base::ScopedWriteFault fullDisk(40);
+    payroll::CreatePayrollTxtFile();
+  }
+  EXPECT_TRUE(port_.allUsed());
+  EXPECT_EQ(shell::ContinueFlag, u"N");
+  EXPECT_EQ(payrollFile(), "the last gathering's file\r\n");
 }
 
 TEST_F(TransactionFile, HeaderCheckAndFields) {

@@ -390,8 +390,11 @@ TEST_F(CaliforniaRoad, AReportThatCannotBeWrittenStillCountsWhatTheTableHolds) {
   qb->failRequests(qb::QueryKind::PayrollDetailReport, 0, 3250,
                    u"This feature is not enabled or not available."_s);
   choose(52, 2025, 1);
-  port->expectMessage(u"Unexpected Error has occured in CreatePayrollTxtFile. Try Again."_s, Answer::Ok,
-                      u"Error"_s);
+  // QuickBooks' own words for the refusal.
+  port->expectMessage(
+      u"Unexpected Error has occured in CreatePayrollTxtFile. Try Again.\n\n"
+      u"This feature is not enabled or not available."_s,
+      Answer::Ok, u"Error"_s);
   ASSERT_NO_FATAL_FAILURE(clickGetPayrollData());
   EXPECT_TRUE(port->allUsed());
   expectStoppedAndReleased();
@@ -412,7 +415,11 @@ TEST_F(CaliforniaRoad, ARunTimeErrorInACreatorStopsTheGatheringNotTheProgram) {
   }
   QSqlDatabase::removeDatabase(u"break"_s);
   choose(1, 2010, 1);
-  port->expectMessage(u"Unexpected Error has occured in CreateDe6. Try Again."_s, Answer::Ok, u"Error"_s);
+  port->expectMessage(
+      u"Unexpected Error has occured in CreateDe6. Try Again.\n\n"
+      u"The saved query 'DeleteNonCalifornia' does not exist in '"_s +
+          shell::WorkDbPath() + u"'"_s,
+      Answer::Ok, u"Error"_s);
   ASSERT_NO_FATAL_FAILURE(clickGetPayrollData());
   EXPECT_TRUE(port->allUsed());
   expectStoppedAndReleased();

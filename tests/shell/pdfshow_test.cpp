@@ -93,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PdfShowTest, WindowsThatCannotBeListedStopTheStep) {
   desktop_.windowTitles.reset();
-  port_.expectMessage(QStringLiteral("Unexpected Error has occured in CheckAcrobat. Try Again."),
+  port_.expectMessage(QStringLiteral("Unexpected Error has occured in CheckAcrobat. Try Again.\n\n"
+                                     "The desktop's open windows could not be listed."),
                       base::Answer::Ok, QStringLiteral("Error"));
   shell::CheckAcrobat();
   EXPECT_EQ(shell::ContinueFlag, u"N");

@@ -201,6 +201,23 @@ TEST_F(Startup, AReadOnlyWorkFolderIsSaidAtStartUp) {
   start();
 }
 
+// A work folder where the lock cannot be made (read-only before this instance took it) is said
+// with the folder and the system's reason.
+TEST_F(Startup, AWorkFolderThatCannotBeLockedIsSaidWithTheFolderAndWhy) {
+  start();
+  shell::resetWorkDatabaseState();
+  platform::desktop::releaseWorkFolder();
+  const test::ReadOnlyFolder readOnly(workFolder());
+  if (!readOnly.ok()) GTEST_SKIP() << "no way to make a folder read-only here";
+  const QString folder = documents_ + QStringLiteral("/NVK Software/Quillmate");
+  port_.expectMessage(
+      QStringLiteral("The work folder %1 cannot be locked for this Quillmate: %1/Quillmate.lock: %2.")
+          .arg(folder, readOnly.refusal()) +
+      kCannotGather);
+  start();
+  EXPECT_TRUE(port_.allUsed());
+}
+
 // The work folder and the working databases are reachable by their owner only.
 TEST_F(Startup, TheWorkFolderAndItsDatabasesAreTheOwnersOnly) {
   start();

@@ -170,8 +170,11 @@ TEST_F(WorkDatabase, CheckTable1WhenTheFileCannotBeOpened) {
   QSqlQuery hold(other);
   ASSERT_TRUE(hold.exec(QStringLiteral("BEGIN EXCLUSIVE")));
 
-  port_.expectMessage(QStringLiteral("Unexpected Error has occured in CheckTable1. Try Again."),
-                      base::Answer::Ok, QStringLiteral("Error"));
+  // The reason names the file and says it is held.
+  port_.expectMessage(
+      QStringLiteral("Unexpected Error has occured in CheckTable1. Try Again.\n\n%1: database is locked")
+          .arg(db()),
+      base::Answer::Ok, QStringLiteral("Error"));
   shell::ContinueFlag = QStringLiteral("Y");
   shell::CheckTable1();
   EXPECT_EQ(shell::ContinueFlag, QStringLiteral("N"));

@@ -11,6 +11,7 @@
 #include "shell/programwindow.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
+#include "shell/unexpectederror.h"
 
 #include <QtWidgets/QLineEdit>
 
@@ -99,13 +100,6 @@ void designeePin(Writer& w, const QString& pin, std::initializer_list<const char
   w.characters(titles, pin.left(5));
 }
 
-bool unexpected(const char* routine) {
-  base::msgBox(QStringLiteral("Unexpected Error has occured in %1. Try Again.").arg(latin(routine)),
-               base::Buttons::Ok, QStringLiteral("Error"));
-  shell::ContinueFlag = QStringLiteral("N");
-  return false;
-}
-
 // The common run of both builders: reader check, employer ID, fields, then the kit's steps.
 void build(const char* routine, const QString& result, const QString& templateName,
            Fields940 (*fieldsOf)(const Return940&)) {
@@ -119,7 +113,9 @@ void build(const char* routine, const QString& result, const QString& templateNa
   }
   const Fields940 fields = fieldsOf(r);
   if (!fields.badBox.isEmpty()) {
-    unexpected(routine);
+    shell::stopOnUnexpectedError(latin(routine),
+                                 QStringLiteral("The box %1 holds \"%2\", which is not an amount.")
+                                     .arg(fields.badBox, r.box(fields.badBox.toLatin1().constData())));
     return;
   }
   if (!build.load(templateName) || !build.fill(fields.fields) || !build.save()) {

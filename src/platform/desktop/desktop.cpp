@@ -1,14 +1,18 @@
 #include "platform/desktop/desktop.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLockFile>
 #include <QtCore/QStandardPaths>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -105,10 +109,35 @@ bool claimMainProgramInstance() {
 
 void releaseMainProgramInstance() { state().lock.reset(); }
 
+namespace {
+
+// Why a lock file could not be made at `path`, in the system's words: QLockFile says only that it
+// failed, so the file is made once more here (and removed again when that succeeds).
+QString lockFileFailure(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    ::close(fd);
+    ::unlink(name.constData());
+    return QStringLiteral("the lock could not be taken");
+  }
+  if (errno == EEXIST) {
+    fd = ::open(name.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0) {
+      ::close(fd);
+      return QStringLiteral("the lock file there could not be read");
+    }
+  }
+  return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+}  // namespace
+
 bool claimWorkFolder(const QString& folder) {
   const QString canonical = QFileInfo(folder).canonicalFilePath();
   if (state().workLock && state().workLockFolder == canonical) return true;
-  auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("Quillmate.lock")));
+  const QString path = QDir(folder).filePath(QStringLiteral("Quillmate.lock"));
+  auto lock = std::make_unique<QLockFile>(path);
   lock->setStaleLockTime(0);
   if (lock->tryLock(0)) {
     state().workLock = std::move(lock);
@@ -116,7 +145,10 @@ bool claimWorkFolder(const QString& folder) {
     return true;
   }
   if (lock->error() == QLockFile::LockFailedError) return false;
-  throw std::runtime_error("the work folder's lock cannot be made");
+  throw std::runtime_error(
+      QStringLiteral("The work folder %1 cannot be locked for this Quillmate: %2: %3.")
+          .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(path), lockFileFailure(path))
+          .toStdString());
 }
 
 std::optional<QString> foreignFolderReason(const QString& folder) {

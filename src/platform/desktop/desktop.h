@@ -56,8 +56,8 @@ bool isMainProgramRunning();
 // logins and runtime folders, where the instance lock does not. Takes it for this process until
 // releaseWorkFolder() or the end of the process; true when this process already holds it for that
 // folder. False when another running instance holds it; throws std::runtime_error when the lock
-// file cannot be made (a folder that cannot be written). A lock left by a process that is gone is
-// free again.
+// file cannot be made (a folder that cannot be written), naming the folder, the lock file and the
+// system's reason ("Permission denied"). A lock left by a process that is gone is free again.
 bool claimWorkFolder(const QString& folder);
 void releaseWorkFolder();
 

@@ -10,6 +10,7 @@
 #include "shell/programwindow.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
+#include "shell/unexpectederror.h"
 #include "shell/workdatabase.h"
 #include "states/ca/castate.h"
 
@@ -78,10 +79,7 @@ void rootNamespaces(Document& d) {
 // The writers' own failure message, with the reason below it; the run then stops with ContinueFlag
 // "N".
 bool unexpected(const char* routine, const QString& reason) {
-  base::msgBox(QStringLiteral("Unexpected Error has occured in %1. Try Again.\n\n%2")
-                   .arg(QString::fromLatin1(routine), reason),
-               base::Buttons::Ok, QStringLiteral("Error"));
-  shell::ContinueFlag = QStringLiteral("N");
+  shell::stopOnUnexpectedError(QString::fromLatin1(routine), reason);
   return false;
 }
 
