@@ -44,7 +44,8 @@ TEST(ReportDefinition, AMalformedStatementIsRefusedWithItsLine) {
   };
   for (const Case& c : {
            Case{"column | A | EmpSS | wide | text", "line 3: the width is a number of inches"},
-           Case{"column | A | EmpSS | 1 | date", "line 3: the kind is text, money or number"},
+           Case{"column | A | EmpSS | 1 | date", "line 3: the kind is text, money, number or rate"},
+           Case{"layout | grid", "line 3: layout is list or form"},
            Case{"column | A | EmpTaxable | 1 | money", "line 3: an amount column needs a display pattern"},
            Case{"column | A | EmpSS | 1 | text | total", "line 3: a text column has no total"},
            Case{"column | A | Emp\"SS | 1 | text", "line 3: \"Emp\"SS\" is not a field name"},
@@ -62,6 +63,18 @@ TEST(ReportDefinition, AMalformedStatementIsRefusedWithItsLine) {
     }
   }
   EXPECT_THROW(parseDefinition(head, QStringLiteral("X.rpt")), platform::reports::Error) << "no columns";
+  // A form prints one record a row: nothing to add up or group.
+  for (const char* extra : {"column | A | EmpTaxable | 1 | money 0.00 | total", "group | EmpSS | Employee",
+                            "count | Employees"}) {
+    try {
+      parseDefinition(head + QStringLiteral("layout | form\ncolumn | B | EmpSS | 1 | text\n") +
+                          QString::fromLatin1(extra),
+                      QStringLiteral("X.rpt"));
+      ADD_FAILURE() << "accepted: " << extra;
+    } catch (const platform::reports::Error& error) {
+      EXPECT_EQ(error.message(), u"X.rpt: a form has no totals, groups or count") << extra;
+    }
+  }
 }
 
 }  // namespace

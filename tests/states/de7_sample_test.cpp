@@ -4,6 +4,7 @@
 // 2010, so Get Payroll Data refuses the sample company's own years; its 2025 payroll is dated back to
 // 2010 for the DE-7, which also goes through the "DE-7 Details" dialog once.
 
+#include "base/format.h"
 #include "dispatch/companyinfo.h"
 #include "dispatch/editemployeedetails.h"
 #include "dispatch/field_cases.h"
@@ -14,6 +15,7 @@
 #include "states/common/companyrecord.h"
 #include "states/common/fieldformats.h"
 #include "support/currency_print.h"
+#include "support/pdf_support.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
@@ -172,6 +174,52 @@ TEST_F(CaAnnualSample, De7Of2010FollowsTheDetailsDialogIntoTheNextReturn) {
   EXPECT_EQ(field(pdf, "19"), u"1000.00");
   const Currency subtotal = Currency::parse(field(pdf, "18")).value_or(Currency());
   EXPECT_EQ(field(pdf, "20"), states::common::plainAmount(subtotal - Currency::fromDollars(1000)));
+}
+
+// "Use Acrobat Reader" unticked: View Form prints the report file over the company record and shows
+// that, each item of the return on a line of its own.
+TEST_F(CaAnnualSample, De7PrintedWithoutTheReaderListsTheReturnLineByLine) {
+  useCompany(sampleCompanyIn2010());
+  ASSERT_NO_FATAL_FAILURE(gather(2, 2010));
+  w->findChild<QCheckBox*>(QStringLiteral("Check8"))->setChecked(false);
+  box("Text14")->setText(QStringLiteral("100.00"));
+  const QString pdf = viewReturn(QStringLiteral("PayDE7.pdf"));
+  const QString text = test::pdf::pageText(pdf, 1);
+  ASSERT_FALSE(text.isEmpty());
+
+  const auto money = [](Currency v) { return base::formatPattern(v, QStringLiteral("###,###,###,##0.00")); };
+  const Currency uiRate = rateIn("Text15");
+  const Currency ettRate = rateIn("Text16");
+  const Currency ui = dispatch::amountAtRate(payroll::CaUiWages, uiRate);
+  const Currency ett = dispatch::amountAtRate(payroll::CaEttWages, ettRate);
+  const Currency sdi = dispatch::amountAtRate(payroll::CaDiWages, *dispatch::sdiRateOfYear(2010));
+  const Currency subtotal = ui + ett + sdi + payroll::CaPitWithheld;
+  ASSERT_GT(ui, Currency());
+  const std::pair<const char*, QString> lines[] = {
+      {"Year ended", QStringLiteral("12/31/10")},
+      {"Tax year", QStringLiteral("2010")},
+      {"Employer account number", QStringLiteral("123-4567-8")},
+      {"Federal employer ID", box("Text11")->text().trimmed()},
+      {"C Total subject wages paid this year", money(payroll::PeriodTotalWages)},
+      {"D UI rate", base::formatPattern(uiRate, QStringLiteral("##0.00")) + u'%'},
+      {"D UI taxable wages", money(payroll::CaUiWages)},
+      {"D UI contributions", money(ui)},
+      {"E ETT contributions", money(ett)},
+      {"F SDI rate", QStringLiteral("1.10%")},
+      {"F SDI employee contributions withheld", money(sdi)},
+      {"G California PIT withheld", money(payroll::CaPitWithheld)},
+      {"H Subtotal (D + E + F + G)", money(subtotal)},
+      {"I Less contributions and withholdings paid for the year", QStringLiteral("100.00")},
+      {"J Total taxes due or overpaid (H - I)", money(subtotal - Currency::fromDollars(100))},
+  };
+  QStringList printed;
+  for (const QString& line : text.split(u'\n')) printed << line.simplified();
+  for (const auto& [caption, value] : lines) {
+    const QString expected = QString::fromLatin1(caption) + u' ' + value;
+    EXPECT_TRUE(printed.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
+  }
+  EXPECT_TRUE(text.contains(box("Text3")->text().trimmed())) << "the company in the page header";
+  dispatchtest::keepRendering(pdf, QStringLiteral("PayDE7"));
 }
 
 }  // namespace

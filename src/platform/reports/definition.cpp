@@ -2,6 +2,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
+#include <algorithm>
 
 namespace platform::reports {
 
@@ -111,6 +112,10 @@ Definition parseDefinition(const QString& text, const QString& fileName) {
       def.summary = one().toLower() == u"yes";
     } else if (word == u"count") {
       def.countCaption = one();
+    } else if (word == u"layout") {
+      const QString layout = one().toLower();
+      if (layout != u"form" && layout != u"list") fail(QStringLiteral("layout is list or form"));
+      def.form = layout == u"form";
     } else if (word == u"column") {
       if (parts.size() < 4 || parts.size() > 5)
         fail(QStringLiteral("column takes caption, value, width, kind"));
@@ -124,12 +129,14 @@ Definition parseDefinition(const QString& text, const QString& fileName) {
       if (kind == u"text") {
         column.kind = ColumnKind::Text;
         column.textTemplate = parts[1].contains(u'{') ? parts[1] : u'{' + parts[1] + u'}';
-      } else if (kind == u"money" || kind == u"number") {
-        column.kind = kind == u"money" ? ColumnKind::Money : ColumnKind::Number;
+      } else if (kind == u"money" || kind == u"number" || kind == u"rate") {
+        column.kind = kind == u"money"    ? ColumnKind::Money
+                      : kind == u"number" ? ColumnKind::Number
+                                          : ColumnKind::Rate;
         if (column.pattern.isEmpty()) fail(QStringLiteral("an amount column needs a display pattern"));
         column.terms = parseTerms(parts[1], fail);
       } else {
-        fail(QStringLiteral("the kind is text, money or number"));
+        fail(QStringLiteral("the kind is text, money, number or rate"));
       }
       for (const QString& field : column.fields()) name(field);
       if (parts.size() == 5) {
@@ -145,6 +152,12 @@ Definition parseDefinition(const QString& text, const QString& fileName) {
   if (def.title.isEmpty()) throw Error(fileName + QStringLiteral(": no title"));
   if (def.source.isEmpty()) throw Error(fileName + QStringLiteral(": no source"));
   if (def.columns.empty()) throw Error(fileName + QStringLiteral(": no columns"));
+  if (def.form) {
+    const bool totals =
+        std::any_of(def.columns.cbegin(), def.columns.cend(), [](const Column& c) { return c.total; });
+    if (totals || !def.groupField.isEmpty() || def.summary || !def.countCaption.isEmpty())
+      throw Error(fileName + QStringLiteral(": a form has no totals, groups or count"));
+  }
   return def;
 }
 

@@ -11,13 +11,19 @@
 //   group    | Name | Employee                         optional: a heading and subtotal per value
 //   summary  | yes                                     optional: one line per group, no detail lines
 //   count    | Employees                               optional: the grand total counts the lines
+//   layout   | form                                    optional: a record per row (below)
 //   column   | caption | value | width | kind [pattern] | total
 //
 // A column's value is a field of the source, or for text a template of fields in braces
 // ("{EmpLastName}, {EmpFirstName} {EmpMiddle}"), or for amounts fields joined by "+" and "-"
-// ("EmpTotalWages - EmpTaxable"). The width is in inches. The kind is "text", "money" or
-// "number", the last two with a display pattern ("###,###,##0.00"). "total" adds the column up
-// into page, group and grand totals.
+// ("EmpTotalWages - EmpTaxable"). The width is in inches. The kind is "text", "money", "number"
+// or "rate", the last three with a display pattern ("###,###,##0.00"); a rate is a money value
+// held in percent and shown with "%" after it (3.4 with "##0.00" gives "3.40%"). "total" adds the
+// column up into page, group and grand totals.
+//
+// The form layout prints each row of the source as a record of its own, one line a column: the
+// caption at the left, the value at the right in a box of the column's width. It suits a source of
+// one row, a return's company record; it has no totals, groups or count.
 //
 // Field names must be plain names (letters, digits, blanks, "#", "_", "-"); the walk checks them
 // against the source's columns before it reads a row.
@@ -35,7 +41,7 @@ class Error : public std::runtime_error {
   QString message() const { return QString::fromUtf8(what()); }
 };
 
-enum class ColumnKind { Text, Money, Number };
+enum class ColumnKind { Text, Money, Number, Rate };
 
 struct Term {
   QString field;
@@ -64,6 +70,7 @@ struct Definition {
   QString groupCaption;
   bool summary = false;
   QString countCaption;
+  bool form = false;
   std::vector<Column> columns;
 
   // Every field the report reads from its source (columns, order and group), without repeats.

@@ -148,9 +148,26 @@ class Renderer {
   // Room for n more lines above the page total (and the grand total, which may follow).
   void need(int lines) {
     if (y_ + lines * lineHeight_ > bottom_ - 4 * lineHeight_) {
-      drawPageTotals();
+      if (!def_.form) drawPageTotals();
       startPage();
     }
+  }
+
+  // A row in the form layout: a line a column, the caption at the left and the value in a box of
+  // the column's width at the right; the record stays on one page when it fits on one.
+  void record(const QStringList& texts) {
+    need(static_cast<int>(def_.columns.size()));
+    for (std::size_t i = 0; i < def_.columns.size(); ++i) {
+      const Column& column = def_.columns[i];
+      const int valueWidth = std::min(static_cast<int>(column.widthInches * kInch), (right_ - left_) / 2);
+      need(1);
+      painter_.setFont(bodyFont_);
+      drawText(left_, right_ - left_ - valueWidth, column.caption, Qt::AlignLeft);
+      drawText(right_ - valueWidth, valueWidth, texts[static_cast<qsizetype>(i)],
+               column.kind == ColumnKind::Text ? Qt::AlignLeft : Qt::AlignRight);
+      y_ += lineHeight_;
+    }
+    gap();
   }
 
   void groupHeading(const QString& value) {
@@ -220,6 +237,10 @@ class Renderer {
       painter_.setFont(bodyFont_);
       drawText(left_, right_ - left_, QStringLiteral("No rows to report for this period."), Qt::AlignLeft);
       y_ += lineHeight_;
+    }
+    if (def_.form) {
+      painter_.end();
+      return;
     }
     drawPageTotals();
     y_ += lineHeight_ / 2;
@@ -294,9 +315,14 @@ class Renderer {
     drawText(halfX, right_ - halfX, QStringLiteral("Page ") + QString::number(pages_), Qt::AlignRight);
     y_ += lineHeight_;
     y_ = std::max(y_, companyBottom) + lineHeight_ / 2;
-    // The column headings between two rules.
+    // The column headings between two rules; a form's captions stand on its lines.
     painter_.setPen(QPen(Qt::black, 6));
     painter_.drawLine(left_, y_, right_, y_);
+    if (def_.form) {
+      painter_.setPen(QPen(Qt::black, 3));
+      y_ += lineHeight_ / 2;
+      return;
+    }
     y_ += lineHeight_ / 6;
     painter_.setFont(boldFont_);
     for (std::size_t i = 0; i < def_.columns.size(); ++i) {
@@ -329,7 +355,7 @@ base::Currency amountOf(const QSqlQuery& query, const BoundColumn& bound) {
   for (qsizetype t = 0; t < bound.positions.size(); ++t) {
     const QVariant value = query.value(bound.positions[t]);
     base::Currency amount;
-    if (bound.column->kind == ColumnKind::Money) {
+    if (bound.column->kind != ColumnKind::Number) {
       amount = base::Currency::fromRaw(value.toLongLong());  // money columns hold ten-thousandths
     } else {
       amount = base::Currency::fromDouble(value.toDouble());
@@ -466,7 +492,8 @@ RunSummary ReportControl::run(const QString& pdfPath) const {
           texts << textOf(query, bound[i]);
         } else {
           amounts[i] = amountOf(query, bound[i]);
-          texts << base::formatPattern(amounts[i], def.columns[i].pattern);
+          texts << base::formatPattern(amounts[i], def.columns[i].pattern) +
+                       (def.columns[i].kind == ColumnKind::Rate ? QStringLiteral("%") : QString());
         }
       }
       if (groupPosition >= 0) {
@@ -481,7 +508,11 @@ RunSummary ReportControl::run(const QString& pdfPath) const {
       } else {
         ++count;
       }
-      if (!def.summary) page.line(texts);
+      if (def.form) {
+        page.record(texts);
+      } else if (!def.summary) {
+        page.line(texts);
+      }
       for (std::size_t i = 0; i < n; ++i) {
         if (!def.columns[i].total) continue;
         grand[i] += amounts[i];

@@ -15,7 +15,8 @@
 // block of every page's header, and walks the report's source once, in order, drawing each line as
 // it comes: page totals at the foot of each page, group subtotals, and the grand totals (with the
 // line count where the report asks for it) on the last page. An empty source gives one page that
-// says so, with zero totals.
+// says so, with zero totals. A report in the form layout prints each row as a record of captioned
+// lines, without totals.
 //
 // Failures throw Error (a missing or malformed report file, a data file that cannot be opened, a
 // source or field the database does not have, a malformed sort field, a PDF that cannot be
