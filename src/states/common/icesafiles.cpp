@@ -4,6 +4,7 @@
 #include "base/msgport.h"
 #include "efile/icesa.h"
 #include "shell/selection.h"
+#include "shell/unexpectederror.h"
 #include "shell/workdatabase.h"
 
 namespace states::common {
@@ -69,10 +70,7 @@ bool runWageFileWriter(const char* routine, const QString& path,
                        const std::function<efile::FileWriter(const QList<QuarterWageRow>&)>& build,
                        QString* note, QList<QuarterWageRow>* rowsWritten) {
   const auto failed = [routine](const QString& reason) {
-    base::msgBox(QStringLiteral("Unexpected Error has occured in %1. Try Again.\n\n%2")
-                     .arg(QString::fromLatin1(routine), reason),
-                 base::Buttons::Ok, QStringLiteral("Error"));
-    shell::ContinueFlag = QStringLiteral("N");
+    shell::stopOnUnexpectedError(QString::fromLatin1(routine), reason);
     return false;
   };
   try {
