@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
@@ -611,15 +612,16 @@ std::string normalLookOf(QPDFObjectHandle widget) {
   return std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
 }
 
-// The generated forms give the empty text fields of one size one shared look. A value qpdf draws
-// itself (the field's /DA names a font the form lacks) fills that look in place, so the kit first
-// gives the widget a look of its own: the value shows in its field only.
+// A form may give many empty text fields one shared look. A value qpdf draws itself (the field's
+// /DA names a font the form lacks) fills that look in place, so the kit first gives the widget a
+// look of its own: the value shows in its field only.
 TEST_F(PdfKitTest, AValueQpdfDrawsShowsInItsOwnFieldOnly) {
   QByteArray bytes = readAll(blankTest());
   ASSERT_GT(bytes.count("/Helv 9 Tf"), 0);
   bytes.replace("/Helv 9 Tf", "/Cour 9 Tf");  // same length: the offsets stay right
   const QString form = path(QStringLiteral("courier.pdf"));
   writeFile(form, bytes);
+  const QString sharedForm = path(QStringLiteral("shared.pdf"));
   auto textWidgets = [](QPDF& pdf) {
     std::map<std::string, QPDFObjectHandle> byTitle;
     for (auto& page : QPDFPageDocumentHelper(pdf).getAllPages()) {
@@ -630,18 +632,19 @@ TEST_F(PdfKitTest, AValueQpdfDrawsShowsInItsOwnFieldOnly) {
     return byTitle;
   };
   {
+    // A form made elsewhere: every text field shows the name field's empty look.
     QPDF blank;
     blank.processFile(QFile::encodeName(form).constData());
     auto widgets = textWidgets(blank);
-    const QPDFObjGen nameLook = widgets.at("name").getKey("/AP").getKey("/N").getObjGen();
-    int sharing = 0;
-    for (auto& [title, widget] : widgets)
-      sharing += widget.getKey("/AP").getKey("/N").getObjGen() == nameLook;
-    ASSERT_GT(sharing, 1) << "the name field shares its look, so a fill in place would show elsewhere";
+    const QPDFObjectHandle nameLook = widgets.at("name").getKey("/AP").getKey("/N");
+    for (auto& [title, widget] : widgets) widget.getKey("/AP").replaceKey("/N", nameLook);
+    const QByteArray sharedName = QFile::encodeName(sharedForm);
+    QPDFWriter shared(blank, sharedName.constData());
+    shared.write();
   }
 
   PdfKit kit;
-  ASSERT_TRUE(kit.LoadFromFile(form));
+  ASSERT_TRUE(kit.LoadFromFile(sharedForm));
   ASSERT_TRUE(kit.SetFormFieldValueByTitle(QStringLiteral("name"), QStringLiteral("QMVALUE")));
   ASSERT_TRUE(kit.SaveToFile(path(QStringLiteral("filled.pdf"))));
   QPDF filled;

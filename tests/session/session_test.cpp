@@ -10,9 +10,17 @@
 
 #include <gtest/gtest.h>
 
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFAcroFormDocumentHelper.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QMap>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -127,6 +135,99 @@ TEST_F(Session, FirstQuarter941TakenTheWholeRoadReadsBackFromThePdf) {
   EXPECT_EQ(total, paid.liability);
   EXPECT_EQ(Currency::parse(scheduleB(QStringLiteral("f1-203")) + u'.' + scheduleB(QStringLiteral("f1-204"))),
             paid.liability);
+}
+
+// The field a widget belongs to: itself, or the nearest parent with a title (a radio button).
+QPDFObjectHandle fieldOf(QPDFObjectHandle widget) {
+  for (int depth = 0; depth < 32 && !widget.hasKey("/T") && widget.getKey("/Parent").isDictionary(); ++depth)
+    widget = widget.getKey("/Parent");
+  return widget;
+}
+
+// Every appearance stream of a widget: its normal, rollover and down looks, each one stream or one
+// per state.
+std::vector<QPDFObjectHandle> looksOf(QPDFObjectHandle widget) {
+  std::vector<QPDFObjectHandle> looks;
+  QPDFObjectHandle ap = widget.getKey("/AP");
+  if (!ap.isDictionary()) return looks;
+  for (const char* kind : {"/N", "/R", "/D"}) {
+    QPDFObjectHandle look = ap.getKey(kind);
+    if (look.isStream()) looks.push_back(look);
+    if (!look.isDictionary()) continue;
+    for (const auto& state : look.getKeys()) {
+      if (look.getKey(state).isStream()) looks.push_back(look.getKey(state));
+    }
+  }
+  return looks;
+}
+
+std::string normalLook(QPDFObjectHandle widget) {
+  QPDFObjectHandle look = widget.getKey("/AP").getKey("/N");
+  if (!look.isStream()) return {};
+  const auto data = look.getStreamData(qpdf_dl_generalized);
+  return std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
+}
+
+// Another tool that edits one field of the return and redraws the form's looks in place (as qpdf's
+// --generate-appearances does, or a viewer saving an edit) shows the value in that field only: no
+// two fields share an appearance stream.
+TEST_F(Session, AFieldEditedByAnotherToolShowsItsValueInThatFieldOnly) {
+  QStringList script = kGather941;
+  script << QStringLiteral("view-form");
+  const ToolRun r = run(script);
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
+
+  QPDF pdf;
+  pdf.processFile(QFile::encodeName(workFile("FilledIn941.pdf")).constData());
+  std::vector<QPDFObjectHandle> widgets;
+  for (auto& page : QPDFPageDocumentHelper(pdf).getAllPages()) {
+    for (auto annot : page.getObjectHandle().getKey("/Annots").getArrayAsVector()) {
+      if (annot.getKey("/Subtype").isNameAndEquals("/Widget")) widgets.push_back(annot);
+    }
+  }
+  ASSERT_GT(widgets.size(), 100u);
+
+  std::map<QPDFObjGen, QPDFObjectHandle> fieldOfLook;
+  std::vector<std::string> shared;
+  for (auto& widget : widgets) {
+    QPDFObjectHandle field = fieldOf(widget);
+    for (auto& look : looksOf(widget)) {
+      auto [it, added] = fieldOfLook.emplace(look.getObjGen(), field);
+      if (!added && it->second.getObjGen() != field.getObjGen())
+        shared.push_back(field.getKey("/T").getUTF8Value() + " with " +
+                         it->second.getKey("/T").getUTF8Value());
+    }
+  }
+  EXPECT_TRUE(shared.empty()) << shared.size() << " looks shared, the first: " << shared.front();
+
+  // The last text field the program left untouched: qpdf redraws the fields in page order, so a
+  // look it shared with earlier fields would end showing this one's value.
+  QPDFAcroFormDocumentHelper form(pdf);
+  QPDFObjectHandle edited;
+  for (auto& widget : widgets) {
+    QPDFFormFieldObjectHelper field(fieldOf(widget));
+    if (field.getFieldType() == "/Tx" && field.getValue().isNull()) edited = widget;
+  }
+  ASSERT_TRUE(edited.isInitialized()) << "the return leaves some boxes empty";
+  const std::string value = "QMEDITED";
+  QPDFFormFieldObjectHelper(fieldOf(edited)).setV(value);
+  form.generateAppearancesIfNeeded();
+  QPDFWriter writer(pdf);
+  writer.setOutputMemory();
+  writer.setDecodeLevel(qpdf_dl_generalized);
+  writer.write();
+  const auto bytes = writer.getBufferSharedPointer();
+
+  QPDF back;
+  back.processMemoryFile("edited.pdf", reinterpret_cast<const char*>(bytes->getBuffer()), bytes->getSize());
+  std::vector<std::string> showing;
+  for (auto& page : QPDFPageDocumentHelper(back).getAllPages()) {
+    for (auto annot : page.getObjectHandle().getKey("/Annots").getArrayAsVector()) {
+      if (normalLook(annot).find(value) != std::string::npos)
+        showing.push_back(fieldOf(annot).getKey("/T").getUTF8Value());
+    }
+  }
+  EXPECT_EQ(showing, std::vector{fieldOf(edited).getKey("/T").getUTF8Value()});
 }
 
 TEST_F(Session, AMessageTheScriptDoesNotAnswerStopsTheToolWithTheMessage) {

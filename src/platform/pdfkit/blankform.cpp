@@ -8,7 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <optional>
+#include <utility>
 
 namespace platform::pdfkit {
 
@@ -150,17 +151,13 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
   const QByteArray checkMark = "q 0 G 1.3 w 1 J 2.5 2.5 m 7.5 7.5 l S 2.5 7.5 m 7.5 2.5 l S Q\n";
   const QByteArray radioMark = "q 0 g " + circlePath(kButtonSize / 2, kButtonSize / 2, 2.6) + "f Q\n";
 
-  // Widgets of one look share one appearance stream: every empty text field of a size, every check
-  // box's mark, each radio state's mark and the empty /Off look. A form with a few hundred fields
-  // then holds a few dozen streams instead of hundreds, and every fill parses and writes that much
-  // less. A fill gives a text field a stream of its own; the shared one is never changed.
-  std::map<std::pair<QByteArray, QByteArray>, QPDFObjectHandle> sharedLooks;
-  auto sharedLook = [&](const QByteArray& content, double w, double h, bool withResources) {
-    auto& look = sharedLooks[{content, num(w) + ' ' + num(h)}];
-    if (!look.isInitialized()) {
-      look = formXObject(pdf, content, w, h, withResources ? formResources : QPDFObjectHandle::newNull());
-    }
-    return look;
+  // Every widget gets appearance streams of its own, even where many look the same: a tool that
+  // redraws a field's look in place (a viewer saving an edited value, qpdf generating appearances)
+  // would otherwise show that field's value in every field sharing the stream. The looks share
+  // their resources instead, one dictionary for the form.
+  formResources = pdf.makeIndirectObject(formResources);
+  auto look = [&](const QByteArray& content, double w, double h, bool withResources) {
+    return formXObject(pdf, content, w, h, withResources ? formResources : QPDFObjectHandle::newNull());
   };
 
   for (int page = 1; page <= pageCount; ++page) {
@@ -231,8 +228,8 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
     auto buttonAppearances = [&](const QString& onState, const QByteArray& mark) {
       auto normal = QPDFObjectHandle::newDictionary();
       normal.replaceKey(QByteArray("/" + onState.toLatin1()).toStdString(),
-                        sharedLook(mark, kButtonSize, kButtonSize, false));
-      normal.replaceKey("/Off", sharedLook(QByteArray(), kButtonSize, kButtonSize, false));
+                        look(mark, kButtonSize, kButtonSize, false));
+      normal.replaceKey("/Off", look(QByteArray(), kButtonSize, kButtonSize, false));
       auto appearances = QPDFObjectHandle::newDictionary();
       appearances.replaceKey("/N", normal);
       return appearances;
@@ -318,7 +315,7 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
             annot.replaceKey("/MaxLen", QPDFObjectHandle::newInteger(f->chars));
           }
           auto appearances = QPDFObjectHandle::newDictionary();
-          appearances.replaceKey("/N", sharedLook("/Tx BMC\nEMC\n", w, h, true));
+          appearances.replaceKey("/N", look("/Tx BMC\nEMC\n", w, h, true));
           annot.replaceKey("/AP", appearances);
           fieldArray.appendItem(annot);
           fx += w + kFieldGap;

@@ -697,8 +697,8 @@ bool PdfKit::SetFormFieldValueByTitle(const QString& title, const QString& value
         field.setV(utf8(value), false);
         for (auto& widget : widgets) {
           if (!drawPlacedText(*doc_->pdf, doc_->appearances, field, widget, value)) {
-            // qpdf fills the widget's own stream in place; one several widgets share (as the
-            // generated templates' empty looks are) would show the value on all of them.
+            // qpdf fills the widget's own stream in place; one several widgets share (a form made
+            // elsewhere may share its empty looks) would show the value on all of them.
             QPDFObjectHandle normal = widget.getAppearanceDictionary().getKey("/N");
             if (normal.isStream()) widget.getAppearanceDictionary().replaceKey("/N", normal.copyStream());
             field.generateAppearance(widget);
