@@ -1,6 +1,7 @@
 #include "states/registration.h"
 
 #include "dispatch/reset.h"
+#include "states/al/alwagefile.h"
 #include "states/ca/castate.h"
 #include "states/ca/de88.h"
 #include "states/ca/frmde6mag.h"
@@ -23,6 +24,7 @@ void registerStateReports() {
   common::installWageFileDialog();
   tx::registerC3File();
   ma::registerWr1File();
+  al::registerAlWageFile();
 }
 
 void resetProgramState() {

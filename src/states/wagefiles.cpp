@@ -1,6 +1,7 @@
 #include "states/wagefiles.h"
 
 #include "efile/icesa.h"
+#include "states/al/alwagefile.h"
 #include "states/ca/de9cfiles.h"
 #include "states/ma/wr1file.h"
 #include "states/tx/c3file.h"
@@ -17,7 +18,13 @@ std::span<const efile::Layout* const> wageFileLayouts() {
                                                   &tx::kC3Final,
                                                   &ma::kWr1Wage,
                                                   &ma::kWr1Totals,
-                                                  &ma::kWr1Final};
+                                                  &ma::kWr1Final,
+                                                  &al::kAlTransmitter,
+                                                  &al::kAlMedia,
+                                                  &al::kAlEmployer,
+                                                  &al::kAlWage,
+                                                  &al::kAlTotals,
+                                                  &al::kAlFinal};
   return kLayouts;
 }
 

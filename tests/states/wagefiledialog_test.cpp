@@ -7,12 +7,14 @@
 #include "base/forms.h"
 #include "base/savefile.h"
 #include "icesa_reader.h"
+#include "platform/pdfkit/pdfkit.h"
 #include "shell/settings.h"
 #include "shell/workdatabase.h"
 #include "state_gathering.h"
 #include "states/common/frmalmag.h"
 #include "states/common/wagefilestate.h"
 #include "support/test_env.h"
+#include "wagefile_reader.h"
 
 #include <sys/stat.h>
 #include <QtCore/QDir>
@@ -33,10 +35,14 @@ class WageFileDialog : public statestest::StateGathering {
   // Get Payroll Data for the report and quarter; the page step that follows the import in the
   // full program (the Texas C-3 details, the D.E.T. Form 1 figures) is not part of it yet.
   void gather(int report, const char* title) {
+    gatherSaying(report,
+                 QStringLiteral("Making the pages and figures of \"%1\" is not available in this version.")
+                     .arg(QString::fromLatin1(title)));
+  }
+  // The same for a report whose gathering says `message` before it ends (nothing when empty).
+  void gatherSaying(int report, const QString& message) {
     choose(report, 2025, 1);
-    port->expectMessage(
-        QStringLiteral("Making the pages and figures of \"%1\" is not available in this version.")
-            .arg(QString::fromLatin1(title)));
+    if (!message.isEmpty()) port->expectMessage(message);
     pressGetPayrollData();
     box("Text11")->setText(QStringLiteral("12-3456789"));
   }
@@ -179,6 +185,69 @@ TEST_F(WageFileDialog, TheSampleCompanysMassachusettsWr1FileIsMadeAndReadBack) {
   for (const statestest::IcesaEmployee& e : f.employees) total += e.totalWages;
   EXPECT_EQ(states::common::WageRecordCount, table.size());
   EXPECT_EQ(states::common::WageRecordTotal, total);
+}
+
+TEST_F(WageFileDialog, TheSampleCompanysAlabamaFileAndItsTransmittalAreMadeAndReadBack) {
+  gatherSaying(31, QString());  // Alabama has no page step to wait for
+  box("Text1")->setText(QStringLiteral("R009437216"));
+  const QString file = chosen(QStringLiteral("ALAWAGES.TXT"));
+  inDialog(
+      [&](frmALMag& d) {
+        EXPECT_EQ(d.windowTitle(), u"AL UC Quarterly Wage Magnetic Media Creation");
+        fillTransmitter(d);
+        d.box("Text10")->setText(QStringLiteral(" 603184 "));
+        port->expectSaveFile(chosen(QStringLiteral("alawages.txt")));
+        port->expectMessage(QStringLiteral("File name must be ALAWAGES.TXT"));
+        press(d, "Command1");
+        port->expectSaveFile(file);
+        port->expectMessage(QStringLiteral("File Successfully Created.\n\n") + file);
+        port->expectMessage(
+            QStringLiteral("Cut to the length of their fields: \"Harbor & Pine Outfitters, Inc.\" as "
+                           "\"Harbor & Pine Outfitters\""),
+            base::Answer::Ok, QStringLiteral("Names in the File"));
+        press(d, "Command1");
+        press(d, "Command2");
+        press(d, "Command3");
+      },
+      [this] { w->Command4_Click(); });
+  ASSERT_TRUE(port->allUsed());
+  EXPECT_EQ(port->fileDialogs().back().title, u"Create Magnetic Media File");
+
+  const statestest::StateFile f = statestest::readAlabama(test::readFile(file));
+  EXPECT_EQ(f.faults, QStringList());
+  const QStringList table = wageTable(false);
+  ASSERT_FALSE(table.isEmpty()) << "the sample company's Alabama employees";
+  QStringList written;
+  Currency total;
+  for (const statestest::StateEmployee& e : f.employees) {
+    written << e.name.section(u' ', -1) + u'|' + e.ssn + u'|' +
+                   base::formatPattern(e.wages, QStringLiteral("0.00"));
+    total += e.wages;
+  }
+  EXPECT_EQ(written, table);
+  EXPECT_EQ(f.first(QStringLiteral("A")).at(2, 14), u"0325987654321") << "the transmitter's EIN";
+  EXPECT_EQ(f.first(QStringLiteral("E")).at(6, 14), u"123456789") << "the employer's own federal ID";
+  EXPECT_EQ(f.first(QStringLiteral("E")).at(39, 48), u"R009437216");
+  EXPECT_EQ(states::common::WageRecordCount, table.size());
+  EXPECT_EQ(states::common::WageRecordTotal, total);
+
+  // The transmittal of the file just written.
+  const QString pdf = shell::WorkDir + u"FilledInALTransmittal.pdf";
+  ASSERT_EQ(reader.starts.size(), 1u);
+  EXPECT_EQ(reader.starts[0].arguments, QStringList{QDir::toNativeSeparators(pdf)});
+  platform::pdfkit::PdfKit kit;
+  ASSERT_TRUE(kit.LoadFromFile(pdf));
+  const auto field = [&kit](const char* title) {
+    return kit.GetFormFieldValueByTitle(QString::fromLatin1(title));
+  };
+  EXPECT_EQ(field("NoOfEmployeeRecords"), QString::number(table.size()));
+  EXPECT_EQ(field("EEmp"), field("NoOfEmployeeRecords"));
+  EXPECT_EQ(field("TotalWages"), base::formatPattern(total, QStringLiteral("###,###,###.00")));
+  EXPECT_EQ(field("EGrossWages"), field("TotalWages"));
+  EXPECT_EQ(field("QE"), u"03/31/2025");
+  EXPECT_EQ(field("TSID") + u'|' + field("TContact") + u'|' + field("TEIN"), u"603184|Dana Lee|98-7654321");
+  EXPECT_EQ(field("EID"), u"R009437216");
+  EXPECT_EQ(field("EName"), box("Text3")->text().trimmed());
 }
 
 // A report without a wage file opens no dialog; a disk that fails keeps the earlier file and says

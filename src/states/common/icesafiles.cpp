@@ -6,6 +6,10 @@
 #include "shell/selection.h"
 #include "shell/unexpectederror.h"
 #include "shell/workdatabase.h"
+#include "states/common/wagefilestate.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace states::common {
 
@@ -91,6 +95,17 @@ bool runWageFileWriter(const char* routine, const QString& path,
   } catch (const std::exception& e) {
     return failed(QString::fromUtf8(e.what()));
   }
+}
+
+bool runCountedWageFileWriter(const char* routine, const QString& path,
+                              const std::function<efile::FileWriter(const QList<QuarterWageRow>&)>& build,
+                              QString* note) {
+  resetWageFileState();
+  QList<QuarterWageRow> rows;
+  if (!runWageFileWriter(routine, path, build, note, &rows)) return false;
+  WageRecordCount = static_cast<std::int16_t>(std::min<qsizetype>(rows.size(), INT16_MAX));
+  for (const QuarterWageRow& r : rows) WageRecordTotal += r.totalWages;
+  return true;
 }
 
 }  // namespace states::common

@@ -49,4 +49,11 @@ bool runWageFileWriter(const char* routine, const QString& path,
                        const std::function<efile::FileWriter(const QList<QuarterWageRow>&)>& build,
                        QString* note, QList<QuarterWageRow>* rows = nullptr);
 
+// runWageFileWriter for a file whose employee records a transmittal counts: WageRecordCount and
+// WageRecordTotal (wagefilestate.h) are set to 0, then to the employees and wages written (the
+// count held at its largest 16-bit value).
+bool runCountedWageFileWriter(const char* routine, const QString& path,
+                              const std::function<efile::FileWriter(const QList<QuarterWageRow>&)>& build,
+                              QString* note);
+
 }  // namespace states::common

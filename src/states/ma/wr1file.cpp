@@ -3,11 +3,8 @@
 #include "efile/icesa.h"
 #include "shell/selection.h"
 #include "states/common/icesafiles.h"
-#include "states/common/wagefilestate.h"
 
-#include <algorithm>
 #include <array>
-#include <cstdint>
 
 namespace states::ma {
 
@@ -76,19 +73,11 @@ efile::FileWriter wr1File(const common::WageFileEntries& entries, int year, cons
 }
 
 bool CreateICESAFile(const QString& path, const common::WageFileEntries& entries, QString* note) {
-  common::resetWageFileState();
   const int year = shell::SelectedYear;
   const QString quarter = shell::QuarterNumber;
-  QList<common::QuarterWageRow> rows;
-  const bool made = common::runWageFileWriter(
+  return common::runCountedWageFileWriter(
       "CreateICESAFile", path,
-      [&](const QList<common::QuarterWageRow>& r) { return wr1File(entries, year, quarter, r); }, note,
-      &rows);
-  if (!made) return false;
-  // The count is a 16-bit number; a larger file keeps its largest value.
-  common::WageRecordCount = static_cast<std::int16_t>(std::min<qsizetype>(rows.size(), INT16_MAX));
-  for (const common::QuarterWageRow& r : rows) common::WageRecordTotal += r.totalWages;
-  return true;
+      [&](const QList<common::QuarterWageRow>& r) { return wr1File(entries, year, quarter, r); }, note);
 }
 
 void registerWr1File() {

@@ -1,0 +1,127 @@
+#include "wagefile_reader.h"
+
+#include <algorithm>
+#include <functional>
+#include <span>
+
+namespace statestest {
+
+namespace {
+
+using base::Currency;
+
+// Positions `from` to `to` of a record hold blanks, the constant `text`, or only digits.
+struct Rule {
+  const char* record;
+  int from, to;
+  enum { Blank, Constant, Digits } what;
+  const char* text = "";
+};
+
+const Rule kAlabama[] = {
+    {"A", 2, 5, Rule::Digits},           {"A", 6, 14, Rule::Digits},
+    {"A", 50, 80, Rule::Blank},          {"B", 2, 5, Rule::Digits},
+    {"B", 6, 14, Rule::Digits},          {"B", 15, 28, Rule::Constant, "PC      ASCII "},
+    {"B", 29, 80, Rule::Blank},          {"E", 2, 5, Rule::Digits},
+    {"E", 6, 14, Rule::Digits},          {"E", 49, 51, Rule::Constant, "FAL"},
+    {"E", 52, 80, Rule::Blank},          {"S", 2, 10, Rule::Digits},
+    {"S", 38, 39, Rule::Constant, "AL"}, {"S", 40, 52, Rule::Digits},
+    {"S", 63, 80, Rule::Blank},          {"T", 2, 21, Rule::Digits},
+    {"T", 22, 80, Rule::Blank},          {"F", 2, 8, Rule::Digits},
+    {"F", 9, 80, Rule::Blank},
+};
+
+Currency cents(const QString& digits) { return Currency::fromCents(digits.toLongLong()); }
+
+void check(StateFile& f, std::span<const Rule> rules) {
+  for (qsizetype i = 0; i < f.records.size(); ++i) {
+    const StateRecord& r = f.records[i];
+    for (const Rule& rule : rules) {
+      if (r.type != QString::fromLatin1(rule.record)) continue;
+      const QString text = r.at(rule.from, rule.to);
+      bool ok = text.size() == rule.to - rule.from + 1;
+      if (rule.what == Rule::Blank) ok = ok && text.trimmed().isEmpty();
+      if (rule.what == Rule::Constant) ok = ok && text == QString::fromLatin1(rule.text);
+      if (rule.what == Rule::Digits)
+        ok = ok && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+      if (!ok) {
+        f.faults << QStringLiteral("record %1 (%2), positions %3-%4: \"%5\"")
+                        .arg(i + 1)
+                        .arg(r.type)
+                        .arg(rule.from)
+                        .arg(rule.to)
+                        .arg(text);
+      }
+    }
+  }
+}
+
+// Splits the file into records: `lengthOf` gives a record's length from its type, every record is
+// followed by CR LF unless `bareLast` names the type of a last record without one.
+void split(StateFile& f, const QByteArray& bytes, int typeLength,
+           const std::function<int(const QString&)>& lengthOf, const char* bareLast = nullptr) {
+  for (qsizetype at = 0; at < bytes.size();) {
+    const QString type = QString::fromLatin1(bytes.mid(at, typeLength));
+    const int length = lengthOf(type);
+    if (length <= 0) {
+      f.faults << QStringLiteral("record %1 of unknown type \"%2\"").arg(f.records.size() + 1).arg(type);
+      return;
+    }
+    StateRecord r{bytes.mid(at, length), type};
+    if (std::any_of(r.line.begin(), r.line.end(), [](char c) { return c < 0x20 || c > 0x7e; })) {
+      f.faults << QStringLiteral("record %1 holds a byte outside printable ASCII").arg(f.records.size() + 1);
+    }
+    f.records << r;
+    at += length;
+    if (bareLast && type == QString::fromLatin1(bareLast)) {
+      if (at != bytes.size()) f.faults << QStringLiteral("bytes after the last record");
+      return;
+    }
+    if (bytes.mid(at, 2) != "\r\n") {
+      f.faults << QStringLiteral("record %1 does not end with CR LF at its length").arg(f.records.size());
+      return;
+    }
+    at += 2;
+  }
+}
+
+void checkOrder(StateFile& f, const QStringList& before, const QString& employee, const QStringList& after) {
+  QStringList types, expected = before;
+  for (const StateRecord& r : f.records) types << r.type;
+  for (qsizetype i = 0; i < types.count(employee); ++i) expected << employee;
+  expected << after;
+  if (types != expected) f.faults << QStringLiteral("records in the order ") + types.join(u' ');
+}
+
+}  // namespace
+
+StateRecord StateFile::first(const QString& type) const {
+  for (const StateRecord& r : records) {
+    if (r.type == type) return r;
+  }
+  return {};
+}
+
+StateFile readAlabama(const QByteArray& file) {
+  StateFile f;
+  split(f, file, 1, [](const QString& type) { return QStringLiteral("ABESTF").contains(type) ? 80 : 0; });
+  checkOrder(f, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("E")}, QStringLiteral("S"),
+             {QStringLiteral("T"), QStringLiteral("F")});
+  check(f, kAlabama);
+  Currency total;
+  for (const StateRecord& r : f.records) {
+    if (r.type != u"S") continue;
+    f.employees << StateEmployee{r.at(2, 10), r.at(11, 37).trimmed(), cents(r.at(44, 52)), {}};
+    total += f.employees.back().wages;
+    if (r.at(53, 62) != f.first(QStringLiteral("E")).at(39, 48)) f.faults << QStringLiteral("S account");
+    if (r.at(40, 43) != f.first(QStringLiteral("A")).at(2, 5)) f.faults << QStringLiteral("S period");
+  }
+  const QString count = QString::number(f.employees.size()).rightJustified(7, u'0');
+  const StateRecord t = f.first(QStringLiteral("T"));
+  if (t.at(2, 8) != count || f.first(QStringLiteral("F")).at(2, 8) != count)
+    f.faults << QStringLiteral("count");
+  if (cents(t.at(9, 21)) != total) f.faults << QStringLiteral("total wages");
+  return f;
+}
+
+}  // namespace statestest

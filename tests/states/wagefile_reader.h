@@ -1,0 +1,39 @@
+#pragma once
+// The Alabama, Florida and New York wage files read back as the states publish their record
+// layouts: each record of its length and line end, the records in the order the state asks for,
+// each position blank, a constant or digits where the layout says so, and the totals equal to the
+// sums of the employee records. Written from the states' layouts alone, never from the program's
+// tables, so that a field in a wrong place fails here.
+
+#include "base/currency.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+namespace statestest {
+
+struct StateRecord {
+  QByteArray line;  // without its line end
+  QString type;     // "A", "02", "1W"
+  // Positions `from` to `to` (from 1, both included).
+  QString at(int from, int to) const { return QString::fromLatin1(line.mid(from - 1, to - from + 1)); }
+};
+
+struct StateEmployee {
+  QString ssn, name;  // name: as the record holds it, trimmed
+  base::Currency wages, taxable;
+};
+
+struct StateFile {
+  QList<StateRecord> records;
+  QList<StateEmployee> employees;
+  QStringList faults;  // empty when the file follows the layout
+  StateRecord first(const QString& type) const;
+};
+
+// ALAWAGES.TXT: A, B, E, S..., T, F; 80 characters and CR LF each.
+StateFile readAlabama(const QByteArray& file);
+
+}  // namespace statestest
