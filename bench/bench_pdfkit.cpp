@@ -11,31 +11,39 @@ namespace {
 
 const QString kTemplate = QStringLiteral(QM_BLANK_TEST);
 
-void fillPage(platform::pdfkit::PdfKit& kit, int page, const QString& file) {
-  kit.LoadFromFile(kTemplate);
-  kit.SetFormFieldValueByTitle(QStringLiteral("name"), QStringLiteral("Acme Payroll Services, Inc."));
-  kit.SetFormFieldValueByTitle(QStringLiteral("ein"), QStringLiteral("12-3456789"));
-  kit.SetFormFieldValueByTitle(QStringLiteral("address"),
-                               QStringLiteral("100 Main Street, Springfield, IL 62701"));
-  kit.SetFormFieldValueByTitle(QStringLiteral("wages"), QStringLiteral("1,234,567.89"));
-  kit.SetFormFieldValueByTitle(QStringLiteral("tax"), QStringLiteral("123,456.78"));
-  kit.SetFormFieldValueByTitle(QStringLiteral("final"), QStringLiteral("Yes"));
-  kit.SetFormFieldValueByTitle(QStringLiteral("quarter"), QStringLiteral("2"));
-  kit.SetFormFieldValueByTitle(QStringLiteral("schedule"), QStringLiteral("C"));
+// False when a step failed: timing a fill that failed measures nothing.
+bool fillPage(platform::pdfkit::PdfKit& kit, int page, const QString& file) {
+  bool ok = kit.LoadFromFile(kTemplate);
+  const auto set = [&](const QString& title, const QString& value) {
+    ok = kit.SetFormFieldValueByTitle(title, value) && ok;
+  };
+  set(QStringLiteral("name"), QStringLiteral("Acme Payroll Services, Inc."));
+  set(QStringLiteral("ein"), QStringLiteral("12-3456789"));
+  set(QStringLiteral("address"), QStringLiteral("100 Main Street, Springfield, IL 62701"));
+  set(QStringLiteral("wages"), QStringLiteral("1,234,567.89"));
+  set(QStringLiteral("tax"), QStringLiteral("123,456.78"));
+  set(QStringLiteral("final"), QStringLiteral("Yes"));
+  set(QStringLiteral("quarter"), QStringLiteral("2"));
+  set(QStringLiteral("schedule"), QStringLiteral("C"));
   for (const char* month : {"month1", "month2", "month3", "total"}) {
-    kit.SetFormFieldValueByTitle(QString::fromLatin1(month), QStringLiteral("41,152.26"));
+    set(QString::fromLatin1(month), QStringLiteral("41,152.26"));
   }
-  kit.SetFormFieldValueByTitle(QStringLiteral("v-amount"), QStringLiteral("9,999.99"));
+  set(QStringLiteral("v-amount"), QStringLiteral("9,999.99"));
   for (int i = 1; i <= kit.FormFieldCount(); ++i) {
-    kit.SetFormFieldTitle(i, kit.GetFormFieldTitle(i) + u'-' + QString::number(page));
+    ok = kit.SetFormFieldTitle(i, kit.GetFormFieldTitle(i) + u'-' + QString::number(page)) && ok;
   }
-  kit.SaveToFile(file);
+  return kit.SaveToFile(file) && ok;
 }
 
 void BM_FillOnePage(benchmark::State& state) {
   QTemporaryDir dir;
   platform::pdfkit::PdfKit kit;
-  for (auto _ : state) fillPage(kit, 1, dir.filePath(QStringLiteral("FilledInT31.pdf")));
+  for (auto _ : state) {
+    if (!fillPage(kit, 1, dir.filePath(QStringLiteral("FilledInT31.pdf")))) {
+      state.SkipWithError("fill failed");
+      break;
+    }
+  }
 }
 BENCHMARK(BM_FillOnePage)->Unit(benchmark::kMillisecond);
 
@@ -46,7 +54,10 @@ void BM_FillThreePageFilesAndMerge(benchmark::State& state) {
     kit.ClearFileList(QStringLiteral("T3"));
     for (int page = 1; page <= 3; ++page) {
       const QString file = dir.filePath(QStringLiteral("FilledInT3%1.pdf").arg(page));
-      fillPage(kit, page, file);
+      if (!fillPage(kit, page, file)) {
+        state.SkipWithError("fill failed");
+        return;
+      }
       kit.AddToFileList(QStringLiteral("T3"), file);
     }
     if (!kit.MergeFileList(QStringLiteral("T3"), dir.filePath(QStringLiteral("FilledInT3.pdf")))) {

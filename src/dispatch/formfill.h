@@ -118,19 +118,19 @@ class FormBuild {
   FormBuild(QString resultName, QStringList pageFileNames = {}, BuildFailure onFailure = BuildFailure::Shown);
 
   // Loads AppFolder + templateName; a missing template is named as such.
-  bool load(const QString& templateName);
+  [[nodiscard]] bool load(const QString& templateName);
   // Sets every value whose title the loaded template has; a title the template lacks is passed
   // over (one field list serves several years' templates), a title it has but cannot take fails.
-  bool fill(const FormFields& fields);
+  [[nodiscard]] bool fill(const FormFields& fields);
   // Every field's title followed by the suffix ("-1"), so that page files keep their fields apart
   // when merged.
-  bool retitleAll(const QString& suffix);
-  bool deletePages(int firstPage, int count);
+  [[nodiscard]] bool retitleAll(const QString& suffix);
+  [[nodiscard]] bool deletePages(int firstPage, int count);
   // Saves the document as the result, or as a page file and adds it to the list to merge.
-  bool save();
-  bool savePage(const QString& pageFileName);
+  [[nodiscard]] bool save();
+  [[nodiscard]] bool savePage(const QString& pageFileName);
   // Joins the saved page files, in order, into the result.
-  bool merge();
+  [[nodiscard]] bool merge();
 
   platform::pdfkit::PdfKit& kit() { return kit_; }
   QString resultPath() const;

@@ -14,7 +14,7 @@ namespace quickbooks {
 // the window goes however the reset ends. A database that cannot be used (a read-only work folder,
 // a damaged file) is said with the file and why (shell::workDatabaseProblem, title "Error"), not as
 // an unexpected error: ContinueFlag "N", false.
-bool resetWorkDatabaseShowingProgress();
+[[nodiscard]] bool resetWorkDatabaseShowingProgress();
 
 // The reset empties the tables the stamp vouches for: the stamp is cleared and "View Form" and "Edit
 // Employee Details" are disabled until a gathering succeeds.

@@ -102,8 +102,10 @@ void GetPayItemsViaExcel() {
     std::unique_ptr<ss::RunningInstance> instance = finder->getAnyInstance();
     std::unique_ptr<ss::PayrollDataModule> module =
         instance->getModule(QStringLiteral("ExcelDataSourceCommon.PayrollData"));
-    platform::desktop::saveProgramSetting(ss::queryTypeApplication(), ss::queryTypeSection(),
-                                          ss::queryTypeKey(), ss::payrollItemsQuery());
+    // The add-in's own setting only picks the query it runs; the workbook read below says whether
+    // the items came.
+    (void)platform::desktop::saveProgramSetting(ss::queryTypeApplication(), ss::queryTypeSection(),
+                                                ss::queryTypeKey(), ss::payrollItemsQuery());
     module->getPayrollData(sheet, QStringLiteral("1-1-2007"), QStringLiteral("1-1-2007"));
   } catch (const std::exception&) {
     closeAndQuit(excel.get());

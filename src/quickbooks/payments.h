@@ -61,7 +61,7 @@ void GetPayments();
 // the adjustments of a report whose adjustments are no payments is walked and checked alike, but adds
 // nothing. Returns whether the walk completed; on success Form2BWR is closed and QbResponseList
 // released.
-bool GetPaymentDataBWR(PaymentQuery which = PaymentQuery::Payments);
+[[nodiscard]] bool GetPaymentDataBWR(PaymentQuery which = PaymentQuery::Payments);
 
 // Whether the liability adjustments of a report's items count with its payments. Not for the federal
 // returns: their import counts an adjustment (its lines name an employee) in the liability it records,

@@ -424,7 +424,8 @@ void Form1BWR::Form_Load() {
   // The PDF reader the desktop opens PDF files with becomes the reader setting while none is set.
   const std::optional<QString> reader =
       readerFromRegisteredProgram(platform::desktop::readerDesktop().registeredPdfReader());
-  if (reader && AcrobatPath.isEmpty()) StoreSetting(QStringLiteral("acroread"), *reader);
+  // A key of the settings table; a failed write has told the user, and this run uses the reader.
+  if (reader && AcrobatPath.isEmpty()) (void)StoreSetting(QStringLiteral("acroread"), *reader);
   Label1->setText(QStringLiteral("Quillmate ") + ProductYear);
   Label65->setText(versionText(ProductYear));
   try {
@@ -670,7 +671,8 @@ void Form1BWR::closeEvent(QCloseEvent* event) {
 }
 
 void Form1BWR::endStep() {
-  StoreSetting(QStringLiteral("LastReport"), QString::number(Combo2->currentIndex()));
+  // A key of the settings table; a failed write has told the user, and the program ends either way.
+  (void)StoreSetting(QStringLiteral("LastReport"), QString::number(Combo2->currentIndex()));
   base::endProgram();
 }
 

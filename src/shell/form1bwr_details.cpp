@@ -531,7 +531,10 @@ void Form1BWR::recomputeDe88Total() {
   if (const auto total = de88TotalPaid(amounts)) control<QLineEdit>("Text57")->setText(*total);
 }
 
-void Form1BWR::Text1_LostFocus() { storeStateEmployerId(Text11->text(), Text1->text()); }
+void Form1BWR::Text1_LostFocus() {
+  // A store that fails has told the user; the box keeps the ID for this run either way.
+  (void)storeStateEmployerId(Text11->text(), Text1->text());
+}
 
 void Form1BWR::ExemptionCheck_Click(QCheckBox* box) {
   if (!box->isChecked()) return;

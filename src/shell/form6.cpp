@@ -51,7 +51,8 @@ void Form6::Command1_Click() {
   if (findChild<QCheckBox*>(QStringLiteral("Check1"))->isChecked()) {
     ShowAccessNotice = QStringLiteral("N");
     // The key is matched without regard to case: this is the "message" setting.
-    WriteSetting(QStringLiteral("Message"), QStringLiteral("N"));
+    // A failed write has told the user; this run no longer shows the notice either way.
+    (void)WriteSetting(QStringLiteral("Message"), QStringLiteral("N"));
   }
   close();
 }

@@ -286,7 +286,8 @@ void frmQBOpt::Command1_Click() {
   std::vector<std::pair<QString, QString>> entries = {{QStringLiteral("TOP"), PrintTopMargin},
                                                       {QStringLiteral("LEFT"), PrintLeftMargin}};
   for (const OkKey& k : kOkKeys) entries.emplace_back(QString::fromUtf16(k.key), *k.variable);
-  WriteSettings(entries);
+  // A failed write has told the user; this run keeps the options as entered.
+  (void)WriteSettings(entries);
   ComposePreparerAddressLine();
   closeAndShowMainWindow();
 }

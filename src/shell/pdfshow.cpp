@@ -77,7 +77,8 @@ void OpenFilledPDF(const QString& fileName) {
   if (reader.isEmpty()) {
     reader = locateReader(document);
     if (reader.isEmpty()) return;
-    StoreSetting(QStringLiteral("acroread"), reader);
+    // A key of the settings table; a failed write has told the user, and this run uses the reader.
+    (void)StoreSetting(QStringLiteral("acroread"), reader);
     if (readerPathShown()) readerPathShown()(reader);
   }
   if (desktop.startProgram(reader, {document})) return;

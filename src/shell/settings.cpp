@@ -179,7 +179,8 @@ bool StoreSetting(const QString& key, const QString& value) {
   for (const SettingKey& setting : kSettingKeys) {
     if (key.compare(QString::fromUtf16(setting.key), Qt::CaseInsensitive) == 0) {
       *setting.variable = value;
-      WriteSetting(key, value);
+      // A failed write has told the user; the run goes on with the value it was given.
+      (void)WriteSetting(key, value);
       return true;
     }
   }

@@ -116,12 +116,12 @@ void ReadSettings();
 // Writes one key of section "Options" to IniFile; other keys and lines of the file stay as they
 // are. A write that fails (a full disk) leaves the file as it was and tells the user, with the file
 // and the system's message (title "Error"); the result is then false.
-bool WriteSetting(const QString& key, const QString& value);
+[[nodiscard]] bool WriteSetting(const QString& key, const QString& value);
 // Writes the keys in order, as WriteSetting does; the first failure is told and ends the writing.
-bool WriteSettings(std::span<const std::pair<QString, QString>> entries);
+[[nodiscard]] bool WriteSettings(std::span<const std::pair<QString, QString>> entries);
 // Sets the variable of a key of the table and writes the key; the key is matched without regard
 // to case. Returns false for a key that is not in the table (nothing is changed then).
-bool StoreSetting(const QString& key, const QString& value);
+[[nodiscard]] bool StoreSetting(const QString& key, const QString& value);
 
 void ComposePreparerAddressLine();
 

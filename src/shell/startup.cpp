@@ -126,7 +126,7 @@ void SetupDataFolder() {
   }
   // A folder that cannot be changed any more (made unchangeable by its owner) is said below, by
   // the first copy into it.
-  platform::keepPrivate(product);
+  (void)platform::keepPrivate(product);
   for (const char16_t* name :
        {u"Quillmate.mdb", u"BWK.mdb", u"PayItems.xls", u"PayItems.xlsx", u"de8300.pdf", u"webdisk.pdf"}) {
     copyOver(QString::fromUtf16(name));

@@ -15,6 +15,6 @@ namespace shell {
 // A federal ID that is empty or blanks only stores nothing (there is no company to remember it
 // for). A working database that cannot be opened or a row that cannot be saved is reported to the
 // user and stores nothing; nothing else changes. Returns true when the row was stored.
-bool storeStateEmployerId(const QString& federalId, const QString& stateId);
+[[nodiscard]] bool storeStateEmployerId(const QString& federalId, const QString& stateId);
 
 }  // namespace shell

@@ -139,10 +139,12 @@ void CheckTable1() {
   }
   const QString blank = QStringLiteral(" ");
   QStringList unfinished;  // rows that could not be completed, by the names they hold
+  bool cutShort = false;   // the table could not be read to its end
   while (true) {
     try {
       if (rs.eof()) break;
     } catch (const std::exception&) {
+      cutShort = true;  // said below
       break;
     }
     try {
@@ -176,6 +178,7 @@ void CheckTable1() {
     try {
       rs.moveNext();
     } catch (const std::exception&) {
+      cutShort = true;  // said below
       break;
     }
   }
@@ -189,6 +192,13 @@ void CheckTable1() {
                      .arg(unfinished.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"))
                      .arg(unfinished.size() == 1 ? QStringLiteral("it is") : QStringLiteral("they are"))
                      .arg(unfinished.join(QStringLiteral(", "))),
+                 base::Buttons::Ok, QStringLiteral("Warning"), base::Icon::Exclamation);
+  }
+  // The rows past the point where reading stopped were not looked at: any added there keep the
+  // blank names and month flags they were given.
+  if (cutShort) {
+    base::msgBox(QStringLiteral("The grid's rows could not be read to the end; rows added further down may "
+                                "be left without their names completed."),
                  base::Buttons::Ok, QStringLiteral("Warning"), base::Icon::Exclamation);
   }
   rs.close();

@@ -47,7 +47,7 @@ struct InstallFailure {
 };
 
 // Replaces every target by its source, or none (see above). Nothing when all were replaced.
-std::optional<InstallFailure> replaceFiles(const std::vector<Replacement>& files);
+[[nodiscard]] std::optional<InstallFailure> replaceFiles(const std::vector<Replacement>& files);
 
 // The rename of step 2, replaceable so that tests can make it fail part-way; the default (also
 // after setRename(nullptr)) is std::filesystem::rename.

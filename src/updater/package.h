@@ -89,7 +89,7 @@ PackageFolders openPackage(const QString& packageFolder);
 QStringList listFolder(const FileHandle& folder);
 
 // Removes a name from an open folder; a link is removed itself, never what it leads to.
-bool removeFromFolder(const FileHandle& folder, const QString& name);
+[[nodiscard]] bool removeFromFolder(const FileHandle& folder, const QString& name);
 
 struct PackageFile {
   QString name;       // the file's name in its folder, and in the folder it is copied to

@@ -146,8 +146,11 @@ void DeleteUpdateFiles() {
   try {
     ListUpdateFiles();
   } catch (const Failure&) {
+    // A listing stopped at its limit still holds the first 100 names, which go below; the update is
+    // installed by now, and what stays in the package folder is not used again.
   }
-  for (const QString& name : FileNames) removeFromFolder(package().programs, name);
+  // The update is installed; a file that cannot be removed only stays in the package folder.
+  for (const QString& name : FileNames) (void)removeFromFolder(package().programs, name);
   FileCount = 0;
   FileNames.clear();
 }
@@ -198,7 +201,8 @@ int Main() {
     if (const int result = install(checked)) return result;
 
     DeleteUpdateFiles();
-    removeFromFolder(package().package, manifestName());
+    // The update is installed; a manifest that stays only lets the same files be installed again.
+    (void)removeFromFolder(package().package, manifestName());
     return 0;
   } catch (const Failure& failure) {
     return refuse(failure.text, failure.title);

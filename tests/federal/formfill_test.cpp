@@ -141,7 +141,7 @@ TEST_F(FormBuildTest, ABuildThatRaisesItsFailureShowsNothing) {
   test::writeFile(file("FilledInT3.pdf"), "an older return");
   dispatch::FormBuild build(QStringLiteral("FilledInT3.pdf"), {}, dispatch::BuildFailure::Raised);
   try {
-    build.load(QStringLiteral("BlankNone.pdf"));
+    (void)build.load(QStringLiteral("BlankNone.pdf"));  // raises; a result would be a fault
     ADD_FAILURE() << "a missing template must raise";
   } catch (const platform::RunError& e) {
     EXPECT_EQ(e.number(), platform::errnum::kPathAccess);

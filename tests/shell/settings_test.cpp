@@ -84,13 +84,14 @@ TEST_F(Settings, WithoutAFileEverySettingTakesItsDefault) {
 TEST_F(Settings, AStoredValueComesBackAtTheNextStart) {
   EXPECT_TRUE(shell::StoreSetting(QStringLiteral("pname"), QStringLiteral("Pat Preparer")));
   EXPECT_EQ(shell::PreparerName, QStringLiteral("Pat Preparer")) << "the variable changes with the file";
-  shell::StoreSetting(QStringLiteral("pstreet"), QStringLiteral("1 Main St"));
-  shell::StoreSetting(QStringLiteral("pcity"), QStringLiteral("Springfield"));
-  shell::StoreSetting(QStringLiteral("pstate"), QStringLiteral("IL"));
-  shell::StoreSetting(QStringLiteral("pzip"), QStringLiteral("62701"));
-  shell::StoreSetting(QStringLiteral("ptelephone"), QString());         // cleared in the dialog
-  shell::WriteSetting(QStringLiteral("Message"), QStringLiteral("N"));  // the notice's own spelling
-  shell::StoreSetting(QStringLiteral("acroread"), QString(130, u'a'));
+  EXPECT_TRUE(shell::StoreSetting(QStringLiteral("pstreet"), QStringLiteral("1 Main St")));
+  EXPECT_TRUE(shell::StoreSetting(QStringLiteral("pcity"), QStringLiteral("Springfield")));
+  EXPECT_TRUE(shell::StoreSetting(QStringLiteral("pstate"), QStringLiteral("IL")));
+  EXPECT_TRUE(shell::StoreSetting(QStringLiteral("pzip"), QStringLiteral("62701")));
+  EXPECT_TRUE(shell::StoreSetting(QStringLiteral("ptelephone"), QString()));  // cleared in the dialog
+  EXPECT_TRUE(
+      shell::WriteSetting(QStringLiteral("Message"), QStringLiteral("N")));  // the notice's own spelling
+  EXPECT_TRUE(shell::StoreSetting(QStringLiteral("acroread"), QString(130, u'a')));
   EXPECT_FALSE(shell::StoreSetting(QStringLiteral("nosuchkey"), QStringLiteral("x")));
 
   restart();
@@ -117,8 +118,8 @@ TEST_F(Settings, WritingAKeyKeepsWhatOtherProgramsWrote) {
   restart();
   EXPECT_EQ(shell::PreparerName, QStringLiteral("Old Name")) << "section and key matched without case";
 
-  shell::StoreSetting(QStringLiteral("pname"), QStringLiteral("New Name"));
-  shell::StoreSetting(QStringLiteral("pself"), QStringLiteral("Y"));
+  EXPECT_TRUE(shell::StoreSetting(QStringLiteral("pname"), QStringLiteral("New Name")));
+  EXPECT_TRUE(shell::StoreSetting(QStringLiteral("pself"), QStringLiteral("Y")));
   const QByteArray after = readFile(shell::IniFile);
   EXPECT_EQ(after, QByteArray("; written by hand\n"
                               "[Printer]\n"

@@ -100,7 +100,7 @@ TEST_F(Startup, ARestartBringsBackTheEmptyDatabaseAndKeepsEverythingElse) {
   start();
   addRowToEach(workFile(QStringLiteral("BWK.mdb")),
                {QStringLiteral("HoursWages"), QStringLiteral("StateIDTable")});
-  shell::StoreSetting(QStringLiteral("pname"), QStringLiteral("Pat Preparer"));
+  ASSERT_TRUE(shell::StoreSetting(QStringLiteral("pname"), QStringLiteral("Pat Preparer")));
   writeFile(workFile(QStringLiteral("PI12-3456789.txt")), "cached items");
   writeFile(workFile(QStringLiteral("FilledIn941.pdf")), "%PDF earlier return");
 

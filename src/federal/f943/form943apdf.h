@@ -41,6 +41,6 @@ dispatch::FormFields fields943A(const Liability943A& record);
 // Fills Blank943A.pdf, retitles every field with "-2" and saves it as the build's page file
 // "FilledIn943a.pdf". Nothing is written while an Acrobat Reader window is open. False when it
 // stopped; a failing step has then been reported.
-bool Create943AViaAcrobat(dispatch::FormBuild& build, const Liability943A& record);
+[[nodiscard]] bool Create943AViaAcrobat(dispatch::FormBuild& build, const Liability943A& record);
 
 }  // namespace federal::f943

@@ -8,8 +8,8 @@
 namespace platform::desktop {
 
 // False when the value could not be stored.
-bool saveProgramSetting(const QString& application, const QString& section, const QString& key,
-                        const QString& value);
+[[nodiscard]] bool saveProgramSetting(const QString& application, const QString& section, const QString& key,
+                                      const QString& value);
 // The stored value, or the default when there is none.
 QString programSetting(const QString& application, const QString& section, const QString& key,
                        const QString& defaultValue = QString());

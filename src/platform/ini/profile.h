@@ -47,7 +47,7 @@ class Profile {
 // Writes the whole file again through the checked writer: false when it cannot be written (a full
 // disk, no right to write), with the file and the system's message in `error`; the file on the disk
 // is then exactly as it was.
-bool writeProfileString(const QString& file, const QString& section, const QString& key, const QString& value,
-                        QString* error = nullptr);
+[[nodiscard]] bool writeProfileString(const QString& file, const QString& section, const QString& key,
+                                      const QString& value, QString* error = nullptr);
 
 }  // namespace platform::ini

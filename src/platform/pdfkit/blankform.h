@@ -19,6 +19,6 @@ namespace platform::pdfkit {
 
 // Writes the worksheet for `list` to `path` (replacing a file there only when complete). False
 // with the reason in `error` when a page holds more fields than fit on it, or on a write error.
-bool writeBlankForm(const FormList& list, const QString& path, QString* error);
+[[nodiscard]] bool writeBlankForm(const FormList& list, const QString& path, QString* error);
 
 }  // namespace platform::pdfkit

@@ -76,7 +76,7 @@ struct FormList {
 
 // Nothing, with "<source>:<line>: <what is wrong>" in `error`, when the text breaks a rule above.
 std::optional<FormList> parseFormList(const QString& text, const QString& source, QString* error);
-std::optional<FormList> readFormList(const QString& path, QString* error);
+[[nodiscard]] std::optional<FormList> readFormList(const QString& path, QString* error);
 
 // The list as the template at `index` is made from it: the title with its year, and only the fields
 // of its year (the pages stay, so every template of a list has the same pages).

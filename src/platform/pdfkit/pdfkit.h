@@ -44,7 +44,7 @@ class PdfKit {
   // size, modification and change times): a file opened again unchanged is not read again, and
   // from its second opening on each opening gets a copy of the document parsed before (the
   // templates of a return, loaded on every build). A file changed in any way is read anew.
-  bool LoadFromFile(const QString& path);
+  [[nodiscard]] bool LoadFromFile(const QString& path);
   bool hasDocument() const;
 
   // Sets every field with this title. A text or choice field takes the text. A check box or radio
@@ -56,7 +56,7 @@ class PdfKit {
   // Anything else (a letter the field has no state for, "Yes" on a group of several states)
   // changes nothing. False, with nothing changed, when no document is open or the document has
   // no field of that title: builders set titles some templates lack, and rely on this.
-  bool SetFormFieldValueByTitle(const QString& title, const QString& value);
+  [[nodiscard]] bool SetFormFieldValueByTitle(const QString& title, const QString& value);
 
   // 0 when no document is open.
   int FormFieldCount() const;
@@ -66,7 +66,7 @@ class PdfKit {
   // only the field's own part of the title can change, so the new title must keep the parents'
   // part ("a.b" may become "a.b-1", not "c.b"); false and nothing changed otherwise, or when the
   // index is out of range or the title is empty.
-  bool SetFormFieldTitle(int index, const QString& title);
+  [[nodiscard]] bool SetFormFieldTitle(int index, const QString& title);
 
   // Reading back (tests, and builders that check their output): a text field's text; the state
   // name of a check box or radio group ("Yes", "A", "Off"); the empty text when the field has no
@@ -79,12 +79,12 @@ class PdfKit {
   // Removes count pages from firstPage on (counted from 1); later pages move up. The fields whose
   // widgets all lay on those pages go with them. False and nothing removed when the range is not
   // wholly inside the document or count is below 1.
-  bool DeletePages(int firstPage, int count);
+  [[nodiscard]] bool DeletePages(int firstPage, int count);
 
   // Writes the document, values and titles as they stand, to path, replacing a file there. The
   // file is replaced whole but not flushed to the disk first (it is a page file of a merge); a
   // merge's output is.
-  bool SaveToFile(const QString& path);
+  [[nodiscard]] bool SaveToFile(const QString& path);
 
   // Named lists of files to merge, kept for the life of this object.
   void ClearFileList(const QString& listName);
@@ -102,7 +102,7 @@ class PdfKit {
   // file's document, whose catalog and document information (its title) the output keeps.
   bool MergeFileList(const QString& listName, const QString& outputPath);
   // The pages of first followed by those of second, written to outputPath as MergeFileList does.
-  bool MergeFiles(const QString& first, const QString& second, const QString& outputPath);
+  [[nodiscard]] bool MergeFiles(const QString& first, const QString& second, const QString& outputPath);
 
   // Why the last operation that failed did so; cleared by each operation that succeeds.
   QString lastError() const;

@@ -31,6 +31,7 @@ struct WriteOptions {
 // are AcroForm values, and an XFA-aware reader would otherwise show the XFA layer instead. False
 // with the reason in `error` when the document cannot be written or the file cannot be replaced;
 // a file already at `path` is then left as it was. qpdf's exceptions are caught here.
-bool writePdfAtomically(QPDF& pdf, const QString& path, QString* error, WriteOptions options = {});
+[[nodiscard]] bool writePdfAtomically(QPDF& pdf, const QString& path, QString* error,
+                                      WriteOptions options = {});
 
 }  // namespace platform::pdfkit

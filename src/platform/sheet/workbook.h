@@ -49,13 +49,13 @@ struct Workbook {
 // file is missing, not a zip, or its parts are malformed or too large: a part may inflate to at
 // most 64 MB and the parts together to 256 MB, whatever the zip headers claim; row numbers run
 // from 1 to 1,048,576 and columns from A to XFD.
-std::optional<Workbook> readXlsx(const QString& path, QString* error = nullptr);
+[[nodiscard]] std::optional<Workbook> readXlsx(const QString& path, QString* error = nullptr);
 // The same from the file's bytes in memory (which must outlive the call).
-std::optional<Workbook> readXlsxData(const QByteArray& bytes, QString* error = nullptr);
+[[nodiscard]] std::optional<Workbook> readXlsxData(const QByteArray& bytes, QString* error = nullptr);
 
 // Writes the workbook (at least one sheet; an empty workbook gets "Sheet1"). The file is written
 // beside the target first and moved over it only when complete.
-bool writeXlsx(const QString& path, const Workbook& workbook, QString* error = nullptr);
+[[nodiscard]] bool writeXlsx(const QString& path, const Workbook& workbook, QString* error = nullptr);
 
 // "B12" -> row 12, column 2. Nothing for a reference that is not a cell.
 std::optional<std::pair<int, int>> parseCellReference(QStringView reference);

@@ -19,12 +19,12 @@ namespace platform::zip {
 // message in a message titled "Error"; a source that cannot be read or an archive that cannot be
 // built, in one titled "error". Either way the result is false and a file already under that name
 // is left as it was. Another action does nothing.
-bool ZipWithShell(const QString& action, const QString& source, const QString& destination);
+[[nodiscard]] bool ZipWithShell(const QString& action, const QString& source, const QString& destination);
 
 // The archive of one entry `entryName` holding `content`, written whole at `destination` (exactly
 // that name) readable by its owner only. False with the file and the system's message in `error`;
 // a file already there is then left as it was. Shows nothing.
-bool writeZip(const QString& entryName, const QByteArray& content, const QString& destination,
-              QString* error);
+[[nodiscard]] bool writeZip(const QString& entryName, const QByteArray& content, const QString& destination,
+                            QString* error);
 
 }  // namespace platform::zip

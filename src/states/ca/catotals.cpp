@@ -227,7 +227,8 @@ bool frmDE7Details::writeRow() {
 
 void frmDE7Details::cmdUpdate_Click() {
   if (!hasRecord()) return;
-  writeRow();
+  // A failed write has been told (dataError), and the dialog stays open with the entries.
+  (void)writeRow();
 }
 
 void frmDE7Details::cmdClose_Click() {

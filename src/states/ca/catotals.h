@@ -88,7 +88,7 @@ class frmDE7Details : public QWidget {
   void open();
   // The boxes written into the row; false (after saying why) when a box is no amount or the
   // database refuses.
-  bool writeRow();
+  [[nodiscard]] bool writeRow();
   void dataError(const QString& text);
 
   platform::workdb::Database db_;

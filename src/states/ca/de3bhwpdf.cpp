@@ -93,9 +93,10 @@ void CreateDE3BHWViaAcrobat() {
     for (const WagePage& page : r.pages) {
       ++pageNumber;
       addNumberedPage(build, kDe3bhwTemplate, fieldsDe3bhw(r.company, page, pageNumber), form, pageNumber);
-      if (pageNumber == 1) build.save();
+      // A failing step raises (BuildFailure::Raised), so a result that comes back is a success.
+      if (pageNumber == 1) (void)build.save();
     }
-    if (pageNumber > 1) build.merge();
+    if (pageNumber > 1) (void)build.merge();
   });
 }
 

@@ -58,8 +58,9 @@ dispatch::FormFields fieldsDE3HW(const CompanyRecord& r) {
 }
 
 void CreateDE3HWViaAcrobat() {
-  buildOnePageForm(QStringLiteral("FilledInDE3HW.pdf"), QStringLiteral("BlankDE3HW.pdf"),
-                   fieldsDE3HW(currentCompanyRecord()), dispatch::BuildFailure::Raised);
+  // Built while View Form writes the company row: a failing step raises, and that step reports it.
+  (void)buildOnePageForm(QStringLiteral("FilledInDE3HW.pdf"), QStringLiteral("BlankDE3HW.pdf"),
+                         fieldsDE3HW(currentCompanyRecord()), dispatch::BuildFailure::Raised);
 }
 
 }  // namespace states::ca

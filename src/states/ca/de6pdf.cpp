@@ -37,10 +37,11 @@ void CreateDE6ViaAcrobat() {
     for (std::size_t i = 0; i < r.pages.size(); ++i) {
       const WagePage& page = r.pages[i];
       addNumberedPage(build, kDe6Template, fieldsDe9c(r.company, page), form, page.pageNumber);
-      // A one-page report is that page; longer ones are merged below.
-      if (i == 0) build.save();
+      // A one-page report is that page; longer ones are merged below. A failing step raises
+      // (BuildFailure::Raised), so a result that comes back is a success.
+      if (i == 0) (void)build.save();
     }
-    if (r.pages.size() > 1) build.merge();
+    if (r.pages.size() > 1) (void)build.merge();
   });
 }
 

@@ -116,13 +116,15 @@ FormFields fieldsDE72000(const CompanyRecord& r) {
 }
 
 void CreateDE7ViaAcrobat() {
-  buildOnePageForm(QStringLiteral("FilledInDE71999.pdf"), QStringLiteral("BlankDE71999.pdf"),
-                   fieldsDE7(currentCompanyRecord()), dispatch::BuildFailure::Raised);
+  // Built while View Form writes the company row: a failing step raises, and that step reports it.
+  (void)buildOnePageForm(QStringLiteral("FilledInDE71999.pdf"), QStringLiteral("BlankDE71999.pdf"),
+                         fieldsDE7(currentCompanyRecord()), dispatch::BuildFailure::Raised);
 }
 
 void CreateDE7ViaAcrobat2000() {
-  buildOnePageForm(QStringLiteral("FilledInDE72000.pdf"), QStringLiteral("BlankDE72000.pdf"),
-                   fieldsDE72000(currentCompanyRecord()), dispatch::BuildFailure::Raised);
+  // Built while View Form writes the company row: a failing step raises, and that step reports it.
+  (void)buildOnePageForm(QStringLiteral("FilledInDE72000.pdf"), QStringLiteral("BlankDE72000.pdf"),
+                         fieldsDE72000(currentCompanyRecord()), dispatch::BuildFailure::Raised);
 }
 
 void CreateDE7ForYear() {

@@ -96,14 +96,14 @@ std::optional<QString> protectedNameRefusal(const QString& chosenPath, bool xml)
 // "Unexpected Error has occured in CreateXMLFile. Try Again." and the reason, and ContinueFlag
 // "N"; nothing is written then.
 // The names the document wrote in plain letters are added to `respelled`.
-bool CreateXMLFile(const QString& path, const QString& title, const De9cEmployer& employer,
-                   QStringList* respelled = nullptr);
+[[nodiscard]] bool CreateXMLFile(const QString& path, const QString& title, const De9cEmployer& employer,
+                                 QStringList* respelled = nullptr);
 // The DE 9 return alone (called by CreateXMLFile), into `path`'s folder as a zip.
-bool CreateDE9XMLFile(const QString& path, const De9cEmployer& employer);
+[[nodiscard]] bool CreateDE9XMLFile(const QString& path, const De9cEmployer& employer);
 // The CSV choice: the wage lines into `path` (replaced, owner-only); sets WageRecordCount (castate.h)
 // and `respelled` (the names written in plain letters). A failure shows "Unexpected Error has occured
 // in CreateDE6MagFile. Try Again." (a value the line cannot hold: what and where), sets ContinueFlag "N"
 // and leaves no partial file.
-bool CreateDE6MagFile(const QString& path, QStringList* respelled = nullptr);
+[[nodiscard]] bool CreateDE6MagFile(const QString& path, QStringList* respelled = nullptr);
 
 }  // namespace states::ca

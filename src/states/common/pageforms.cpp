@@ -18,10 +18,9 @@ bool buildOnePageForm(const QString& resultName, const QString& templateName,
 void addNumberedPage(dispatch::FormBuild& build, const QString& templateName,
                      const dispatch::FormFields& fields, const QString& form, int n) {
   const QString number = QString::number(n);
-  build.load(templateName);
-  build.fill(fields);
-  build.retitleAll(u'-' + number);
-  build.savePage(form + number + QStringLiteral(".pdf"));
+  // The build raises a failing step; the chain stops at it all the same.
+  (void)(build.load(templateName) && build.fill(fields) && build.retitleAll(u'-' + number) &&
+         build.savePage(form + number + QStringLiteral(".pdf")));
 }
 
 void runRecordBuild(const dispatch::FormBuild& build, const std::function<void()>& steps) {

@@ -18,8 +18,8 @@ namespace states::common {
 // loaded from the program folder, the fields set, the result saved. A failing step leaves no result
 // and is either shown, leaving ContinueFlag "N" and a false result, or raised as a platform::RunError
 // (the data-time builders, whose failure GetCompanyInfo reports and undoes the record for).
-bool buildOnePageForm(const QString& resultName, const QString& templateName,
-                      const dispatch::FormFields& fields, dispatch::BuildFailure onFailure);
+[[nodiscard]] bool buildOnePageForm(const QString& resultName, const QString& templateName,
+                                    const dispatch::FormFields& fields, dispatch::BuildFailure onFailure);
 
 // Adds page n to a return being assembled: loads the template, writes the values, retitles every
 // field with "-<n>", saves the page file "<form><n>.pdf" (form such as "FilledInDE9") and lists it

@@ -23,16 +23,15 @@ void buildSlotPages(const SlotForm& form, const dispatch::FormFields& header,
         ++title;
       }
     }
-    build.load(form.templateName);
-    build.fill(fields);
-    build.retitleAll(u'-' + QString::number(page));
-    if (pages == 1) {
-      build.save();
-    } else {
-      build.savePage(form.pageFileStem + QString::number(page) + u".pdf");
-    }
+    // A failing step raises (BuildFailure::Raised); the chain stops at it all the same.
+    const bool filled =
+        build.load(form.templateName) && build.fill(fields) && build.retitleAll(u'-' + QString::number(page));
+    if (!filled) return;
+    const bool saved =
+        pages == 1 ? build.save() : build.savePage(form.pageFileStem + QString::number(page) + u".pdf");
+    if (!saved) return;
   }
-  if (pages > 1) build.merge();
+  if (pages > 1) (void)build.merge();
 }
 
 }  // namespace states::common
