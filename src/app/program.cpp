@@ -36,7 +36,6 @@ bool startUp() {
   quickbooks::installGetPayrollData();
   quickbooks::installLoadPayrollItems();
   dispatch::installViewCommands();
-  dispatch::installEditEmployeeDetails();
   // The shell's own dialogs behind the main window's "Options" and "About".
   shell::installReportOptions();
   shell::installAbout();
@@ -45,6 +44,8 @@ bool startUp() {
   states::registerStateReports();
   // The 943 frame's "COVID Info" shows the federal module's worksheets.
   federal::covid::installCovidCommands();
+  // The shared steps that take what the modules registered above.
+  dispatch::installEditEmployeeDetails();
   dispatch::registerPrintedReports();
 
   // The start-up's last step shows the main window: loading it runs its load step, which shows it.

@@ -18,6 +18,7 @@
 #include <QtWidgets/QComboBox>
 #include <array>
 #include <initializer_list>
+#include <map>
 #include <vector>
 
 namespace dispatch {
@@ -25,7 +26,6 @@ namespace {
 
 using base::Currency;
 using platform::workdb::Recordset;
-using C = shell::ReportCode;
 
 constexpr Currency rate(std::int64_t hundredths) { return Currency::fromRaw(hundredths * 100); }
 
@@ -47,30 +47,12 @@ constexpr int kSecondSdiRateYear = 2000;
 // The C-3 carries the total wages only for this many employees or fewer.
 constexpr int kC3TotalWagesEmployees = 10;
 
-// The tables a report's data-time builder reads, opened into the program's recordsets around it.
-enum class Table { De6Page, HoursWages, Employees, AlaskaInfo };
-struct BuilderTables {
-  C code;
-  std::array<Table, 2> tables;
-  int count;
-};
-const BuilderTables kBuilderTables[] = {
-    {C::CaDe6, {Table::De6Page}, 1},
-    {C::CaDe9, {Table::De6Page}, 1},
-    {C::CaDe3Quarterly, {Table::De6Page}, 1},
-    {C::FlUct6, {Table::HoursWages}, 1},
-    {C::IlUi340, {Table::HoursWages}, 1},
-    {C::AzUc018, {Table::HoursWages}, 1},
-    {C::MaForm1, {Table::HoursWages}, 1},
-    {C::PaUc2a, {Table::HoursWages}, 1},
-    {C::IaContinuation, {Table::HoursWages}, 1},
-    {C::NyNys45, {Table::HoursWages}, 1},
-    {C::NcNcui101, {Table::HoursWages}, 1},
-    {C::CaDe34, {Table::Employees}, 1},
-    {C::IlNewHire, {Table::Employees}, 1},
-    {C::CaDe542, {Table::Employees}, 1},
-    {C::AkContribution, {Table::HoursWages, Table::AlaskaInfo}, 2},
-};
+using Table = BuilderTable;
+
+std::map<shell::ReportCode, std::vector<Table>>& builderTables() {
+  static std::map<shell::ReportCode, std::vector<Table>> tables;
+  return tables;
+}
 
 struct TableHandle {
   Table table;
@@ -233,10 +215,10 @@ void runDataTimeBuilder(shell::ReportCode code) {
       for (Table t : tables) handleOf(t).recordset->close();
     }
   } closer{opened};
-  for (const BuilderTables& b : kBuilderTables) {
-    if (b.code != code) continue;
-    for (int i = 0; i < b.count; ++i) {
-      const TableHandle& h = handleOf(b.tables[static_cast<std::size_t>(i)]);
+  const auto registered = builderTables().find(code);
+  if (registered != builderTables().end()) {
+    for (const Table table : registered->second) {
+      const TableHandle& h = handleOf(table);
       *h.recordset = shell::WorkDb.openTable(QString::fromUtf16(h.name));
       opened.push_back(h.table);
     }
@@ -250,6 +232,10 @@ void closeCompanyInfo() {
 }
 
 }  // namespace
+
+void registerBuilderTables(shell::ReportCode code, std::initializer_list<BuilderTable> tables) {
+  builderTables()[code] = std::vector<BuilderTable>(tables);
+}
 
 std::optional<Currency> sdiRateOfYear(int year) {
   for (const SdiYear& y : kSdiRates) {

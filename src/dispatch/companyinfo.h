@@ -63,6 +63,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QString>
+#include <initializer_list>
 #include <optional>
 
 namespace dispatch {
@@ -100,6 +101,18 @@ struct CompanyScreen {
 };
 // The screen of the loaded main window.
 CompanyScreen readCompanyScreen();
+
+// The tables of the working database a report's data-time builder reads, each opened into the
+// program's recordset of that table (shell/workdatabase.h) around the builder and closed after it.
+enum class BuilderTable {
+  De6Page,     // "DE-6_Page" into DE6PageRs
+  HoursWages,  // "HoursWages" into HoursWagesRs
+  Employees,   // "Employees" into EmployeesRs
+  AlaskaInfo,  // "AlaskaInfo" into AlaskaInfoRs
+};
+// Registers (or replaces) the tables the report's data-time builder reads, in the order they are
+// opened; the report module calls it at start-up. A report nobody registers opens none.
+void registerBuilderTables(shell::ReportCode code, std::initializer_list<BuilderTable> tables);
 
 // Writes the row for the chosen report, runs its data-time builder (ReportHook::CompanyDataBuilder,
 // when its module registered one, with the tables it reads opened), saves the row and closes the

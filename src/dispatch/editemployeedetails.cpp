@@ -14,7 +14,8 @@
 #include "shell/workdatabase.h"
 
 #include <QtCore/QString>
-#include <initializer_list>
+#include <map>
+#include <set>
 
 namespace dispatch {
 namespace {
@@ -22,86 +23,22 @@ namespace {
 using shell::ReportCode;
 namespace grids = dispatch::grids;
 
-enum class Editor {
-  None,
-  De6Wages,
-  GrossTaxable,
-  Employees,
-  Vendors,
-  Nys45Wages,
-  Alaska,
-  HoursWages,
-  TotalsDialog
-};
+using Editor = EmployeeEditor;
+using After = AfterEditing;
 
-// What follows the editor.
-enum class After {
-  Nothing,         // the edited rows are read as they are when the report is made
-  CheckTable1,     // the added rows' names completed, nothing rebuilt
-  Rebuild,         // names completed, then the report's builder over the reopened database
-  RebuildNoCheck,  // the builder without completing names (the California wage list)
-};
+std::map<ReportCode, EmployeeEditing>& registeredEditing() {
+  static std::map<ReportCode, EmployeeEditing> editing;
+  return editing;
+}
 
-struct EditRow {
-  std::initializer_list<ReportCode> codes;
-  Editor editor;
-  After after;
-  const char16_t* pageTable = nullptr;  // the page table the builder writes, opened beside HoursWages
-  platform::workdb::Recordset* pageRs = nullptr;  // ... into this recordset
-  const char16_t* deleteQuery = nullptr;
-};
+std::set<ReportCode>& detailGrids() {
+  static std::set<ReportCode> codes;
+  return codes;
+}
 
-// In order; the first row naming the chosen report wins.
-const EditRow kRows[] = {
-    {{ReportCode::CaDe6, ReportCode::CaDe3Quarterly, ReportCode::CaDe9},
-     Editor::De6Wages,
-     After::RebuildNoCheck,
-     u"DE-6_Page",
-     &shell::DE6PageRs,
-     u"DeleteDE6"},
-    {{ReportCode::CaDe7, ReportCode::CaDe3Annual}, Editor::TotalsDialog, After::Nothing},
-    {{ReportCode::CaDe34}, Editor::Employees, After::Nothing},
-    {{ReportCode::CaDe542}, Editor::Vendors, After::Nothing},
-    {{ReportCode::IaContinuation}, Editor::GrossTaxable, After::Rebuild},
-    {{ReportCode::NmDol903b}, Editor::GrossTaxable, After::Nothing},
-    {{ReportCode::MiUa1017},
-     Editor::GrossTaxable,
-     After::Rebuild,
-     u"MIUA1017",
-     &shell::MIUA1017Rs,
-     u"DeleteUA1017"},
-    {{ReportCode::TxC3},
-     Editor::GrossTaxable,
-     After::Rebuild,
-     u"CompanyInfo",
-     &shell::CompanyInfoRs,
-     u"DeleteComp"},
-    {{ReportCode::GaDol4, ReportCode::VaVec21, ReportCode::AlUcWageFile},
-     Editor::GrossTaxable,
-     After::CheckTable1},
-    {{ReportCode::TxC4, ReportCode::CoUitr1a},
-     Editor::GrossTaxable,
-     After::Rebuild,
-     u"C4",
-     &shell::C4Rs,
-     u"DeleteC4"},
-    {{ReportCode::AzUc018, ReportCode::FlUct6, ReportCode::MaForm1, ReportCode::IlUi340,
-      ReportCode::NcNcui101},
-     Editor::GrossTaxable,
-     After::Rebuild},
-    {{ReportCode::NyNys45}, Editor::Nys45Wages, After::Rebuild},
-    {{ReportCode::AkContribution}, Editor::Alaska, After::Rebuild, u"AlaskaInfo", &shell::AlaskaInfoRs},
-    {{ReportCode::NjWr30}, Editor::HoursWages, After::Rebuild},
-    {{ReportCode::IlNewHire}, Editor::Employees, After::Nothing},
-};
-
-const EditRow* rowFor(ReportCode code) {
-  for (const EditRow& row : kRows) {
-    for (ReportCode c : row.codes) {
-      if (c == code) return &row;
-    }
-  }
-  return nullptr;
+const EmployeeEditing* editingFor(ReportCode code) {
+  const auto it = registeredEditing().find(code);
+  return it == registeredEditing().end() ? nullptr : &it->second;
 }
 
 template <class F>
@@ -127,7 +64,6 @@ void showEditor(Editor editor) {
       return showAndUnload<grids::frmAlaska>();
     case Editor::HoursWages:
       return showAndUnload<grids::frmHoursWages>();
-    case Editor::None:
     case Editor::TotalsDialog:
       return;
   }
@@ -152,7 +88,7 @@ void deriveFromRows(ReportCode code) {
   shell::runReportHook(code, builderOf(code));
 }
 
-void rebuild(ReportCode code, const EditRow& row) {
+void rebuild(ReportCode code, const EmployeeEditing& row) {
   try {
     shell::OpenWorkDb();
     shell::HoursWagesRs = shell::WorkDb.openTable(QStringLiteral("HoursWages"));
@@ -180,7 +116,7 @@ bool completeNames() {
 }
 
 void editFor(ReportCode code) {
-  const EditRow* row = rowFor(code);
+  const EmployeeEditing* row = editingFor(code);
   if (!row) return;
   if (row->editor == Editor::TotalsDialog) {
     // The company record is written first (View Form in data mode); the totals dialog follows only
@@ -194,7 +130,7 @@ void editFor(ReportCode code) {
   switch (row->after) {
     case After::Nothing:
       return;
-    case After::CheckTable1:
+    case After::CompleteNames:
       completeNames();
       return;
     case After::Rebuild:
@@ -209,6 +145,12 @@ void editFor(ReportCode code) {
 
 }  // namespace
 
+void registerEmployeeEditing(ReportCode code, const EmployeeEditing& editing) {
+  registeredEditing()[code] = editing;
+}
+
+void registerDetailGrid(ReportCode code) { detailGrids().insert(code); }
+
 void EditEmployeeDetails() {
   shell::EditMode = QStringLiteral("Y");
   struct Restore {
@@ -219,11 +161,13 @@ void EditEmployeeDetails() {
 
 void installEditEmployeeDetails() {
   shell::mainWindowCommands().editEmployeeDetails = &EditEmployeeDetails;
-  // The UC-2A's details are its employees' rows: the grid, then its figures worked out again.
-  shell::registerReportHook(ReportCode::PaUc2a, shell::ReportHook::DetailDialog, [] {
-    if (!showEmployeeDetailGrid()) return;
-    rebuild(ReportCode::PaUc2a, EditRow{{}, Editor::HoursWages, After::RebuildNoCheck});
-  });
+  // Such a report's details are its employees' rows: the grid, then its figures worked out again.
+  for (const ReportCode code : detailGrids()) {
+    shell::registerReportHook(code, shell::ReportHook::DetailDialog, [code] {
+      if (!showEmployeeDetailGrid()) return;
+      rebuild(code, EmployeeEditing{.editor = Editor::HoursWages, .after = After::RebuildNoCheck});
+    });
+  }
 }
 
 bool showEmployeeDetailGrid() {

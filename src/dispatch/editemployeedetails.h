@@ -15,18 +15,59 @@
 // went wrong ("Unexpected Error has occured in EditEmployeeDetails. ...") and ContinueFlag is "N";
 // the database is closed again either way.
 
+#include "shell/catalogue.h"
+
+namespace platform::workdb {
+class Recordset;
+}
+
 namespace dispatch {
+
+// The grid editor (or dialog) Edit Employee Details shows for a report.
+enum class EmployeeEditor {
+  De6Wages,      // frmDE6Wages
+  GrossTaxable,  // frmGrossTaxable
+  Employees,     // frmEmployees
+  Vendors,       // frmEmployees1
+  Nys45Wages,    // frmNYS45Wages
+  Alaska,        // frmAlaska
+  HoursWages,    // frmHoursWages
+  TotalsDialog,  // the company record first (View Form in data mode), then the report's detail dialog
+};
+
+// What follows the editor.
+enum class AfterEditing {
+  Nothing,         // the edited rows are read as they are when the report is made
+  CompleteNames,   // the added rows' names completed (CheckTable1), nothing rebuilt
+  Rebuild,         // names completed, then the report's builder over the reopened database
+  RebuildNoCheck,  // the builder without completing names (the California wage list)
+};
+
+struct EmployeeEditing {
+  EmployeeEditor editor = EmployeeEditor::HoursWages;
+  AfterEditing after = AfterEditing::Nothing;
+  const char16_t* pageTable = nullptr;            // the page table the builder writes, opened beside
+  platform::workdb::Recordset* pageRs = nullptr;  // HoursWages into this recordset
+  const char16_t* deleteQuery = nullptr;          // the saved query that empties it first
+};
+
+// Registers (or replaces) what Edit Employee Details does for the report; the report's module calls
+// it at start-up. A report nobody registers shows nothing and rebuilds nothing.
+void registerEmployeeEditing(shell::ReportCode code, const EmployeeEditing& editing);
+// Registers a report whose View Details is its employee grid (showEmployeeDetailGrid), its figures
+// worked out again after it; installEditEmployeeDetails registers that detail dialog.
+void registerDetailGrid(shell::ReportCode code);
 
 void EditEmployeeDetails();
 
-// Puts EditEmployeeDetails behind the main window's button, and registers the View Details of the
-// PA UC-2A: its wage grid (showEmployeeDetailGrid), then its figures worked out again over the
-// reopened database, as Get Payroll Data works them out.
+// Puts EditEmployeeDetails behind the main window's button, and registers the View Details of each
+// report registered by registerDetailGrid: its wage grid (showEmployeeDetailGrid), then its figures
+// worked out again over the reopened database, as Get Payroll Data works them out.
 void installEditEmployeeDetails();
 
-// The grid of the PA UC-2A's View Details: frmHoursWages, then the names and month flags of the
-// rows added there completed as Edit Employee Details completes them for the NJ WR-30. False when
-// the completion failed (it said so).
+// The grid of such a View Details: frmHoursWages, then the names and month flags of the rows added
+// there completed as Edit Employee Details completes them (CheckTable1). False when the completion
+// failed (it said so).
 bool showEmployeeDetailGrid();
 
 }  // namespace dispatch

@@ -24,6 +24,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QString>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <vector>
@@ -65,6 +66,76 @@ struct EntryCheck {
   int toYear = 9999;
   const char16_t* quarter = nullptr;  // and, when set, only in this quarter ("4")
 };
+
+using EntryGroup = std::span<const EntryCheck>;
+
+// The checks many reports share, for the report modules to list.
+inline constexpr const char16_t* kAccountTitle = u"Invalid Account Number";
+inline constexpr const char16_t* kFederalIdTitle = u"Invalid Federal ID Number";
+inline constexpr const char16_t* kUiRateMessage =
+    u"Enter a valid Unemployment Insurance Rate for the appropriate period.";
+inline constexpr const char16_t* kNameTitle = u"Invalid Name and Address";
+
+// The state employer account number.
+inline constexpr EntryCheck kAccountChecks[] = {
+    {.box = "Text1",
+     .message = u"Employer Account # not filled in",
+     .title = kAccountTitle,
+     .focus = "Text1"},
+};
+
+// The employees paid in month 1, 2 or 3 of the quarter, counted in the box.
+constexpr EntryCheck monthCountCheck(const char* box, int month) {
+  constexpr const char16_t* messages[] = {u"First Month Employees not valid",
+                                          u"Second Month Employees not valid",
+                                          u"Third Month Employees not valid"};
+  constexpr const char16_t* titles[] = {u"Invalid First Month", u"Invalid Second Month",
+                                        u"Invalid Third Month"};
+  return {.box = box,
+          .rule = EntryRule::Count,
+          .message = messages[month - 1],
+          .title = titles[month - 1],
+          .focus = box};
+}
+
+// The company block, every report.
+inline constexpr EntryCheck kCompanyBlockChecks[] = {
+    {.box = "Text3",
+     .message = u"Name and Address line 1 not filled in",
+     .title = kNameTitle,
+     .focus = "Text3"},
+    {.box = "Text6",
+     .message = u"Name and Address line 2 not filled in",
+     .title = kNameTitle,
+     .focus = "Text6"},
+    {.box = "Text7",
+     .message = u"Name and Address line 3 not filled in",
+     .title = kNameTitle,
+     .focus = "Text7"},
+};
+
+// Forms with room for three lines of name and address only.
+inline constexpr const char16_t* kThreeLinesMessage =
+    u"Only 3 lines of Name and Address allowed. Please change on the Payroll Reports Screen on the right "
+    u"hand "
+    u"side under Company Information. This change will only affect this report. It will not affect your "
+    u"QuickBooks Company Data.";
+inline constexpr EntryCheck kThreeLineChecks[] = {
+    {.box = "Text8",
+     .rule = EntryRule::Blank,
+     .message = kThreeLinesMessage,
+     .title = kNameTitle,
+     .focus = "Text8"},
+    {.box = "Text9",
+     .rule = EntryRule::Blank,
+     .message = kThreeLinesMessage,
+     .title = kNameTitle,
+     .focus = "Text8"},
+};
+
+// Registers (or replaces) the checks of the report: the groups in the order they run. The report's
+// module calls it at start-up; a report nobody registers checks its company block only.
+void registerEntryChecks(shell::ReportCode code, std::initializer_list<EntryGroup> groups);
 
 // The checks of the report for the tax year and quarter, in the order they run.
 std::vector<const EntryCheck*> entryChecksOf(shell::ReportCode code, int year, const QString& quarter);

@@ -26,9 +26,6 @@ std::map<shell::ReportCode, std::function<QWidget*()>>& checkedDialogs() {
   return dialogs;
 }
 
-// The Alabama UC wage file's state employer ID is this long, blanks included.
-constexpr int kAlabamaStateIdLength = 10;
-
 QWidget* checkedDialogOf(shell::ReportCode code) {
   const auto it = checkedDialogs().find(code);
   return it == checkedDialogs().end() || !it->second ? nullptr : it->second();
@@ -99,12 +96,10 @@ void ViewForm() {
 
 void ViewDetails() {
   const shell::Report& report = shell::chosenReport();
-  if (report.code == shell::ReportCode::AlUcWageFile) {
-    const QString stateId = shell::employerBlock().stateId;
-    if (stateId.size() != kAlabamaStateIdLength) {
-      base::msgBox(QStringLiteral("Invalid State ID. State ID must be 10 characters"));
-      return;
-    }
+  if (report.stateIdLength > 0 && shell::employerBlock().stateId.size() != report.stateIdLength) {
+    base::msgBox(
+        QStringLiteral("Invalid State ID. State ID must be %1 characters").arg(report.stateIdLength));
+    return;
   }
   shell::runReportHook(report.code, shell::ReportHook::DetailDialog);
 }

@@ -93,6 +93,7 @@ void registerFutaReturns() {
 }  // namespace
 
 void registerFederalReports() {
+  registerFederalReportSupport();
   const shell::ReportCode federal941 = shell::ReportCode::Federal941;
   shell::registerReportHook(federal941, shell::ReportHook::FiguresAfterGathering, [] {
     // Each gathering starts from the computed figures: nothing typed in an earlier dialog survives.

@@ -9,6 +9,10 @@ namespace federal {
 // the same figures and dialog with frm944New; other years say that they are not available.
 void registerFederalReports();
 
+// The entry checks View Form runs for the federal returns, without the report hooks;
+// registerFederalReports registers them too.
+void registerFederalReportSupport();
+
 // Every process-wide value of the federal layer and the layers below back at its start-of-run value
 // (the 941 and 944 line values, then dispatch::resetProgramState); tests call it.
 void resetProgramState();

@@ -206,6 +206,8 @@ enum ReportTrait : unsigned {
   // The company record's Quarter Ended is the end of the chosen quarter (the quarterly state wage
   // reports and the payroll journals); the other reports keep the filing-date box's or none.
   kRecordQuarterEnded = 1u << 20,
+  // The employee grid lists total wages only: its taxable-wage column is hidden.
+  kTotalWagesOnly = 1u << 21,
 };
 
 struct Report {
@@ -224,8 +226,10 @@ struct Report {
   int firstYear = 0;                       // the tax years the report can be gathered for; outside
   int lastYear = 9999;                     // them, yearRefusal is shown
   const char16_t* yearRefusal = nullptr;
-  const char16_t* formName = nullptr;  // the form whose newest template may lag the tax year ("940")
-  int wageListSlots = 0;               // employees a page of the California wage list; 0: no wage list
+  const char16_t* formName = nullptr;     // the form whose newest template may lag the tax year ("940")
+  int wageListSlots = 0;                  // employees a page of the California wage list; 0: no wage list
+  const char16_t* gridCaption = nullptr;  // the caption of the report's wage grid where it has its own
+  int stateIdLength = 0;  // View Details wants the state employer ID this long, blanks counted; 0: any
 
   bool has(ReportTrait trait) const { return (traits & trait) != 0; }
   QString titleText() const { return QString::fromUtf16(title); }

@@ -11,11 +11,34 @@
 #include "states/common/frmalmag.h"
 #include "states/common/wagefilestate.h"
 #include "states/ma/wr1file.h"
+#include "states/support.h"
 #include "states/tx/c3file.h"
 
 namespace states {
 
+void registerStateReportSupport() {
+  ak::registerSupport();
+  al::registerSupport();
+  az::registerSupport();
+  ca::registerSupport();
+  co::registerSupport();
+  fl::registerSupport();
+  ga::registerSupport();
+  ia::registerSupport();
+  il::registerSupport();
+  ma::registerSupport();
+  mi::registerSupport();
+  nc::registerSupport();
+  nj::registerSupport();
+  nm::registerSupport();
+  ny::registerSupport();
+  pa::registerSupport();
+  tx::registerSupport();
+  va::registerSupport();
+}
+
 void registerStateReports() {
+  registerStateReportSupport();
   ca::registerDe88Reports();
   ca::registerPeopleReports();
   ca::registerTotalsReports();

@@ -19,11 +19,8 @@
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
-#include <initializer_list>
 
 namespace dispatch::grids {
-
-using shell::ReportCode;
 
 bool passes(CellCheck check, const QString& text) {
   switch (check) {
@@ -60,13 +57,6 @@ GridColumn ssnColumn() { return col(u"EmpSS", u"Social Security #", CellCheck::S
 GridColumn firstNameColumn() { return col(u"EmpFirstName", u"First Name", CellCheck::NotBlank, kNameBlank); }
 GridColumn lastNameColumn() { return col(u"EmpLastName", u"Last Name", CellCheck::NotBlank, kNameBlank); }
 
-bool chosenIn(std::initializer_list<ReportCode> codes) {
-  for (ReportCode code : codes) {
-    if (shell::ChosenReport == code) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 EditorLayout hoursWagesLayout() {
@@ -83,21 +73,21 @@ EditorLayout hoursWagesLayout() {
 }
 
 EditorLayout de6WagesLayout() {
-  const bool quarterly = chosenIn({ReportCode::CaDe6, ReportCode::CaDe3Quarterly});
-  EditorLayout layout{QStringLiteral("frmDE6Wages"),
-                      shell::ChosenReport == ReportCode::CaDe6 ? QStringLiteral("DE-6 Wage Details")
-                      : shell::ChosenReport == ReportCode::CaDe3Quarterly
-                          ? QStringLiteral("DE-3 Wage Details")
-                          : QStringLiteral("DE-9 Wage Details"),
-                      QStringLiteral("HoursWages"),
-                      QStringLiteral("rowid"),
-                      QStringLiteral("EmpLastName"),
-                      {ssnColumn(), firstNameColumn(), col(u"EmpMiddle", u"Middle"), lastNameColumn(),
-                       col(u"GrossWages", u"Subject Wages", CellCheck::Numeric),
-                       col(u"AdjGrossWages", u"PIT Wages", CellCheck::Numeric),
-                       col(u"PITWithheld", u"PIT Withheld", CellCheck::Numeric)},
-                      16590,
-                      4470};
+  const shell::Report& report = shell::chosenReport();
+  // The quarterly DE-6 layout lists the quarter's wages only; the others add the taxable wages.
+  const bool quarterly = report.frame == shell::DetailFrame::De6Quarterly;
+  EditorLayout layout{
+      QStringLiteral("frmDE6Wages"),
+      report.gridCaption ? QString::fromUtf16(report.gridCaption) : QStringLiteral("DE-9 Wage Details"),
+      QStringLiteral("HoursWages"),
+      QStringLiteral("rowid"),
+      QStringLiteral("EmpLastName"),
+      {ssnColumn(), firstNameColumn(), col(u"EmpMiddle", u"Middle"), lastNameColumn(),
+       col(u"GrossWages", u"Subject Wages", CellCheck::Numeric),
+       col(u"AdjGrossWages", u"PIT Wages", CellCheck::Numeric),
+       col(u"PITWithheld", u"PIT Withheld", CellCheck::Numeric)},
+      16590,
+      4470};
   if (!quarterly) {
     layout.columns.push_back(col(u"EmpYTDWages", u"SUI Taxable"));
     layout.columns.push_back(col(u"EmpTotalWages", u"SDI Taxable"));
@@ -117,9 +107,7 @@ EditorLayout grossTaxableLayout() {
                        col(u"EmpTaxable", u"Taxable Wages", CellCheck::Numeric)},
                       10890,
                       4455};
-  // These reports list total wages only.
-  layout.columns.back().hidden = chosenIn({ReportCode::CoUitr1a, ReportCode::GaDol4, ReportCode::MiUa1017,
-                                           ReportCode::VaVec21, ReportCode::TxC4, ReportCode::AlUcWageFile});
+  layout.columns.back().hidden = shell::chosenReport().has(shell::kTotalWagesOnly);
   return layout;
 }
 

@@ -16,6 +16,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
 #include <cmath>
+#include <map>
+#include <utility>
 
 namespace dispatch {
 
@@ -25,20 +27,15 @@ namespace {
 
 using shell::ReportCode;
 
-// The printed reports with one report file whatever the options, and whether the employee sort
-// setting orders them.
-struct PrintedReport {
+// The general printed reports: one report file whatever the options, and whether the employee
+// sort setting orders them. Their report files ship.
+struct GeneralReport {
   ReportCode code;
   const char16_t* file;
   bool sortByEmployee;
 };
 
-constexpr PrintedReport kFixedFiles[] = {
-    {ReportCode::CoUitr1a, u"COPay1.rpt", false},
-    {ReportCode::GaDol4, u"GAPay1.rpt", false},
-    {ReportCode::MiUa1017, u"MIPay1.rpt", false},
-    {ReportCode::NmDol903b, u"NMPay1.rpt", false},
-    {ReportCode::VaVec21, u"VAPay1.rpt", false},
+constexpr GeneralReport kGeneralReports[] = {
     {ReportCode::UnemploymentWithTaxable, u"USPay2.rpt", true},
     {ReportCode::UnemploymentWithoutTaxable, u"USPay1.rpt", true},
     {ReportCode::UnemploymentWithExcess, u"USPay3.rpt", true},
@@ -48,23 +45,34 @@ constexpr PrintedReport kFixedFiles[] = {
     {ReportCode::QuarterlyFuta, u"FUTA.rpt", true},
 };
 
-// The reports whose report files ship now; the others print from page tables whose builders come
-// with their own reports, which register their output then.
-constexpr ReportCode kShipped[] = {
-    ReportCode::GaDol4,
-    ReportCode::NmDol903b,
-    ReportCode::VaVec21,
-    ReportCode::UnemploymentWithTaxable,
-    ReportCode::UnemploymentWithoutTaxable,
-    ReportCode::UnemploymentWithExcess,
-    ReportCode::JournalLandscape,
-    ReportCode::JournalPortrait,
-    ReportCode::JournalSummary,
-    ReportCode::QuarterlyFuta,
-};
+std::map<ReportCode, PrintedReport>& registeredReports() {
+  static std::map<ReportCode, PrintedReport> reports;
+  return reports;
+}
 
-// A box of the main window; unticked or unchosen while the window is not loaded.
-bool mainWindowChoice(const char* name) {
+const PrintedReport* registeredReport(ReportCode code) {
+  const auto it = registeredReports().find(code);
+  return it == registeredReports().end() ? nullptr : &it->second;
+}
+
+const GeneralReport* generalReport(ReportCode code) {
+  for (const GeneralReport& report : kGeneralReports) {
+    if (report.code == code) return &report;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::function<std::optional<QString>()> fixedReportFile(const char16_t* name) {
+  return [name]() -> std::optional<QString> { return QString::fromUtf16(name); };
+}
+
+void registerPrintedReport(ReportCode code, PrintedReport report) {
+  registeredReports()[code] = std::move(report);
+}
+
+bool printOptionChosen(const char* name) {
   shell::Form1BWR* window = base::Form<shell::Form1BWR>::peek();
   if (!window) return false;
   if (auto* check = window->findChild<QCheckBox*>(QString::fromLatin1(name))) return check->isChecked();
@@ -72,38 +80,17 @@ bool mainWindowChoice(const char* name) {
   return false;
 }
 
-}  // namespace
-
 std::optional<QString> printedReportFile(ReportCode code) {
-  for (const PrintedReport& report : kFixedFiles) {
-    if (report.code == code) return QString::fromUtf16(report.file);
-  }
-  switch (code) {
-    case ReportCode::CaDe6:
-      if (!mainWindowChoice("Check7")) return QStringLiteral("PayDE6.rpt");
-      return std::nullopt;
-    case ReportCode::CaDe7:
-      if (!mainWindowChoice("Check8")) return QStringLiteral("PayDE7.rpt");
-      return std::nullopt;
-    // The two Texas reports pair their green-form choices with the file suffixes in opposite ways.
-    case ReportCode::TxC3:
-      if (mainWindowChoice("Option8")) return QStringLiteral("TXPay2.rpt");
-      if (mainWindowChoice("Option9")) return QStringLiteral("TXPay2P.rpt");
-      return QStringLiteral("TXPay2PA.rpt");
-    case ReportCode::TxC4:
-      if (mainWindowChoice("Option7")) return QStringLiteral("TXPay1.rpt");
-      if (mainWindowChoice("Option6")) return QStringLiteral("TXPay1P.rpt");
-      return QStringLiteral("TXPay1PA.rpt");
-    default:
-      return std::nullopt;
-  }
+  if (const GeneralReport* general = generalReport(code)) return QString::fromUtf16(general->file);
+  const PrintedReport* report = registeredReport(code);
+  if (!report || !report->file) return std::nullopt;
+  return report->file();
 }
 
 bool reportSortsByEmployee(ReportCode code) {
-  for (const PrintedReport& report : kFixedFiles) {
-    if (report.code == code) return report.sortByEmployee;
-  }
-  return false;
+  if (const GeneralReport* general = generalReport(code)) return general->sortByEmployee;
+  const PrintedReport* report = registeredReport(code);
+  return report && report->sortByEmployee;
 }
 
 QString employeeSortField(const QString& sortOrder) {
@@ -140,8 +127,14 @@ void runPrintedReport(ReportCode code) {
 }
 
 void registerPrintedReports() {
-  for (ReportCode code : kShipped) {
+  const auto registerOutput = [](ReportCode code) {
     shell::registerReportHook(code, shell::ReportHook::FormOutput, [code] { runPrintedReport(code); });
+  };
+  for (const GeneralReport& report : kGeneralReports) registerOutput(report.code);
+  // The other reports print from page tables whose builders come with their own reports, which
+  // register their output then.
+  for (const auto& [code, report] : registeredReports()) {
+    if (report.ships) registerOutput(code);
   }
 }
 

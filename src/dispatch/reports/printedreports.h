@@ -2,14 +2,16 @@
 // The printed reports View Form runs: the report file each report code prints, chosen from the main
 // window's print options, and the run of the report control over the working database.
 //
-// registerPrintedReports() registers the View Form output of every printed report whose report
-// file ships (the general unemployment and FUTA reports, the payroll journals, and the Georgia,
-// New Mexico and Virginia wage listings), each reached through the report registry by its code.
+// The general reports (unemployment, FUTA, payroll journals) are listed here; a state's printed
+// reports are registered by its module (registerPrintedReport). registerPrintedReports() registers
+// the View Form output of every printed report whose report file ships, each reached through the
+// report registry by its code.
 
 #include "platform/reports/reportcontrol.h"
 #include "shell/catalogue.h"
 
 #include <QtCore/QString>
+#include <functional>
 #include <optional>
 
 namespace dispatch {
@@ -18,12 +20,29 @@ namespace dispatch {
 // file are set on every run, its report file and sort field only by the runs that choose them.
 extern platform::reports::ReportControl Report1;
 
+// What a report module registers of a printed report.
+struct PrintedReport {
+  // The report file, a bare name ("GAPay1.rpt"), as the main window's print options choose it;
+  // nothing when the options make the report a PDF.
+  std::function<std::optional<QString>()> file;
+  bool sortByEmployee = false;  // ordered by the employee sort setting
+  bool ships = false;           // its report file ships: View Form's output is this printed report
+};
+// A report file that does not depend on the print options.
+std::function<std::optional<QString>()> fixedReportFile(const char16_t* name);
+// Registers (or replaces) the printed report of the code; the report module calls it at start-up,
+// before registerPrintedReports.
+void registerPrintedReport(shell::ReportCode code, PrintedReport report);
+// Whether the main window's print option of that name (a check box or an option button) is chosen;
+// false while the window is not loaded.
+bool printOptionChosen(const char* name);
+
 // The report file (a bare name, "USPay2.rpt") the report prints, read from the main window's print
-// options where the report has them (DE-6 and DE-7 "Use Acrobat Reader" unticked, the Texas C-3 and
-// C-4 paper choices); nothing for a report that ends in a PDF or has no output.
+// options where the report has them (as its module registered); nothing for a report that ends in a
+// PDF or has no output.
 std::optional<QString> printedReportFile(shell::ReportCode code);
 // True for the reports sorted by the employee sort setting (the general unemployment and FUTA
-// reports).
+// reports, and any a module registers so).
 bool reportSortsByEmployee(shell::ReportCode code);
 // "+{HoursWages.EmpSS}" when the sort setting is exactly "SS", else "+{HoursWages.EmpLastName}".
 QString employeeSortField(const QString& sortOrder);
