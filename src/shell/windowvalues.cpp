@@ -44,6 +44,10 @@ PeriodBoxes periodBoxes() {
   return {window->MaskedEdit1->text(), window->MaskedEdit2->text()};
 }
 
+DetailsCounts detailsCounts() {
+  return {box("Text23"), box("Text18"), box("Text24"), box("Text20"), box("Text19")};
+}
+
 void showMonthCounts() {
   if (Form1BWR* window = base::Form<Form1BWR>::peek()) window->showDe6MonthCounts();
 }

@@ -39,6 +39,13 @@ struct PeriodBoxes {
 };
 PeriodBoxes periodBoxes();
 
+// The details frame's month counts and county boxes, as typed (the Texas C-3 frame).
+struct DetailsCounts {
+  QString month1, month2, month3;
+  QString county, outOfCounty;
+};
+DetailsCounts detailsCounts();
+
 // Shows the gathered quarter's employees paid in each month (Month1Employees..Month3Employees) in
 // the DE-6 frame's boxes and enables the frame.
 void showMonthCounts();

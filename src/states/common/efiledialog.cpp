@@ -32,8 +32,8 @@ std::optional<QString> employerAddressRefusal(const EmployerAddress& a) {
   return std::nullopt;
 }
 
-void buildEfileDialog(QWidget* dialog, const base::FormSpec& spec, std::span<const base::Control> controls) {
-  base::buildForm(dialog, spec, controls);
+void buildEfileDialog(QWidget* dialog, const base::FormSpec& form, std::span<const base::Control> controls) {
+  base::buildForm(dialog, form, controls);
   dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   if (const QScreen* s = dialog->screen())
     dialog->move(s->availableGeometry().center() - dialog->rect().center());

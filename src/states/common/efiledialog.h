@@ -33,7 +33,7 @@ std::optional<QString> employerAddressRefusal(const EmployerAddress& address);
 
 // Builds an e-file dialog from its layout table, without a close box ("Exit" is the only way out),
 // centred on the screen.
-void buildEfileDialog(QWidget* dialog, const base::FormSpec& spec, std::span<const base::Control> controls);
+void buildEfileDialog(QWidget* dialog, const base::FormSpec& form, std::span<const base::Control> controls);
 // Runs the dialog's handler when its button is clicked.
 template <class Dialog>
 void onClick(Dialog* dialog, const char* button, void (Dialog::*handler)()) {

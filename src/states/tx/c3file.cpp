@@ -4,7 +4,6 @@
 #include "base/numeric.h"
 #include "efile/icesa.h"
 #include "payroll/totals.h"
-#include "shell/programwindow.h"
 #include "shell/selection.h"
 #include "shell/windowvalues.h"
 #include "states/common/icesafiles.h"
@@ -93,15 +92,15 @@ const efile::Layout kC3Totals{"T", efile::Form::Fixed, efile::icesa::kRecordLeng
 const efile::Layout kC3Final{"F", efile::Form::Fixed, efile::icesa::kRecordLength, kFinalFields};
 
 C3Figures c3Figures() {
-  const auto box = [](const char* name) { return shell::mainWindowBoxText(QString::fromLatin1(name)); };
+  const shell::DetailsCounts counts = shell::detailsCounts();
   return {shell::periodBoxes().to.trimmed(),
           shell::QuarterNumber,
           payroll::StateUiRate,
-          box("Text23"),
-          box("Text18"),
-          box("Text24"),
-          box("Text20"),
-          box("Text19"),
+          counts.month1,
+          counts.month2,
+          counts.month3,
+          counts.county,
+          counts.outOfCounty,
           QDate::currentDate()};
 }
 
