@@ -11,6 +11,7 @@
 #include "states/common/frmalmag.h"
 #include "states/common/wagefilestate.h"
 #include "states/ma/wr1file.h"
+#include "states/ny/registration_nys45.h"
 #include "states/support.h"
 #include "states/tx/c3file.h"
 
@@ -48,11 +49,13 @@ void registerStateReports() {
   tx::registerC3File();
   ma::registerWr1File();
   al::registerAlWageFile();
+  ny::registerNys45Reports();
 }
 
 void resetProgramState() {
   ca::resetCaliforniaState();
   common::resetWageFileState();
+  ny::resetNys45State();
   dispatch::resetProgramState();
 }
 
