@@ -1,7 +1,11 @@
 #include "states/ny/registration_nys45.h"
 
+#include "base/forms.h"
+#include "base/msgport.h"
+#include "shell/commands.h"
 #include "shell/reportregistry.h"
 #include "shell/selection.h"
+#include "states/ny/frmnys45.h"
 #include "states/ny/nys45tally.h"
 
 namespace states::ny {
@@ -9,10 +13,19 @@ namespace states::ny {
 void registerNys45Reports() {
   using shell::ReportCode;
   using shell::ReportHook;
-  // Edit Employee Details runs the figures again over the rows as its grid left them.
+  // Edit Employee Details runs the figures again over the rows as its grid left them, and keeps
+  // what the user typed in the details.
   shell::registerReportHook(ReportCode::NyNys45, ReportHook::FiguresAfterGathering, [] {
-    TallyforNYS45(shell::EditMode == u"Y" ? TallyRun::Edited : TallyRun::Gathering);
+    if (shell::EditMode == u"Y") {
+      TallyforNYS45(TallyRun::Edited);
+      CalcNYS45Details(true);
+    } else {
+      TallyforNYS45(TallyRun::Gathering);
+    }
   });
+  shell::registerReportHook(ReportCode::NyNys45, ReportHook::DetailsAfterGathering,
+                            [] { CalcNYS45Details(); });
+  shell::mainWindowCommands().showNys45Details = [] { base::port().showModal(&base::Form<frmNYS45>::get()); };
 }
 
 void resetNys45State() { resetNys45TallyState(); }

@@ -1,0 +1,100 @@
+#include "states/ny/nys45figures.h"
+
+#include "base/format.h"
+
+namespace states::ny {
+
+namespace {
+
+const QString kWhole = QStringLiteral("###,###,###,##0");
+const QString kCents = QStringLiteral("###,###,###,###.00");
+const QString kCentsZero = QStringLiteral("###,###,###,##0.00");
+constexpr double kReemploymentFundRate = 0.00075;
+
+QString cents(Currency amount) { return base::formatPattern(amount, kCents); }
+QString centsZero(Currency amount) { return base::formatPattern(amount, kCentsZero); }
+
+// In double precision, rounded by the display only, as the return is worked on paper; on the
+// taxable wages as line 3 shows them, in whole dollars.
+QString taxText(Currency ratePercent, const QString& taxableWages) {
+  return base::formatPattern(ratePercent.toDouble() / 100 * lineAmount(taxableWages).toDouble(), kCents);
+}
+
+}  // namespace
+
+Currency lineAmount(const QString& text) { return Currency::parse(text.trimmed()).value_or(Currency()); }
+
+bool isBlank(const QString& text) { return text.trimmed().isEmpty(); }
+
+QString rateText(Currency ratePercent) {
+  QString text = base::formatPattern(ratePercent, QStringLiteral("###,###,###,##0.000"));
+  while (text.endsWith(u'0') && text.contains(u'.')) text.chop(1);
+  if (text.endsWith(u'.')) text.chop(1);
+  return text;
+}
+
+void fillNys45(Nys45Lines& l, const Nys45Figures& f, bool keepEntries) {
+  for (std::size_t m = 0; m < l.paidInMonth.size(); ++m) l.paidInMonth[m] = QString::number(f.paidInMonth[m]);
+  l.totalWages = base::formatPattern(f.uiWages, kWhole);
+  l.taxableWages = base::formatPattern(f.uiTaxable, kWhole);
+  l.rate = rateText(f.ratePercent);
+  l.excessWages = base::formatPattern(lineAmount(l.totalWages) - lineAmount(l.taxableWages), kWhole);
+  l.tax = taxText(f.ratePercent, l.taxableWages);
+  l.reemploymentFund =
+      base::formatPattern(lineAmount(l.taxableWages).toDouble() * kReemploymentFundRate, kCents);
+  if (!keepEntries) l.uiUnderpaid.clear();
+  l.uiTotal = cents(lineAmount(l.tax) + lineAmount(l.reemploymentFund));
+  l.uiDue = l.uiTotal;
+  if (!keepEntries) {
+    l.uiOverpaidBefore.clear();
+    l.uiOverpaid.clear();
+  }
+  l.stateWithheld = centsZero(f.stateWithheld);
+  l.cityWithheld = centsZero(f.cityWithheld);
+  l.yonkersWithheld = centsZero(f.yonkersWithheld);
+  const Currency withheld = f.stateWithheld + f.cityWithheld + f.yonkersWithheld;
+  l.totalWithheld = centsZero(withheld);
+  if (keepEntries) return;
+
+  l.creditFromPrevious.clear();
+  l.payments = centsZero(f.payments);
+  l.totalPayments = l.payments;
+  const Currency uiAmount = lineAmount(l.tax) + lineAmount(l.reemploymentFund);
+  if (withheld > f.payments) {
+    l.withholdingDue = centsZero(withheld - f.payments);
+    l.withholdingOverpaid.clear();
+    l.totalDue = cents(uiAmount + lineAmount(l.withholdingDue));
+  } else {
+    l.withholdingOverpaid = centsZero(f.payments - withheld);
+    l.withholdingDue.clear();
+    l.totalDue = cents(uiAmount);
+  }
+}
+
+void recalcNys45(Nys45Lines& l, Currency ratePercent) {
+  l.tax = taxText(ratePercent, l.taxableWages);
+  // A blank entry counts as nothing.
+  const Currency uiTotal = lineAmount(l.tax) + lineAmount(l.reemploymentFund) + lineAmount(l.uiUnderpaid);
+  l.uiTotal = cents(uiTotal);
+  const Currency overpaidBefore = lineAmount(l.uiOverpaidBefore);
+  if (!isBlank(l.uiOverpaidBefore) && overpaidBefore > uiTotal) {
+    l.uiOverpaid = cents(overpaidBefore - uiTotal);
+    l.uiDue.clear();
+  } else {
+    l.uiDue = cents(uiTotal - overpaidBefore);
+    l.uiOverpaid.clear();
+  }
+  const Currency payments = lineAmount(l.payments) + lineAmount(l.creditFromPrevious);
+  l.totalPayments = cents(payments);
+  const Currency withheld = lineAmount(l.totalWithheld);
+  if (payments > withheld) {
+    l.withholdingOverpaid = centsZero(payments - withheld);
+    l.withholdingDue.clear();
+  } else {
+    l.withholdingDue = centsZero(withheld - payments);
+    l.withholdingOverpaid.clear();
+  }
+  l.totalDue = cents(lineAmount(l.uiDue) + lineAmount(l.withholdingDue));
+}
+
+}  // namespace states::ny
