@@ -5,6 +5,8 @@
 #include "shell/form1bwr.h"
 #include "shell/programwindow.h"
 
+#include <QtWidgets/QRadioButton>
+
 namespace shell {
 
 namespace {
@@ -47,6 +49,14 @@ PeriodBoxes periodBoxes() {
 DetailsCounts detailsCounts() {
   return {box("Text23"), box("Text18"), box("Text24"), box("Text20"), box("Text19")};
 }
+
+bool originalReturnChosen() {
+  const Form1BWR* window = base::Form<Form1BWR>::peek();
+  const auto* original = window ? window->findChild<QRadioButton*>(QStringLiteral("Option13")) : nullptr;
+  return original && original->isChecked();
+}
+
+SignerBoxes signerBoxes() { return {box("MaskEdBox2"), box("Text46")}; }
 
 void showMonthCounts() {
   if (Form1BWR* window = base::Form<Form1BWR>::peek()) window->showDe6MonthCounts();

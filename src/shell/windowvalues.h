@@ -46,6 +46,15 @@ struct DetailsCounts {
 };
 DetailsCounts detailsCounts();
 
+// The NYS 45 frame's choice: "Original" (Option13) chosen. False without a main window.
+bool originalReturnChosen();
+
+// Frame7's signer boxes as typed: "Title" (MaskEdBox2) and "Phone" (Text46).
+struct SignerBoxes {
+  QString title, phone;
+};
+SignerBoxes signerBoxes();
+
 // Shows the gathered quarter's employees paid in each month (Month1Employees..Month3Employees) in
 // the DE-6 frame's boxes and enables the frame.
 void showMonthCounts();

@@ -3,9 +3,11 @@
 #include "base/forms.h"
 #include "base/msgport.h"
 #include "shell/commands.h"
+#include "shell/pdfshow.h"
 #include "shell/reportregistry.h"
 #include "shell/selection.h"
 #include "states/ny/frmnys45.h"
+#include "states/ny/nys45pdf.h"
 #include "states/ny/nys45tally.h"
 
 namespace states::ny {
@@ -25,6 +27,9 @@ void registerNys45Reports() {
   });
   shell::registerReportHook(ReportCode::NyNys45, ReportHook::DetailsAfterGathering,
                             [] { CalcNYS45Details(); });
+  shell::registerReportHook(ReportCode::NyNys45, ReportHook::CompanyDataBuilder, &CreateNYS45ViaAcrobat);
+  shell::registerReportHook(ReportCode::NyNys45, ReportHook::FormOutput,
+                            [] { shell::OpenFilledPDF(QStringLiteral("FilledInNYS45.pdf")); });
   shell::mainWindowCommands().showNys45Details = [] { base::port().showModal(&base::Form<frmNYS45>::get()); };
 }
 

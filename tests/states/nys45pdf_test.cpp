@@ -1,0 +1,175 @@
+// The NYS-45 return's fields: the formats of its amounts and rate, the heading, lines, signer and
+// preparer of the return page, the employee lines of the return page, and the attachment pages.
+
+#include "states/ny/nys45pdf.h"
+#include "dispatch/field_cases.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using base::Currency;
+using namespace Qt::StringLiterals;
+namespace ny = states::ny;
+
+Currency amt(const char* text) { return Currency::parse(QString::fromLatin1(text)).value(); }
+
+ny::Nys45Employee employee(const char* name, const char* ui, const char* gross = "0", const char* tax = "0") {
+  return {u"123-45-6789"_s, QString::fromLatin1(name), amt(ui), amt(gross), amt(tax)};
+}
+
+ny::Nys45Return aReturn() {
+  ny::Nys45Return r;
+  r.year = 2025;
+  r.quarter = u"2"_s;
+  r.stateId = u"48573015"_s;
+  r.federalId = u"94-3176582"_s;
+  r.employerName = u"Harbor Supply"_s;
+  r.lines.totalWages = u"12,346"_s;
+  r.lines.rate = u"12.5"_s;
+  r.lines.tax = u"1,543.25"_s;
+  r.lines.uiUnderpaid = QString();
+  r.lines.uiOverpaidBefore = u"abc"_s;
+  r.lines.uiDue = u"1,543.25"_s;
+  r.lines.withholdingOverpaid = u"0.00"_s;
+  r.lines.totalDue = u".00"_s;
+  r.lines.paidInMonth = {u"3"_s, u" 2 "_s, u"0"_s};
+  r.phone = u"--"_s;  // the masked box left empty
+  r.today = QDate(2025, 4, 30);
+  return r;
+}
+
+TEST(Nys45Fields, AmountsAndRatesAsTheFormSplitsThem) {
+  struct Case {
+    const char* amount;
+    const char* dollars;
+    const char* cents;
+  };
+  for (const Case& c : {Case{"1234.5", "1234", "50"}, Case{"0", "0", "00"}, Case{"-12.34", "-12", "34"},
+                        Case{"500.005", "500", "01"}}) {
+    const dispatch::SplitAmount s = ny::dollarsAndCents(amt(c.amount));
+    EXPECT_EQ(s.dollars.value_or(u"?"_s), QString::fromLatin1(c.dollars)) << c.amount;
+    EXPECT_EQ(s.cents, QString::fromLatin1(c.cents)) << c.amount;
+  }
+  using Rate = std::pair<QString, QString>;
+  EXPECT_EQ(ny::rateFields(u"4.1"_s), Rate(u"4"_s, u"100"_s));
+  EXPECT_EQ(ny::rateFields(u"0.525"_s), Rate(u"0"_s, u"525"_s));
+  EXPECT_EQ(ny::rateFields(u"0"_s), Rate(u"0"_s, u"000"_s));
+  EXPECT_EQ(ny::rateFields(u"12.5"_s), Rate(u"12"_s, u"500"_s)) << "a rate of ten percent or more";
+  EXPECT_EQ(ny::nys45AttachmentPages(0), 0);
+  EXPECT_EQ(ny::nys45AttachmentPages(16), 1);
+  EXPECT_EQ(ny::nys45AttachmentPages(17), 2);
+}
+
+TEST(Nys45Fields, TheReturnPageCarriesTheDialogsLines) {
+  ny::Nys45Return r = aReturn();
+  dispatchtest::expectFields(ny::nys45ReturnFields(r),
+                             {{"ui emp reg number 1", "4857301"},
+                              {"ui emp reg number 2", "5"},
+                              {"period", "Apr"},
+                              {"year", "25"},
+                              {"withholding id number 1", "94-3176582"},
+                              {"employer legal name", "Harbor Supply"},
+                              {"no of emp b", "2"},
+                              {"line 1", "12346"},
+                              {"line 3", "0"},
+                              {"line 4 pct 1", "12"},
+                              {"line 4 pct 2", "500"},
+                              {"line 4", "1543"},
+                              {"ling 4c", "25"},
+                              {"line 6", nullptr},  // blank: the user's entry left out
+                              {"line 8", nullptr},  // no amount
+                              {"line 9", "1543"},
+                              {"line 10", nullptr},
+                              {"line 19", nullptr},
+                              {"line 20", "0"},
+                              {"ling 20c", "00"},
+                              {"line 21", "0"},
+                              {"ling 21c", "00"},
+                              {"line 11", nullptr},
+                              {"20a", nullptr},
+                              {"telephone number 1", nullptr},
+                              {"SigDte", "04-30-2025"},
+                              {"preparers firm name", nullptr},
+                              {"payroll service name", nullptr}});
+
+  r.stateId = u"AB"_s;
+  r.applyUiOverpayment = true;
+  r.overpaymentDisposition = u"20b"_s;
+  r.phone = u"518-555-0123"_s;
+  r.preparer.name = u"Ledger & Co"_s;
+  r.preparer.phone = u"(518) 555-0100"_s;
+  r.preparer.serviceName = u"Payroll Pros"_s;
+  dispatchtest::expectFields(ny::nys45ReturnFields(r), {{"ui emp reg number 1", nullptr},
+                                                        {"ui emp reg number 2", nullptr},
+                                                        {"line 11", "Yes"},
+                                                        {"20a", "20b"},
+                                                        {"telephone number 1", "518"},
+                                                        {"telephone number 2", "555"},
+                                                        {"telephone number 3", "0123"},
+                                                        {"preparers firm name", "Ledger & Co"},
+                                                        {"payroll service name", "Payroll Pros"},
+                                                        {"area code", nullptr},
+                                                        {"Mark and X if self-employed", nullptr},
+                                                        {"date2", "04/30/25"},
+                                                        {"preparers ssn or ptin", nullptr}});
+}
+
+TEST(Nys45Fields, UpToFiveEmployeesOnTheReturnPage) {
+  ny::Nys45Return r = aReturn();
+  r.employees = {employee("Abbott, Ann", "1000.10", "3000", "150"), employee("", "200"),
+                 employee("Cole, Dee", "-50")};
+  dispatchtest::expectFields(ny::nys45ReturnLines(r),
+                             {{"ssn1", "123-45-6789"},
+                              {"name1", "Abbott, Ann"},
+                              {"c1", "1000"},
+                              {"c1c", "10"},
+                              {"D1", nullptr},
+                              {"name2", nullptr},  // no last name: the line stays empty
+                              {"c2", nullptr},
+                              {"c3", "-50"},
+                              {"name4", nullptr},
+                              {"totals", "1150"},
+                              {"c6c", "10"},
+                              {"D6", nullptr}});
+  r.annual = true;
+  dispatchtest::expectFields(
+      ny::nys45ReturnLines(r),
+      {{"D1", "3000"}, {"d1c", "00"}, {"E1", "150"}, {"e1c", "00"}, {"D6", "3000"}, {"E6", "150"}});
+}
+
+TEST(Nys45Fields, AttachmentPagesLabelTheirLinesAsTheFormDoes) {
+  ny::Nys45Return r = aReturn();
+  for (int i = 1; i <= 17; ++i) r.employees.push_back(employee("Last, First", "100", "1000", "10"));
+  r.original = false;
+  const std::span<const ny::Nys45Employee> all(r.employees);
+  dispatchtest::expectFields(ny::nys45AttachmentFields(r, 1, 2, all.first(16)),
+                             {{"months", "Apr"},
+                              {"tax year", "25"},
+                              {"check applicable box", "Amended Return"},
+                              {"page no1", "1"},
+                              {"page no 2", "2"},
+                              {"UI dollars 7", "100"},
+                              {"ssn 8a", "123-45-6789"},
+                              {"UI dollars 8a", "100"},
+                              {"UI dollars 15", "100"},
+                              {"gross wages dollars 15", nullptr},  // a quarter: no annual columns
+                              {"UI dollars 16", "1600"},
+                              {"UI cents 16", "00"},
+                              {"UI dollars 17", "1700"}});
+  dispatchtest::expectFields(ny::nys45AttachmentFields(r, 2, 2, all.subspan(16)),
+                             {{"page no1", "2"},
+                              {"UI dollars 1", "100"},
+                              {"UI dollars 2", nullptr},
+                              {"UI dollars 16", "100"},
+                              {"UI dollars 17", nullptr}});
+  r.annual = true;
+  r.original = true;
+  dispatchtest::expectFields(ny::nys45AttachmentFields(r, 1, 2, all.first(16)),
+                             {{"check applicable box", "Original"},
+                              {"gross wages dollars 1", "1000"},
+                              {"total tax dollars 16", "160"},
+                              {"gross wages dollars 17", "17000"}});
+}
+
+}  // namespace
