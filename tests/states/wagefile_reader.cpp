@@ -31,6 +31,37 @@ const Rule kAlabama[] = {
     {"F", 9, 80, Rule::Blank},
 };
 
+const Rule kNewYork[] = {
+    {"1A", 3, 8, Rule::Digits},
+    {"1A", 9, 17, Rule::Digits},
+    {"1A", 18, 19, Rule::Blank},
+    {"1A", 126, 128, Rule::Blank},
+    {"1E", 3, 6, Rule::Digits},
+    {"1E", 7, 15, Rule::Digits},
+    {"1E", 16, 18, Rule::Blank},
+    {"1E", 59, 59, Rule::Blank},
+    {"1E", 126, 128, Rule::Constant, " O "},
+    {"1W", 3, 11, Rule::Digits},
+    {"1W", 42, 44, Rule::Constant, " W "},
+    {"1W", 45, 58, Rule::Digits},
+    {"1W", 59, 59, Rule::Blank},
+    {"1W", 60, 73, Rule::Digits},
+    {"1W", 74, 74, Rule::Blank},
+    {"1W", 75, 88, Rule::Digits},
+    {"1W", 89, 128, Rule::Blank},
+    {"1T", 3, 9, Rule::Digits},
+    {"1T", 10, 44, Rule::Blank},
+    {"1T", 45, 58, Rule::Digits},
+    {"1T", 59, 59, Rule::Blank},
+    {"1T", 60, 73, Rule::Digits},
+    {"1T", 74, 74, Rule::Blank},
+    {"1T", 75, 88, Rule::Digits},
+    {"1T", 89, 128, Rule::Blank},
+    {"1F", 3, 12, Rule::Constant, "0000000001"},
+    {"1F", 13, 22, Rule::Digits},
+    {"1F", 23, 128, Rule::Blank},
+};
+
 Currency cents(const QString& digits) { return Currency::fromCents(digits.toLongLong()); }
 
 void check(StateFile& f, std::span<const Rule> rules) {
@@ -111,7 +142,7 @@ StateFile readAlabama(const QByteArray& file) {
   Currency total;
   for (const StateRecord& r : f.records) {
     if (r.type != u"S") continue;
-    f.employees << StateEmployee{r.at(2, 10), r.at(11, 37).trimmed(), cents(r.at(44, 52)), {}};
+    f.employees << StateEmployee{r.at(2, 10), r.at(11, 37).trimmed(), cents(r.at(44, 52)), {}, {}, {}};
     total += f.employees.back().wages;
     if (r.at(53, 62) != f.first(QStringLiteral("E")).at(39, 48)) f.faults << QStringLiteral("S account");
     if (r.at(40, 43) != f.first(QStringLiteral("A")).at(2, 5)) f.faults << QStringLiteral("S period");
@@ -121,6 +152,35 @@ StateFile readAlabama(const QByteArray& file) {
   if (t.at(2, 8) != count || f.first(QStringLiteral("F")).at(2, 8) != count)
     f.faults << QStringLiteral("count");
   if (cents(t.at(9, 21)) != total) f.faults << QStringLiteral("total wages");
+  return f;
+}
+
+StateFile readNewYork(const QByteArray& file) {
+  StateFile f;
+  const QStringList types{QStringLiteral("1A"), QStringLiteral("1E"), QStringLiteral("1W"),
+                          QStringLiteral("1T"), QStringLiteral("1F")};
+  split(f, file, 2, [&types](const QString& type) { return types.contains(type) ? 128 : 0; });
+  checkOrder(f, {QStringLiteral("1A"), QStringLiteral("1E")}, QStringLiteral("1W"),
+             {QStringLiteral("1T"), QStringLiteral("1F")});
+  check(f, kNewYork);
+  Currency wages, gross, withheld;
+  for (const StateRecord& r : f.records) {
+    if (r.type != u"1W") continue;
+    f.employees << StateEmployee{r.at(3, 11), r.at(12, 41).trimmed(), cents(r.at(45, 58)),
+                                 {},          cents(r.at(60, 73)),    cents(r.at(75, 88))};
+    wages += f.employees.back().wages;
+    gross += f.employees.back().grossWages;
+    withheld += f.employees.back().withheld;
+  }
+  const StateRecord t = f.first(QStringLiteral("1T"));
+  if (t.at(3, 9) != QString::number(f.employees.size()).rightJustified(7, u'0'))
+    f.faults << QStringLiteral("1T count");
+  if (f.first(QStringLiteral("1F")).at(13, 22) !=
+      QString::number(f.employees.size()).rightJustified(10, u'0'))
+    f.faults << QStringLiteral("1F count");
+  if (cents(t.at(45, 58)) != wages) f.faults << QStringLiteral("1T quarter wages");
+  if (cents(t.at(60, 73)) != gross) f.faults << QStringLiteral("1T gross wages");
+  if (cents(t.at(75, 88)) != withheld) f.faults << QStringLiteral("1T withholding");
   return f;
 }
 

@@ -24,6 +24,7 @@ struct StateRecord {
 struct StateEmployee {
   QString ssn, name;  // name: as the record holds it, trimmed
   base::Currency wages, taxable;
+  base::Currency grossWages, withheld;  // New York: the year's, on an annual return
 };
 
 struct StateFile {
@@ -35,5 +36,7 @@ struct StateFile {
 
 // ALAWAGES.TXT: A, B, E, S..., T, F; 80 characters and CR LF each.
 StateFile readAlabama(const QByteArray& file);
+// The NYS-45 upload file: 1A, 1E, 1W..., 1T, 1F; 128 characters and CR LF each.
+StateFile readNewYork(const QByteArray& file);
 
 }  // namespace statestest

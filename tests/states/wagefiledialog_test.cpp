@@ -283,9 +283,10 @@ TEST_F(WageFileDialog, RefusalsCancelAndAFullDiskWriteNothing) {
   EXPECT_EQ(test::readFile(file), QByteArray("earlier file\r\n"));
   EXPECT_EQ(shell::ContinueFlag, u"N");
 
-  shell::ChosenReport = shell::ReportCode::NyNys45;
-  port->expectMessage(QStringLiteral("No wage file can be made for \"New York - NYS-45\" in this version."));
-  w->Command16_Click();
+  shell::ChosenReport = shell::ReportCode::MiUa1017;
+  port->expectMessage(QStringLiteral(
+      "No wage file can be made for \"Michigan - UA 1017 Wage Detail Report\" in this version."));
+  w->Command4_Click();
   EXPECT_TRUE(port->allUsed());
   EXPECT_FALSE(base::Form<frmALMag>::loaded());
 }

@@ -92,12 +92,7 @@ QString alEmployeeName(const common::QuarterWageRow& row) {
 }
 
 std::optional<QString> alEntryRefusal(const common::WageFileEntries& e) {
-  if (base::numberDigits(e.transmitterEin, 9).isEmpty()) {
-    return QStringLiteral("Transmitter Federal EIN must be 9 digits (as 12-3456789)");
-  }
-  if (base::numberDigits(e.employerFederalId, 9).isEmpty()) {
-    return QStringLiteral("The Federal Employer ID of the main window must be 9 digits (as 12-3456789)");
-  }
+  if (std::optional<QString> refusal = common::federalIdRefusal(e)) return refusal;
   const QString account = e.employerStateId.trimmed();
   if (account.isEmpty() || account.size() > 10) {
     return QStringLiteral(

@@ -13,13 +13,18 @@
 
 namespace states::common {
 
-std::optional<QString> icesaEntryRefusal(const WageFileEntries& e) {
+std::optional<QString> federalIdRefusal(const WageFileEntries& e) {
   if (base::numberDigits(e.transmitterEin, 9).isEmpty()) {
     return QStringLiteral("Transmitter Federal EIN must be 9 digits (as 12-3456789)");
   }
   if (base::numberDigits(e.employerFederalId, 9).isEmpty()) {
     return QStringLiteral("The Federal Employer ID of the main window must be 9 digits (as 12-3456789)");
   }
+  return std::nullopt;
+}
+
+std::optional<QString> icesaEntryRefusal(const WageFileEntries& e) {
+  if (std::optional<QString> refusal = federalIdRefusal(e)) return refusal;
   if (base::phoneDigits(e.contactPhone).isEmpty()) {
     return QStringLiteral("Transmitter Contact Phone must be 10 digits (as 512-555-0142)");
   }
@@ -70,31 +75,44 @@ efile::Values wageRecordValues(const QuarterWageRow& row, const QString& stateCo
           {QStringLiteral("State code"), stateCode}};
 }
 
-bool runWageFileWriter(const char* routine, const QString& path,
-                       const std::function<efile::FileWriter(const QList<QuarterWageRow>&)>& build,
-                       QString* note, QList<QuarterWageRow>* rowsWritten) {
+bool runDatabaseWageFileWriter(const char* routine, const QString& path,
+                               const std::function<efile::FileWriter(platform::workdb::Database&)>& build,
+                               QString* note) {
   const auto failed = [routine](const QString& reason) {
     shell::stopOnUnexpectedError(QString::fromLatin1(routine), reason);
     return false;
   };
   try {
-    QList<QuarterWageRow> rows;
+    std::optional<efile::FileWriter> file;
     {
       platform::workdb::Database db = shell::DaoWorkspace.openDatabase(shell::WorkDbPath());
-      rows = readQuarterWages(db);
+      file = build(db);
     }
-    if (const std::optional<QString> refusal = ssnRefusal(rows)) return failed(*refusal);
-    const efile::FileWriter file = build(rows);
     QString error;
-    if (!file.write(path, base::FileMode::OwnerOnly, &error)) return failed(error);
-    if (note) *note = writtenNamesNote(file.respelled(), file.shortened());
-    if (rowsWritten) *rowsWritten = rows;
+    if (!file->write(path, base::FileMode::OwnerOnly, &error)) return failed(error);
+    if (note) *note = writtenNamesNote(file->respelled(), file->shortened());
     return true;
   } catch (const efile::RecordError& e) {
     return failed(e.text);
   } catch (const std::exception& e) {
     return failed(QString::fromUtf8(e.what()));
   }
+}
+
+bool runWageFileWriter(const char* routine, const QString& path,
+                       const std::function<efile::FileWriter(const QList<QuarterWageRow>&)>& build,
+                       QString* note, QList<QuarterWageRow>* rowsWritten) {
+  QList<QuarterWageRow> rows;
+  const bool written = runDatabaseWageFileWriter(
+      routine, path,
+      [&](platform::workdb::Database& db) {
+        rows = readQuarterWages(db);
+        if (const std::optional<QString> refusal = ssnRefusal(rows)) throw efile::RecordError(*refusal);
+        return build(rows);
+      },
+      note);
+  if (written && rowsWritten) *rowsWritten = rows;
+  return written;
 }
 
 bool runCountedWageFileWriter(const char* routine, const QString& path,

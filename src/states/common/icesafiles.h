@@ -14,6 +14,10 @@
 
 namespace states::common {
 
+// The transmitter's federal EIN and the employer's own federal ID (the main window's), each nine
+// digits: the message for the first that is not; nothing when both are.
+std::optional<QString> federalIdRefusal(const WageFileEntries& entries);
+
 // The numbers the transmitter and employer records carry as digits: the transmitter's federal
 // EIN, the employer's own federal ID (the main window's) and the contact phone. The message for
 // the first that has not the right count of digits; nothing when all have.
@@ -48,6 +52,12 @@ efile::Values wageRecordValues(const QuarterWageRow& row, const QString& stateCo
 bool runWageFileWriter(const char* routine, const QString& path,
                        const std::function<efile::FileWriter(const QList<QuarterWageRow>&)>& build,
                        QString* note, QList<QuarterWageRow>* rows = nullptr);
+
+// The same run for a writer that reads the working database itself: `build` gets it open, reads
+// what its file takes and returns the whole file; a RecordError it throws is told as above.
+bool runDatabaseWageFileWriter(const char* routine, const QString& path,
+                               const std::function<efile::FileWriter(platform::workdb::Database&)>& build,
+                               QString* note);
 
 // runWageFileWriter for a file whose employee records a transmittal counts: WageRecordCount and
 // WageRecordTotal (wagefilestate.h) are set to 0, then to the employees and wages written (the

@@ -7,6 +7,7 @@
 #include "shell/reportregistry.h"
 #include "shell/selection.h"
 #include "states/ny/frmnys45.h"
+#include "states/ny/nys45file.h"
 #include "states/ny/nys45pdf.h"
 #include "states/ny/nys45tally.h"
 
@@ -31,6 +32,7 @@ void registerNys45Reports() {
   shell::registerReportHook(ReportCode::NyNys45, ReportHook::FormOutput,
                             [] { shell::OpenFilledPDF(QStringLiteral("FilledInNYS45.pdf")); });
   shell::mainWindowCommands().showNys45Details = [] { base::port().showModal(&base::Form<frmNYS45>::get()); };
+  registerNys45File();
 }
 
 void resetNys45State() { resetNys45TallyState(); }

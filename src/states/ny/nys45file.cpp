@@ -1,0 +1,231 @@
+#include "states/ny/nys45file.h"
+
+#include "base/address.h"
+#include "base/format.h"
+#include "efile/icesa.h"
+#include "shell/selection.h"
+#include "shell/settings.h"
+#include "states/common/icesafiles.h"
+#include "states/common/wagefilestate.h"
+#include "states/ny/nys45tally.h"
+
+#include <QtCore/QtGlobal>
+#include <array>
+
+namespace states::ny {
+
+namespace {
+
+using base::Currency;
+using efile::Field;
+using efile::Fit;
+using efile::Kind;
+
+constexpr int kRecordLength = 128;
+
+constexpr auto kTransmitterFields = std::to_array<Field>({
+    {"Record identifier", 1, 2, Kind::Literal, "1A"},
+    {"Creation date", 3, 6, Kind::Numeric},
+    {"Transmitter EIN", 9, 9, Kind::Numeric},
+    {"Blank 18-19", 18, 2, Kind::Filler},
+    {"Transmitter name", 20, 40, Kind::Alpha, "", Fit::Cut},
+    {"Transmitter address", 60, 30, Kind::Alpha, "", Fit::Cut},
+    {"Transmitter city", 90, 25, Kind::Alpha, "", Fit::Cut},
+    {"Transmitter state", 115, 2, Kind::Alpha, "", Fit::Cut},
+    {"Transmitter ZIP", 117, 5, Kind::Alpha},
+    {"Transmitter ZIP extension", 122, 4, Kind::Alpha},
+    {"Blank 126-128", 126, 3, Kind::Filler},
+});
+
+constexpr auto kEmployerFields = std::to_array<Field>({
+    {"Record identifier", 1, 2, Kind::Literal, "1E"},
+    {"Period", 3, 4, Kind::Numeric},
+    {"Employer EIN", 7, 9, Kind::Numeric},
+    {"Blank 16-18", 16, 3, Kind::Filler},
+    {"Employer name", 19, 40, Kind::Alpha, "", Fit::Cut},
+    {"Blank 59", 59, 1, Kind::Filler},
+    {"Employer address", 60, 30, Kind::Alpha, "", Fit::Cut},
+    {"Employer city", 90, 25, Kind::Alpha, "", Fit::Cut},
+    {"Employer state", 115, 2, Kind::Alpha, "", Fit::Cut},
+    {"Employer ZIP", 117, 5, Kind::Alpha},
+    {"Employer ZIP extension", 122, 4, Kind::Alpha},
+    {"Blank 126", 126, 1, Kind::Filler},
+    {"Return type", 127, 1, Kind::Literal, "O"},
+    {"Blank 128", 128, 1, Kind::Filler},
+});
+
+constexpr auto kWageFields = std::to_array<Field>({
+    {"Record identifier", 1, 2, Kind::Literal, "1W"},
+    {"SSN", 3, 9, Kind::Numeric},
+    {"Employee name", 12, 30, Kind::Alpha, "", Fit::Cut, true},
+    {"Blank 42", 42, 1, Kind::Filler},
+    {"Wage type", 43, 1, Kind::Literal, "W"},
+    {"Blank 44", 44, 1, Kind::Filler},
+    {"Quarter wages", 45, 14, Kind::Amount},
+    {"Blank 59", 59, 1, Kind::Filler},
+    {"Gross wages", 60, 14, Kind::Amount},
+    {"Blank 74", 74, 1, Kind::Filler},
+    {"Tax withheld", 75, 14, Kind::Amount},
+    {"Blank 89-128", 89, 40, Kind::Filler},
+});
+
+constexpr auto kTotalsFields = std::to_array<Field>({
+    {"Record identifier", 1, 2, Kind::Literal, "1T"},
+    {"Employee count", 3, 7, Kind::Numeric},
+    {"Blank 10-44", 10, 35, Kind::Filler},
+    {"Quarter wages", 45, 14, Kind::Amount},
+    {"Blank 59", 59, 1, Kind::Filler},
+    {"Gross wages", 60, 14, Kind::Amount},
+    {"Blank 74", 74, 1, Kind::Filler},
+    {"Tax withheld", 75, 14, Kind::Amount},
+    {"Blank 89-128", 89, 40, Kind::Filler},
+});
+
+constexpr auto kFinalFields = std::to_array<Field>({
+    {"Record identifier", 1, 2, Kind::Literal, "1F"},
+    {"Employer count", 3, 10, Kind::Numeric},
+    {"Employee count", 13, 10, Kind::Numeric},
+    {"Blank 23-128", 23, 106, Kind::Filler},
+});
+
+QString zip5(const QString& zip) { return zip.trimmed().left(5); }
+QString zip4(const QString& zip) {
+  const QString z = zip.trimmed();
+  return z.size() == 10 ? z.right(4) : QString();
+}
+
+}  // namespace
+
+const efile::Layout kNyTransmitter{"1A", efile::Form::Fixed, kRecordLength, kTransmitterFields};
+const efile::Layout kNyEmployer{"1E", efile::Form::Fixed, kRecordLength, kEmployerFields};
+const efile::Layout kNyWage{"1W", efile::Form::Fixed, kRecordLength, kWageFields};
+const efile::Layout kNyTotals{"1T", efile::Form::Fixed, kRecordLength, kTotalsFields};
+const efile::Layout kNyFinal{"1F", efile::Form::Fixed, kRecordLength, kFinalFields};
+
+QList<Nys45FileRow> readNys45FileRows(platform::workdb::Database& db) {
+  platform::workdb::Recordset rs = db.openTable(QStringLiteral("HoursWages"));
+  QList<Nys45FileRow> rows;
+  for (rs.setIndex(QStringLiteral("EmpLastName")); !rs.eof(); rs.moveNext()) {
+    const auto text = [&rs](const char* column) { return rs[QString::fromLatin1(column)].toString(); };
+    const auto money = [&rs](const char* column) {
+      const platform::workdb::Field f = rs[QString::fromLatin1(column)];
+      return f.isNull() ? Currency() : f.toCurrency();
+    };
+    Nys45FileRow r;
+    r.employee.ssn = text("EmpSS");
+    r.employee.lastName = text("EmpLastName");
+    r.employee.firstName = text("EmpFirstName");
+    r.employee.middle = text("EmpMiddle");
+    r.employee.totalWages = money("EmpTotalWages");
+    r.grossWages = money("GrossWages");
+    r.taxWithheld = money("PITWithheld");
+    rows.append(r);
+  }
+  rs.close();
+  return rows;
+}
+
+QString nyEmployeeName(const common::QuarterWageRow& row) {
+  return row.lastName.trimmed() + u' ' + row.firstName.trimmed() + u' ' + row.middle.trimmed().left(1);
+}
+
+Currency roundedToCents(Currency amount) {
+  const std::int64_t raw = amount.raw();
+  const std::int64_t cents = (raw >= 0 ? raw + 50 : raw - 50) / 100;
+  return Currency::fromCents(cents);
+}
+
+efile::FileWriter nys45File(const common::WageFileEntries& entries, int year, const QString& quarter,
+                            bool annual, const QDate& made, const QList<Nys45FileRow>& rows,
+                            Nys45FileTotals* totals) {
+  QList<const Nys45FileRow*> written;
+  QList<common::QuarterWageRow> employees;
+  for (const Nys45FileRow& r : rows) {
+    if (!annual && r.employee.totalWages.isZero()) continue;
+    written << &r;
+    employees << r.employee;
+  }
+  // An agency cannot place wages under a wrong number, so such a file is not written.
+  if (const std::optional<QString> refusal = common::ssnRefusal(employees))
+    throw efile::RecordError(*refusal);
+
+  efile::FileWriter file;
+  file.add(kNyTransmitter,
+           {{QStringLiteral("Creation date"), base::formatDate(made, QStringLiteral("mmddyy"))},
+            {QStringLiteral("Transmitter EIN"), base::numberDigits(entries.transmitterEin, 9)},
+            {QStringLiteral("Transmitter name"), entries.transmitterName},
+            {QStringLiteral("Transmitter address"), entries.transmitterStreet},
+            {QStringLiteral("Transmitter city"), entries.transmitterCity},
+            {QStringLiteral("Transmitter state"), entries.transmitterState},
+            {QStringLiteral("Transmitter ZIP"), zip5(entries.transmitterZip)},
+            {QStringLiteral("Transmitter ZIP extension"), zip4(entries.transmitterZip)}});
+  const QString period =
+      QString::number(year % 100).rightJustified(2, u'0') + efile::icesa::quarterEndMonth(quarter);
+  file.add(kNyEmployer, {{QStringLiteral("Period"), period},
+                         {QStringLiteral("Employer EIN"), base::numberDigits(entries.employerFederalId, 9)},
+                         {QStringLiteral("Employer name"), entries.employer.name},
+                         {QStringLiteral("Employer address"), entries.employer.street},
+                         {QStringLiteral("Employer city"), entries.employer.city},
+                         {QStringLiteral("Employer state"), entries.employer.state},
+                         {QStringLiteral("Employer ZIP"), zip5(entries.employer.zip)},
+                         {QStringLiteral("Employer ZIP extension"), zip4(entries.employer.zip)}});
+  int count = 0;
+  Currency quarterTotal, grossTotal, taxTotal;
+  for (const Nys45FileRow* r : written) {
+    const Currency wages = roundedToCents(r->employee.totalWages);
+    const Currency gross = annual ? roundedToCents(r->grossWages) : Currency();
+    const Currency tax = annual ? roundedToCents(r->taxWithheld) : Currency();
+    file.add(kNyWage, {{QStringLiteral("SSN"), common::ssnDigits(r->employee)},
+                       {QStringLiteral("Employee name"), nyEmployeeName(r->employee)},
+                       {QStringLiteral("Quarter wages"), wages},
+                       {QStringLiteral("Gross wages"), gross},
+                       {QStringLiteral("Tax withheld"), tax}});
+    ++count;
+    quarterTotal += wages;
+    grossTotal += gross;
+    taxTotal += tax;
+  }
+  const QString records = QString::number(count);
+  file.add(kNyTotals, {{QStringLiteral("Employee count"), records},
+                       {QStringLiteral("Quarter wages"), quarterTotal},
+                       {QStringLiteral("Gross wages"), grossTotal},
+                       {QStringLiteral("Tax withheld"), taxTotal}});
+  file.add(kNyFinal, {{QStringLiteral("Employer count"), QStringLiteral("1")},
+                      {QStringLiteral("Employee count"), records}});
+  if (totals) *totals = {count, quarterTotal};
+  return file;
+}
+
+bool CreateNYS45File(const QString& path, const common::WageFileEntries& entries, QString* note) {
+  common::resetWageFileState();
+  const int year = shell::SelectedYear;
+  const QString quarter = shell::QuarterNumber;
+  const bool annual = annualReturn(quarter, shell::LastReturnOfYear);
+  Nys45FileTotals totals;
+  const bool written = common::runDatabaseWageFileWriter(
+      "CreateNYS45File", path,
+      [&](platform::workdb::Database& db) {
+        const QList<Nys45FileRow> rows = readNys45FileRows(db);
+        return nys45File(entries, year, quarter, annual, QDate::currentDate(), rows, &totals);
+      },
+      note);
+  if (!written) return false;
+  common::WageRecordCount = static_cast<std::int16_t>(qMin(totals.records, 32767));
+  common::WageRecordTotal = totals.quarterWages;
+  return true;
+}
+
+void registerNys45File() {
+  common::WageFileRoute route;
+  route.caption = QStringLiteral("NY - NYS-45 Web Upload File Creation");
+  route.stateIdRequired = false;
+  route.saveTitle = QStringLiteral("Create NY NYS-45 Web Upload File");
+  route.proposedName = [] {
+    return QStringLiteral("NYS45-%1-%2.txt").arg(shell::SelectedYear).arg(shell::QuarterNumber);
+  };
+  route.entryRefusal = &common::federalIdRefusal;
+  route.write = &CreateNYS45File;
+  common::registerWageFileRoute(shell::ReportCode::NyNys45, std::move(route));
+}
+
+}  // namespace states::ny
