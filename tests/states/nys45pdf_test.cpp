@@ -1,8 +1,14 @@
 // The NYS-45 return's fields: the formats of its amounts and rate, the heading, lines, signer and
-// preparer of the return page, the employee lines of the return page, and the attachment pages.
+// preparer of the return page, the employee lines of the return page, and the attachment pages; and
+// the layout a build chooses for the employees listed.
 
 #include "states/ny/nys45pdf.h"
+#include "base/forms.h"
 #include "dispatch/field_cases.h"
+#include "platform/pdfkit/pdfkit.h"
+#include "shell/selection.h"
+#include "shell/settings.h"
+#include "support/work_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +176,53 @@ TEST(Nys45Fields, AttachmentPagesLabelTheirLinesAsTheFormDoes) {
                               {"gross wages dollars 1", "1000"},
                               {"total tax dollars 16", "160"},
                               {"gross wages dollars 17", "17000"}});
+}
+
+// The return built from the rows of a fresh working database, as View Form builds it.
+class Nys45Build : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(work.open());
+    shell::AppFolder = test::programDir() + u'/';
+    shell::SelectedYear = 2025;
+    shell::QuarterNumber = u"1"_s;
+    shell::LastReturnOfYear = u"N"_s;
+  }
+  void TearDown() override {
+    base::unloadAllForms();
+    shell::CloseWorkDatabase();
+  }
+  static void add(const QString& last, const char* ui) {
+    platform::workdb::Recordset& rs = shell::HoursWagesRs;
+    rs.addNew();
+    rs[u"EmpName"_s] = last;
+    rs[u"EmpSS"_s] = u"123-45-6789"_s;
+    rs[u"EmpLastName"_s] = last;
+    rs[u"EmpFirstName"_s] = u"Ann"_s;
+    rs[u"EmpTotalWages"_s] = amt(ui);
+    rs.update();
+  }
+
+  test::WorkFolder work;
+};
+
+// Five employees with wages and one whose wages were corrected below zero: six are listed, so all six
+// go onto an attachment page and none is lost.
+TEST_F(Nys45Build, EveryEmployeeListedIsLaidOutANegativeWageIncluded) {
+  for (const char* last : {"Adams", "Baker", "Cole", "Drew", "Eads"}) add(QString::fromLatin1(last), "100");
+  add(u"Fox"_s, "-25");
+  add(u"Gray"_s, "0");  // withholding only: not listed in a quarter
+  ny::CreateNYS45ViaAcrobat();
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_TRUE(pdf.LoadFromFile(shell::WorkDir + u"FilledInNYS45.pdf"_s));
+  ASSERT_EQ(pdf.PageCount(), 2) << "the return page and one attachment page";
+  EXPECT_EQ(pdf.GetFormFieldValueByTitle(u"name1-1"_s), u"") << "no employee on the return page";
+  EXPECT_EQ(pdf.GetFormFieldValueByTitle(u"page no 2-2"_s), u"1");
+  EXPECT_EQ(pdf.GetFormFieldValueByTitle(u"name 6-2"_s), u"Fox, Ann");
+  EXPECT_EQ(pdf.GetFormFieldValueByTitle(u"UI dollars 6-2"_s), u"-25");
+  EXPECT_EQ(pdf.GetFormFieldValueByTitle(u"name 7-2"_s), u"");
+  EXPECT_EQ(pdf.GetFormFieldValueByTitle(u"UI dollars 16-2"_s), u"475");
+  EXPECT_EQ(pdf.GetFormFieldValueByTitle(u"UI dollars 17-2"_s), u"475");
 }
 
 }  // namespace
