@@ -11,6 +11,7 @@
 #include "states/common/frmalmag.h"
 #include "states/common/wagefilestate.h"
 #include "states/ma/wr1file.h"
+#include "states/nj/registration_nj.h"
 #include "states/ny/registration_nys45.h"
 #include "states/support.h"
 #include "states/tx/c3file.h"
@@ -50,6 +51,7 @@ void registerStateReports() {
   ma::registerWr1File();
   al::registerAlWageFile();
   ny::registerNys45Reports();
+  nj::registerNewJerseyReports();
 }
 
 void resetProgramState() {

@@ -4,6 +4,7 @@
 #include "states/al/alwagefile.h"
 #include "states/ca/de9cfiles.h"
 #include "states/ma/wr1file.h"
+#include "states/nj/wr30file.h"
 #include "states/tx/c3file.h"
 
 namespace states {
@@ -24,7 +25,9 @@ std::span<const efile::Layout* const> wageFileLayouts() {
                                                   &al::kAlEmployer,
                                                   &al::kAlWage,
                                                   &al::kAlTotals,
-                                                  &al::kAlFinal};
+                                                  &al::kAlFinal,
+                                                  &nj::kWr30Employer,
+                                                  &nj::kWr30Employee};
   return kLayouts;
 }
 

@@ -62,6 +62,12 @@ const Rule kNewYork[] = {
     {"1F", 23, 128, Rule::Blank},
 };
 
+const Rule kNewJersey[] = {
+    {"M", 2, 13, Rule::Digits},   {"M", 14, 15, Rule::Blank}, {"M", 121, 155, Rule::Digits},
+    {"M", 156, 160, Rule::Blank}, {"B", 2, 10, Rule::Digits}, {"B", 41, 54, Rule::Digits},
+    {"B", 55, 160, Rule::Blank},
+};
+
 Currency cents(const QString& digits) { return Currency::fromCents(digits.toLongLong()); }
 
 void check(StateFile& f, std::span<const Rule> rules) {
@@ -181,6 +187,25 @@ StateFile readNewYork(const QByteArray& file) {
   if (cents(t.at(45, 58)) != wages) f.faults << QStringLiteral("1T quarter wages");
   if (cents(t.at(60, 73)) != gross) f.faults << QStringLiteral("1T gross wages");
   if (cents(t.at(75, 88)) != withheld) f.faults << QStringLiteral("1T withholding");
+  return f;
+}
+
+StateFile readNewJersey(const QByteArray& file) {
+  StateFile f;
+  split(f, file, 1, [](const QString& type) { return QStringLiteral("MB").contains(type) ? 160 : 0; });
+  checkOrder(f, {QStringLiteral("M")}, QStringLiteral("B"), {});
+  check(f, kNewJersey);
+  Currency total;
+  for (const StateRecord& r : f.records) {
+    if (r.type != u"B") continue;
+    f.employees << StateEmployee{r.at(2, 10), r.at(11, 40).trimmed(), cents(r.at(41, 52)), {}, {}, {}};
+    total += f.employees.back().wages;
+  }
+  const StateRecord m = f.first(QStringLiteral("M"));
+  if (m.at(123, 128) != QString::number(f.employees.size()).rightJustified(6, u'0'))
+    f.faults << QStringLiteral("count");
+  if (cents(m.at(129, 142)) != total) f.faults << QStringLiteral("total wages");
+  if (m.at(143, 151) != m.at(2, 10)) f.faults << QStringLiteral("the second EIN");
   return f;
 }
 

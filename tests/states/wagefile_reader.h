@@ -1,5 +1,5 @@
 #pragma once
-// The Alabama, Florida and New York wage files read back as the states publish their record
+// The Alabama, New Jersey, Florida and New York wage files read back as the states publish their record
 // layouts: each record of its length and line end, the records in the order the state asks for,
 // each position blank, a constant or digits where the layout says so, and the totals equal to the
 // sums of the employee records. Written from the states' layouts alone, never from the program's
@@ -38,5 +38,8 @@ struct StateFile {
 StateFile readAlabama(const QByteArray& file);
 // The NYS-45 upload file: 1A, 1E, 1W..., 1T, 1F; 128 characters and CR LF each.
 StateFile readNewYork(const QByteArray& file);
+// WR<auth>.TXT of the New Jersey WR-30: M, B...; 160 characters and CR LF each; the M record's count
+// and total those of the B records.
+StateFile readNewJersey(const QByteArray& file);
 
 }  // namespace statestest

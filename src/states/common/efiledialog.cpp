@@ -1,8 +1,12 @@
 #include "states/common/efiledialog.h"
 
 #include "base/address.h"
+#include "base/msgport.h"
+#include "shell/ownfiles.h"
 #include "shell/settings.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtGui/QScreen>
 #include <QtWidgets/QLineEdit>
 #include <utility>
@@ -37,6 +41,39 @@ void buildEfileDialog(QWidget* dialog, const base::FormSpec& form, std::span<con
   dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   if (const QScreen* s = dialog->screen())
     dialog->move(s->availableGeometry().center() - dialog->rect().center());
+}
+
+bool saveAndWrite(const SaveChoice& choice,
+                  const std::function<bool(const QString& path, QString* note)>& write) {
+  const auto backToProgramFolder = [](bool made) {
+    QDir::setCurrent(shell::AppFolder);
+    return made;
+  };
+  const std::optional<QString> chosen =
+      base::port().saveFileName({choice.title, choice.proposedName, choice.filter, shell::WorkDir});
+  if (!chosen) {
+    base::msgBox(QStringLiteral("File creation cancelled"));
+    return backToProgramFolder(false);
+  }
+  if (!choice.requiredName.isEmpty() && QFileInfo(*chosen).fileName() != choice.requiredName) {
+    base::msgBox(QStringLiteral("File name must be %1").arg(choice.requiredName));
+    return backToProgramFolder(false);
+  }
+  if (const std::optional<QString> own = shell::ownFileRefusal(*chosen)) {
+    base::msgBox(*own);
+    return backToProgramFolder(false);
+  }
+  bool made = false;
+  QString note;
+  {
+    const WaitCursor hourglass;
+    made = write(*chosen, &note);
+  }
+  if (made) {
+    base::msgBox(QStringLiteral("File Successfully Created.\n\n") + QDir::toNativeSeparators(*chosen));
+    if (!note.isEmpty()) base::msgBox(note, base::Buttons::Ok, QStringLiteral("Names in the File"));
+  }
+  return backToProgramFolder(made);
 }
 
 void showEmployerBoxes(const QWidget* dialog, const EmployerAddress& a) {

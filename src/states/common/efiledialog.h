@@ -10,6 +10,7 @@
 #include <QtCore/QStringList>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QPushButton>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -47,6 +48,22 @@ struct WaitCursor {
   WaitCursor(const WaitCursor&) = delete;
   WaitCursor& operator=(const WaitCursor&) = delete;
 };
+
+// What an e-file dialog's save dialog asks.
+struct SaveChoice {
+  QString title;
+  QString proposedName;
+  QString filter;        // empty for none
+  QString requiredName;  // the exact name the state takes ("QTRWAGE.TXT"); empty for any
+};
+// The save dialog (opening in the work folder), then the writer. Cancel says "File creation
+// cancelled"; a name other than the required one (case counts) says "File name must be <name>"; a
+// file of the program's own is refused; otherwise `write` runs under the hourglass at the chosen
+// path, and a file it made is announced ("File Successfully Created." and the path), followed by
+// what its note says of the names written. A writer that failed has said why itself. The current
+// folder is the program folder afterwards, whatever the outcome. True when the file was made.
+bool saveAndWrite(const SaveChoice& choice,
+                  const std::function<bool(const QString& path, QString* note)>& write);
 
 // The employer boxes Text1 to Text5 (name, street, city, state, ZIP code): filled, and read with
 // the blanks around each text dropped.

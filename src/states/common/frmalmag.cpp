@@ -4,13 +4,10 @@
 #include "base/forms.h"
 #include "base/msgport.h"
 #include "shell/commands.h"
-#include "shell/ownfiles.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
 #include "shell/windowvalues.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QFileInfo>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -153,35 +150,12 @@ void frmALMag::Command1_Click() {
     return;
   }
 
-  const auto backToProgramFolder = [] { QDir::setCurrent(shell::AppFolder); };
-  const std::optional<QString> chosen =
-      base::port().saveFileName({route->saveTitle, route->proposedName ? route->proposedName() : QString(),
-                                 route->filter, shell::WorkDir});
-  if (!chosen) {
-    base::msgBox(QStringLiteral("File creation cancelled"));
-    return backToProgramFolder();
-  }
-  if (!route->requiredName.isEmpty() && QFileInfo(*chosen).fileName() != route->requiredName) {
-    base::msgBox(QStringLiteral("File name must be %1").arg(route->requiredName));
-    return backToProgramFolder();
-  }
-  if (const std::optional<QString> own = shell::ownFileRefusal(*chosen)) {
-    base::msgBox(*own);
-    return backToProgramFolder();
-  }
-  bool made = false;
-  QString note;
-  {
-    const WaitCursor hourglass;
-    made = route->write(*chosen, e, &note);
-  }
+  const bool made =
+      saveAndWrite({route->saveTitle, route->proposedName ? route->proposedName() : QString(), route->filter,
+                    route->requiredName},
+                   [&](const QString& path, QString* note) { return route->write(path, e, note); });
   // A writer that failed has said why; a transmittal would then describe another file.
   findChild<QPushButton*>(QStringLiteral("Command2"))->setEnabled(made);
-  if (made) {
-    base::msgBox(QStringLiteral("File Successfully Created.\n\n") + QDir::toNativeSeparators(*chosen));
-    if (!note.isEmpty()) base::msgBox(note, base::Buttons::Ok, QStringLiteral("Names in the File"));
-  }
-  backToProgramFolder();
 }
 
 void frmALMag::Command2_Click() {

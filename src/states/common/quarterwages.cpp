@@ -20,9 +20,10 @@ QList<QuarterWageRow> readQuarterWages(platform::workdb::Database& db) {
       const platform::workdb::Field f = rs[QString::fromLatin1(column)];
       return !f.isNull() && f.toBool();
     };
+    const platform::workdb::Field hours = rs[QStringLiteral("EmpTotalHours")];
     rows.append({text("EmpSS"), text("EmpLastName"), text("EmpFirstName"), text("EmpMiddle"),
-                 money("EmpTotalWages"), money("EmpTaxable"), flag("Month1"), flag("Month2"),
-                 flag("Month3")});
+                 money("EmpTotalWages"), money("EmpTaxable"), flag("Month1"), flag("Month2"), flag("Month3"),
+                 hours.isNull() ? 0.0 : hours.toDouble()});
   }
   rs.close();
   return rows;

@@ -16,10 +16,11 @@ struct QuarterWageRow {
   QString lastName, firstName, middle;
   base::Currency totalWages, taxableWages;              // EmpTotalWages, EmpTaxable
   bool month1 = false, month2 = false, month3 = false;  // paid in each month of the quarter
+  double totalHours = 0;  // EmpTotalHours: for the New Jersey WR-30, the weeks worked in the quarter
 };
 
 // Runs the saved query DeleteZeroWages on `db`, then reads HoursWages by its EmpLastName index. A
-// missing amount reads 0; a missing name or number reads empty.
+// missing amount or count of hours reads 0; a missing name or number reads empty.
 QList<QuarterWageRow> readQuarterWages(platform::workdb::Database& db);
 
 // The nine digits of an employee's social security number, whatever blanks and hyphens stand
