@@ -12,6 +12,7 @@
 #include "states/common/wagefilestate.h"
 #include "states/ma/wr1file.h"
 #include "states/nj/registration_nj.h"
+#include "states/ny/registration_nys1.h"
 #include "states/ny/registration_nys45.h"
 #include "states/support.h"
 #include "states/tx/c3file.h"
@@ -52,6 +53,7 @@ void registerStateReports() {
   al::registerAlWageFile();
   ny::registerNys45Reports();
   nj::registerNewJerseyReports();
+  ny::registerNys1();
 }
 
 void resetProgramState() {
