@@ -14,6 +14,7 @@
 #include "states/nj/registration_nj.h"
 #include "states/ny/registration_nys1.h"
 #include "states/ny/registration_nys45.h"
+#include "states/pa/registration_uc2a.h"
 #include "states/support.h"
 #include "states/tx/c3file.h"
 
@@ -54,6 +55,7 @@ void registerStateReports() {
   ny::registerNys45Reports();
   nj::registerNewJerseyReports();
   ny::registerNys1();
+  pa::registerUc2a();
 }
 
 void resetProgramState() {

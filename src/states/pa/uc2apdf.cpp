@@ -1,0 +1,112 @@
+#include "states/pa/uc2apdf.h"
+
+#include "base/format.h"
+#include "shell/selection.h"
+#include "shell/settings.h"
+#include "shell/windowvalues.h"
+#include "shell/workdatabase.h"
+#include "states/common/pageforms.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace states::pa {
+
+namespace {
+
+using base::Currency;
+
+QString money(Currency amount) { return base::formatPattern(amount, QStringLiteral("###########0.00")); }
+
+QString quarterEnd(const QString& quarter) {
+  if (quarter == u"1") return QStringLiteral("03/31/");
+  if (quarter == u"2") return QStringLiteral("06/30/");
+  if (quarter == u"3") return QStringLiteral("09/30/");
+  return QStringLiteral("12/31/");
+}
+
+}  // namespace
+
+int uc2aPageCount(qsizetype employees) {
+  return std::max(1, static_cast<int>((employees + kUc2aLines - 1) / kUc2aLines));
+}
+
+dispatch::FormFields fieldsUc2aPage(const Uc2aReturn& r, int page) {
+  Currency all;
+  for (const Uc2aEmployee& e : r.employees) all += e.wages;
+  const qsizetype first = qsizetype(page - 1) * kUc2aLines;
+  const qsizetype onPage = std::clamp<qsizetype>(r.employees.size() - first, 0, kUc2aLines);
+
+  dispatch::FormFields f;
+  const auto text = [&f](const QString& title, const QString& value) { f.text(title, value); };
+  const QString year = QString::number(r.year);
+  text(QStringLiteral("EmpName"), r.employerName.trimmed());
+  text(QStringLiteral("PaUcAcct"), r.account.trimmed());
+  text(QStringLiteral("Qtr/Yr"), r.quarter + u'/' + year);
+  text(QStringLiteral("MMDDYYYY"), quarterEnd(r.quarter) + year);
+  // An empty name, or the settings' default single blank, leaves the preparer's fields blank.
+  if (r.preparerName > QStringLiteral(" ")) text(QStringLiteral("PrepName"), r.preparerName);
+  if (r.preparerPhone > QStringLiteral(" ")) text(QStringLiteral("PrepTelNo"), r.preparerPhone);
+  const QString pages = QString::number(uc2aPageCount(r.employees.size()));
+  text(QStringLiteral("TotPage"), pages);
+  text(QStringLiteral("PageTotal"), pages);
+  text(QStringLiteral("TotEmpl"), QString::number(r.employees.size()));
+  text(QStringLiteral("GrossWageAll"), money(all));
+  text(QStringLiteral("Page"), QString::number(page));
+  text(QStringLiteral("TotalEmpl"), QString::number(onPage));
+
+  Currency pageWages;
+  for (qsizetype i = 0; i < onPage; ++i) {
+    const Uc2aEmployee& e = r.employees[first + i];
+    pageWages += e.wages;
+    const QString n = QString::number(i + 1);
+    text(u"SSN" + n, e.ssn);
+    text(u"FI" + n, e.firstName.left(1));
+    text(u"MI" + n, e.middle.left(1));
+    text(u"Last" + n, e.lastName);
+    text(u"Wage" + n, money(e.wages));
+    const long weeks = std::lround(e.creditWeeks);
+    text(u"Credit" + n, weeks == 0 ? QString() : QString::number(weeks));
+  }
+  text(QStringLiteral("Wagetotal"), money(pageWages));
+  return f;
+}
+
+Uc2aReturn currentUc2aReturn() {
+  Uc2aReturn r;
+  const shell::EmployerBlock block = shell::employerBlock();
+  r.employerName = block.name;
+  r.account = block.stateId;
+  r.year = shell::SelectedYear;
+  r.quarter = shell::QuarterNumber;
+  r.preparerName = shell::PreparerName;
+  r.preparerPhone = shell::PreparerPhone;
+  // Only the employees with wages in the quarter are listed.
+  shell::WorkDb.execute(QStringLiteral("DeleteZeroWages"));
+  platform::workdb::Recordset& rows = shell::HoursWagesRs;
+  rows.setIndex(QStringLiteral("EmpSS"));  // on the first row, or at the end of an empty table
+  for (; !rows.eof(); rows.moveNext()) {
+    const auto text = [&rows](const char* column) { return rows[QString::fromLatin1(column)].toString(); };
+    const platform::workdb::Field weeks = rows[QStringLiteral("EmpTotalHours")];
+    r.employees.append({text("EmpSS"), text("EmpFirstName"), text("EmpMiddle"), text("EmpLastName"),
+                        rows[QStringLiteral("EmpTotalWages")].toCurrency(),
+                        weeks.isNull() ? 0.0 : weeks.toDouble()});
+  }
+  return r;
+}
+
+void CreateUC2AViaAcrobat() {
+  const common::BuildCursor cursor;
+  const QString form = QStringLiteral("FilledInUC2A");
+  // The result goes before anything is read, so an older return is never taken for this one.
+  dispatch::FormBuild build(form + QStringLiteral(".pdf"), {}, dispatch::BuildFailure::Raised);
+  common::runRecordBuild(build, [&] {
+    const Uc2aReturn r = currentUc2aReturn();
+    const int pages = uc2aPageCount(r.employees.size());
+    for (int page = 1; page <= pages; ++page)
+      common::addNumberedPage(build, QStringLiteral("BlankUC2A.pdf"), fieldsUc2aPage(r, page), form, page);
+    (void)build.merge();
+  });
+}
+
+}  // namespace states::pa

@@ -1,0 +1,50 @@
+#pragma once
+// The Pennsylvania UC-2A, the employer's quarterly report of wages paid to each employee, as a
+// filled PDF: the employer, the quarter, the paid preparer and the file's totals on every page, and
+// twenty employees a page in social security number order, each page a fresh copy of
+// BlankUC2A.pdf with its fields retitled "<title>-<page>", the pages merged into FilledInUC2A.pdf
+// in the work folder. View Form builds it while it writes the company record and then shows it.
+
+#include "base/currency.h"
+#include "dispatch/formfill.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+namespace states::pa {
+
+constexpr int kUc2aLines = 20;
+
+struct Uc2aEmployee {
+  QString ssn;  // as stored, 999-99-9999
+  QString firstName, middle, lastName;
+  base::Currency wages;
+  double creditWeeks = 0;  // EmpTotalHours
+};
+
+struct Uc2aReturn {
+  QString employerName, account;  // the main window's company name and State Employer ID
+  int year = 0;
+  QString quarter;                      // "1" to "4"
+  QString preparerName, preparerPhone;  // the paid preparer's settings
+  QList<Uc2aEmployee> employees;        // in social security number order
+};
+
+// The number of pages: one a twenty employees, and one also for a quarter without employees, so
+// that such a quarter still has its return.
+int uc2aPageCount(qsizetype employees);
+
+// The fields of page `page` (from 1): the header, the file's totals (its employees and their
+// wages), the page's number, count and wages, and its employees on lines 1 to 20. Amounts are
+// "###########0.00"; credit weeks the nearest whole number, nothing for zero.
+dispatch::FormFields fieldsUc2aPage(const Uc2aReturn& r, int page);
+
+// The employees with wages (the rows without are removed, DeleteZeroWages) of HoursWagesRs by its
+// "EmpSS" index, the main window, the period and the settings.
+Uc2aReturn currentUc2aReturn();
+
+// Builds FilledInUC2A.pdf from currentUc2aReturn (HoursWagesRs open). The result an earlier run left
+// is removed first; a failing step raises a platform::RunError.
+void CreateUC2AViaAcrobat();
+
+}  // namespace states::pa
