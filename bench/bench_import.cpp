@@ -6,6 +6,7 @@
 
 #include "base/msgport.h"
 #include "base/wait.h"
+#include "memory.h"
 #include "payroll/taxitemfile.h"
 #include "payroll/taxitemimport.h"
 #include "payroll/totals.h"
@@ -24,8 +25,10 @@
 #include "shell/workdatabase.h"
 
 #include <benchmark/benchmark.h>
+#ifdef QM_PUGIXML_BASELINE
+#include <pugixml.hpp>
+#endif
 
-#include <malloc.h>
 #include <time.h>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
@@ -197,29 +200,32 @@ const Road& roadOf(int employees, bool wholeYear) {
   return made.emplace(key, std::move(road)).first->second;
 }
 
-// Resident memory of this process now and at its peak since the last reset, in kB (Linux).
-std::pair<long, long> residentKb() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  long now = 0, peak = 0;
-  if (status.open(QIODevice::ReadOnly)) {
-    for (const QByteArray& line : status.readAll().split('\n')) {
-      if (line.startsWith("VmRSS:")) now = line.mid(6).trimmed().split(' ').value(0).toLong();
-      if (line.startsWith("VmHWM:")) peak = line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-  }
-  return {now, peak};
-}
-
-void resetPeakResident() {
-  QFile clear(QStringLiteral("/proc/self/clear_refs"));
-  if (clear.open(QIODevice::WriteOnly)) clear.write("5");
-}
-
 // This thread's processor time so far, in milliseconds: the stages' own counters.
 double cpuMs() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The baseline of the gathering: a bare pugixml parse of the same answer, into its document tree and
+// nothing more, in milliseconds of processor time (0 when the build has no pugixml).
+double pugixmlParseMs(const QByteArray& answer) {
+#ifdef QM_PUGIXML_BASELINE
+  double best = 0;
+  for (int run = 0; run < 2; ++run) {
+    pugi::xml_document doc;
+    const double start = cpuMs();
+    const pugi::xml_parse_result parsed =
+        doc.load_buffer(answer.constData(), static_cast<size_t>(answer.size()));
+    const double ms = cpuMs() - start;
+    if (!parsed) return 0;
+    best = run == 0 ? ms : std::min(best, ms);
+  }
+  return best;
+#else
+  static_cast<void>(answer);
+  return 0;
+#endif
 }
 
 void BM_GatherRoad(benchmark::State& state, bool wholeYear) {
@@ -236,9 +242,8 @@ void BM_GatherRoad(benchmark::State& state, bool wholeYear) {
   std::array<double, 4> stageMs{};
   for (auto _ : state) {
     state.PauseTiming();
-    malloc_trim(0);  // what earlier iterations freed goes back, so the peak shows this one's need
-    const long before = residentKb().first;
-    resetPeakResident();
+    bench::resetPeakResident();
+    const long before = bench::residentKb().first;
     state.ResumeTiming();
     double at = cpuMs();
     const auto stage = [&](std::size_t k) {
@@ -260,7 +265,7 @@ void BM_GatherRoad(benchmark::State& state, bool wholeYear) {
     stage(3);
     benchmark::DoNotOptimize(payroll::IncomeTaxWithheld);
     state.PauseTiming();
-    ownMb = std::max(ownMb, static_cast<double>(residentKb().second - before) / 1024.0);
+    ownMb = std::max(ownMb, static_cast<double>(bench::residentKb().second - before) / 1024.0);
     state.ResumeTiming();
   }
   static std::string error;
@@ -280,6 +285,10 @@ void BM_GatherRoad(benchmark::State& state, bool wholeYear) {
   state.counters["rows ms"] = stageMs[1] / runs;
   state.counters["file ms"] = stageMs[2] / runs;
   state.counters["import ms"] = stageMs[3] / runs;
+  if (const double pugixml = pugixmlParseMs(road.answerXml); pugixml > 0) {
+    state.counters["pugixml ms"] = pugixml;
+    state.counters["x pugixml"] = (stageMs[0] + stageMs[1] + stageMs[2] + stageMs[3]) / runs / pugixml;
+  }
 }
 
 // One benchmark a report, each fitted over the four company sizes.

@@ -1,13 +1,20 @@
 // The simulated QuickBooks answering a large company: 5,000 employees paid weekly for a year.
 // A gathering's payroll detail report has to come back, and be read, in seconds.
 
+#include "memory.h"
 #include "platform/qbsdk/session.h"
 #include "platform/qbsdk/simulator.h"
+#include "platform/qbsdk/xmlscan.h"
 #include "samplecompany/generator.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -65,6 +72,82 @@ void BM_MakeLargeCompany(benchmark::State& state) {
     benchmark::DoNotOptimize(samplecompany::makeLargeCompany(5000, 2025).transactions().size());
 }
 BENCHMARK(BM_MakeLargeCompany)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// ---- Opening a company ------------------------------------------------------------------------
+// The simulated QuickBooks reads its company file whenever a session begins: the user waits for it.
+// Each iteration loads the large company's file of that many employees. Beside it, in the same run,
+// the project's XML scanner alone walks the same bytes: the reader can be no faster, and "x scan" says
+// how far it is from that. "held MB" is what the open company keeps, "peak MB" the most the load
+// needed over what the process held before it, both against the file's size.
+
+QTemporaryDir& scratch() {
+  static QTemporaryDir dir;
+  return dir;
+}
+
+QString companyFile(int employees) {
+  static std::map<int, QString> made;
+  if (auto it = made.find(employees); it != made.end()) return it->second;
+  const QString path = scratch().filePath(QStringLiteral("large%1.xml").arg(employees));
+  samplecompany::makeLargeCompany(employees, 2025).save(path);
+  bench::resetPeakResident();  // the generated company is gone; its pages go back
+  return made.emplace(employees, path).first->second;
+}
+
+// Every token of the file, as a reader that does nothing with them sees it.
+double scanSeconds(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  const qint64 size = f.size();
+  const uchar* data = f.map(0, size);
+  if (!data) return 0;
+  QElapsedTimer timer;
+  timer.start();
+  XmlScanner scanner(QByteArrayView(data, static_cast<qsizetype>(size)));
+  std::int64_t tokens = 0;
+  while (scanner.next() != XmlScanner::EndOfDocument) ++tokens;
+  benchmark::DoNotOptimize(tokens);
+  return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+void BM_OpenCompany(benchmark::State& state) {
+  const QString path = companyFile(static_cast<int>(state.range(0)));
+  const double fileMb = static_cast<double>(QFile(path).size()) / 1e6;
+  double heldMb = 0, peakMb = 0, seconds = 0;
+  std::optional<Company> company;
+  for (auto _ : state) {
+    state.PauseTiming();
+    company.reset();
+    bench::resetPeakResident();
+    const long before = bench::residentKb().first;
+    QElapsedTimer timer;
+    timer.start();
+    state.ResumeTiming();
+    company.emplace(Company::load(path));
+    state.PauseTiming();
+    seconds += static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    const auto [now, peak] = bench::residentKb();
+    heldMb = static_cast<double>(now - before) / 1024.0;
+    peakMb = std::max(peakMb, static_cast<double>(peak - before) / 1024.0);
+    benchmark::DoNotOptimize(company->transactions().size());
+    state.ResumeTiming();
+  }
+  const double loadMbPerS = fileMb * static_cast<double>(state.iterations()) / seconds;
+  const double scanMbPerS = fileMb / scanSeconds(path);
+  state.counters["file MB"] = fileMb;
+  state.counters["MB/s"] = loadMbPerS;
+  state.counters["scan MB/s"] = scanMbPerS;
+  state.counters["x scan"] = scanMbPerS / loadMbPerS;
+  state.counters["held MB"] = heldMb;
+  state.counters["peak MB"] = peakMb;
+  state.counters["held/file"] = heldMb / fileMb;
+}
+BENCHMARK(BM_OpenCompany)
+    ->ArgName("employees")
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(2);
 
 }  // namespace
 

@@ -3,7 +3,8 @@
 // first quarter's Form 941 and for the year's Form 944, each timed as the whole run of the tool's
 // process, at two company sizes. The simulated QuickBooks answers inside that process, so its time
 // to build the answers is part of the figure. "gather s" and "view s" are the two steps' own times
-// as the tool measured them.
+// as the tool measured them, "peak MB" the most memory the tool's process held (the company, the
+// answers and the program's work together).
 //
 // Run it from a Release build (README, "Performance"): the tool is the build's
 // build/tools/qmsession.
@@ -63,7 +64,7 @@ void runSessions(benchmark::State& state, const QStringList& script) {
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     env.insert(QString::fromLatin1(folder), path);
   }
-  double gather = 0, view = 0;
+  double gather = 0, view = 0, peakMb = 0;
   int run = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -83,11 +84,16 @@ void runSessions(benchmark::State& state, const QStringList& script) {
     }
     gather += stepSeconds(output, QStringLiteral("get-payroll-data"));
     view += stepSeconds(output, QStringLiteral("view-form"));
+    const QRegularExpressionMatch peak =
+        QRegularExpression(QStringLiteral("^peak memory: (\\d+) MB$"), QRegularExpression::MultilineOption)
+            .match(output);
+    peakMb = std::max(peakMb, peak.captured(1).toDouble());
     QDir(documents).removeRecursively();
     state.ResumeTiming();
   }
   state.counters["gather s"] = benchmark::Counter(gather, benchmark::Counter::kAvgIterations);
   state.counters["view s"] = benchmark::Counter(view, benchmark::Counter::kAvgIterations);
+  state.counters["peak MB"] = peakMb;
 }
 
 void BM_Session941Quarter(benchmark::State& state) {
@@ -118,7 +124,13 @@ void BM_Session944Year(benchmark::State& state) {
                      });
 }
 
-BENCHMARK(BM_Session941Quarter)->Arg(1000)->Arg(5000)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Session941Quarter)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
 BENCHMARK(BM_Session944Year)->Arg(1000)->Arg(5000)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 }  // namespace

@@ -4,11 +4,14 @@
 #include "platform/workdb/workdb.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <optional>
 
 namespace {
 
@@ -45,17 +48,68 @@ struct FilledTable {
   Recordset rs = db.openTable(QStringLiteral("HoursWages"));
 };
 
+// The baseline of the row writes: plain SQLite on a copy of the same template, the same three values
+// bound into one prepared insert per row, in one transaction; its time in seconds, or a negative
+// number when SQLite refused.
+double plainSqliteInsertSeconds(int count) {
+  WorkFile file;
+  sqlite3* db = nullptr;
+  sqlite3_stmt* insert = nullptr;
+  const QByteArray path = file.path.toUtf8();
+  bool ok = sqlite3_open(path.constData(), &db) == SQLITE_OK &&
+            sqlite3_prepare_v2(db,
+                               "INSERT INTO \"HoursWages\" (\"EmpName\", \"EmpLastName\", \"Date\") "
+                               "VALUES (?, ?, ?)",
+                               -1, &insert, nullptr) == SQLITE_OK;
+  // The working database's own settings: a scratch file, no waiting for the disk.
+  for (const char* setting :
+       {"PRAGMA synchronous = OFF", "PRAGMA locking_mode = EXCLUSIVE", "PRAGMA cache_size = -32768"})
+    ok = ok && sqlite3_exec(db, setting, nullptr, nullptr, nullptr) == SQLITE_OK;
+  QElapsedTimer timer;
+  timer.start();
+  ok = ok && sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+  for (int i = 0; ok && i < count; ++i) {
+    // The name made as the working database's callers make it, and handed over as UTF-8.
+    const QByteArray name = employeeName(i).toUtf8();
+    ok = sqlite3_bind_text(insert, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT) == SQLITE_OK &&
+         sqlite3_bind_text(insert, 2, "Test", 4, SQLITE_STATIC) == SQLITE_OK &&
+         sqlite3_bind_text(insert, 3, "0", 1, SQLITE_STATIC) == SQLITE_OK &&
+         sqlite3_step(insert) == SQLITE_DONE && sqlite3_reset(insert) == SQLITE_OK;
+  }
+  ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+  const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+  sqlite3_finalize(insert);
+  sqlite3_close(db);
+  return ok ? seconds : -1;
+}
+
+// Each iteration adds the rows through the working database, timed, and then through plain SQLite
+// (the baseline, outside the timing); "x sqlite" is the first over the second, from the same run.
 void BM_InsertHoursWages(benchmark::State& state) {
   const int count = int(state.range(0));
+  double own = 0, plain = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    WorkFile file;
-    Database db = platform::workdb::Workspace().openDatabase(file.path);
-    Recordset rs = db.openTable(QStringLiteral("HoursWages"));
+    std::optional<WorkFile> file(std::in_place);
+    std::optional<Database> db(platform::workdb::Workspace().openDatabase(file->path));
+    std::optional<Recordset> rs(db->openTable(QStringLiteral("HoursWages")));
+    QElapsedTimer timer;
+    timer.start();
     state.ResumeTiming();
-    addEmployees(db, rs, count);
+    addEmployees(*db, *rs, count);
+    state.PauseTiming();
+    own += static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    rs.reset();
+    db.reset();
+    file.reset();
+    const double baseline = plainSqliteInsertSeconds(count);
+    if (baseline < 0) state.SkipWithError("plain SQLite refused the rows");
+    plain += baseline;
+    state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * count);
+  state.counters["sqlite ms"] = benchmark::Counter(plain * 1e3, benchmark::Counter::kAvgIterations);
+  if (plain > 0) state.counters["x sqlite"] = own / plain;
 }
 BENCHMARK(BM_InsertHoursWages)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 

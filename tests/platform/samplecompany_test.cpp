@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+
 #include <map>
 #include <set>
 
@@ -230,6 +233,79 @@ TEST(SampleCompany, LargeCompanyIsPaidWeekly) {
   int fullYear = 0;
   for (const auto& [e, n] : paychecks) fullYear += n == 52;
   EXPECT_GT(fullYear, 30);
+}
+
+// The company file read from disk as the simulated QuickBooks opens it, large enough that the reader
+// gives back the pages it has read on the way: the company read is the company written.
+TEST(SampleCompany, LargeCompanyFileReadsBackUnchanged) {
+  const Company big = samplecompany::makeLargeCompany(100, 2025);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("large.xml"));
+  big.save(path);
+  ASSERT_GT(QFileInfo(path).size(), 4 << 20);  // past the first 4 MB the reader gives back
+  const QByteArray written = big.toXml();
+  const QByteArray reread = Company::load(path).toXml();
+  EXPECT_TRUE(written == reread) << firstDifference(written, reread);
+}
+
+// What another writer of the file may do: single quotes, entity and character references, elements
+// written with an end tag, a comment; and an error's line counted where it is.
+TEST(SampleCompany, CompanyFileIsReadAsXml) {
+  const Company c = Company::fromXml(R"(<?xml version="1.0"?>
+<QuillmateCompany version='1'>
+ <Company name="Harbor &amp; Pine"><Address city='Fresno' state="CA"></Address></Company>
+ <Accounts><Account name="Payroll Liabilities" type="Liability"></Account></Accounts>
+ <PayrollItems><Item name="Salary" type="Yearly Salary"/><Item name="CA &#x2014; SUI" rate="3.4"/></PayrollItems>
+ <Employees><Employee name="O&apos;Neil, Ann" last="O'Neil"><!-- moved --><Address addr1="1 Main"/></Employee>
+  <Employee name="Lee"/></Employees>
+ <Vendors/>
+ <Transactions>
+  <Paycheck n="7" date="2025-01-10" employee="O&apos;Neil, Ann" net="90.00">
+   <Line item="Salary" amount="100"></Line>
+   <Line item="CA &#8212; SUI" subject="100" base="100" amount="-3.40" rate="3.4"/>
+  </Paycheck>
+  <Paycheck n="3" date="2025-01-03" employee="Lee" net="0"/>
+ </Transactions>
+</QuillmateCompany>
+)");
+  EXPECT_EQ(c.info.name, u"Harbor & Pine");
+  EXPECT_EQ(c.info.address.city, u"Fresno");
+  ASSERT_EQ(c.accounts.size(), 1u);
+  EXPECT_EQ(c.accounts[0].type, AccountType::Liability);
+  EXPECT_EQ(c.items[1].name, u"CA \u2014 SUI");
+  ASSERT_EQ(c.employees.size(), 2u);
+  EXPECT_EQ(c.employees[0].name, u"O'Neil, Ann");
+  EXPECT_EQ(c.employees[0].address.addr1, u"1 Main");
+  ASSERT_EQ(c.transactions().size(), 2u);
+  const Transaction& first = c.transactions()[0];  // sorted by date
+  EXPECT_EQ(first.number, 3);
+  EXPECT_TRUE(c.linesOf(first).empty());
+  const Transaction& second = c.transactions()[1];
+  EXPECT_EQ(second.employee, 0);
+  const auto lines = c.linesOf(second);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1].item, 1);
+  EXPECT_TRUE(lines[1].hasWages() && lines[1].hasRate());
+  EXPECT_EQ(lines[1].amount, Currency::fromCents(-340));
+
+  const std::pair<const char*, const char*> broken[] = {
+      {"<QuillmateCompany version=\"1\">\n<Employees>\n<Employee name=\"A\"/>\n<Employee/>\n</Employees>\n"
+       "</QuillmateCompany>",
+       "line 4: an employee without a name"},
+      {"<QuillmateCompany version=\"1\">\n<Transactions>\n<Check n=\"1\" date=\"2025-02-30\"/>\n"
+       "</Transactions></QuillmateCompany>",
+       "line 3: date is not a date: 2025-02-30"},
+      {"<QuillmateCompany version=\"1\">\n<Vendors>\n</Employees>\n</QuillmateCompany>", "line 3: end tag"},
+      {"<QuillmateCompany version=\"2\"/>", "line 1: unknown company file version"},
+  };
+  for (const auto& [xml, message] : broken) {
+    try {
+      Company::fromXml(QByteArray(xml));
+      ADD_FAILURE() << "read: " << xml;
+    } catch (const CompanyFileError& e) {
+      EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+    }
+  }
 }
 
 }  // namespace

@@ -21,6 +21,16 @@
 
 namespace {
 
+// The most memory the process has held (Linux: its peak resident set), in MB; 0 when not known.
+long peakMemoryMb() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLong() / 1024;
+  }
+  return 0;
+}
+
 [[noreturn]] void refuse(const QString& why) {
   std::fputs(qPrintable(QStringLiteral("qmsession: %1\n").arg(why)), stderr);
   std::exit(2);
@@ -128,6 +138,6 @@ int main(int argc, char* argv[]) {
   app::shutDown();
   base::setPort(nullptr);
   platform::desktop::setReaderDesktop(nullptr);
-  std::printf("all steps taken\n");
+  std::printf("all steps taken\npeak memory: %ld MB\n", peakMemoryMb());
   return 0;
 }

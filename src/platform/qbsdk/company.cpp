@@ -2,10 +2,13 @@
 
 #include "base/savefile.h"
 #include "platform/qbsdk/xmlout.h"
+#include "platform/qbsdk/xmlscan.h"
 
-#include <QtCore/QXmlStreamReader>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <QtCore/QXmlStreamWriter>
 #include <algorithm>
+#include <functional>
 
 namespace platform::qbsdk {
 namespace {
@@ -208,87 +211,160 @@ class Writer {
   QXmlStreamWriter w_;
 };
 
+// Reads the company file in place with the scanner the SDK answers are read with: a large company's
+// file is a quarter of a gigabyte, and the simulated QuickBooks reads it whenever a session begins.
+// Names that other records refer to are looked up by their bytes, without making a string of them.
 class Reader {
  public:
-  explicit Reader(const QByteArray& xml) : r_(xml) {}
+  explicit Reader(QByteArrayView xml) : data_(xml), s_(xml) {}
+  // Called now and then with how far the reading has come: what lies before it is not read again
+  // (a mapped file's pages can be given back).
+  void onProgress(std::function<void(qsizetype)> done) { progress_ = std::move(done); }
 
   Company read() {
+    try {
+      return readCompany();
+    } catch (const XmlScanError& e) {
+      fail(QString::fromUtf8(e.what()));
+    }
+  }
+
+ private:
+  Company readCompany() {
     Company c;
-    if (!r_.readNextStartElement() || r_.name() != u"QuillmateCompany")
+    if (!s_.readNextStartElement() || !sameBytes(s_.name(), "QuillmateCompany"))
       fail(QStringLiteral("not a company file"));
-    if (r_.attributes().value(QLatin1StringView("version")) != u"1")
-      fail(QStringLiteral("unknown company file version"));
-    while (r_.readNextStartElement()) {
-      const QStringView n = r_.name();
-      if (n == u"Company") {
+    if (!is(s_.attribute("version"), "1")) fail(QStringLiteral("unknown company file version"));
+    while (s_.readNextStartElement()) {
+      empty_ = false;
+      const QByteArrayView n = s_.name();
+      if (sameBytes(n, "Company")) {
         company(c.info);
-      } else if (n == u"Accounts") {
-        list(u"Account", [&] { c.accounts.push_back(account()); });
-      } else if (n == u"PayrollItems") {
-        list(u"Item", [&] { c.items.push_back(item()); });
-        for (std::size_t i = 0; i < c.items.size(); ++i) items_.insert(c.items[i].name, static_cast<int>(i));
-      } else if (n == u"Employees") {
-        list(u"Employee", [&] { c.employees.push_back(employee()); });
-        for (std::size_t i = 0; i < c.employees.size(); ++i) {
-          employees_.insert(c.employees[i].name, static_cast<int>(i));
+      } else if (sameBytes(n, "Accounts")) {
+        list("Account", [&] { c.accounts.push_back(account()); });
+      } else if (sameBytes(n, "PayrollItems")) {
+        list("Item", [&] { c.items.push_back(item()); });
+        index(c.items, items_);
+      } else if (sameBytes(n, "Employees")) {
+        list("Employee", [&] { c.employees.push_back(employee()); });
+        index(c.employees, employees_);
+      } else if (sameBytes(n, "Vendors")) {
+        list("Vendor", [&] { c.vendors.push_back(vendor()); });
+        index(c.vendors, vendors_);
+      } else if (sameBytes(n, "Transactions")) {
+        c.reserveForFileOf(data_.size());
+        qsizetype told = 0;
+        while (nextChild()) {
+          transaction(c);
+          if (progress_ && s_.offset() - told >= kProgressStep) progress_(told = s_.offset());
         }
-      } else if (n == u"Vendors") {
-        list(u"Vendor", [&] { c.vendors.push_back(vendor()); });
-        for (std::size_t i = 0; i < c.vendors.size(); ++i)
-          vendors_.insert(c.vendors[i].name, static_cast<int>(i));
-      } else if (n == u"Transactions") {
-        while (r_.readNextStartElement()) transaction(c);
       } else {
-        fail(QStringLiteral("unexpected element <%1>").arg(n));
+        unexpected();
       }
     }
-    if (r_.hasError()) fail(r_.errorString());
+    if (s_.next() != XmlScanner::EndOfDocument) fail(QStringLiteral("content after the company"));
     c.finish();
     return c;
   }
 
- private:
-  [[noreturn]] void fail(const QString& what) {
-    throw CompanyFileError(
-        QStringLiteral("Company file, line %1: %2").arg(r_.lineNumber()).arg(what).toStdString());
+  // The line of the place the scanner stopped, counted only when something is wrong.
+  [[noreturn]] void fail(const QString& what) const {
+    const qsizetype at = std::min(s_.offset(), data_.size());
+    const qsizetype line = 1 + std::count(data_.begin(), data_.begin() + at, '\n');
+    throw CompanyFileError(QStringLiteral("Company file, line %1: %2").arg(line).arg(what).toStdString());
+  }
+  [[noreturn]] void unexpected() const {
+    fail(QStringLiteral("unexpected element <%1>").arg(QString::fromUtf8(s_.name())));
+  }
+
+  static bool is(std::optional<QByteArrayView> v, QByteArrayView what) { return v && sameBytes(*v, what); }
+
+  // The next child element of the current one. A child written as an empty element is read in one
+  // step (the usual case for lines and addresses); `empty_` says so, and done() then skips nothing.
+  bool nextChild() {
+    if (s_.readEmptyChild()) {
+      empty_ = true;
+      return true;
+    }
+    empty_ = false;
+    return s_.readNextStartElement();
+  }
+  void done() {
+    if (!empty_) s_.skipCurrentElement();
+    empty_ = false;
   }
 
   template <class F>
-  void list(QStringView element, F each) {
-    while (r_.readNextStartElement()) {
-      if (r_.name() != element) fail(QStringLiteral("unexpected element <%1>").arg(r_.name()));
+  void list(QByteArrayView element, F each) {
+    while (nextChild()) {
+      if (!sameBytes(s_.name(), element)) unexpected();
       each();
     }
   }
 
-  QString text(const char* name) const { return r_.attributes().value(QLatin1StringView(name)).toString(); }
-  bool flag(const char* name, bool byDefault) {
-    const QStringView v = r_.attributes().value(QLatin1StringView(name));
-    if (v.isEmpty()) return byDefault;
-    if (v == u"true") return true;
-    if (v == u"false") return false;
+  template <class Record>
+  static void index(const std::vector<Record>& records, QHash<QByteArray, int>& out) {
+    out.reserve(static_cast<qsizetype>(records.size()));
+    for (std::size_t i = 0; i < records.size(); ++i)
+      out.insert(records[i].name.toUtf8(), static_cast<int>(i));
+  }
+
+  std::optional<QByteArrayView> raw(const char* name) const { return s_.attribute(name); }
+  QString text(const char* name) const {
+    const auto v = raw(name);
+    return v ? decodedText(*v) : QString();
+  }
+  bool flag(const char* name, bool byDefault) const {
+    const auto v = raw(name);
+    if (!v || v->isEmpty()) return byDefault;
+    if (sameBytes(*v, "true")) return true;
+    if (sameBytes(*v, "false")) return false;
     fail(QStringLiteral("%1 must be true or false").arg(QLatin1StringView(name)));
   }
-  QDate date(const char* name) {
-    const QStringView v = r_.attributes().value(QLatin1StringView(name));
-    if (v.isEmpty()) return {};
-    const QDate d = QDate::fromString(v.toString(), Qt::ISODate);
-    if (!d.isValid()) fail(QStringLiteral("%1 is not a date: %2").arg(QLatin1StringView(name), v));
+  // ISO dates, "2025-03-14", as the file is written.
+  QDate date(const char* name) const {
+    const auto v = raw(name);
+    if (!v || v->isEmpty()) return {};
+    QDate d;
+    const QByteArrayView t = *v;
+    const auto digits = [&](qsizetype from, qsizetype count) {
+      int n = 0;
+      for (qsizetype i = from; i < from + count; ++i) {
+        if (t[i] < '0' || t[i] > '9') return -1;
+        n = n * 10 + (t[i] - '0');
+      }
+      return n;
+    };
+    if (t.size() == 10 && t[4] == '-' && t[7] == '-') {
+      const int y = digits(0, 4);
+      const int m = digits(5, 2);
+      const int day = digits(8, 2);
+      if (y >= 0 && m >= 0 && day >= 0) d = QDate(y, m, day);
+    }
+    if (!d.isValid())
+      fail(QStringLiteral("%1 is not a date: %2").arg(QLatin1StringView(name), decodedText(t)));
     return d;
   }
-  bool money(const char* name, Currency* out) {
-    const QStringView v = r_.attributes().value(QLatin1StringView(name));
-    if (v.isEmpty()) return false;
-    const auto c = Currency::parse(v.toString());
-    if (!c) fail(QStringLiteral("%1 is not an amount: %2").arg(QLatin1StringView(name), v));
+  bool money(const char* name, Currency* out) const {
+    const auto v = raw(name);
+    if (!v || v->isEmpty()) return false;
+    const auto c = Currency::parse(*v);
+    if (!c) fail(QStringLiteral("%1 is not an amount: %2").arg(QLatin1StringView(name), decodedText(*v)));
     *out = *c;
     return true;
   }
-  int ref(const QHash<QString, int>& index, const char* name, const char* what) {
-    const QStringView v = r_.attributes().value(QLatin1StringView(name));
-    if (v.isEmpty()) return -1;
-    const int i = index.value(v.toString(), -1);
-    if (i < 0) fail(QStringLiteral("unknown %1 \"%2\"").arg(QLatin1StringView(what), v));
+  int ref(const QHash<QByteArray, int>& index, const char* name, const char* what) const {
+    const auto v = raw(name);
+    if (!v || v->isEmpty()) return -1;
+    int i = -1;
+    if (v->contains('&')) {
+      QByteArray decoded;
+      appendDecoded(*v, decoded);
+      i = index.value(decoded, -1);
+    } else {
+      i = index.value(QByteArray::fromRawData(v->data(), v->size()), -1);
+    }
+    if (i < 0) fail(QStringLiteral("unknown %1 \"%2\"").arg(QLatin1StringView(what), decodedText(*v)));
     return i;
   }
 
@@ -300,18 +376,17 @@ class Reader {
     a.city = text("city");
     a.state = text("state");
     a.postalCode = text("postalCode");
-    r_.skipCurrentElement();
+    done();
     return a;
   }
 
-  // The children of a person: an address at most.
+  // The children of a person: an address at most. An element written empty has none.
   PostalAddress onlyAddress() {
     PostalAddress a;
-    while (r_.readNextStartElement()) {
-      if (r_.name() == u"Address")
-        a = address();
-      else
-        fail(QStringLiteral("unexpected element <%1>").arg(r_.name()));
+    if (empty_) return a;
+    while (nextChild()) {
+      if (!sameBytes(s_.name(), "Address")) unexpected();
+      a = address();
     }
     return a;
   }
@@ -322,30 +397,30 @@ class Reader {
     info.phone = text("phone");
     info.email = text("email");
     info.ein = text("ein");
-    while (r_.readNextStartElement()) {
-      if (r_.name() == u"Address")
+    while (nextChild()) {
+      if (sameBytes(s_.name(), "Address"))
         info.address = address();
-      else if (r_.name() == u"LegalAddress")
+      else if (sameBytes(s_.name(), "LegalAddress"))
         info.legalAddress = address();
       else
-        fail(QStringLiteral("unexpected element <%1>").arg(r_.name()));
+        unexpected();
     }
   }
 
   Account account() {
     Account a;
     a.name = text("name");
-    const QStringView t = r_.attributes().value(QLatin1StringView("type"));
-    if (t == u"Bank")
+    const auto t = raw("type");
+    if (is(t, "Bank"))
       a.type = AccountType::Bank;
-    else if (t == u"Expense")
+    else if (is(t, "Expense"))
       a.type = AccountType::Expense;
-    else if (t == u"Liability")
+    else if (is(t, "Liability"))
       a.type = AccountType::Liability;
     else
-      fail(QStringLiteral("unknown account type \"%1\"").arg(t));
+      fail(QStringLiteral("unknown account type \"%1\"").arg(t ? decodedText(*t) : QString()));
     a.allowedFor1099 = flag("for1099", false);
-    r_.skipCurrentElement();
+    done();
     return a;
   }
 
@@ -365,7 +440,7 @@ class Reader {
     i.hasRate = money("rate", &i.rate);
     i.hasLimit = money("limit", &i.limit);
     i.active = flag("active", true);
-    r_.skipCurrentElement();
+    done();
     return i;
   }
 
@@ -406,22 +481,23 @@ class Reader {
   }
 
   void transaction(Company& c) {
-    const QStringView n = r_.name();
+    const QByteArrayView n = s_.name();
     Transaction t;
-    if (n == u"Paycheck")
+    if (sameBytes(n, "Paycheck"))
       t.kind = TxnKind::Paycheck;
-    else if (n == u"LiabilityCheck")
+    else if (sameBytes(n, "LiabilityCheck"))
       t.kind = TxnKind::LiabilityCheck;
-    else if (n == u"LiabilityAdjustment")
+    else if (sameBytes(n, "LiabilityAdjustment"))
       t.kind = TxnKind::LiabilityAdjustment;
-    else if (n == u"YtdAdjustment")
+    else if (sameBytes(n, "YtdAdjustment"))
       t.kind = TxnKind::YtdAdjustment;
-    else if (n == u"Check")
+    else if (sameBytes(n, "Check"))
       t.kind = TxnKind::Check;
     else
-      fail(QStringLiteral("unexpected element <%1>").arg(n));
+      unexpected();
     bool ok = false;
-    t.number = r_.attributes().value(QLatin1StringView("n")).toInt(&ok);
+    const auto number = raw("n");
+    if (number) t.number = number->toInt(&ok);
     if (!ok) fail(QStringLiteral("a transaction without a number"));
     t.date = date("date");
     if (!t.date.isValid()) fail(QStringLiteral("a transaction without a date"));
@@ -437,30 +513,44 @@ class Reader {
       fail(QStringLiteral("a check without a vendor"));
     }
     lines_.clear();
-    while (r_.readNextStartElement()) {
-      if (r_.name() != u"Line") fail(QStringLiteral("unexpected element <%1>").arg(r_.name()));
-      TxnLine l;
-      l.item = ref(items_, "item", "payroll item");
-      if (l.item < 0) fail(QStringLiteral("a line without a payroll item"));
-      const bool subject = money("subject", &l.subject);
-      const bool base = money("base", &l.base);
-      if (subject != base) fail(QStringLiteral("a line needs both subject and base wages, or neither"));
-      if (subject) l.flags |= TxnLine::kHasWages;
-      if (money("tips", &l.tips)) l.flags |= TxnLine::kHasTips;
-      if (!money("amount", &l.amount)) fail(QStringLiteral("a line without an amount"));
-      if (money("rate", &l.rate)) l.flags |= TxnLine::kHasRate;
-      r_.skipCurrentElement();
-      lines_.push_back(l);
+    if (!empty_) {
+      while (nextChild()) {
+        if (!sameBytes(s_.name(), "Line")) unexpected();
+        TxnLine l;
+        l.item = ref(items_, "item", "payroll item");
+        if (l.item < 0) fail(QStringLiteral("a line without a payroll item"));
+        const bool subject = money("subject", &l.subject);
+        const bool base = money("base", &l.base);
+        if (subject != base) fail(QStringLiteral("a line needs both subject and base wages, or neither"));
+        if (subject) l.flags |= TxnLine::kHasWages;
+        if (money("tips", &l.tips)) l.flags |= TxnLine::kHasTips;
+        if (!money("amount", &l.amount)) fail(QStringLiteral("a line without an amount"));
+        if (money("rate", &l.rate)) l.flags |= TxnLine::kHasRate;
+        done();
+        lines_.push_back(l);
+      }
     }
+    empty_ = false;
     c.addTransaction(std::move(t), lines_);
   }
 
-  QXmlStreamReader r_;
-  QHash<QString, int> items_;
-  QHash<QString, int> employees_;
-  QHash<QString, int> vendors_;
+  static constexpr qsizetype kProgressStep = 4 << 20;
+  QByteArrayView data_;
+  XmlScanner s_;
+  std::function<void(qsizetype)> progress_;
+  bool empty_ = false;
+  QHash<QByteArray, int> items_;
+  QHash<QByteArray, int> employees_;
+  QHash<QByteArray, int> vendors_;
   std::vector<TxnLine> lines_;
 };
+
+void preferLargePages(void* data, std::size_t bytes) {
+  constexpr std::uintptr_t kLarge = 2u << 20;
+  const auto from = (reinterpret_cast<std::uintptr_t>(data) + kLarge - 1) & ~(kLarge - 1);
+  const auto to = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kLarge - 1);
+  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+}
 
 }  // namespace
 
@@ -471,11 +561,26 @@ void Company::addTransaction(Transaction txn, std::span<const TxnLine> lines) {
   txns_.push_back(std::move(txn));
 }
 
+void Company::reserveForFileOf(qsizetype bytes) {
+  // No transaction is written in fewer than about 100 bytes, no line in fewer than 30. Reserving
+  // that many at once spares the copies of growing lists of millions; the room is only address space
+  // until a record is written into it, so an overestimate costs no memory.
+  txns_.reserve(txns_.size() + static_cast<std::size_t>(bytes / 100));
+  lines_.reserve(lines_.size() + static_cast<std::size_t>(bytes / 30));
+  // Filled page by page, lists this large spend much of their time in the kernel making pages:
+  // ask for large ones where the system gives them on request.
+  preferLargePages(txns_.data(), txns_.capacity() * sizeof(Transaction));
+  preferLargePages(lines_.data(), lines_.capacity() * sizeof(TxnLine));
+}
+
 void Company::finish() {
-  std::stable_sort(txns_.begin(), txns_.end(), [](const Transaction& a, const Transaction& b) {
+  const auto earlier = [](const Transaction& a, const Transaction& b) {
     if (a.date != b.date) return a.date < b.date;
     return a.number < b.number;
-  });
+  };
+  // A company file is written in this order; sorting it again would move every transaction.
+  if (!std::is_sorted(txns_.begin(), txns_.end(), earlier))
+    std::stable_sort(txns_.begin(), txns_.end(), earlier);
   itemIndex_.clear();
   employeeIndex_.clear();
   vendorIndex_.clear();
@@ -515,6 +620,23 @@ Company Company::load(const QString& path) {
     throw CompanyFileError(QStringLiteral("Could not open the company file %1: %2")
                                .arg(QDir::toNativeSeparators(path), f.errorString())
                                .toStdString());
+  }
+  // Read in place from the mapped file: a large company's file is not copied into memory first.
+  // The mapping ends when the file is closed.
+  const qint64 size = f.size();
+  if (size > 0) {
+    if (uchar* mapped = f.map(0, size)) {
+      Reader reader(QByteArrayView(mapped, static_cast<qsizetype>(size)));
+      // The pages read are given back as the reading goes on, so that the file and the company it
+      // becomes are not held in memory together. The file can read them again if it has to (an error's
+      // line number is counted from the start).
+      reader.onProgress([mapped](qsizetype done) {
+        const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        const std::size_t behind = static_cast<std::size_t>(done) / page * page;
+        if (behind > 0) madvise(mapped, behind, MADV_DONTNEED);
+      });
+      return reader.read();
+    }
   }
   return fromXml(f.readAll());
 }

@@ -165,6 +165,8 @@ class Company {
 
   // Adds a transaction with its lines; its line range is set here.
   void addTransaction(Transaction txn, std::span<const TxnLine> lines);
+  // Makes room for the transactions of a company file of that size, read in one go.
+  void reserveForFileOf(qsizetype bytes);
   // Sorts the transactions and builds the name indexes; call after adding and before answering.
   void finish();
 
