@@ -1,6 +1,7 @@
 #include "states/registration.h"
 
 #include "dispatch/reset.h"
+#include "states/ak/registration_ak.h"
 #include "states/al/alwagefile.h"
 #include "states/ca/castate.h"
 #include "states/ca/de88.h"
@@ -56,6 +57,7 @@ void registerStateReports() {
   nj::registerNewJerseyReports();
   ny::registerNys1();
   pa::registerUc2a();
+  ak::registerAlaskaReports();
 }
 
 void resetProgramState() {

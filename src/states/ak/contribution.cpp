@@ -1,0 +1,54 @@
+#include "states/ak/contribution.h"
+
+#include "base/format.h"
+#include "base/text.h"
+
+namespace states::ak {
+
+namespace {
+const QString kAmountMask = QStringLiteral("###,###,###,###.00");
+constexpr double kEmployeeShare = 0.005;
+}  // namespace
+
+void ContributionFigures::add(const QuarterEmployee& e) {
+  for (std::size_t m = 0; m < paidInMonth.size(); ++m) paidInMonth[m] += e.paidInMonth[m] ? 1 : 0;
+  totalWages += e.totalWages;
+  taxableWages += e.taxableWages;
+  ++employees;
+}
+
+ContributionFigures contributionFigures(std::span<const QuarterEmployee> employees) {
+  ContributionFigures f;
+  for (const QuarterEmployee& e : employees) f.add(e);
+  return f;
+}
+
+Currency amountOf(const QString& boxText) {
+  return Currency::parse(base::trim(boxText)).value_or(Currency());
+}
+
+QString amountText(Currency amount) { return base::formatPattern(amount, kAmountMask); }
+
+QString employerContribution(Currency taxableWages, Currency ratePercent) {
+  // In double precision, rounded by the display only, as the return is worked on paper.
+  return base::formatPattern(ratePercent.toDouble() / 100 * taxableWages.toDouble(), kAmountMask);
+}
+
+QString sumText(const QString& a, const QString& b) { return amountText(amountOf(a) + amountOf(b)); }
+
+ContributionTexts contributionTexts(const ContributionFigures& f, Currency ratePercent) {
+  ContributionTexts t;
+  for (std::size_t m = 0; m < t.paidInMonth.size(); ++m) t.paidInMonth[m] = QString::number(f.paidInMonth[m]);
+  t.totalWages = amountText(f.totalWages);
+  t.excessWages = amountText(f.totalWages - f.taxableWages);
+  t.taxableWages = amountText(f.taxableWages);
+  t.rate = base::invariantNumberText(ratePercent);
+  t.employer = employerContribution(f.taxableWages, ratePercent);
+  t.employee = base::formatPattern(f.taxableWages.toDouble() * kEmployeeShare, kAmountMask);
+  t.total = sumText(t.employer, t.employee);
+  t.priorBalance = QStringLiteral("0.00");
+  t.remitted = t.total;
+  return t;
+}
+
+}  // namespace states::ak

@@ -1,0 +1,61 @@
+#pragma once
+// The Alaska quarterly contribution report's figures: the quarter's employees with wages, their
+// total and taxable wages, the employer's contribution at the state unemployment rate, the
+// employee's contribution (half a percent of the taxable wages), and the employees paid in each
+// month. The detail dialog holds them as texts, and what it holds is printed.
+
+#include "base/currency.h"
+
+#include <QtCore/QString>
+#include <array>
+#include <span>
+
+namespace states::ak {
+
+using base::Currency;
+
+// One employee of the quarter as the figures read it.
+struct QuarterEmployee {
+  std::array<bool, 3> paidInMonth{};
+  Currency totalWages;
+  Currency taxableWages;
+};
+
+struct ContributionFigures {
+  int employees = 0;
+  std::array<int, 3> paidInMonth{};  // an employee paid in several months counts in each
+  Currency totalWages;
+  Currency taxableWages;
+
+  void add(const QuarterEmployee& e);
+};
+
+ContributionFigures contributionFigures(std::span<const QuarterEmployee> employees);
+
+// The texts of the detail dialog's boxes. Amounts use "###,###,###,###.00" (no digit before the
+// point below one: zero shows ".00").
+struct ContributionTexts {
+  std::array<QString, 3> paidInMonth;  // "0", "7"
+  QString totalWages;
+  QString excessWages;  // total minus taxable
+  QString taxableWages;
+  QString rate;      // the rate in percent as a plain number: "2.4", "1", ".5"
+  QString employer;  // rate / 100 x taxable wages, rounded to cents by the display
+  QString employee;  // taxable wages x 0.005
+  QString total;     // the two contributions as shown, added
+  QString priorBalance;
+  QString remitted;  // total plus prior balance
+};
+
+ContributionTexts contributionTexts(const ContributionFigures& f, Currency ratePercent);
+
+// The amount a box holds; a text that is no amount counts as zero.
+Currency amountOf(const QString& boxText);
+// "###,###,###,###.00".
+QString amountText(Currency amount);
+// The employer's contribution for the taxable wages and the rate in percent, as the dialog shows it.
+QString employerContribution(Currency taxableWages, Currency ratePercent);
+// Two boxes' amounts added, as the dialog shows the sum.
+QString sumText(const QString& a, const QString& b);
+
+}  // namespace states::ak
