@@ -195,8 +195,12 @@ class SlotPages : public ::testing::Test {
   }
 
   QTemporaryDir dir;
-  const states::common::SlotForm form{QStringLiteral("BlankDE34.pdf"), QStringLiteral("FilledInDE34.pdf"),
-                                      QStringLiteral("FilledInDE34"), 6, 8};
+  const states::common::SlotForm form{QStringLiteral("BlankDE34.pdf"),
+                                      QStringLiteral("FilledInDE34.pdf"),
+                                      QStringLiteral("FilledInDE34"),
+                                      6,
+                                      8,
+                                      QString()};
 };
 
 TEST_F(SlotPages, NoOneAndSixFitOnePageSevenMakeTwo) {

@@ -147,8 +147,12 @@ void CreateDE34ViaAcrobat() {
     throw platform::RunError(platform::errnum::kTypeMismatch,
                              QStringLiteral("The From and To boxes must hold the dates of the period."));
   }
-  const SlotForm form{QStringLiteral("BlankDE34.pdf"), QStringLiteral("FilledInDE34.pdf"),
-                      QStringLiteral("FilledInDE34"), 6, 8};
+  const SlotForm form{QStringLiteral("BlankDE34.pdf"),
+                      QStringLiteral("FilledInDE34.pdf"),
+                      QStringLiteral("FilledInDE34"),
+                      6,
+                      8,
+                      QString()};
   buildSlotPages(form, de34Header(currentDe34Header()), de34People(employeeRows(), *from, *to));
 }
 
@@ -208,8 +212,12 @@ QList<SlotValues> de542People(const QList<PersonRow>& rows) {
 }
 
 void CreateDE542Report() {
-  const SlotForm form{QStringLiteral("BlankDE542.pdf"), QStringLiteral("FilledInDE542.pdf"),
-                      QStringLiteral("FilledInDE542"), 3, 13};
+  const SlotForm form{QStringLiteral("BlankDE542.pdf"),
+                      QStringLiteral("FilledInDE542.pdf"),
+                      QStringLiteral("FilledInDE542"),
+                      3,
+                      13,
+                      QString()};
   buildSlotPages(form, de542Header(currentDe542Header()), de542People(employeeRows()));
 }
 

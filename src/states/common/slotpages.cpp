@@ -6,20 +6,27 @@ int firstTitleOfSlot(const SlotForm& form, int slotSize, int index) {
   return form.lastHeaderTitle + 1 + slotSize * (index % form.slotsPerPage);
 }
 
-void buildSlotPages(const SlotForm& form, const dispatch::FormFields& header,
-                    const QList<SlotValues>& people) {
+int slotPageCount(const SlotForm& form, qsizetype people) {
+  // A report with no one on it is still one page, with the header.
+  return people == 0 ? 1 : static_cast<int>((people + form.slotsPerPage - 1) / form.slotsPerPage);
+}
+
+void buildSlotPages(const SlotForm& form, const dispatch::FormFields& header, const QList<SlotValues>& people,
+                    const dispatch::FormFields& firstPageOnly) {
   dispatch::FormBuild build(form.resultName, {}, dispatch::BuildFailure::Raised);
   const qsizetype count = people.size();
-  // A report with no one on it is still one page, with the header.
-  const int pages = count == 0 ? 1 : static_cast<int>((count + form.slotsPerPage - 1) / form.slotsPerPage);
+  const int pages = slotPageCount(form, count);
   for (int page = 1; page <= pages; ++page) {
     dispatch::FormFields fields = header;
+    if (page == 1) {
+      for (const auto& [title, value] : firstPageOnly.values()) fields.text(title, value);
+    }
     for (qsizetype i = qsizetype(page - 1) * form.slotsPerPage;
          i < count && i < qsizetype(page) * form.slotsPerPage; ++i) {
       const SlotValues& person = people[i];
       int title = firstTitleOfSlot(form, static_cast<int>(person.size()), static_cast<int>(i));
       for (const std::optional<QString>& value : person) {
-        if (value) fields.text(QString::number(title), *value);
+        if (value) fields.text(form.titlePrefix + QString::number(title), *value);
         ++title;
       }
     }

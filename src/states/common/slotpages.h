@@ -17,6 +17,7 @@ struct SlotForm {
   QString pageFileStem;  // "FilledInDE34": page n is saved as FilledInDE34<n>.pdf before the merge
   int slotsPerPage = 0;
   int lastHeaderTitle = 0;  // the slots' fields are titled from this number plus one
+  QString titlePrefix;      // written before each slot field's number ("F" gives "F11")
 };
 
 // One person's values, one for each field title of a slot in order; nothing leaves that title
@@ -26,11 +27,15 @@ using SlotValues = QList<std::optional<QString>>;
 // The field titles' positions of the person in `index` (from 0) of a page.
 int firstTitleOfSlot(const SlotForm& form, int slotSize, int index);
 
+// The pages the report takes for that many people: one at least, also with no one on it.
+int slotPageCount(const SlotForm& form, qsizetype people);
+
 // Builds the report: each page the template with the header and the next slotsPerPage people, every
 // field retitled "<title>-<page>" so the pages keep their fields apart; a single page (also the one
 // page with no one on it) is saved as the result, more are saved as page files and merged into it.
-// Runs while View Form writes the company record: a failing step raises a platform::RunError.
-void buildSlotPages(const SlotForm& form, const dispatch::FormFields& header,
-                    const QList<SlotValues>& people);
+// `firstPageOnly` is written on page 1 besides the header. Runs while View Form writes the company
+// record: a failing step raises a platform::RunError.
+void buildSlotPages(const SlotForm& form, const dispatch::FormFields& header, const QList<SlotValues>& people,
+                    const dispatch::FormFields& firstPageOnly = {});
 
 }  // namespace states::common
