@@ -44,8 +44,6 @@ constexpr SdiYear kSdiRates[] = {
 };
 
 constexpr int kSecondSdiRateYear = 2000;
-// The C-3 carries the total wages only for this many employees or fewer.
-constexpr int kC3TotalWagesEmployees = 10;
 
 using Table = BuilderTable;
 
@@ -171,8 +169,7 @@ void writeTxC3Columns(Recordset& rs, const CompanyScreen& s) {
   }
   rs["TaxRate"] = *taxRate;
   rs["GrossWages"] = amountOfBox(s.text("Text22"), "Text22");
-  rs["TotalWages"] =
-      payroll::EmployeeCount <= kC3TotalWagesEmployees ? payroll::ReportTotalWages : Currency();
+  rs["TotalWages"] = c3TotalWages(payroll::EmployeeCount, payroll::ReportTotalWages);
   rs["TaxableWages"] = amountOfBox(s.text("Text28"), "Text28");
   rs["Penalty"] = amountOfBox(s.text("Text25"), "Text25");
   rs["Interest"] = amountOfBox(s.text("Text62"), "Text62");
@@ -253,6 +250,10 @@ std::optional<Currency> sdiOverrideOf(const QString& setting) {
 Currency sdiRateFor(int year, const QString& overrideSetting, Currency gatheredRate) {
   if (const std::optional<Currency> overridden = sdiOverrideOf(overrideSetting)) return *overridden;
   return sdiRateOfYear(year).value_or(gatheredRate);
+}
+
+Currency c3TotalWages(int employeeCount, Currency totalWages) {
+  return employeeCount <= kC3TotalWagesEmployees ? totalWages : Currency();
 }
 
 Currency amountAtRate(Currency wages, Currency rate) {

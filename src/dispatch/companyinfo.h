@@ -48,7 +48,7 @@
 //     TelephoneNumber, Unit, CountyCode  the frame's boxes, trimmed, " " when empty
 //     TaxRate              the frame's rate (percent); GrossWages, TaxableWages, Penalty, Interest,
 //                          PriorDue, TaxDue, TotalDue  its amount boxes (empty: 0)
-//     TotalWages           ReportTotalWages when EmployeeCount is 10 or less, else 0
+//     TotalWages           c3TotalWages(EmployeeCount, ReportTotalWages)
 //     FirstMonth..ThirdMonth, OutSideCounty  the frame's counts
 //
 // For Form 941 the row holds the "every report" columns: QuarterEnded, DueDate, Delinquent and the
@@ -77,6 +77,12 @@ inline constexpr base::Currency kSdiSecondRate2000 = base::Currency::fromRaw(700
 std::optional<base::Currency> sdiOverrideOf(const QString& setting);
 // The SDI rate the record uses (see above).
 base::Currency sdiRateFor(int year, const QString& overrideSetting, base::Currency gatheredRate);
+
+// The total wages the Texas C-3 row carries: the quarter's total wages when it has at most
+// kC3TotalWagesEmployees employees with wages, else 0. The C-3 page step and the company record
+// both follow it, so the printed C-3 shows one figure whichever of them ran last.
+inline constexpr int kC3TotalWagesEmployees = 10;
+base::Currency c3TotalWages(int employeeCount, base::Currency totalWages);
 
 // wages x (rate / 100), rounded to the cent as the amount is shown (a half away from zero).
 base::Currency amountAtRate(base::Currency wages, base::Currency rate);

@@ -5,7 +5,10 @@
 #include "shell/form1bwr.h"
 #include "shell/programwindow.h"
 
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <utility>
 
 namespace shell {
 
@@ -57,6 +60,23 @@ bool originalReturnChosen() {
 }
 
 SignerBoxes signerBoxes() { return {box("MaskEdBox2"), box("Text46")}; }
+
+void showC3Details(const C3Details& d) {
+  Form1BWR* window = base::Form<Form1BWR>::peek();
+  if (!window) return;
+  for (const auto& [name, text] : {std::pair{"Text23", d.month1},
+                                   {"Text18", d.month2},
+                                   {"Text24", d.month3},
+                                   {"Text22", d.grossWages},
+                                   {"Text28", d.taxableWages},
+                                   {"Text30", d.taxDue},
+                                   {"Text29", d.taxDue}}) {
+    setBox(name, text);
+  }
+  for (const char* name : {"Text62", "Text25", "Text26"}) setBox(name, QStringLiteral("0.00"));
+  window->frameDetails->setEnabled(true);
+  window->control<QPushButton>("Command4")->setEnabled(true);
+}
 
 void showMonthCounts() {
   if (Form1BWR* window = base::Form<Form1BWR>::peek()) window->showDe6MonthCounts();

@@ -55,6 +55,18 @@ struct SignerBoxes {
 };
 SignerBoxes signerBoxes();
 
+// The Texas C-3 details as the C-3 page step gives them to the user to review and complete.
+struct C3Details {
+  QString month1, month2, month3;  // M1..M3 (Text23, Text18, Text24)
+  QString grossWages;              // Text22
+  QString taxableWages;            // Text28
+  QString taxDue;                  // Tax Due and Total Due (Text30, Text29)
+};
+// Writes those boxes, "0.00" into Interest, Penalty and Balance from Prior Periods (so that the
+// frame's Total Due can add them), and enables the frame and its "Create E-File" button. Unit,
+// telephone, county, rate and out-of-county are the user's and stay as they are.
+void showC3Details(const C3Details& details);
+
 // Shows the gathered quarter's employees paid in each month (Month1Employees..Month3Employees) in
 // the DE-6 frame's boxes and enables the frame.
 void showMonthCounts();

@@ -45,7 +45,10 @@ TEST(ReportDefinition, AMalformedStatementIsRefusedWithItsLine) {
   for (const Case& c : {
            Case{"column | A | EmpSS | wide | text", "line 3: the width is a number of inches"},
            Case{"column | A | EmpSS | 1 | date", "line 3: the kind is text, money, number or rate"},
-           Case{"layout | grid", "line 3: layout is list or form"},
+           Case{"layout | grid", "line 3: layout is list, form or pages"},
+           Case{"layout | pages 0", "line 3: a pages layout gives its lines a page, 1 to 100"},
+           Case{"footer | Total | GrandTotals | money 0.00 | first",
+                "line 3: the last field of a footer may only be \"last\""},
            Case{"column | A | EmpTaxable | 1 | money", "line 3: an amount column needs a display pattern"},
            Case{"column | A | EmpSS | 1 | text | total", "line 3: a text column has no total"},
            Case{"column | A | Emp\"SS | 1 | text", "line 3: \"Emp\"SS\" is not a field name"},
@@ -75,6 +78,38 @@ TEST(ReportDefinition, AMalformedStatementIsRefusedWithItsLine) {
       EXPECT_EQ(error.message(), u"X.rpt: a form has no totals, groups or count") << extra;
     }
   }
+}
+
+// A page table: each row a page of N lines whose fields carry the line's number in place of "@",
+// with footers under them; line fields and footers belong to that layout only.
+TEST(ReportDefinition, APagesLayoutReadsEachLinesFieldsAndItsFooters) {
+  const QString head = QStringLiteral("title | T\nsource | C4\n");
+  const auto def =
+      parseDefinition(head + QStringLiteral("layout | pages 2\n"
+                                            "column | Employee | {LastName@}, {FI@} | 2 | text\n"
+                                            "column | Wages | Wages@ | 1 | money 0.00\n"
+                                            "footer | Grand total | GrandTotals | money 0.00 | last\n"),
+                      QStringLiteral("X.rpt"));
+  EXPECT_EQ(def.linesPerPage, 2);
+  ASSERT_EQ(def.footers.size(), 1u);
+  EXPECT_TRUE(def.footers[0].lastPageOnly);
+  EXPECT_EQ(def.fields(), (QStringList{QStringLiteral("LastName1"), QStringLiteral("LastName2"),
+                                       QStringLiteral("FI1"), QStringLiteral("FI2"), QStringLiteral("Wages1"),
+                                       QStringLiteral("Wages2"), QStringLiteral("GrandTotals")}));
+  for (const char* body :
+       {"column | A | SS@ | 1 | text", "column | A | SS | 1 | text\nfooter | B | C | text"}) {
+    try {
+      parseDefinition(head + QString::fromLatin1(body), QStringLiteral("X.rpt"));
+      ADD_FAILURE() << "accepted: " << body;
+    } catch (const platform::reports::Error& error) {
+      EXPECT_EQ(error.message(), u"X.rpt: only a pages layout has line fields (\"@\") and footers") << body;
+    }
+  }
+  EXPECT_THROW(parseDefinition(head + QStringLiteral("layout | pages 3\ncolumn | A | SS@ | 1 | text\n"
+                                                     "column | B | Wages@ | 1 | money 0.00 | total"),
+                               QStringLiteral("X.rpt")),
+               platform::reports::Error)
+      << "the table carries the page's totals";
 }
 
 }  // namespace

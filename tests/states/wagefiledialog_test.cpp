@@ -32,13 +32,15 @@ class WageFileDialog : public statestest::StateGathering {
  protected:
   QString chosen(const QString& name) const { return out.filePath(name); }
 
-  // Get Payroll Data for the report and quarter; the page step that follows the import in the
-  // full program (the Texas C-3 details, the D.E.T. Form 1 figures) is not part of it yet.
+  // Get Payroll Data for the report and quarter; the figures step that follows the import in the
+  // full program (the D.E.T. Form 1 figures) is not part of it yet.
   void gather(int report, const char* title) {
     gatherSaying(report,
                  QStringLiteral("Making the pages and figures of \"%1\" is not available in this version.")
                      .arg(QString::fromLatin1(title)));
   }
+  // The Texas C-3, whose gathering makes its page and details without a word.
+  void gatherTexas() { gatherSaying(12, QString()); }
   // The same for a report whose gathering says `message` before it ends (nothing when empty).
   void gatherSaying(int report, const QString& message) {
     choose(report, 2025, 1);
@@ -95,7 +97,7 @@ class WageFileDialog : public statestest::StateGathering {
 };
 
 TEST_F(WageFileDialog, TheSampleCompanysTexasC3FileIsMadeAndReadBack) {
-  gather(12, "Texas - C-3 Quarterly Report");
+  gatherTexas();
   box("Text1")->setText(QStringLiteral("18-462097-3"));
   for (const auto& [name, text] :
        {std::pair{"Text23", "2"}, {"Text18", "2"}, {"Text24", "2"}, {"Text20", "227"}, {"Text19", "0"}}) {
@@ -253,7 +255,7 @@ TEST_F(WageFileDialog, TheSampleCompanysAlabamaFileAndItsTransmittalAreMadeAndRe
 // A report without a wage file opens no dialog; a disk that fails keeps the earlier file and says
 // why, with no success; Cancel writes nothing.
 TEST_F(WageFileDialog, RefusalsCancelAndAFullDiskWriteNothing) {
-  gather(12, "Texas - C-3 Quarterly Report");
+  gatherTexas();
   box("Text1")->setText(QStringLiteral("18-462097-3"));
   const QString file = chosen(QStringLiteral("TX-UTAX-12-3456789.txt"));
   test::writeFile(file, "earlier file\r\n");
@@ -294,7 +296,7 @@ TEST_F(WageFileDialog, RefusalsCancelAndAFullDiskWriteNothing) {
 // "Create Transmittal", for a state whose file goes with one: offered once a file was made, withdrawn
 // after a run that failed.
 TEST_F(WageFileDialog, TheTransmittalFollowsTheLastRun) {
-  gather(12, "Texas - C-3 Quarterly Report");
+  gatherTexas();
   bool writes = true;
   int transmittals = 0;
   states::common::WageFileRoute route;

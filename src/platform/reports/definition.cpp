@@ -11,7 +11,7 @@ Error::Error(const QString& message) : std::runtime_error(message.toStdString())
 namespace {
 
 bool plainName(const QString& name) {
-  static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9#_][A-Za-z0-9#_ \\-]*$"));
+  static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9#_@][A-Za-z0-9#_@ \\-]*$"));
   return pattern.match(name).hasMatch();
 }
 
@@ -58,13 +58,23 @@ QStringList Column::fields() const {
   return names;
 }
 
+QString lineField(const QString& field, int line) {
+  return QString(field).replace(u'@', QString::number(line));
+}
+
 QStringList Definition::fields() const {
   QStringList names;
   auto add = [&names](const QString& name) {
     if (!name.isEmpty() && !names.contains(name, Qt::CaseInsensitive)) names << name;
   };
   for (const Column& column : columns) {
-    for (const QString& name : column.fields()) add(name);
+    for (const QString& name : column.fields()) {
+      if (linesPerPage == 0) add(name);
+      for (int line = 1; line <= linesPerPage; ++line) add(lineField(name, line));
+    }
+  }
+  for (const Column& footer : footers) {
+    for (const QString& name : footer.fields()) add(name);
   }
   add(order);
   add(groupField);
@@ -114,11 +124,22 @@ Definition parseDefinition(const QString& text, const QString& fileName) {
       def.countCaption = one();
     } else if (word == u"layout") {
       const QString layout = one().toLower();
-      if (layout != u"form" && layout != u"list") fail(QStringLiteral("layout is list or form"));
+      if (layout.startsWith(u"pages")) {
+        bool ok = false;
+        def.linesPerPage = layout.section(u' ', 1).trimmed().toInt(&ok);
+        if (!ok || def.linesPerPage < 1 || def.linesPerPage > 100)
+          fail(QStringLiteral("a pages layout gives its lines a page, 1 to 100"));
+      } else if (layout != u"form" && layout != u"list") {
+        fail(QStringLiteral("layout is list, form or pages"));
+      }
       def.form = layout == u"form";
-    } else if (word == u"column") {
+    } else if (word == u"column" || word == u"footer") {
+      const bool footer = word == u"footer";
+      // A footer has no width: its value stands under the last column.
+      if (footer) parts.insert(2, QStringLiteral("1"));
       if (parts.size() < 4 || parts.size() > 5)
-        fail(QStringLiteral("column takes caption, value, width, kind"));
+        fail(footer ? QStringLiteral("footer takes caption, value, kind")
+                    : QStringLiteral("column takes caption, value, width, kind"));
       Column column;
       column.caption = parts[0];
       bool ok = false;
@@ -139,6 +160,15 @@ Definition parseDefinition(const QString& text, const QString& fileName) {
         fail(QStringLiteral("the kind is text, money, number or rate"));
       }
       for (const QString& field : column.fields()) name(field);
+      if (footer) {
+        if (parts.size() == 5) {
+          if (parts[4].toLower() != u"last")
+            fail(QStringLiteral("the last field of a footer may only be \"last\""));
+          column.lastPageOnly = true;
+        }
+        def.footers.push_back(column);
+        continue;
+      }
       if (parts.size() == 5) {
         if (parts[4].toLower() != u"total") fail(QStringLiteral("the last field may only be \"total\""));
         if (column.kind == ColumnKind::Text) fail(QStringLiteral("a text column has no total"));
@@ -152,6 +182,19 @@ Definition parseDefinition(const QString& text, const QString& fileName) {
   if (def.title.isEmpty()) throw Error(fileName + QStringLiteral(": no title"));
   if (def.source.isEmpty()) throw Error(fileName + QStringLiteral(": no source"));
   if (def.columns.empty()) throw Error(fileName + QStringLiteral(": no columns"));
+  const auto lineFieldIn = [](const std::vector<Column>& columns) {
+    return std::any_of(columns.cbegin(), columns.cend(),
+                       [](const Column& c) { return c.fields().join(QString()).contains(u'@'); });
+  };
+  if (def.linesPerPage == 0 && (lineFieldIn(def.columns) || !def.footers.empty()))
+    throw Error(fileName + QStringLiteral(": only a pages layout has line fields (\"@\") and footers"));
+  if (lineFieldIn(def.footers)) throw Error(fileName + QStringLiteral(": a footer reads no line field"));
+  if (def.linesPerPage > 0) {
+    const bool totals =
+        std::any_of(def.columns.cbegin(), def.columns.cend(), [](const Column& c) { return c.total; });
+    if (totals || !def.groupField.isEmpty() || def.summary || !def.countCaption.isEmpty())
+      throw Error(fileName + QStringLiteral(": a pages layout has no totals of its own, groups or count"));
+  }
   if (def.form) {
     const bool totals =
         std::any_of(def.columns.cbegin(), def.columns.cend(), [](const Column& c) { return c.total; });

@@ -12,7 +12,9 @@
 //   summary  | yes                                     optional: one line per group, no detail lines
 //   count    | Employees                               optional: the grand total counts the lines
 //   layout   | form                                    optional: a record per row (below)
+//   layout   | pages 20                                optional: a page per row (below)
 //   column   | caption | value | width | kind [pattern] | total
+//   footer   | caption | value | kind [pattern] | last  pages only: a captioned value under the lines
 //
 // A column's value is a field of the source, or for text a template of fields in braces
 // ("{EmpLastName}, {EmpFirstName} {EmpMiddle}"), or for amounts fields joined by "+" and "-"
@@ -24,6 +26,13 @@
 // The form layout prints each row of the source as a record of its own, one line a column: the
 // caption at the left, the value at the right in a box of the column's width. It suits a source of
 // one row, a return's company record; it has no totals, groups or count.
+//
+// The pages layout prints a page table: each row of the source is a page of its own, holding up to
+// N lines whose fields are columns of the row, "@" in a field name standing for the line's number
+// ("SS@" reads SS1 on line 1, SS2 on line 2). A line whose text columns are all empty is past the
+// last entry and is not printed. Under the lines each footer prints its caption and value (the
+// page's and the report's totals as the table carries them); one marked "last" only on the last
+// page. It has no totals of its own, groups or count.
 //
 // Field names must be plain names (letters, digits, blanks, "#", "_", "-"); the walk checks them
 // against the source's columns before it reads a row.
@@ -54,8 +63,9 @@ struct Column {
   QString pattern;  // display pattern of money and number columns
   double widthInches = 1;
   bool total = false;
-  QString textTemplate;     // text: the template with {Field} places (a bare field becomes "{Field}")
-  std::vector<Term> terms;  // money and number: the fields added or taken away
+  bool lastPageOnly = false;  // a footer printed on the last page only
+  QString textTemplate;       // text: the template with {Field} places (a bare field becomes "{Field}")
+  std::vector<Term> terms;    // money and number: the fields added or taken away
   // Every field the column reads, in order of appearance.
   QStringList fields() const;
 };
@@ -71,11 +81,17 @@ struct Definition {
   bool summary = false;
   QString countCaption;
   bool form = false;
+  int linesPerPage = 0;  // the pages layout: the lines of a row; 0 for the other layouts
   std::vector<Column> columns;
+  std::vector<Column> footers;
 
-  // Every field the report reads from its source (columns, order and group), without repeats.
+  // Every field the report reads from its source (columns with "@" for each line, footers, order
+  // and group), without repeats.
   QStringList fields() const;
 };
+
+// A field name of a pages layout for line `line`: every "@" replaced by the number.
+QString lineField(const QString& field, int line);
 
 // Reads a definition from its text; throws Error naming the line of a malformed statement.
 Definition parseDefinition(const QString& text, const QString& fileName);

@@ -141,6 +141,7 @@ class Renderer {
   void startPage() {
     if (pages_ > 0) writer_.newPage();
     ++pages_;
+    footers_ = 0;
     y_ = top_;
     drawHeader();
   }
@@ -148,7 +149,7 @@ class Renderer {
   // Room for n more lines above the page total (and the grand total, which may follow).
   void need(int lines) {
     if (y_ + lines * lineHeight_ > bottom_ - 4 * lineHeight_) {
-      if (!def_.form) drawPageTotals();
+      if (!def_.form && def_.linesPerPage == 0) drawPageTotals();
       startPage();
     }
   }
@@ -216,6 +217,17 @@ class Renderer {
     y_ += lineHeight_;
   }
 
+  // A footer of the pages layout: the caption across the columns before the last, the value in the
+  // last column.
+  void footer(const QString& caption, const QString& value) {
+    need(1);
+    if (footers_++ == 0) y_ += lineHeight_ / 3;
+    painter_.setFont(boldFont_);
+    drawText(left_, columnX_.back() - left_, caption, Qt::AlignLeft);
+    drawText(columnX_.back(), columnW_.back(), value, Qt::AlignRight);
+    y_ += lineHeight_;
+  }
+
   // A little room between one group and the next.
   void gap() { y_ += lineHeight_ / 2; }
 
@@ -238,7 +250,7 @@ class Renderer {
       drawText(left_, right_ - left_, QStringLiteral("No rows to report for this period."), Qt::AlignLeft);
       y_ += lineHeight_;
     }
-    if (def_.form) {
+    if (def_.form || def_.linesPerPage > 0) {
       painter_.end();
       return;
     }
@@ -346,14 +358,15 @@ class Renderer {
   int lineHeight_ = 0;
   int y_ = 0;
   int pages_ = 0;
+  int footers_ = 0;  // drawn on this page
   std::vector<int> columnX_, columnW_;
   std::vector<base::Currency> pageSums_;
 };
 
-base::Currency amountOf(const QSqlQuery& query, const BoundColumn& bound) {
+base::Currency amountOf(const QSqlRecord& row, const BoundColumn& bound) {
   base::Currency sum;
   for (qsizetype t = 0; t < bound.positions.size(); ++t) {
-    const QVariant value = query.value(bound.positions[t]);
+    const QVariant value = row.value(bound.positions[t]);
     base::Currency amount;
     if (bound.column->kind != ColumnKind::Number) {
       amount = base::Currency::fromRaw(value.toLongLong());  // money columns hold ten-thousandths
@@ -365,16 +378,67 @@ base::Currency amountOf(const QSqlQuery& query, const BoundColumn& bound) {
   return sum;
 }
 
-QString textOf(const QSqlQuery& query, const BoundColumn& bound) {
+QString textOf(const QSqlRecord& row, const BoundColumn& bound) {
   QString text = bound.column->textTemplate;
   for (qsizetype i = 0; i < bound.names.size(); ++i) {
-    text.replace(u'{' + bound.names[i] + u'}', query.value(bound.positions[i]).toString().trimmed());
+    text.replace(u'{' + bound.names[i] + u'}', row.value(bound.positions[i]).toString().trimmed());
   }
   // Empty parts (no middle name) leave no double blanks or a dangling comma.
   static const QRegularExpression blanks(QStringLiteral("\\s+"));
   text = text.replace(blanks, QStringLiteral(" ")).trimmed();
   if (text.endsWith(u',')) text.chop(1);
   return text;
+}
+
+// A column's text as the report shows it.
+QString shownOf(const QSqlRecord& row, const BoundColumn& bound, base::Currency* amount) {
+  if (bound.column->kind == ColumnKind::Text) return textOf(row, bound);
+  *amount = amountOf(row, bound);
+  return base::formatPattern(*amount, bound.column->pattern) +
+         (bound.column->kind == ColumnKind::Rate ? QStringLiteral("%") : QString());
+}
+
+BoundColumn bind(const Column& column, const QHash<QString, int>& position, int line) {
+  BoundColumn b;
+  b.column = &column;
+  b.names = column.fields();
+  for (const QString& field : b.names) b.positions << position.value(lineField(field, line).toLower());
+  for (const Term& term : column.terms) b.negative << term.negative;
+  return b;
+}
+
+// The pages layout: each row a page, its lines and then its footers.
+void walkPages(const Definition& def, QSqlQuery& query, const QHash<QString, int>& position, Renderer& page,
+               RunSummary& summary) {
+  std::vector<std::vector<BoundColumn>> lines(static_cast<std::size_t>(def.linesPerPage));
+  for (int line = 1; line <= def.linesPerPage; ++line) {
+    for (const Column& column : def.columns)
+      lines[static_cast<std::size_t>(line - 1)].push_back(bind(column, position, line));
+  }
+  std::vector<BoundColumn> footers;
+  for (const Column& footer : def.footers) footers.push_back(bind(footer, position, 0));
+  // One row ahead, so the last page is known when it is drawn.
+  bool more = query.next();
+  while (more) {
+    const QSqlRecord row = query.record();
+    more = query.next();
+    if (summary.lines++ > 0) page.startPage();
+    for (const std::vector<BoundColumn>& line : lines) {
+      QStringList texts;
+      bool entry = false;
+      for (const BoundColumn& bound : line) {
+        base::Currency amount;
+        texts << shownOf(row, bound, &amount);
+        if (bound.column->kind == ColumnKind::Text && !texts.last().isEmpty()) entry = true;
+      }
+      if (entry) page.line(texts);
+    }
+    for (const BoundColumn& footer : footers) {
+      if (footer.column->lastPageOnly && more) continue;
+      base::Currency amount;
+      page.footer(footer.column->caption, shownOf(row, footer, &amount));
+    }
+  }
 }
 
 }  // namespace
@@ -423,14 +487,7 @@ RunSummary ReportControl::run(const QString& pdfPath) const {
   if (!order.isEmpty()) sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
 
   std::vector<BoundColumn> bound;
-  for (const Column& column : def.columns) {
-    BoundColumn b;
-    b.column = &column;
-    b.names = column.fields();
-    for (const QString& field : b.names) b.positions << position.value(field.toLower());
-    for (const Term& term : column.terms) b.negative << term.negative;
-    bound.push_back(b);
-  }
+  for (const Column& column : def.columns) bound.push_back(bind(column, position, 0));
   const int groupPosition = def.groupField.isEmpty() ? -1 : position.value(def.groupField.toLower());
 
   const CompanyBlock company = readCompany(db);
@@ -462,6 +519,7 @@ RunSummary ReportControl::run(const QString& pdfPath) const {
   {
     Renderer page(def, company, writer, MarginTop, MarginLeft);
     page.startPage();
+    if (def.linesPerPage > 0) walkPages(def, query, position, page, summary);
     auto closeGroup = [&] {
       if (!group) return;
       if (def.summary) {
@@ -483,21 +541,22 @@ RunSummary ReportControl::run(const QString& pdfPath) const {
       }
       groupSums.assign(n, base::Currency());
     };
-    while (query.next()) {
+    while (def.linesPerPage == 0 && query.next()) {
+      const QSqlRecord row = query.record();
       ++summary.lines;
       QStringList texts;
       std::vector<base::Currency> amounts(n);
       for (std::size_t i = 0; i < n; ++i) {
         if (def.columns[i].kind == ColumnKind::Text) {
-          texts << textOf(query, bound[i]);
+          texts << textOf(row, bound[i]);
         } else {
-          amounts[i] = amountOf(query, bound[i]);
+          amounts[i] = amountOf(row, bound[i]);
           texts << base::formatPattern(amounts[i], def.columns[i].pattern) +
                        (def.columns[i].kind == ColumnKind::Rate ? QStringLiteral("%") : QString());
         }
       }
       if (groupPosition >= 0) {
-        const QString value = query.value(groupPosition).toString().trimmed();
+        const QString value = row.value(groupPosition).toString().trimmed();
         if (!group || value.compare(*group, Qt::CaseInsensitive) != 0) {
           closeGroup();
           group = value;

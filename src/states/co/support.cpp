@@ -2,7 +2,10 @@
 
 #include "dispatch/editemployeedetails.h"
 #include "dispatch/reports/printedreports.h"
+#include "payroll/totals.h"
+#include "shell/reportregistry.h"
 #include "shell/workdatabase.h"
+#include "states/common/pagetables.h"
 
 namespace states::co {
 namespace {
@@ -10,6 +13,17 @@ namespace {
 using shell::ReportCode;
 using Editor = dispatch::EmployeeEditor;
 using After = dispatch::AfterEditing;
+
+// The UITR-1A wage list: fourteen employees a page by last name, the social security number with
+// blanks for its hyphens, page totals and the grand total on the last page.
+void CreateUITR1APages() {
+  payroll::EmployeeCount = 0;
+  payroll::EmployeeCount = common::buildPageTable(shell::C4Rs, {.linesPerPage = 14,
+                                                                .order = QStringLiteral("EmpLastName"),
+                                                                .blankSsnHyphens = true,
+                                                                .pageTotals = true,
+                                                                .grand = common::GrandTotals::LastRow});
+}
 
 }  // namespace
 
@@ -19,8 +33,9 @@ void registerSupport() {
                                                            .pageTable = u"C4",
                                                            .pageRs = &shell::C4Rs,
                                                            .deleteQuery = u"DeleteC4"});
-  // Its report prints from a page table whose builder comes with the report.
-  dispatch::registerPrintedReport(ReportCode::CoUitr1a, {.file = dispatch::fixedReportFile(u"COPay1.rpt")});
+  shell::registerReportHook(ReportCode::CoUitr1a, shell::ReportHook::ImportEnd, &CreateUITR1APages);
+  dispatch::registerPrintedReport(ReportCode::CoUitr1a,
+                                  {.file = dispatch::fixedReportFile(u"COPay1.rpt"), .ships = true});
 }
 
 }  // namespace states::co

@@ -6,9 +6,16 @@
 namespace states::common {
 
 QList<QuarterWageRow> readQuarterWages(platform::workdb::Database& db) {
-  db.execute(QStringLiteral("DeleteZeroWages"));
   platform::workdb::Recordset rs = db.openTable(QStringLiteral("HoursWages"));
-  rs.setIndex(QStringLiteral("EmpLastName"));
+  QList<QuarterWageRow> rows = walkWageRows(db, rs, QStringLiteral("EmpLastName"));
+  rs.close();
+  return rows;
+}
+
+QList<QuarterWageRow> walkWageRows(platform::workdb::Database& db, platform::workdb::Recordset& rs,
+                                   const QString& index) {
+  db.execute(QStringLiteral("DeleteZeroWages"));
+  rs.setIndex(index);  // on the first row, or at the end of an empty table
   QList<QuarterWageRow> rows;
   for (; !rs.eof(); rs.moveNext()) {
     const auto text = [&rs](const char* column) { return rs[QString::fromLatin1(column)].toString(); };
@@ -25,7 +32,6 @@ QList<QuarterWageRow> readQuarterWages(platform::workdb::Database& db) {
                  money("EmpTotalWages"), money("EmpTaxable"), flag("Month1"), flag("Month2"), flag("Month3"),
                  hours.isNull() ? 0.0 : hours.toDouble()});
   }
-  rs.close();
   return rows;
 }
 

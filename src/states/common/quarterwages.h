@@ -22,6 +22,10 @@ struct QuarterWageRow {
 // Runs the saved query DeleteZeroWages on `db`, then reads HoursWages by its EmpLastName index. A
 // missing amount or count of hours reads 0; a missing name or number reads empty.
 QList<QuarterWageRow> readQuarterWages(platform::workdb::Database& db);
+// The same through an open HoursWages recordset of `db`, walked from its first row in the order of
+// `index`; the recordset is left at its end.
+QList<QuarterWageRow> walkWageRows(platform::workdb::Database& db, platform::workdb::Recordset& hoursWages,
+                                   const QString& index);
 
 // The nine digits of an employee's social security number, whatever blanks and hyphens stand
 // between them; empty when the stored number is anything else.

@@ -2,7 +2,9 @@
 
 #include "dispatch/editemployeedetails.h"
 #include "dispatch/reports/printedreports.h"
+#include "shell/reportregistry.h"
 #include "shell/workdatabase.h"
+#include "states/common/pagetables.h"
 
 namespace states::mi {
 namespace {
@@ -10,6 +12,15 @@ namespace {
 using shell::ReportCode;
 using Editor = dispatch::EmployeeEditor;
 using After = dispatch::AfterEditing;
+
+// The UA 1017 wage detail: twenty employees a page by social security number, whole first names,
+// the grand total on the last page. The report's other totals are left as they are.
+void CreateUA1017Pages() {
+  (void)common::buildPageTable(shell::MIUA1017Rs, {.linesPerPage = 20,
+                                                   .order = QStringLiteral("EmpSS"),
+                                                   .wholeFirstName = true,
+                                                   .grand = common::GrandTotals::ZeroThenLast});
+}
 
 }  // namespace
 
@@ -19,8 +30,9 @@ void registerSupport() {
                                                            .pageTable = u"MIUA1017",
                                                            .pageRs = &shell::MIUA1017Rs,
                                                            .deleteQuery = u"DeleteUA1017"});
-  // Its report prints from a page table whose builder comes with the report.
-  dispatch::registerPrintedReport(ReportCode::MiUa1017, {.file = dispatch::fixedReportFile(u"MIPay1.rpt")});
+  shell::registerReportHook(ReportCode::MiUa1017, shell::ReportHook::ImportEnd, &CreateUA1017Pages);
+  dispatch::registerPrintedReport(ReportCode::MiUa1017,
+                                  {.file = dispatch::fixedReportFile(u"MIPay1.rpt"), .ships = true});
 }
 
 }  // namespace states::mi

@@ -3,7 +3,11 @@
 #include "dispatch/editemployeedetails.h"
 #include "dispatch/entrychecks.h"
 #include "dispatch/reports/printedreports.h"
+#include "payroll/totals.h"
+#include "shell/reportregistry.h"
 #include "shell/workdatabase.h"
+#include "states/common/pagetables.h"
+#include "states/tx/c3page.h"
 
 namespace states::tx {
 namespace {
@@ -84,6 +88,16 @@ std::optional<QString> c4ReportFile() {
   return QStringLiteral("TXPay1PA.rpt");
 }
 
+// The C-4 continuation sheets: twenty-three employees a page by last name, with page totals; the
+// C-3 carries the quarter's totals.
+void CreateC4Pages() {
+  payroll::EmployeeCount = 0;
+  payroll::EmployeeCount = common::buildPageTable(shell::C4Rs, {.linesPerPage = 23,
+                                                                .order = QStringLiteral("EmpLastName"),
+                                                                .pageTotals = true,
+                                                                .grand = common::GrandTotals::Never});
+}
+
 }  // namespace
 
 void registerSupport() {
@@ -98,9 +112,10 @@ void registerSupport() {
                                                        .pageTable = u"C4",
                                                        .pageRs = &shell::C4Rs,
                                                        .deleteQuery = u"DeleteC4"});
-  // Both print from page tables whose builders come with the reports.
-  dispatch::registerPrintedReport(ReportCode::TxC3, {.file = &c3ReportFile});
-  dispatch::registerPrintedReport(ReportCode::TxC4, {.file = &c4ReportFile});
+  shell::registerReportHook(ReportCode::TxC3, shell::ReportHook::ImportEnd, &CreateC3Page);
+  shell::registerReportHook(ReportCode::TxC4, shell::ReportHook::ImportEnd, &CreateC4Pages);
+  dispatch::registerPrintedReport(ReportCode::TxC3, {.file = &c3ReportFile, .ships = true});
+  dispatch::registerPrintedReport(ReportCode::TxC4, {.file = &c4ReportFile, .ships = true});
 }
 
 }  // namespace states::tx

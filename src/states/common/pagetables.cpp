@@ -1,0 +1,88 @@
+#include "states/common/pagetables.h"
+
+#include "platform/runerror.h"
+#include "shell/workdatabase.h"
+
+#include <limits>
+
+namespace states::common {
+
+namespace {
+
+constexpr int kNameLength = 20;
+constexpr int kLineColumns = 5;
+
+QString ssOf(const QString& stored, bool blankHyphens) {
+  if (!blankHyphens || stored.size() != 11) return stored;
+  QString shown = stored;
+  shown[3] = u' ';
+  shown[6] = u' ';
+  return shown;
+}
+
+}  // namespace
+
+QList<PageRow> pageRows(const QList<QuarterWageRow>& employees, const PageTableLayout& layout) {
+  QList<PageRow> rows;
+  if (employees.isEmpty() || layout.linesPerPage <= 0) return rows;
+  const int pages = static_cast<int>((employees.size() + layout.linesPerPage - 1) / layout.linesPerPage);
+  Currency grand;
+  for (const QuarterWageRow& e : employees) {
+    if (rows.isEmpty() || rows.last().lines.size() == layout.linesPerPage) {
+      PageRow row;
+      row.thisPage = static_cast<int>(rows.size()) + 1;
+      row.totalPages = pages;
+      if (layout.pageTotals) row.pageTotal = Currency();
+      if (layout.grand == GrandTotals::ZeroThenLast) row.grandTotal = Currency();
+      rows.append(row);
+    }
+    PageRow& row = rows.last();
+    row.lines.append({ssOf(e.ssn, layout.blankSsnHyphens),
+                      layout.wholeFirstName ? e.firstName.left(kNameLength) : e.firstName.left(1),
+                      e.middle.isEmpty() ? QStringLiteral(" ") : e.middle.left(1),
+                      e.lastName.left(kNameLength), e.totalWages});
+    if (row.pageTotal) *row.pageTotal += e.totalWages;
+    grand += e.totalWages;
+  }
+  if (layout.grand != GrandTotals::Never) rows.last().grandTotal = grand;
+  return rows;
+}
+
+void writePageRows(platform::workdb::Recordset& table, const QList<PageRow>& rows) {
+  for (const PageRow& row : rows) {
+    table.addNew();
+    for (qsizetype i = 0; i < row.lines.size(); ++i) {
+      const PageLine& line = row.lines[i];
+      const int first = kLineColumns * static_cast<int>(i) + 1;  // line i+1 at 5(i+1)-4
+      table[first] = line.ss;
+      table[first + 1] = line.first;
+      table[first + 2] = line.middleInitial;
+      table[first + 3] = line.last;
+      table[first + 4] = line.wages;
+    }
+    table[QStringLiteral("ThisPage")] = row.thisPage;
+    table[QStringLiteral("TotalPages")] = row.totalPages;
+    table[QStringLiteral("CompanyID")] = 1;
+    if (row.pageTotal) table[QStringLiteral("PageTotals")] = *row.pageTotal;
+    if (row.grandTotal) table[QStringLiteral("GrandTotals")] = *row.grandTotal;
+    table.update();
+  }
+}
+
+std::int16_t employeeCountOf(qsizetype employees) {
+  if (employees > std::numeric_limits<std::int16_t>::max()) {
+    throw platform::RunError(platform::errnum::kOverflow,
+                             QStringLiteral("Overflow: more than %1 employees with wages")
+                                 .arg(std::numeric_limits<std::int16_t>::max()));
+  }
+  return static_cast<std::int16_t>(employees);
+}
+
+std::int16_t buildPageTable(platform::workdb::Recordset& table, const PageTableLayout& layout) {
+  const QList<QuarterWageRow> employees = walkWageRows(shell::WorkDb, shell::HoursWagesRs, layout.order);
+  const std::int16_t count = employeeCountOf(employees.size());
+  writePageRows(table, pageRows(employees, layout));
+  return count;
+}
+
+}  // namespace states::common

@@ -1,0 +1,69 @@
+#pragma once
+// The printed wage page tables: the employees with wages laid out a fixed number of lines to a row,
+// one row per printed page, for the report files that print the Michigan (MIUA1017) and the Colorado
+// and Texas continuation (C4) wage lists. Line i of a row is the five columns at positions 5i-4 to
+// 5i (SS, first name or initial, middle initial, last name, wages); the page number, the number of
+// pages and the totals are named columns of the same row.
+//
+// A row is written only when it has an employee: no employee, no row (the printed report then has
+// no page). The lines after the last employee of the last row keep their defaults.
+
+#include "base/currency.h"
+#include "platform/workdb/workdb.h"
+#include "states/common/quarterwages.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <cstdint>
+#include <optional>
+
+namespace states::common {
+
+using base::Currency;
+
+// Where the sum of every page's wages goes.
+enum class GrandTotals {
+  Never,         // not written (the Texas C-4)
+  LastRow,       // on the last row only; the others keep the default (Colorado)
+  ZeroThenLast,  // 0 on every row but the last, the sum on the last (Michigan)
+};
+
+// How a report lays out its page table.
+struct PageTableLayout {
+  int linesPerPage = 0;
+  QString order;                 // the HoursWages index the employees are listed by
+  bool blankSsnHyphens = false;  // an 11-character number gets blanks at its 4th and 7th characters
+  bool wholeFirstName = false;   // the first 20 characters of the first name; else its first letter
+  bool pageTotals = false;       // PageTotals: the sum of the row's wages
+  GrandTotals grand = GrandTotals::Never;
+};
+
+struct PageLine {
+  QString ss, first, middleInitial, last;
+  Currency wages;
+};
+
+struct PageRow {
+  int thisPage = 0, totalPages = 0;
+  QList<PageLine> lines;
+  std::optional<Currency> pageTotal;   // nothing: the table has no such column
+  std::optional<Currency> grandTotal;  // nothing: the column is not written
+};
+
+// The rows of the table for the employees in the order given. The middle initial is the first
+// letter of the middle name, a single blank for none; the last name is cut to 20 characters.
+QList<PageRow> pageRows(const QList<QuarterWageRow>& employees, const PageTableLayout& layout);
+
+// Adds the rows to the open table recordset (CompanyID 1 on each).
+void writePageRows(platform::workdb::Recordset& table, const QList<PageRow>& rows);
+
+// The builder of a page table: the wage rows of the open shell::HoursWagesRs (walkWageRows, by the
+// layout's order) laid out and added to `table`, which the caller has emptied. Returns the number
+// of employees listed; throws platform::RunError (overflow) for more than a 16-bit count holds,
+// before anything is written. Failures of the database reach the caller.
+std::int16_t buildPageTable(platform::workdb::Recordset& table, const PageTableLayout& layout);
+
+// The employees as a 16-bit count; throws platform::RunError (overflow) beyond it.
+std::int16_t employeeCountOf(qsizetype employees);
+
+}  // namespace states::common
