@@ -11,6 +11,7 @@
 #include "states/ca/registration_totals.h"
 #include "states/common/frmalmag.h"
 #include "states/common/wagefilestate.h"
+#include "states/ma/registration_ma.h"
 #include "states/ma/wr1file.h"
 #include "states/nj/registration_nj.h"
 #include "states/ny/registration_nys1.h"
@@ -52,6 +53,7 @@ void registerStateReports() {
   common::installWageFileDialog();
   tx::registerC3File();
   ma::registerWr1File();
+  ma::registerMassachusettsReports();
   al::registerAlWageFile();
   ny::registerNys45Reports();
   nj::registerNewJerseyReports();

@@ -32,13 +32,6 @@ class WageFileDialog : public statestest::StateGathering {
  protected:
   QString chosen(const QString& name) const { return out.filePath(name); }
 
-  // Get Payroll Data for the report and quarter; the figures step that follows the import in the
-  // full program (the D.E.T. Form 1 figures) is not part of it yet.
-  void gather(int report, const char* title) {
-    gatherSaying(report,
-                 QStringLiteral("Making the pages and figures of \"%1\" is not available in this version.")
-                     .arg(QString::fromLatin1(title)));
-  }
   // The Texas C-3, whose gathering makes its page and details without a word.
   void gatherTexas() { gatherSaying(12, QString()); }
   // The same for a report whose gathering says `message` before it ends (nothing when empty).
@@ -155,7 +148,7 @@ TEST_F(WageFileDialog, TheSampleCompanysTexasC3FileIsMadeAndReadBack) {
 }
 
 TEST_F(WageFileDialog, TheSampleCompanysMassachusettsWr1FileIsMadeAndReadBack) {
-  gather(28, "MA D.E.T. Form 1/WR-1 Report");
+  gatherSaying(28, QString());
   const QString file = chosen(QStringLiteral("QTRWAGE.TXT"));
   inDialog(
       [&](frmALMag& d) {

@@ -1,0 +1,93 @@
+#include "states/ma/det1figures.h"
+
+#include "base/format.h"
+#include "base/text.h"
+
+namespace states::ma {
+
+namespace {
+
+const QString kAmountMask = QStringLiteral("###,###,###,###.00");
+const QString kWholeDollarMask = QStringLiteral("###,###,###,##0");
+const QString kZeroAmount = QStringLiteral("0.00");
+constexpr double kMaxDeferralShare = 0.34;
+
+// The whole-dollar text read back: the display rounds, the figures go on with what it shows.
+Currency wholeDollarsOf(const QString& wholeDollarText) {
+  return Currency::parse(wholeDollarText).value_or(Currency());
+}
+
+// A product worked out in double precision, as the return is worked on paper, in whole dollars.
+QString wholeDollarProduct(double value) {
+  return amountText(wholeDollarsOf(base::formatPattern(value, kWholeDollarMask)));
+}
+
+QString tax(Currency taxable, Currency ratePercent) {
+  return wholeDollarProduct(ratePercent.toDouble() / 100 * taxable.toDouble());
+}
+
+QString sum(const QString& a, const QString& b) { return amountText(amountOf(a) + amountOf(b)); }
+QString difference(const QString& a, const QString& b) { return amountText(amountOf(a) - amountOf(b)); }
+
+}  // namespace
+
+void Det1Totals::add(const Det1Employee& e) {
+  for (std::size_t m = 0; m < paidInMonth.size(); ++m) paidInMonth[m] += e.paidInMonth[m] ? 1 : 0;
+  totalWages += e.totalWages;
+  taxableWages += e.taxableWages;
+  ++employees;
+}
+
+double workforceTrainingFactor(int year) { return year >= 2004 && year <= 2008 ? 0.0006 : 0.00075; }
+
+Currency wholeDollars(Currency amount) {
+  return wholeDollarsOf(base::formatPattern(amount, kWholeDollarMask));
+}
+
+QString amountText(Currency amount) { return base::formatPattern(amount, kAmountMask); }
+
+Currency amountOf(const QString& boxText) {
+  return Currency::parse(base::trim(boxText)).value_or(Currency());
+}
+
+Det1Boxes det1Boxes(const Det1Totals& totals, bool countEachMonth, Currency ratePercent, int year) {
+  Det1Boxes b;
+  for (std::size_t m = 0; m < b.paidInMonth.size(); ++m)
+    b.paidInMonth[m] = QString::number(countEachMonth ? totals.paidInMonth[m] : totals.employees);
+  const Currency total = wholeDollars(totals.totalWages);
+  const Currency taxable = wholeDollars(totals.taxableWages);
+  b.totalWages = amountText(total);
+  b.excessWages = amountText(total - taxable);
+  b.taxableWages = amountText(taxable);
+  b.rate = base::invariantNumberText(ratePercent);
+  b.tax = tax(taxable, ratePercent);
+  b.deferredPrevious = kZeroAmount;
+  b.total = b.tax;
+  b.deferralThisQuarter = kZeroAmount;
+  b.netDue = b.tax;
+  b.workforceTraining =
+      base::formatPattern(taxable.toDouble() * workforceTrainingFactor(year), kWholeDollarMask);
+  b.totalDue = sum(b.netDue, b.workforceTraining);
+  b.credit = kZeroAmount;
+  b.finalPaymentDue = b.totalDue;
+  return b;
+}
+
+void recalcDet1(Det1Boxes& b, int year) {
+  b.taxableWages = difference(b.totalWages, b.excessWages);
+  b.tax = tax(amountOf(b.taxableWages), amountOf(b.rate));
+  b.total = sum(b.tax, b.deferredPrevious);
+  b.netDue = difference(b.total, b.deferralThisQuarter);
+  b.workforceTraining =
+      wholeDollarProduct(amountOf(b.taxableWages).toDouble() * workforceTrainingFactor(year));
+  b.totalDue = sum(b.netDue, b.workforceTraining);
+  b.finalPaymentDue = difference(b.totalDue, b.credit);
+}
+
+QString maxDeferral(const QString& totalText) {
+  const Currency deferral = wholeDollarsOf(
+      base::formatPattern(amountOf(totalText).toDouble() * kMaxDeferralShare, kWholeDollarMask));
+  return base::formatPattern(deferral, QStringLiteral("###,###,###,##0.00"));
+}
+
+}  // namespace states::ma
