@@ -34,7 +34,7 @@ class WageFileDialog : public statestest::StateGathering {
 
   // The Texas C-3, whose gathering makes its page and details without a word.
   void gatherTexas() { gatherSaying(12, QString()); }
-  // The same for a report whose gathering says `message` before it ends (nothing when empty).
+  // Get Payroll Data for a report whose gathering says `message` before it ends (nothing when empty).
   void gatherSaying(int report, const QString& message) {
     choose(report, 2025, 1);
     if (!message.isEmpty()) port->expectMessage(message);

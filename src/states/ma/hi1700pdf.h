@@ -1,0 +1,38 @@
+#pragma once
+// The Massachusetts health insurance contribution return, Form 1700-HI, as "FilledIn1700HI.pdf" in
+// the work folder: the employer, the quarter, the details dialog's counts and amounts and the answer
+// to its question. Built while View Form writes the company row; View Form then shows the file.
+
+#include "dispatch/formfill.h"
+#include "shell/windowvalues.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QString>
+
+namespace states::ma {
+
+// What the run reads: the employer, the period, the dialog's texts and its answer, today's date.
+struct Hi1700Return {
+  shell::EmployerBlock employer;
+  int year = 0;
+  QString quarter;       // "1" to "4"
+  QString quarterEnded;  // mm/dd/yyyy
+  QString dueDate;       // mm/dd/yyyy, the last day of the month after the quarter
+  QString counts[5];     // the three months, their total and average, as the dialog shows them
+  QString grossWages, excessWages, subjectWages, due, rate;
+  bool answeredYes = false;
+  QDate today;
+};
+
+Hi1700Return currentHi1700Return();
+
+// The fields: amounts in whole dollars with separators (zero leaves the field empty); the question
+// answered only when the average is below six, "No" unless "Yes" was ticked. Throws
+// platform::RunError for an amount box that holds no number.
+dispatch::FormFields fields1700Hi(const Hi1700Return& r);
+
+// Builds FilledIn1700HI.pdf from "Blank1700HI.pdf". An earlier result is removed first; a failing
+// step raises a run-time error for View Form's company step to report.
+void Create1700HIViaAcrobat();
+
+}  // namespace states::ma
