@@ -38,50 +38,25 @@ class SampleNys45 : public statestest::StateGathering {
     QString ss, last, first, middle;
     Currency ui;
   };
-  // The employees with UI wages in last-name order, read as another program would once the steps
-  // have let go of the working database.
-  std::vector<Employee> listed() const {
+  // The employees with UI wages in last-name order.
+  static std::vector<Employee> listed() {
     std::vector<Employee> out;
-    {
-      QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"read"_s);
-      db.setDatabaseName(shell::WorkDbPath());
-      EXPECT_TRUE(db.open());
-      QSqlQuery q(db);
-      EXPECT_TRUE(
-          q.exec(u"SELECT EmpSS, EmpLastName, EmpFirstName, EmpMiddle, EmpTotalWages FROM HoursWages "
-                 u"WHERE EmpTotalWages <> 0 ORDER BY EmpLastName COLLATE NOCASE, ID"_s));
-      while (q.next()) {
-        out.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                       q.value(3).toString(), Currency::fromRaw(q.value(4).toLongLong())});
-      }
-    }
-    QSqlDatabase::removeDatabase(u"read"_s);
+    for (const QVariantList& r :
+         hoursWages(u"EmpSS, EmpLastName, EmpFirstName, EmpMiddle, EmpTotalWages"_s,
+                    u"WHERE EmpTotalWages <> 0 ORDER BY EmpLastName COLLATE NOCASE, ID"_s))
+      out.push_back({r[0].toString(), r[1].toString(), r[2].toString(), r[3].toString(),
+                     Currency::fromRaw(r[4].toLongLong())});
     return out;
   }
   // Edit Employee Details: `count` employees typed into the grid, wages of 1,000.00 plus n cents.
   void typeEmployees(int count) {
-    port->onModal(u"frmNYS45Wages"_s, [count](QWidget* form) {
-      auto* grid = static_cast<dispatch::grids::GridEditor*>(form);
-      auto* model = grid->model();
-      const auto set = [model](const char* column, const QString& value) {
-        const int row = model->rowCount() - 1;
-        ASSERT_TRUE(model->setData(model->index(row, model->columnOf(QString::fromLatin1(column))), value))
-            << column;
-      };
-      for (int n = 1; n <= count; ++n) {
-        grid->findChild<QPushButton*>(u"cmdAdd"_s)->click();
-        const QString nn = QStringLiteral("%1").arg(n, 2, 10, QChar(u'0'));
-        set("EmpSS", u"900-00-00"_s + nn);
-        set("EmpLastName", u"Typed"_s + nn);
-        set("EmpFirstName", u"Tess"_s);
-        set("EmpMiddle", u"Q"_s);
-        set("EmpTotalWages", u"1000."_s + nn);
-        set("EmpTaxable", u"1000."_s + nn);
-        set("EmpYTDWages", u"40.00"_s);
-      }
-      grid->findChild<QPushButton*>(u"cmdClose"_s)->click();
+    StateGathering::typeEmployees(u"frmNYS45Wages"_s, count, [](int n) {
+      const QString nn = QStringLiteral("%1").arg(n, 2, 10, QChar(u'0'));
+      return ColumnTexts{{"EmpSS", u"900-00-00"_s + nn},     {"EmpLastName", u"Typed"_s + nn},
+                         {"EmpFirstName", u"Tess"_s},        {"EmpMiddle", u"Q"_s},
+                         {"EmpTotalWages", u"1000."_s + nn}, {"EmpTaxable", u"1000."_s + nn},
+                         {"EmpYTDWages", u"40.00"_s}};
     });
-    w->Command13->click();
   }
   static QString split(platform::pdfkit::PdfKit& pdf, const QString& dollars, const QString& cents) {
     return pdf.GetFormFieldValueByTitle(dollars) + u'.' + pdf.GetFormFieldValueByTitle(cents);

@@ -3,13 +3,20 @@
 // sample company open, with the state modules registered as at start-up and a PDF reader that
 // records what it is asked to open.
 
+#include "dispatch/grids/grideditor.h"
 #include "dispatch/viewform.h"
 #include "quickbooks/mainwindow_gathering.h"
 #include "states/registration.h"
 #include "support/fake_reader_desktop.h"
 #include "support/test_env.h"
 
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
 #include <QtWidgets/QPushButton>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace statestest {
 
@@ -29,6 +36,46 @@ class StateGathering : public qbtest::MainWindowGathering {
   }
   // "View Form" in the main window: its checks, the company record, then the report's output.
   void viewForm() { w->Command1->click(); }
+
+  // Rows of HoursWages as another program reads them once the steps have let go of the working
+  // database: `select` is the query's columns and what follows FROM HoursWages.
+  static std::vector<QVariantList> hoursWages(const QString& select, const QString& rest) {
+    std::vector<QVariantList> out;
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("read"));
+      db.setDatabaseName(shell::WorkDbPath());
+      EXPECT_TRUE(db.open());
+      QSqlQuery q(db);
+      EXPECT_TRUE(q.exec(QStringLiteral("SELECT ") + select + QStringLiteral(" FROM HoursWages ") + rest));
+      while (q.next()) {
+        QVariantList row;
+        for (int c = 0; c < q.record().count(); ++c) row << q.value(c);
+        out.push_back(row);
+      }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("read"));
+    return out;
+  }
+
+  // Edit Employee Details: `count` employees added in the grid editor `grid`, employee n (from 1)
+  // with the column texts `columns(n)`.
+  using ColumnTexts = std::vector<std::pair<const char*, QString>>;
+  void typeEmployees(const QString& grid, int count, const std::function<ColumnTexts(int)>& columns) {
+    port->onModal(grid, [count, columns](QWidget* form) {
+      auto* editor = static_cast<dispatch::grids::GridEditor*>(form);
+      auto* model = editor->model();
+      for (int n = 1; n <= count; ++n) {
+        editor->findChild<QPushButton*>(QStringLiteral("cmdAdd"))->click();
+        const int row = model->rowCount() - 1;
+        for (const auto& [column, value] : columns(n)) {
+          ASSERT_TRUE(model->setData(model->index(row, model->columnOf(QString::fromLatin1(column))), value))
+              << column;
+        }
+      }
+      editor->findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
+    });
+    w->Command13->click();
+  }
 
   test::FakeReaderDesktop reader;
 };

@@ -1,0 +1,30 @@
+#pragma once
+// frmUI, "UI Quarterly Report": the NCUI 101 figures (ui101figures.h) for review and completion.
+// The gathering and Edit Employee Details fill it, loading it hidden; the details frame's View
+// Details shows it modal; OK or the close box hides it with its texts, which the return prints as
+// they stand. The user adds interest and penalties, may change the rate and the month counts, and
+// types a title and a phone number. A rate, interest or penalty that is no amount is refused with
+// "Invalid Data" and the focus goes back to it (an interest or penalty becomes "0.00"); an accepted
+// one is rewritten as an amount and the contributions and the amount remitted follow from it.
+
+#include "states/nc/ui101figures.h"
+
+#include <QtWidgets/QWidget>
+
+class QLineEdit;
+
+namespace states::nc {
+
+class frmUI : public QWidget {
+ public:
+  frmUI();
+
+  QLineEdit* box(const char* name) const;
+
+  Ui101Boxes boxes() const;
+  void setBoxes(const Ui101Boxes& b);
+
+  void Command1_Click();  // OK
+};
+
+}  // namespace states::nc

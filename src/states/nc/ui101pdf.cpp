@@ -1,0 +1,153 @@
+#include "states/nc/ui101pdf.h"
+
+#include "base/format.h"
+#include "base/forms.h"
+#include "shell/selection.h"
+#include "shell/windowvalues.h"
+#include "shell/workdatabase.h"
+#include "states/common/pageforms.h"
+#include "states/common/quarterwages.h"
+#include "states/nc/frmui.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QStringList>
+
+namespace states::nc {
+
+using dispatch::FormFields;
+
+namespace {
+
+QString wages(Currency amount) { return base::formatPattern(amount, QStringLiteral("###,###,###,##0.00")); }
+
+}  // namespace
+
+QString ui101Name(const QString& first, const QString& middle, const QString& last) {
+  QStringList parts;
+  if (!first.isEmpty()) parts << first.left(1);
+  if (middle > QStringLiteral(" ")) parts << middle.left(1);
+  parts << last;
+  return parts.join(u' ');
+}
+
+Ui101Dates ui101Dates(const QString& quarter, int year) {
+  const QString y = QString::number(year);
+  if (quarter == u"1") return {u"03-31-" + y, u"04-30-" + y, u"1-" + y};
+  if (quarter == u"2") return {u"06-30-" + y, u"07-31-" + y, u"2-" + y};
+  if (quarter == u"3") return {u"09-30-" + y, u"10-31-" + y, u"3-" + y};
+  return {u"12-31-" + y, u"01-31-" + QString::number(year + 1), u"4-" + y};
+}
+
+std::vector<std::span<const Ui101Employee>> ui101Pages(std::span<const Ui101Employee> employees) {
+  std::vector<std::span<const Ui101Employee>> pages;
+  std::size_t first = 0;
+  std::size_t capacity = kUi101FrontLines;
+  do {
+    const std::size_t n = std::min(capacity, employees.size() - first);
+    pages.push_back(employees.subspan(first, n));
+    first += n;
+    capacity = kUi101ContinuationLines;
+  } while (first < employees.size());
+  return pages;
+}
+
+Ui101Return currentUi101Return() {
+  Ui101Return r;
+  r.year = shell::SelectedYear;
+  r.quarter = shell::QuarterNumber;
+  const shell::EmployerBlock e = shell::employerBlock();
+  r.name = e.name.trimmed();
+  r.address1 = e.address1.trimmed();
+  r.address2 = e.address2.trimmed();
+  r.address3 = e.address3.trimmed();
+  r.address4 = e.address4.trimmed();
+  r.federalId = e.federalId.trimmed();
+  r.stateId = e.stateId.trimmed();
+  Ui101Boxes& b = r.boxes;
+  b = base::Form<frmUI>::get().boxes();
+  for (QString* text :
+       {&b.totalWages, &b.excessWages, &b.taxableWages, &b.rate, &b.contributions, &b.interest,
+        &b.lateFilingPenalty, &b.latePaymentPenalty, &b.remitted, &b.title, &b.phone})
+    *text = text->trimmed();
+  for (QString& count : b.paidInMonth) count = count.trimmed();
+  for (const common::QuarterWageRow& row : common::readQuarterWages(shell::WorkDb))
+    r.employees.push_back({row.ssn, ui101Name(row.firstName, row.middle, row.lastName), row.totalWages});
+  return r;
+}
+
+FormFields ui101PageFields(const Ui101Return& r, int page, std::span<const Ui101Employee> employees) {
+  FormFields f;
+  const Ui101Dates dates = ui101Dates(r.quarter, r.year);
+  int field = 0;
+  if (page == 1) {
+    // The block's lines end in a carriage return alone, as the form's multi-line field takes them.
+    f.text(QStringLiteral("1"),
+           QStringList{r.name, r.address1, r.address2, r.address3, r.address4}.join(u'\r'));
+    f.text(QStringLiteral("EIN"), r.federalId);
+    f.text(QStringLiteral("2"), dates.quarterEnd);
+    f.text(QStringLiteral("3"), dates.monthAfterEnd);
+    f.text(QStringLiteral("4"), r.stateId);
+    const Ui101Boxes& b = r.boxes;
+    const std::pair<int, const QString*> figures[] = {{5, &b.rate},
+                                                      {6, &b.paidInMonth[0]},
+                                                      {7, &b.paidInMonth[1]},
+                                                      {8, &b.paidInMonth[2]},
+                                                      {9, &b.totalWages},
+                                                      {10, &b.excessWages},
+                                                      {11, &b.taxableWages},
+                                                      {12, &b.contributions},
+                                                      {13, &b.interest},
+                                                      {14, &b.lateFilingPenalty},
+                                                      {15, &b.latePaymentPenalty},
+                                                      {16, &b.remitted},
+                                                      {49, &b.title},
+                                                      {50, &b.phone}};
+    for (const auto& [title, text] : figures) f.text(QString::number(title), *text);
+    field = 17;
+  } else {
+    f.text(QStringLiteral("68"), r.name);
+    f.text(QStringLiteral("69"), r.stateId);
+    f.text(QStringLiteral("70"), dates.quarterAndYear);
+  }
+  Currency sum;
+  for (const Ui101Employee& e : employees) {
+    f.text(QString::number(field + 1), e.ss);
+    f.text(QString::number(field + 2), e.name);
+    f.text(QString::number(field + 3), wages(e.wages));
+    field += 3;
+    sum += e.wages;
+  }
+  f.text(QStringLiteral("71"), QString::number(page));
+  f.text(QStringLiteral("99"), wages(sum));
+  return f;
+}
+
+void CreateUI101ViaAcrobat() {
+  const common::BuildCursor cursor;
+  const QString form = QStringLiteral("FilledInUI101");
+  const QString result = form + QStringLiteral(".pdf");
+  // The result goes before anything is read, so an older return is never taken for this one.
+  QFile::remove(dispatch::workFile(result));
+  const Ui101Return r = currentUi101Return();
+  const auto pages = ui101Pages(r.employees);
+  QStringList pageFiles;
+  for (std::size_t p = 1; pages.size() > 1 && p <= pages.size(); ++p)
+    pageFiles << form + QString::number(p) + QStringLiteral(".pdf");
+
+  dispatch::FormBuild build(result, pageFiles, dispatch::BuildFailure::Raised);
+  common::runRecordBuild(build, [&] {
+    if (pages.size() == 1) {
+      (void)(build.load(kUi101Template) && build.fill(ui101PageFields(r, 1, pages.front())) &&
+             build.retitleAll(QStringLiteral("-1")) && build.save());
+      return;
+    }
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      const int n = static_cast<int>(p) + 1;
+      common::addNumberedPage(build, n == 1 ? kUi101Template : kUi101ContinuationTemplate,
+                              ui101PageFields(r, n, pages[p]), form, n);
+    }
+    (void)build.merge();
+  });
+}
+
+}  // namespace states::nc
