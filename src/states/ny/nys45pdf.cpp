@@ -280,7 +280,9 @@ void CreateNYS45ViaAcrobat() {
   common::runRecordBuild(build, [&] {
     FormFields returnPage = nys45ReturnFields(r);
     if (!attachments) {
-      for (const auto& [title, value] : nys45ReturnLines(r).values()) returnPage.text(title, value);
+      // Held by name: a loop over the values of a temporary would read them after it is gone.
+      const FormFields lines = nys45ReturnLines(r);
+      for (const auto& [title, value] : lines.values()) returnPage.text(title, value);
       (void)(build.load(kNys45Template) && build.fill(returnPage) && build.retitleAll(QStringLiteral("-1")) &&
              build.save());
       return;
