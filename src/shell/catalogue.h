@@ -179,7 +179,8 @@ enum ReportTrait : unsigned {
   kFocusFrom = 1u << 6,
   // Frame: the generic frame's button reads "Create File".
   kCreateFileButton = 1u << 7,
-  // Frame: the Alabama details dialog and its values are dropped when chosen.
+  // Frame: the Alabama details dialog and its values are dropped when chosen, and with them
+  // the gathered-data stamp, so View Form waits for the next gathering.
   kDiscardAlA1Details = 1u << 8,
   // After the import: the tax payments and liability adjustments are read.
   kPayments = 1u << 9,

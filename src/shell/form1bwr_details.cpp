@@ -256,6 +256,10 @@ void Form1BWR::applyReportRow(const Report& report) {
   if (wholeYear) setWholeYear(false);
   if (report.has(kDiscardAlA1Details)) {
     if (const auto& discard = mainWindowCommands().discardAlA1Details) discard();
+    // The gathered figures went with the dialog: View Form waits for the report's next gathering,
+    // even when the same period is typed again.
+    GatheredReport.clear();
+    enableForGatheredData();
   }
 
   // Frames filled by the gathering are shown locked until it has run; the generic frame's button

@@ -3,6 +3,7 @@
 #include "dispatch/reset.h"
 #include "states/ak/registration_ak.h"
 #include "states/al/alwagefile.h"
+#include "states/al/withholdingreports.h"
 #include "states/ca/castate.h"
 #include "states/ca/de88.h"
 #include "states/ca/frmde6mag.h"
@@ -60,6 +61,7 @@ void registerStateReports() {
   ny::registerNys1();
   pa::registerUc2a();
   ak::registerAlaskaReports();
+  al::registerWithholdingReports();
 }
 
 void resetProgramState() {

@@ -164,7 +164,9 @@ TEST_P(ReportChoice, ShowsItsFrameAndEnablesViewFormOnlyForTheGatheredData) {
     EXPECT_EQ(w->Command10->text(), QString::fromLatin1(c.button));
     EXPECT_FALSE(w->Command10->isEnabled());
   }
-  EXPECT_TRUE(w->Command1->isEnabled());
+  // The Alabama drop their figures with their dialog: View Form waits for a new gathering.
+  EXPECT_EQ(w->Command1->isEnabled(),
+            !shell::reportOf(shell::ReportCode{c.code}).has(shell::kDiscardAlA1Details));
   EXPECT_EQ(w->Command13->isEnabled(), c.employeeDetails);
   EXPECT_EQ(shell::EmployeeDetailsAllowed, QString::fromLatin1(c.employeeDetails ? "Y" : "N"));
   EXPECT_EQ(QApplication::focusWidget() == w->MaskedEdit1->editor(), c.focusFrom);

@@ -2,6 +2,8 @@
 
 #include "base/dates.h"
 #include "base/format.h"
+#include "base/numeric.h"
+#include "base/text.h"
 #include "dispatch/formfill.h"
 
 #include <QtCore/QDateTime>
@@ -15,6 +17,13 @@ QString plainAmount(Currency amount) {
 QString wideAmount(Currency amount) { return dispatch::moneyText(amount); }
 
 QString ratePercent(Currency rate) { return plainAmount(rate) + u'%'; }
+
+std::optional<Currency> boxAmount(const QString& text) {
+  const QString trimmed = base::trim(text);
+  if (trimmed.isEmpty()) return Currency();
+  if (!base::isNumeric(trimmed)) return std::nullopt;
+  return Currency::parse(trimmed);
+}
 
 QString countOrEmpty(int count) { return base::formatPattern(double(count), QStringLiteral("###")); }
 

@@ -5,6 +5,7 @@
 
 #include <QtCore/QString>
 #include <QtCore/QVariant>
+#include <optional>
 
 namespace states::common {
 
@@ -16,6 +17,10 @@ using base::Currency;
 QString plainAmount(Currency amount);
 QString wideAmount(Currency amount);
 QString ratePercent(Currency rate);
+
+// The amount a dialog's box holds: thousands separators and a sign accepted, a blank box zero;
+// nullopt for a text that is no amount.
+std::optional<Currency> boxAmount(const QString& text);
 
 // "###": zero gives the empty text.
 QString countOrEmpty(int count);

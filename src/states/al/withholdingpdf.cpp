@@ -1,0 +1,186 @@
+#include "states/al/withholdingpdf.h"
+
+#include "base/forms.h"
+#include "base/msgport.h"
+#include "shell/pdfshow.h"
+#include "shell/selection.h"
+#include "shell/windowvalues.h"
+#include "states/al/frmala1.h"
+#include "states/al/frmala3.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+
+namespace states::al {
+
+namespace {
+
+using dispatch::FormFields;
+using dispatch::latin;
+
+const QString kNotGathered =
+    QStringLiteral("There are no figures for this return yet. Click Get Payroll Data, then View Form.");
+
+// Reads amount boxes, remembering the first that holds no amount.
+class BoxReader {
+ public:
+  Currency amount(const QLineEdit* box, const QString& caption) {
+    if (const std::optional<Currency> value = boxAmount(box->text())) return *value;
+    if (refusal.isEmpty())
+      refusal =
+          QStringLiteral("The box \"%1\" holds \"%2\", which is not an amount.").arg(caption, box->text());
+    return {};
+  }
+  QString refusal;
+};
+
+// The employer block, state ID and year every return prints.
+template <class Return>
+void readMainWindow(Return& r) {
+  r.year = shell::SelectedYear;
+  r.company = dispatch::companyBlock();
+  r.stateId = shell::employerBlock().stateId.trimmed();
+}
+
+void employer(FormFields& f, const dispatch::CompanyBlock& company, const QString& stateId) {
+  f.text(QStringLiteral("N1"), company.name);
+  // Both street lines on the second line, so a company with two keeps its city line on the third.
+  f.text(QStringLiteral("N2"), dispatch::streetLines(company));
+  f.text(QStringLiteral("N3"), company.cityLine);
+  f.text(QStringLiteral("acctid"), stateId);
+}
+
+void pair(FormFields& f, const char* line, Currency amount) {
+  f.moneyWithZero(latin(line) + u'D', latin(line) + u'C', amount);
+}
+
+// Builds the result from the return read, then opens it.
+template <class Return>
+void build(const QString& result, const QString& templateName, const DialogReturn<Return>& read,
+           FormFields (*fieldsOf)(const Return&)) {
+  dispatch::FormBuild pdf(result);  // removes an earlier result before anything can fail
+  const auto stop = [](const QString& message) {
+    if (!message.isEmpty()) base::msgBox(message, base::Buttons::Ok, QStringLiteral("Invalid data"));
+    shell::ContinueFlag = QStringLiteral("N");
+  };
+  if (!read.value) return stop(read.refusal);
+  if (!pdf.load(templateName) || !pdf.fill(fieldsOf(*read.value)) || !pdf.save()) return stop(QString());
+  shell::OpenFilledPDF(result);
+}
+
+}  // namespace
+
+DialogReturn<QuarterReturn> currentQuarterReturn(bool monthly) {
+  const frmALA1* dialog = base::Form<frmALA1>::peek();
+  if (!dialog) return {std::nullopt, kNotGathered};
+  QuarterReturn r;
+  readMainWindow(r);
+  r.monthly = monthly;
+  r.quarter = shell::QuarterNumber;
+  const shell::PeriodBoxes period = shell::periodBoxes();
+  r.from = period.from.trimmed();
+  r.to = period.to.trimmed();
+  r.finalReturn = dialog->check("Check1")->isChecked();
+  r.paidByEft = dialog->check("Check2")->isChecked();
+  r.employees = dialog->box("Text1")->text().trimmed();
+  BoxReader boxes;
+  const auto amount = [&](const char* box, const char* label) {
+    return boxes.amount(dialog->box(box), dialog->findChild<QLabel*>(latin(label))->text());
+  };
+  r.lines.withheld = amount("Text2", "Label2");
+  if (!monthly) r.lines.payments = amount("Text3", "Label3");
+  r.lines.credit = amount("Text4", "Label4");
+  r.lines.penalty = amount("Text5", "Label5");
+  r.lines.interest = amount("Text6", "Label6");
+  r.totalDue = amount("Text7", "Label7");
+  r.remitted = amount("Text9", "Label9");
+  if (!boxes.refusal.isEmpty()) return {std::nullopt, boxes.refusal};
+  return {r, {}};
+}
+
+DialogReturn<YearReturn> currentYearReturn() {
+  const frmALA3* dialog = base::Form<frmALA3>::peek();
+  if (!dialog) return {std::nullopt, kNotGathered};
+  YearReturn r;
+  readMainWindow(r);
+  r.employees = dialog->box("Text1")->text().trimmed();
+  BoxReader boxes;
+  static const char* const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                        "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+  for (int m = 0; m < 12; ++m) {
+    r.withheld[std::size_t(m)] =
+        boxes.amount(dialog->monthBox(m), latin(kMonths[m]) + QStringLiteral(" Tax Withheld"));
+    r.payments[std::size_t(m)] =
+        boxes.amount(dialog->monthBox(m + 12), latin(kMonths[m]) + QStringLiteral(" Payments"));
+  }
+  r.balance.payments = boxes.amount(dialog->monthBox(24), QStringLiteral("Total Payments"));
+  r.balance.withheld = boxes.amount(dialog->monthBox(25), QStringLiteral("Total Tax Withheld"));
+  r.balance.due = boxes.amount(dialog->monthBox(26), QStringLiteral("Due"));
+  r.balance.overpaid = boxes.amount(dialog->monthBox(27), QStringLiteral("Overpaid"));
+  if (!boxes.refusal.isEmpty()) return {std::nullopt, boxes.refusal};
+  return {r, {}};
+}
+
+QString a1DueDate(int year, const QString& quarter) {
+  if (quarter == u"1") return QStringLiteral("04-30-%1").arg(year);
+  if (quarter == u"2") return QStringLiteral("07-31-%1").arg(year);
+  if (quarter == u"3") return QStringLiteral("10-31-%1").arg(year);
+  return QStringLiteral("01-31-%1").arg(year + 1);
+}
+
+FormFields quarterFields(const QuarterReturn& r) {
+  FormFields f;
+  if (r.finalReturn) f.mark(QStringLiteral("Final"));
+  if (r.paidByEft) f.mark(QStringLiteral("EFT"));
+  f.text(QStringLiteral("TotEmployees"), r.employees);
+  pair(f, "3", r.lines.withheld);
+  if (!r.monthly) pair(f, "4", r.lines.payments);
+  pair(f, "5", r.lines.credit);
+  pair(f, "6", r.lines.penalty);
+  pair(f, "7", r.lines.interest);
+  pair(f, "8", r.totalDue);
+  pair(f, "9", r.remitted);
+  employer(f, r.company, r.stateId);
+  f.text(QStringLiteral("period"), r.from + u'-' + r.to);
+  if (!r.monthly) f.text(QStringLiteral("duedate"), a1DueDate(r.year, r.quarter));
+  return f;
+}
+
+FormFields yearFields(const YearReturn& r) {
+  static const char* const kTitles[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  FormFields f;
+  f.text(QStringLiteral("Year"), QString::number(r.year));
+  f.text(QStringLiteral("NoOfEmployees"), r.employees);
+  f.text(QStringLiteral("DueDate"), QStringLiteral("01-31-%1").arg(r.year + 1));
+  employer(f, r.company, r.stateId);
+  for (std::size_t m = 0; m < 12; ++m) {
+    f.text(latin(kTitles[m]) + u'W', dispatch::moneyTextWithZero(r.withheld[m]));
+    f.text(latin(kTitles[m]) + u'P', dispatch::moneyTextWithZero(r.payments[m]));
+  }
+  f.text(QStringLiteral("TotP"), dispatch::moneyTextWithZero(r.balance.payments));
+  f.text(QStringLiteral("TotW"), dispatch::moneyTextWithZero(r.balance.withheld));
+  f.text(QStringLiteral("TotA"), dispatch::moneyTextWithZero(r.balance.due));
+  f.text(QStringLiteral("Total"), dispatch::moneyTextWithZero(r.balance.overpaid));
+  return f;
+}
+
+void CreateALA1ViaAcrobat() {
+  if (!dispatch::readerClosed()) return;
+  build(QStringLiteral("FilledInA1.pdf"), QStringLiteral("BlankA1.pdf"), currentQuarterReturn(false),
+        &quarterFields);
+}
+
+void CreateALA6ViaAcrobat() {
+  if (!dispatch::readerClosed()) return;
+  build(QStringLiteral("FilledInA6.pdf"), QStringLiteral("BlankA6.pdf"), currentQuarterReturn(true),
+        &quarterFields);
+}
+
+void CreateALA3ViaAcrobat() {
+  if (!dispatch::readerClosed()) return;
+  build(QStringLiteral("FilledInA3.pdf"), QStringLiteral("BlankA3.pdf"), currentYearReturn(), &yearFields);
+}
+
+}  // namespace states::al
