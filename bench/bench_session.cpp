@@ -106,6 +106,8 @@ void BM_Session941Quarter(benchmark::State& state) {
                          QStringLiteral("answer Yes Do you need a 941 Schedule B?"),
                          QStringLiteral("answer OK The program has gathered all the data."),
                          QStringLiteral("view-form"),
+                         // The generated company's liability checks are rounded per paycheck.
+                         QStringLiteral("answer Yes Make the form as it stands?"),
                      });
 }
 
@@ -121,6 +123,8 @@ void BM_Session944Year(benchmark::State& state) {
                          QStringLiteral("press OK"),
                          QStringLiteral("answer OK The program has gathered all the data."),
                          QStringLiteral("view-form"),
+                         // The generated company's liability checks are rounded per paycheck.
+                         QStringLiteral("answer Yes Make the form as it stands?"),
                      });
 }
 
