@@ -12,6 +12,7 @@
 #include "support/currency_print.h"
 #include "support/qt_print.h"
 #include "support/scripted_port.h"
+#include "support/typing.h"
 
 #include <gtest/gtest.h>
 
@@ -36,12 +37,7 @@ inline void showForEditing(QWidget* dialog) {
 }
 // Enters the box, replaces its text as typing would, and leaves it with Tab.
 inline void typeAndLeave(QLineEdit* box, const QString& text) {
-  box->setFocus(Qt::TabFocusReason);
-  box->selectAll();
-  QTest::keyClick(box, Qt::Key_Delete);
-  QTest::keyClicks(box, text);
-  QWidget* next = box->window()->findChild<QPushButton*>(QStringLiteral("Command1"));
-  next->setFocus(Qt::TabFocusReason);
+  test::typeAndLeave(box, text, box->window()->findChild<QPushButton*>(QStringLiteral("Command1")));
 }
 
 // What the fills and the builders read of the main window: the company block (name, street, the

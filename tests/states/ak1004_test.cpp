@@ -15,6 +15,7 @@
 #include "states/ak/contribution.h"
 #include "states/ak/frm1004.h"
 #include "support/scripted_port.h"
+#include "support/typing.h"
 #include "support/work_folder.h"
 
 #include <QtSql/QSqlDatabase>
@@ -102,12 +103,7 @@ class AlaskaDialog : public ::testing::Test {
   }
   void TearDown() override { base::unloadAllForms(); }
   void typeAndLeave(const char* name, const QString& text) {
-    QLineEdit* box = f->box(name);
-    box->setFocus(Qt::TabFocusReason);
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
-    f->box("Text13")->setFocus(Qt::TabFocusReason);
+    test::typeAndLeave(f->box(name), text, f->box("Text13"));
   }
   QString text(const char* name) const { return f->box(name)->text(); }
 

@@ -15,6 +15,7 @@
 #include "states/ma/frmdet1.h"
 #include "support/scripted_port.h"
 #include "support/test_env.h"
+#include "support/typing.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
@@ -139,12 +140,7 @@ class Det1Dialog : public ::testing::Test {
   }
   void TearDown() override { base::unloadAllForms(); }
   void typeAndLeave(const char* name, const QString& text) {
-    QLineEdit* box = f->box(name);
-    box->setFocus(Qt::TabFocusReason);
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
-    f->box("Text13")->setFocus(Qt::TabFocusReason);
+    test::typeAndLeave(f->box(name), text, f->box("Text13"));
   }
   QString text(const char* name) const { return f->box(name)->text(); }
   QCheckBox* calculateMax() const { return f->findChild<QCheckBox*>(u"Check1"_s); }

@@ -12,6 +12,7 @@
 #include "states/ma/hi1700figures.h"
 #include "states/ma/hi1700pdf.h"
 #include "support/scripted_port.h"
+#include "support/typing.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -108,12 +109,7 @@ class Hi1700Dialog : public ::testing::Test {
   }
   void TearDown() override { base::unloadAllForms(); }
   void typeAndLeave(const char* name, const QString& text) {
-    QLineEdit* box = f->box(name);
-    box->setFocus(Qt::TabFocusReason);
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
-    f->box(qstrcmp(name, "Text1") == 0 ? "Text2" : "Text1")->setFocus(Qt::TabFocusReason);
+    test::typeAndLeave(f->box(name), text, f->box(qstrcmp(name, "Text1") == 0 ? "Text2" : "Text1"));
   }
   QString text(const char* name) const { return f->box(name)->text(); }
   bool asked() const { return f->findChild<QCheckBox*>(u"Check1"_s)->isVisible(); }

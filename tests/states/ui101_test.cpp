@@ -13,6 +13,7 @@
 #include "states/nc/ui101pdf.h"
 #include "support/scripted_port.h"
 #include "support/test_env.h"
+#include "support/typing.h"
 
 #include <gtest/gtest.h>
 
@@ -69,12 +70,7 @@ class Ui101Dialog : public ::testing::Test {
   }
   void TearDown() override { base::unloadAllForms(); }
   void typeAndLeave(const char* name, const QString& text) {
-    QLineEdit* box = f->box(name);
-    box->setFocus(Qt::TabFocusReason);
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
-    f->box("Text13")->setFocus(Qt::TabFocusReason);
+    test::typeAndLeave(f->box(name), text, f->box("Text13"));
   }
   QString text(const char* name) const { return f->box(name)->text(); }
 

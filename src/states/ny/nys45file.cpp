@@ -88,7 +88,6 @@ constexpr auto kFinalFields = std::to_array<Field>({
     {"Blank 23-128", 23, 106, Kind::Filler},
 });
 
-QString zip5(const QString& zip) { return zip.trimmed().left(5); }
 QString zip4(const QString& zip) {
   const QString z = zip.trimmed();
   return z.size() == 10 ? z.right(4) : QString();
@@ -157,7 +156,7 @@ efile::FileWriter nys45File(const common::WageFileEntries& entries, int year, co
             {QStringLiteral("Transmitter address"), entries.transmitterStreet},
             {QStringLiteral("Transmitter city"), entries.transmitterCity},
             {QStringLiteral("Transmitter state"), entries.transmitterState},
-            {QStringLiteral("Transmitter ZIP"), zip5(entries.transmitterZip)},
+            {QStringLiteral("Transmitter ZIP"), efile::icesa::zipCode(entries.transmitterZip)},
             {QStringLiteral("Transmitter ZIP extension"), zip4(entries.transmitterZip)}});
   const QString period =
       QString::number(year % 100).rightJustified(2, u'0') + efile::icesa::quarterEndMonth(quarter);
@@ -167,7 +166,7 @@ efile::FileWriter nys45File(const common::WageFileEntries& entries, int year, co
                          {QStringLiteral("Employer address"), entries.employer.street},
                          {QStringLiteral("Employer city"), entries.employer.city},
                          {QStringLiteral("Employer state"), entries.employer.state},
-                         {QStringLiteral("Employer ZIP"), zip5(entries.employer.zip)},
+                         {QStringLiteral("Employer ZIP"), efile::icesa::zipCode(entries.employer.zip)},
                          {QStringLiteral("Employer ZIP extension"), zip4(entries.employer.zip)}});
   int count = 0;
   Currency quarterTotal, grossTotal, taxTotal;
