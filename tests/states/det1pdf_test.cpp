@@ -167,8 +167,88 @@ TEST(Det1ReturnPage, EachEditionAndQuarterHasItsTemplate) {
   EXPECT_EQ(name(2008, "1"), u"Blank081.pdf");
   EXPECT_EQ(name(2009, "3"), u"Blank073.pdf");
   EXPECT_EQ(name(2025, "4"), u"Blank074.pdf");
-  EXPECT_EQ(name(2005, "1"), u"(none)");
-  EXPECT_THROW((void)ma::fieldsDet1(returnOf(2005, "1")), platform::RunError);
+  EXPECT_EQ(name(2005, "3"), u"Blank053.pdf");
+  EXPECT_EQ(name(2004, "4"), u"Blank044.pdf");
+  EXPECT_EQ(name(2003, "2"), u"BlankDET1Q2.pdf");
+  EXPECT_EQ(name(2001, "1"), u"BlankDET1Q1.pdf");
+  EXPECT_EQ(name(2005, "5"), u"(none)");
+  EXPECT_EQ(name(2025, ""), u"(none)");
+  EXPECT_THROW((void)ma::fieldsDet1(returnOf(2005, "5")), platform::RunError);
+}
+
+TEST(Det1ReturnPage, EditionsUpTo2005NameTheirBoxesByLineAndMonth) {
+  ma::Det1Return r = returnOf(2005, "1");
+  r.employer.address3 = u" Suite 4 "_s;
+  r.dueDate = u"04/30/2005"_s;
+  const dispatch::FormFields q1 = ma::fieldsDet1(r);
+  expectFields(q1, {{"Addr1", "Harbor & Pine"},
+                    {"Addr2", "1 Federal Street"},
+                    {"Addr3", "Boston, MA 02110"},
+                    {"Addr4", "Suite 4"},
+                    {"Addr5", ""},
+                    {"DET Acct#", "12345678"},
+                    {"Fed ID#", "94-3176582"},
+                    {"Due Date", "04/30/2005"},
+                    // first month 7, second 125, third 0, right-aligned in six boxes
+                    {"Jan5", nullptr},
+                    {"Jan6", "7"},
+                    {"Feb3", nullptr},
+                    {"Feb4", "1"},
+                    {"Feb5", "2"},
+                    {"Feb6", "5"},
+                    {"Mar6", "0"},
+                    // total wages 123,456 in A5 to A10
+                    {"A4", nullptr},
+                    {"A5", "1"},
+                    {"A10", "6"},
+                    {"B1", "1"},
+                    {"B10", "0"},
+                    {"C8", "5"},
+                    // workforce training 1,234.50 printed as 1235
+                    {"D6", nullptr},
+                    {"D7", "1"},
+                    {"D10", "5"},
+                    {"E6", "1"},
+                    {"E10", "5"},
+                    // the previous deferral in the first quarter too, in both of its fields
+                    {"ItemF", "1500"},
+                    {"Item F", "1500"},
+                    // a zero deferral and final payment leave their boxes blank
+                    {"G10", nullptr},
+                    {"H6", "9"},
+                    {"H10", "5"},
+                    {"J10", nullptr},
+                    {"Title", "Treasurer"},
+                    {"Area Code", "617"},
+                    {"Phone1", "555"},
+                    {"Phone2", "0123"},
+                    {"UI Rate", "2.42"},
+                    {"OrgTyp", "C"}});
+  EXPECT_FALSE(q1.has(u"Text3"_s)) << "none of the later editions' titles";
+
+  r.quarter = u"3"_s;
+  r.boxes.deferredPrevious = u"0.00"_s;
+  r.boxes.deferralThisQuarter = u"340.00"_s;
+  r.phone = u"6175550123"_s;
+  r.organization = 5;
+  const dispatch::FormFields q3 = ma::fieldsDet1(r);
+  expectFields(q3, {{"July6", "7"},
+                    {"Aug4", "1"},
+                    {"Sep6", "0"},
+                    {"ItemF", ""},
+                    {"Item F", ""},
+                    {"G8", "3"},
+                    {"G10", "0"},
+                    {"Area Code", "617"},
+                    {"Phone1", "555"},
+                    {"Phone2", "0123"},
+                    {"OrgTyp", "T"}});
+  EXPECT_FALSE(q3.has(u"Jan6"_s));
+  r.organization = 0;
+  r.quarter = u"4"_s;
+  const dispatch::FormFields q4 = ma::fieldsDet1(r);
+  EXPECT_EQ(q4.value(u"Dec6"_s), u"0");
+  EXPECT_FALSE(q4.has(u"OrgTyp"_s)) << "no type of organization chosen";
 }
 
 TEST(Det1ReturnPage, CountsAndWholeDollarsOneCharacterToABoxRightAligned) {
@@ -360,10 +440,65 @@ TEST_F(Det1Build, The2008EditionWithItsWageListing) {
   EXPECT_EQ(field("143-3") + u'.' + field("144-3"), u"4,500.00");
 }
 
-TEST_F(Det1Build, AYearWithoutAFormLeavesNoReturn) {
+// The editions up to 2005, one of each: the return page by its own titles and the wage listing after
+// it, read back from the merged file.
+TEST_F(Det1Build, TheEditionsUpTo2005WithTheirWageListing) {
+  for (int n = 1; n <= 3; ++n) addEmployee(n, u"Last"_s + QString::number(n));
+  struct Case {
+    int year;
+    const char* quarter;
+    const char* secondMonth;  // the prefix of the quarter's second month boxes
+  };
+  for (const Case& c : {Case{2005, "3", "Aug"}, Case{2004, "4", "Nov"}, Case{2001, "1", "Feb"}}) {
+    SCOPED_TRACE(c.year);
+    shell::SelectedYear = c.year;
+    shell::QuarterNumber = QString::fromLatin1(c.quarter);
+    shell::QuarterDelinquentDate = u"10/31/"_s + QString::number(c.year);
+    ma::CalcDETForm1();
+    auto& dialog = base::Form<ma::frmDET1>::get();
+    dialog.box("Text5")->setText(u"1,500.00"_s);
+    dialog.RecalcDETForm1();
+    dialog.box("Text13")->setText(u"Owner"_s);
+    dialog.box("Text14")->setText(u"617-555-0123"_s);
+    dialog.findChild<QRadioButton*>(u"Option4"_s)->setChecked(true);
+
+    ma::CreateDET1ViaAcrobat();
+
+    platform::pdfkit::PdfKit pdf;
+    ASSERT_TRUE(pdf.LoadFromFile(shell::WorkDir + u"FilledInDET1.pdf"_s));
+    ASSERT_EQ(pdf.PageCount(), 2);
+    const auto field = [&](const QString& title) { return pdf.GetFormFieldValueByTitle(title); };
+    const auto boxes = [&](const QString& prefix, int count) {
+      QString text;
+      for (int b = 1; b <= count; ++b) text += field(prefix + QString::number(b) + u"-1"_s);
+      return text;
+    };
+    EXPECT_EQ(field(u"Addr1-1"_s), u"Harbor & Pine");
+    EXPECT_EQ(field(u"Addr3-1"_s), u"Boston, MA 02110");
+    EXPECT_EQ(field(u"DET Acct#-1"_s), u"12345678");
+    EXPECT_EQ(field(u"Fed ID#-1"_s), u"94-3176582");
+    EXPECT_EQ(field(u"Due Date-1"_s), shell::QuarterDelinquentDate);
+    EXPECT_EQ(boxes(QString::fromLatin1(c.secondMonth), 6), u"3") << "three paid in the second month";
+    EXPECT_EQ(boxes(u"A"_s, 10), u"600");
+    EXPECT_EQ(boxes(u"C"_s, 10), u"600");
+    EXPECT_EQ(boxes(u"E"_s, 10), u"15") << "2.5 % of 600";
+    EXPECT_EQ(field(u"ItemF-1"_s), u"1500");
+    EXPECT_EQ(field(u"Item F-1"_s), u"1500");
+    EXPECT_EQ(boxes(u"H"_s, 10), u"1515") << "no workforce training on 600 dollars";
+    EXPECT_EQ(field(u"Title-1"_s), u"Owner");
+    EXPECT_EQ(field(u"Area Code-1"_s) + field(u"Phone1-1"_s) + field(u"Phone2-1"_s), u"6175550123");
+    EXPECT_EQ(field(u"UI Rate-1"_s), u"2.5");
+    EXPECT_EQ(field(u"OrgTyp-1"_s), u"P") << "a partnership";
+    EXPECT_EQ(field(u"138-2"_s), QString::fromLatin1(c.quarter) + u'/' + QString::number(c.year));
+    EXPECT_EQ(field(u"4-2"_s), u"3");
+    EXPECT_EQ(field(u"10-2"_s), u"Last1 First  ");
+  }
+}
+
+TEST_F(Det1Build, AMissingTemplateLeavesNoReturn) {
   addEmployee(1, u"Last1"_s);
   ma::CalcDETForm1();
-  shell::SelectedYear = 2005;
+  shell::AppFolder = work.root() + u"/no program/"_s;
   test::writeFile(shell::WorkDir + u"FilledInDET1.pdf"_s, "last quarter's return");
   EXPECT_THROW(ma::CreateDET1ViaAcrobat(), platform::RunError);
   EXPECT_FALSE(QFile::exists(shell::WorkDir + u"FilledInDET1.pdf"_s));

@@ -232,20 +232,32 @@ Currency numberIn(const QString& text, const char* what) {
                                .arg(text.trimmed(), QString::fromLatin1(what)));
 }
 
-// The text one character to a cell, its last character in the last cell.
-void writeCells(FormFields& f, const Cells& cells, int width, const QString& text, const char* what) {
-  if (text.size() > width) {
+// The titles of a row of boxes: the first `width` cells of a layout's row, or the prefix followed by
+// the box number from 1 ("Jan1" .. "Jan6", "A1" .. "A10").
+QStringList cellTitles(const Cells& cells, int width) {
+  QStringList titles;
+  for (int i = 0; i < width; ++i) titles.append(cell(cells[std::size_t(i)]));
+  return titles;
+}
+QStringList numberedTitles(const QString& prefix, int width) {
+  QStringList titles;
+  for (int i = 1; i <= width; ++i) titles.append(prefix + QString::number(i));
+  return titles;
+}
+
+// The text one character to a box, its last character in the last box.
+void writeCells(FormFields& f, const QStringList& titles, const QString& text, const char* what) {
+  if (text.size() > titles.size()) {
     throw platform::RunError(platform::errnum::kOverflow,
                              QStringLiteral("%1 of %2 does not fit the %3 boxes of the D.E.T. Form 1.")
                                  .arg(QString::fromLatin1(what), text)
-                                 .arg(width));
+                                 .arg(titles.size()));
   }
-  const int start = width - int(text.size());
-  for (int i = 0; i < text.size(); ++i) f.text(cell(cells[std::size_t(start + i)]), text.mid(i, 1));
+  f.characters(titles.mid(titles.size() - text.size()), text);
 }
 
-void writeCount(FormFields& f, const Cells& cells, const QString& box, const char* what) {
-  writeCells(f, cells, kCountCells, base::formatPattern(numberIn(box, what), QStringLiteral("#####0")), what);
+void writeCount(FormFields& f, const QStringList& titles, const QString& box, const char* what) {
+  writeCells(f, titles, base::formatPattern(numberIn(box, what), QStringLiteral("#####0")), what);
 }
 
 // Whole dollars without separators; zero leaves the box blank.
@@ -253,8 +265,14 @@ QString wholeDollarText(const QString& box, const char* what) {
   return base::formatPattern(numberIn(box, what), QStringLiteral("############"));
 }
 
+void writeAmount(FormFields& f, const QStringList& titles, const QString& box, const char* what) {
+  writeCells(f, titles, wholeDollarText(box, what), what);
+}
+void writeCount(FormFields& f, const Cells& cells, const QString& box, const char* what) {
+  writeCount(f, cellTitles(cells, kCountCells), box, what);
+}
 void writeAmount(FormFields& f, const Cells& cells, const QString& box, const char* what) {
-  writeCells(f, cells, kAmountCells, wholeDollarText(box, what), what);
+  writeAmount(f, cellTitles(cells, kAmountCells), box, what);
 }
 
 // The phone's area code, exchange and number from its digits, whatever was typed between them.
@@ -266,10 +284,64 @@ std::array<QString, 3> phoneParts(const QString& phone) {
   return {digits.mid(0, 3), digits.mid(3, 3), digits.mid(6)};
 }
 
-const QuarterLayout* layoutOf(int year, const QString& quarter) {
+// The quarter 1 to 4, 0 for any other text.
+int quarterOf(const QString& quarter) {
   const int q = quarter.toInt();
-  if (year < 2006 || q < 1 || q > 4) return nullptr;
+  return q >= 1 && q <= 4 ? q : 0;
+}
+
+const QuarterLayout* layoutOf(int year, const QString& quarter) {
+  const int q = quarterOf(quarter);
+  if (year < 2006 || q == 0) return nullptr;
   return &(year == 2008 ? kLayouts2008 : kLayouts2006)[q - 1];
+}
+
+// The editions up to 2005 title their fields alike in every quarter; only the month boxes are named
+// after the quarter's months.
+const char* const kMonthPrefixes[4][3] = {
+    {"Jan", "Feb", "Mar"}, {"Apr", "May", "Jun"}, {"July", "Aug", "Sep"}, {"Oct", "Nov", "Dec"}};
+
+FormFields fieldsBefore2006(const Det1Return& r, int quarter) {
+  FormFields f;
+  const shell::EmployerBlock& e = r.employer;
+  const QString lines[] = {e.name, e.address1, e.address2, e.address3, e.address4};
+  for (int i = 0; i < 5; ++i) f.text(QStringLiteral("Addr") + QString::number(i + 1), lines[i].trimmed());
+  f.text(QStringLiteral("DET Acct#"), e.stateId.trimmed());
+  f.text(QStringLiteral("Fed ID#"), e.federalId.trimmed());
+  f.text(QStringLiteral("Due Date"), r.dueDate);
+
+  const Det1Boxes& b = r.boxes;
+  const char* const monthNames[] = {"the employees of the first month", "the employees of the second month",
+                                    "the employees of the third month"};
+  for (int m = 0; m < 3; ++m) {
+    writeCount(f, numberedTitles(dispatch::latin(kMonthPrefixes[quarter - 1][m]), kCountCells),
+               b.paidInMonth[std::size_t(m)], monthNames[m]);
+  }
+  const auto amount = [&](const char* line, const QString& box, const char* what) {
+    writeAmount(f, numberedTitles(dispatch::latin(line), kAmountCells), box, what);
+  };
+  amount("A", b.totalWages, "Total Wages");
+  amount("B", b.excessWages, "Excess Wages");
+  amount("C", b.taxableWages, "Taxable Wages");
+  amount("D", b.workforceTraining, "Workforce Training");
+  amount("E", b.tax, "Tax");
+  // The form names this line's field twice; both carry it.
+  const QString deferred = wholeDollarText(b.deferredPrevious, "Deferred Amount Prev");
+  f.text(QStringLiteral("ItemF"), deferred);
+  f.text(QStringLiteral("Item F"), deferred);
+  amount("G", b.deferralThisQuarter, "Deferral This QTR");
+  amount("H", b.totalDue, "Total Due");
+  amount("J", b.finalPaymentDue, "Final Payment Due");
+
+  f.text(QStringLiteral("Title"), r.title.trimmed());
+  const std::array<QString, 3> phone = phoneParts(r.phone);
+  f.text(QStringLiteral("Area Code"), phone[0]);
+  f.text(QStringLiteral("Phone1"), phone[1]);
+  f.text(QStringLiteral("Phone2"), phone[2]);
+  f.text(QStringLiteral("UI Rate"), b.rate.trimmed());
+  if (r.organization >= 1 && r.organization <= 6)
+    f.text(QStringLiteral("OrgTyp"), QString(QLatin1Char("ICEPTO"[r.organization - 1])));
+  return f;
 }
 
 }  // namespace
@@ -321,20 +393,25 @@ std::vector<ListingPage> wagePages(const Det1Listing& listing) {
 }
 
 std::optional<QString> det1Template(int year, const QString& quarter) {
-  if (!layoutOf(year, quarter)) return std::nullopt;
-  const QString edition = year == 2006   ? QStringLiteral("06")
+  const int q = quarterOf(quarter);
+  if (q == 0) return std::nullopt;
+  const QString edition = year <= 2003   ? QStringLiteral("DET1Q")
+                          : year == 2004 ? QStringLiteral("04")
+                          : year == 2005 ? QStringLiteral("05")
+                          : year == 2006 ? QStringLiteral("06")
                           : year == 2008 ? QStringLiteral("08")
                                          : QStringLiteral("07");
-  return QStringLiteral("Blank") + edition + quarter + QStringLiteral(".pdf");
+  return QStringLiteral("Blank") + edition + QString::number(q) + QStringLiteral(".pdf");
 }
 
 FormFields fieldsDet1(const Det1Return& r) {
-  const QuarterLayout* l = layoutOf(r.year, r.quarter);
-  if (!l) {
-    throw platform::RunError(
-        platform::errnum::kInvalidCall,
-        QStringLiteral("The D.E.T. Form 1 of %1 is not made in this version.").arg(r.year));
+  const int quarter = quarterOf(r.quarter);
+  if (quarter == 0) {
+    throw platform::RunError(platform::errnum::kInvalidCall,
+                             QStringLiteral("The D.E.T. Form 1 has no quarter \"%1\".").arg(r.quarter));
   }
+  if (r.year < 2006) return fieldsBefore2006(r, quarter);
+  const QuarterLayout* l = layoutOf(r.year, r.quarter);
   FormFields f;
   const shell::EmployerBlock& e = r.employer;
   const QString lines[] = {e.name, e.address1, e.address2, e.address3, e.address4};
@@ -373,6 +450,7 @@ Det1Return currentDet1Return() {
   r.employer = shell::employerBlock();
   r.year = shell::SelectedYear;
   r.quarter = shell::QuarterNumber;
+  r.dueDate = shell::QuarterDelinquentDate;
   r.boxes = d.boxes();
   r.title = d.box("Text13")->text();
   r.phone = d.box("Text14")->text();

@@ -42,6 +42,7 @@ struct Det1Return {
   shell::EmployerBlock employer;
   int year = 0;
   QString quarter;
+  QString dueDate;  // "mm/dd/yyyy", printed by the editions up to 2005
   Det1Boxes boxes;
   QString title, phone;
   int organization = 0;
@@ -77,15 +78,19 @@ struct ListingPage {
 // printed on the WR-1 page follows the figures' employee count, the pages the employees listed.
 std::vector<ListingPage> wagePages(const Det1Listing& listing);
 
-// The return page's template for the tax year and quarter: "Blank061.pdf" .. "Blank064.pdf" for
-// 2006, "Blank081.pdf" .. for 2008, "Blank071.pdf" .. for 2007 and 2009 on; nothing for an earlier
-// year, whose editions this version does not make.
+// The return page's template for the tax year and quarter: "BlankDET1Q1.pdf" .. "BlankDET1Q4.pdf"
+// for 2003 and before, "Blank041.pdf" .. for 2004, "Blank051.pdf" .. for 2005, "Blank061.pdf" ..
+// for 2006, "Blank081.pdf" .. for 2008, "Blank071.pdf" .. for 2007 and 2009 on; nothing for a
+// quarter other than "1" to "4".
 std::optional<QString> det1Template(int year, const QString& quarter);
 
 // The return page: the employer, the counts and amounts one character to a box (right-aligned;
 // amounts in whole dollars, zero leaving the box blank), the deferred amount of the previous quarter
-// in quarters 2 and 3, the title, the phone's three parts, the rate and the type of organization.
-// Throws platform::RunError for an amount or count too long for its boxes.
+// (from 2006 in quarters 2 and 3 only), the title, the phone's three parts taken from its digits,
+// the rate and the type of organization (a ticked box from 2006, a letter I, C, E, P, T or O before;
+// none when none is chosen). The editions up to 2005 also print the due date and the deferral of
+// every quarter. Throws platform::RunError for an amount or count too long for its boxes, a box
+// that is no number, or a quarter other than "1" to "4".
 dispatch::FormFields fieldsDet1(const Det1Return& r);
 
 // The return and listing as the main window, the details dialog and the wage table hold them now.
@@ -94,9 +99,9 @@ Det1Listing currentDet1Listing();
 
 // Builds FilledInDET1.pdf: the return page ("-1" on every field) saved first, then the WR-1 page as
 // page 2 and WR-2 page p as page p + 1, each saved as its page file and merged. Without employees the
-// return page is the whole file. An earlier FilledInDET1.pdf is removed first; a year before 2006, a
-// missing template, a failing step or a value that cannot be read raises a run-time error for View
-// Form's company step to report, and leaves no result in the work folder.
+// return page is the whole file. An earlier FilledInDET1.pdf is removed first; a missing template, a
+// failing step or a value that cannot be read raises a run-time error for View Form's company step to
+// report, and leaves no result in the work folder.
 void CreateDET1ViaAcrobat();
 
 }  // namespace states::ma
