@@ -508,17 +508,10 @@ TEST_F(Det1Build, AMissingTemplateLeavesNoReturn) {
 
 namespace {
 
-// A company of several hundred employees, some thirty of them in Massachusetts: more than the WR-1
-// page holds. Its first quarter of 2025 through the main window: Get Payroll Data, View Details
-// (a title, phone and type of organization), View Form, and the merged file read back.
-class LargeDet1 : public statestest::StateGathering {
+// A generated company gathered through the main window: Get Payroll Data, View Details (a title,
+// phone and type of organization), View Form, and the merged file read back.
+class Det1Gathering : public statestest::StateGathering {
  protected:
-  void SetUp() override {
-    StateGathering::SetUp();
-    static const auto company =
-        std::make_shared<const platform::qbsdk::Company>(samplecompany::makeLargeCompany(600, 2025));
-    useCompany(company);
-  }
   // HoursWages in order of social security numbers, read once View Form has let go of it.
   std::vector<ma::ListedEmployee> employees() const {
     shell::OpenWorkDb();
@@ -531,22 +524,48 @@ class LargeDet1 : public statestest::StateGathering {
     shell::WorkDb.close();
     return out;
   }
+  // The quarter gathered with the employer IDs typed, and the details answered in the dialog.
+  void gatherAndAnswer(int year, int quarter, const QString& phone) {
+    choose(28, year, quarter);
+    pressGetPayrollData();
+    box("Text1")->setText(u"12345678"_s);
+    box("Text11")->setText(u"94-3176582"_s);
+    port->onModal(u"frmDET1"_s, [phone](QWidget* form) {
+      auto* d = static_cast<ma::frmDET1*>(form);
+      d->box("Text13")->setText(u"Treasurer"_s);
+      d->box("Text14")->setText(phone);
+      d->findChild<QRadioButton*>(u"Option2"_s)->setChecked(true);
+      d->findChild<QPushButton*>(u"Command1"_s)->click();
+    });
+    w->Command10->click();
+    ASSERT_TRUE(port->allUsed());
+  }
+};
+
+// Several hundred employees, some thirty of them in Massachusetts: more than the WR-1 page holds.
+class LargeDet1 : public Det1Gathering {
+ protected:
+  void SetUp() override {
+    Det1Gathering::SetUp();
+    static const auto company =
+        std::make_shared<const platform::qbsdk::Company>(samplecompany::makeLargeCompany(600, 2025));
+    useCompany(company);
+  }
+};
+
+// A company that paid its employees through 2008, about a dozen of them in Massachusetts.
+class Det1Of2008 : public Det1Gathering {
+ protected:
+  void SetUp() override {
+    Det1Gathering::SetUp();
+    static const auto company =
+        std::make_shared<const platform::qbsdk::Company>(samplecompany::makeLargeCompany(200, 2008));
+    useCompany(company);
+  }
 };
 
 TEST_F(LargeDet1, TheReturnAndEveryEmployeeOnTheWageListingPages) {
-  choose(28, 2025, 1);
-  pressGetPayrollData();
-  box("Text1")->setText(u"12345678"_s);
-  box("Text11")->setText(u"94-3176582"_s);
-  port->onModal(u"frmDET1"_s, [](QWidget* form) {
-    auto* d = static_cast<ma::frmDET1*>(form);
-    d->box("Text13")->setText(u"Treasurer"_s);
-    d->box("Text14")->setText(u"617-555-0123"_s);
-    d->findChild<QRadioButton*>(u"Option2"_s)->setChecked(true);
-    d->findChild<QPushButton*>(u"Command1"_s)->click();
-  });
-  w->Command10->click();
-  ASSERT_TRUE(port->allUsed());
+  ASSERT_NO_FATAL_FAILURE(gatherAndAnswer(2025, 1, u"617-555-0123"_s));
   const ma::Det1Boxes boxes = base::Form<ma::frmDET1>::get().boxes();
 
   viewForm();
@@ -599,6 +618,67 @@ TEST_F(LargeDet1, TheReturnAndEveryEmployeeOnTheWageListingPages) {
   EXPECT_EQ(field(u"142"_s, 2 + wr2Pages), QString::number((list.size() - 21 - 1) % 23 + 1));
   EXPECT_EQ(field(u"3"_s, 3), u"2");
   dispatchtest::keepRendering(built, u"LargeDET1-2025Q1-page1"_s);
+}
+
+// The second quarter of 2008: the 2008 edition's return page, with the phone typed without dashes
+// taken by its digits, and the WR-1 page after it.
+TEST_F(Det1Of2008, TheSecondQuarterOnThe2008Edition) {
+  ASSERT_NO_FATAL_FAILURE(gatherAndAnswer(2008, 2, u"(617) 555 0123"_s));
+  const ma::Det1Boxes boxes = base::Form<ma::frmDET1>::get().boxes();
+
+  viewForm();
+  ASSERT_TRUE(port->allUsed()) << "no message";
+  const QString built = shell::WorkDir + u"FilledInDET1.pdf"_s;
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, built, pdf));
+  const std::vector<ma::ListedEmployee> list = employees();
+  ASSERT_GT(list.size(), 0u);
+  ASSERT_LE(list.size(), 21u) << "one WR-1 page";
+  ASSERT_EQ(pdf.PageCount(), 2);
+  const auto field = [&](const QString& title, int page) {
+    return pdf.GetFormFieldValueByTitle(title + u'-' + QString::number(page));
+  };
+  const auto cells = [&](int first, int last) {
+    QString text;
+    for (int c = first; c <= last; ++c) text += field(u"Text"_s + QString::number(c), 1);
+    return text;
+  };
+
+  EXPECT_EQ(field(u"Text123"_s, 1), box("Text3")->text().trimmed());
+  EXPECT_EQ(field(u"Text129"_s, 1), u"12345678");
+  EXPECT_EQ(field(u"Text130"_s, 1), u"94-3176582");
+  EXPECT_EQ(cells(131, 136), boxes.paidInMonth[0]);
+  EXPECT_EQ(cells(137, 142), boxes.paidInMonth[1]);
+  EXPECT_EQ(cells(143, 148), boxes.paidInMonth[2]);
+  const auto whole = [](const QString& box) {
+    return base::formatPattern(ma::amountOf(box), u"############"_s);
+  };
+  EXPECT_EQ(cells(149, 158), whole(boxes.totalWages));
+  EXPECT_FALSE(cells(149, 158).isEmpty()) << "the quarter has wages";
+  EXPECT_EQ(cells(169, 178), whole(boxes.taxableWages));
+  EXPECT_EQ(cells(180, 189), whole(boxes.workforceTraining));
+  EXPECT_EQ(cells(190, 199), whole(boxes.tax));
+  EXPECT_EQ(field(u"Text179"_s, 1), boxes.rate);
+  EXPECT_EQ(cells(211, 220), whole(boxes.totalDue));
+  EXPECT_EQ(field(u"Text234"_s, 1), u"Treasurer");
+  EXPECT_EQ(field(u"Text235"_s, 1) + u'|' + field(u"Text236"_s, 1) + u'|' + field(u"Text237"_s, 1),
+            u"617|555|0123");
+  EXPECT_EQ(field(u"Check Box240"_s, 1), u"Yes");
+
+  EXPECT_EQ(field(u"1"_s, 2), u"1");
+  EXPECT_EQ(field(u"4"_s, 2), QString::number(list.size()));
+  EXPECT_EQ(field(u"138"_s, 2), u"2/2008");
+  Currency listed;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const ma::ListedEmployee& e = list[i];
+    const auto at = [&](int offset) { return field(QString::number(7 + 6 * int(i) + offset), 2); };
+    EXPECT_EQ(at(0) + u'-' + at(1) + u'-' + at(2), e.ss);
+    EXPECT_EQ(at(4) + u'.' + at(5), base::formatPattern(e.wages, u"###,###,###,##0.00"_s));
+    listed += e.wages;
+  }
+  EXPECT_EQ(listed, payroll::ReportGrossWages);
+  EXPECT_EQ(field(u"133"_s, 2), QString::number(list.size()));
+  dispatchtest::keepRendering(built, u"DET1-2008Q2-page1"_s);
 }
 
 }  // namespace
