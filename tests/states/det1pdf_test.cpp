@@ -309,6 +309,12 @@ TEST(Det1ReturnPage, CountsAndWholeDollarsOneCharacterToABoxRightAligned) {
                                    {"Text234", "555"},
                                    {"Text235", "0123"},
                                    {"Check Box240", nullptr}});
+  // An extension has no boxes on the form: the number keeps its four digits.
+  r.phone = u"617-555-0123 ext. 45"_s;
+  EXPECT_EQ(ma::fieldsDet1(r).value(u"Text235"_s), u"0123");
+  r.year = 2005;
+  EXPECT_EQ(ma::fieldsDet1(r).value(u"Phone2"_s), u"0123");
+  r.year = 2025;
   r.quarter = u"4"_s;
   r.boxes.deferralThisQuarter = u"100.00"_s;
   const dispatch::FormFields q4 = ma::fieldsDet1(r);

@@ -275,13 +275,15 @@ void writeAmount(FormFields& f, const Cells& cells, const QString& box, const ch
   writeAmount(f, cellTitles(cells, kAmountCells), box, what);
 }
 
-// The phone's area code, exchange and number from its digits, whatever was typed between them.
+// The phone's area code, exchange and number from its digits, whatever was typed between them. The
+// form has three, three and four boxes and no place for an extension, so digits after the tenth
+// are left out rather than written into a field that cannot show them.
 std::array<QString, 3> phoneParts(const QString& phone) {
   QString digits;
   for (const QChar c : phone) {
     if (c.isDigit()) digits += c;
   }
-  return {digits.mid(0, 3), digits.mid(3, 3), digits.mid(6)};
+  return {digits.mid(0, 3), digits.mid(3, 3), digits.mid(6, 4)};
 }
 
 // The quarter 1 to 4, 0 for any other text.
