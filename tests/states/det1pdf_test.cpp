@@ -229,12 +229,14 @@ TEST(Det1ReturnPage, EditionsUpTo2005NameTheirBoxesByLineAndMonth) {
   r.quarter = u"3"_s;
   r.boxes.deferredPrevious = u"0.00"_s;
   r.boxes.deferralThisQuarter = u"340.00"_s;
+  r.boxes.paidInMonth[2] = u"12.5"_s;  // half a count rounds up
   r.phone = u"6175550123"_s;
   r.organization = 5;
   const dispatch::FormFields q3 = ma::fieldsDet1(r);
   expectFields(q3, {{"July6", "7"},
                     {"Aug4", "1"},
-                    {"Sep6", "0"},
+                    {"Sep5", "1"},
+                    {"Sep6", "3"},
                     {"ItemF", ""},
                     {"Item F", ""},
                     {"G8", "3"},
@@ -247,7 +249,7 @@ TEST(Det1ReturnPage, EditionsUpTo2005NameTheirBoxesByLineAndMonth) {
   r.organization = 0;
   r.quarter = u"4"_s;
   const dispatch::FormFields q4 = ma::fieldsDet1(r);
-  EXPECT_EQ(q4.value(u"Dec6"_s), u"0");
+  EXPECT_EQ(q4.value(u"Dec5"_s) + q4.value(u"Dec6"_s), u"13");
   EXPECT_FALSE(q4.has(u"OrgTyp"_s)) << "no type of organization chosen";
 }
 
