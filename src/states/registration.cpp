@@ -4,6 +4,7 @@
 #include "states/ak/registration_ak.h"
 #include "states/al/alwagefile.h"
 #include "states/al/withholdingreports.h"
+#include "states/az/withholdingreports.h"
 #include "states/ca/castate.h"
 #include "states/ca/de88.h"
 #include "states/ca/frmde6mag.h"
@@ -62,6 +63,7 @@ void registerStateReports() {
   pa::registerUc2a();
   ak::registerAlaskaReports();
   al::registerWithholdingReports();
+  az::registerWithholdingReports();
 }
 
 void resetProgramState() {

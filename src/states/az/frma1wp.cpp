@@ -1,0 +1,71 @@
+#include "states/az/frma1wp.h"
+
+#include "base/format.h"
+#include "base/formkit.h"
+#include "base/forms.h"
+#include "base/msgport.h"
+#include "payroll/totals.h"
+#include "quickbooks/company.h"
+#include "shell/selection.h"
+#include "states/common/fieldformats.h"
+
+#include <QtGui/QScreen>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+namespace states::az {
+namespace {
+
+using base::Kind;
+
+constexpr base::FontSpec kBold{"MS Sans Serif", 8, true};
+
+const base::Control kControls[] = {
+    {"Label1", Kind::Label, "Amount Withheld", 240, 240, 1935, 255, nullptr, kBold},
+    {"Text1", Kind::TextBox, "", 240, 510, 1935, 285},
+    {"Label2", Kind::Label, "Phone Number", 240, 915, 1935, 255, nullptr, kBold},
+    {"Text2", Kind::TextBox, "", 240, 1185, 1935, 285},
+    {"Command1", Kind::Button, "OK", 2415, 240, 1095, 375, nullptr, kBold},
+};
+
+}  // namespace
+
+frmA1WP::frmA1WP() {
+  const bool illinois = shell::ChosenReport == shell::ReportCode::IlIl501;
+  base::buildForm(this, {"frmA1WP", illinois ? "AIL-501 Details" : "A1-WP Details", 3750, 1710}, kControls);
+  box("Text1")->setAlignment(Qt::AlignRight);
+  box("Text1")->setText(base::formatPattern(payroll::StateTaxWithheld, QStringLiteral("###,###.00")));
+  findChild<QLabel*>(QStringLiteral("Label2"))->setVisible(illinois);
+  box("Text2")->setVisible(illinois);
+  if (illinois) box("Text2")->setText(quickbooks::CompanyPhone);
+  auto* ok = findChild<QPushButton*>(QStringLiteral("Command1"));
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+}
+
+QLineEdit* frmA1WP::box(const char* name) const { return findChild<QLineEdit*>(QString::fromLatin1(name)); }
+
+void frmA1WP::Command1_Click() {
+  const QString amount = box("Text1")->text();
+  const std::optional<base::Currency> value = common::boxAmount(amount);
+  // A blank box would read as zero: a payment of nothing is refused rather than taken silently.
+  if (!value || amount.trimmed().isEmpty()) {
+    base::msgBox(QStringLiteral("Invalid data"));
+    box("Text1")->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  payroll::StateTaxWithheld = *value;
+  // The A1-WP does not show the phone: its OK leaves the company's phone as it is.
+  if (!box("Text2")->isHidden()) quickbooks::CompanyPhone = box("Text2")->text();
+  hide();
+}
+
+void showPaymentDetails() {
+  base::Form<frmA1WP>::unload();
+  base::port().showModal(&base::Form<frmA1WP>::get());
+  base::Form<frmA1WP>::unload();
+}
+
+}  // namespace states::az

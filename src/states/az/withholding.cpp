@@ -1,0 +1,17 @@
+#include "states/az/withholding.h"
+
+#include "dispatch/formfill.h"
+
+namespace states::az {
+
+QString amountText(Currency amount) { return dispatch::moneyText(amount); }
+
+QString taxDueText(Currency withheld, Currency payments) {
+  return withheld > payments ? amountText(withheld - payments) : QStringLiteral("0.00");
+}
+
+QuarterTexts quarterTexts(Currency payroll, Currency withheld, Currency payments) {
+  return {amountText(payroll), amountText(withheld), amountText(payments), taxDueText(withheld, payments)};
+}
+
+}  // namespace states::az

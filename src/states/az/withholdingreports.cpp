@@ -1,0 +1,20 @@
+#include "states/az/withholdingreports.h"
+
+#include "base/forms.h"
+#include "base/msgport.h"
+#include "shell/reportregistry.h"
+#include "states/az/frma1qrt.h"
+#include "states/az/frma1wp.h"
+
+namespace states::az {
+
+void registerWithholdingReports() {
+  using shell::ReportCode;
+  using shell::ReportHook;
+  shell::registerReportHook(ReportCode::AzA1Qrt, ReportHook::FiguresAfterGathering, &CalcA1QRTTotals);
+  shell::registerReportHook(ReportCode::AzA1Qrt, ReportHook::DetailDialog,
+                            [] { base::port().showModal(&base::Form<frmA1QRT>::get()); });
+  shell::registerReportHook(ReportCode::AzA1Wp, ReportHook::DetailDialog, &showPaymentDetails);
+}
+
+}  // namespace states::az
