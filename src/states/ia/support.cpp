@@ -2,6 +2,9 @@
 
 #include "dispatch/companyinfo.h"
 #include "dispatch/editemployeedetails.h"
+#include "shell/pdfshow.h"
+#include "shell/reportregistry.h"
+#include "states/ia/continuationpdf.h"
 
 namespace states::ia {
 namespace {
@@ -17,6 +20,12 @@ void registerSupport() {
   dispatch::registerEmployeeEditing(ReportCode::IaContinuation,
                                     {.editor = Editor::GrossTaxable, .after = After::Rebuild});
   dispatch::registerBuilderTables(ReportCode::IaContinuation, {Table::HoursWages});
+
+  using shell::ReportHook;
+  shell::registerReportHook(ReportCode::IaContinuation, ReportHook::CompanyDataBuilder,
+                            &CreateIowaViaAcrobat);
+  shell::registerReportHook(ReportCode::IaContinuation, ReportHook::FormOutput,
+                            [] { shell::OpenFilledPDF(QStringLiteral("FilledInIowa.pdf")); });
 }
 
 }  // namespace states::ia

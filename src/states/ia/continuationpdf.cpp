@@ -1,0 +1,105 @@
+#include "states/ia/continuationpdf.h"
+
+#include "base/format.h"
+#include "shell/selection.h"
+#include "shell/windowvalues.h"
+#include "shell/workdatabase.h"
+#include "states/common/pageforms.h"
+#include "states/common/quarterwages.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QStringList>
+#include <algorithm>
+
+namespace states::ia {
+
+using dispatch::FormFields;
+
+namespace {
+
+// Digits without separators, at least one before the point: zero reads 0.00.
+QString wages(base::Currency amount) {
+  return base::formatPattern(amount, QStringLiteral("###########0.00"));
+}
+
+}  // namespace
+
+IowaReturn currentIowaReturn() {
+  IowaReturn r;
+  const shell::EmployerBlock e = shell::employerBlock();
+  r.companyBlock = QStringList{e.name.trimmed(), e.address1.trimmed(), e.address2.trimmed(),
+                               e.address3.trimmed(), e.address4.trimmed()}
+                       .join(QStringLiteral("\r\n"));
+  r.stateId = e.stateId.trimmed();
+  r.quarter = shell::QuarterNumber;
+  r.year = shell::SelectedYear;
+  for (const common::QuarterWageRow& row :
+       common::walkWageRows(shell::WorkDb, shell::HoursWagesRs, QStringLiteral("EmpSS")))
+    r.lines.push_back({row.ssn, row.lastName, row.firstName, row.middle, row.totalWages, row.taxableWages});
+  return r;
+}
+
+std::vector<std::span<const IowaLine>> iowaSheets(std::span<const IowaLine> lines) {
+  std::vector<std::span<const IowaLine>> sheets;
+  std::size_t first = 0;
+  do {
+    const std::size_t n = std::min<std::size_t>(kIowaLinesPerSheet, lines.size() - first);
+    sheets.push_back(lines.subspan(first, n));
+    first += n;
+  } while (first < lines.size());
+  return sheets;
+}
+
+FormFields iowaSheetFields(const IowaReturn& r, int sheet, int sheets, std::span<const IowaLine> lines) {
+  FormFields f;
+  f.text(QStringLiteral("1"), r.companyBlock);
+  f.text(QStringLiteral("2"), r.stateId);
+  f.text(QStringLiteral("3"), r.quarter);
+  f.text(QStringLiteral("4"), QString::number(r.year));
+  base::Currency total, taxable;
+  int line = 0;
+  for (const IowaLine& l : lines) {
+    const QString prefix = QString::number(++line) + u'-';
+    f.text(prefix + u'1', l.ss);
+    f.text(prefix + u'2', l.last);
+    f.text(prefix + u'3', l.first);
+    f.text(prefix + u'4', l.middle.left(1));
+    f.text(prefix + u'5', wages(l.totalWages));
+    f.text(prefix + u'6', wages(l.taxableWages));
+    total += l.totalWages;
+    taxable += l.taxableWages;
+  }
+  f.text(QStringLiteral("18-5"), wages(total));
+  f.text(QStringLiteral("18-6"), wages(taxable));
+  f.text(QStringLiteral("19"), QString::number(sheet));
+  f.text(QStringLiteral("20"), QString::number(sheets));
+  return f;
+}
+
+void CreateIowaViaAcrobat() {
+  const common::BuildCursor cursor;
+  const QString form = QStringLiteral("FilledInIowa");
+  const QString result = form + QStringLiteral(".pdf");
+  // The result goes before anything is read, so an older listing is never taken for this one.
+  QFile::remove(dispatch::workFile(result));
+  const IowaReturn r = currentIowaReturn();
+  const auto sheets = iowaSheets(r.lines);
+  const int count = static_cast<int>(sheets.size());
+  QStringList sheetFiles;
+  for (int n = 1; count > 1 && n <= count; ++n)
+    sheetFiles << form + QString::number(n) + QStringLiteral(".pdf");
+
+  dispatch::FormBuild build(result, sheetFiles, dispatch::BuildFailure::Raised);
+  common::runRecordBuild(build, [&] {
+    if (count == 1) {
+      (void)(build.load(kIowaTemplate) && build.fill(iowaSheetFields(r, 1, 1, sheets.front())) &&
+             build.retitleAll(QStringLiteral("-1")) && build.save());
+      return;
+    }
+    for (int n = 1; n <= count; ++n)
+      common::addNumberedPage(build, kIowaTemplate, iowaSheetFields(r, n, count, sheets[n - 1]), form, n);
+    (void)build.merge();
+  });
+}
+
+}  // namespace states::ia

@@ -1,0 +1,51 @@
+#pragma once
+// The Iowa quarterly wage listing on the state's continuation sheets, "FilledInIowa.pdf" in the
+// work folder: seventeen employees a sheet in order of social security number, each with total and
+// taxable wages, under the employer heading, the quarter and the year; every sheet carries the sums
+// of its own two wage columns, its number and the number of sheets. Built while View Form writes the
+// company row, from HoursWages as the wage totals left it; View Form then shows the file.
+
+#include "base/currency.h"
+#include "dispatch/formfill.h"
+
+#include <QtCore/QString>
+#include <span>
+#include <vector>
+
+namespace states::ia {
+
+struct IowaLine {
+  QString ss, last, first, middle;  // as stored; a row without a last name is listed all the same
+  base::Currency totalWages, taxableWages;
+};
+
+// Everything one run reads, as it stands when the run starts.
+struct IowaReturn {
+  QString companyBlock;  // name and the four address lines, trimmed, one to a line (five lines always)
+  QString stateId;       // trimmed
+  QString quarter;       // "1" to "4"
+  int year = 0;
+  std::vector<IowaLine> lines;  // every row of HoursWages with wages, by social security number
+};
+
+// The main window and the quarter's employees.
+IowaReturn currentIowaReturn();
+
+inline const QString kIowaTemplate = QStringLiteral("BlankIowa.pdf");
+inline constexpr int kIowaLinesPerSheet = 17;
+
+// The sheets' lines, seventeen a sheet; one empty sheet when there is no one to list, so the quarter
+// still gets its form with sums of zero.
+std::vector<std::span<const IowaLine>> iowaSheets(std::span<const IowaLine> lines);
+
+// Sheet `sheet` (from 1) of `sheets`, holding `lines`: the heading, lines 1 to 17 in fields
+// "<line>-1" to "<line>-6", the sheet's sums in "18-5" and "18-6", its number and the count.
+dispatch::FormFields iowaSheetFields(const IowaReturn& r, int sheet, int sheets,
+                                     std::span<const IowaLine> lines);
+
+// Builds FilledInIowa.pdf: a single sheet saved as the result, more saved as FilledInIowa<n>.pdf and
+// merged; every field retitled "-<n>". An earlier result is removed first; a missing template or a
+// failing step raises a run-time error for View Form's company step to report, and leaves no result.
+void CreateIowaViaAcrobat();
+
+}  // namespace states::ia
