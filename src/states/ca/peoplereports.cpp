@@ -66,33 +66,6 @@ void openFilled(const QString& name) { shell::OpenFilledPDF(name); }
 
 }  // namespace
 
-QList<PersonRow> employeeRows() {
-  platform::workdb::Recordset& rs = shell::EmployeesRs;
-  rs.setIndex(QStringLiteral("EmployeeName"));
-  QList<PersonRow> rows;
-  if (rs.eof()) return rows;
-  for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-    const auto text = [&rs](const char* column) { return rs[QString::fromLatin1(column)].toString(); };
-    const auto value = [&rs](const char* column) { return rs[QString::fromLatin1(column)].value(); };
-    PersonRow p;
-    p.firstName = text("FirstName");
-    p.middle = text("MI");
-    p.lastName = text("LastName");
-    p.taxpayerNumber = text("SS#");
-    p.address2 = text("Address2");
-    p.address3 = text("Address3");
-    p.address4 = text("Address4");
-    p.hired = value("Phone1");
-    p.contractStart = value("Start Of Contract");
-    const platform::workdb::Field amount = rs[QStringLiteral("Amount Of Contract")];
-    if (!amount.isNull()) p.contractAmount = amount.toCurrency();
-    p.contractEnd = value("Contract Expiration");
-    p.onGoing = text("On Going");
-    rows << p;
-  }
-  return rows;
-}
-
 // ---- DE-34 --------------------------------------------------------------------------------------
 
 De34Header currentDe34Header() {
@@ -130,8 +103,7 @@ dispatch::FormFields de34Header(const De34Header& h) {
 QList<SlotValues> de34People(const QList<PersonRow>& rows, const QDate& from, const QDate& to) {
   QList<SlotValues> people;
   for (const PersonRow& p : rows) {
-    const QDate hired = p.hired.isNull() ? QDate() : p.hired.toDateTime().date();
-    if (!hired.isValid() || hired < from || hired > to) continue;
+    if (!p.hiredWithin(from, to)) continue;
     SlotValues v = personValues(p);
     v << shortDate(p.hired);
     people << v;
@@ -140,20 +112,14 @@ QList<SlotValues> de34People(const QList<PersonRow>& rows, const QDate& from, co
 }
 
 void CreateDE34ViaAcrobat() {
-  const shell::PeriodBoxes period = shell::periodBoxes();
-  const std::optional<QDate> from = base::parseUsDate(period.from);
-  const std::optional<QDate> to = base::parseUsDate(period.to);
-  if (!from || !to) {
-    throw platform::RunError(platform::errnum::kTypeMismatch,
-                             QStringLiteral("The From and To boxes must hold the dates of the period."));
-  }
+  const common::HirePeriod period = common::hirePeriod();
   const SlotForm form{QStringLiteral("BlankDE34.pdf"),
                       QStringLiteral("FilledInDE34.pdf"),
                       QStringLiteral("FilledInDE34"),
                       6,
                       8,
                       QString()};
-  buildSlotPages(form, de34Header(currentDe34Header()), de34People(employeeRows(), *from, *to));
+  buildSlotPages(form, de34Header(currentDe34Header()), de34People(employeeRows(), period.from, period.to));
 }
 
 // ---- DE-542 -------------------------------------------------------------------------------------

@@ -6,27 +6,17 @@
 
 #include "base/currency.h"
 #include "dispatch/formfill.h"
+#include "states/common/personrows.h"
 #include "states/common/slotpages.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QList>
 #include <QtCore/QString>
-#include <QtCore/QVariant>
 
 namespace states::ca {
 
-// One row of Employees as both reports read it.
-struct PersonRow {
-  QString firstName, middle, lastName, taxpayerNumber;
-  QString address2, address3, address4;
-  QVariant hired;  // Phone1
-  QVariant contractStart, contractEnd;
-  base::Currency contractAmount;
-  QString onGoing;
-};
-
-// The rows of Employees in the order of its index "EmployeeName" (EmployeesRs, opened by View Form).
-QList<PersonRow> employeeRows();
+using common::employeeRows;
+using common::PersonRow;
 
 // ---- DE-34 --------------------------------------------------------------------------------------
 

@@ -3,7 +3,10 @@
 #include "dispatch/companyinfo.h"
 #include "dispatch/editemployeedetails.h"
 #include "dispatch/entrychecks.h"
+#include "shell/pdfshow.h"
+#include "shell/reportregistry.h"
 #include "states/common/entrychecks.h"
+#include "states/il/newhirepdf.h"
 
 namespace states::il {
 namespace {
@@ -48,6 +51,10 @@ void registerSupport() {
   dispatch::registerEmployeeEditing(ReportCode::IlNewHire, {.editor = Editor::Employees});
   dispatch::registerBuilderTables(ReportCode::IlUi340, {Table::HoursWages});
   dispatch::registerBuilderTables(ReportCode::IlNewHire, {Table::Employees});
+  shell::registerReportHook(ReportCode::IlNewHire, shell::ReportHook::CompanyDataBuilder,
+                            &CreateILNewHireReport);
+  shell::registerReportHook(ReportCode::IlNewHire, shell::ReportHook::FormOutput,
+                            [] { shell::OpenFilledPDF(kNewHireForm.resultName); });
 }
 
 }  // namespace states::il

@@ -1,0 +1,72 @@
+#include "states/il/newhirepdf.h"
+
+#include "quickbooks/company.h"
+#include "shell/windowvalues.h"
+#include "states/common/addressfields.h"
+#include "states/common/pageforms.h"
+
+#include <QtCore/QFile>
+
+namespace states::il {
+
+using common::SlotValues;
+
+NewHireEmployer currentNewHireEmployer() {
+  NewHireEmployer e;
+  const shell::EmployerBlock employer = shell::employerBlock();
+  e.ein = employer.federalId.trimmed();
+  e.name = employer.name.trimmed();
+  if (quickbooks::QbCompanyRet && quickbooks::QbCompanyRet->address) {
+    const platform::qbsdk::AddressRet& a = *quickbooks::QbCompanyRet->address;
+    e.street1 = a.addr1.getValue();
+    e.street2 = a.addr2.getValue();
+    e.city = a.city.getValue();
+    e.state = a.state.getValue();
+    e.postalCode = a.postalCode.getValue();
+  }
+  return e;
+}
+
+dispatch::FormFields newHireHeader(const NewHireEmployer& e) {
+  dispatch::FormFields f;
+  f.text(QStringLiteral("1"), e.ein.left(2));
+  f.text(QStringLiteral("2"), e.ein.right(7));
+  f.text(QStringLiteral("3"), e.name);
+  f.text(QStringLiteral("4"), e.street1);
+  f.text(QStringLiteral("5"), e.street2);
+  f.text(QStringLiteral("6"), e.city);
+  f.text(QStringLiteral("7"), e.state);
+  f.text(QStringLiteral("8"), e.postalCode.left(5));
+  // A five-digit code has no extension: its last four digits are not one.
+  const QString nine = base::numberDigits(e.postalCode, 9);
+  if (!nine.isEmpty()) f.text(QStringLiteral("9"), nine.right(4));
+  return f;
+}
+
+QList<SlotValues> newHirePeople(const QList<common::PersonRow>& rows, const QDate& from, const QDate& to) {
+  QList<SlotValues> people;
+  for (const common::PersonRow& p : rows) {
+    if (!p.hiredWithin(from, to)) continue;
+    const QDate hired = p.hireDate();
+    const common::CityFields city = common::cityFields(p.address3, p.address4);
+    SlotValues v;
+    v << p.taxpayerNumber << hired.toString(u"MM") << hired.toString(u"dd") << hired.toString(u"yyyy");
+    v << p.firstName;
+    v << (p.middle.isEmpty() ? std::nullopt : std::optional<QString>(p.middle.left(1)));
+    v << p.lastName << p.address2.trimmed() << city.city << city.state << city.zip;
+    v << std::nullopt;
+    people << v;
+  }
+  return people;
+}
+
+void CreateILNewHireReport() {
+  const common::BuildCursor cursor;
+  // The result goes before anything is read, so an older report is never taken for this one.
+  QFile::remove(dispatch::workFile(kNewHireForm.resultName));
+  const common::HirePeriod period = common::hirePeriod();
+  common::buildSlotPages(kNewHireForm, newHireHeader(currentNewHireEmployer()),
+                         newHirePeople(common::employeeRows(), period.from, period.to));
+}
+
+}  // namespace states::il
