@@ -1,16 +1,21 @@
 // The Pennsylvania UC-2A: the fields of each page of twenty employees; then the sample company's
-// first quarter of 2025 through the main window, the filled listing read back against the wage table.
+// first quarter of 2025 through the main window: the count and wages after Get Payroll Data and the
+// filled listing read back against the wage table, and the same quarter with every employee deleted
+// in the View Details grid.
 
 #include "base/format.h"
+#include "dispatch/editemployeedetails.h"
 #include "dispatch/field_cases.h"
+#include "dispatch/grids/grideditor.h"
+#include "payroll/totals.h"
 #include "platform/pdfkit/pdfkit.h"
-#include "shell/reportregistry.h"
 #include "shell/workdatabase.h"
 #include "state_gathering.h"
 #include "states/pa/uc2apdf.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
+#include <QtWidgets/QPushButton>
 
 namespace {
 
@@ -77,54 +82,97 @@ TEST(Uc2aPages, TwentyEmployeesAPageWithTheFilesAndThePagesTotals) {
                                                                          {"Wagetotal", "0.00"}});
 }
 
-class Uc2a : public statestest::StateGathering {};
+class Uc2a : public statestest::StateGathering {
+ protected:
+  void SetUp() override {
+    StateGathering::SetUp();
+    dispatch::installEditEmployeeDetails();  // View Details' grid, as at start-up
+  }
+  // The quarter's employees with wages as the working database holds them, "ssn|last|wages", in
+  // social security number order, and their wages summed.
+  struct WageRows {
+    QStringList lines;
+    Currency total;
+  };
+  static WageRows wageRows() {
+    WageRows rows;
+    for (const QVariantList& row : hoursWages(QStringLiteral("EmpSS, EmpLastName, EmpTotalWages"),
+                                              QStringLiteral("WHERE EmpTotalWages <> 0 OR EmpTaxable <> 0 "
+                                                             "ORDER BY EmpSS"))) {
+      const Currency wages = Currency::fromRaw(row[2].toLongLong());
+      rows.lines << row[0].toString() + u'|' + row[1].toString() + u'|' +
+                        base::formatPattern(wages, QStringLiteral("0.00"));
+      rows.total += wages;
+    }
+    return rows;
+  }
+  // The account typed, a listing of an earlier run left in the work folder, View Form: the listing
+  // shown is this run's, one page.
+  void viewListing() {
+    box("Text1")->setText(QStringLiteral("1234567"));
+    box("Text11")->setText(QStringLiteral("12-3456789"));
+    test::writeFile(shell::WorkDir + u"FilledInUC2A.pdf", "a listing of an earlier run");
+    viewForm();
+    ASSERT_TRUE(port->allUsed());
+    ASSERT_EQ(reader.starts.size(), 1u);
+    ASSERT_TRUE(listing.LoadFromFile(shell::WorkDir + u"FilledInUC2A.pdf"));
+    EXPECT_EQ(listing.PageCount(), 1);
+  }
+  platform::pdfkit::PdfKit listing;
+  QString field(const QString& title) { return listing.GetFormFieldValueByTitle(title + u"-1"); }
+};
 
-TEST_F(Uc2a, TheSampleCompanysQuarterIsListedAndReadBack) {
+TEST_F(Uc2a, TheSampleCompanysQuarterIsCountedListedAndReadBack) {
   choose(29, 2025, 1);
-  if (!shell::hasReportHook(shell::ReportCode::PaUc2a, shell::ReportHook::ImportEnd)) {
-    port->expectMessage(QStringLiteral(
-        "Making the pages and figures of \"PA Form UC-2A Wage Listing\" is not available in this version."));
-  }
   pressGetPayrollData();
-  box("Text1")->setText(QStringLiteral("1234567"));
-  box("Text11")->setText(QStringLiteral("12-3456789"));
-  test::writeFile(shell::WorkDir + u"FilledInUC2A.pdf", "a listing of an earlier run");
-  viewForm();
-  ASSERT_TRUE(port->allUsed());
-  ASSERT_EQ(reader.starts.size(), 1u);
+  const WageRows rows = wageRows();
+  ASSERT_FALSE(rows.lines.isEmpty()) << "the sample company's Pennsylvania employees";
+  ASSERT_LE(rows.lines.size(), 20) << "one page";
+  EXPECT_EQ(payroll::EmployeeCount, rows.lines.size());
+  EXPECT_EQ(payroll::ReportGrossWages, rows.total);
+  EXPECT_EQ(payroll::ReportTotalWages, rows.total);
+  EXPECT_EQ(
+      hoursWages(QStringLiteral("COUNT(*)"), QStringLiteral("WHERE EmpTotalWages = 0 AND EmpTaxable = 0"))
+          .at(0)
+          .at(0)
+          .toInt(),
+      0)
+      << "the rows without wages are gone";
 
-  shell::OpenWorkDb();
-  platform::workdb::Recordset rs = shell::WorkDb.openQuery(QStringLiteral(
-      "SELECT EmpSS, EmpLastName, EmpTotalWages FROM HoursWages WHERE EmpTotalWages <> 0 OR EmpTaxable <> 0 "
-      "ORDER BY EmpSS"));
-  QStringList table;
-  Currency total;
-  for (; !rs.eof(); rs.moveNext()) {
-    table << rs[0].toString() + u'|' + rs[1].toString() + u'|' +
-                 base::formatPattern(rs[2].toCurrency(), QStringLiteral("0.00"));
-    total += rs[2].toCurrency();
-  }
-  rs.close();
-  shell::WorkDb.close();
-  ASSERT_FALSE(table.isEmpty()) << "the sample company's Pennsylvania employees";
-  ASSERT_LE(table.size(), 20) << "one page";
-
-  platform::pdfkit::PdfKit pdf;
-  ASSERT_TRUE(pdf.LoadFromFile(shell::WorkDir + u"FilledInUC2A.pdf"));
-  EXPECT_EQ(pdf.PageCount(), 1);
-  const auto field = [&pdf](const QString& title) { return pdf.GetFormFieldValueByTitle(title + u"-1"); };
+  ASSERT_NO_FATAL_FAILURE(viewListing());
   QStringList listed;
-  for (int n = 1; n <= table.size(); ++n) {
+  for (int n = 1; n <= rows.lines.size(); ++n) {
     const QString line = QString::number(n);
     listed << field(u"SSN" + line) + u'|' + field(u"Last" + line) + u'|' + field(u"Wage" + line);
   }
-  EXPECT_EQ(listed, table);
-  EXPECT_EQ(field(QStringLiteral("SSN") + QString::number(table.size() + 1)), QString());
-  EXPECT_EQ(field(QStringLiteral("TotEmpl")), QString::number(table.size()));
-  EXPECT_EQ(field(QStringLiteral("GrossWageAll")), base::formatPattern(total, QStringLiteral("0.00")));
+  EXPECT_EQ(listed, rows.lines);
+  EXPECT_EQ(field(QStringLiteral("SSN") + QString::number(rows.lines.size() + 1)), QString());
+  EXPECT_EQ(field(QStringLiteral("TotEmpl")), QString::number(payroll::EmployeeCount));
+  EXPECT_EQ(field(QStringLiteral("GrossWageAll")),
+            base::formatPattern(payroll::ReportGrossWages, QStringLiteral("0.00")));
   EXPECT_EQ(field(QStringLiteral("Wagetotal")), field(QStringLiteral("GrossWageAll")));
   EXPECT_EQ(field(QStringLiteral("Qtr/Yr")) + u'|' + field(QStringLiteral("MMDDYYYY")), u"1/2025|03/31/2025");
   EXPECT_EQ(field(QStringLiteral("PaUcAcct")), u"1234567");
+}
+
+TEST_F(Uc2a, EveryEmployeeDeletedInTheDetailGridLeavesAnEmptyReturnNotAnOlderOne) {
+  choose(29, 2025, 1);
+  pressGetPayrollData();
+  ASSERT_GT(payroll::EmployeeCount, 0);
+  port->onModal(QStringLiteral("frmHoursWages"), [](QWidget* form) {
+    auto* model = static_cast<dispatch::grids::GridEditor*>(form)->model();
+    while (model->rowCount() > 0) ASSERT_TRUE(model->removeRowAt(0));
+    form->findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
+  });
+  w->Command10->click();  // View Details
+  ASSERT_TRUE(port->allUsed());
+  EXPECT_EQ(payroll::EmployeeCount, 0) << "the figures worked out again over the edited rows";
+  EXPECT_EQ(payroll::ReportGrossWages, Currency());
+
+  ASSERT_NO_FATAL_FAILURE(viewListing());
+  EXPECT_EQ(field(QStringLiteral("TotEmpl")) + u'|' + field(QStringLiteral("GrossWageAll")) + u'|' +
+                field(QStringLiteral("SSN1")),
+            u"0|0.00|");
 }
 
 }  // namespace
