@@ -14,6 +14,8 @@
 
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -200,6 +202,35 @@ TEST_F(SampleIowa, NoOneLeftToListStillGivesTheQuarterItsSheet) {
   EXPECT_EQ(pdf.GetFormFieldValueByTitle(u"18-6-1"_s), u"0.00");
   EXPECT_EQ(pdf.GetFormFieldValueByTitle(u"19-1"_s), u"1");
   EXPECT_EQ(pdf.GetFormFieldValueByTitle(u"20-1"_s), u"1");
+}
+
+}  // namespace
+
+namespace {
+
+// An employee kept in QuickBooks without a last name is listed, and counted in the sheet's sums.
+TEST_F(SampleIowa, AnEmployeeWithoutALastNameIsListed) {
+  auto company = std::make_shared<platform::qbsdk::Company>(*qbtest::sampleCompany());
+  auto peterson = std::find_if(company->employees.begin(), company->employees.end(),
+                               [](const platform::qbsdk::Employee& e) { return e.lastName == u"Peterson"; });
+  ASSERT_NE(peterson, company->employees.end()) << "the sample company's Iowa employee";
+  peterson->lastName.clear();
+  useCompany(company);
+  choose(7, 2025, 1);
+  pressGetPayrollData();
+  const std::vector<Employee> employees = listed();
+  ASSERT_EQ(employees.size(), 1u);
+  ASSERT_EQ(employees[0].last, u"");
+
+  viewForm();
+  ASSERT_TRUE(port->allUsed()) << "no message";
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, built(), pdf));
+  EXPECT_EQ(pdf.GetFormFieldValueByTitle(u"1-1-1"_s), u"460-81-3755");
+  EXPECT_EQ(pdf.GetFormFieldValueByTitle(u"1-3-1"_s), u"Dale");
+  EXPECT_EQ(Currency::parse(pdf.GetFormFieldValueByTitle(u"1-5-1"_s)), employees[0].total);
+  EXPECT_EQ(Currency::parse(pdf.GetFormFieldValueByTitle(u"18-5-1"_s)), employees[0].total);
+  EXPECT_EQ(employees[0].total, payroll::ReportTotalWages);
 }
 
 }  // namespace
