@@ -49,6 +49,11 @@ PeriodBoxes periodBoxes() {
   return {window->MaskedEdit1->text(), window->MaskedEdit2->text()};
 }
 
+QString quarterEndedBox() {
+  const Form1BWR* window = base::Form<Form1BWR>::peek();
+  return window ? window->MaskEdBox3->text() : QString();
+}
+
 DetailsCounts detailsCounts() {
   return {box("Text23"), box("Text18"), box("Text24"), box("Text20"), box("Text19")};
 }
@@ -80,6 +85,40 @@ void showC3Details(const C3Details& d) {
 
 void showMonthCounts() {
   if (Form1BWR* window = base::Form<Form1BWR>::peek()) window->showDe6MonthCounts();
+}
+
+UiDetails uiDetails() {
+  return {{box("Text43"), box("Text47"), box("Text42")},
+          box("Text44"),
+          box("Text39"),
+          box("Text38"),
+          box("Text37"),
+          box("Text35"),
+          box("Text50"),
+          box("Text41"),
+          box("Text40"),
+          box("Text36"),
+          box("Text45"),
+          box("MaskEdBox2"),
+          box("Text46")};
+}
+
+void showUiFigures(const UiFigures& f) {
+  setBox("Text43", f.paidInMonth[0]);
+  setBox("Text47", f.paidInMonth[1]);
+  setBox("Text42", f.paidInMonth[2]);
+  setBox("Text38", f.grossWages);
+  setBox("Text37", f.excessWages);
+  setBox("Text35", f.taxableWages);
+  if (f.jobTraining) setBox("Text50", *f.jobTraining);
+  setBox("Text41", f.taxDue);
+  setBox("Text45", f.totalDue);
+  for (const char* cleared : {"Text36", "Text40", "Text44"}) setBox(cleared, QString());
+}
+
+void enableUploadFileButton() {
+  if (Form1BWR* window = base::Form<Form1BWR>::peek())
+    window->control<QPushButton>("Command15")->setEnabled(true);
 }
 
 }  // namespace shell

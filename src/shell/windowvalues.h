@@ -6,6 +6,8 @@
 // Without a loaded main window every text reads empty and a write does nothing.
 
 #include <QtCore/QString>
+#include <array>
+#include <optional>
 
 namespace shell {
 
@@ -38,6 +40,8 @@ struct PeriodBoxes {
   QString to;
 };
 PeriodBoxes periodBoxes();
+// The "Quarter Ended" box's text as shown ("mm/dd/yyyy", or the mask's empty picture).
+QString quarterEndedBox();
 
 // The details frame's month counts and county boxes, as typed (the Texas C-3 frame).
 struct DetailsCounts {
@@ -70,5 +74,26 @@ void showC3Details(const C3Details& details);
 // Shows the gathered quarter's employees paid in each month (Month1Employees..Month3Employees) in
 // the DE-6 frame's boxes and enables the frame.
 void showMonthCounts();
+
+// The "UCT-6 Details" frame of the Florida UCT-6, Arizona UC-018 and Illinois UI-3/40 reports,
+// each box as typed.
+struct UiDetails {
+  std::array<QString, 3> paidInMonth;  // employees paid in each month of the quarter
+  QString sic, rate;
+  QString grossWages, excessWages, taxableWages, jobTraining, taxDue, penalty, interest, totalDue;
+  QString title, phone;
+};
+UiDetails uiDetails();
+// What a quarter's calculation writes in that frame: the month counts and the amounts, with
+// penalty, interest and SIC cleared; the job-training box only when it has a value. The rate,
+// title and phone boxes are left as they are.
+struct UiFigures {
+  std::array<QString, 3> paidInMonth;
+  QString grossWages, excessWages, taxableWages, taxDue, totalDue;
+  std::optional<QString> jobTraining;
+};
+void showUiFigures(const UiFigures& figures);
+// Makes the frame's "Create Upload File" button available (Florida); nothing disables it again.
+void enableUploadFileButton();
 
 }  // namespace shell

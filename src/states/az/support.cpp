@@ -3,6 +3,8 @@
 #include "dispatch/companyinfo.h"
 #include "dispatch/editemployeedetails.h"
 #include "dispatch/entrychecks.h"
+#include "shell/reportregistry.h"
+#include "states/az/uitotals.h"
 #include "states/common/entrychecks.h"
 
 namespace states::az {
@@ -23,6 +25,7 @@ void registerSupport() {
   dispatch::registerEmployeeEditing(ReportCode::AzUc018,
                                     {.editor = Editor::GrossTaxable, .after = After::Rebuild});
   dispatch::registerBuilderTables(ReportCode::AzUc018, {Table::HoursWages});
+  shell::registerReportHook(ReportCode::AzUc018, shell::ReportHook::ImportEnd, &CalcAZUC018);
 }
 
 }  // namespace states::az

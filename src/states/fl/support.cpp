@@ -3,7 +3,9 @@
 #include "dispatch/companyinfo.h"
 #include "dispatch/editemployeedetails.h"
 #include "dispatch/entrychecks.h"
+#include "shell/reportregistry.h"
 #include "states/common/entrychecks.h"
+#include "states/fl/uct6.h"
 
 namespace states::fl {
 namespace {
@@ -21,6 +23,7 @@ void registerSupport() {
   dispatch::registerEmployeeEditing(ReportCode::FlUct6,
                                     {.editor = Editor::GrossTaxable, .after = After::Rebuild});
   dispatch::registerBuilderTables(ReportCode::FlUct6, {Table::HoursWages});
+  shell::registerReportHook(ReportCode::FlUct6, shell::ReportHook::ImportEnd, &CalcFLUCT6);
 }
 
 }  // namespace states::fl

@@ -1,0 +1,69 @@
+#include "states/common/uct6frame.h"
+
+#include "base/format.h"
+#include "payroll/runerror.h"
+#include "payroll/totals.h"
+#include "shell/settings.h"
+#include "shell/workdatabase.h"
+
+#include <limits>
+
+namespace states::common {
+
+namespace {
+const QString kMoney = QStringLiteral("###,###,###,###.00");
+constexpr double kJobTrainingShare = 0.001;
+}  // namespace
+
+QuarterUiFigures quarterUiFigures(const QList<QuarterWageRow>& rows) {
+  QuarterUiFigures f;
+  for (const QuarterWageRow& r : rows) {
+    const bool paid[] = {r.month1, r.month2, r.month3};
+    for (std::size_t m = 0; m < f.paidInMonth.size(); ++m) f.paidInMonth[m] += paid[m] ? 1 : 0;
+    f.totalWages += r.totalWages;
+    f.taxableWages += r.taxableWages;
+    ++f.employees;
+  }
+  return f;
+}
+
+shell::UiFigures uiFigureTexts(const QuarterUiFigures& f, base::Currency ratePercent, JobTraining jobTraining,
+                               bool eachMonth) {
+  shell::UiFigures t;
+  for (std::size_t m = 0; m < t.paidInMonth.size(); ++m)
+    t.paidInMonth[m] = QString::number(eachMonth ? f.paidInMonth[m] : f.employees);
+  t.grossWages = base::currencyText(f.totalWages);
+  t.excessWages = base::currencyText(f.totalWages - f.taxableWages);
+  t.taxableWages = base::currencyText(f.taxableWages);
+  const double taxable = f.taxableWages.toDouble();
+  const double taxDue = ratePercent.toDouble() / 100 * taxable;
+  t.taxDue = base::formatPattern(taxDue, kMoney);
+  if (jobTraining == JobTraining::Assessed) {
+    t.jobTraining = base::formatPattern(taxable * kJobTrainingShare, kMoney);
+    t.totalDue = base::formatPattern(taxDue + taxable * kJobTrainingShare, kMoney);
+  } else {
+    t.totalDue = t.taxDue;
+  }
+  return t;
+}
+
+QuarterUiFigures calcQuarterUiFigures(JobTraining jobTraining) {
+  payroll::EmployeeCount = 0;
+  payroll::ReportTotalWages = base::Currency();
+  payroll::ReportGrossWages = base::Currency();
+  payroll::TotalTaxableWages = base::Currency();
+  const QuarterUiFigures f = quarterUiFigures(readQuarterWages(shell::WorkDb));
+  if (f.employees > std::numeric_limits<std::int16_t>::max()) {
+    throw payroll::RunError(payroll::errnum::kOverflow,
+                            QStringLiteral("Overflow: more than %1 employees with wages")
+                                .arg(std::numeric_limits<std::int16_t>::max()));
+  }
+  payroll::EmployeeCount = static_cast<std::int16_t>(f.employees);
+  payroll::ReportTotalWages = f.totalWages;
+  payroll::ReportGrossWages = f.totalWages;
+  payroll::TotalTaxableWages = f.taxableWages;
+  shell::showUiFigures(uiFigureTexts(f, payroll::StateUiRate, jobTraining, shell::MonthCountMode == u"4"));
+  return f;
+}
+
+}  // namespace states::common
