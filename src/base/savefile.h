@@ -11,6 +11,7 @@
 // A link at the target's path is replaced by the new file, never followed: the file a link points
 // at is not touched.
 
+#include <QtCore/QByteArray>
 #include <QtCore/QByteArrayView>
 #include <QtCore/QString>
 
@@ -34,8 +35,36 @@ enum class Sync {
                                   FileMode mode = FileMode::Ordinary, QString* error = nullptr,
                                   Sync sync = Sync::ToDisk);
 
+// The same for a file too large to build in memory first: the bytes are appended as they come and
+// the file takes its name at commit(). Until commit() has succeeded the file at the path is the one
+// that was there before, and a writer left without commit() (a failure, a failed run) removes what
+// it had written. Each call returns false with the reason in `error`, as writeWholeFile does; after
+// a failure the writer is closed and its part file gone.
+class WholeFileWriter {
+ public:
+  WholeFileWriter() = default;
+  ~WholeFileWriter() { abandon(); }
+  WholeFileWriter(const WholeFileWriter&) = delete;
+  WholeFileWriter& operator=(const WholeFileWriter&) = delete;
+
+  [[nodiscard]] bool open(const QString& path, FileMode mode = FileMode::Ordinary, QString* error = nullptr);
+  [[nodiscard]] bool append(QByteArrayView bytes, QString* error = nullptr);
+  [[nodiscard]] bool commit(Sync sync = Sync::ToDisk, QString* error = nullptr);
+  void abandon();
+  bool isOpen() const { return fd_ >= 0; }
+
+ private:
+  bool fail(int errorNumber, QString* error);
+
+  QString path_;
+  QByteArray part_;
+  int fd_ = -1;
+  qint64 written_ = 0;
+};
+
 // For tests: while one lives, every write of writeWholeFile fails with `errorNumber` (ENOSPC by
-// default) once `bytesAccepted` bytes of the file have been written, as a full disk does.
+// default) once `bytesAccepted` bytes of the file have been written, as a full disk does (the same
+// for WholeFileWriter, counting the bytes of the whole file).
 class ScopedWriteFault {
  public:
   explicit ScopedWriteFault(qint64 bytesAccepted = 0, int errorNumber = 0);

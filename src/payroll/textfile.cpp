@@ -12,6 +12,9 @@ namespace payroll {
 namespace {
 
 constexpr qsizetype kBlock = 1 << 16;
+// What the writer gathers before it writes: a payroll file of a large company is hundreds of
+// megabytes, and writing it in blocks of this size costs no more than writing it in one go.
+constexpr qsizetype kWriteBlock = 1 << 20;
 
 [[noreturn]] void cannotOpen(const QString& path, const QFile& file) {
   const bool missing = !QFileInfo::exists(path);
@@ -35,23 +38,40 @@ QString fileCellText(QString value) {
 void AnsiTextWriter::closeQuietly() {
   open_ = false;
   buffer_.clear();
+  file_.abandon();
 }
 
 void AnsiTextWriter::open(const QString& path) {
+  file_.abandon();
   path_ = path;
   buffer_.clear();
-  buffer_.reserve(kBlock);
+  buffer_.reserve(kWriteBlock + kWriteBlock / 4);
   open_ = true;
 }
 
 void AnsiTextWriter::writeLine(QStringView text) {
   base::appendAnsi(buffer_, text);
   buffer_ += "\r\n";
+  if (buffer_.size() >= kWriteBlock) flushBlock();
 }
 
 void AnsiTextWriter::writeAnsiLine(QByteArrayView bytes) {
   buffer_ += bytes;
   buffer_ += "\r\n";
+  if (buffer_.size() >= kWriteBlock) flushBlock();
+}
+
+// The file is begun with its first full block, so a small file is written in one go at close().
+void AnsiTextWriter::flushBlock() {
+  QString error;
+  if ((file_.isOpen() || file_.open(path_, base::FileMode::OwnerOnly, &error)) &&
+      file_.append(buffer_, &error)) {
+    buffer_.resize(0);
+    return;
+  }
+  open_ = false;
+  buffer_.clear();
+  throw RunError(errnum::kDiskFull, QStringLiteral("Could not write ") + error);
 }
 
 void AnsiTextWriter::close() {
@@ -61,9 +81,10 @@ void AnsiTextWriter::close() {
   QString error;
   // A working file, read back by the next step of the same run: replaced whole, without waiting for
   // the disk.
-  if (!base::writeWholeFile(path_, bytes, base::FileMode::OwnerOnly, &error, base::Sync::Skip)) {
-    throw RunError(errnum::kDiskFull, QStringLiteral("Could not write ") + error);
-  }
+  const bool written = file_.isOpen() ? file_.append(bytes, &error) && file_.commit(base::Sync::Skip, &error)
+                                      : base::writeWholeFile(path_, bytes, base::FileMode::OwnerOnly, &error,
+                                                             base::Sync::Skip);
+  if (!written) throw RunError(errnum::kDiskFull, QStringLiteral("Could not write ") + error);
 }
 
 void AnsiLineReader::open(const QString& path) {

@@ -6,6 +6,7 @@
 // kPathAccess otherwise), a file that cannot be written (kDiskFull), a read past the last line
 // (kInputPastEnd).
 
+#include "base/savefile.h"
 #include "payroll/runerror.h"
 
 #include <QtCore/QByteArray>
@@ -19,18 +20,19 @@ namespace payroll {
 // shift the cells after it nor end the line.
 QString fileCellText(QString value);
 
-// Writes a file whole: the lines are gathered in memory and close() writes them through the
-// checked whole-file writer (base/savefile.h), readable by the owner only (the files name employees
-// and their wages). Until close() has succeeded the file at the path is the one that was there
-// before: a run that fails, or a write that fails (a full disk, a folder that cannot be written),
-// leaves it as it was, and close() raises kDiskFull with the file and the system's reason.
+// Writes a file whole through the checked whole-file writer (base/savefile.h), readable by the owner
+// only (the files name employees and their wages). The lines go out in blocks as they come, so a
+// payroll file of a large company is never held in memory, but until close() has succeeded the
+// file at the path is the one that was there before: a run that fails, or a write that fails (a
+// full disk, a folder that cannot be written), leaves it as it was. A failed write raises kDiskFull
+// with the file and the system's reason, from close() or from the line that filled a block.
 class AnsiTextWriter {
  public:
   AnsiTextWriter() = default;
   AnsiTextWriter(const AnsiTextWriter&) = delete;
   AnsiTextWriter& operator=(const AnsiTextWriter&) = delete;
 
-  // Starts the file's lines; nothing is written yet.
+  // Starts the file's lines; nothing is written before the first block is full.
   void open(const QString& path);
   // The text, then CR LF.
   void writeLine(QStringView text);
@@ -42,8 +44,11 @@ class AnsiTextWriter {
   bool isOpen() const { return open_; }
 
  private:
+  void flushBlock();
+
   QString path_;
   QByteArray buffer_;
+  base::WholeFileWriter file_;
   bool open_ = false;
 };
 

@@ -61,6 +61,32 @@ TEST_F(WholeFile, AFailedWriteKeepsTheOldFileAndSaysWhy) {
   EXPECT_EQ(contentOf(path("BWK.Ini")), fresh);
 }
 
+// Written in parts: the file takes its name only at commit(); a failure part way (counted over the
+// whole file) or a writer dropped before commit() leaves the old file and nothing beside it.
+TEST_F(WholeFile, WrittenInPartsItIsStillWholeOrNothing) {
+  const QByteArray old("[Options]\nkeep=me\n");
+  for (const int ending : {0, 1, 2}) {  // committed, a full disk in the second part, dropped
+    ASSERT_TRUE(writeRaw(path("QMPayroll.txt"), old));
+    QString error;
+    bool ok = true;
+    {
+      base::WholeFileWriter file;
+      const base::ScopedWriteFault fullDisk(ending == 1 ? 15 : 1 << 30);
+      ok = file.open(path("QMPayroll.txt"), base::FileMode::OwnerOnly, &error) &&
+           file.append(QByteArray(10, 'a'), &error) && file.append(QByteArray(10, 'b'), &error);
+      if (ok && ending == 0) ok = file.commit(base::Sync::ToDisk, &error);
+      EXPECT_EQ(file.isOpen(), ok && ending == 2);
+    }
+    EXPECT_EQ(ok, ending != 1) << ending;
+    EXPECT_EQ(contentOf(path("QMPayroll.txt")), ending == 0 ? QByteArray(10, 'a') + QByteArray(10, 'b') : old)
+        << ending;
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("QMPayroll.txt")}) << ending;
+    if (ending == 1) {
+      EXPECT_TRUE(error.startsWith(QDir::toNativeSeparators(path("QMPayroll.txt")))) << error.toStdString();
+    }
+  }
+}
+
 TEST_F(WholeFile, OwnerOnlyWhateverTheUmask) {
   const mode_t before = ::umask(0);
   const bool owner =

@@ -5,6 +5,7 @@
 #include "payroll/itemclass.h"
 #include "payroll/textfile.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <cerrno>
 #include <cstring>
@@ -292,6 +293,47 @@ TEST(PayrollTextFile, AFullDiskIsSaidAndKeepsTheEarlierFile) {
   out.close();
   EXPECT_EQ(test::readFile(path), "\tPaycheck\t2025-01-15\r\n");
   EXPECT_EQ(QFileInfo(path).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+}
+
+// A file of several megabytes goes out in blocks while it is written: a disk that fills after the
+// first blocks, or a run that ends without close(), still leaves the earlier file whole and nothing
+// beside it; a finished one holds every line in order.
+TEST(PayrollTextFile, ALargeFileIsWrittenWholeOrNotAtAll) {
+  const QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath(QStringLiteral("payroll.txt"));
+  const auto writeLines = [&](payroll::AnsiTextWriter& out) {
+    out.open(path);
+    for (int i = 0; i < 100000; ++i) out.writeLine(QStringLiteral("\tPaycheck\t2025-01-15\t%1").arg(i));
+  };
+  const auto files = [&] { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); };
+  for (const bool fault : {true, false}) {
+    test::writeFile(path, "earlier\r\n");
+    payroll::AnsiTextWriter out;
+    if (fault) {
+      const base::ScopedWriteFault fullDisk(1500000);
+      EXPECT_THROW(
+          {
+            writeLines(out);
+            out.close();
+          },
+          payroll::RunError);
+    } else {
+      writeLines(out);
+      out.closeQuietly();
+    }
+    EXPECT_EQ(test::readFile(path), "earlier\r\n") << fault;
+    EXPECT_EQ(files(), QStringList{QStringLiteral("payroll.txt")}) << fault;
+  }
+  payroll::AnsiTextWriter out;
+  writeLines(out);
+  out.close();
+  const QByteArray written = test::readFile(path);
+  EXPECT_GT(written.size(), 2000000);
+  EXPECT_TRUE(written.startsWith("\tPaycheck\t2025-01-15\t0\r\n\tPaycheck\t2025-01-15\t1\r\n"));
+  EXPECT_TRUE(written.endsWith("\t99998\r\n\tPaycheck\t2025-01-15\t99999\r\n"));
+  EXPECT_EQ(written.count('\n'), 100000);
+  EXPECT_EQ(files(), QStringList{QStringLiteral("payroll.txt")});
 }
 
 }  // namespace

@@ -422,6 +422,37 @@ TEST(QbSdk, AnswersAreReadAsXml) {
                 {QStringLiteral("text Tips & Gratuities"), QStringLiteral("data 2=A<1> -=no id 3=(none)")}));
 }
 
+// Rows are read in any order, and a value already taken stays as it was while other rows are read,
+// whether its row had a value to decode or not.
+TEST(QbSdk, ReportRowsReadInAnyOrder) {
+  const QByteArray xml = R"(<QBXML><QBXMLMsgsRs><PayrollDetailReportQueryRs requestID="1" statusCode="0">
+  <ReportRet><ReportData>
+   <TextRow rowNumber="1" value="Federal"/>
+   <DataRow rowNumber="2"><ColData colID="2" value="Paycheck"/><ColData colID="5" value="Ann Lee"/></DataRow>
+   <DataRow rowNumber="3"><ColData colID="2" value="Paycheck"/><ColData colID="5" value="Bo &amp; Co"/></DataRow>
+   <DataRow rowNumber="4"><ColData colID="2" value="Check"/><ColData colID="5" value="Cy Dee"/><ColData/></DataRow>
+   <SubtotalRow rowNumber="5"><ColData colID="1" value="Total Federal"/></SubtotalRow>
+  </ReportData></ReportRet></PayrollDetailReportQueryRs></QBXMLMsgsRs></QBXML>)";
+  const auto set = MsgSetResponse::fromXml(xml);
+  const ReportRet& report = *set->responseList().getAt(0).reportRet();
+  const auto value = [&](int row, int cell) { return *report.rowAt(row).colDataAt(cell).utf8Value(); };
+  const QByteArrayView last = value(3, 1);
+  const QByteArrayView decoded = value(2, 1);
+  const QByteArrayView first = value(1, 1);
+  EXPECT_EQ(value(4, 0), "Total Federal");
+  EXPECT_EQ(value(3, 0), "Check");
+  EXPECT_EQ(report.rowAt(3).colDataCount(), 3);
+  EXPECT_FALSE(report.rowAt(3).colDataAt(2).colId().isSet());
+  EXPECT_FALSE(report.rowAt(3).colDataAt(2).utf8Value().has_value());
+  EXPECT_EQ(value(1, 0), "Paycheck");
+  EXPECT_EQ(last, "Cy Dee");
+  EXPECT_EQ(decoded, "Bo & Co");
+  EXPECT_EQ(first, "Ann Lee");
+  EXPECT_EQ(report.rowAt(2).colDataAt(1).colId().getValue(), 5);
+  EXPECT_EQ(report.rowAt(0).textValue().getValue(), QStringLiteral("Federal"));
+  EXPECT_THROW(report.rowAt(1).colDataAt(2), Error);
+}
+
 // The row and column counts an answer claims only size storage ahead; claims far beyond what the
 // answer holds cost nothing and the rows that are there are read.
 TEST(QbSdk, AnAnswerClaimingMoreRowsThanItHoldsIsReadAsItIs) {

@@ -11,15 +11,15 @@ void throwIndexOutOfRange(int index) {
 }
 
 TextHolder ColData::value() const {
-  const auto& v = report_->cells_[cell_].value;
+  const auto& v = report_->cell(row_, index_).value;
   if (v.length == ReportRet::kNone) return {};
   return TextHolder(report_->text(v));
 }
 
 TextHolder ReportRow::textValue() const {
-  const auto& t = report_->rows_[row_].text;
-  if (t.length == ReportRet::kNone) return {};
-  return TextHolder(report_->text(t));
+  const auto& r = report_->rows_[row_];
+  if (r.textLength == ReportRet::kNone) return {};
+  return TextHolder(report_->text(ReportRet::Slice{r.at, r.textLength}));
 }
 
 ReportRow ReportRet::rowAt(int index) const {
@@ -29,13 +29,59 @@ ReportRow ReportRet::rowAt(int index) const {
 
 QString ReportRet::text(const Slice& s) const { return QString::fromUtf8(bytes(s)); }
 
+namespace {
+
+// A column number: every cell carries one, so plain digits are read here and anything else the
+// general way.
+std::optional<int> columnNumber(QByteArrayView raw) {
+  if (!raw.isEmpty() && raw.size() <= 9) {
+    int v = 0;
+    bool digits = true;
+    for (const char c : raw) {
+      if (c < '0' || c > '9') {
+        digits = false;
+        break;
+      }
+      v = v * 10 + (c - '0');
+    }
+    if (digits) return v;
+  }
+  bool ok = false;
+  const int v = raw.toInt(&ok);
+  return ok ? std::optional<int>(v) : std::nullopt;
+}
+
+// The column data of the row whose start tag the scanner has just read, to the row's end: each
+// ColData child's column id and raw value, in order. Other children are passed over.
+template <class OnCell>
+void walkCells(XmlScanner& r, OnCell&& onCell) {
+  const auto colData = [&] {
+    if (!sameBytes(r.name(), "ColData")) return;
+    std::optional<int> id;
+    if (const auto raw = r.attribute("colID")) id = columnNumber(*raw);
+    onCell(id, r.attribute("value"));
+  };
+  for (;;) {
+    // A row's column data are empty elements, read in one step each; anything else the general way.
+    if (r.readEmptyChild()) {
+      colData();
+      continue;
+    }
+    if (!r.readNextStartElement()) break;
+    colData();
+    r.skipCurrentElement();
+  }
+}
+
+}  // namespace
+
 // Values without an entity reference stay in the answer's text; the others are decoded once.
 ReportRet::Slice ReportRet::store(QByteArrayView raw) {
   if (std::find(raw.begin(), raw.end(), '&') == raw.end()) {
-    return Slice{static_cast<std::uint32_t>(raw.data() - source_.constData()),
+    return Slice{static_cast<std::uint64_t>(raw.data() - source_.constData()),
                  static_cast<std::uint32_t>(raw.size())};
   }
-  const auto offset = static_cast<std::uint32_t>(decoded_.size());
+  const auto offset = static_cast<std::uint64_t>(decoded_.size());
   appendDecoded(raw, decoded_);
   return Slice{offset, static_cast<std::uint32_t>(decoded_.size() - offset) | kDecoded};
 }
@@ -43,24 +89,52 @@ ReportRet::Slice ReportRet::store(QByteArrayView raw) {
 void ReportRet::beginReportData(const QByteArray& source) {
   hasData_ = true;
   source_ = source;
+  againRow_ = kNone;
 }
 
 void ReportRet::addTextRow(QByteArrayView rawText) {
-  rows_.push_back(Row{static_cast<std::uint32_t>(cells_.size()), 0, store(rawText), kTextRow});
+  const Slice s = store(rawText);
+  rows_.push_back(Row{s.offset, s.length, kTextRow, 0, kNone});
 }
 
-void ReportRet::beginRow(int kind) {
-  rows_.push_back(Row{static_cast<std::uint32_t>(cells_.size()), 0, Slice{}, kind});
+// The row's cells are kept only when one of its values had to be decoded: the others are found
+// again in the text (readAgain) when they are read.
+void ReportRet::readRow(XmlScanner& scanner, int kind) {
+  const auto at = static_cast<std::uint64_t>(scanner.tagStart());
+  const std::size_t first = cells_.size();
+  bool decoded = false;
+  walkCells(scanner, [&](std::optional<int> id, std::optional<QByteArrayView> raw) {
+    const Slice value = raw ? store(*raw) : Slice{};
+    decoded = decoded || (value.length != kNone && (value.length & kDecoded));
+    cells_.push_back(Cell{id ? *id : -1, value});
+  });
+  const auto count = static_cast<std::uint32_t>(cells_.size() - first);
+  if (decoded) {
+    rows_.push_back(Row{at, kNone, kind, count, static_cast<std::uint32_t>(first)});
+  } else {
+    cells_.resize(first);
+    rows_.push_back(Row{at, kNone, kind, count, kNone});
+  }
 }
 
-void ReportRet::addColData(std::optional<int> colId, std::optional<QByteArrayView> rawValue) {
-  cells_.push_back(Cell{colId ? *colId : -1, rawValue ? store(*rawValue) : Slice{}});
-  ++rows_.back().cellCount;
+void ReportRet::readAgain(std::uint32_t row) const {
+  const Row& r = rows_[row];
+  again_.clear();
+  againRow_ = kNone;
+  XmlScanner scanner(QByteArrayView(source_).sliced(static_cast<qsizetype>(r.at)));
+  scanner.next();
+  walkCells(scanner, [&](std::optional<int> id, std::optional<QByteArrayView> raw) {
+    again_.push_back(
+        Cell{id ? *id : -1, raw ? Slice{static_cast<std::uint64_t>(raw->data() - source_.constData()),
+                                        static_cast<std::uint32_t>(raw->size())}
+                                : Slice{}});
+  });
+  // The text was read once already; a different count means the row is not the one that was read.
+  if (again_.size() != r.cellCount)
+    throw Error(kErrBadResponse, QStringLiteral("The report's row %1 could not be read again.").arg(row));
+  againRow_ = row;
 }
 
-void ReportRet::reserve(std::size_t rows, std::size_t cells) {
-  rows_.reserve(rows);
-  cells_.reserve(cells);
-}
+void ReportRet::reserve(std::size_t rows) { rows_.reserve(rows); }
 
 }  // namespace platform::qbsdk

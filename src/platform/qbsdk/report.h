@@ -9,10 +9,15 @@
 // "yyyy-mm-dd", amounts "-1234.56" (point, no grouping), rates in percent "3.4".
 //
 // A large report is kept compactly: values stay where they are in the answer's UTF-8 text (decoded
-// only when they hold an entity reference) and become QStrings when read; ReportRow and ColData
-// are light views into the ReportRet that made them, which must outlive them.
+// only when they hold an entity reference) and become QStrings when read. A row's column data are
+// checked and counted when the answer is read, but kept only for the rows whose values hold an
+// entity reference; the others are read again from the text when asked for, one row at a time, so
+// a report of millions of rows costs little more than its text. ReportRow and ColData are light
+// views into the ReportRet that made them, which must outlive them; a ReportRet is read by one
+// thread at a time.
 
 #include "platform/qbsdk/holder.h"
+#include "platform/qbsdk/xmlscan.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QByteArrayView>
@@ -38,9 +43,11 @@ class ColData {
 
  private:
   friend class ReportRow;
-  ColData(const ReportRet* report, std::uint32_t cell) : report_(report), cell_(cell) {}
+  ColData(const ReportRet* report, std::uint32_t row, std::uint32_t index)
+      : report_(report), row_(row), index_(index) {}
   const ReportRet* report_;
-  std::uint32_t cell_;
+  std::uint32_t row_;
+  std::uint32_t index_;
 };
 
 class ReportRow {
@@ -79,12 +86,13 @@ class ReportRet {
   int rowCount() const { return static_cast<int>(rows_.size()); }
   ReportRow rowAt(int index) const;  // throws Error when out of range
 
-  // Building, used by the response reader: values are raw (still escaped) slices of `source`.
+  // Building, used by the response reader. beginReportData() names the answer's text; readRow()
+  // reads a data, subtotal or total row whose start tag the scanner (on that text) has just read,
+  // to the row's end; addTextRow() takes a text row's raw (still escaped) value, a slice of the text.
   void beginReportData(const QByteArray& source);
   void addTextRow(QByteArrayView rawText);
-  void beginRow(int kind);  // a data, subtotal or total row; its column data follow
-  void addColData(std::optional<int> colId, std::optional<QByteArrayView> rawValue);
-  void reserve(std::size_t rows, std::size_t cells);
+  void readRow(XmlScanner& scanner, int kind);
+  void reserve(std::size_t rows);
 
  private:
   friend class ReportRow;
@@ -92,16 +100,19 @@ class ReportRet {
   // A text: `length` bytes at `offset` of the source, or of the decoded buffer when kDecoded is set;
   // length kNone: no text.
   struct Slice {
-    std::uint32_t offset = 0;
+    std::uint64_t offset = 0;
     std::uint32_t length = kNone;
   };
   static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
   static constexpr std::uint32_t kDecoded = 0x80000000u;
   struct Row {
-    std::uint32_t firstCell;
-    std::uint32_t cellCount;
-    Slice text;  // a text row's value
+    // A text row: its value's offset (in the source, or in the decoded buffer with kDecoded in
+    // textLength). Another row: where its start tag begins in the source.
+    std::uint64_t at;
+    std::uint32_t textLength;  // a text row's value; kNone for the other kinds
     std::int32_t kind;
+    std::uint32_t cellCount;
+    std::uint32_t firstCell;  // into cells_ when the row's cells are kept, else kNone
   };
   struct Cell {
     std::int32_t colId;  // -1 when the datum has no column id
@@ -110,24 +121,36 @@ class ReportRet {
   Slice store(QByteArrayView raw);
   QString text(const Slice& s) const;
   QByteArrayView bytes(const Slice& s) const;
+  const Cell& cell(std::uint32_t row, std::uint32_t index) const;
+  void readAgain(std::uint32_t row) const;
 
   bool hasData_ = false;
   std::vector<Row> rows_;
-  std::vector<Cell> cells_;
+  std::vector<Cell> cells_;  // the cells of the rows that keep theirs
   QByteArray source_;
   QByteArray decoded_;
+  // The cells of the last row read again from the text.
+  mutable std::uint32_t againRow_ = kNone;
+  mutable std::vector<Cell> again_;
 };
 
 // The accessors every reader of a large report calls per cell, in line.
 [[noreturn]] void throwIndexOutOfRange(int index);
 
+inline const ReportRet::Cell& ReportRet::cell(std::uint32_t row, std::uint32_t index) const {
+  const Row& r = rows_[row];
+  if (r.firstCell != kNone) return cells_[r.firstCell + index];
+  if (againRow_ != row) readAgain(row);
+  return again_[index];
+}
+
 inline IntHolder ColData::colId() const {
-  const auto& c = report_->cells_[cell_];
+  const auto& c = report_->cell(row_, index_);
   return c.colId < 0 ? IntHolder() : IntHolder(c.colId);
 }
 
 inline std::optional<QByteArrayView> ColData::utf8Value() const {
-  const auto& v = report_->cells_[cell_].value;
+  const auto& v = report_->cell(row_, index_).value;
   if (v.length == ReportRet::kNone) return std::nullopt;
   return report_->bytes(v);
 }
@@ -139,7 +162,7 @@ inline int ReportRow::colDataCount() const { return static_cast<int>(report_->ro
 inline ColData ReportRow::colDataAt(int index) const {
   const auto& r = report_->rows_[row_];
   if (index < 0 || static_cast<std::uint32_t>(index) >= r.cellCount) throwIndexOutOfRange(index);
-  return ColData(report_, r.firstCell + static_cast<std::uint32_t>(index));
+  return ColData(report_, row_, static_cast<std::uint32_t>(index));
 }
 
 inline QByteArrayView ReportRet::bytes(const Slice& s) const {

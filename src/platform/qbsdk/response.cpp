@@ -296,9 +296,7 @@ class ResponseReader {
       // The counts only size the storage ahead; they are the sender's word, so no more is set aside
       // than the rest of the answer could hold (a row or a cell takes at least ten bytes of it).
       const auto room = static_cast<std::size_t>(set_.xml_.size() - r_.offset()) / 10;
-      const auto rows = std::min(static_cast<std::size_t>(std::max(0, rep.numRows.getValue())), room);
-      const auto cols = static_cast<std::size_t>(std::max(1, rep.numColumns.getValue()));
-      rep.reserve(rows, std::min(rows * cols, room));
+      rep.reserve(std::min(static_cast<std::size_t>(std::max(0, rep.numRows.getValue())), room));
     }
     while (r_.readNextStartElement()) {
       const QByteArrayView n = r_.name();
@@ -318,45 +316,8 @@ class ResponseReader {
         r_.skipCurrentElement();
         continue;
       }
-      rep.beginRow(kind);
-      const auto addColData = [&] {
-        if (!sameBytes(r_.name(), "ColData")) return;
-        std::optional<int> id;
-        if (const auto raw = r_.attribute("colID")) id = columnNumber(*raw);
-        rep.addColData(id, r_.attribute("value"));
-      };
-      for (;;) {
-        // A row's column data are empty elements, read in one step each; anything else the
-        // general way.
-        if (r_.readEmptyChild()) {
-          addColData();
-          continue;
-        }
-        if (!r_.readNextStartElement()) break;
-        addColData();
-        r_.skipCurrentElement();
-      }
+      rep.readRow(r_, kind);
     }
-  }
-
-  // A column number: every cell carries one, so plain digits are read here and anything else the
-  // general way.
-  static std::optional<int> columnNumber(QByteArrayView raw) {
-    if (!raw.isEmpty() && raw.size() <= 9) {
-      int v = 0;
-      bool digits = true;
-      for (const char c : raw) {
-        if (c < '0' || c > '9') {
-          digits = false;
-          break;
-        }
-        v = v * 10 + (c - '0');
-      }
-      if (digits) return v;
-    }
-    bool ok = false;
-    const int v = raw.toInt(&ok);
-    return ok ? std::optional<int>(v) : std::nullopt;
   }
 
   MsgSetResponse& set_;

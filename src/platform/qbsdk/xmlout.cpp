@@ -259,6 +259,9 @@ QByteArray XmlOut::escapedAttribute(const QString& text) {
   XmlOut x(out);
   x.escaped(text, true);
   out.resize(x.len_);
+  // The writer grows its buffer a page at a time; a name escaped once for every employee of a large
+  // company keeps only its own bytes.
+  out.squeeze();
   return out;
 }
 

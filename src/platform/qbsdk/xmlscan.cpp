@@ -180,6 +180,7 @@ bool XmlScanner::parseTag() {
 }
 
 void XmlScanner::parseStartTag() {
+  tagStart_ = pos_;
   const bool empty = parseTag();
   open_.push_back(name_);
   pendingEnd_ = empty;

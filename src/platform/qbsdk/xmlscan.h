@@ -54,6 +54,9 @@ class XmlScanner {
   QByteArrayView text() const { return text_; }
   bool cdata() const { return cdata_; }
   qsizetype offset() const { return pos_; }
+  // Where the last start tag read by next() begins (its "<"): a reader may come back to an element
+  // with a scanner of its own on the text from there.
+  qsizetype tagStart() const { return tagStart_; }
 
   // Conveniences in the manner of Qt's stream reader. At a start element:
   // the decoded text of the element (child elements are an error), positioned at its end;
@@ -82,6 +85,7 @@ class XmlScanner {
 
   QByteArrayView data_;
   qsizetype pos_ = 0;
+  qsizetype tagStart_ = 0;
   Token token_ = EndOfDocument;
   QByteArrayView name_;
   QByteArrayView text_;
