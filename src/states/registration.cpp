@@ -13,6 +13,7 @@
 #include "states/ca/registration_totals.h"
 #include "states/common/frmalmag.h"
 #include "states/common/wagefilestate.h"
+#include "states/il/registration_ui340.h"
 #include "states/ma/registration_ma.h"
 #include "states/ma/wr1file.h"
 #include "states/nj/registration_nj.h"
@@ -61,6 +62,7 @@ void registerStateReports() {
   nj::registerNewJerseyReports();
   ny::registerNys1();
   pa::registerUc2a();
+  il::registerUi340();
   ak::registerAlaskaReports();
   al::registerWithholdingReports();
   az::registerWithholdingReports();

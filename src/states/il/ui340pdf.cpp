@@ -1,0 +1,167 @@
+#include "states/il/ui340pdf.h"
+
+#include "base/text.h"
+#include "dispatch/companyinfo.h"
+#include "shell/selection.h"
+#include "shell/windowvalues.h"
+#include "shell/workdatabase.h"
+#include "states/common/pageforms.h"
+#include "states/common/quarterwages.h"
+
+#include <QtCore/QStringList>
+
+namespace states::il {
+
+namespace {
+
+using base::Currency;
+using dispatch::FormFields;
+
+const QString kForm = QStringLiteral("FilledInUI340");
+
+// An amount as the form writes it, "12,345.60", "0.00"; a box's text that is no amount as typed.
+QString amountText(const QString& boxText) {
+  const QString text = boxText.trimmed();
+  const std::optional<Currency> value = Currency::parse(text);
+  return value ? dispatch::moneyTextWithZero(*value) : text;
+}
+
+// The penalty with its decimals only as far as they are not zero, the point kept: 25.5, "0.", 12.
+QString penaltyText(const QString& boxText) {
+  QString text = amountText(boxText);
+  if (!Currency::parse(boxText.trimmed())) return text;
+  while (text.endsWith(u'0')) text.chop(1);
+  return text;
+}
+
+// First, middle and last name, each part that is there once, one blank between.
+QString fullName(const Ui340Employee& e) {
+  QStringList parts;
+  for (const QString& part : {e.firstName, e.middle, e.lastName})
+    if (!part.trimmed().isEmpty()) parts << part.trimmed();
+  return parts.join(u' ');
+}
+
+QString yearEnding(const Ui340Return& r) { return dispatch::quarterEndedOf(r.quarter, r.year); }
+
+}  // namespace
+
+int ui340PageCount(qsizetype employees) {
+  if (employees <= kUi340FrontLines) return 1;
+  return 1 + static_cast<int>((employees - kUi340FrontLines + kUi340ContinuationLines - 1) /
+                              kUi340ContinuationLines);
+}
+
+FormFields ui340FrontPage(const Ui340Return& r) {
+  FormFields f;
+  const auto text = [&f](const char* title, const QString& value) { f.text(dispatch::latin(title), value); };
+  // An empty box leaves its field as the template has it.
+  const auto amount = [&text](const char* title, const QString& box) {
+    if (!box.trimmed().isEmpty()) text(title, amountText(box));
+  };
+  text("Qtr/Yr", QString::number(r.year) + u'/' + r.quarter);
+  text("FEIN", r.federalId.trimmed());
+  text("Yr Ending", yearEnding(r));
+  const QString account = r.stateId.trimmed();
+  text("Account #", account.left(7));
+  text("Check digit", account.right(1));
+  text("Employer Information", r.name);
+  text("Address", r.street);
+  text("City State Zip", r.cityLine);
+  text("1st Qtr", r.month1.trimmed());
+  text("2nd Qtr", r.month2.trimmed());
+  text("3rd Qtr", r.month3.trimmed());
+  amount("Wages", r.grossWages);
+  if (!r.grossWages.trimmed().isEmpty())
+    f.amount(QStringLiteral("dollar"), QStringLiteral("cent"), amountText(r.grossWages));
+  amount("Less wages", r.excessWages);
+  amount("Taxable wages", r.taxableWages);
+  // The form takes the contributions on one of two lines by the size of the payroll.
+  const bool small =
+      Currency::parse(r.grossWages.trimmed()).value_or(Currency()) < Currency::fromDollars(50000);
+  amount(small ? "Total wages" : "Contributions due", r.taxDue);
+  if (r.penalty != u"0" && !r.penalty.trimmed().isEmpty()) text("Penalty", penaltyText(r.penalty));
+  if (r.interest != u"0") amount("Add interest", r.interest);
+  amount("Total payment due", r.totalDue);
+  text("Title", r.title.trimmed());
+  const QString phone = r.phone.trimmed();
+  text("Area code", phone.left(3));
+  text("Phone", phone.right(8));
+  text("page", QString::number(ui340PageCount(r.employees.size())));
+
+  for (qsizetype i = 0; i < std::min<qsizetype>(r.employees.size(), kUi340FrontLines); ++i) {
+    const Ui340Employee& e = r.employees[i];
+    const QString n = QString::number(i + 1);
+    f.text(u"SSN" + n + u"-1", e.ssn.mid(0, 3));
+    f.text(u"SSN" + n + u"-2", e.ssn.mid(4, 2));
+    f.text(u"SSN" + n + u"-3", e.ssn.mid(7, 4));
+    f.text(u"Name" + n, fullName(e));
+    f.amount(u"Dollars" + n, u"Cents" + n, dispatch::moneyTextWithZero(e.wages));
+  }
+  return f;
+}
+
+FormFields ui340ContinuationPage(const Ui340Return& r, int page) {
+  FormFields f;
+  f.text(QStringLiteral("1"), r.stateId);
+  f.text(QStringLiteral("2"), QStringList{r.name, r.street, r.cityLine}.join(u'\n'));
+  f.text(QStringLiteral("3"), yearEnding(r));
+  f.text(QStringLiteral("4"), QString::number(page) + QStringLiteral(" of ") +
+                                  QString::number(ui340PageCount(r.employees.size())));
+  const qsizetype first = kUi340FrontLines + qsizetype(page - 2) * kUi340ContinuationLines;
+  Currency pageWages;
+  for (int k = 1; k <= kUi340ContinuationLines && first + k - 1 < r.employees.size(); ++k) {
+    const Ui340Employee& e = r.employees[first + k - 1];
+    pageWages += e.wages;
+    f.text(QString::number(3 * k + 3), e.ssn);
+    f.text(QString::number(3 * k + 4), fullName(e));
+    f.text(QString::number(3 * k + 5), dispatch::moneyTextWithZero(e.wages));
+  }
+  f.text(QStringLiteral("222"), dispatch::moneyTextWithZero(pageWages));
+  return f;
+}
+
+Ui340Return currentUi340Return() {
+  Ui340Return r;
+  r.year = shell::SelectedYear;
+  r.quarter = shell::QuarterNumber;
+  const dispatch::CompanyBlock company = dispatch::companyBlock();
+  r.federalId = company.ein;
+  r.stateId = shell::employerBlock().stateId;
+  r.name = company.name;
+  r.street = dispatch::streetLines(company);
+  r.cityLine = company.cityLine;
+  const shell::UiDetails frame = shell::uiDetails();
+  r.month1 = frame.paidInMonth[0];
+  r.month2 = frame.paidInMonth[1];
+  r.month3 = frame.paidInMonth[2];
+  r.grossWages = frame.grossWages;
+  r.excessWages = frame.excessWages;
+  r.taxableWages = frame.taxableWages;
+  r.taxDue = frame.taxDue;
+  r.penalty = frame.penalty;
+  r.interest = frame.interest;
+  r.totalDue = frame.totalDue;
+  r.title = frame.title;
+  r.phone = frame.phone;
+  for (const common::QuarterWageRow& row :
+       common::walkWageRows(shell::WorkDb, shell::HoursWagesRs, QStringLiteral("EmpSS")))
+    r.employees.append({row.ssn, row.firstName, row.middle, row.lastName, row.totalWages});
+  return r;
+}
+
+void CreateUI340ViaAcrobat() {
+  const common::BuildCursor cursor;
+  // The result goes before anything is read, so an older return is never taken for this one.
+  dispatch::FormBuild build(kForm + QStringLiteral(".pdf"), {}, dispatch::BuildFailure::Raised);
+  common::runRecordBuild(build, [&] {
+    const Ui340Return r = currentUi340Return();
+    common::addNumberedPage(build, QStringLiteral("BlankUI340.pdf"), ui340FrontPage(r), kForm, 1);
+    for (int page = 2; page <= ui340PageCount(r.employees.size()); ++page)
+      common::addNumberedPage(build, QStringLiteral("BlankUI40A.pdf"), ui340ContinuationPage(r, page), kForm,
+                              page);
+    (void)build.merge();
+  });
+}
+
+}  // namespace states::il

@@ -1,0 +1,267 @@
+// The Illinois UI-3/40: the pages a quarter takes, the front page's and the continuation pages'
+// fields from given figures and employees; then the sample company's first quarter of 2025 through
+// the main window: the details frame after Get Payroll Data, employees added in Edit Employee
+// Details so that the return runs onto a continuation page, and the filled return read back
+// against the wage table.
+
+#include "base/format.h"
+#include "dispatch/editemployeedetails.h"
+#include "dispatch/field_cases.h"
+#include "payroll/totals.h"
+#include "platform/pdfkit/pdfkit.h"
+#include "state_gathering.h"
+#include "states/il/ui340pdf.h"
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+#include <QtWidgets/QLineEdit>
+
+namespace {
+
+using base::Currency;
+using namespace Qt::StringLiterals;
+using states::il::Ui340Employee;
+using states::il::Ui340Return;
+
+Currency amt(const char* text) { return Currency::parse(QString::fromLatin1(text)).value(); }
+
+Ui340Return quarter(int employees) {
+  Ui340Return r;
+  r.year = 2025;
+  r.quarter = u"1"_s;
+  r.federalId = u" 36-1234567 "_s;
+  r.stateId = u" 1234567-8"_s;
+  r.name = u"Prairie Tools"_s;
+  r.street = u"1 Lake Street, Suite 2"_s;
+  r.cityLine = u"Chicago IL 60601"_s;
+  r.month1 = u"3"_s;
+  r.month2 = u"4 "_s;
+  r.month3 = u"3"_s;
+  r.grossWages = u"12345.6"_s;
+  r.excessWages = u"3345.6"_s;
+  r.taxableWages = u"9000"_s;
+  r.taxDue = u"243.00"_s;
+  r.penalty = u"0"_s;
+  r.interest = u"0"_s;
+  r.totalDue = u"243.00"_s;
+  r.title = u" Owner "_s;
+  r.phone = u"312-555-0100"_s;
+  for (int i = 1; i <= employees; ++i) {
+    r.employees.append({u"100-00-%1"_s.arg(i, 4, 10, QChar(u'0')), u"Ann"_s, i == 1 ? u"Q"_s : u" "_s,
+                        u"Lee%1"_s.arg(i), Currency::fromCents(100 * i + 5)});
+  }
+  return r;
+}
+
+TEST(Ui340Pages, NineteenOnTheFrontPageThenEighteenAPage) {
+  const std::pair<int, int> cases[] = {{0, 1}, {18, 1}, {19, 1}, {20, 2}, {37, 2}, {38, 3}};
+  for (const auto& [employees, pages] : cases)
+    EXPECT_EQ(states::il::ui340PageCount(employees), pages) << employees << " employees";
+}
+
+TEST(Ui340Fields, TheFrontPageFromTheFrameAndItsEmployees) {
+  Ui340Return r = quarter(20);
+  r.employees[4].lastName.clear();
+  r.employees[5].wages = amt("1234.05");
+  r.employees[6].wages = amt("0.50");
+  dispatchtest::expectFields(states::il::ui340FrontPage(r), {{"Qtr/Yr", "2025/1"},
+                                                             {"Yr Ending", "03/31/25"},
+                                                             {"FEIN", "36-1234567"},
+                                                             {"Account #", "1234567"},
+                                                             {"Check digit", "8"},
+                                                             {"Employer Information", "Prairie Tools"},
+                                                             {"Address", "1 Lake Street, Suite 2"},
+                                                             {"City State Zip", "Chicago IL 60601"},
+                                                             {"1st Qtr", "3"},
+                                                             {"2nd Qtr", "4"},
+                                                             {"3rd Qtr", "3"},
+                                                             {"Wages", "12,345.60"},
+                                                             {"dollar", "12,345"},
+                                                             {"cent", "60"},
+                                                             {"Less wages", "3,345.60"},
+                                                             {"Taxable wages", "9,000.00"},
+                                                             {"Total wages", "243.00"},
+                                                             {"Contributions due", nullptr},
+                                                             {"Penalty", nullptr},
+                                                             {"Add interest", nullptr},
+                                                             {"Total payment due", "243.00"},
+                                                             {"Title", "Owner"},
+                                                             {"Area code", "312"},
+                                                             {"Phone", "555-0100"},
+                                                             {"page", "2"},
+                                                             {"SSN1-1", "100"},
+                                                             {"SSN1-2", "00"},
+                                                             {"SSN1-3", "0001"},
+                                                             {"Name1", "Ann Q Lee1"},
+                                                             {"Dollars1", "1"},
+                                                             {"Cents1", "05"},
+                                                             {"Name2", "Ann Lee2"},
+                                                             {"Name5", "Ann"},
+                                                             {"SSN5-3", "0005"},
+                                                             {"Dollars6", "1,234"},
+                                                             {"Cents6", "05"},
+                                                             {"Dollars7", "0"},
+                                                             {"Cents7", "50"},
+                                                             {"SSN19-3", "0019"},
+                                                             {"SSN20-1", nullptr}});
+}
+
+TEST(Ui340Fields, WhereTheContributionsPenaltyAndInterestGo) {
+  struct Case {
+    const char* name;
+    const char* gross;
+    const char* penalty;
+    const char* interest;
+    dispatchtest::ExpectedFields expected;
+  };
+  const Case cases[] = {
+      {"just below 50,000",
+       "49999.99",
+       "0",
+       "0",
+       {{"Total wages", "243.00"}, {"Contributions due", nullptr}}},
+      {"50,000", "50,000.00", "0", "0", {{"Total wages", nullptr}, {"Contributions due", "243.00"}}},
+      {"a penalty of 25.50", "1", "25.50", "0", {{"Penalty", "25.5"}, {"Add interest", nullptr}}},
+      {"a penalty typed 0.00", "1", "0.00", "0", {{"Penalty", "0."}}},
+      {"a penalty of 1250.75", "1", "1250.75", "0", {{"Penalty", "1,250.75"}}},
+      {"interest", "1", "0", "12.5", {{"Penalty", nullptr}, {"Add interest", "12.50"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ui340Return r = quarter(1);
+    r.grossWages = QString::fromLatin1(c.gross);
+    r.penalty = QString::fromLatin1(c.penalty);
+    r.interest = QString::fromLatin1(c.interest);
+    dispatchtest::expectFields(states::il::ui340FrontPage(r), c.expected);
+  }
+}
+
+TEST(Ui340Fields, ContinuationPagesOfEighteenWithTheirOwnTotal) {
+  Ui340Return r = quarter(38);
+  r.employees[19].lastName.clear();
+  dispatchtest::expectFields(states::il::ui340ContinuationPage(r, 2), {{"1", " 1234567-8"},
+                                                                       {"3", "03/31/25"},
+                                                                       {"4", "2 of 3"},
+                                                                       {"6", "100-00-0020"},
+                                                                       {"7", "Ann"},
+                                                                       {"8", "20.05"},
+                                                                       {"57", "100-00-0037"},
+                                                                       {"58", "Ann Lee37"},
+                                                                       {"59", "37.05"},
+                                                                       {"60", nullptr},
+                                                                       {"222", "513.90"}});
+  EXPECT_EQ(states::il::ui340ContinuationPage(r, 2).value(u"2"_s),
+            u"Prairie Tools\n1 Lake Street, Suite 2\nChicago IL 60601");
+  dispatchtest::expectFields(
+      states::il::ui340ContinuationPage(r, 3),
+      {{"4", "3 of 3"}, {"6", "100-00-0038"}, {"8", "38.05"}, {"9", nullptr}, {"222", "38.05"}});
+}
+
+class SampleUi340 : public statestest::StateGathering {
+ protected:
+  void SetUp() override {
+    StateGathering::SetUp();
+    dispatch::installEditEmployeeDetails();
+  }
+  struct Employee {
+    QString ss, first, middle, last;
+    Currency wages;
+  };
+  // The employees listed, in social security number order.
+  static std::vector<Employee> listed() {
+    std::vector<Employee> out;
+    for (const QVariantList& r :
+         hoursWages(u"EmpSS, EmpFirstName, EmpMiddle, EmpLastName, EmpTotalWages"_s, u"ORDER BY EmpSS"_s))
+      out.push_back({r[0].toString(), r[1].toString(), r[2].toString(), r[3].toString(),
+                     Currency::fromRaw(r[4].toLongLong())});
+    return out;
+  }
+  static QString amount(Currency c) { return base::formatPattern(c, u"###,###,###,##0.00"_s).trimmed(); }
+};
+
+TEST_F(SampleUi340, TheFirstQuarterOf2025OnAContinuationPage) {
+  choose(6, 2025, 1);
+  pressGetPayrollData();
+  const std::size_t gathered = listed().size();
+  ASSERT_GT(gathered, 0u) << "the sample company's Illinois employees";
+  EXPECT_EQ(Currency::parse(box("Text38")->text()), payroll::ReportTotalWages);
+  EXPECT_EQ(payroll::EmployeeCount, static_cast<int>(gathered));
+
+  // Twenty more employees typed: the return runs onto a continuation page.
+  typeEmployees(u"frmGrossTaxable"_s, 20, [](int n) {
+    const QString nn = QStringLiteral("%1").arg(n, 2, 10, QChar(u'0'));
+    return ColumnTexts{{"EmpSS", u"900-00-00"_s + nn},    {"EmpLastName", u"Typed"_s + nn},
+                       {"EmpFirstName", u"Tess"_s},       {"EmpMiddle", u"Q"_s},
+                       {"EmpTotalWages", u"100."_s + nn}, {"EmpTaxable", u"100."_s + nn}};
+  });
+  ASSERT_TRUE(port->allUsed()) << "no message after the grid";
+  const std::vector<Employee> employees = listed();
+  ASSERT_EQ(employees.size(), gathered + 20);
+  Currency total;
+  for (const Employee& e : employees) total += e.wages;
+  EXPECT_EQ(payroll::ReportTotalWages, total) << "the grid's rows are in the figures";
+  EXPECT_EQ(Currency::parse(box("Text38")->text()), total);
+
+  // The return has room for a street line and a city line under the name.
+  box("Text6")->setText(u"1 Lake Street"_s);
+  box("Text7")->setText(u"Chicago IL 60601"_s);
+  box("Text8")->clear();
+  box("Text9")->clear();
+  box("Text1")->setText(u"1234567-8"_s);
+  box("Text11")->setText(u"36-1234567"_s);
+  box("Text39")->setText(u"2.7"_s);
+  box("Text46")->setText(u"312-555-0100"_s);
+  test::writeFile(shell::WorkDir + u"FilledInUI340.pdf"_s, "a return of an earlier run");
+  viewForm();
+  ASSERT_TRUE(port->allUsed()) << "no message";
+  platform::pdfkit::PdfKit pdf;
+  const QString built = shell::WorkDir + u"FilledInUI340.pdf"_s;
+  ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, built, pdf));
+  const int pages = states::il::ui340PageCount(qsizetype(employees.size()));
+  ASSERT_EQ(pdf.PageCount(), pages);
+  ASSERT_GE(pages, 2);
+  const auto field = [&pdf](const QString& title, int page) {
+    return pdf.GetFormFieldValueByTitle(title + u'-' + QString::number(page));
+  };
+  EXPECT_EQ(field(u"Qtr/Yr"_s, 1), u"2025/1");
+  EXPECT_EQ(field(u"Yr Ending"_s, 1), u"03/31/25");
+  EXPECT_EQ(field(u"Account #"_s, 1) + u'|' + field(u"Check digit"_s, 1), u"1234567|8");
+  EXPECT_EQ(field(u"FEIN"_s, 1), u"36-1234567");
+  EXPECT_EQ(field(u"Address"_s, 1) + u'|' + field(u"City State Zip"_s, 1), u"1 Lake Street|Chicago IL 60601");
+  EXPECT_EQ(field(u"Wages"_s, 1), amount(total));
+  EXPECT_EQ(field(u"page"_s, 1), QString::number(pages));
+  EXPECT_EQ(field(u"Area code"_s, 1) + u'|' + field(u"Phone"_s, 1), u"312|555-0100");
+
+  Currency listedSum;
+  for (std::size_t i = 0; i < employees.size(); ++i) {
+    const Employee& e = employees[i];
+    SCOPED_TRACE(e.ss.toStdString());
+    const Currency wages = e.wages;
+    listedSum += wages;
+    if (i < 19) {
+      const QString n = QString::number(i + 1);
+      EXPECT_EQ(field(u"SSN"_s + n + u"-1"_s, 1) + u'-' + field(u"SSN"_s + n + u"-2"_s, 1) + u'-' +
+                    field(u"SSN"_s + n + u"-3"_s, 1),
+                e.ss);
+      EXPECT_TRUE(field(u"Name"_s + n, 1).startsWith(e.first.trimmed()));
+      EXPECT_EQ(field(u"Dollars"_s + n, 1) + u'.' + field(u"Cents"_s + n, 1), amount(wages));
+    } else {
+      const int page = 2 + int(i - 19) / 18;
+      const int k = 1 + int(i - 19) % 18;
+      EXPECT_EQ(field(QString::number(3 * k + 3), page), e.ss);
+      EXPECT_EQ(field(QString::number(3 * k + 5), page), amount(wages));
+    }
+  }
+  EXPECT_EQ(listedSum, total);
+  Currency pageSums;
+  for (int p = 2; p <= pages; ++p) {
+    EXPECT_EQ(field(u"4"_s, p), QString::number(p) + u" of " + QString::number(pages));
+    pageSums += Currency::parse(field(u"222"_s, p)).value_or(Currency());
+  }
+  Currency frontSum;
+  for (std::size_t i = 0; i < 19; ++i) frontSum += employees[i].wages;
+  EXPECT_EQ(frontSum + pageSums, total) << "the front page's lines and the pages' sums add up to the wages";
+  dispatchtest::keepRendering(built, u"SampleUI340-2025Q1-page1"_s);
+}
+
+}  // namespace
