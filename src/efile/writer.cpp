@@ -113,7 +113,7 @@ void addOnce(QStringList& list, const QStringList& notes) {
 
 }  // namespace
 
-void FileWriter::add(const Layout& layout, const Values& values) {
+void FileWriter::add(const Layout& layout, const Values& values, End end) {
   Notes notes;
   QStringList parts;
   for (const Field& f : layout.fields) {
@@ -144,7 +144,7 @@ void FileWriter::add(const Layout& layout, const Values& values) {
                           .arg(layout.length));
   }
   bytes_ += record.toLatin1();
-  bytes_ += lineEnd_;
+  if (end == End::Line) bytes_ += lineEnd_;
   ++records_;
   addOnce(respelled_, notes.respelled);
   addOnce(shortened_, notes.shortened);

@@ -42,8 +42,10 @@ class FileWriter {
   // `lineEnd` follows every record.
   explicit FileWriter(QByteArray lineEnd = "\r\n") : lineEnd_(std::move(lineEnd)) {}
 
+  // Whether the line end follows a record: a file whose last record stands bare ends with it.
+  enum class End { Line, Bare };
   // Adds one record; throws RecordError (see above) and then adds nothing.
-  void add(const Layout& layout, const Values& values);
+  void add(const Layout& layout, const Values& values, End end = End::Line);
 
   int records() const { return records_; }
   const QByteArray& bytes() const { return bytes_; }

@@ -13,6 +13,7 @@
 #include "states/ca/registration_totals.h"
 #include "states/common/frmalmag.h"
 #include "states/common/wagefilestate.h"
+#include "states/fl/uct6file.h"
 #include "states/il/registration_ui340.h"
 #include "states/ma/registration_ma.h"
 #include "states/ma/wr1file.h"
@@ -58,6 +59,7 @@ void registerStateReports() {
   ma::registerWr1File();
   ma::registerMassachusettsReports();
   al::registerAlWageFile();
+  fl::registerUct6File();
   ny::registerNys45Reports();
   nj::registerNewJerseyReports();
   ny::registerNys1();

@@ -3,6 +3,7 @@
 #include "efile/icesa.h"
 #include "states/al/alwagefile.h"
 #include "states/ca/de9cfiles.h"
+#include "states/fl/uct6file.h"
 #include "states/ma/wr1file.h"
 #include "states/nj/wr30file.h"
 #include "states/tx/c3file.h"
@@ -27,7 +28,12 @@ std::span<const efile::Layout* const> wageFileLayouts() {
                                                   &al::kAlTotals,
                                                   &al::kAlFinal,
                                                   &nj::kWr30Employer,
-                                                  &nj::kWr30Employee};
+                                                  &nj::kWr30Employee,
+                                                  &fl::kUct6Transmitter,
+                                                  &fl::kUct6Employer,
+                                                  &fl::kUct6Employee,
+                                                  &fl::kUct6Months,
+                                                  &fl::kUct6Closing};
   return kLayouts;
 }
 

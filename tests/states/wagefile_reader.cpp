@@ -68,6 +68,22 @@ const Rule kNewJersey[] = {
     {"B", 55, 160, Rule::Blank},
 };
 
+const Rule kFlorida[] = {
+    {"00", 3, 11, Rule::Digits},
+    {"01", 3, 18, Rule::Digits},
+    {"01", 131, 188, Rule::Digits},
+    {"01", 189, 206, Rule::Constant, "000000000000000000"},
+    {"01", 207, 217, Rule::Digits},
+    {"01", 245, 254, Rule::Digits},
+    {"02", 3, 11, Rule::Digits},
+    {"02", 48, 69, Rule::Digits},
+    {"02", 70, 91, Rule::Constant, "0000000000000000000000"},
+    {"02", 92, 93, Rule::Blank},
+    {"02", 94, 104, Rule::Constant, "00000000000"},
+    {"03", 3, 23, Rule::Digits},
+    {"99", 3, 10, Rule::Digits},
+};
+
 Currency cents(const QString& digits) { return Currency::fromCents(digits.toLongLong()); }
 
 void check(StateFile& f, std::span<const Rule> rules) {
@@ -206,6 +222,41 @@ StateFile readNewJersey(const QByteArray& file) {
     f.faults << QStringLiteral("count");
   if (cents(m.at(129, 142)) != total) f.faults << QStringLiteral("total wages");
   if (m.at(143, 151) != m.at(2, 10)) f.faults << QStringLiteral("the second EIN");
+  return f;
+}
+
+StateFile readFlorida(const QByteArray& file) {
+  StateFile f;
+  split(
+      f, file, 2,
+      [](const QString& type) {
+        if (type == u"00") return 18;
+        if (type == u"01") return 304;
+        if (type == u"02") return 104;
+        if (type == u"03") return 23;
+        if (type == u"99") return 10;
+        return 0;
+      },
+      "99");
+  checkOrder(f, {QStringLiteral("00"), QStringLiteral("01")}, QStringLiteral("02"),
+             {QStringLiteral("03"), QStringLiteral("99")});
+  check(f, kFlorida);
+  Currency wages, taxable;
+  for (const StateRecord& r : f.records) {
+    if (r.type != u"02") continue;
+    // First name, middle initial and last name as the record holds them.
+    const QString name =
+        QString(r.at(12, 26).trimmed() + u' ' + r.at(27, 27).trimmed() + u' ' + r.at(28, 47).trimmed())
+            .simplified();
+    f.employees << StateEmployee{r.at(3, 11), name, cents(r.at(48, 58)), cents(r.at(59, 69)), {}, {}};
+    wages += f.employees.back().wages;
+    taxable += f.employees.back().taxable;
+  }
+  const StateRecord e = f.first(QStringLiteral("01"));
+  if (cents(e.at(137, 151)) != wages) f.faults << QStringLiteral("01 gross wages");
+  if (cents(e.at(163, 177)) != taxable) f.faults << QStringLiteral("01 taxable wages");
+  if (cents(e.at(152, 162)) != wages - taxable) f.faults << QStringLiteral("01 excess wages");
+  if (e.at(207, 217) != e.at(178, 188)) f.faults << QStringLiteral("01 total due");
   return f;
 }
 

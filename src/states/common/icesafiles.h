@@ -23,6 +23,10 @@ std::optional<QString> federalIdRefusal(const WageFileEntries& entries);
 // the first that has not the right count of digits; nothing when all have.
 std::optional<QString> icesaEntryRefusal(const WageFileEntries& entries);
 
+// A count box of the main window as a number: its leading value, blanks ignored, rounded to a
+// whole number (a half away from zero); "0" for a box without one.
+QString boxCount(const QString& box);
+
 // Record A's values. `authorization` (position 214) and `created` (243-250) may be empty.
 efile::Values transmitterValues(const WageFileEntries& entries, const QString& year,
                                 const QString& authorization, const QString& created);

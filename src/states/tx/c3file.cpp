@@ -116,13 +116,6 @@ std::optional<QString> c3EntryRefusal(const common::WageFileEntries& entries) {
   return std::nullopt;
 }
 
-QString boxCount(const QString& box) {
-  const double value = std::round(base::leadingValue(box));  // std::round takes a half away from zero
-  // A value past any count is passed on as its digits, which no count field takes.
-  if (!(std::abs(value) < 1e15)) return QString::number(value, 'f', 0);
-  return QString::number(static_cast<std::int64_t>(value));
-}
-
 QString rateField(Currency percent) {
   // The percent in ten-thousandths is the fraction in millionths; the field holds five decimals.
   const std::int64_t hundredThousandths = roundedQuotient(percent.raw(), 10);

@@ -5,6 +5,7 @@
 
 #include "base/currency.h"
 #include "efile/writer.h"
+#include "states/common/icesafiles.h"
 #include "states/common/quarterwages.h"
 #include "states/common/wagefileroutes.h"
 
@@ -39,9 +40,7 @@ QString accountDigits(const QString& stateId);
 // The dialog's entries checked for the numbers the file carries, the Texas account among them.
 std::optional<QString> c3EntryRefusal(const common::WageFileEntries& entries);
 
-// A count box as a number: its leading value, blanks ignored, rounded to a whole number (a half
-// away from zero); "0" for a box without one.
-QString boxCount(const QString& box);
+using common::boxCount;
 // The rate as the T record gives it: a point and five decimals of the fraction (2.7 % gives
 // ".02700"). Throws efile::RecordError for a rate that is negative or not below 100 %.
 QString rateField(base::Currency percent);
