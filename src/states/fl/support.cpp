@@ -3,9 +3,11 @@
 #include "dispatch/companyinfo.h"
 #include "dispatch/editemployeedetails.h"
 #include "dispatch/entrychecks.h"
+#include "shell/pdfshow.h"
 #include "shell/reportregistry.h"
 #include "states/common/entrychecks.h"
 #include "states/fl/uct6.h"
+#include "states/fl/uct6pdf.h"
 
 namespace states::fl {
 namespace {
@@ -24,6 +26,9 @@ void registerSupport() {
                                     {.editor = Editor::GrossTaxable, .after = After::Rebuild});
   dispatch::registerBuilderTables(ReportCode::FlUct6, {Table::HoursWages});
   shell::registerReportHook(ReportCode::FlUct6, shell::ReportHook::ImportEnd, &CalcFLUCT6);
+  shell::registerReportHook(ReportCode::FlUct6, shell::ReportHook::CompanyDataBuilder, &CreateUCT6ViaAcrobat);
+  shell::registerReportHook(ReportCode::FlUct6, shell::ReportHook::FormOutput,
+                            [] { shell::OpenFilledPDF(QStringLiteral("FilledInUCT6.pdf")); });
 }
 
 }  // namespace states::fl

@@ -1,0 +1,225 @@
+#include "states/fl/uct6pdf.h"
+
+#include "base/format.h"
+#include "platform/runerror.h"
+#include "shell/selection.h"
+#include "shell/settings.h"
+#include "shell/workdatabase.h"
+#include "states/common/pageforms.h"
+
+#include <QtCore/QFile>
+#include <algorithm>
+
+namespace states::fl {
+
+using base::Currency;
+using dispatch::FormFields;
+
+namespace {
+
+// The titles of a run of boxes: box numbers first..first+count-1, each followed by `suffix`
+// (a continuation page's ".<line>").
+QStringList boxTitles(int first, int count, const QString& suffix = {}) {
+  QStringList titles;
+  for (int b = first; b < first + count; ++b) titles.append(QString::number(b) + suffix);
+  return titles;
+}
+
+// The characters of `text` at the given positions (from 1); a position past its end gives nothing.
+QString picks(const QString& text, std::initializer_list<int> positions) {
+  QString out;
+  for (const int p : positions) out += p <= text.size() ? text.at(p - 1) : QChar(u' ');
+  return out;
+}
+
+// Each character of `text` into its box; a blank is left unwritten, so a box stays empty.
+void boxes(FormFields& f, const QStringList& titles, const QString& text) {
+  for (qsizetype i = 0; i < titles.size() && i < text.size(); ++i) {
+    if (text.at(i) != u' ') f.text(titles[i], text.mid(i, 1));
+  }
+}
+
+// `text` right-aligned in the boxes, its last character in the last box.
+void rightAligned(FormFields& f, const QStringList& titles, const QString& text) {
+  const qsizetype skip = std::max<qsizetype>(0, text.size() - titles.size());
+  const QString shown = text.mid(skip);
+  f.characters(titles.mid(titles.size() - shown.size()), shown);
+}
+
+Currency boxAmount(const QString& text, const char* what) {
+  if (const std::optional<Currency> value = Currency::parse(text.trimmed())) return *value;
+  throw platform::RunError(platform::errnum::kTypeMismatch,
+                           QStringLiteral("The UCT-6 Details box \"%1\" holds \"%2\", which is no amount.")
+                               .arg(QString::fromLatin1(what), text.trimmed()));
+}
+
+// An amount as its digits with the cents in the last two boxes: 12345.6 gives 1234560; zero 000.
+void amountRun(FormFields& f, const QStringList& titles, Currency amount) {
+  rightAligned(f, titles, base::formatPattern(amount, QStringLiteral("########0.00")).trimmed().remove(u'.'));
+}
+
+// A count as a whole number, right-aligned.
+void countRun(FormFields& f, const QStringList& titles, const QString& box, const char* what) {
+  rightAligned(f, titles, base::formatPattern(boxAmount(box, what), QStringLiteral("#####0")).trimmed());
+}
+
+// The nine digits of the federal employer ID however they were typed; as typed, without its third
+// character (the hyphen of 12-3456789), when they are not nine.
+QString federalIdBoxes(const QString& typed) {
+  const QString digits = dispatch::einDigits(typed);
+  return digits.isEmpty() ? picks(typed, {1, 2, 4, 5, 6, 7, 8, 9, 10}) : digits;
+}
+
+QString stateIdBoxes(const QString& typed) { return picks(typed, {1, 2, 3, 4, 5, 6, 7, 9}); }
+QString quarterEndedBoxes(const QString& box) { return picks(box, {1, 2, 4, 5, 7, 8, 9, 10}); }
+
+// An employee's boxes from `first` on: the SSN's characters, the first eleven of the last name, the
+// first and middle initials, the wages with the cents in the last two of eleven boxes.
+void employeeRow(FormFields& f, const Uct6Employee& e, int first, const QString& suffix = {}) {
+  boxes(f, boxTitles(first, 9, suffix), QString(e.ss).remove(u'-'));
+  boxes(f, boxTitles(first + 9, 11, suffix), e.lastName.left(11));
+  boxes(f, boxTitles(first + 20, 1, suffix), e.firstName.left(1));
+  boxes(f, boxTitles(first + 21, 1, suffix), e.middle.left(1));
+  amountRun(f, boxTitles(first + 22, 11, suffix), e.totalWages);
+}
+
+QString text(const platform::workdb::Field& field) { return field.isNull() ? QString() : field.toString(); }
+
+}  // namespace
+
+Uct6Return currentUct6Return() {
+  Uct6Return r;
+  r.year = shell::SelectedYear;
+  r.quarter = shell::QuarterNumber;
+  r.quarterEnded = shell::quarterEndedBox().trimmed();
+  r.dueDate = shell::QuarterDueDate;
+  r.delinquentDate = shell::QuarterDelinquentDate;
+  const shell::EmployerBlock employer = shell::employerBlock();
+  r.stateId = employer.stateId;
+  r.federalId = employer.federalId;
+  const dispatch::CompanyBlock company = dispatch::companyBlock();
+  r.name = company.name;
+  QStringList lines{company.name, company.street};
+  if (!company.street2.isEmpty()) lines.append(company.street2);
+  lines.append(company.cityLine);
+  r.nameAddress = lines.join(QStringLiteral("\r\n"));
+  r.frame = shell::uiDetails();
+  r.preparerName = shell::PreparerName;
+  r.preparerAddress = shell::PreparerStreet + u' ' + shell::PreparerCity + u' ' + shell::PreparerState;
+  r.preparerZip = shell::PreparerZip;
+  r.preparerEin = shell::PreparerEin;
+  r.preparerPhone = shell::PreparerPhone;
+
+  platform::workdb::Recordset& rows = shell::HoursWagesRs;
+  rows.setIndex(QStringLiteral("EmpLastName"));  // on the first row, or at the end of an empty table
+  for (; !rows.eof(); rows.moveNext()) {
+    r.employees.push_back({text(rows[QStringLiteral("EmpSS")]), text(rows[QStringLiteral("EmpLastName")]),
+                           text(rows[QStringLiteral("EmpFirstName")]),
+                           text(rows[QStringLiteral("EmpMiddle")]),
+                           rows[QStringLiteral("EmpTotalWages")].toCurrency()});
+  }
+  return r;
+}
+
+int uct6aPageCount(std::size_t employees) {
+  if (employees <= std::size_t(kUct6ReturnRows)) return 0;
+  return int((employees - kUct6ReturnRows + kUct6aPageRows - 1) / kUct6aPageRows);
+}
+
+FormFields uct6Fields(const Uct6Return& r) {
+  const shell::UiDetails& d = r.frame;
+  FormFields f;
+  const QString quarterEnded = quarterEndedBoxes(r.quarterEnded);
+  const QString stateId = stateIdBoxes(r.stateId);
+  const QString federalId = federalIdBoxes(r.federalId);
+  boxes(f, boxTitles(1, 8), quarterEnded);
+  boxes(f, boxTitles(182, 8), quarterEnded);
+  f.text(QStringLiteral("179"), r.quarter);
+  boxes(f, boxTitles(180, 2), QString::number(r.year).mid(2, 2));
+  f.text(QStringLiteral("DueDate"), r.dueDate);
+  f.text(QStringLiteral("PenaltyDate"), r.delinquentDate);
+  f.text(QStringLiteral("TaxRate"), d.rate.trimmed());
+  for (const int first : {9, 151, 190}) boxes(f, boxTitles(first, 8), stateId);
+  for (const int first : {17, 159}) boxes(f, boxTitles(first, 9), federalId);
+  f.text(QStringLiteral("NameAddress"), r.nameAddress);
+  f.text(QStringLiteral("NameAddress2"), r.nameAddress);
+  f.text(QStringLiteral("EmpName"), r.name);
+  countRun(f, boxTitles(45, 6), d.paidInMonth[0], "1 Month");
+  countRun(f, boxTitles(51, 6), d.paidInMonth[1], "2 Month");
+  countRun(f, boxTitles(57, 6), d.paidInMonth[2], "3 Month");
+  const auto line = [&f](int n, const QString& box, const char* what) {
+    QStringList titles;
+    for (int b = 1; b <= 11; ++b) titles.append(QStringLiteral("%1-%2").arg(n).arg(b));
+    amountRun(f, titles, boxAmount(box, what));
+  };
+  line(2, d.grossWages, "Gross Wages");
+  line(3, d.excessWages, "Excess Wages");
+  line(4, d.taxableWages, "Taxable Wages");
+  line(5, d.taxDue, "Tax Due");
+  // View Form writes "0" into an empty penalty or interest box: that line is left blank.
+  if (d.penalty != u"0") line(6, d.penalty, "Penalty");
+  if (d.interest != u"0") line(7, d.interest, "Interest");
+  line(8, d.totalDue, "Total Due");
+  f.text(QStringLiteral("Title"), d.title.trimmed());
+  f.text(QStringLiteral("PName"), r.preparerName);
+  f.text(QStringLiteral("PAddress"), r.preparerAddress);
+  f.text(QStringLiteral("PZip"), r.preparerZip);
+  f.text(QStringLiteral("PEIN"), r.preparerEin);
+  f.text(QStringLiteral("PArea"), r.preparerPhone.left(3));
+  f.text(QStringLiteral("PPhone"), r.preparerPhone.right(8));
+  amountRun(f, boxTitles(140, 11), boxAmount(d.grossWages, "Gross Wages"));
+  amountRun(f, boxTitles(168, 11), boxAmount(d.totalDue, "Total Due"));
+
+  // Two blocks of rows, each closed by its wage total: rows 1 and 2, then rows 3 to 10.
+  struct Block {
+    int firstRow, rows, firstBox, totalBox;
+  };
+  for (const Block b : {Block{0, 2, 63, 129}, Block{2, 8, 198, 462}}) {
+    Currency total;
+    int row = b.firstRow;
+    for (; row < b.firstRow + b.rows && row < int(r.employees.size()); ++row) {
+      const Uct6Employee& e = r.employees[std::size_t(row)];
+      employeeRow(f, e, b.firstBox + 33 * (row - b.firstRow));
+      total += e.totalWages;
+    }
+    // The first block's total is printed also without employees; the second only with its rows.
+    if (b.firstRow == 0 || row > b.firstRow) amountRun(f, boxTitles(b.totalBox, 11), total);
+  }
+  return f;
+}
+
+FormFields uct6aFields(const Uct6Return& r, std::span<const Uct6Employee> lines) {
+  FormFields f;
+  boxes(f, boxTitles(1, 8), quarterEndedBoxes(r.quarterEnded));
+  f.text(QStringLiteral("Name"), r.name);
+  boxes(f, boxTitles(9, 8), stateIdBoxes(r.stateId));
+  Currency total;
+  int line = 0;
+  for (const Uct6Employee& e : lines) {
+    employeeRow(f, e, 17, u'.' + QString::number(++line));
+    total += e.totalWages;
+  }
+  amountRun(f, boxTitles(39, 11, QStringLiteral(".23")), total);
+  return f;
+}
+
+void CreateUCT6ViaAcrobat() {
+  const common::BuildCursor cursor;
+  const QString form = QStringLiteral("FilledInUCT6");
+  // The result goes before anything is read, so an older return is never taken for this one.
+  dispatch::FormBuild build(form + QStringLiteral(".pdf"), {}, dispatch::BuildFailure::Raised);
+  common::runRecordBuild(build, [&] {
+    const Uct6Return r = currentUct6Return();
+    common::addNumberedPage(build, QStringLiteral("BlankUCT6.pdf"), uct6Fields(r), form, 1);
+    const std::span<const Uct6Employee> all(r.employees);
+    for (int page = 0; page < uct6aPageCount(all.size()); ++page) {
+      const std::size_t first = kUct6ReturnRows + std::size_t(page) * kUct6aPageRows;
+      const std::span<const Uct6Employee> lines =
+          all.subspan(first, std::min<std::size_t>(kUct6aPageRows, all.size() - first));
+      common::addNumberedPage(build, QStringLiteral("BlankUCT6A.pdf"), uct6aFields(r, lines), form, page + 2);
+    }
+    (void)build.merge();
+  });
+}
+
+}  // namespace states::fl
