@@ -14,6 +14,7 @@
 #include "states/common/frmalmag.h"
 #include "states/common/wagefilestate.h"
 #include "states/fl/uct6file.h"
+#include "states/il/registration_ilwithholding.h"
 #include "states/il/registration_ui340.h"
 #include "states/ma/registration_ma.h"
 #include "states/ma/wr1file.h"
@@ -68,6 +69,7 @@ void registerStateReports() {
   ak::registerAlaskaReports();
   al::registerWithholdingReports();
   az::registerWithholdingReports();
+  il::registerIllinoisWithholding();
 }
 
 void resetProgramState() {

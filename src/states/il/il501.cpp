@@ -1,0 +1,45 @@
+#include "states/il/il501.h"
+
+#include "base/address.h"
+#include "base/format.h"
+#include "payroll/totals.h"
+#include "quickbooks/company.h"
+#include "shell/pdfshow.h"
+#include "shell/selection.h"
+#include "states/il/il941pdf.h"
+
+namespace states::il {
+
+dispatch::FormFields il501Fields(const Il501Return& r) {
+  dispatch::FormFields f;
+  f.text(QStringLiteral("Year"), QString::number(r.year));
+  einParts(f, r.einDigits);
+  f.text(QStringLiteral("Name"), r.company.name);
+  f.text(QStringLiteral("Address"), r.company.street);
+  f.text(QStringLiteral("CityStateZip"), r.company.cityLine);
+  f.text(QStringLiteral("AreaCode"), r.phoneDigits.left(3));
+  f.text(QStringLiteral("Phone1"), r.phoneDigits.mid(3, 3));
+  f.text(QStringLiteral("Phone2"), r.phoneDigits.mid(6));
+  const bool early = r.quarter == u"1" || r.quarter == u"2" || r.quarter == u"3";
+  f.mark(early ? QStringLiteral("Check") + r.quarter : QStringLiteral("Check4"));
+  f.amount(QStringLiteral("Amt1"), QStringLiteral("Amt2"),
+           base::formatPattern(r.amount, QStringLiteral("###,###.00")));
+  return f;
+}
+
+void CreateIL501ViaAcrobat() {
+  buildAndShow(QStringLiteral("FilledInIL501.pdf"), QStringLiteral("BlankIL501.pdf"),
+               []() -> std::optional<dispatch::FormFields> {
+                 Il501Return r;
+                 r.year = shell::SelectedYear;
+                 r.quarter = shell::QuarterNumber;
+                 r.company = dispatch::companyBlock();
+                 if (!dispatch::employerIdAccepted(r.company.ein)) return std::nullopt;
+                 r.einDigits = dispatch::einDigits(r.company.ein);
+                 r.phoneDigits = base::phoneDigits(quickbooks::CompanyPhone);
+                 r.amount = payroll::StateTaxWithheld;
+                 return il501Fields(r);
+               });
+}
+
+}  // namespace states::il

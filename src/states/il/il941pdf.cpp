@@ -1,0 +1,184 @@
+#include "states/il/il941pdf.h"
+
+#include "base/address.h"
+#include "base/forms.h"
+#include "base/msgport.h"
+#include "shell/pdfshow.h"
+#include "shell/qbstate.h"
+#include "shell/selection.h"
+#include "states/common/fieldformats.h"
+#include "states/il/frmil941.h"
+#include "states/il/il941.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+
+namespace states::il {
+
+namespace {
+
+using dispatch::FormFields;
+using dispatch::latin;
+
+const QString kResult = QStringLiteral("FilledInIL941.pdf");
+
+// Reads the dialog's lines, remembering the first that holds no amount.
+class LineReader {
+ public:
+  explicit LineReader(const QWidget& dialog) : dialog_(dialog) {}
+  QString line(const char* box, const char* label) {
+    const QString text = dialog_.findChild<QLineEdit*>(latin(box))->text();
+    if (!common::boxAmount(text) && refusal.isEmpty()) {
+      refusal = QStringLiteral("The line \"%1\" holds \"%2\", which is not an amount.")
+                    .arg(dialog_.findChild<QLabel*>(latin(label))->text(), text);
+    }
+    return text;
+  }
+  QString refusal;
+
+ private:
+  const QWidget& dialog_;
+};
+
+bool isZero(const QString& amountText) {
+  return common::boxAmount(amountText).value_or(Currency()) == Currency();
+}
+
+}  // namespace
+
+QString il941Template(int year, bool wholeYear, const QString& quarter) {
+  if (year < kIl941NewFromYear) return QStringLiteral("BlankIL941.pdf");
+  const QString family = year == 2014   ? QStringLiteral("BlankIL941-")
+                         : year == 2015 ? QStringLiteral("BlankIL94115-")
+                                        : QStringLiteral("BlankIL94116-");
+  if (wholeYear) return family + QStringLiteral("Yearly.pdf");
+  if (quarter == u"1" || quarter == u"2" || quarter == u"3" || quarter == u"4")
+    return family + quarter + QStringLiteral(".pdf");
+  return {};
+}
+
+void periodEnd(FormFields& f, const QString& quarter, int year) {
+  const auto set = [&f](const char* month, const char* day) {
+    f.text(QStringLiteral("Month"), latin(month));
+    f.text(QStringLiteral("Day"), latin(day));
+  };
+  if (quarter == u"1") {
+    set("03", "31");
+  } else if (quarter == u"2") {
+    set("06", "30");
+  } else if (quarter == u"3") {
+    set("09", "30");
+  } else {
+    set("12", "31");
+  }
+  f.text(QStringLiteral("Year"), QString::number(year));
+}
+
+void einBoxes(FormFields& f, const QString& digits) {
+  QStringList titles;
+  for (int n = 1; n <= 9; ++n) titles << QStringLiteral("FedID%1").arg(n);
+  f.characters(titles, digits);
+}
+
+void einParts(FormFields& f, const QString& digits) {
+  f.text(QStringLiteral("FedID1"), digits.left(2));
+  f.text(QStringLiteral("FedID2"), digits.right(7));
+}
+
+FormFields il941Fields(const Il941Return& r) {
+  FormFields f;
+  einBoxes(f, r.einDigits);
+  f.text(QStringLiteral("Name"), r.company.name);
+  f.text(QStringLiteral("Street"), r.company.street);
+  const base::CityLine city = base::splitCityLine(r.company.cityLine);
+  f.text(QStringLiteral("City"), city.city);
+  f.text(QStringLiteral("State"), city.state);
+  f.text(QStringLiteral("Zip"), city.zip);
+  for (int n = 1; n <= 7 && n <= r.lines.size(); ++n) f.text(QStringLiteral("Line%1").arg(n), r.lines[n - 1]);
+  f.text(QStringLiteral("Line9"), r.w2s);
+  if (r.lines.size() >= 8 && !isZero(r.lines[7])) f.text(QStringLiteral("Line8"), r.lines[7]);
+  periodEnd(f, r.quarter, r.year);
+  return f;
+}
+
+FormFields il941EarlyFields(const Il941Return& r) {
+  FormFields f;
+  einParts(f, r.einDigits);
+  f.text(QStringLiteral("Name"), r.company.name);
+  f.text(QStringLiteral("Address"), r.company.street);
+  f.text(QStringLiteral("CityStateZip"), r.company.cityLine);
+  f.text(QStringLiteral("Title"), r.title);
+  f.text(QStringLiteral("AreaCode"), r.phoneDigits.left(3));
+  f.text(QStringLiteral("Phone1"), r.phoneDigits.mid(3, 3));
+  f.text(QStringLiteral("Phone2"), r.phoneDigits.mid(6));
+  for (int n = 1; n <= 4 && n <= r.lines.size(); ++n) f.text(QStringLiteral("Line%1").arg(n), r.lines[n - 1]);
+  if (r.lines.size() >= 5 && !isZero(r.lines[4])) f.text(QStringLiteral("Line5"), r.lines[4]);
+  if (r.stoppedWithholding) f.mark(QStringLiteral("Check1"));
+  periodEnd(f, r.quarter, r.year);
+  return f;
+}
+
+Il941Read currentIl941() {
+  Il941Return r;
+  r.year = shell::SelectedYear;
+  r.quarter = shell::QuarterNumber;
+  r.wholeYear = shell::WholeYearPeriod == u"Y";
+  r.company = dispatch::companyBlock();
+  r.einDigits = dispatch::einDigits(r.company.ein);
+  if (r.einDigits.isEmpty()) {
+    return {std::nullopt,
+            QStringLiteral("The Federal Employer ID must have nine digits, such as 12-3456789."),
+            QStringLiteral("Invalid Employer ID")};
+  }
+  QWidget& dialog = *il941Details();
+  LineReader read(dialog);
+  if (r.year >= kIl941NewFromYear) {
+    r.lines = {read.line("Text1", "Label1"), read.line("Text2", "Label2"), read.line("Text3", "Label3"),
+               read.line("Text4", "Label4"), read.line("Text5", "Label5"), read.line("Text6", "Label6"),
+               read.line("Text7", "Label7"), read.line("Text9", "Label9")};
+    r.w2s = dialog.findChild<QLineEdit*>(QStringLiteral("Text10"))->text();
+  } else {
+    const auto& early = static_cast<const frmIL941&>(dialog);
+    r.lines = {read.line("Text1", "Label1"), read.line("Text2", "Label2"), read.line("Text5", "Label5"),
+               read.line("Text6", "Label6"), read.line("Text7", "Label7")};
+    r.title = early.box("Text8")->text().trimmed();
+    r.phoneDigits = base::phoneDigits(early.box("MaskEdBox1")->text());
+    r.stoppedWithholding = early.check("Check1")->isChecked();
+  }
+  if (!read.refusal.isEmpty()) return {std::nullopt, read.refusal, QStringLiteral("Invalid data")};
+  return {r, {}, {}};
+}
+
+void buildAndShow(const QString& result, const QString& templateName,
+                  const std::function<std::optional<FormFields>()>& fields) {
+  if (!dispatch::readerClosed()) return;
+  dispatch::FormBuild pdf(result);  // removes an earlier result before anything can fail
+  const std::optional<FormFields> values = fields();
+  if (!values || !pdf.load(templateName) || !pdf.fill(*values) || !pdf.save()) {
+    shell::ContinueFlag = QStringLiteral("N");
+    return;
+  }
+  shell::OpenFilledPDF(result);
+}
+
+void CreateIL941ViaAcrobat() {
+  const Il941Read read = currentIl941();
+  const QString templateName =
+      read.value ? il941Template(read.value->year, read.value->wholeYear, read.value->quarter) : QString();
+  buildAndShow(kResult, templateName, [&]() -> std::optional<FormFields> {
+    if (!read.value) {
+      base::msgBox(read.refusal, base::Buttons::Ok, read.refusalTitle);
+      return std::nullopt;
+    }
+    const Il941Return& r = *read.value;
+    if (templateName.isEmpty()) {
+      base::msgBox(QStringLiteral("Choose a quarter, or the whole year, for the IL-941."), base::Buttons::Ok,
+                   QStringLiteral("IL-941"));
+      return std::nullopt;
+    }
+    return r.year >= kIl941NewFromYear ? il941Fields(r) : il941EarlyFields(r);
+  });
+}
+
+}  // namespace states::il

@@ -1,0 +1,74 @@
+#pragma once
+// The Illinois IL-941 filled as "FilledInIL941.pdf" in the work folder when View Form is pressed,
+// and shown in the PDF reader: for tax years from 2014 from the quarter's or the annual filer's
+// template of the form year ("BlankIL941-1.pdf" ... "BlankIL941-Yearly.pdf" for 2014,
+// "BlankIL94115-*" for 2015, "BlankIL94116-*" for 2016 and, as the newest form, every later year),
+// for earlier years from "BlankIL941.pdf".
+//
+// The return is what the detail dialog of the tax year holds, each line as the dialog shows it,
+// with the employer block of the main window: Il941Return is read once, the fields functions turn
+// it into field title -> value, and CreateIL941ViaAcrobat runs the PDF kit over them.
+
+#include "dispatch/formfill.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <functional>
+#include <optional>
+
+namespace states::il {
+
+struct Il941Return {
+  int year = 0;
+  QString quarter;  // "1" to "4"
+  bool wholeYear = false;
+  dispatch::CompanyBlock company;
+  QString einDigits;  // the nine digits of the employer ID
+  // The dialog's lines as shown. From 2014: lines 1 to 8 and the W-2 total; up to 2013: lines 1
+  // to 5 (line 3 the payments and overpayments together).
+  QStringList lines;
+  QString w2s;
+  // Up to 2013 only.
+  QString title;
+  QString phoneDigits;  // ten digits, or empty
+  bool stoppedWithholding = false;
+};
+
+// The template of the tax year and period; empty for a quarterly period outside "1" to "4".
+QString il941Template(int year, bool wholeYear, const QString& quarter);
+
+// The period's end, "Month" and "Day", by quarter: 03/31, 06/30, 09/30, and 12/31 for any other
+// (an annual filer's too).
+void periodEnd(dispatch::FormFields& f, const QString& quarter, int year);
+// The employer ID's nine digits in one field each ("FedID1" to "FedID9"), or the first two and the
+// last seven ("FedID1", "FedID2").
+void einBoxes(dispatch::FormFields& f, const QString& digits);
+void einParts(dispatch::FormFields& f, const QString& digits);
+
+// The one-page build every Illinois withholding return shares, View Form's last step: nothing while
+// an Acrobat Reader window is open; otherwise the earlier result removed, the fields worked out
+// (nothing when the return is refused, which `fields` has said), the template filled and saved
+// and the result shown. A refusal or a failing step stops the run with ContinueFlag "N".
+void buildAndShow(const QString& result, const QString& templateName,
+                  const std::function<std::optional<dispatch::FormFields>()>& fields);
+
+// The fields of the return: the lines whole as the dialog shows them; the overpayment line only
+// when it is not zero; the W-2 total (line 2A, printed as "Line9") as it stands, empty too.
+dispatch::FormFields il941Fields(const Il941Return& r);
+dispatch::FormFields il941EarlyFields(const Il941Return& r);
+
+// The return read from the dialog of the selected tax year and the main window, or the reason it
+// cannot be built: an employer ID without nine digits, or a line that holds no amount.
+struct Il941Read {
+  std::optional<Il941Return> value;
+  QString refusal;
+  QString refusalTitle;
+};
+Il941Read currentIl941();
+
+// Builds the file of the selected tax year and opens it. Nothing is built while an Acrobat Reader
+// window is open. A refused return, a missing template or a failing kit step is reported; the run
+// then stops with ContinueFlag "N" and leaves no earlier file of that name to be taken for this one.
+void CreateIL941ViaAcrobat();
+
+}  // namespace states::il

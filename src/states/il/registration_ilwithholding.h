@@ -1,0 +1,11 @@
+#pragma once
+// The Illinois withholding returns: the IL-941 figures after Get Payroll Data, its detail dialog
+// (of the tax year, modeless) and its PDF; the IL-W-3 figures at the end of the payroll import,
+// its detail dialog (modal) and its PDF; the IL-501 payment coupon's
+// payment dialog and PDF.
+
+namespace states::il {
+
+void registerIllinoisWithholding();
+
+}  // namespace states::il
