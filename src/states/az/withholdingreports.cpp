@@ -5,6 +5,7 @@
 #include "shell/reportregistry.h"
 #include "states/az/frma1qrt.h"
 #include "states/az/frma1wp.h"
+#include "states/az/withholdingpdf.h"
 
 namespace states::az {
 
@@ -15,6 +16,8 @@ void registerWithholdingReports() {
   shell::registerReportHook(ReportCode::AzA1Qrt, ReportHook::DetailDialog,
                             [] { base::port().showModal(&base::Form<frmA1QRT>::get()); });
   shell::registerReportHook(ReportCode::AzA1Wp, ReportHook::DetailDialog, &showPaymentDetails);
+  shell::registerReportHook(ReportCode::AzA1Qrt, ReportHook::FormOutput, &CreateA1QRTViaAcrobat);
+  shell::registerReportHook(ReportCode::AzA1Wp, ReportHook::FormOutput, &CreateA1WPViaAcrobat);
 }
 
 }  // namespace states::az
