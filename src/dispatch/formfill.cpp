@@ -22,6 +22,12 @@ QString moneyTextWithZero(Currency amount) {
   return base::formatPattern(amount, QStringLiteral("###,###,###,##0.00")).trimmed();
 }
 
+QString boxMoneyTextWithZero(const QString& boxText) {
+  const QString text = boxText.trimmed();
+  const std::optional<Currency> value = Currency::parse(text);
+  return value ? moneyTextWithZero(*value) : text;
+}
+
 SplitAmount splitAmount(const QString& text) {
   if (text.size() < 3) return {std::nullopt, text};
   return {text.left(text.size() - 3), text.right(2)};

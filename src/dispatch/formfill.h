@@ -33,6 +33,9 @@ inline QString latin(const char* text) { return QString::fromLatin1(text); }
 QString moneyText(Currency amount);
 // "###,###,###,##0.00", trimmed: zero gives "0.00", so its two fields read "0" and "00".
 QString moneyTextWithZero(Currency amount);
+// A box's text read as an amount and written with moneyTextWithZero ("1500" gives "1,500.00"); a text
+// that is no amount, trimmed, as it stands.
+QString boxMoneyTextWithZero(const QString& boxText);
 
 // An amount text as the paper form's two boxes take it: the dollars are all but the last three
 // characters, the cents the last two ("12,345.67" gives "12,345" and "67", ".00" gives "" and "00",

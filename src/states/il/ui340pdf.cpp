@@ -19,16 +19,9 @@ using dispatch::FormFields;
 
 const QString kForm = QStringLiteral("FilledInUI340");
 
-// An amount as the form writes it, "12,345.60", "0.00"; a box's text that is no amount as typed.
-QString amountText(const QString& boxText) {
-  const QString text = boxText.trimmed();
-  const std::optional<Currency> value = Currency::parse(text);
-  return value ? dispatch::moneyTextWithZero(*value) : text;
-}
-
 // The penalty with its decimals only as far as they are not zero, the point kept: 25.5, "0.", 12.
 QString penaltyText(const QString& boxText) {
-  QString text = amountText(boxText);
+  QString text = dispatch::boxMoneyTextWithZero(boxText);
   if (!Currency::parse(boxText.trimmed())) return text;
   while (text.endsWith(u'0')) text.chop(1);
   return text;
@@ -57,7 +50,7 @@ FormFields ui340FrontPage(const Ui340Return& r) {
   const auto text = [&f](const char* title, const QString& value) { f.text(dispatch::latin(title), value); };
   // An empty box leaves its field as the template has it.
   const auto amount = [&text](const char* title, const QString& box) {
-    if (!box.trimmed().isEmpty()) text(title, amountText(box));
+    if (!box.trimmed().isEmpty()) text(title, dispatch::boxMoneyTextWithZero(box));
   };
   text("Qtr/Yr", QString::number(r.year) + u'/' + r.quarter);
   text("FEIN", r.federalId.trimmed());
@@ -73,7 +66,7 @@ FormFields ui340FrontPage(const Ui340Return& r) {
   text("3rd Qtr", r.month3.trimmed());
   amount("Wages", r.grossWages);
   if (!r.grossWages.trimmed().isEmpty())
-    f.amount(QStringLiteral("dollar"), QStringLiteral("cent"), amountText(r.grossWages));
+    f.amount(QStringLiteral("dollar"), QStringLiteral("cent"), dispatch::boxMoneyTextWithZero(r.grossWages));
   amount("Less wages", r.excessWages);
   amount("Taxable wages", r.taxableWages);
   // The form takes the contributions on one of two lines by the size of the payroll.

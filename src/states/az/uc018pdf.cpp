@@ -1,0 +1,129 @@
+#include "states/az/uc018pdf.h"
+
+#include "base/format.h"
+#include "payroll/totals.h"
+#include "shell/selection.h"
+#include "shell/windowvalues.h"
+#include "shell/workdatabase.h"
+#include "states/common/pageforms.h"
+#include "states/common/quarterwages.h"
+
+namespace states::az {
+
+namespace {
+
+using base::Currency;
+using dispatch::FormFields;
+
+const QString kForm = QStringLiteral("FilledInUC018");
+
+// The rate as the form asks for it, a fraction with up to four decimals and no digit before the
+// point: 2.7 percent is ".027".
+QString rateFraction(Currency percent) {
+  QString text = base::formatPattern(percent.toDouble() / 100.0, QStringLiteral("###,###,###,###.0000"));
+  while (text.endsWith(u'0')) text.chop(1);
+  return text;
+}
+
+QString pageCountText(const Uc018Return& r) { return QString::number(uc018PageCount(r.employees.size())); }
+
+}  // namespace
+
+int uc018PageCount(qsizetype employees) {
+  return 1 + static_cast<int>((employees + kUc020Lines - 1) / kUc020Lines);
+}
+
+FormFields uc018ReturnPage(const Uc018Return& r) {
+  FormFields f;
+  const auto text = [&f](const char* title, const QString& value) { f.text(dispatch::latin(title), value); };
+  const auto amount = [&f](const char* dollars, const char* cents, const QString& box) {
+    f.amount(dispatch::latin(dollars), dispatch::latin(cents), dispatch::boxMoneyTextWithZero(box));
+  };
+  text("fedid", r.federalId.trimmed());
+  text("qtr", r.quarterEnded.left(6) + r.quarterEnded.right(2));
+  text("act", r.stateId.trimmed());
+  for (int i = 0; i < 5; ++i) f.text(u"add" + QString::number(i + 1), r.nameAndAddress.value(i).trimmed());
+  text("emp1", r.month1.trimmed());
+  text("emp2", r.month2.trimmed());
+  text("emp3", r.month3.trimmed());
+  amount("wg1", "wg2", r.grossWages);
+  text("totwg", dispatch::boxMoneyTextWithZero(r.grossWages));
+  amount("wg3", "wg4", r.excessWages);
+  amount("wg5", "wg6", r.taxableWages);
+  amount("wg13", "wg14", r.jobTraining);
+  text("pct", rateFraction(r.ratePercent));
+  amount("wg7", "wg8", r.taxDue);
+  if (r.penalty != u"0") amount("wg11", "wg12", r.penalty);
+  if (r.interest != u"0") amount("wg9", "wg10", r.interest);
+  amount("wg15", "wg16", r.totalDue);
+  text("title", r.title.trimmed());
+  const QString phone = r.phone.trimmed();
+  text("phone", phone.left(3));
+  text("phone2", phone.right(8));
+  return f;
+}
+
+FormFields uc020WagePage(const Uc018Return& r, int page) {
+  FormFields f;
+  const qsizetype first = qsizetype(page - 2) * kUc020Lines;
+  Currency pageWages;
+  for (int j = 1; j <= kUc020Lines && first + j - 1 < r.employees.size(); ++j) {
+    const Uc020Employee& e = r.employees[first + j - 1];
+    pageWages += e.wages;
+    f.text(u"ssn" + QString::number(3 * j - 2), e.ssn.mid(0, 3));
+    f.text(u"ssn" + QString::number(3 * j - 1), e.ssn.mid(4, 2));
+    f.text(u"ssn" + QString::number(3 * j), e.ssn.mid(7, 4));
+    f.text(u"ename" + QString::number(j), e.lastName + u", " + e.firstName + u' ' + e.middle);
+    f.moneyWithZero(u"wg" + QString::number(19 + 2 * j), u"wg" + QString::number(20 + 2 * j), e.wages);
+  }
+  f.text(QStringLiteral("act"), r.stateId);
+  f.text(QStringLiteral("qtr"), r.quarterEnded);
+  f.text(QStringLiteral("pg"), QString::number(page));
+  f.text(QStringLiteral("pg2"), pageCountText(r));
+  f.moneyWithZero(QStringLiteral("wg59"), QStringLiteral("wg60"), pageWages);
+  return f;
+}
+
+Uc018Return currentUc018Return() {
+  Uc018Return r;
+  const shell::EmployerBlock employer = shell::employerBlock();
+  r.federalId = employer.federalId;
+  r.stateId = employer.stateId;
+  r.quarterEnded = shell::quarterEndedBox().trimmed();
+  r.nameAndAddress = {employer.name, employer.address1, employer.address2, employer.address3,
+                      employer.address4};
+  const shell::UiDetails frame = shell::uiDetails();
+  r.month1 = frame.paidInMonth[0];
+  r.month2 = frame.paidInMonth[1];
+  r.month3 = frame.paidInMonth[2];
+  r.grossWages = frame.grossWages;
+  r.excessWages = frame.excessWages;
+  r.taxableWages = frame.taxableWages;
+  r.jobTraining = frame.jobTraining;
+  r.taxDue = frame.taxDue;
+  r.penalty = frame.penalty;
+  r.interest = frame.interest;
+  r.totalDue = frame.totalDue;
+  r.title = frame.title;
+  r.phone = frame.phone;
+  r.ratePercent = payroll::StateUiRate;
+  for (const common::QuarterWageRow& row :
+       common::walkWageRows(shell::WorkDb, shell::HoursWagesRs, QStringLiteral("EmpLastName")))
+    r.employees.append({row.ssn, row.lastName, row.firstName, row.middle, row.totalWages});
+  return r;
+}
+
+void CreateUC018ViaAcrobat() {
+  const common::BuildCursor cursor;
+  // The result goes before anything is read, so an older return is never taken for this one.
+  dispatch::FormBuild build(kForm + QStringLiteral(".pdf"), {}, dispatch::BuildFailure::Raised);
+  common::runRecordBuild(build, [&] {
+    const Uc018Return r = currentUc018Return();
+    common::addNumberedPage(build, QStringLiteral("BlankUC018.pdf"), uc018ReturnPage(r), kForm, 1);
+    for (int page = 2; page <= uc018PageCount(r.employees.size()); ++page)
+      common::addNumberedPage(build, QStringLiteral("BlankUC020.pdf"), uc020WagePage(r, page), kForm, page);
+    (void)build.merge();
+  });
+}
+
+}  // namespace states::az
