@@ -62,28 +62,28 @@ void AnsiTextWriter::writeAnsiLine(QByteArrayView bytes) {
 }
 
 // The file is begun with its first full block, so a small file is written in one go at close().
+bool AnsiTextWriter::writeBuffer(QString& error) {
+  const bool written = (file_.isOpen() || file_.open(path_, base::FileMode::OwnerOnly, &error)) &&
+                       file_.append(buffer_, &error);
+  buffer_.resize(0);
+  return written;
+}
+
 void AnsiTextWriter::flushBlock() {
   QString error;
-  if ((file_.isOpen() || file_.open(path_, base::FileMode::OwnerOnly, &error)) &&
-      file_.append(buffer_, &error)) {
-    buffer_.resize(0);
-    return;
-  }
+  if (writeBuffer(error)) return;
   open_ = false;
-  buffer_.clear();
   throw RunError(errnum::kDiskFull, QStringLiteral("Could not write ") + error);
 }
 
 void AnsiTextWriter::close() {
   if (!open_) return;
   open_ = false;
-  const QByteArray bytes = std::exchange(buffer_, QByteArray());
   QString error;
   // A working file, read back by the next step of the same run: replaced whole, without waiting for
   // the disk.
-  const bool written = file_.isOpen() ? file_.append(bytes, &error) && file_.commit(base::Sync::Skip, &error)
-                                      : base::writeWholeFile(path_, bytes, base::FileMode::OwnerOnly, &error,
-                                                             base::Sync::Skip);
+  const bool written = writeBuffer(error) && file_.commit(base::Sync::Skip, &error);
+  buffer_ = QByteArray();
   if (!written) throw RunError(errnum::kDiskFull, QStringLiteral("Could not write ") + error);
 }
 

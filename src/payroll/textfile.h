@@ -44,6 +44,7 @@ class AnsiTextWriter {
   bool isOpen() const { return open_; }
 
  private:
+  bool writeBuffer(QString& error);
   void flushBlock();
 
   QString path_;

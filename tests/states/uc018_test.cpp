@@ -28,23 +28,29 @@ Uc018Return quarter(int employees) {
   r.stateId = u" 1234567 "_s;
   r.quarterEnded = u"06/30/2025"_s;
   r.nameAndAddress = {u"Desert Tools"_s, u"1 Camelback Road"_s, u"Phoenix, AZ 85016"_s, u""_s, u" "_s};
-  r.month1 = u"3"_s;
-  r.month2 = u"4 "_s;
-  r.month3 = u"3"_s;
-  r.grossWages = u"12345.6"_s;
-  r.excessWages = u"3345.6"_s;
-  r.taxableWages = u"9000"_s;
-  r.jobTraining = u"9.00"_s;
-  r.taxDue = u"180.00"_s;
-  r.penalty = u"0"_s;
-  r.interest = u"0"_s;
-  r.totalDue = u"189.00"_s;
-  r.title = u" Owner "_s;
-  r.phone = u"602-555-0100"_s;
+  r.frame.paidInMonth[0] = u"3"_s;
+  r.frame.paidInMonth[1] = u"4 "_s;
+  r.frame.paidInMonth[2] = u"3"_s;
+  r.frame.grossWages = u"12345.6"_s;
+  r.frame.excessWages = u"3345.6"_s;
+  r.frame.taxableWages = u"9000"_s;
+  r.frame.jobTraining = u"9.00"_s;
+  r.frame.taxDue = u"180.00"_s;
+  r.frame.penalty = u"0"_s;
+  r.frame.interest = u"0"_s;
+  r.frame.totalDue = u"189.00"_s;
+  r.frame.title = u" Owner "_s;
+  r.frame.phone = u"602-555-0100"_s;
   r.ratePercent = Currency::parse(u"2.7"_s).value();
-  for (int i = 1; i <= employees; ++i)
-    r.employees.append({u"100-00-%1"_s.arg(i, 4, 10, QChar(u'0')), u"Doe%1"_s.arg(i), u"Jane"_s,
-                        i == 1 ? u"Q"_s : u" "_s, Currency::fromCents(100 * i + 5)});
+  for (int i = 1; i <= employees; ++i) {
+    states::common::QuarterWageRow e;
+    e.ssn = u"100-00-%1"_s.arg(i, 4, 10, QChar(u'0'));
+    e.lastName = u"Doe%1"_s.arg(i);
+    e.firstName = u"Jane"_s;
+    e.middle = i == 1 ? u"Q"_s : u" "_s;
+    e.totalWages = Currency::fromCents(100 * i + 5);
+    r.employees.append(e);
+  }
   return r;
 }
 
@@ -109,9 +115,9 @@ TEST(Uc018Fields, PenaltyInterestAndAShortPhone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Uc018Return r = quarter(0);
-    r.penalty = QString::fromLatin1(c.penalty);
-    r.interest = QString::fromLatin1(c.interest);
-    r.phone = QString::fromLatin1(c.phone);
+    r.frame.penalty = QString::fromLatin1(c.penalty);
+    r.frame.interest = QString::fromLatin1(c.interest);
+    r.frame.phone = QString::fromLatin1(c.phone);
     dispatchtest::expectFields(states::az::uc018ReturnPage(r), c.expected);
   }
 }

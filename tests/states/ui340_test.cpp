@@ -20,7 +20,6 @@ namespace {
 
 using base::Currency;
 using namespace Qt::StringLiterals;
-using states::il::Ui340Employee;
 using states::il::Ui340Return;
 
 Currency amt(const char* text) { return Currency::parse(QString::fromLatin1(text)).value(); }
@@ -34,21 +33,26 @@ Ui340Return quarter(int employees) {
   r.name = u"Prairie Tools"_s;
   r.street = u"1 Lake Street, Suite 2"_s;
   r.cityLine = u"Chicago IL 60601"_s;
-  r.month1 = u"3"_s;
-  r.month2 = u"4 "_s;
-  r.month3 = u"3"_s;
-  r.grossWages = u"12345.6"_s;
-  r.excessWages = u"3345.6"_s;
-  r.taxableWages = u"9000"_s;
-  r.taxDue = u"243.00"_s;
-  r.penalty = u"0"_s;
-  r.interest = u"0"_s;
-  r.totalDue = u"243.00"_s;
-  r.title = u" Owner "_s;
-  r.phone = u"312-555-0100"_s;
+  r.frame.paidInMonth[0] = u"3"_s;
+  r.frame.paidInMonth[1] = u"4 "_s;
+  r.frame.paidInMonth[2] = u"3"_s;
+  r.frame.grossWages = u"12345.6"_s;
+  r.frame.excessWages = u"3345.6"_s;
+  r.frame.taxableWages = u"9000"_s;
+  r.frame.taxDue = u"243.00"_s;
+  r.frame.penalty = u"0"_s;
+  r.frame.interest = u"0"_s;
+  r.frame.totalDue = u"243.00"_s;
+  r.frame.title = u" Owner "_s;
+  r.frame.phone = u"312-555-0100"_s;
   for (int i = 1; i <= employees; ++i) {
-    r.employees.append({u"100-00-%1"_s.arg(i, 4, 10, QChar(u'0')), u"Ann"_s, i == 1 ? u"Q"_s : u" "_s,
-                        u"Lee%1"_s.arg(i), Currency::fromCents(100 * i + 5)});
+    states::common::QuarterWageRow e;
+    e.ssn = u"100-00-%1"_s.arg(i, 4, 10, QChar(u'0'));
+    e.lastName = u"Lee%1"_s.arg(i);
+    e.firstName = u"Ann"_s;
+    e.middle = i == 1 ? u"Q"_s : u" "_s;
+    e.totalWages = Currency::fromCents(100 * i + 5);
+    r.employees.append(e);
   }
   return r;
 }
@@ -62,8 +66,8 @@ TEST(Ui340Pages, NineteenOnTheFrontPageThenEighteenAPage) {
 TEST(Ui340Fields, TheFrontPageFromTheFrameAndItsEmployees) {
   Ui340Return r = quarter(20);
   r.employees[4].lastName.clear();
-  r.employees[5].wages = amt("1234.05");
-  r.employees[6].wages = amt("0.50");
+  r.employees[5].totalWages = amt("1234.05");
+  r.employees[6].totalWages = amt("0.50");
   dispatchtest::expectFields(states::il::ui340FrontPage(r), {{"Qtr/Yr", "2025/1"},
                                                              {"Yr Ending", "03/31/25"},
                                                              {"FEIN", "36-1234567"},
@@ -129,9 +133,9 @@ TEST(Ui340Fields, WhereTheContributionsPenaltyAndInterestGo) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Ui340Return r = quarter(1);
-    r.grossWages = QString::fromLatin1(c.gross);
-    r.penalty = QString::fromLatin1(c.penalty);
-    r.interest = QString::fromLatin1(c.interest);
+    r.frame.grossWages = QString::fromLatin1(c.gross);
+    r.frame.penalty = QString::fromLatin1(c.penalty);
+    r.frame.interest = QString::fromLatin1(c.interest);
     dispatchtest::expectFields(states::il::ui340FrontPage(r), c.expected);
   }
 }

@@ -43,21 +43,21 @@ FormFields uc018ReturnPage(const Uc018Return& r) {
   text("qtr", r.quarterEnded.left(6) + r.quarterEnded.right(2));
   text("act", r.stateId.trimmed());
   for (int i = 0; i < 5; ++i) f.text(u"add" + QString::number(i + 1), r.nameAndAddress.value(i).trimmed());
-  text("emp1", r.month1.trimmed());
-  text("emp2", r.month2.trimmed());
-  text("emp3", r.month3.trimmed());
-  amount("wg1", "wg2", r.grossWages);
-  text("totwg", dispatch::boxMoneyTextWithZero(r.grossWages));
-  amount("wg3", "wg4", r.excessWages);
-  amount("wg5", "wg6", r.taxableWages);
-  amount("wg13", "wg14", r.jobTraining);
+  text("emp1", r.frame.paidInMonth[0].trimmed());
+  text("emp2", r.frame.paidInMonth[1].trimmed());
+  text("emp3", r.frame.paidInMonth[2].trimmed());
+  amount("wg1", "wg2", r.frame.grossWages);
+  text("totwg", dispatch::boxMoneyTextWithZero(r.frame.grossWages));
+  amount("wg3", "wg4", r.frame.excessWages);
+  amount("wg5", "wg6", r.frame.taxableWages);
+  amount("wg13", "wg14", r.frame.jobTraining);
   text("pct", rateFraction(r.ratePercent));
-  amount("wg7", "wg8", r.taxDue);
-  if (r.penalty != u"0") amount("wg11", "wg12", r.penalty);
-  if (r.interest != u"0") amount("wg9", "wg10", r.interest);
-  amount("wg15", "wg16", r.totalDue);
-  text("title", r.title.trimmed());
-  const QString phone = r.phone.trimmed();
+  amount("wg7", "wg8", r.frame.taxDue);
+  if (r.frame.penalty != u"0") amount("wg11", "wg12", r.frame.penalty);
+  if (r.frame.interest != u"0") amount("wg9", "wg10", r.frame.interest);
+  amount("wg15", "wg16", r.frame.totalDue);
+  text("title", r.frame.title.trimmed());
+  const QString phone = r.frame.phone.trimmed();
   text("phone", phone.left(3));
   text("phone2", phone.right(8));
   return f;
@@ -68,13 +68,13 @@ FormFields uc020WagePage(const Uc018Return& r, int page) {
   const qsizetype first = qsizetype(page - 2) * kUc020Lines;
   Currency pageWages;
   for (int j = 1; j <= kUc020Lines && first + j - 1 < r.employees.size(); ++j) {
-    const Uc020Employee& e = r.employees[first + j - 1];
-    pageWages += e.wages;
+    const common::QuarterWageRow& e = r.employees[first + j - 1];
+    pageWages += e.totalWages;
     f.text(u"ssn" + QString::number(3 * j - 2), e.ssn.mid(0, 3));
     f.text(u"ssn" + QString::number(3 * j - 1), e.ssn.mid(4, 2));
     f.text(u"ssn" + QString::number(3 * j), e.ssn.mid(7, 4));
     f.text(u"ename" + QString::number(j), e.lastName + u", " + e.firstName + u' ' + e.middle);
-    f.moneyWithZero(u"wg" + QString::number(19 + 2 * j), u"wg" + QString::number(20 + 2 * j), e.wages);
+    f.moneyWithZero(u"wg" + QString::number(19 + 2 * j), u"wg" + QString::number(20 + 2 * j), e.totalWages);
   }
   f.text(QStringLiteral("act"), r.stateId);
   f.text(QStringLiteral("qtr"), r.quarterEnded);
@@ -92,24 +92,9 @@ Uc018Return currentUc018Return() {
   r.quarterEnded = shell::quarterEndedBox().trimmed();
   r.nameAndAddress = {employer.name, employer.address1, employer.address2, employer.address3,
                       employer.address4};
-  const shell::UiDetails frame = shell::uiDetails();
-  r.month1 = frame.paidInMonth[0];
-  r.month2 = frame.paidInMonth[1];
-  r.month3 = frame.paidInMonth[2];
-  r.grossWages = frame.grossWages;
-  r.excessWages = frame.excessWages;
-  r.taxableWages = frame.taxableWages;
-  r.jobTraining = frame.jobTraining;
-  r.taxDue = frame.taxDue;
-  r.penalty = frame.penalty;
-  r.interest = frame.interest;
-  r.totalDue = frame.totalDue;
-  r.title = frame.title;
-  r.phone = frame.phone;
+  r.frame = shell::uiDetails();
   r.ratePercent = payroll::StateUiRate;
-  for (const common::QuarterWageRow& row :
-       common::walkWageRows(shell::WorkDb, shell::HoursWagesRs, QStringLiteral("EmpLastName")))
-    r.employees.append({row.ssn, row.lastName, row.firstName, row.middle, row.totalWages});
+  r.employees = common::walkWageRows(shell::WorkDb, shell::HoursWagesRs, QStringLiteral("EmpLastName"));
   return r;
 }
 

@@ -11,6 +11,8 @@
 
 #include "base/currency.h"
 #include "dispatch/formfill.h"
+#include "shell/windowvalues.h"
+#include "states/common/quarterwages.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -19,22 +21,13 @@ namespace states::az {
 
 constexpr int kUc020Lines = 19;
 
-struct Uc020Employee {
-  QString ssn;  // as stored, 999-99-9999
-  QString lastName, firstName, middle;
-  base::Currency wages;
-};
-
 struct Uc018Return {
-  QString federalId, stateId;  // as typed
-  QString quarterEnded;        // the "Quarter Ended" box, "mm/dd/yyyy"
-  QStringList nameAndAddress;  // the five lines of the employer block, as typed
-  // The frame's boxes, as typed.
-  QString month1, month2, month3;
-  QString grossWages, excessWages, taxableWages, jobTraining, taxDue, penalty, interest, totalDue;
-  QString title, phone;
-  base::Currency ratePercent;      // the state rate View Form took from the Rate box
-  QList<Uc020Employee> employees;  // in last-name order
+  QString federalId, stateId;               // as typed
+  QString quarterEnded;                     // the "Quarter Ended" box, "mm/dd/yyyy"
+  QStringList nameAndAddress;               // the five lines of the employer block, as typed
+  shell::UiDetails frame;                   // the frame's boxes, as typed
+  base::Currency ratePercent;               // the state rate View Form took from the Rate box
+  QList<common::QuarterWageRow> employees;  // in last-name order
 };
 
 // The pages: the return, then one wage list for every nineteen employees or part.

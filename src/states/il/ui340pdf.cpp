@@ -28,7 +28,7 @@ QString penaltyText(const QString& boxText) {
 }
 
 // First, middle and last name, each part that is there once, one blank between.
-QString fullName(const Ui340Employee& e) {
+QString fullName(const common::QuarterWageRow& e) {
   QStringList parts;
   for (const QString& part : {e.firstName, e.middle, e.lastName})
     if (!part.trimmed().isEmpty()) parts << part.trimmed();
@@ -61,35 +61,37 @@ FormFields ui340FrontPage(const Ui340Return& r) {
   text("Employer Information", r.name);
   text("Address", r.street);
   text("City State Zip", r.cityLine);
-  text("1st Qtr", r.month1.trimmed());
-  text("2nd Qtr", r.month2.trimmed());
-  text("3rd Qtr", r.month3.trimmed());
-  amount("Wages", r.grossWages);
-  if (!r.grossWages.trimmed().isEmpty())
-    f.amount(QStringLiteral("dollar"), QStringLiteral("cent"), dispatch::boxMoneyTextWithZero(r.grossWages));
-  amount("Less wages", r.excessWages);
-  amount("Taxable wages", r.taxableWages);
+  text("1st Qtr", r.frame.paidInMonth[0].trimmed());
+  text("2nd Qtr", r.frame.paidInMonth[1].trimmed());
+  text("3rd Qtr", r.frame.paidInMonth[2].trimmed());
+  amount("Wages", r.frame.grossWages);
+  if (!r.frame.grossWages.trimmed().isEmpty())
+    f.amount(QStringLiteral("dollar"), QStringLiteral("cent"),
+             dispatch::boxMoneyTextWithZero(r.frame.grossWages));
+  amount("Less wages", r.frame.excessWages);
+  amount("Taxable wages", r.frame.taxableWages);
   // The form takes the contributions on one of two lines by the size of the payroll.
   const bool small =
-      Currency::parse(r.grossWages.trimmed()).value_or(Currency()) < Currency::fromDollars(50000);
-  amount(small ? "Total wages" : "Contributions due", r.taxDue);
-  if (r.penalty != u"0" && !r.penalty.trimmed().isEmpty()) text("Penalty", penaltyText(r.penalty));
-  if (r.interest != u"0") amount("Add interest", r.interest);
-  amount("Total payment due", r.totalDue);
-  text("Title", r.title.trimmed());
-  const QString phone = r.phone.trimmed();
+      Currency::parse(r.frame.grossWages.trimmed()).value_or(Currency()) < Currency::fromDollars(50000);
+  amount(small ? "Total wages" : "Contributions due", r.frame.taxDue);
+  if (r.frame.penalty != u"0" && !r.frame.penalty.trimmed().isEmpty())
+    text("Penalty", penaltyText(r.frame.penalty));
+  if (r.frame.interest != u"0") amount("Add interest", r.frame.interest);
+  amount("Total payment due", r.frame.totalDue);
+  text("Title", r.frame.title.trimmed());
+  const QString phone = r.frame.phone.trimmed();
   text("Area code", phone.left(3));
   text("Phone", phone.right(8));
   text("page", QString::number(ui340PageCount(r.employees.size())));
 
   for (qsizetype i = 0; i < std::min<qsizetype>(r.employees.size(), kUi340FrontLines); ++i) {
-    const Ui340Employee& e = r.employees[i];
+    const common::QuarterWageRow& e = r.employees[i];
     const QString n = QString::number(i + 1);
     f.text(u"SSN" + n + u"-1", e.ssn.mid(0, 3));
     f.text(u"SSN" + n + u"-2", e.ssn.mid(4, 2));
     f.text(u"SSN" + n + u"-3", e.ssn.mid(7, 4));
     f.text(u"Name" + n, fullName(e));
-    f.amount(u"Dollars" + n, u"Cents" + n, dispatch::moneyTextWithZero(e.wages));
+    f.amount(u"Dollars" + n, u"Cents" + n, dispatch::moneyTextWithZero(e.totalWages));
   }
   return f;
 }
@@ -104,11 +106,11 @@ FormFields ui340ContinuationPage(const Ui340Return& r, int page) {
   const qsizetype first = kUi340FrontLines + qsizetype(page - 2) * kUi340ContinuationLines;
   Currency pageWages;
   for (int k = 1; k <= kUi340ContinuationLines && first + k - 1 < r.employees.size(); ++k) {
-    const Ui340Employee& e = r.employees[first + k - 1];
-    pageWages += e.wages;
+    const common::QuarterWageRow& e = r.employees[first + k - 1];
+    pageWages += e.totalWages;
     f.text(QString::number(3 * k + 3), e.ssn);
     f.text(QString::number(3 * k + 4), fullName(e));
-    f.text(QString::number(3 * k + 5), dispatch::moneyTextWithZero(e.wages));
+    f.text(QString::number(3 * k + 5), dispatch::moneyTextWithZero(e.totalWages));
   }
   f.text(QStringLiteral("222"), dispatch::moneyTextWithZero(pageWages));
   return f;
@@ -124,22 +126,8 @@ Ui340Return currentUi340Return() {
   r.name = company.name;
   r.street = dispatch::streetLines(company);
   r.cityLine = company.cityLine;
-  const shell::UiDetails frame = shell::uiDetails();
-  r.month1 = frame.paidInMonth[0];
-  r.month2 = frame.paidInMonth[1];
-  r.month3 = frame.paidInMonth[2];
-  r.grossWages = frame.grossWages;
-  r.excessWages = frame.excessWages;
-  r.taxableWages = frame.taxableWages;
-  r.taxDue = frame.taxDue;
-  r.penalty = frame.penalty;
-  r.interest = frame.interest;
-  r.totalDue = frame.totalDue;
-  r.title = frame.title;
-  r.phone = frame.phone;
-  for (const common::QuarterWageRow& row :
-       common::walkWageRows(shell::WorkDb, shell::HoursWagesRs, QStringLiteral("EmpSS")))
-    r.employees.append({row.ssn, row.firstName, row.middle, row.lastName, row.totalWages});
+  r.frame = shell::uiDetails();
+  r.employees = common::walkWageRows(shell::WorkDb, shell::HoursWagesRs, QStringLiteral("EmpSS"));
   return r;
 }
 

@@ -11,6 +11,8 @@
 
 #include "base/currency.h"
 #include "dispatch/formfill.h"
+#include "shell/windowvalues.h"
+#include "states/common/quarterwages.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -20,22 +22,13 @@ namespace states::il {
 constexpr int kUi340FrontLines = 19;
 constexpr int kUi340ContinuationLines = 18;
 
-struct Ui340Employee {
-  QString ssn;  // as stored, 999-99-9999
-  QString firstName, middle, lastName;
-  base::Currency wages;
-};
-
 struct Ui340Return {
   int year = 0;
   QString quarter;  // "1" to "4"
   QString federalId, stateId;
-  QString name, street, cityLine;  // the employer block, trimmed
-  // The frame's boxes, as typed.
-  QString month1, month2, month3;
-  QString grossWages, excessWages, taxableWages, taxDue, penalty, interest, totalDue;
-  QString title, phone;
-  QList<Ui340Employee> employees;  // in social security number order
+  QString name, street, cityLine;           // the employer block, trimmed
+  shell::UiDetails frame;                   // the frame's boxes, as typed
+  QList<common::QuarterWageRow> employees;  // in social security number order
 };
 
 // The pages: one up to nineteen employees (also none), then one more for every eighteen or part.
