@@ -465,6 +465,18 @@ TEST(QbSdk, AnAnswerClaimingMoreRowsThanItHoldsIsReadAsItIs) {
             QStringList({QStringLiteral("text Medicare"), QStringLiteral("data 2=Paycheck")}));
 }
 
+// A text row without a value and a cell with an empty one read as empty texts.
+TEST(QbSdk, ATextRowWithoutAValueIsEmpty) {
+  const QByteArray xml = R"(<QBXML><QBXMLMsgsRs><PayrollDetailReportQueryRs requestID="1" statusCode="0">
+  <ReportRet><ReportData><TextRow rowNumber="1"/><DataRow rowNumber="2"><ColData colID="2" value=""/></DataRow>
+  </ReportData></ReportRet></PayrollDetailReportQueryRs></QBXMLMsgsRs></QBXML>)";
+  const auto set = MsgSetResponse::fromXml(xml);
+  const ReportRet& report = *set->responseList().getAt(0).reportRet();
+  EXPECT_EQ(report.rowAt(0).textValue().getValue(), QString());
+  EXPECT_TRUE(report.rowAt(0).textValue().isSet());
+  EXPECT_EQ(*report.rowAt(1).colDataAt(0).utf8Value(), "");
+}
+
 TEST(QbSdk, ABrokenAnswerIsAnError) {
   const char* const broken[] = {
       "",

@@ -77,6 +77,8 @@ void walkCells(XmlScanner& r, OnCell&& onCell) {
 
 // Values without an entity reference stay in the answer's text; the others are decoded once.
 ReportRet::Slice ReportRet::store(QByteArrayView raw) {
+  // An empty value may have no address at all (a text row without one): it is no place in the text.
+  if (raw.isEmpty()) return Slice{0, 0};
   if (std::find(raw.begin(), raw.end(), '&') == raw.end()) {
     return Slice{static_cast<std::uint64_t>(raw.data() - source_.constData()),
                  static_cast<std::uint32_t>(raw.size())};
