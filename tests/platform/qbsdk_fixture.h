@@ -124,13 +124,13 @@ inline Company tinyCompany() {
   c.addTransaction(check13, std::vector<TxnLine>{plain(1, 14000)});
   Transaction check14 = txn(TxnKind::Check, 14, QDate(2025, 3, 3), -1, 1, 70000);
   check14.account = QStringLiteral("Contract Labor");
-  c.addTransaction(check14, {});
+  c.addTransaction(check14, std::vector<TxnLine>{});
   Transaction check15 = txn(TxnKind::Check, 15, QDate(2025, 3, 5), -1, 2, 9000);
   check15.account = QStringLiteral("Utilities");
-  c.addTransaction(check15, {});
+  c.addTransaction(check15, std::vector<TxnLine>{});
   Transaction check16 = txn(TxnKind::Check, 16, QDate(2025, 3, 7), -1, 1, 5000);
   check16.account = QStringLiteral("Utilities");
-  c.addTransaction(check16, {});
+  c.addTransaction(check16, std::vector<TxnLine>{});
   c.addTransaction(txn(TxnKind::Paycheck, 17, QDate(2025, 4, 11), 0, -1, 90000),
                    std::vector<TxnLine>{plain(0, 100000), wages(1, 100000, 100000, -10000)});
   c.finish();

@@ -10,6 +10,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
+#include <limits>
 #include <map>
 #include <set>
 
@@ -306,6 +307,68 @@ TEST(SampleCompany, CompanyFileIsReadAsXml) {
       EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
     }
   }
+}
+
+// A company keeps its payroll lines packed: every value comes back as it went in, whether whole cents
+// or finer, the base under or over the subject wages, at either end of what an amount can hold; values
+// a line does not carry come back as none; a line is found again at the place its iterator gave.
+TEST(SampleCompany, PayrollLinesKeepEveryValue) {
+  const auto raw = [](std::int64_t r) { return Currency::fromRaw(r); };
+  const std::int64_t most = std::numeric_limits<std::int64_t>::max();
+  const std::int64_t least = std::numeric_limits<std::int64_t>::min();
+  const auto line = [](int item, std::uint8_t flags, Currency subject, Currency base, Currency tips,
+                       Currency amount, Currency rate) {
+    TxnLine l;
+    l.item = item;
+    l.flags = flags;
+    l.subject = subject;
+    l.base = base;
+    l.tips = tips;
+    l.amount = amount;
+    l.rate = rate;
+    return l;
+  };
+  const std::vector<TxnLine> lines = {
+      line(0, 0, {}, {}, {}, Currency::fromCents(500000), {}),
+      line(3, TxnLine::kHasWages | TxnLine::kHasRate, Currency::fromCents(283654),
+           Currency::fromCents(283654), {}, Currency::fromCents(-17587), raw(-62000)),
+      line(7, TxnLine::kHasWages, Currency::fromCents(100000), Currency::fromCents(0), {}, {}, {}),
+      line(2, TxnLine::kHasWages | TxnLine::kHasTips | TxnLine::kHasRate, raw(12345678901), raw(12345678999),
+           raw(-1), raw(7), raw(1)),
+      line(40000, TxnLine::kHasWages | TxnLine::kHasTips | TxnLine::kHasRate, raw(most), raw(least),
+           raw(least), raw(most), raw(least + 1)),
+      line(1, TxnLine::kHasWages | TxnLine::kHasTips | TxnLine::kHasRate, raw(least), raw(most), raw(most),
+           raw(least), raw(most - 99)),
+  };
+  Company c;
+  Transaction t;
+  t.number = 1;
+  t.date = QDate(2025, 1, 3);
+  c.addTransaction(t, lines);
+  c.addTransaction(t, std::vector<TxnLine>{});
+  c.addTransaction(t, lines);
+  ASSERT_EQ(c.transactions().size(), 3u);
+  EXPECT_TRUE(c.linesOf(c.transactions()[1]).empty());
+  const auto same = [](const TxnLine& a, const TxnLine& b) {
+    return a.item == b.item && a.flags == b.flags && a.subject == b.subject && a.base == b.base &&
+           a.tips == b.tips && a.amount == b.amount && a.rate == b.rate;
+  };
+  const TxnLines kept = c.linesOf(c.transactions()[2]);
+  ASSERT_EQ(kept.size(), lines.size());
+  std::size_t i = 0;
+  for (auto it = kept.begin(); it != kept.end(); ++it, ++i) {
+    EXPECT_TRUE(same(*it, lines[i])) << "line " << i;
+    EXPECT_TRUE(same(kept.at(it.offset()), lines[i])) << "line " << i;
+    EXPECT_TRUE(same(kept[i], lines[i])) << "line " << i;
+  }
+  EXPECT_EQ(i, lines.size());
+  EXPECT_THROW(kept[lines.size()], std::out_of_range);
+
+  // Wages, tips and a rate given without the flag that says the line has them are not kept.
+  Company d;
+  d.addTransaction(t, std::vector<TxnLine>{line(0, 0, raw(100), raw(100), raw(5), raw(300), raw(9))});
+  const TxnLine back = d.linesOf(d.transactions()[0])[0];
+  EXPECT_TRUE(same(back, line(0, 0, {}, {}, {}, raw(300), {})));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ std::shared_ptr<const qb::Company> contractorCompany() {
     t.vendor = vendor;
     t.account = QStringLiteral("Contract Labor");
     t.amount = base::Currency::fromDollars(dollars);
-    c.addTransaction(t, {});
+    c.addTransaction(t, std::vector<qb::TxnLine>{});
   };
   pay(0, 2, 10, 500);
   pay(0, 5, 5, 200);

@@ -9,6 +9,7 @@
 #include <QtCore/QXmlStreamWriter>
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace platform::qbsdk {
 namespace {
@@ -554,23 +555,81 @@ void preferLargePages(void* data, std::size_t bytes) {
 
 }  // namespace
 
+namespace {
+
+void writeVarint(std::uint64_t v, std::vector<std::uint8_t>& out) {
+  while (v >= 0x80) {
+    out.push_back(static_cast<std::uint8_t>(v | 0x80));
+    v >>= 7;
+  }
+  out.push_back(static_cast<std::uint8_t>(v));
+}
+
+std::uint64_t zigzag(std::int64_t v) {
+  return (static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63);
+}
+
+// Writes the amount; returns the flag that says it was written in cents.
+std::uint8_t writeAmount(std::int64_t raw, std::uint8_t centsFlag, std::vector<std::uint8_t>& out) {
+  const bool cents = raw % 100 == 0;
+  writeVarint(zigzag(cents ? raw / 100 : raw), out);
+  return cents ? centsFlag : 0;
+}
+
+}  // namespace
+
+void TxnLines::encode(const TxnLine& l, std::vector<std::uint8_t>& out) {
+  using namespace packed;
+  const std::size_t first = out.size();
+  std::uint8_t f = l.flags & (TxnLine::kHasWages | TxnLine::kHasTips | TxnLine::kHasRate);
+  out.push_back(0);
+  writeVarint(zigzag(l.item), out);
+  f |= writeAmount(l.amount.raw(), kAmountCents, out);
+  if (l.hasWages()) {
+    f |= writeAmount(l.subject.raw(), kSubjectCents, out);
+    const auto under = static_cast<std::int64_t>(static_cast<std::uint64_t>(l.subject.raw()) -
+                                                 static_cast<std::uint64_t>(l.base.raw()));
+    f |= writeAmount(under, kBaseCents, out);
+  }
+  if (l.hasTips()) f |= writeAmount(l.tips.raw(), kTipsCents, out);
+  if (l.hasRate()) f |= writeAmount(l.rate.raw(), kRateCents, out);
+  out[first] = f;
+}
+
+TxnLine TxnLines::operator[](std::size_t index) const {
+  TxnLine l;
+  const std::uint8_t* p = data_;
+  for (std::size_t i = 0; i <= index && i < count_; ++i) p = decode(p, l);
+  if (index >= count_) throw std::out_of_range("no such payroll line");
+  return l;
+}
+
 void Company::addTransaction(Transaction txn, std::span<const TxnLine> lines) {
-  txn.firstLine = static_cast<std::uint32_t>(lines_.size());
+  txn.firstLine = lines_.size();
   txn.lineCount = static_cast<std::uint32_t>(lines.size());
-  lines_.insert(lines_.end(), lines.begin(), lines.end());
+  for (const TxnLine& l : lines) TxnLines::encode(l, lines_);
+  // An iterator's offset within one transaction's lines is 32 bits.
+  if (lines_.size() - txn.firstLine > std::numeric_limits<std::int32_t>::max())
+    throw CompanyFileError("a transaction with more payroll lines than a company can hold");
   txns_.push_back(std::move(txn));
 }
 
+void Company::addTransaction(Transaction txn, const TxnLines& lines) {
+  const std::vector<TxnLine> copied(lines.begin(), lines.end());
+  addTransaction(std::move(txn), copied);
+}
+
 void Company::reserveForFileOf(qsizetype bytes) {
-  // No transaction is written in fewer than about 100 bytes, no line in fewer than 30. Reserving
-  // that many at once spares the copies of growing lists of millions; the room is only address space
-  // until a record is written into it, so an overestimate costs no memory.
+  // No transaction is written in fewer than about 100 bytes, and a line packs into fewer bytes than
+  // the file spends on it. Reserving that much at once spares the copies of growing lists of
+  // millions; the room is only address space until a record is written into it, so an overestimate
+  // costs no memory.
   txns_.reserve(txns_.size() + static_cast<std::size_t>(bytes / 100));
-  lines_.reserve(lines_.size() + static_cast<std::size_t>(bytes / 30));
+  lines_.reserve(lines_.size() + static_cast<std::size_t>(bytes));
   // Filled page by page, lists this large spend much of their time in the kernel making pages:
   // ask for large ones where the system gives them on request.
   preferLargePages(txns_.data(), txns_.capacity() * sizeof(Transaction));
-  preferLargePages(lines_.data(), lines_.capacity() * sizeof(TxnLine));
+  preferLargePages(lines_.data(), lines_.capacity());
 }
 
 void Company::finish() {

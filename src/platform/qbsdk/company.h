@@ -18,6 +18,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QString>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -139,10 +140,122 @@ struct Transaction {
   QDate paidThrough;           // liability checks: the end of the period the payment covers
   QString account;             // checks to vendors: the expense account
   QString memo;
-  Currency amount;  // paychecks: net pay; checks and liability checks: the amount paid
-  std::uint32_t firstLine = 0;
+  Currency amount;              // paychecks: net pay; checks and liability checks: the amount paid
+  std::uint64_t firstLine = 0;  // where the lines begin in the company's packed lines
   std::uint32_t lineCount = 0;
 };
+
+// The payroll lines of one transaction as the company keeps them: packed, each value in as few bytes
+// as it needs (a large company holds tens of millions of lines). Read in order; each line is decoded
+// as it is reached. `offset()` of an iterator finds that line again with at().
+class TxnLines {
+ public:
+  class iterator {
+   public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = TxnLine;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const TxnLine*;
+    using reference = const TxnLine&;
+
+    iterator() = default;
+    const TxnLine& operator*() const { return line_; }
+    const TxnLine* operator->() const { return &line_; }
+    iterator& operator++() {
+      next();
+      return *this;
+    }
+    void operator++(int) { next(); }
+    bool operator==(const iterator& o) const { return left_ == o.left_; }
+    // Where the current line is, from the transaction's first line.
+    std::uint32_t offset() const { return static_cast<std::uint32_t>(at_ - start_); }
+
+   private:
+    friend class TxnLines;
+    iterator(const std::uint8_t* start, const std::uint8_t* at, std::uint32_t count)
+        : start_(start), at_(at), next_(at), left_(count) {
+      if (left_ > 0) next_ = decode(at_, line_);
+    }
+    void next() {
+      at_ = next_;
+      if (--left_ > 0) next_ = decode(at_, line_);
+    }
+    const std::uint8_t* start_ = nullptr;
+    const std::uint8_t* at_ = nullptr;
+    const std::uint8_t* next_ = nullptr;
+    std::uint32_t left_ = 0;
+    TxnLine line_;
+  };
+
+  TxnLines() = default;
+  TxnLines(const std::uint8_t* data, std::uint32_t count) : data_(data), count_(count) {}
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  iterator begin() const { return iterator(data_, data_, count_); }
+  iterator end() const { return iterator(data_, data_, 0); }
+  // The line that many lines in, reached by reading those before it.
+  TxnLine operator[](std::size_t index) const;
+  // The line at an offset an iterator gave.
+  TxnLine at(std::uint32_t offset) const {
+    TxnLine l;
+    decode(data_ + offset, l);
+    return l;
+  }
+
+  // Appends a line's packed form.
+  static void encode(const TxnLine& line, std::vector<std::uint8_t>& out);
+  // Reads the line at p; returns where the next begins.
+  static const std::uint8_t* decode(const std::uint8_t* p, TxnLine& line);
+
+ private:
+  const std::uint8_t* data_ = nullptr;
+  std::uint32_t count_ = 0;
+};
+
+namespace packed {
+// A value as an unsigned number of 7-bit groups, the low group first, the high bit of a byte saying
+// that another follows.
+inline std::uint64_t readVarint(const std::uint8_t*& p) {
+  std::uint64_t v = *p & 0x7F;
+  int shift = 7;
+  while (*p++ & 0x80) {
+    v |= static_cast<std::uint64_t>(*p & 0x7F) << shift;
+    shift += 7;
+  }
+  return v;
+}
+inline std::int64_t unzigzag(std::uint64_t v) {
+  return static_cast<std::int64_t>(v >> 1) ^ -static_cast<std::int64_t>(v & 1);
+}
+// An amount: whole cents are kept as cents (cents flag set), anything finer as it is.
+inline Currency readAmount(const std::uint8_t*& p, bool cents) {
+  const std::int64_t v = unzigzag(readVarint(p));
+  return Currency::fromRaw(cents ? v * 100 : v);
+}
+// The bits of a packed line's first byte above TxnLine's own flags: which values are in cents.
+constexpr std::uint8_t kAmountCents = 8, kSubjectCents = 16, kBaseCents = 32, kTipsCents = 64,
+                       kRateCents = 128;
+}  // namespace packed
+
+inline const std::uint8_t* TxnLines::decode(const std::uint8_t* p, TxnLine& l) {
+  using namespace packed;
+  const std::uint8_t f = *p++;
+  l.flags = f & (TxnLine::kHasWages | TxnLine::kHasTips | TxnLine::kHasRate);
+  l.item = static_cast<std::int32_t>(unzigzag(readVarint(p)));
+  l.amount = readAmount(p, f & kAmountCents);
+  if (f & TxnLine::kHasWages) {
+    l.subject = readAmount(p, f & kSubjectCents);
+    // The base is kept as what it falls short of the subject wages: nothing, mostly.
+    const Currency under = readAmount(p, f & kBaseCents);
+    l.base = Currency::fromRaw(static_cast<std::int64_t>(static_cast<std::uint64_t>(l.subject.raw()) -
+                                                         static_cast<std::uint64_t>(under.raw())));
+  } else {
+    l.subject = l.base = Currency();
+  }
+  l.tips = (f & TxnLine::kHasTips) ? readAmount(p, f & kTipsCents) : Currency();
+  l.rate = (f & TxnLine::kHasRate) ? readAmount(p, f & kRateCents) : Currency();
+  return p;
+}
 
 class CompanyFileError : public std::runtime_error {
  public:
@@ -159,12 +272,13 @@ class Company {
 
   // Transactions in date order, then by transaction number (finish() sorts them).
   const std::vector<Transaction>& transactions() const { return txns_; }
-  std::span<const TxnLine> linesOf(const Transaction& txn) const {
-    return std::span<const TxnLine>(lines_).subspan(txn.firstLine, txn.lineCount);
+  TxnLines linesOf(const Transaction& txn) const {
+    return TxnLines(lines_.data() + txn.firstLine, txn.lineCount);
   }
 
-  // Adds a transaction with its lines; its line range is set here.
+  // Adds a transaction with its lines; where its lines are is set here.
   void addTransaction(Transaction txn, std::span<const TxnLine> lines);
+  void addTransaction(Transaction txn, const TxnLines& lines);
   // Makes room for the transactions of a company file of that size, read in one go.
   void reserveForFileOf(qsizetype bytes);
   // Sorts the transactions and builds the name indexes; call after adding and before answering.
@@ -187,7 +301,7 @@ class Company {
 
  private:
   std::vector<Transaction> txns_;
-  std::vector<TxnLine> lines_;
+  std::vector<std::uint8_t> lines_;  // packed (TxnLines)
   QHash<QString, int> itemIndex_;
   QHash<QString, int> employeeIndex_;
   QHash<QString, int> vendorIndex_;

@@ -108,7 +108,8 @@ std::vector<std::size_t> activeStatusPick(const std::vector<T>& list, std::optio
 // One report row's source: a payroll line of a transaction, or a whole check.
 struct RowRef {
   std::uint32_t txn;
-  std::int32_t line;  // -1: the transaction itself (checks to vendors)
+  std::int32_t line;  // where the line is among the transaction's (TxnLines::at); -1: the transaction
+                      // itself (checks to vendors)
 };
 
 class Answerer {
@@ -301,10 +302,10 @@ class Answerer {
       if (payroll) {
         if (t.kind == TxnKind::Check) continue;
         const auto lines = c_.linesOf(t);
-        for (std::size_t li = 0; li < lines.size(); ++li) {
-          const auto item = static_cast<std::size_t>(lines[li].item);
+        for (auto l = lines.begin(); l != lines.end(); ++l) {
+          const auto item = static_cast<std::size_t>(l->item);
           if (itemTaken[item])
-            groups[item].push_back({static_cast<std::uint32_t>(ti), static_cast<std::int32_t>(li)});
+            groups[item].push_back({static_cast<std::uint32_t>(ti), static_cast<std::int32_t>(l.offset())});
         }
       } else if (t.kind == TxnKind::Check && t.vendor >= 0 && checkMatches(q, t)) {
         groups[static_cast<std::size_t>(t.vendor)].push_back({static_cast<std::uint32_t>(ti), -1});
@@ -407,8 +408,13 @@ class Answerer {
     }
   };
 
-  void dataRow(const ReportQuery& q, const Transaction& t, std::int32_t lineIndex, Sums& sums) {
-    const TxnLine* line = lineIndex >= 0 ? &c_.linesOf(t)[static_cast<std::size_t>(lineIndex)] : nullptr;
+  void dataRow(const ReportQuery& q, const Transaction& t, std::int32_t lineAt, Sums& sums) {
+    TxnLine read;
+    const TxnLine* line = nullptr;
+    if (lineAt >= 0) {
+      read = c_.linesOf(t).at(static_cast<std::uint32_t>(lineAt));
+      line = &read;
+    }
     const Currency amount = line ? line->amount : t.amount;
     sums.amount += amount;
     if (line && line->hasWages()) {
