@@ -515,6 +515,44 @@ TEST_F(WorkDb, ValuesThatAColumnCannotHoldAreRefused) {
   EXPECT_THROW(rs["GrossWages"].toCurrency(), Error);
 }
 
+// Each added row starts from the columns' defaults: nothing set for an earlier row, written,
+// cancelled or refused, is carried into the next.
+TEST_F(WorkDb, EveryAddedRowStartsFromTheDefaults) {
+  Database db = open();
+  Recordset rs = db.openTable(QStringLiteral("HoursWages"));
+  rs.addNew();
+  rs["EmpName"] = QStringLiteral("A");
+  rs["CompanyID"] = 7;
+  rs["SUI"] = true;
+  rs.update();
+  rs.addNew();
+  EXPECT_TRUE(rs["EmpName"].isNull());
+  EXPECT_EQ(rs["CompanyID"].toInt(), 0);
+  EXPECT_FALSE(rs["SUI"].toBool());
+  rs["EmpName"] = QStringLiteral("cancelled");
+  rs["EmpSS"] = QStringLiteral("123-45-6789");
+  rs.cancelUpdate();
+  rs.addNew();
+  EXPECT_TRUE(rs["EmpSS"].isNull());
+  rs["EmpName"] = QStringLiteral("B");
+  rs["GrossWages"] = Currency::fromCents(100);
+  rs.update();
+  rs.addNew();
+  rs["EmpName"] = QStringLiteral("C");
+  EXPECT_THROW(rs["CompanyID"] = 40000, Error);
+  rs.update();
+
+  rs.setIndex(QStringLiteral("EmpName"));
+  QStringList rows;
+  for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+    rows << QStringLiteral("%1 %2 %3 %4 %5")
+                .arg(rs["EmpName"].toString(), rs["EmpSS"].toString(), rs["CompanyID"].toString(),
+                     rs["SUI"].toString(), rs["GrossWages"].toString());
+  }
+  EXPECT_EQ(rows, QStringList({QStringLiteral("A  7 True 0"), QStringLiteral("B  0 False 1"),
+                               QStringLiteral("C  0 False 0")}));
+}
+
 TEST_F(WorkDb, DatesAreReadAndWrittenAsDates) {
   Database db = open();
   Recordset rs = db.openTable(QStringLiteral("Employees"));

@@ -146,6 +146,7 @@ struct RecordsetState {
   Mode mode = Mode::None;
   QList<QVariant> buffer;
   QBitArray dirty;
+  bool bufferIsDefaults = false;  // the buffer holds every column's default and nothing is dirty
 
   // Prepared statements, kept for the life of the opening.
   QHash<QString, QSqlQuery> statements;

@@ -125,9 +125,21 @@ void leaveRow(RecordsetState& rs, Position position) {
 }
 
 void discardPending(RecordsetState& rs) {
+  // After an added row only the columns it set differ from the defaults: those are put back, so the
+  // next AddNew (a gathering adds a row per employee) finds the buffer ready.
+  if (rs.mode == Mode::Add && rs.buffer.size() == rs.info->columns.size() &&
+      rs.dirty.size() == rs.buffer.size()) {
+    for (qsizetype i = 0; i < rs.dirty.size(); ++i) {
+      if (rs.dirty.testBit(i)) rs.buffer[i] = rs.info->columns[i].defaultValue;
+    }
+    rs.dirty.fill(false);
+    rs.bufferIsDefaults = true;
+  } else {
+    rs.buffer.clear();
+    rs.dirty.clear();
+    rs.bufferIsDefaults = false;
+  }
   rs.mode = Mode::None;
-  rs.buffer.clear();
-  rs.dirty.clear();
 }
 
 bool tableFirst(RecordsetState& rs) {
@@ -205,6 +217,7 @@ void RecordsetState::release() {
   rows.clear();
   values.clear();
   buffer.clear();
+  bufferIsDefaults = false;
   db.reset();
 }
 
@@ -301,9 +314,12 @@ void Recordset::addNew() {
   RecordsetState& rs = state();
   if (!rs.table) notUpdatable(rs);
   const qsizetype n = rs.info->columns.size();
-  rs.buffer.resize(n);
-  for (qsizetype i = 0; i < n; ++i) rs.buffer[i] = rs.info->columns[i].defaultValue;
-  rs.dirty = QBitArray(n);
+  if (!rs.bufferIsDefaults || rs.buffer.size() != n) {
+    rs.buffer.resize(n);
+    for (qsizetype i = 0; i < n; ++i) rs.buffer[i] = rs.info->columns[i].defaultValue;
+    rs.dirty = QBitArray(n);
+  }
+  rs.bufferIsDefaults = false;
   rs.mode = Mode::Add;
 }
 
@@ -313,6 +329,7 @@ void Recordset::edit() {
   if (rs.position != Position::OnRow) noCurrentRecord(rs);
   rs.buffer = rs.values;
   rs.dirty = QBitArray(rs.values.size());
+  rs.bufferIsDefaults = false;
   rs.mode = Mode::Edit;
 }
 
@@ -453,7 +470,7 @@ Field Recordset::field(const QString& name) const {
 
 // Fields.
 
-QString Field::name() const { return rs_->info->columns[position_].name; }
+const QString& Field::name() const { return rs_->info->columns[position_].name; }
 
 ColumnKind Field::kind() const { return rs_->info->columns[position_].kind; }
 

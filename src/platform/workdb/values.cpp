@@ -135,6 +135,7 @@ QVariant toStorage(const QVariant& value, ColumnKind kind, const QString& column
   if (!value.isValid() || value.isNull()) return QVariant();
   switch (kind) {
     case ColumnKind::Text:
+      if (value.metaType().id() == QMetaType::QString) return value;  // most writes: kept as it is
       if (isCurrency(value)) return base::currencyText(value.value<base::Currency>());
       if (value.metaType().id() == QMetaType::Bool) {
         return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");

@@ -87,7 +87,7 @@ class Field {
  public:
   Field(const Field&) = default;
 
-  QString name() const;
+  const QString& name() const;
   ColumnKind kind() const;
   int position() const { return position_; }
 
