@@ -4,7 +4,10 @@
 // process, at two company sizes. The simulated QuickBooks answers inside that process, so its time
 // to build the answers is part of the figure. "gather s" and "view s" are the two steps' own times
 // as the tool measured them, "peak MB" the most memory the tool's process held (the company, the
-// answers and the program's work together).
+// answers and the program's work together). The whole run is told apart as the tool counted it:
+// "QB open s", the simulated QuickBooks reading its company file; "QB answers s", it building its
+// answers; "waits s", the designed waits for QuickBooks' windows; and "rest s", everything else:
+// the program's own work, with the process starting and ending.
 //
 // Run it from a Release build (README, "Performance"): the tool is the build's
 // build/tools/qmsession.
@@ -15,6 +18,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
@@ -39,12 +43,16 @@ QString companyFile(int employees) {
   return made.emplace(employees, path).first->second;
 }
 
-// The seconds the tool printed for the step ("  <step>: <n> ms"); 0 when it printed none.
-double stepSeconds(const QString& output, const QString& step) {
-  const QRegularExpression line(QStringLiteral("^  %1: (\\d+) ms$").arg(QRegularExpression::escape(step)),
+// The seconds of a line the tool printed, "<what>: <n> ms"; 0 when it printed none. A step's own
+// time is printed indented under it ("  <step>: <n> ms"), the closing counts are not.
+double printedSeconds(const QString& output, const QString& what) {
+  const QRegularExpression line(QStringLiteral("^%1: (\\d+) ms$").arg(QRegularExpression::escape(what)),
                                 QRegularExpression::MultilineOption);
   const QRegularExpressionMatch m = line.match(output);
   return m.hasMatch() ? m.captured(1).toDouble() / 1000.0 : 0.0;
+}
+double stepSeconds(const QString& output, const QString& step) {
+  return printedSeconds(output, QStringLiteral("  ") + step);
 }
 
 void runSessions(benchmark::State& state, const QStringList& script) {
@@ -64,18 +72,21 @@ void runSessions(benchmark::State& state, const QStringList& script) {
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     env.insert(QString::fromLatin1(folder), path);
   }
-  double gather = 0, view = 0, peakMb = 0;
+  double gather = 0, view = 0, peakMb = 0, whole = 0, opening = 0, answering = 0, waits = 0;
   int run = 0;
   for (auto _ : state) {
     state.PauseTiming();
     const QString documents = root.filePath(QStringLiteral("documents%1").arg(++run));
     QProcess tool;
     tool.setProcessEnvironment(env);
+    QElapsedTimer timer;
+    timer.start();
     state.ResumeTiming();
     tool.start(QStringLiteral(QM_SESSION_TOOL),
                {QStringLiteral("--documents"), documents, QStringLiteral("--company"), company, scriptFile});
     const bool ended = tool.waitForFinished(-1);
     state.PauseTiming();
+    whole += static_cast<double>(timer.nsecsElapsed()) / 1e9;
     const QString output = QString::fromUtf8(tool.readAllStandardOutput());
     if (!ended || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
       const std::string why = tool.readAllStandardError().toStdString();
@@ -84,6 +95,9 @@ void runSessions(benchmark::State& state, const QStringList& script) {
     }
     gather += stepSeconds(output, QStringLiteral("get-payroll-data"));
     view += stepSeconds(output, QStringLiteral("view-form"));
+    opening += printedSeconds(output, QStringLiteral("QuickBooks opening the company"));
+    answering += printedSeconds(output, QStringLiteral("QuickBooks building its answers"));
+    waits += printedSeconds(output, QStringLiteral("designed waits"));
     const QRegularExpressionMatch peak =
         QRegularExpression(QStringLiteral("^peak memory: (\\d+) MB$"), QRegularExpression::MultilineOption)
             .match(output);
@@ -94,6 +108,11 @@ void runSessions(benchmark::State& state, const QStringList& script) {
   state.counters["gather s"] = benchmark::Counter(gather, benchmark::Counter::kAvgIterations);
   state.counters["view s"] = benchmark::Counter(view, benchmark::Counter::kAvgIterations);
   state.counters["peak MB"] = peakMb;
+  state.counters["QB open s"] = benchmark::Counter(opening, benchmark::Counter::kAvgIterations);
+  state.counters["QB answers s"] = benchmark::Counter(answering, benchmark::Counter::kAvgIterations);
+  state.counters["waits s"] = benchmark::Counter(waits, benchmark::Counter::kAvgIterations);
+  state.counters["rest s"] =
+      benchmark::Counter(whole - opening - answering - waits, benchmark::Counter::kAvgIterations);
 }
 
 void BM_Session941Quarter(benchmark::State& state) {

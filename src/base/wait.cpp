@@ -19,6 +19,11 @@ std::function<void(int)>& pauser() {
 // Short enough that a window uncovered during a pause is drawn again before the user notices.
 constexpr int kSliceMs = 40;
 
+long long& paused() {
+  static long long ms = 0;
+  return ms;
+}
+
 }  // namespace
 
 void keepWindowsPainted() {
@@ -28,6 +33,8 @@ void keepWindowsPainted() {
 }
 
 void pause(int milliseconds) {
+  QElapsedTimer whole;
+  whole.start();
   const bool hadWaitCursor = waitCursorShown();
   if (!hadWaitCursor && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) setWaitCursor();
   keepWindowsPainted();
@@ -42,7 +49,10 @@ void pause(int milliseconds) {
     }
   }
   if (!hadWaitCursor && waitCursorShown()) QGuiApplication::restoreOverrideCursor();
+  paused() += whole.elapsed();
 }
+
+long long pausedMilliseconds() { return paused(); }
 
 void setPauser(std::function<void(int)> p) { pauser() = std::move(p); }
 

@@ -19,6 +19,9 @@ namespace base {
 void pause(int milliseconds);
 // Replaces the sleeping of pause (tests); an empty function puts it back.
 void setPauser(std::function<void(int milliseconds)> pauser);
+// The time this process has spent in pause so far, in milliseconds (the whole-road benchmark
+// counts the designed waits apart from the work).
+long long pausedMilliseconds();
 
 // Brings every window of the program up to date on the screen: the window system's exposures and
 // the pending repaints are handled, user input, timers and sockets are left waiting. Nothing

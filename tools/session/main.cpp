@@ -6,7 +6,9 @@
 #include "app/program.h"
 #include "base/forms.h"
 #include "base/lifecycle.h"
+#include "base/wait.h"
 #include "platform/desktop/desktop.h"
+#include "platform/qbsdk/simulator.h"
 #include "session.h"
 #include "shell/form1bwr.h"
 #include "shell/settings.h"
@@ -138,6 +140,12 @@ int main(int argc, char* argv[]) {
   app::shutDown();
   base::setPort(nullptr);
   platform::desktop::setReaderDesktop(nullptr);
+  // What the whole-road benchmark tells apart from the program's own work.
+  const auto qb = platform::qbsdk::simulatorTimes();
   std::printf("all steps taken\npeak memory: %ld MB\n", peakMemoryMb());
+  std::printf(
+      "QuickBooks opening the company: %lld ms\nQuickBooks building its answers: %lld ms\n"
+      "designed waits: %lld ms\n",
+      qb.openingMs, qb.answeringMs, base::pausedMilliseconds());
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/qbsdk/xmlout.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QLocale>
 #include <algorithm>
 
@@ -538,8 +539,22 @@ void SimulatedQuickBooks::applyEnvironment() {
   }
 }
 
+namespace {
+SimulatorTimes& times() {
+  static SimulatorTimes t;
+  return t;
+}
+}  // namespace
+
+SimulatorTimes simulatorTimes() { return times(); }
+
 std::shared_ptr<const Company> SimulatedQuickBooks::company() {
-  if (!company_) company_ = std::make_shared<const Company>(Company::load(companyFile_));
+  if (!company_) {
+    QElapsedTimer timer;
+    timer.start();
+    company_ = std::make_shared<const Company>(Company::load(companyFile_));
+    times().openingMs += timer.elapsed();
+  }
   return company_;
 }
 
@@ -590,6 +605,8 @@ QByteArray SimulatedQuickBooks::processRequest(const QByteArray& requestXml) {
     throw Error(kErrSessionNotBegun, QStringLiteral("A session with QuickBooks has not been begun."));
   throwIfFailing(Operation::DoRequests);
   received_.push_back(requestXml);
+  QElapsedTimer timer;
+  timer.start();
   const MsgSetRequest set = MsgSetRequest::fromXml(requestXml);
   const bool personalData = personalDataAllowed_ && prefs_.personalDataPref == value::PersonalDataNeeded;
 
@@ -622,6 +639,7 @@ QByteArray SimulatedQuickBooks::processRequest(const QByteArray& requestXml) {
   x.end("QBXML");
   x.finish();
   if (cut) out.truncate(out.size() / 2);
+  times().answeringMs += timer.elapsed();
   return out;
 }
 

@@ -31,6 +31,14 @@
 
 namespace platform::qbsdk {
 
+// The time the simulated QuickBooks of this process has spent opening company files and building
+// answers, in milliseconds (the whole-road benchmark counts them apart from the program's work).
+struct SimulatorTimes {
+  long long openingMs = 0;
+  long long answeringMs = 0;
+};
+SimulatorTimes simulatorTimes();
+
 class SimulatedQuickBooks : public QuickBooksHost {
  public:
   enum class State { Running, NotRunning, NoCompanyOpen };
