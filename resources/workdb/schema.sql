@@ -201,9 +201,10 @@ CREATE TABLE "AlaskaInfo" (
   "Geographic" TEXT COLLATE NOCASE
 );
 
--- The state employer ID last used for a federal employer ID; rows stay for the whole run.
+-- The state employer ID last used for a federal employer ID in a state (the chosen report's state);
+-- rows stay for the whole run.
 CREATE TABLE "StateIDTable" (
-  "EIN" TEXT COLLATE NOCASE, "StateID" TEXT COLLATE NOCASE
+  "EIN" TEXT COLLATE NOCASE, "StateID" TEXT COLLATE NOCASE, "State" TEXT COLLATE NOCASE
 );
 
 -- Indexes.
@@ -212,7 +213,7 @@ CREATE INDEX "HoursWages.EmpName" ON "HoursWages" ("EmpName");
 CREATE INDEX "HoursWages.EmpSS" ON "HoursWages" ("EmpSS");
 CREATE INDEX "Employees.EmployeeName" ON "Employees" ("EmployeeName");
 CREATE INDEX "PayItems.ItemName" ON "PayItems" ("ItemName");
-CREATE UNIQUE INDEX "StateIDTable.EIN" ON "StateIDTable" ("EIN");
+CREATE INDEX "StateIDTable.EIN" ON "StateIDTable" ("EIN");
 CREATE UNIQUE INDEX "AlaskaInfo.EmpName" ON "AlaskaInfo" ("EmpName");
 CREATE INDEX "Journal.Name" ON "Journal" ("Name");
 CREATE UNIQUE INDEX "DE-6_Page.ID" ON "DE-6_Page" ("ID");

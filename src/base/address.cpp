@@ -42,6 +42,12 @@ QString numberDigits(const QString& text, int count) { return digitsBetween(text
 
 QString phoneDigits(const QString& text) { return digitsBetween(text, u"- .()", 10); }
 
+PhoneBoxes phoneBoxes(const QString& text) {
+  const QString digits = phoneDigits(text);
+  if (digits.isEmpty()) return {QString(), text.trimmed()};
+  return {digits.left(3), digits.mid(3, 3) + u'-' + digits.mid(6)};
+}
+
 CityLine splitCityLine(const QString& line) {
   CityLine out;
   QString rest = line.trimmed();

@@ -19,6 +19,14 @@ QString numberDigits(const QString& text, int count);
 // them ("(512) 555-0142", "512.555.0142"); empty when the text holds anything else, or not ten
 // digits.
 QString phoneDigits(const QString& text);
+// A telephone number for a form's area-code box and number box, by its ten digits: "(415) 555-0142"
+// and "4155550142" both give "415" and "555-0142". A text that is not a ten-digit number is left
+// whole in the number box, so nothing typed is cut or lost.
+struct PhoneBoxes {
+  QString areaCode;
+  QString number;
+};
+PhoneBoxes phoneBoxes(const QString& text);
 
 // A city line "City, ST 12345" taken apart from its end:
 //  - the ZIP code is the run of digits and hyphens that ends the line, without a leading hyphen

@@ -114,23 +114,19 @@ inline constexpr EntryCheck kCompanyBlockChecks[] = {
      .focus = "Text7"},
 };
 
-// Forms with room for three lines of name and address only.
+// Forms with room for three lines of name and address: the name, the street (a second street line
+// is joined to it) and the city line. A block with a third street line cannot be made to fit.
 inline constexpr const char16_t* kThreeLinesMessage =
-    u"Only 3 lines of Name and Address allowed. Please change on the Payroll Reports Screen on the right "
-    u"hand "
-    u"side under Company Information. This change will only affect this report. It will not affect your "
-    u"QuickBooks Company Data.";
+    u"Only 3 lines of Name and Address fit on this form: the name, the street (a second street line is "
+    u"joined to it) and the city line. Please shorten the address in the Company Information box of the "
+    u"main window. This change will only affect this report. It will not affect your QuickBooks Company "
+    u"Data.";
 inline constexpr EntryCheck kThreeLineChecks[] = {
-    {.box = "Text8",
-     .rule = EntryRule::Blank,
-     .message = kThreeLinesMessage,
-     .title = kNameTitle,
-     .focus = "Text8"},
     {.box = "Text9",
      .rule = EntryRule::Blank,
      .message = kThreeLinesMessage,
      .title = kNameTitle,
-     .focus = "Text8"},
+     .focus = "Text9"},
 };
 
 // Registers (or replaces) the checks of the report: the groups in the order they run. The report's

@@ -84,8 +84,14 @@ void ViewForm() {
   if (shell::EditMode == u"Y") return;
 
   const shell::Report& report = shell::chosenReport();
-  // Its file comes from the frame's "Create File" button.
-  if (report.has(shell::kCreateFileButton)) return;
+  // Its file comes from the frame's "Create File" button: there is no form to show.
+  if (report.has(shell::kCreateFileButton)) {
+    base::msgBox(
+        QStringLiteral("\"%1\" has no form to view: its file is made with the \"Create File\" button "
+                       "of its details frame.")
+            .arg(report.titleText()));
+    return;
+  }
   bool produced = false;
   {
     const Hourglass hourglass;

@@ -53,8 +53,8 @@ constexpr Field kEmployerFields[] = {
 
 }  // namespace
 
-const Layout kTransmitterRecord{"A", Form::Fixed, kRecordLength, kTransmitterFields};
-const Layout kEmployerRecord{"E", Form::Fixed, kRecordLength, kEmployerFields};
+const Layout kTransmitterRecord = registered({"A", Form::Fixed, kRecordLength, kTransmitterFields});
+const Layout kEmployerRecord = registered({"E", Form::Fixed, kRecordLength, kEmployerFields});
 
 QString zipCode(const QString& zipBox) { return zipBox.trimmed().left(5); }
 

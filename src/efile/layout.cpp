@@ -1,6 +1,5 @@
 #include "efile/layout.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace efile {
@@ -12,13 +11,25 @@ QString named(const Layout& layout, const Field& f) {
       .arg(QString::fromLatin1(layout.record), QString::fromLatin1(f.name));
 }
 
+std::vector<Layout>& layouts() {
+  static std::vector<Layout> all;
+  return all;
+}
+
 }  // namespace
 
+Layout registered(const Layout& layout) {
+  layouts().push_back(layout);
+  return layout;
+}
+
+const std::vector<Layout>& registeredLayouts() { return layouts(); }
+
 std::optional<QString> coverageFault(const Layout& layout) {
+  // In the order of the table: the writer writes the fields in that order, so a table whose
+  // positions are right but listed out of order would put values in the wrong places.
   std::vector<const Field*> fields;
   for (const Field& f : layout.fields) fields.push_back(&f);
-  std::stable_sort(fields.begin(), fields.end(),
-                   [](const Field* a, const Field* b) { return a->start < b->start; });
   if (fields.empty())
     return QStringLiteral("Record \"%1\" has no fields").arg(QString::fromLatin1(layout.record));
   int next = 1;
@@ -32,7 +43,14 @@ std::optional<QString> coverageFault(const Layout& layout) {
       ++next;
       continue;
     }
-    if (f->start < next) return named(layout, *f) + QStringLiteral(" overlaps position %1").arg(f->start);
+    if (f->start < next) {
+      return named(layout, *f) +
+             QStringLiteral(
+                 " starts at position %1, before %2 where it is due (an overlap or a field out "
+                 "of order)")
+                 .arg(f->start)
+                 .arg(next);
+    }
     if (f->start > next) {
       return named(layout, *f) +
              QStringLiteral(" leaves positions %1-%2 uncovered").arg(next).arg(f->start - 1);

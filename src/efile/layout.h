@@ -13,6 +13,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace efile {
 
@@ -49,6 +50,14 @@ struct Layout {
   int length;  // fixed: the record's length; delimited: unused (0)
   std::span<const Field> fields;
 };
+
+// Every layout a file is written with is defined through `registered`, which keeps a copy of it,
+// so that one check can go over all of them with no list to keep by hand and forget one in.
+// Define layouts at namespace scope (`const Layout kWage = registered({...});`); registration
+// happens as the program starts.
+Layout registered(const Layout& layout);
+// The layouts registered so far, in the order of registration.
+const std::vector<Layout>& registeredLayouts();
 
 // What is wrong with a layout's positions: a gap, an overlap, a field past the record's end, a field
 // of no length (fixed); a place missing, repeated or out of order (delimited); nullopt when sound.

@@ -24,6 +24,30 @@ std::int64_t cents(base::Currency amount) {
   return raw >= 0 ? (raw + 50) / 100 : -((-raw + 50) / 100);
 }
 
+// Blanks and marks that join words; a cut text does not end with one.
+const QString kJoining = QStringLiteral(" ,;:&/-");
+
+// The longest start of `text` within `length` characters that ends at a word's end, so that a cut
+// never leaves part of a number or a word ("Suite 140" cut to "Suite 1" would name another suite);
+// a single word longer than the field is cut where the field ends. Blanks and joining marks left
+// at the end (a comma, an ampersand) go with what is left out.
+QString cutAtWord(const QString& text, int length) {
+  int end = length;
+  if (!kJoining.contains(text.at(length))) {
+    // The field ends inside a word: keep the words before it.
+    while (end > 0 && !kJoining.contains(text.at(end - 1))) --end;
+    if (end == 0) return text.left(length);
+  }
+  while (end > 0 && kJoining.contains(text.at(end - 1))) --end;
+  return end > 0 ? text.left(end) : text.left(length);
+}
+
+QString leftOut(const QString& text, int kept) {
+  int from = kept;
+  while (from < text.size() && kJoining.contains(text.at(from))) ++from;
+  return text.mid(from).trimmed();
+}
+
 QString note(const QString& from, const QString& to) {
   return u'"' + from + QStringLiteral("\" as \"") + to + u'"';
 }
@@ -52,9 +76,10 @@ QString alpha(const Layout& layout, const Field& f, const Values& values, Notes&
     if (f.fit == Fit::Refuse) {
       refuse(layout, f, QStringLiteral("\"%1\" is longer than its %2 characters").arg(given).arg(f.length));
     }
-    text.truncate(f.length);
-    while (!text.isEmpty() && text.back() == u' ') text.chop(1);
-    notes.shortened << note(given, text);
+    const QString full = text;
+    text = cutAtWord(full, f.length);
+    notes.shortened << note(given, text) +
+                           QStringLiteral(" (left out: \"%1\")").arg(leftOut(full, text.size()));
   }
   return layout.form == Form::Fixed ? text.leftJustified(f.length, u' ') : text;
 }
@@ -116,7 +141,13 @@ void addOnce(QStringList& list, const QStringList& notes) {
 void FileWriter::add(const Layout& layout, const Values& values, End end) {
   Notes notes;
   QStringList parts;
+  int reached = 0;  // fixed: the characters written so far; delimited: the fields
   for (const Field& f : layout.fields) {
+    // A table listed out of order would otherwise put each value where another belongs.
+    const int due = layout.form == Form::Fixed ? reached + 1 : static_cast<int>(parts.size()) + 1;
+    if (f.start != due) {
+      refuse(layout, f, QStringLiteral("its table places it at %1 where %2 is next").arg(f.start).arg(due));
+    }
     QString text;
     switch (f.kind) {
       case Kind::Alpha:
@@ -134,6 +165,7 @@ void FileWriter::add(const Layout& layout, const Values& values, End end) {
         text = layout.form == Form::Fixed ? QString(f.length, u' ') : QString();
         break;
     }
+    reached += static_cast<int>(text.size());
     parts << (layout.form == Form::Delimited ? quotedIfNeeded(text) : text);
   }
   const QString record = parts.join(layout.form == Form::Delimited ? QStringLiteral(",") : QString());

@@ -2,6 +2,8 @@
 
 #include "shell/gatheringwarnings.h"
 #include "shell/qbstate.h"
+#include "shell/selection.h"
+#include "shell/stateid.h"
 #include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
 
@@ -29,11 +31,10 @@ void lookUpStateId() {
   try {
     platform::workdb::Recordset& rs = shell::StateIDTableRs;
     const QString ein = shell::employerBlock().federalId;
-    rs.setIndex(QStringLiteral("EIN"));
-    rs.seek(ein);
-    if (rs.noMatch()) {
+    if (!shell::seekStateIdRow(rs, ein, shell::SelectedReportState)) {
       rs.addNew();
       rs[QStringLiteral("EIN")] = ein;
+      rs[QStringLiteral("State")] = shell::SelectedReportState;
       rs.update();
     } else {
       shell::showStateEmployerId(rs[QStringLiteral("StateID")].toString());

@@ -125,6 +125,24 @@ void classify(const PayItemRecord& r, PayItemSource source) {
 
 QString orBlank(const QString& value) { return value.isEmpty() ? QStringLiteral(" ") : value; }
 
+// A withholding return's State Employer ID is the state's withholding account where the company has
+// a withholding item for the state, every other report's the unemployment account: set once a
+// withholding item's account is shown, so the unemployment item does not replace it.
+bool stateIdFromWithholding = false;
+
+void showStateIdOf(const QString& tracking, const QString& state, const QString& accountId) {
+  const bool forReport = state == shell::SelectedReportState || state == shell::StateFilter ||
+                         (shell::StateFilter.isEmpty() && shell::SelectedReportState == u"All");
+  if (!forReport) return;
+  const bool withholdingReturn = shell::chosenReport().group == shell::PayrollGroup::StateWithholding;
+  if (withholdingReturn && tracking == u"SWH") {
+    shell::showStateEmployerId(accountId);
+    stateIdFromWithholding = true;
+  } else if (tracking == u"Comp. SUI" && !stateIdFromWithholding) {
+    shell::showStateEmployerId(accountId);
+  }
+}
+
 void storeRow(const PayItemRecord& r) {
   platform::workdb::Recordset& rs = shell::PayItemsRs;
   rs.seek(r.name);
@@ -145,10 +163,7 @@ void storeRow(const PayItemRecord& r) {
   rs[QStringLiteral("AccountID")] = accountId;
   rs[QStringLiteral("Locality")] = orBlank(r.locality);
 
-  if (tracking == u"Comp. SUI" && (state == shell::SelectedReportState || state == shell::StateFilter ||
-                                   (shell::StateFilter.isEmpty() && shell::SelectedReportState == u"All"))) {
-    shell::showStateEmployerId(accountId);
-  }
+  showStateIdOf(tracking, state, accountId);
   rs.update();
 }
 
@@ -198,6 +213,7 @@ void BeginPayItemLoad() {
     name->clear();
   }
   PayItemCount = 0;
+  stateIdFromWithholding = false;
   if (shell::KeepMainRates == u"N") {
     shell::setMainWindowBoxText(kSuiRateBox, QString());
     shell::setMainWindowBoxText(kEttRateBox, QString());
@@ -257,6 +273,7 @@ void resetPayItemState() {
   PayItemNames.fill(QString());
   PayItemTags.fill(QString());
   SwhItemCount = SdiItemCount = PayItemCount = 0;
+  stateIdFromWithholding = false;
 }
 
 }  // namespace quickbooks

@@ -34,7 +34,7 @@ constexpr Report kCatalogue[kReportCount] = {
      .payments = PaymentItems::StateWithholding,
      .frame = F::Generic, .frameCaption = u"AL A-3 Annual Reconciliation"},
     {.code = C::AlA6, .title = u"Alabama A-6 Monthly Return of Income Tax", .state = u"AL",
-     .traits = kEmployeeDetailsLocked | kFigures | kDiscardAlA1Details | kQuarterlyWithholding,
+     .traits = kEmployeeDetailsLocked | kFigures | kDiscardAlA1Details | kQuarterlyWithholding | kMonthPeriod,
      .group = G::StateWithholding, .block = ImportBlock::StateWithholding,
      .payments = PaymentItems::StateWithholding,
      .frame = F::Generic, .frameCaption = u"AL Monthly Return of Income Tax Withholding"},

@@ -209,6 +209,8 @@ enum ReportTrait : unsigned {
   kRecordQuarterEnded = 1u << 20,
   // The employee grid lists total wages only: its taxable-wage column is hidden.
   kTotalWagesOnly = 1u << 21,
+  // A monthly return: From and To must be the first and last day of one month.
+  kMonthPeriod = 1u << 22,
 };
 
 struct Report {

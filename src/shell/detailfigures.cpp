@@ -48,6 +48,15 @@ std::optional<QString> txC3TotalDue(const QString& taxDue, const QString& intere
   return shownSum(parts, kDetailAmountPattern);
 }
 
+std::optional<QString> uiTotalDue(const QString& taxDue, const QString& jobTraining, const QString& penalty,
+                                  const QString& interest) {
+  QString parts[] = {taxDue, jobTraining, penalty, interest};
+  for (QString& part : parts) {
+    if (part.trimmed().isEmpty()) part = QStringLiteral("0");
+  }
+  return shownSum(parts, kDetailAmountPattern);
+}
+
 std::optional<QString> de88TotalPaid(std::span<const QString> amounts) {
   return shownSum(amounts, kDetailAmountPattern);
 }

@@ -25,6 +25,10 @@ std::optional<QString> txC3TaxDue(const QString& taxableWages, const QString& ra
 // Total Due = Tax Due + Interest + Penalty + Balance from Prior Periods, exact.
 std::optional<QString> txC3TotalDue(const QString& taxDue, const QString& interest, const QString& penalty,
                                     const QString& balance);
+// Total Due of the UCT-6, UI-3/40 and UC-018 frame = Tax Due + Job Training (Arizona's; empty
+// elsewhere) + Penalty + Interest, exact; a blank box counts as zero.
+std::optional<QString> uiTotalDue(const QString& taxDue, const QString& jobTraining, const QString& penalty,
+                                  const QString& interest);
 // Total Paid = the sum of the UI, ETT, SDI, PIT, Penalty and Interest boxes, exact.
 std::optional<QString> de88TotalPaid(std::span<const QString> amounts);
 // Exempt wages x .062, in double precision, shown with the 943 pattern.

@@ -498,11 +498,13 @@ void Form1BWR::setWholeYear(bool withFilingDates) {
   const PeriodDates dates = wholeYearDates(SelectedYear);
   MaskedEdit1->setText(dates.from);
   MaskedEdit2->setText(dates.to);
-  if (withFilingDates) {
-    MaskEdBox3->setText(dates.to);
-    MaskEdBox4->setText(dates.due);
-    MaskEdBox5->setText(dates.delinquentShown);
-  }
+  if (withFilingDates) showFilingDates(dates);
+}
+
+void Form1BWR::showFilingDates(const PeriodDates& dates) {
+  MaskEdBox3->setText(dates.to);
+  MaskEdBox4->setText(dates.due);
+  MaskEdBox5->setText(dates.delinquentShown);
 }
 
 void Form1BWR::Text10_LostFocus() {
@@ -605,12 +607,15 @@ void Form1BWR::MaskedEdit_Change() {
 }
 
 void Form1BWR::CalcDates() {
+  // An annual return's filing dates are its year's, whichever date box was left last (leaving From
+  // would otherwise give the first quarter's).
+  if (chosenReport().has(kYearFilingDates)) {
+    showFilingDates(wholeYearDates(SelectedYear));
+    return;
+  }
   if (QuarterNumber.size() != 1) return;
-  const std::optional<PeriodDates> dates = quarterDates(QuarterNumber.toInt(), SelectedYear);
-  if (!dates) return;
-  MaskEdBox3->setText(dates->to);
-  MaskEdBox4->setText(dates->due);
-  MaskEdBox5->setText(dates->delinquentShown);
+  if (const std::optional<PeriodDates> dates = quarterDates(QuarterNumber.toInt(), SelectedYear))
+    showFilingDates(*dates);
 }
 
 void Form1BWR::EditFields() {

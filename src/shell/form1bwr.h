@@ -13,6 +13,7 @@
 
 #include "base/currency.h"
 #include "shell/catalogue.h"
+#include "shell/perioddates.h"
 
 #include <QtCore/QDate>
 #include <QtWidgets/QWidget>
@@ -186,6 +187,8 @@ class Form1BWR : public QWidget {
 
  private:
   void setWholeYear(bool withFilingDates);
+  // The Quarter Ended, Due and Delinquent boxes.
+  void showFilingDates(const PeriodDates& dates);
   // Initial states of the detail frames and the behaviour of their boxes and buttons.
   void setUpDetailFrames();
   // "View Form", and "Edit Employee Details" while allowed, follow the gathered-data test; the
@@ -206,6 +209,13 @@ class Form1BWR : public QWidget {
   void show943YearRows();
   void recomputeTxC3TaxDue();
   void recomputeTxC3TotalDue();
+
+ public:
+  // The unemployment frame's Total Due from its Tax Due, Job Training (where shown), Penalty and
+  // Interest boxes; left as it is while one of them holds no amount.
+  void recomputeUiTotalDue();
+
+ private:
   void recomputeDe88Total();
   // The From or To date of the box (`boxName` "From" or "To"): quarter, year and filing dates
   // follow it; a text that is no date gets the message, the focus back and "Get Payroll Data"

@@ -292,15 +292,17 @@ void Form1BWR::applyReportRow(const Report& report) {
       control<QPushButton>("Command16")->setEnabled(false);
       break;
     case DetailFrame::IlUi340:
-      setShown({"Text44", "Label58"}, false);
+      setShown({"Text44", "Label58", "Command15"}, false);  // Illinois takes no upload file from here
       break;
     case DetailFrame::AzUc018:
       setShown({"Text50", "Label59"}, true);
-      setShown({"Text44", "Label58"}, false);
+      setShown({"Text44", "Label58", "Command15"}, false);  // nor does Arizona
       break;
     case DetailFrame::FlUct6:
-      setShown({"Text44", "Label58"}, true);
+      setShown({"Text44", "Label58", "Command15"}, true);
       setShown({"Text50", "Label59"}, false);
+      // Offered by the quarter's figures, not by an earlier report's.
+      control<QPushButton>("Command15")->setEnabled(false);
       break;
     case DetailFrame::Form943:
       show943YearRows();
@@ -455,6 +457,12 @@ void Form1BWR::setUpDetailFrames() {
     attach(name, rule);
   }
 
+  // UCT-6, UI-3/40 and UC-018: Total Due follows a typed penalty or interest, as on the Texas frame.
+  for (const char* name : {"Text40", "Text36"}) {
+    base::attachLeaveHandler(control(name), [this] { recomputeUiTotalDue(); });
+    withRule.insert(control(name));
+  }
+
   // DE-88: the total follows every leave, a refused entry's "0.00" included.
   for (const char* name : {"Text51", "Text52", "Text53", "Text54", "Text55", "Text56"}) {
     base::EntryRule rule = mainWindowDe88();
@@ -526,6 +534,14 @@ void Form1BWR::recomputeTxC3TotalDue() {
   }
 }
 
+void Form1BWR::recomputeUiTotalDue() {
+  auto text = [this](const char* name) { return control<QLineEdit>(name)->text(); };
+  const QString jobTraining = control("Text50")->isVisibleTo(this) ? text("Text50") : QString();
+  if (const auto total = uiTotalDue(text("Text41"), jobTraining, text("Text40"), text("Text36"))) {
+    control<QLineEdit>("Text45")->setText(*total);
+  }
+}
+
 void Form1BWR::recomputeDe88Total() {
   QString amounts[6];
   int i = 0;
@@ -537,7 +553,7 @@ void Form1BWR::recomputeDe88Total() {
 
 void Form1BWR::Text1_LostFocus() {
   // A store that fails has told the user; the box keeps the ID for this run either way.
-  (void)storeStateEmployerId(Text11->text(), Text1->text());
+  (void)storeStateEmployerId(Text11->text(), SelectedReportState, Text1->text());
 }
 
 void Form1BWR::ExemptionCheck_Click(QCheckBox* box) {

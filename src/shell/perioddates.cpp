@@ -126,6 +126,16 @@ std::optional<FieldRefusal> checkPeriodFields(const PeriodFields& f) {
     return FieldRefusal{QStringLiteral("To Date Can Not Be Earlier Than The From Date"), invalidDate,
                         QStringLiteral("MaskedEdit2")};
   }
+  // A monthly return printed for a quarter would file three months as one.
+  if (report.has(kMonthPeriod) && from && to &&
+      (from->day() != 1 || to->year() != from->year() || to->month() != from->month() ||
+       to->day() != to->daysInMonth())) {
+    return FieldRefusal{
+        report.titleText() +
+            QStringLiteral(" is made for one month: From must be the first day of a month and To "
+                           "its last day (as 01/01/2025 and 01/31/2025)."),
+        invalidDate, QStringLiteral("MaskedEdit1")};
+  }
   if (!report.has(kFilingDatesChecked) && !report.has(kQuarterPeriod)) return std::nullopt;
   if (!report.has(kWholeYear) && f.quarterIndex < 0) {
     return FieldRefusal{QStringLiteral("Please select Quarter"), QStringLiteral("Quarter Missing"),

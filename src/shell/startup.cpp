@@ -48,9 +48,17 @@ QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
   throw platform::RunError(platform::errnum::kPathAccess, what);
 }
 
-void makeFolder(const QString& folder) {
+void makeFolder(const QString& folder, bool ownerOnly = false) {
   std::error_code error;
-  if (std::filesystem::create_directory(fsPath(folder), error) || QFileInfo(folder).isDir()) return;
+  if (std::filesystem::create_directory(fsPath(folder), error)) {
+    // The work folder holds payroll data: made for its owner only, whatever the umask.
+    if (ownerOnly) {
+      std::filesystem::permissions(fsPath(folder), std::filesystem::perms::owner_all,
+                                   std::filesystem::perm_options::replace, error);
+    }
+    return;
+  }
+  if (QFileInfo(folder).isDir()) return;
   startupFailure(QStringLiteral("The folder %1 could not be made: %2.")
                      .arg(shown(folder), platform::fileFailureReason(error)));
 }
@@ -110,7 +118,7 @@ void SetupDataFolder() {
   WorkDir = product + u'/';
 
   makeFolder(maker);
-  makeFolder(product);
+  makeFolder(product, true);
   // The payroll data goes only into a folder of the user's own, and only while no other instance
   // (another login, another runtime folder) works in it: the copies below would replace its
   // working databases under it.

@@ -6,19 +6,30 @@
 
 namespace shell {
 
-bool storeStateEmployerId(const QString& federalId, const QString& stateId) {
+bool seekStateIdRow(platform::workdb::Recordset& ids, const QString& federalId, const QString& state) {
+  ids.setIndex(QStringLiteral("EIN"));
+  ids.seek(federalId);
+  if (ids.noMatch()) return false;
+  // The rows of one federal ID stand together in the index, one a state.
+  for (; !ids.eof() && ids[QStringLiteral("EIN")].toString().compare(federalId, Qt::CaseInsensitive) == 0;
+       ids.moveNext()) {
+    if (ids[QStringLiteral("State")].toString().compare(state, Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
+}
+
+bool storeStateEmployerId(const QString& federalId, const QString& state, const QString& stateId) {
   if (base::trim(federalId).isEmpty()) return false;
   platform::workdb::Database db;
   try {
     db = DaoWorkspace.openDatabase(WorkDbPath());
     platform::workdb::Recordset ids = db.openTable(QStringLiteral("StateIDTable"));
-    ids.setIndex(QStringLiteral("EIN"));
-    ids.seek(federalId);
-    if (ids.noMatch()) {
+    if (seekStateIdRow(ids, federalId, state)) {
+      ids.edit();
+    } else {
       ids.addNew();
       ids[QStringLiteral("EIN")] = federalId;
-    } else {
-      ids.edit();
+      ids[QStringLiteral("State")] = state;
     }
     ids[QStringLiteral("StateID")] = stateId;
     ids.update();

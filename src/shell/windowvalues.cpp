@@ -4,6 +4,7 @@
 #include "base/maskeddatebox.h"
 #include "shell/form1bwr.h"
 #include "shell/programwindow.h"
+#include "shell/selection.h"
 
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QPushButton>
@@ -113,7 +114,29 @@ void showUiFigures(const UiFigures& f) {
   if (f.jobTraining) setBox("Text50", *f.jobTraining);
   setBox("Text41", f.taxDue);
   setBox("Text45", f.totalDue);
-  for (const char* cleared : {"Text36", "Text40", "Text44"}) setBox(cleared, QString());
+  // A gathering (its stamp cleared until it ends) starts the quarter's entries afresh; Edit Employee
+  // Details reworks the wages only, so the SIC, penalty and interest the user typed stay, and the
+  // total follows them.
+  if (GatheredFrom.isEmpty()) {
+    for (const char* cleared : {"Text36", "Text40", "Text44"}) setBox(cleared, QString());
+  } else if (Form1BWR* window = base::Form<Form1BWR>::peek()) {
+    window->recomputeUiTotalDue();
+  }
+}
+
+std::optional<QString> ungatheredPeriodRefusal() {
+  const Form1BWR* window = base::Form<Form1BWR>::peek();
+  if (!window || window->gatheredDataMatches()) return std::nullopt;
+  if (GatheredFrom.isEmpty()) {
+    return QStringLiteral(
+        "No payroll data has been gathered for the report and period shown. Press Get Payroll "
+        "Data first.");
+  }
+  return QStringLiteral(
+             "The payroll data was gathered for \"%1\" from %2 to %3, not for the report and period shown. "
+             "Press "
+             "Get Payroll Data for them before making the file.")
+      .arg(GatheredReport, GatheredFrom, GatheredTo);
 }
 
 void enableUploadFileButton() {

@@ -78,9 +78,9 @@ constexpr const char* kDeposit =
     "941 Deposit schedule not checked. Please click the View Details and choose a deposit schedule";
 constexpr const char* kUiRate = "Enter a valid Unemployment Insurance Rate for the appropriate period.";
 constexpr const char* kThreeLines =
-    "Only 3 lines of Name and Address allowed. Please change on the Payroll Reports Screen on the right hand "
-    "side under Company Information. This change will only affect this report. It will not affect your "
-    "QuickBooks Company Data.";
+    "Only 3 lines of Name and Address fit on this form: the name, the street (a second street line is joined "
+    "to it) and the city line. Please shorten the address in the Company Information box of the main window. "
+    "This change will only affect this report. It will not affect your QuickBooks Company Data.";
 constexpr const char* kName = "Invalid Name and Address";
 
 const Case kCases[] = {
@@ -178,8 +178,9 @@ const Case kCases[] = {
      "Invalid Interest Due", "Text36"},
     {"UCT-6 total letters", 4, 2025, "1", M, "Text45", "x", "Total Due Not Numeric", "Invalid Total Due",
      "Text45"},
-    {"UCT-6 fourth address line", 4, 2025, "1", M, "Text8", "Suite 9", kThreeLines, kName, "Text8"},
-    {"UI-3/40 fifth address line", 6, 2025, "1", M, "Text9", "USA", kThreeLines, kName, "Text8"},
+    // A block of four lines fits: the second street line joins the first.
+    {"UCT-6 fourth address line", 4, 2025, "1", M, "Text8", "Suite 9", "", "", ""},
+    {"UI-3/40 fifth address line", 6, 2025, "1", M, "Text9", "USA", kThreeLines, kName, "Text9"},
     {"UC018 five lines", 22, 2025, "1", M, "Text9", "USA", "", "", ""},
     // DE-7 and DE-3 annual household.
     {"DE-7 federal ID blank", 2, 2010, "", M, "Text11", "", "Federal ID # not filled in",

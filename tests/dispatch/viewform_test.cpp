@@ -93,7 +93,11 @@ TEST_F(ViewForm, DataOnlyRunsWriteTheRecordAndProduceNothing) {
 TEST_F(ViewForm, AWageFileReportHasNoOutputHereAndAMissingOneSaysSo) {
   choose(ReportCode::AlUcWageFile, 2025, 1);
   companyBlock();
+  port->expectMessage(
+      QStringLiteral("\"Alabama UC Quarterly Wage Mag Media\" has no form to view: its file is "
+                     "made with the \"Create File\" button of its details frame."));
   viewForm();
+  EXPECT_TRUE(port->allUsed());
   EXPECT_EQ(shell::ContinueFlag, QStringLiteral("Y"));
   EXPECT_EQ(rowCount(), 1);
   EXPECT_TRUE(outputs.empty());

@@ -57,11 +57,43 @@ TEST(FileWriter, PadsEachKindAndRespellsLettersOutsideAscii) {
                 {QStringLiteral("Wages"), money("-980.5")}});
   EXPECT_EQ(w.bytes(), QByteArray("RWLEE       007123450-0320  \r\n"
                                   "RWJOVANOVIC 00000000001235  \r\n"
-                                  "INES ALE,\"said \"\"hi\"\", left\",-980.50\r\n"));
+                                  "INES,\"said \"\"hi\"\", left\",-980.50\r\n"));
   EXPECT_EQ(w.records(), 3);
   EXPECT_EQ(w.respelled(), QStringList({QStringLiteral("\"Jovanović\" as \"JOVANOVIC\""),
                                         QStringLiteral("\"Inés Alexandra\" as \"INES ALEXANDRA\"")}));
-  EXPECT_EQ(w.shortened(), QStringList({QStringLiteral("\"Inés Alexandra\" as \"INES ALE\"")}));
+  EXPECT_EQ(w.shortened(),
+            QStringList({QStringLiteral("\"Inés Alexandra\" as \"INES\" (left out: \"ALEXANDRA\")")}));
+}
+
+// A text cut to its field ends where a word ends, so no part of a number or word is left to change
+// its meaning, and the note says what was left out.
+TEST(FileWriter, CutsATextAtTheLastWordThatFits) {
+  static constexpr Field fields[] = {{"Street", 1, 22, Kind::Alpha, "", Fit::Cut, true}};
+  constexpr Layout street{"street", Form::Delimited, 0, fields};
+  struct Case {
+    const char* given;
+    const char* written;
+    const char* note;
+  };
+  const Case cases[] = {
+      {"2200 Harbor Boulevard, Suite 140", "2200 HARBOR BOULEVARD",
+       "\"2200 Harbor Boulevard, Suite 140\" as \"2200 HARBOR BOULEVARD\" (left out: \"SUITE 140\")"},
+      {"1450 Mission Street, Suite 300", "1450 MISSION STREET",
+       "\"1450 Mission Street, Suite 300\" as \"1450 MISSION STREET\" (left out: \"SUITE 300\")"},
+      {"Harbor & Pine Outfitters Inc", "HARBOR & PINE",
+       "\"Harbor & Pine Outfitters Inc\" as \"HARBOR & PINE\" (left out: \"OUTFITTERS INC\")"},
+      {"12345678901234567890123456", "1234567890123456789012",
+       "\"12345678901234567890123456\" as \"1234567890123456789012\" (left out: \"3456\")"},
+      {"1450 Mission Street Suite", "1450 MISSION STREET",
+       "\"1450 Mission Street Suite\" as \"1450 MISSION STREET\" (left out: \"SUITE\")"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.given);
+    FileWriter w;
+    w.add(street, {{QStringLiteral("Street"), QString::fromLatin1(c.given)}});
+    EXPECT_EQ(w.bytes(), QByteArray(c.written) + "\r\n");
+    EXPECT_EQ(w.shortened(), QStringList{QString::fromLatin1(c.note)});
+  }
 }
 
 TEST(FileWriter, RefusesWhatDoesNotFitNamingTheField) {
@@ -129,19 +161,35 @@ TEST(Layouts, TheCoverageCheckFindsGapsOverlapsAndAWrongLength) {
   constexpr Field overlap[] = {{"A", 1, 3, Kind::Alpha}, {"B", 3, 2, Kind::Alpha}};
   constexpr Field shortOf[] = {{"A", 1, 3, Kind::Alpha}};
   constexpr Field places[] = {{"A", 1, 3, Kind::Alpha}, {"B", 3, 2, Kind::Alpha}};
+  // Every position covered once, but listed in another order than the record's.
+  constexpr Field outOfOrder[] = {{"B", 4, 2, Kind::Alpha}, {"A", 1, 3, Kind::Alpha}};
   struct Case {
     Layout layout;
     const char* fault;
   };
   const Case cases[] = {
       {{"R", Form::Fixed, 5, gap}, "Record \"R\", field \"B\" leaves positions 3-3 uncovered"},
-      {{"R", Form::Fixed, 4, overlap}, "Record \"R\", field \"B\" overlaps position 3"},
+      {{"R", Form::Fixed, 4, overlap},
+       "Record \"R\", field \"B\" starts at position 3, before 4 where it is due (an overlap or a field out "
+       "of order)"},
+      {{"R", Form::Fixed, 5, outOfOrder}, "Record \"R\", field \"B\" leaves positions 1-3 uncovered"},
       {{"R", Form::Fixed, 4, shortOf}, "Record \"R\" is 4 long but its fields end at 3"},
       {{"R", Form::Delimited, 0, places}, "Record \"R\", field \"B\" is in place 3 where place 2 is due"},
   };
   for (const Case& c : cases) EXPECT_EQ(efile::coverageFault(c.layout), QString::fromLatin1(c.fault));
   EXPECT_EQ(efile::coverageFault(kPerson), std::nullopt);
   EXPECT_EQ(efile::coverageFault(kLine), std::nullopt);
+
+  // The writer puts each field where its table says or refuses the record, never elsewhere.
+  FileWriter w;
+  try {
+    w.add({"R", Form::Fixed, 5, outOfOrder},
+          {{QStringLiteral("A"), QStringLiteral("abc")}, {QStringLiteral("B"), QStringLiteral("de")}});
+    ADD_FAILURE() << "accepted";
+  } catch (const efile::RecordError& e) {
+    EXPECT_EQ(e.text, u"Record \"R\", field \"B\": its table places it at 4 where 1 is next");
+  }
+  EXPECT_TRUE(w.bytes().isEmpty());
 }
 
 }  // namespace

@@ -387,16 +387,20 @@ TEST_F(Frm941New, TheFinalWagesDateMayStayEmptyButMustOtherwiseBeADate) {
   EXPECT_TRUE(port.allUsed());
 }
 
-TEST_F(Frm941New, TheCloseBoxUnloadsTheDialogAndItsFigures) {
+// The close box hides the dialog as OK does: the figures and the schedule stay for View Form.
+TEST_F(Frm941New, TheCloseBoxKeepsTheDialogAndItsFigures) {
   period(2025, "1");
   quarterTotals();
   ASSERT_NO_FATAL_FAILURE(fill(base::Answer::Yes));
+  const QString line5a = text("Text5A");
+  ASSERT_FALSE(line5a.isEmpty());
   ASSERT_NO_FATAL_FAILURE(showForEditing(&dialog()));
   dialog().close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_FALSE(base::Form<frm941New>::loaded());
-  EXPECT_EQ(text("Text5A"), QString()) << "a fresh dialog";
-  EXPECT_FALSE(ticked("Check5"));
+  ASSERT_TRUE(base::Form<frm941New>::loaded());
+  EXPECT_FALSE(dialog().isVisible());
+  EXPECT_EQ(text("Text5A"), line5a);
+  EXPECT_TRUE(ticked("Check5"));
 }
 
 }  // namespace

@@ -416,16 +416,21 @@ TEST_F(Frm944New, CovidInfoOpensTheWorksheetOfTheYearOnlyWhileTheCreditsExist) {
   }
 }
 
-TEST_F(Frm944New, TheCloseBoxUnloadsTheDialogAndItsFigures) {
+// The close box hides the dialog as OK does: the figures and the schedule stay for View Form.
+TEST_F(Frm944New, TheCloseBoxKeepsTheDialogAndItsFigures) {
   year(2025);
   yearTotals();
   federal::f944::Calc944NewDetails();
+  const QString line5a = text("Text5A");
+  const bool monthly = ticked("Check6");
+  ASSERT_FALSE(line5a.isEmpty());
   ASSERT_NO_FATAL_FAILURE(showForEditing(&dialog()));
   dialog().close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_FALSE(base::Form<frm944New>::loaded());
-  EXPECT_EQ(text("Text5A"), QString()) << "a fresh dialog";
-  EXPECT_FALSE(ticked("Check6"));
+  ASSERT_TRUE(base::Form<frm944New>::loaded());
+  EXPECT_FALSE(dialog().isVisible());
+  EXPECT_EQ(text("Text5A"), line5a);
+  EXPECT_EQ(ticked("Check6"), monthly);
 }
 
 TEST_F(Frm944New, EachGatheringStartsFromAFreshDialogAndViewDetailsShowsIt) {

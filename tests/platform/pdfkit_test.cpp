@@ -4,6 +4,8 @@
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
@@ -337,17 +339,23 @@ TEST_F(PdfKitTest, SaveIntoAMissingFolderFails) {
 }
 
 // A page file is written beside its target and renamed over it: the old file is replaced whole,
-// nothing of the writing is left in the folder, and the file is an ordinary readable one.
+// nothing of the writing is left in the folder, and the file (a return holds wages and social
+// security numbers) is its owner's only, whatever the umask.
 TEST_F(PdfKitTest, SavingOverAFileReplacesItAndLeavesNoWorkingFile) {
   const QString out = path(QStringLiteral("FilledIn9411.pdf"));
   writeFile(out, "an older page file");
   PdfKit kit;
   ASSERT_TRUE(kit.LoadFromFile(blankTest()));
   ASSERT_TRUE(kit.SetFormFieldValueByTitle(QStringLiteral("name"), QStringLiteral("Harbor & Pine")));
-  ASSERT_TRUE(kit.SaveToFile(out)) << kit.lastError().toStdString();
+  const mode_t umaskBefore = ::umask(0);
+  const bool saved = kit.SaveToFile(out);
+  ::umask(umaskBefore);
+  ASSERT_TRUE(saved) << kit.lastError().toStdString();
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
             QStringList{QStringLiteral("FilledIn9411.pdf")});
-  EXPECT_TRUE(QFileInfo(out).permissions().testFlag(QFileDevice::ReadOther));
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(out).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600U);
   PdfKit back;
   ASSERT_TRUE(back.LoadFromFile(out)) << back.lastError().toStdString();
   EXPECT_EQ(back.GetFormFieldValueByTitle(QStringLiteral("name")), u"Harbor & Pine");

@@ -145,6 +145,7 @@ std::vector<Trait> traits() {
       {"From takes the focus", flag(shell::kFocusFrom), {20, 24, 25, 26, 36, 37, 45, 47, 49, 50, 51}},
       {"Create File button", flag(shell::kCreateFileButton), {31, 41}},
       {"drops the A-1/A-6 details", flag(shell::kDiscardAlA1Details), {32, 34}},
+      {"one month", flag(shell::kMonthPeriod), {34}},
       // The payroll group and the gathering.
       {"unemployment group",
        [](const Report& r) { return r.group == PayrollGroup::Unemployment; },

@@ -656,30 +656,41 @@ class StateIds : public MainWindow {
     shell::resetWorkDatabaseState();
     MainWindow::TearDown();
   }
-  // EIN=StateID of every row, in index order.
+  // EIN/State=StateID of every row, in index order.
   QStringList stored() {
     QStringList rows;
     platform::workdb::Database db = shell::DaoWorkspace.openDatabase(shell::WorkDbPath());
     platform::workdb::Recordset rs = db.openTable(QStringLiteral("StateIDTable"));
     rs.setIndex(QStringLiteral("EIN"));
     for (; !rs.eof(); rs.moveNext())
-      rows << rs[QStringLiteral("EIN")].toString() + u'=' + rs[QStringLiteral("StateID")].toString();
+      rows << rs[QStringLiteral("EIN")].toString() + u'/' + rs[QStringLiteral("State")].toString() + u'=' +
+                  rs[QStringLiteral("StateID")].toString();
     db.close();
     return rows;
   }
 };
 
-TEST_F(StateIds, AreRememberedPerFederalEmployerId) {
-  EXPECT_TRUE(shell::storeStateEmployerId(QStringLiteral("12-3456789"), QStringLiteral("100-2000-3")));
-  EXPECT_EQ(stored(), strings({"12-3456789=100-2000-3"}));
-  EXPECT_TRUE(shell::storeStateEmployerId(QStringLiteral("12-3456789"), QStringLiteral(" 100-2000-4 ")));
-  EXPECT_TRUE(shell::storeStateEmployerId(QStringLiteral("98-7654321"), QString()));
-  EXPECT_EQ(stored(), strings({"12-3456789= 100-2000-4 ", "98-7654321="}));
+TEST_F(StateIds, AreRememberedPerFederalEmployerIdAndState) {
+  const QString ein = QStringLiteral("12-3456789");
+  EXPECT_TRUE(shell::storeStateEmployerId(ein, QStringLiteral("AL"), QStringLiteral("100-2000-3")));
+  EXPECT_EQ(stored(), strings({"12-3456789/AL=100-2000-3"}));
+  EXPECT_TRUE(shell::storeStateEmployerId(ein, QStringLiteral("AL"), QStringLiteral(" 100-2000-4 ")));
+  EXPECT_TRUE(shell::storeStateEmployerId(ein, QStringLiteral("GA"), QStringLiteral("GA-7")));
+  EXPECT_TRUE(shell::storeStateEmployerId(QStringLiteral("98-7654321"), QStringLiteral("AL"), QString()));
+  EXPECT_EQ(stored(), strings({"12-3456789/AL= 100-2000-4 ", "12-3456789/GA=GA-7", "98-7654321/AL="}));
   // No federal ID, no company to remember it for.
-  EXPECT_FALSE(shell::storeStateEmployerId(QString(), QStringLiteral("1")));
-  EXPECT_FALSE(shell::storeStateEmployerId(QStringLiteral("   "), QStringLiteral("1")));
-  EXPECT_EQ(stored().size(), 2);
+  EXPECT_FALSE(shell::storeStateEmployerId(QString(), QStringLiteral("AL"), QStringLiteral("1")));
+  EXPECT_FALSE(shell::storeStateEmployerId(QStringLiteral("   "), QStringLiteral("AL"), QStringLiteral("1")));
+  EXPECT_EQ(stored().size(), 3);
   EXPECT_FALSE(shell::WorkDb.isOpen());
+
+  platform::workdb::Database db = shell::DaoWorkspace.openDatabase(shell::WorkDbPath());
+  platform::workdb::Recordset rs = db.openTable(QStringLiteral("StateIDTable"));
+  ASSERT_TRUE(shell::seekStateIdRow(rs, ein, QStringLiteral("ga")));
+  EXPECT_EQ(rs[QStringLiteral("StateID")].toString(), u"GA-7");
+  EXPECT_FALSE(shell::seekStateIdRow(rs, ein, QStringLiteral("NM"))) << "never another state's";
+  EXPECT_FALSE(shell::seekStateIdRow(rs, QStringLiteral("55-5555555"), QStringLiteral("AL")));
+  db.close();
 }
 
 TEST_F(StateIds, AreStoredWheneverTheBoxIsLeft) {
@@ -687,17 +698,18 @@ TEST_F(StateIds, AreStoredWheneverTheBoxIsLeft) {
   pickReport(20);
   w->Text11->setText(QStringLiteral("12-3456789"));
   typeAndLeave(w->Text1, QStringLiteral("NJ-1"));
-  EXPECT_EQ(stored(), strings({"12-3456789=NJ-1"}));
+  EXPECT_EQ(stored(), strings({"12-3456789/All=NJ-1"}));
   w->Text11->setText(QStringLiteral("55-5555555"));
   w->Text1->setFocus(Qt::TabFocusReason);  // left without a change, for another company
   leave();
-  EXPECT_EQ(stored(), strings({"12-3456789=NJ-1", "55-5555555=NJ-1"}));
+  EXPECT_EQ(stored(), strings({"12-3456789/All=NJ-1", "55-5555555/All=NJ-1"}));
 }
 
 TEST_F(StateIds, AFailedStoreIsReportedAndTheProgramGoesOn) {
   ASSERT_TRUE(QFile::remove(shell::WorkDbPath()));
   port->expectMessage(QStringLiteral("The State Employer ID could not be saved in the working database."));
-  EXPECT_FALSE(shell::storeStateEmployerId(QStringLiteral("12-3456789"), QStringLiteral("1")));
+  EXPECT_FALSE(
+      shell::storeStateEmployerId(QStringLiteral("12-3456789"), QStringLiteral("NJ"), QStringLiteral("1")));
   EXPECT_EQ(ends, 0);
   EXPECT_FALSE(shell::WorkDb.isOpen());
 }

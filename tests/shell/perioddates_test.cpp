@@ -172,7 +172,18 @@ INSTANTIATE_TEST_SUITE_P(
                   u"The Quarter Ended date must be 03/31/2025, the last day of the First Quarter of 2025.",
                   u"MaskEdBox3"},
         CheckCase{"DE-9 no quarter", fields(52, "01/01/2025", "03/31/2025", -1), u"Please select Quarter",
-                  u"Combo1"}),
+                  u"Combo1"},
+        CheckCase{"A-6 one month", fields(34, "02/01/2025", "02/28/2025"), nullptr, nullptr},
+        CheckCase{
+            "A-6 a quarter", fields(34, "01/01/2025", "03/31/2025"),
+            u"Alabama A-6 Monthly Return of Income Tax is made for one month: From must be the first day "
+            u"of a month and To its last day (as 01/01/2025 and 01/31/2025).",
+            u"MaskedEdit1"},
+        CheckCase{
+            "A-6 month not ended", fields(34, "02/01/2025", "02/27/2025"),
+            u"Alabama A-6 Monthly Return of Income Tax is made for one month: From must be the first day "
+            u"of a month and To its last day (as 01/01/2025 and 01/31/2025).",
+            u"MaskedEdit1"}),
     test::NameByFirstField{});
 
 struct FixingCase {

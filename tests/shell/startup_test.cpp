@@ -2,6 +2,7 @@
 #include "support/read_only_folder.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLockFile>
@@ -220,7 +221,10 @@ TEST_F(Startup, AWorkFolderThatCannotBeLockedIsSaidWithTheFolderAndWhy) {
 
 // The work folder and the working databases are reachable by their owner only.
 TEST_F(Startup, TheWorkFolderAndItsDatabasesAreTheOwnersOnly) {
+  // Whatever the umask lets a new folder or file be.
+  const mode_t umaskBefore = ::umask(0);
   start();
+  ::umask(umaskBefore);
   const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
                       QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
   EXPECT_EQ(QFileInfo(workFolder()).permissions() & others, 0);

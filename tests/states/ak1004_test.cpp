@@ -364,6 +364,7 @@ TEST_F(SampleAlaska, TheFirstQuarterOf2025WithCodesTypedInTheGrid) {
     EXPECT_EQ(text("Text22"), QString::number(paid[1]));
     EXPECT_EQ(text("Text23"), QString::number(paid[2]));
     form->findChild<QLineEdit*>(u"Text13"_s)->setText(u"Owner"_s);
+    form->findChild<QLineEdit*>(u"Text14"_s)->setText(u"(907) 555-0142"_s);
     form->findChild<QPushButton*>(u"Command1"_s)->click();
   });
   w->Command10->click();
@@ -387,13 +388,16 @@ TEST_F(SampleAlaska, TheFirstQuarterOf2025WithCodesTypedInTheGrid) {
     EXPECT_EQ(field(u"EIN"_s, p), box("Text11")->text().trimmed());
     EXPECT_EQ(field(u"acctid"_s, p), u"123456");
     EXPECT_EQ(field(u"N1"_s, p), box("Text3")->text().trimmed());
-    EXPECT_EQ(field(u"N2"_s, p), box("Text6")->text().trimmed());
+    // The street with the suite joined to it, and the city line.
+    EXPECT_EQ(field(u"N2"_s, p), u"1450 Mission Street, Suite 300");
+    EXPECT_EQ(field(u"N3"_s, p), u"San Francisco, CA 94103");
     EXPECT_EQ(field(u"DueDate"_s, p), u"04-01-2025");
     EXPECT_EQ(field(u"QE"_s, p), u"03-31-2025");
     EXPECT_EQ(field(u"F66"_s, p), QString::number(pages));
     EXPECT_EQ(field(u"F67"_s, p), ak::amountText(wages));
   }
   EXPECT_EQ(field(u"F2"_s, 1), ak::amountText(wages));
+  EXPECT_EQ(field(u"Area"_s, 1) + u'|' + field(u"Phone"_s, 1), u"907|555-0142") << "the dialog's phone";
   EXPECT_EQ(field(u"F5"_s, 1), ak::amountText(taxable));
   EXPECT_EQ(field(u"Rate"_s, 1), dialog->box("Text24")->text());
   EXPECT_EQ(field(u"F6"_s, 1), dialog->box("Text4")->text());

@@ -54,8 +54,8 @@ TEST(AlabamaWageFile, RecordsAsTheLayoutGivesThem) {
   const statestest::StateFile f = statestest::readAlabama(file.bytes());
   EXPECT_EQ(f.faults, QStringList());
   EXPECT_EQ(file.bytes().size(), 82 * 8);
-  EXPECT_EQ(f.first(QStringLiteral("A")).at(1, 49), u"A0924987654321Montgomery Payroll Bureau of Alabam")
-      << "the transmitter's EIN; the name cut to 35";
+  EXPECT_EQ(f.first(QStringLiteral("A")).at(1, 49), u"A0924987654321Montgomery Payroll Bureau of       ")
+      << "the transmitter's EIN; the name cut to its 35 places where a word ends";
   EXPECT_EQ(f.first(QStringLiteral("B")).at(1, 14), u"B0924987654321");
   EXPECT_EQ(f.first(QStringLiteral("E")).at(1, 51), u"E0924631234567Magnolia Grove Hardware R009437216FAL")
       << "the employer's own federal ID; the name cut to 24";

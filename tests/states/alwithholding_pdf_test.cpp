@@ -12,6 +12,7 @@
 #include "states/al/withholdingpdf.h"
 #include "support/qt_print.h"
 #include "support/scripted_port.h"
+#include "support/typing.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -162,7 +163,8 @@ class SampleAlabamaWithholding : public statestest::StateGathering {
 TEST_F(SampleAlabamaWithholding, TheFirstQuarterOf2025IsPaidInFull) {
   choose(32, 2025, 1);
   pressGetPayrollData();
-  box("Text1")->setText(u" R009437216 "_s);
+  // The State Employer ID is the company's Alabama withholding account, not its unemployment account.
+  EXPECT_EQ(box("Text1")->text(), u"R009437216");
   port->onModal(u"frmALA1"_s, [](QWidget* form) {
     auto* f = static_cast<al::frmALA1*>(form);
     EXPECT_EQ(f->windowTitle(), u"AL-A1 Details");
@@ -201,8 +203,32 @@ TEST_F(SampleAlabamaWithholding, TheFirstQuarterOf2025IsPaidInFull) {
   dispatchtest::keepRendering(shell::WorkDir + u"FilledInA1.pdf"_s, u"SampleALA1-2025Q1-page1"_s);
 }
 
+// A State Employer ID typed for Alabama is remembered for Alabama only: the next state's report
+// never shows it.
+TEST_F(SampleAlabamaWithholding, AnIdTypedForAlabamaIsNotShownForGeorgia) {
+  choose(32, 2025, 1);
+  pressGetPayrollData();
+  test::typeAndLeave(box("Text1"), u"R009437299"_s, box("Text11"));
+  choose(5, 2025, 1);
+  pressGetPayrollData();
+  EXPECT_EQ(box("Text1")->text().trimmed(), QString()) << "the company has no Georgia account";
+  choose(32, 2025, 1);
+  pressGetPayrollData();
+  EXPECT_TRUE(box("Text1")->text() == u"R009437299" || box("Text1")->text() == u"R009437216")
+      << "Alabama's own: " << box("Text1")->text().toStdString();
+}
+
 TEST_F(SampleAlabamaWithholding, AMonthlyReturnOwesTheMonthsTaxAndAFreshChoiceWantsANewGathering) {
+  // The quarter the list chose is no month: the return is not gathered for it.
   choose(34, 2025, 1);
+  port->expectMessage(
+      u"Alabama A-6 Monthly Return of Income Tax is made for one month: From must be the first "
+      u"day of a month and To its last day (as 01/01/2025 and 01/31/2025)."_s,
+      base::Answer::Ok, u"Invalid Date"_s);
+  w->Command3->click();
+  EXPECT_TRUE(port->allUsed());
+  EXPECT_EQ(base::Form<al::frmALA1>::peek(), nullptr) << "nothing gathered";
+
   w->MaskedEdit2->setText(u"01/31/2025"_s);
   pressGetPayrollData();
   box("Text1")->setText(u"R009437216"_s);

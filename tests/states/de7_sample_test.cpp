@@ -5,6 +5,7 @@
 // 2010 for the DE-7, which also goes through the "DE-7 Details" dialog once.
 
 #include "base/format.h"
+#include "base/maskeddatebox.h"
 #include "dispatch/companyinfo.h"
 #include "dispatch/editemployeedetails.h"
 #include "dispatch/field_cases.h"
@@ -137,6 +138,11 @@ TEST_F(CaAnnualSample, HouseholdReturnOf2025ReadsBackFieldByField) {
 TEST_F(CaAnnualSample, De7Of2010FollowsTheDetailsDialogIntoTheNextReturn) {
   useCompany(sampleCompanyIn2010());
   ASSERT_NO_FATAL_FAILURE(gather(2, 2010));
+  // The From box left, as a user leaves it on the way to a button: the filing dates stay the year's.
+  w->MaskedEdit1->editor()->setFocus(Qt::TabFocusReason);
+  w->MaskedEdit2->editor()->setFocus(Qt::TabFocusReason);
+  w->Command1->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(w->MaskEdBox3->text() + u'|' + w->MaskEdBox4->text(), u"12/31/2010|01/01/2011");
   ASSERT_TRUE(w->findChild<QCheckBox*>(QStringLiteral("Check8"))->isChecked()) << "Use Acrobat Reader";
   QString pdf = viewReturn(QStringLiteral("FilledInDE71999.pdf"));
   const Currency uiRate = rateIn("Text15");

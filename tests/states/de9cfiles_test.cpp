@@ -259,16 +259,54 @@ TEST(De9cFiles, CsvLinesAsTheStateReadsThem) {
                                                  row("123-45-6789", "Maria", "T", "Lopez", "980.5"),
                                                  row("012-34-5678", "Bartholomew-Alexander", " ",
                                                      "Vanderberg-Montgomery-Smythe", "-12.5"),
-                                                 row("", "Ann, Jr", "", "O\"Neil", "1000000"),
+                                                 row("412083216", "Ann, Jr", "", "O\"Neil", "1000000"),
                                              })
                              .bytes();
+  // Names cut where a word ends; a number typed without hyphens is its nine digits as they stand.
   EXPECT_EQ(QString::fromLatin1(csv),
             QStringLiteral("123456789,MARIA,T,LOPEZ,980.50,980.50,21.25,S\r\n"
-                           "012345678,BARTHOLOMEW-ALE,,VANDERBERG-MONTGOMER,-12.50,-"
+                           "012345678,BARTHOLOMEW,,VANDERBERG,-12.50,-"
                            "12.50,21.25,S\r\n"
-                           "         ,\"ANN, "
+                           "412083216,\"ANN, "
                            "JR\",,\"O\"\"NEIL\",1000000.00,1000000.00,21.25,S\r\n"));
   EXPECT_TRUE(states::ca::de9cCsv({}).bytes().isEmpty());
+  // A name that a spreadsheet would run as a formula is written to be read as text.
+  EXPECT_EQ(states::ca::de9cCsv({row("123-45-6789", "=SUM(A1)", "", "@Lee", "1")}).bytes(),
+            QByteArray("123456789,'=SUM(A1),,'@LEE,1.00,1.00,21.25,S\r\n"));
+  const QStringList doc =
+      flatten(states::ca::de9cDocument({}, {}, {row("412083216", "Ann", "", "Lee", "1")}));
+  EXPECT_TRUE(
+      doc.contains(QStringLiteral("ReturnData/StateReturn/StateCombined/PayRoll/Employee/SSN=412083216")));
+}
+
+// A number that is not nine digits is never filed: no file is written, and the employee is named.
+TEST(De9cFiles, AnEmployeeWithoutANineDigitNumberIsRefusedByName) {
+  EXPECT_EQ(states::ca::ssnRowRefusal(
+                {row("412-08-3216", "Ann", "", "Lee", "1"), row("412 08 3216", "Bo", "", "Ng", "1")}),
+            std::nullopt);
+  struct Case {
+    const char* ssn;
+    const char* first;
+    const char* last;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"", "Ann", "Lee",
+       "The social security number of Ann Lee (\"\") is not 9 digits. Please correct it in QuickBooks and "
+       "gather the data again."},
+      {"41208321", "Bo", "Ng",
+       "The social security number of Bo Ng (\"41208321\") is not 9 digits. Please correct it in QuickBooks "
+       "and gather the data again."},
+      {"ABC-DE-FGHI", " ", " ",
+       "The social security number of an employee without a name (\"ABC-DE-FGHI\") is not 9 digits. Please "
+       "correct it in QuickBooks and gather the data again."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(states::ca::ssnRowRefusal(
+                  {row("123-45-6789", "Cy", "", "Ok", "1"), row(c.ssn, c.first, "", c.last, "1")}),
+              QString::fromLatin1(c.message))
+        << c.ssn;
+  }
 }
 
 // A line break in a name would end the wage record in the CSV and carry into the XML: both files

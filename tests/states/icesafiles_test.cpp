@@ -71,7 +71,7 @@ TEST(TexasC3File, RecordsAsTheLayoutGivesThem) {
   EXPECT_EQ(e.at(173, 181) + e.at(188, 190), u"184620973030");
 
   ASSERT_EQ(f.employees.size(), 2);
-  EXPECT_EQ(f.employees[0].lastName, u"VANDERBERG-MONTGOMER");
+  EXPECT_EQ(f.employees[0].lastName, u"VANDERBERG") << "cut to 20 where a word ends";
   EXPECT_EQ(f.employees[0].firstName, u"INES");
   EXPECT_EQ(f.employees[0].middle, u"M");
   EXPECT_EQ(f.employees[0].months, u"101");

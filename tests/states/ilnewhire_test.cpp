@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QRegularExpression>
+
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -69,12 +71,15 @@ TEST(IlNewHire, TheHiresOfThePeriodWithTheirCityLines) {
       person("NoComma", QDate(2025, 2, 14), "Suite 5", "Peoria IL 61602-1234"),
       person("NoCity", QDate(2025, 3, 1), " ", ""),
       person("Last", to, "Springfield, IL 62701", " "),
+      person("Indiana", QDate(2025, 2, 1), "Gary, IN 46402", " "),
+      person("California", QDate(2025, 2, 2), "Suite 5", "Fresno, CA 93721"),
       person("After", to.addDays(1), "Chicago, IL 60601", " "),
       person("NoDate", QDate(), "Chicago, IL 60601", " "),
   };
   rows[4].middle.clear();
   const QList<SlotValues> people = il::newHirePeople(rows, from, to);
-  ASSERT_EQ(people.size(), 4) << "both ends of the period included, nothing outside it or undated";
+  ASSERT_EQ(people.size(), 4)
+      << "both ends of the period included, nothing outside it, undated or living in another state";
   const auto texts = [](const SlotValues& v) {
     QStringList out;
     for (const std::optional<QString>& value : v) out << value.value_or(u"<unwritten>"_s);
@@ -93,14 +98,20 @@ TEST(IlNewHire, TheHiresOfThePeriodWithTheirCityLines) {
 
 class SampleIlNewHire : public statestest::StateGathering {
  protected:
-  // Last names of Employees hired in [from, to), in the report's order.
+  // Last names of the Employees living in Illinois (their city line ends "IL" and a ZIP code) hired in
+  // [from, to), in the report's order.
   static QStringList hiredInOrder(const char* from, const char* to) {
     shell::OpenWorkDb();
     platform::workdb::Recordset rs = shell::WorkDb.openQuery(
-        u"SELECT LastName FROM Employees WHERE Phone1 >= ? AND Phone1 < ? ORDER BY EmployeeName"_s,
+        u"SELECT LastName, Address3, Address4 FROM Employees WHERE Phone1 >= ? AND Phone1 < ? "
+        u"ORDER BY EmployeeName"_s,
         {QString::fromLatin1(from), QString::fromLatin1(to)});
+    const QRegularExpression illinois(u"\\bIL\\s+\\d{5}"_s);
     QStringList names;
-    for (; !rs.eof(); rs.moveNext()) names << rs[0].toString();
+    for (; !rs.eof(); rs.moveNext()) {
+      if (illinois.match(rs[1].toString()).hasMatch() || illinois.match(rs[2].toString()).hasMatch())
+        names << rs[0].toString();
+    }
     rs.close();
     shell::CloseWorkDatabase();
     return names;
@@ -108,7 +119,8 @@ class SampleIlNewHire : public statestest::StateGathering {
   QString built() const { return shell::WorkDir + u"FilledInILNH.pdf"_s; }
 };
 
-TEST_F(SampleIlNewHire, TheHiresOfTheFirstQuarterAndOfAWiderPeriodTwoAPage) {
+TEST_F(SampleIlNewHire, TheIllinoisHiresOfThePeriodTwoAPage) {
+  // The first quarter of 2025 hired one employee, in California: Illinois gets the employer only.
   choose(49, 2025, 1);
   pressGetPayrollData();
   box("Text11")->setText(u" 94-3176582 "_s);
@@ -118,7 +130,7 @@ TEST_F(SampleIlNewHire, TheHiresOfTheFirstQuarterAndOfAWiderPeriodTwoAPage) {
   ASSERT_TRUE(port->allUsed()) << "no message";
   platform::pdfkit::PdfKit pdf;
   ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, built(), pdf));
-  ASSERT_EQ(hiredInOrder("2025-01-01", "2025-04-01"), QStringList{u"Kim"_s});
+  ASSERT_EQ(hiredInOrder("2025-01-01", "2025-04-01"), QStringList());
   EXPECT_EQ(pdf.PageCount(), 1);
   const std::pair<const char*, const char*> expected[] = {{"1-1", "94"},
                                                           {"2-1", "3176582"},
@@ -129,47 +141,30 @@ TEST_F(SampleIlNewHire, TheHiresOfTheFirstQuarterAndOfAWiderPeriodTwoAPage) {
                                                           {"7-1", "CA"},
                                                           {"8-1", "94103"},
                                                           {"9-1", ""},
-                                                          {"16-1", "624-59-0005"},
-                                                          {"17-1", "03"},
-                                                          {"18-1", "03"},
-                                                          {"19-1", "2025"},
-                                                          {"20-1", "Hannah"},
-                                                          {"21-1", ""},
-                                                          {"22-1", "Kim"},
-                                                          {"23-1", "2340 Tulare Street"},
-                                                          {"24-1", "Fresno"},
-                                                          {"25-1", "CA"},
-                                                          {"26-1", "93721"},
-                                                          {"28-1", ""}};
+                                                          {"16-1", ""},
+                                                          {"22-1", ""},
+                                                          {"24-1", ""}};
   for (const auto& [title, value] : expected)
     EXPECT_EQ(pdf.GetFormFieldValueByTitle(QString::fromLatin1(title)), QString::fromLatin1(value)) << title;
-  dispatchtest::keepRendering(built(), u"SampleILNH-2025Q1-page1"_s);
 
-  // From 2023 on: the hires in name order, two a page, the employer on every page.
-  w->MaskedEdit1->setText(u"01/01/2023"_s);
+  // From 2015 on: the Illinois hires in name order, two a page, the employer on every page.
+  w->MaskedEdit1->setText(u"01/01/2015"_s);
   pressGetPayrollData();
   box("Text11")->setText(u"94-3176582"_s);
   box("Text3")->setText(u"Harbor & Pine"_s);
   viewForm();
   ASSERT_TRUE(port->allUsed()) << "no message";
   ASSERT_EQ(reader.starts.size(), 2u);
-  const QStringList hired = hiredInOrder("2023-01-01", "2025-04-01");
-  ASSERT_GT(hired.size(), 4) << "hires for three pages or more";
+  const QStringList hired = hiredInOrder("2015-01-01", "2025-04-01");
+  ASSERT_EQ(hired, (QStringList{u"Goldberg"_s, u"Jackson"_s})) << "the sample company's Illinois hires";
   platform::pdfkit::PdfKit wide;
   ASSERT_TRUE(wide.LoadFromFile(built()));
-  const int pages = int(hired.size() + 1) / 2;
-  EXPECT_EQ(wide.PageCount(), pages);
-  QStringList printed;
-  for (int page = 1; page <= pages; ++page) {
-    SCOPED_TRACE(page);
-    for (const char* title : {"22", "34"}) {
-      const QString name = wide.GetFormFieldValueByTitle(u"%1-%2"_s.arg(QLatin1StringView(title)).arg(page));
-      if (!name.isEmpty()) printed << name;
-    }
-    EXPECT_EQ(wide.GetFormFieldValueByTitle(u"3-%1"_s.arg(page)), u"Harbor & Pine");
-    EXPECT_EQ(wide.GetFormFieldValueByTitle(u"2-%1"_s.arg(page)), u"3176582");
-  }
-  EXPECT_EQ(printed, hired);
+  EXPECT_EQ(wide.PageCount(), 1);
+  EXPECT_EQ(wide.GetFormFieldValueByTitle(u"22-1"_s) + u'|' + wide.GetFormFieldValueByTitle(u"34-1"_s),
+            u"Goldberg|Jackson");
+  EXPECT_EQ(wide.GetFormFieldValueByTitle(u"25-1"_s), u"IL");
+  EXPECT_EQ(wide.GetFormFieldValueByTitle(u"3-1"_s), u"Harbor & Pine");
+  dispatchtest::keepRendering(built(), u"SampleILNH-2015-2025-page1"_s);
 }
 
 }  // namespace

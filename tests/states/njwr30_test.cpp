@@ -71,8 +71,8 @@ TEST(NjWr30File, RecordsAsTheLayoutGivesThem) {
   ASSERT_EQ(f.records.size(), 4);
   EXPECT_EQ(f.records[1].line, QByteArray("B123456789SMITH JOHN Q") + QByteArray(18, ' ') + "00000045678913" +
                                    QByteArray(106, ' '));
-  EXPECT_EQ(f.records[2].at(11, 54), u"VANDERBERG-MONTGOMERY BARTHOLO00000012345607")
-      << "the middle name in capitals, the name cut to 30, weeks below 10 with a zero";
+  EXPECT_EQ(f.records[2].at(11, 54), u"VANDERBERG-MONTGOMERY         00000012345607")
+      << "the name cut to 30 where a word ends, weeks below 10 with a zero";
   EXPECT_EQ(f.records[3].at(11, 54), u"NUNEZ ANA                     00000000000700")
       << "a blank middle name adds nothing; letters outside ASCII as their base letters";
   EXPECT_EQ(file.shortened().size(), 2);
@@ -122,7 +122,9 @@ TEST(NjWr30Dialog, TheEntryChecksInOrderWithTheirFocus) {
        "City Missing", nullptr},
       {"nine-character ZIP", [](Wr30Employer& e) { e.address.zip = QStringLiteral("086081234"); },
        "Zip Code Invalid. Must be 5 or 10 positions. Ex: 12345 or 12345-1234", nullptr},
-      {"EIN without its hyphen", [](Wr30Employer& e) { e.federalId = QStringLiteral("221234567"); }, ein,
+      {"EIN without its hyphen", [](Wr30Employer& e) { e.federalId = QStringLiteral("221234567"); }, nullptr,
+       nullptr},
+      {"EIN of eight digits", [](Wr30Employer& e) { e.federalId = QStringLiteral("22-123456"); }, ein,
        "Text13"},
       {"EIN with a letter", [](Wr30Employer& e) { e.federalId = QStringLiteral("22-123456x"); }, ein,
        "Text13"},

@@ -95,7 +95,8 @@ TEST(Nys1Form, FieldsFromTheDialogWindowAndPreparer) {
   const dispatch::FormFields g = states::ny::fieldsNYS1(r);
   dispatchtest::expectFields(g, {{"line ba", "03-31-25"},
                                  {"line ca", "Yes"},
-                                 {"area code a", "555"},
+                                 // Not a ten-digit number: kept whole, never cut into the area code.
+                                 {"area code a", ""},
                                  {"telephone number 1 a", "5550"},
                                  {"preparers firm name", "Lee & Co"},
                                  {"preparers address", "1 State St Albany NY  12207"},

@@ -71,7 +71,7 @@ TEST(Nys45UploadFile, AQuarterListsTheEmployeesWithUiWages) {
       << "the employer's own ID; the name cut to 40";
   ASSERT_EQ(f.employees.size(), 2);
   EXPECT_EQ(f.employees[0].name, u"ABBOTT ANN B");
-  EXPECT_EQ(f.employees[1].name, u"VANDERBERG-MONTGOMERY BARTHOLO") << "cut to 30";
+  EXPECT_EQ(f.employees[1].name, u"VANDERBERG-MONTGOMERY") << "cut to 30 where a word ends";
   EXPECT_EQ(f.records[2].at(45, 88), u"00000000123450 00000000000000 00000000000000");
   EXPECT_EQ(f.records[3].at(45, 58), u"00000000050001") << "500.005 rounded to the cent";
   EXPECT_EQ(f.first(u"1T"_s).at(1, 58), u"1T0000002" + QString(35, u' ') + u"00000000173451");

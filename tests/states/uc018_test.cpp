@@ -110,7 +110,9 @@ TEST(Uc018Fields, PenaltyInterestAndAShortPhone) {
        "602-555-0100",
        {{"wg11", "0"}, {"wg12", "00"}, {"wg9", nullptr}}},
       {"interest", "0", "12.5", "602-555-0100", {{"wg11", nullptr}, {"wg9", "12"}, {"wg10", "50"}}},
-      {"a short phone", "0", "0", " 5550100 ", {{"phone", "555"}, {"phone2", "5550100"}}},
+      // Seven digits are no number with an area code: kept whole, never cut into the area code box.
+      {"a short phone", "0", "0", " 5550100 ", {{"phone", ""}, {"phone2", "5550100"}}},
+      {"ten digits typed together", "0", "0", "4155550142", {{"phone", "415"}, {"phone2", "555-0142"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -193,7 +195,7 @@ TEST_F(SampleUc018, TheFirstQuarterOf2025WithTwoWageLists) {
   box("Text1")->setText(u"1234567"_s);
   box("Text11")->setText(u"86-1234567"_s);
   box("Text39")->setText(u"2.7"_s);
-  box("Text46")->setText(u"602-555-0100"_s);
+  box("Text46")->setText(u"(415) 555-0142"_s);
   test::writeFile(shell::WorkDir + u"FilledInUC018.pdf"_s, "a return of an earlier run");
   viewForm();
   ASSERT_TRUE(port->allUsed()) << "no message";
@@ -213,7 +215,7 @@ TEST_F(SampleUc018, TheFirstQuarterOf2025WithTwoWageLists) {
   EXPECT_EQ(field(u"pct"_s, 1), u".027");
   EXPECT_EQ(field(u"wg13"_s, 1) + u'.' + field(u"wg14"_s, 1),
             amount(Currency::parse(box("Text50")->text()).value()));
-  EXPECT_EQ(field(u"phone"_s, 1) + u'|' + field(u"phone2"_s, 1), u"602|555-0100");
+  EXPECT_EQ(field(u"phone"_s, 1) + u'|' + field(u"phone2"_s, 1), u"415|555-0142") << "by its ten digits";
 
   Currency pageSums;
   for (std::size_t i = 0; i < employees.size(); ++i) {

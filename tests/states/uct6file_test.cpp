@@ -73,7 +73,8 @@ TEST(FloridaUploadFile, RecordsAsTheLayoutGivesThem) {
   ASSERT_EQ(f.employees.size(), 2);
   EXPECT_EQ(f.records[2].at(3, 47), u"123456789ANN            ANUNEZ" + QString(15, u' '))
       << "the middle initial; a letter outside ASCII as its base letter";
-  EXPECT_EQ(f.records[3].at(12, 47), u"BARTHOLOMEW-ALE VANDERBERG-MONTGOMER") << "names cut; a blank middle";
+  EXPECT_EQ(f.records[3].at(12, 47), u"BARTHOLOMEW     VANDERBERG          ")
+      << "names cut where a word ends; a blank middle";
   EXPECT_EQ(f.employees[0].wages, money("40000"));
   EXPECT_EQ(f.employees[1].taxable, money("10000"));
   EXPECT_EQ(f.first(u"03"_s).line, "03000001200000000000000") << "12, 0 and an empty box";

@@ -117,7 +117,7 @@ class SampleUct6Frame : public statestest::StateGathering {
   QString text(const char* name) { return box(name)->text(); }
 };
 
-TEST_F(SampleUct6Frame, FloridaFiguresTheUploadButtonAndARunAfterTheGridReplacingEditedBoxes) {
+TEST_F(SampleUct6Frame, FloridaFiguresTheUploadButtonAndARunAfterTheGridKeepingWhatTheWagesDoNotDecide) {
   EXPECT_FALSE(w->findChild<QPushButton*>(u"Command15"_s)->isEnabled());
   choose(4, 2025, 1);
   pressGetPayrollData();
@@ -136,7 +136,8 @@ TEST_F(SampleUct6Frame, FloridaFiguresTheUploadButtonAndARunAfterTheGridReplacin
   EXPECT_EQ(text("Text45"), text("Text41"));
   EXPECT_TRUE(w->findChild<QPushButton*>(u"Command15"_s)->isEnabled());
 
-  // The user corrects boxes; a grid edit runs the figures again over every box it writes.
+  // The user corrects boxes; a grid edit runs the figures again over the boxes the wages decide and
+  // keeps the SIC, penalty and interest typed, with Total Due following them.
   for (const char* edited : {"Text41", "Text40", "Text36", "Text44"}) box(edited)->setText(u"99"_s);
   typeEmployees(u"frmGrossTaxable"_s, 1, [](int) {
     return ColumnTexts{{"EmpSS", u"900-00-0001"_s}, {"EmpLastName", u"Added"_s},  {"EmpFirstName", u"Ann"_s},
@@ -147,7 +148,13 @@ TEST_F(SampleUct6Frame, FloridaFiguresTheUploadButtonAndARunAfterTheGridReplacin
   EXPECT_EQ(payroll::TotalTaxableWages, f.taxableWages + amt("1000"));
   EXPECT_EQ(text("Text41"),
             base::formatPattern((f.taxableWages + amt("1000")).toDouble() * 0.027, u"###,###,###,###.00"_s));
+  for (const char* kept : {"Text40", "Text36", "Text44"}) EXPECT_EQ(text(kept), u"99") << kept;
+  EXPECT_EQ(amountIn(box("Text45")), amountIn(box("Text41")) + amt("198"));
+
+  // A new gathering starts the quarter's entries afresh.
+  pressGetPayrollData();
   for (const char* cleared : {"Text40", "Text36", "Text44"}) EXPECT_EQ(text(cleared), u"") << cleared;
+  EXPECT_EQ(text("Text45"), text("Text41"));
 }
 
 TEST_F(SampleUct6Frame, ArizonaAddsTheJobTrainingAssessmentAndLeavesTheUploadButton) {

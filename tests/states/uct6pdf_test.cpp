@@ -12,11 +12,13 @@
 #include "state_gathering.h"
 #include "states/common/frmalmag.h"
 #include "support/test_env.h"
+#include "support/typing.h"
 #include "wagefile_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -92,6 +94,18 @@ TEST(Uct6Return, HeaderFiguresAndTheAmountRuns) {
   fl::Uct6Return bad = sample();
   bad.frame.taxDue = u"abc"_s;
   EXPECT_THROW(fl::uct6Fields(bad), platform::RunError);
+
+  // An amount with more digits than its eleven boxes is refused, never printed without its lead.
+  bad = sample();
+  bad.frame.grossWages = u"1,235,076,037.20"_s;
+  try {
+    (void)fl::uct6Fields(bad);
+    ADD_FAILURE() << "printed";
+  } catch (const platform::RunError& e) {
+    EXPECT_EQ(
+        e.description(),
+        u"The UCT-6 box \"Gross Wages\" has 11 places; the amount 1,235,076,037.20 does not fit in them.");
+  }
 }
 
 TEST(Uct6Return, TenEmployeesInTwoBlocksEveryOneListed) {
@@ -136,6 +150,12 @@ class SampleUct6 : public statestest::StateGathering {
 TEST_F(SampleUct6, TheFirstQuarterOf2025WithContinuationPagesAndItsUploadFile) {
   choose(4, 2025, 1);
   pressGetPayrollData();
+  // A penalty typed in the frame adds to Total Due, and stays when the wages are reworked.
+  const Currency figured = amountIn(box("Text45"));
+  QApplication::setActiveWindow(w);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  test::typeAndLeave(box("Text40"), u"10.00"_s, box("Text36"));
+  EXPECT_EQ(amountIn(box("Text45")), figured + Currency::fromCents(1000));
   // Enough employees for two continuation pages.
   typeEmployees(u"frmGrossTaxable"_s, 33, [](int n) {
     const QString nn = QStringLiteral("%1").arg(n, 2, 10, QChar(u'0'));
@@ -150,10 +170,10 @@ TEST_F(SampleUct6, TheFirstQuarterOf2025WithContinuationPagesAndItsUploadFile) {
   box("Text1")->setText(u"2718436"_s);
   box("Text11")->setText(u"94-3176582"_s);
   box("Text39")->setText(u"2.7"_s);
-  // The return takes three lines of name and address: the suite joins the street line.
-  box("Text6")->setText(box("Text6")->text() + u", "_s + box("Text7")->text());
-  box("Text7")->setText(box("Text8")->text());
-  box("Text8")->clear();
+  EXPECT_EQ(box("Text40")->text(), u"10.00") << "the penalty outlives Edit Employee Details";
+  EXPECT_EQ(amountIn(box("Text45")), amountIn(box("Text41")) + Currency::fromCents(1000));
+  // The company's block as QuickBooks gave it, four lines: the return's three take the suite onto
+  // the street line.
   viewForm();
   ASSERT_TRUE(port->allUsed()) << "no message";
 
@@ -171,6 +191,14 @@ TEST_F(SampleUct6, TheFirstQuarterOf2025WithContinuationPagesAndItsUploadFile) {
   EXPECT_EQ(digits(1, 8, u"-1"_s), u"03312025");
   EXPECT_EQ(digits(17, 25, u"-1"_s), u"943176582");
   EXPECT_EQ(digits(180, 181, u"-1"_s), u"25");
+  EXPECT_EQ(pdf.GetFormFieldValueByTitle(u"NameAddress-1"_s),
+            u"Harbor & Pine Outfitters, Inc.\r\n1450 Mission Street, Suite 300\r\nSan Francisco, CA 94103");
+  // Total Due on the return and the coupon: the tax and the penalty.
+  const Currency due = amountIn(box("Text41")) + Currency::fromCents(1000);
+  QString line8;
+  for (int b = 1; b <= 11; ++b) line8 += pdf.GetFormFieldValueByTitle(u"8-%1-1"_s.arg(b));
+  EXPECT_EQ(cents(line8), due);
+  EXPECT_EQ(cents(digits(168, 178, u"-1"_s)), due);
 
   // Every employee listed in last-name order: ten on the return, 22 on each further page.
   Currency listed;

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 namespace {
 
@@ -68,6 +69,7 @@ TEST(Ui340Fields, TheFrontPageFromTheFrameAndItsEmployees) {
   r.employees[4].lastName.clear();
   r.employees[5].totalWages = amt("1234.05");
   r.employees[6].totalWages = amt("0.50");
+  r.employees[7].ssn = u"412083216"_s;  // kept by QuickBooks without its hyphens
   dispatchtest::expectFields(states::il::ui340FrontPage(r), {{"Qtr/Yr", "2025/1"},
                                                              {"Yr Ending", "03/31/25"},
                                                              {"FEIN", "36-1234567"},
@@ -106,6 +108,9 @@ TEST(Ui340Fields, TheFrontPageFromTheFrameAndItsEmployees) {
                                                              {"Cents6", "05"},
                                                              {"Dollars7", "0"},
                                                              {"Cents7", "50"},
+                                                             {"SSN8-1", "412"},
+                                                             {"SSN8-2", "08"},
+                                                             {"SSN8-3", "3216"},
                                                              {"SSN19-3", "0019"},
                                                              {"SSN20-1", nullptr}});
 }
@@ -206,15 +211,13 @@ TEST_F(SampleUi340, TheFirstQuarterOf2025OnAContinuationPage) {
   EXPECT_EQ(payroll::ReportTotalWages, total) << "the grid's rows are in the figures";
   EXPECT_EQ(Currency::parse(box("Text38")->text()), total);
 
-  // The return has room for a street line and a city line under the name.
-  box("Text6")->setText(u"1 Lake Street"_s);
-  box("Text7")->setText(u"Chicago IL 60601"_s);
-  box("Text8")->clear();
-  box("Text9")->clear();
+  // The company's block stays as QuickBooks gave it (four lines): the return's street line takes the
+  // suite. Illinois takes no upload file from this frame, so it offers none.
+  EXPECT_FALSE(w->findChild<QPushButton*>(u"Command15"_s)->isVisibleTo(w));
   box("Text1")->setText(u"1234567-8"_s);
   box("Text11")->setText(u"36-1234567"_s);
   box("Text39")->setText(u"2.7"_s);
-  box("Text46")->setText(u"312-555-0100"_s);
+  box("Text46")->setText(u"(312) 555-0100"_s);
   test::writeFile(shell::WorkDir + u"FilledInUI340.pdf"_s, "a return of an earlier run");
   viewForm();
   ASSERT_TRUE(port->allUsed()) << "no message";
@@ -231,11 +234,17 @@ TEST_F(SampleUi340, TheFirstQuarterOf2025OnAContinuationPage) {
   EXPECT_EQ(field(u"Yr Ending"_s, 1), u"03/31/25");
   EXPECT_EQ(field(u"Account #"_s, 1) + u'|' + field(u"Check digit"_s, 1), u"1234567|8");
   EXPECT_EQ(field(u"FEIN"_s, 1), u"36-1234567");
-  EXPECT_EQ(field(u"Address"_s, 1) + u'|' + field(u"City State Zip"_s, 1), u"1 Lake Street|Chicago IL 60601");
+  EXPECT_EQ(field(u"Address"_s, 1) + u'|' + field(u"City State Zip"_s, 1),
+            u"1450 Mission Street, Suite 300|San Francisco, CA 94103");
   EXPECT_EQ(field(u"Wages"_s, 1), amount(total));
   EXPECT_EQ(field(u"page"_s, 1), QString::number(pages));
-  EXPECT_EQ(field(u"Area code"_s, 1) + u'|' + field(u"Phone"_s, 1), u"312|555-0100");
+  EXPECT_EQ(field(u"Area code"_s, 1) + u'|' + field(u"Phone"_s, 1), u"312|555-0100") << "by its ten digits";
 
+  // A number as the return prints it: its nine digits with their two hyphens.
+  const auto printed = [](QString ss) -> QString {
+    ss.remove(u'-');
+    return ss.left(3) + u'-' + ss.mid(3, 2) + u'-' + ss.mid(5);
+  };
   Currency listedSum;
   for (std::size_t i = 0; i < employees.size(); ++i) {
     const Employee& e = employees[i];
@@ -246,13 +255,13 @@ TEST_F(SampleUi340, TheFirstQuarterOf2025OnAContinuationPage) {
       const QString n = QString::number(i + 1);
       EXPECT_EQ(field(u"SSN"_s + n + u"-1"_s, 1) + u'-' + field(u"SSN"_s + n + u"-2"_s, 1) + u'-' +
                     field(u"SSN"_s + n + u"-3"_s, 1),
-                e.ss);
+                printed(e.ss));
       EXPECT_TRUE(field(u"Name"_s + n, 1).startsWith(e.first.trimmed()));
       EXPECT_EQ(field(u"Dollars"_s + n, 1) + u'.' + field(u"Cents"_s + n, 1), amount(wages));
     } else {
       const int page = 2 + int(i - 19) / 18;
       const int k = 1 + int(i - 19) % 18;
-      EXPECT_EQ(field(QString::number(3 * k + 3), page), e.ss);
+      EXPECT_EQ(field(QString::number(3 * k + 3), page), printed(e.ss));
       EXPECT_EQ(field(QString::number(3 * k + 5), page), amount(wages));
     }
   }

@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "base/forms.h"
 #include "base/savefile.h"
+#include "dispatch/editemployeedetails.h"
 #include "icesa_reader.h"
 #include "platform/pdfkit/pdfkit.h"
 #include "shell/settings.h"
@@ -47,6 +48,13 @@ class WageFileDialog : public statestest::StateGathering {
     port->onModal(QStringLiteral("frmALMag"),
                   [action](QWidget* form) { action(*static_cast<frmALMag*>(form)); });
     open();
+  }
+  // A button of the main window, pressed as the user presses it: it must be shown and enabled.
+  void pressShown(const char* name) {
+    auto* button = w->findChild<QPushButton*>(QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr) << name;
+    ASSERT_TRUE(button->isVisibleTo(w) && button->isEnabled()) << name << " is not offered";
+    button->click();
   }
   static void press(frmALMag& d, const char* button) {
     d.findChild<QPushButton*>(QString::fromLatin1(button))->click();
@@ -121,7 +129,7 @@ TEST_F(WageFileDialog, TheSampleCompanysTexasC3FileIsMadeAndReadBack) {
         press(d, "Command1");
         press(d, "Command3");
       },
-      [this] { w->Command4_Click(); });
+      [this] { pressShown("Command4"); });
   ASSERT_TRUE(port->allUsed());
   const base::FileDialogRequest& save = port->fileDialogs().back();
   EXPECT_EQ(save.title, u"Create C-3 Magnetic Media");
@@ -150,6 +158,9 @@ TEST_F(WageFileDialog, TheSampleCompanysTexasC3FileIsMadeAndReadBack) {
 TEST_F(WageFileDialog, TheSampleCompanysMassachusettsWr1FileIsMadeAndReadBack) {
   gatherSaying(28, QString());
   const QString file = chosen(QStringLiteral("QTRWAGE.TXT"));
+  port->onModal(QStringLiteral("frmDET1"), [](QWidget* details) {
+    details->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+  });
   inDialog(
       [&](frmALMag& d) {
         EXPECT_EQ(d.windowTitle(), u"Massachusetts WR-1 Diskette Creation");
@@ -164,8 +175,8 @@ TEST_F(WageFileDialog, TheSampleCompanysMassachusettsWr1FileIsMadeAndReadBack) {
         press(d, "Command1");
         press(d, "Command3");
       },
-      // As the D.E.T. Form 1 details dialog's "Create WR-1 Diskette" opens it.
-      [] { states::common::showWageFileDialog(true); });
+      // View Details, then the D.E.T. Form 1 details dialog's "Create WR-1 Diskette".
+      [this] { pressShown("Command10"); });
   ASSERT_TRUE(port->allUsed());
   EXPECT_EQ(port->fileDialogs().back().filter, u"QTRWAGE(QTRWAGE)|QTRWAGE");
   EXPECT_FALSE(QFile::exists(chosen(QStringLiteral("qtrwage.txt"))));
@@ -198,13 +209,16 @@ TEST_F(WageFileDialog, TheSampleCompanysAlabamaFileAndItsTransmittalAreMadeAndRe
         port->expectMessage(QStringLiteral("File Successfully Created.\n\n") + file);
         port->expectMessage(
             QStringLiteral("Cut to the length of their fields: \"Harbor & Pine Outfitters, Inc.\" as "
-                           "\"Harbor & Pine Outfitters\""),
+                           "\"Harbor & Pine Outfitters\" (left out: \"Inc.\")"),
             base::Answer::Ok, QStringLiteral("Names in the File"));
         press(d, "Command1");
         press(d, "Command2");
         press(d, "Command3");
       },
-      [this] { w->Command4_Click(); });
+      [this] {
+        EXPECT_EQ(w->Command10->text(), u"Create File");
+        pressShown("Command10");
+      });
   ASSERT_TRUE(port->allUsed());
   EXPECT_EQ(port->fileDialogs().back().title, u"Create Magnetic Media File");
 
@@ -273,58 +287,123 @@ TEST_F(WageFileDialog, RefusalsCancelAndAFullDiskWriteNothing) {
         fullDisk.reset();
         press(d, "Command3");
       },
-      [this] { w->Command4_Click(); });
+      [this] { pressShown("Command4"); });
   ASSERT_TRUE(port->allUsed());
   EXPECT_EQ(test::readFile(file), QByteArray("earlier file\r\n"));
   EXPECT_EQ(shell::ContinueFlag, u"N");
 
-  shell::ChosenReport = shell::ReportCode::MiUa1017;
+  // A report without a wage file shows no button for one, and the dialog refuses to open for it.
+  choose(8, 2025, 1);
+  for (const char* name : {"Command4", "Command15", "Command16"}) {
+    EXPECT_FALSE(w->findChild<QPushButton*>(QString::fromLatin1(name))->isVisibleTo(w)) << name;
+  }
   port->expectMessage(QStringLiteral(
       "No wage file can be made for \"Michigan - UA 1017 Wage Detail Report\" in this version."));
-  w->Command4_Click();
+  states::common::showWageFileDialog(true);
   EXPECT_TRUE(port->allUsed());
   EXPECT_FALSE(base::Form<frmALMag>::loaded());
+}
+
+// A file is made only from a gathering of the quarter on screen: after another quarter is chosen
+// the file would carry its label and the gathered quarter's wages.
+TEST_F(WageFileDialog, AnotherQuarterChosenAfterTheGatheringIsRefusedUntilItIsGathered) {
+  gatherTexas();
+  box("Text1")->setText(QStringLiteral("18-462097-3"));
+  pick(w->Combo1, 1);
+  port->expectMessage(QStringLiteral(
+      "The payroll data was gathered for \"Texas - C-3 Quarterly Report\" from 01/01/2025 to 03/31/2025, "
+      "not for the report and period shown. Press Get Payroll Data for them before making the file."));
+  pressShown("Command4");
+  EXPECT_TRUE(port->allUsed());
+  EXPECT_FALSE(base::Form<frmALMag>::loaded());
+
+  // The same refusal in a dialog left open while the quarter changed.
+  pick(w->Combo1, 0);
+  inDialog(
+      [&](frmALMag& d) {
+        fillTransmitter(d);
+        pick(w->Combo1, 1);
+        port->expectMessage(QStringLiteral(
+            "The payroll data was gathered for \"Texas - C-3 Quarterly Report\" from 01/01/2025 to "
+            "03/31/2025, not for the report and period shown. Press Get Payroll Data for them before making "
+            "the file."));
+        press(d, "Command1");
+        press(d, "Command3");
+      },
+      [this] { pressShown("Command4"); });
+  EXPECT_TRUE(port->allUsed());
+  EXPECT_TRUE(port->fileDialogs().empty()) << "no file was offered to be saved";
+}
+
+// Two employees under one number would put both wages under one person: the file is not written and
+// the message names them.
+TEST_F(WageFileDialog, TwoEmployeesWithOneNumberAreRefusedByName) {
+  dispatch::installEditEmployeeDetails();
+  gatherTexas();
+  box("Text1")->setText(QStringLiteral("18-462097-3"));
+  typeEmployees(QStringLiteral("frmGrossTaxable"), 2, [](int n) {
+    return ColumnTexts{{"EmpSS", QStringLiteral("900-00-0001")},
+                       {"EmpLastName", QStringLiteral("Twin%1").arg(n)},
+                       {"EmpFirstName", QStringLiteral("Tess")},
+                       {"EmpTotalWages", QStringLiteral("100")},
+                       {"EmpTaxable", QStringLiteral("100")}};
+  });
+  ASSERT_TRUE(port->allUsed());
+  const QString file = chosen(QStringLiteral("TX-UTAX-12-3456789.txt"));
+  inDialog(
+      [&](frmALMag& d) {
+        fillTransmitter(d);
+        port->expectSaveFile(file);
+        port->expectMessage(QStringLiteral("Tess Twin1 and Tess Twin2 have the same social security number "
+                                           "900-00-0001. Please correct it in QuickBooks and gather the data "
+                                           "again.\n\nThe file was not written."),
+                            base::Answer::Ok, QStringLiteral("Wage File"));
+        press(d, "Command1");
+        press(d, "Command3");
+      },
+      [this] { pressShown("Command4"); });
+  EXPECT_TRUE(port->allUsed());
+  EXPECT_FALSE(QFile::exists(file));
 }
 
 // "Create Transmittal", for a state whose file goes with one: offered once a file was made, withdrawn
 // after a run that failed.
 TEST_F(WageFileDialog, TheTransmittalFollowsTheLastRun) {
-  gatherTexas();
-  bool writes = true;
-  int transmittals = 0;
-  states::common::WageFileRoute route;
-  route.caption = QStringLiteral("Transmittal test");
-  route.saveTitle = QStringLiteral("Save");
-  route.write = [&writes](const QString&, const states::common::WageFileEntries&, QString*) {
-    return writes;
-  };
-  route.transmittal = [&transmittals] { ++transmittals; };
-  states::common::registerWageFileRoute(shell::ReportCode::AlUcWageFile, route);
-  struct Forget {
-    ~Forget() { states::common::resetWageFileRoutes(); }
-  } forget;
-  shell::ChosenReport = shell::ReportCode::AlUcWageFile;
+  gatherSaying(31, QString());
+  box("Text1")->setText(QStringLiteral("R009437216"));
+  const QString file = chosen(QStringLiteral("ALAWAGES.TXT"));
   inDialog(
       [&](frmALMag& d) {
         QPushButton* transmittal = d.findChild<QPushButton*>(QStringLiteral("Command2"));
         EXPECT_TRUE(transmittal->isVisibleTo(&d));
         EXPECT_FALSE(transmittal->isEnabled());
         fillTransmitter(d);
-        port->expectSaveFile(chosen(QStringLiteral("a.txt")));
-        port->expectMessage(QStringLiteral("File Successfully Created.\n\n") +
-                            chosen(QStringLiteral("a.txt")));
+        d.box("Text10")->setText(QStringLiteral("603184"));
+        port->expectSaveFile(file);
+        port->expectMessage(QStringLiteral("File Successfully Created.\n\n") + file);
+        port->expectMessage(QStringLiteral("Cut to the length of their fields: \"Harbor & Pine Outfitters, "
+                                           "Inc.\" as \"Harbor & Pine Outfitters\" (left out: \"Inc.\")"),
+                            base::Answer::Ok, QStringLiteral("Names in the File"));
         press(d, "Command1");
         EXPECT_TRUE(transmittal->isEnabled());
         transmittal->click();
-        writes = false;
-        port->expectSaveFile(chosen(QStringLiteral("b.txt")));
+        EXPECT_EQ(reader.starts.size(), 1u) << "the transmittal is shown";
+        const base::ScopedWriteFault fullDisk(0);
+        port->expectSaveFile(file);
+        port->expectMessage(
+            QStringLiteral(
+                "Unexpected Error has occured in CreateALMagFile. Try Again.\n\n%1: No space left on device")
+                .arg(file),
+            base::Answer::Ok, QStringLiteral("Error"));
+        // The full disk keeps the dialog's settings from being stored too, and says so.
+        port->expectMessage(QStringLiteral("Your settings could not be saved.\n\n%1: No space left on device")
+                                .arg(QDir::toNativeSeparators(shell::IniFile)));
         press(d, "Command1");
-        EXPECT_FALSE(transmittal->isEnabled());
+        EXPECT_FALSE(transmittal->isEnabled()) << "a transmittal would describe a file that was not made";
         press(d, "Command3");
       },
-      [] { states::common::showWageFileDialog(true); });
+      [this] { pressShown("Command10"); });
   EXPECT_TRUE(port->allUsed());
-  EXPECT_EQ(transmittals, 1);
 }
 
 }  // namespace

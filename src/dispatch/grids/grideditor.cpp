@@ -200,7 +200,7 @@ EditorLayout stateIdLayout() {
                       QStringLiteral("StateIDTable"),
                       QStringLiteral("rowid"),
                       QStringLiteral("EIN"),
-                      {col(u"EIN", u""), col(u"StateID", u"")},
+                      {col(u"EIN", u""), col(u"State", u""), col(u"StateID", u"")},
                       6000,
                       4455};
   layout.closeBox = true;

@@ -104,7 +104,7 @@ frm941::frm941() {
   for (QLineEdit* e : findChildren<QLineEdit*>()) e->setAlignment(Qt::AlignRight);
   for (const char* name : kShownBoxes) box(name)->setEnabled(false);
   for (const char* name : kMonthlyBoxes) findChild<QWidget*>(QString::fromLatin1(name))->hide();
-  setAttribute(Qt::WA_DeleteOnClose);
+  // The close box hides it as OK does: its figures stay for View Form.
 
   const auto recalc = [] { Recalc941Details(); };
   attachEmployeeCountRow(box("Text1"));

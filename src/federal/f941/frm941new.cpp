@@ -145,7 +145,8 @@ frm941New::frm941New() {
   label("Label22")->hide();
   for (const char* name : {"Text15A", "Text15B", "Text15C", "Text15D"}) box(name)->hide();
   box("Text16")->setEnabled(false);
-  setAttribute(Qt::WA_DeleteOnClose);  // the close box unloads it with its figures
+  // The close box and Esc hide it as OK does, so the figures and the user's corrections stay for
+  // View Form (unloading it would leave the return without its deposit schedule).
 
   layOutForPeriod();
   attachEntryRows();

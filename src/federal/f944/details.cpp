@@ -127,7 +127,7 @@ void Details944::setUpControls(std::initializer_list<const char*> computed,
   for (const char* name : kMonthBoxes) box(name)->hide();
   attachCheckRules();
   connect(findChild<QPushButton*>(QStringLiteral("Command1")), &QPushButton::clicked, this, std::move(ok));
-  setAttribute(Qt::WA_DeleteOnClose);
+  // The close box hides it as OK does: its figures stay for View Form.
   if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 

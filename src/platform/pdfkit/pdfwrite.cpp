@@ -31,7 +31,9 @@ bool writePdfAtomically(QPDF& pdf, const QString& path, QString* error, WriteOpt
   }
   const QByteArrayView bytes(reinterpret_cast<const char*>(buffer->getBuffer()),
                              qsizetype(buffer->getSize()));
-  return base::writeWholeFile(path, bytes, base::FileMode::Ordinary, error,
+  // A filled return holds wages, and most hold social security numbers: owner-only, as every file
+  // of payroll data.
+  return base::writeWholeFile(path, bytes, base::FileMode::OwnerOnly, error,
                               options.durable ? base::Sync::ToDisk : base::Sync::Skip);
 }
 

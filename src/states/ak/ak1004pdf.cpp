@@ -1,5 +1,6 @@
 #include "states/ak/ak1004pdf.h"
 
+#include "base/address.h"
 #include "base/format.h"
 #include "base/forms.h"
 #include "base/text.h"
@@ -63,8 +64,10 @@ Ak1004Return currentAk1004Return() {
   r.federalId = base::trim(employer.federalId);
   r.stateId = base::trim(employer.stateId);
   r.name = base::trim(employer.name);
-  r.line2 = base::trim(employer.address1);
-  r.line3 = base::trim(employer.address2);
+  // The form's two address lines: the street (a second street line joined to it) and the city line.
+  const dispatch::CompanyBlock company = dispatch::companyBlock();
+  r.line2 = dispatch::streetLines(company);
+  r.line3 = company.cityLine;
 
   const frm1004& f = base::Form<frm1004>::get();
   const auto text = [&f](const char* name) { return base::trim(f.box(name)->text()); };
@@ -81,6 +84,7 @@ Ak1004Return currentAk1004Return() {
   r.priorBalance = text("Text7");
   r.remitted = text("Text8");
   r.title = text("Text13");
+  r.phone = text("Text14");
 
   platform::workdb::Recordset& rows = shell::HoursWagesRs;
   platform::workdb::Recordset& codes = shell::AlaskaInfoRs;
@@ -137,6 +141,9 @@ FormFields ak1004FirstPage(const Ak1004Return& r) {
   f.text(QStringLiteral("F9"), r.priorBalance);
   f.text(QStringLiteral("F10"), r.remitted);
   f.text(QStringLiteral("Title"), r.title);
+  const base::PhoneBoxes phone = base::phoneBoxes(r.phone);
+  f.text(QStringLiteral("Area"), phone.areaCode);
+  f.text(QStringLiteral("Phone"), phone.number);
   return f;
 }
 

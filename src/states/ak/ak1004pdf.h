@@ -36,6 +36,7 @@ struct Ak1004Return {
   QString month1, month2, month3;
   QString totalWages, excessWages, taxableWages, rate, employer, employee, total, priorBalance, remitted;
   QString title;
+  QString phone;                          // as typed in the dialog
   std::vector<Ak1004Employee> employees;  // in last-name order
 };
 

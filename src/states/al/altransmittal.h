@@ -19,7 +19,7 @@ struct AlTransmittal {
   QString employerName, stateAccount;
   int year = 0;
   QString quarter;  // "1" to "4"
-  std::int16_t records = 0;
+  std::int32_t records = 0;
   base::Currency wages;
 };
 

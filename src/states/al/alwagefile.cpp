@@ -2,8 +2,10 @@
 
 #include "base/address.h"
 #include "efile/icesa.h"
+#include "shell/reportregistry.h"
 #include "shell/selection.h"
 #include "states/al/altransmittal.h"
+#include "states/common/frmalmag.h"
 #include "states/common/icesafiles.h"
 
 #include <array>
@@ -73,12 +75,14 @@ constexpr auto kFinalFields = std::to_array<Field>({
 
 }  // namespace
 
-const efile::Layout kAlTransmitter{"A", efile::Form::Fixed, kRecordLength, kTransmitterFields};
-const efile::Layout kAlMedia{"B", efile::Form::Fixed, kRecordLength, kMediaFields};
-const efile::Layout kAlEmployer{"E", efile::Form::Fixed, kRecordLength, kEmployerFields};
-const efile::Layout kAlWage{"S", efile::Form::Fixed, kRecordLength, kWageFields};
-const efile::Layout kAlTotals{"T", efile::Form::Fixed, kRecordLength, kTotalsFields};
-const efile::Layout kAlFinal{"F", efile::Form::Fixed, kRecordLength, kFinalFields};
+const efile::Layout kAlTransmitter =
+    efile::registered({"A", efile::Form::Fixed, kRecordLength, kTransmitterFields});
+const efile::Layout kAlMedia = efile::registered({"B", efile::Form::Fixed, kRecordLength, kMediaFields});
+const efile::Layout kAlEmployer =
+    efile::registered({"E", efile::Form::Fixed, kRecordLength, kEmployerFields});
+const efile::Layout kAlWage = efile::registered({"S", efile::Form::Fixed, kRecordLength, kWageFields});
+const efile::Layout kAlTotals = efile::registered({"T", efile::Form::Fixed, kRecordLength, kTotalsFields});
+const efile::Layout kAlFinal = efile::registered({"F", efile::Form::Fixed, kRecordLength, kFinalFields});
 
 QString alPeriod(int year, const QString& quarter) {
   return efile::icesa::quarterEndMonth(quarter) + QString::number(year).right(2).rightJustified(2, u'0');
@@ -149,6 +153,9 @@ void registerAlWageFile() {
   route.write = &CreateALMagFile;
   route.transmittal = [] { CreateALTransmittalViaAcrobat(); };
   common::registerWageFileRoute(shell::ReportCode::AlUcWageFile, std::move(route));
+  // The report's frame offers its file through View Details, captioned "Create File".
+  shell::registerReportHook(shell::ReportCode::AlUcWageFile, shell::ReportHook::DetailDialog,
+                            [] { common::showWageFileDialog(true); });
 }
 
 }  // namespace states::al

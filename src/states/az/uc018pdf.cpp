@@ -1,5 +1,6 @@
 #include "states/az/uc018pdf.h"
 
+#include "base/address.h"
 #include "base/format.h"
 #include "payroll/totals.h"
 #include "shell/selection.h"
@@ -57,9 +58,9 @@ FormFields uc018ReturnPage(const Uc018Return& r) {
   if (r.frame.interest != u"0") amount("wg9", "wg10", r.frame.interest);
   amount("wg15", "wg16", r.frame.totalDue);
   text("title", r.frame.title.trimmed());
-  const QString phone = r.frame.phone.trimmed();
-  text("phone", phone.left(3));
-  text("phone2", phone.right(8));
+  const base::PhoneBoxes phone = base::phoneBoxes(r.frame.phone);
+  text("phone", phone.areaCode);
+  text("phone2", phone.number);
   return f;
 }
 

@@ -30,7 +30,7 @@ struct Transmittal166 {
   QString stateId, federalId;                       // the main window's Text1 and Text11
   Currency subjectWages, pitWages,
       pitWithheld;  // the quarter's SumGrossWages, SumAdjGrossWages, SumPitWithheld
-  std::int16_t wageRecordCount = 0;
+  std::int32_t wageRecordCount = 0;
 };
 
 // What a run reads now: the DE 9C e-file dialog's boxes (by their names), the main window's

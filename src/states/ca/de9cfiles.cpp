@@ -1,5 +1,6 @@
 #include "states/ca/de9cfiles.h"
 
+#include "base/address.h"
 #include "base/ansi.h"
 #include "base/format.h"
 #include "base/msgport.h"
@@ -13,6 +14,7 @@
 #include "shell/unexpectederror.h"
 #include "shell/workdatabase.h"
 #include "states/ca/castate.h"
+#include "states/common/quarterwages.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -46,7 +48,9 @@ QString accountDigits(const QString& account) {
 }
 
 // The nine digits of a number stored as 999-99-9999.
-QString ssnDigits(const QString& ssn) { return ssn.mid(0, 3) + ssn.mid(4, 2) + ssn.mid(7, 4); }
+// The nine digits of the stored number, whatever separators it was typed with; the rows were
+// checked for them (ssnRowRefusal) before any file is written.
+QString ssnDigits(const QString& ssn) { return base::numberDigits(ssn.trimmed(), 9); }
 
 // A document written element by element: each element's text set when it is opened and closed.
 class Document {
@@ -184,7 +188,8 @@ constexpr efile::Field kCsvFields[] = {
 
 }  // namespace
 
-const efile::Layout kDe9cCsvLine{"DE 9C wage line", efile::Form::Delimited, 0, kCsvFields};
+const efile::Layout kDe9cCsvLine =
+    efile::registered({"DE 9C wage line", efile::Form::Delimited, 0, kCsvFields});
 
 QByteArray de9cDocument(const De9cHeader& h, const WageTotals& t, const QList<WageRow>& rows,
                         QStringList* respelled) {
@@ -311,16 +316,17 @@ QByteArray de9Document(const De9cHeader& h, const De9Figures& f) {
 }
 
 efile::FileWriter de9cCsv(const QList<WageRow>& rows) {
-  // A control character is a blank, and blanks around a name are no part of it.
-  const auto name = [](const QString& given) { return base::blankedControls(given).trimmed(); };
+  // A control character is a blank, and blanks around a name are no part of it. A name that begins
+  // as a spreadsheet formula would be run by a spreadsheet that opens the file: a leading apostrophe
+  // makes it read as text.
+  const auto name = [](const QString& given) {
+    const QString text = base::blankedControls(given).trimmed();
+    static const QString kFormulaStarts = QStringLiteral("=+-@");
+    return !text.isEmpty() && kFormulaStarts.contains(text.front()) ? u'\'' + text : text;
+  };
   efile::FileWriter file;
   for (const WageRow& r : rows) {
-    QString ssn = ssnDigits(r.ssn).leftJustified(9, u' ');
-    const QString digits = ssn.trimmed();
-    bool numeric = !digits.isEmpty();
-    for (const QChar c : digits) numeric = numeric && c.isDigit();
-    if (numeric) ssn = digits.rightJustified(9, u'0');
-    file.add(kDe9cCsvLine, {{QStringLiteral("SSN"), ssn},
+    file.add(kDe9cCsvLine, {{QStringLiteral("SSN"), ssnDigits(r.ssn)},
                             {QStringLiteral("First name"), name(r.firstName)},
                             {QStringLiteral("Middle initial"), name(r.middle)},
                             {QStringLiteral("Last name"), name(r.lastName)},
@@ -339,6 +345,13 @@ QString respelledNamesNote(const QStringList& respelled) {
       .arg(n)
       .arg(n == 1 ? QStringLiteral("name was") : QStringLiteral("names were"))
       .arg(respelled.join(QStringLiteral(", ")));
+}
+
+std::optional<QString> ssnRowRefusal(const QList<WageRow>& rows) {
+  for (const WageRow& r : rows) {
+    if (auto refusal = common::ssnRefusal(r.ssn, r.firstName, r.lastName)) return refusal;
+  }
+  return std::nullopt;
 }
 
 std::optional<QString> nameLengthRefusal(const QList<WageRow>& rows) {
@@ -405,7 +418,9 @@ bool CreateXMLFile(const QString& path, const QString& title, const De9cEmployer
     // A quarter without employees has no wage detail to file.
     if (totals.employees == 0) return unexpected("CreateXMLFile", QStringLiteral("No wages were gathered."));
     const QList<WageRow> rows = wageRows(db);
-    if (const std::optional<QString> refusal = nameLengthRefusal(rows)) {
+    std::optional<QString> refusal = ssnRowRefusal(rows);
+    if (!refusal) refusal = nameLengthRefusal(rows);
+    if (refusal) {
       base::msgBox(*refusal, base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
       shell::ContinueFlag = QStringLiteral("N");
       return false;
@@ -443,7 +458,7 @@ bool CreateDE9XMLFile(const QString& path, const De9cEmployer& employer) {
   return true;
 }
 
-bool CreateDE6MagFile(const QString& path, QStringList* respelled) {
+bool CreateDE6MagFile(const QString& path, QStringList* respelled, QStringList* shortened) {
   WageRecordCount = 0;
   QList<WageRow> rows;
   try {
@@ -452,17 +467,23 @@ bool CreateDE6MagFile(const QString& path, QStringList* respelled) {
   } catch (const std::exception& e) {
     return unexpected("CreateDE6MagFile", QString::fromUtf8(e.what()));
   }
+  if (const std::optional<QString> refusal = ssnRowRefusal(rows)) {
+    base::msgBox(*refusal, base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
+    shell::ContinueFlag = QStringLiteral("N");
+    return false;
+  }
   QString error;
   try {
     const efile::FileWriter file = de9cCsv(rows);
     if (!file.write(path, base::FileMode::OwnerOnly, &error)) return unexpected("CreateDE6MagFile", error);
     if (respelled) *respelled = file.respelled();
+    if (shortened) *shortened = file.shortened();
   } catch (const efile::RecordError& e) {
     base::msgBox(e.text, base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
     shell::ContinueFlag = QStringLiteral("N");
     return false;
   }
-  WageRecordCount = static_cast<std::int16_t>(rows.size());
+  WageRecordCount = static_cast<std::int32_t>(rows.size());
   return true;
 }
 

@@ -75,6 +75,9 @@ inline constexpr qsizetype kDe9cMiddleNameLength = 15;
 inline constexpr qsizetype kDe9cLastNameLength = 20;
 // The message for the first row whose name is longer than the DE 9C takes; nothing when all fit.
 std::optional<QString> nameLengthRefusal(const QList<WageRow>& rows);
+// The message for the first row whose social security number is not nine digits, naming the
+// employee; the state cannot place wages under a wrong number, so neither file is written.
+std::optional<QString> ssnRowRefusal(const QList<WageRow>& rows);
 
 // The zip beside a chosen file name: its extension (".xml" in any case) replaced by ".zip", or ".zip"
 // added when it has none; the folders of the path are left as they are.
@@ -101,9 +104,11 @@ std::optional<QString> protectedNameRefusal(const QString& chosenPath, bool xml)
 // The DE 9 return alone (called by CreateXMLFile), into `path`'s folder as a zip.
 [[nodiscard]] bool CreateDE9XMLFile(const QString& path, const De9cEmployer& employer);
 // The CSV choice: the wage lines into `path` (replaced, owner-only); sets WageRecordCount (castate.h)
-// and `respelled` (the names written in plain letters). A failure shows "Unexpected Error has occured
-// in CreateDE6MagFile. Try Again." (a value the line cannot hold: what and where), sets ContinueFlag "N"
-// and leaves no partial file.
-[[nodiscard]] bool CreateDE6MagFile(const QString& path, QStringList* respelled = nullptr);
+// and `respelled` (the names written in plain letters) and `shortened` (the names cut to their
+// field, with what was left out). A failure shows "Unexpected Error has occured in CreateDE6MagFile.
+// Try Again." (a value the line cannot hold: what and where), sets ContinueFlag "N" and leaves no
+// partial file.
+[[nodiscard]] bool CreateDE6MagFile(const QString& path, QStringList* respelled = nullptr,
+                                    QStringList* shortened = nullptr);
 
 }  // namespace states::ca

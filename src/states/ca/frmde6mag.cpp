@@ -87,6 +87,10 @@ De9cEmployer frmDE6Mag::employerBoxes() const {
 }
 
 void frmDE6Mag::Command1_Click() {
+  if (const std::optional<QString> stale = shell::ungatheredPeriodRefusal()) {
+    base::msgBox(*stale);
+    return;
+  }
   const De9cEmployer employer = employerBoxes();
   if (const std::optional<QString> refusal = employerRefusal(employer)) {
     base::msgBox(*refusal);
@@ -110,10 +114,10 @@ void frmDE6Mag::Command1_Click() {
   }
   if (!csv) shell::bringMainWindowToFront();
   bool made = false;
-  QStringList respelled;
+  QStringList respelled, shortened;
   {
     const common::WaitCursor hourglass;
-    made = csv ? CreateDE6MagFile(*chosen, &respelled)
+    made = csv ? CreateDE6MagFile(*chosen, &respelled, &shortened)
                : CreateXMLFile(*chosen, QFileInfo(*chosen).fileName(), employer, &respelled);
   }
   // A writer that failed has said why. The names written are said: the XML choice writes zips
@@ -125,6 +129,10 @@ void frmDE6Mag::Command1_Click() {
   }
   if (made && !respelled.isEmpty()) {
     base::msgBox(respelledNamesNote(respelled), base::Buttons::Ok, QStringLiteral("Employee Names"));
+  }
+  if (made && !shortened.isEmpty()) {
+    base::msgBox(QStringLiteral("Cut to the length of their fields: ") + shortened.join(QStringLiteral(", ")),
+                 base::Buttons::Ok, QStringLiteral("Employee Names"));
   }
   backToProgramFolder();
 }

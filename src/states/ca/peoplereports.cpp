@@ -131,7 +131,7 @@ De542Header currentDe542Header() {
   h.ein = employer.federalId.trimmed();
   h.account = employer.stateId.trimmed();
   h.name = employer.name.trimmed();
-  h.street = employer.address1.trimmed();
+  h.street = dispatch::streetLines(dispatch::companyBlock());
   h.preparerName = shell::PreparerName;
   h.preparerPhone = shell::PreparerPhone;
   if (quickbooks::QbCompanyRet && quickbooks::QbCompanyRet->address) {

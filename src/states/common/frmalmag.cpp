@@ -141,6 +141,11 @@ void frmALMag::Command1_Click() {
         QStringLiteral("No wage file can be made for \"%1\" in this version.").arg(reportTitle(report_)));
     return;
   }
+  // The dialog may stay open (modeless) while the user chooses another quarter.
+  if (const std::optional<QString> stale = shell::ungatheredPeriodRefusal()) {
+    base::msgBox(*stale);
+    return;
+  }
   const WageFileEntries e = entries();
   std::optional<QString> refusal = employerAddressRefusal(e.employer);
   if (!refusal) refusal = transmitterRefusal(e, route->stateIdRequired);
@@ -179,6 +184,10 @@ void showWageFileDialog(bool modal) {
   if (!wageFileRoute(shell::ChosenReport)) {
     base::msgBox(QStringLiteral("No wage file can be made for \"%1\" in this version.")
                      .arg(reportTitle(shell::ChosenReport)));
+    return;
+  }
+  if (const std::optional<QString> stale = shell::ungatheredPeriodRefusal()) {
+    base::msgBox(*stale);
     return;
   }
   // Each showing loads the dialog afresh, so the employer block is the main window's of now.

@@ -102,7 +102,11 @@ bool runDatabaseWageFileWriter(const char* routine, const QString& path,
     if (note) *note = writtenNamesNote(file->respelled(), file->shortened());
     return true;
   } catch (const efile::RecordError& e) {
-    return failed(e.text);
+    // What the payroll holds cannot be filed as it is: the user's to correct, not a program fault.
+    base::msgBox(e.text + QStringLiteral("\n\nThe file was not written."), base::Buttons::Ok,
+                 QStringLiteral("Wage File"), base::Icon::Exclamation);
+    shell::ContinueFlag = QStringLiteral("N");
+    return false;
   } catch (const std::exception& e) {
     return failed(QString::fromUtf8(e.what()));
   }
@@ -130,7 +134,7 @@ bool runCountedWageFileWriter(const char* routine, const QString& path,
   resetWageFileState();
   QList<QuarterWageRow> rows;
   if (!runWageFileWriter(routine, path, build, note, &rows)) return false;
-  WageRecordCount = static_cast<std::int16_t>(std::min<qsizetype>(rows.size(), INT16_MAX));
+  WageRecordCount = static_cast<std::int32_t>(std::min<qsizetype>(rows.size(), INT32_MAX));
   for (const QuarterWageRow& r : rows) WageRecordTotal += r.totalWages;
   return true;
 }

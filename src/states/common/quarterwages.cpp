@@ -3,6 +3,8 @@
 #include "base/address.h"
 #include "base/spelling.h"
 
+#include <QtCore/QHash>
+
 namespace states::common {
 
 QList<QuarterWageRow> readQuarterWages(platform::workdb::Database& db) {
@@ -37,14 +39,36 @@ QList<QuarterWageRow> walkWageRows(platform::workdb::Database& db, platform::wor
 
 QString ssnDigits(const QuarterWageRow& row) { return base::numberDigits(row.ssn.trimmed(), 9); }
 
+std::optional<QString> ssnRefusal(const QString& ssn, const QString& firstName, const QString& lastName) {
+  if (!base::numberDigits(ssn.trimmed(), 9).isEmpty()) return std::nullopt;
+  const QString name = base::blankedControls(firstName + u' ' + lastName).simplified();
+  return QStringLiteral(
+             "The social security number of %1 (\"%2\") is not 9 digits. Please correct it in QuickBooks "
+             "and gather the data again.")
+      .arg(name.isEmpty() ? QStringLiteral("an employee without a name") : name,
+           base::blankedControls(ssn).trimmed());
+}
+
 std::optional<QString> ssnRefusal(const QList<QuarterWageRow>& rows) {
+  QHash<QString, QString> named;  // the name of the first employee of each number
   for (const QuarterWageRow& r : rows) {
-    if (!ssnDigits(r).isEmpty()) continue;
+    if (auto refusal = ssnRefusal(r.ssn, r.firstName, r.lastName)) return refusal;
+    const QString digits = ssnDigits(r);
+    const QString shown = digits.left(3) + u'-' + digits.mid(3, 2) + u'-' + digits.mid(5);
     const QString name = base::blankedControls(r.firstName + u' ' + r.lastName).simplified();
-    return QStringLiteral(
-               "The social security number of %1 (\"%2\") is not 9 digits. Please correct it in QuickBooks "
-               "and gather the data again.")
-        .arg(name, base::blankedControls(r.ssn).trimmed());
+    if (name.isEmpty()) {
+      return QStringLiteral(
+                 "The employee with social security number %1 has no name. Please enter the name in "
+                 "QuickBooks and gather the data again.")
+          .arg(shown);
+    }
+    if (const auto it = named.constFind(digits); it != named.cend()) {
+      return QStringLiteral(
+                 "%1 and %2 have the same social security number %3. Please correct it in QuickBooks and "
+                 "gather the data again.")
+          .arg(*it, name, shown);
+    }
+    named.insert(digits, name);
   }
   return std::nullopt;
 }

@@ -31,9 +31,13 @@ QList<QuarterWageRow> walkWageRows(platform::workdb::Database& db, platform::wor
 // between them; empty when the stored number is anything else.
 QString ssnDigits(const QuarterWageRow& row);
 
-// The message for the first row whose social security number is not nine digits, naming the
-// employee; nothing when every row has one. An agency cannot place wages under a wrong number, so
-// such a file is not written.
+// The message for the first row a wage file cannot carry, naming the employee: a social security
+// number that is not nine digits, an employee without a name, or a number two employees share (the
+// agency would put both wages under one person); nothing when every row is sound. Such a file is
+// not written.
 std::optional<QString> ssnRefusal(const QList<QuarterWageRow>& rows);
+// The same for one employee: the nine digits of `ssn` (separators removed) are the number every file
+// and form writes; nothing when it has them, else the message naming the employee.
+std::optional<QString> ssnRefusal(const QString& ssn, const QString& firstName, const QString& lastName);
 
 }  // namespace states::common

@@ -2,7 +2,7 @@
 
 namespace states::common {
 
-std::int16_t WageRecordCount = 0;
+std::int32_t WageRecordCount = 0;
 base::Currency WageRecordTotal;
 
 void resetWageFileState() {

@@ -9,7 +9,9 @@
 
 namespace states::common {
 
-extern std::int16_t WageRecordCount;
+// As wide as the files' own counts (the ICESA final record holds ten digits), so a large employer's
+// count neither stops nor wraps.
+extern std::int32_t WageRecordCount;
 extern base::Currency WageRecordTotal;
 
 void resetWageFileState();

@@ -80,11 +80,11 @@ QString zipField(const QString& zip) { return QString(zip).remove(u'-').remove(u
 
 }  // namespace
 
-const efile::Layout kUct6Transmitter{"00", efile::Form::Fixed, 18, kTransmitterFields};
-const efile::Layout kUct6Employer{"01", efile::Form::Fixed, 304, kEmployerFields};
-const efile::Layout kUct6Employee{"02", efile::Form::Fixed, 104, kEmployeeFields};
-const efile::Layout kUct6Months{"03", efile::Form::Fixed, 23, kMonthsFields};
-const efile::Layout kUct6Closing{"99", efile::Form::Fixed, 10, kClosingFields};
+const efile::Layout kUct6Transmitter = efile::registered({"00", efile::Form::Fixed, 18, kTransmitterFields});
+const efile::Layout kUct6Employer = efile::registered({"01", efile::Form::Fixed, 304, kEmployerFields});
+const efile::Layout kUct6Employee = efile::registered({"02", efile::Form::Fixed, 104, kEmployeeFields});
+const efile::Layout kUct6Months = efile::registered({"03", efile::Form::Fixed, 23, kMonthsFields});
+const efile::Layout kUct6Closing = efile::registered({"99", efile::Form::Fixed, 10, kClosingFields});
 
 Uct6Figures uct6Figures() {
   const shell::UiDetails d = shell::uiDetails();

@@ -1,11 +1,13 @@
 #include "states/fl/uct6pdf.h"
 
+#include "base/address.h"
 #include "base/format.h"
 #include "platform/runerror.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
 #include "shell/workdatabase.h"
 #include "states/common/pageforms.h"
+#include "states/common/quarterwages.h"
 
 #include <QtCore/QFile>
 #include <algorithm>
@@ -39,11 +41,17 @@ void boxes(FormFields& f, const QStringList& titles, const QString& text) {
   }
 }
 
-// `text` right-aligned in the boxes, its last character in the last box.
-void rightAligned(FormFields& f, const QStringList& titles, const QString& text) {
-  const qsizetype skip = std::max<qsizetype>(0, text.size() - titles.size());
-  const QString shown = text.mid(skip);
-  f.characters(titles.mid(titles.size() - shown.size()), shown);
+// `text` right-aligned in the boxes, its last character in the last box. A text with more characters
+// than boxes is refused, naming the box: its leading digits would be lost and the amount misread.
+void rightAligned(FormFields& f, const QStringList& titles, const QString& text, const QString& what) {
+  if (text.size() > titles.size()) {
+    throw platform::RunError(platform::errnum::kOverflow,
+                             QStringLiteral("The UCT-6 box \"%1\" has %2 places; %3 does not fit in them.")
+                                 .arg(what)
+                                 .arg(titles.size())
+                                 .arg(text));
+  }
+  f.characters(titles.mid(titles.size() - text.size()), text);
 }
 
 Currency boxAmount(const QString& text, const char* what) {
@@ -54,13 +62,23 @@ Currency boxAmount(const QString& text, const char* what) {
 }
 
 // An amount as its digits with the cents in the last two boxes: 12345.6 gives 1234560; zero 000.
-void amountRun(FormFields& f, const QStringList& titles, Currency amount) {
-  rightAligned(f, titles, base::formatPattern(amount, QStringLiteral("########0.00")).trimmed().remove(u'.'));
+void amountRun(FormFields& f, const QStringList& titles, Currency amount, const QString& what) {
+  const QString digits = base::formatPattern(amount, QStringLiteral("########0.00")).trimmed();
+  if (digits.size() - 1 > titles.size()) {
+    throw platform::RunError(
+        platform::errnum::kOverflow,
+        QStringLiteral("The UCT-6 box \"%1\" has %2 places; the amount %3 does not fit in them.")
+            .arg(what)
+            .arg(titles.size())
+            .arg(base::formatPattern(amount, QStringLiteral("###,###,###,###,##0.00")).trimmed()));
+  }
+  rightAligned(f, titles, QString(digits).remove(u'.'), what);
 }
 
 // A count as a whole number, right-aligned.
 void countRun(FormFields& f, const QStringList& titles, const QString& box, const char* what) {
-  rightAligned(f, titles, base::formatPattern(boxAmount(box, what), QStringLiteral("#####0")).trimmed());
+  rightAligned(f, titles, base::formatPattern(boxAmount(box, what), QStringLiteral("#####0")).trimmed(),
+               QString::fromLatin1(what));
 }
 
 // The nine digits of the federal employer ID however they were typed; as typed, without its third
@@ -76,11 +94,15 @@ QString quarterEndedBoxes(const QString& box) { return picks(box, {1, 2, 4, 5, 7
 // An employee's boxes from `first` on: the SSN's characters, the first eleven of the last name, the
 // first and middle initials, the wages with the cents in the last two of eleven boxes.
 void employeeRow(FormFields& f, const Uct6Employee& e, int first, const QString& suffix = {}) {
-  boxes(f, boxTitles(first, 9, suffix), QString(e.ss).remove(u'-'));
+  // By its nine digits, whatever separators it was stored with; a number without them is refused.
+  if (const std::optional<QString> refusal = common::ssnRefusal(e.ss, e.firstName, e.lastName))
+    throw platform::RunError(platform::errnum::kTypeMismatch, *refusal);
+  boxes(f, boxTitles(first, 9, suffix), base::numberDigits(e.ss.trimmed(), 9));
   boxes(f, boxTitles(first + 9, 11, suffix), e.lastName.left(11));
   boxes(f, boxTitles(first + 20, 1, suffix), e.firstName.left(1));
   boxes(f, boxTitles(first + 21, 1, suffix), e.middle.left(1));
-  amountRun(f, boxTitles(first + 22, 11, suffix), e.totalWages);
+  amountRun(f, boxTitles(first + 22, 11, suffix), e.totalWages,
+            QStringLiteral("Wages of %1 %2").arg(e.firstName.trimmed(), e.lastName.trimmed()));
 }
 
 QString text(const platform::workdb::Field& field) { return field.isNull() ? QString() : field.toString(); }
@@ -99,10 +121,9 @@ Uct6Return currentUct6Return() {
   r.federalId = employer.federalId;
   const dispatch::CompanyBlock company = dispatch::companyBlock();
   r.name = company.name;
-  QStringList lines{company.name, company.street};
-  if (!company.street2.isEmpty()) lines.append(company.street2);
-  lines.append(company.cityLine);
-  r.nameAddress = lines.join(QStringLiteral("\r\n"));
+  // The form's three lines: a second street line joins the first, so the city line always stays.
+  r.nameAddress = QStringList{company.name, dispatch::streetLines(company), company.cityLine}.join(
+      QStringLiteral("\r\n"));
   r.frame = shell::uiDetails();
   r.preparerName = shell::PreparerName;
   r.preparerAddress = shell::PreparerStreet + u' ' + shell::PreparerCity + u' ' + shell::PreparerState;
@@ -150,7 +171,7 @@ FormFields uct6Fields(const Uct6Return& r) {
   const auto line = [&f](int n, const QString& box, const char* what) {
     QStringList titles;
     for (int b = 1; b <= 11; ++b) titles.append(QStringLiteral("%1-%2").arg(n).arg(b));
-    amountRun(f, titles, boxAmount(box, what));
+    amountRun(f, titles, boxAmount(box, what), QString::fromLatin1(what));
   };
   line(2, d.grossWages, "Gross Wages");
   line(3, d.excessWages, "Excess Wages");
@@ -167,8 +188,8 @@ FormFields uct6Fields(const Uct6Return& r) {
   f.text(QStringLiteral("PEIN"), r.preparerEin);
   f.text(QStringLiteral("PArea"), r.preparerPhone.left(3));
   f.text(QStringLiteral("PPhone"), r.preparerPhone.right(8));
-  amountRun(f, boxTitles(140, 11), boxAmount(d.grossWages, "Gross Wages"));
-  amountRun(f, boxTitles(168, 11), boxAmount(d.totalDue, "Total Due"));
+  amountRun(f, boxTitles(140, 11), boxAmount(d.grossWages, "Gross Wages"), QStringLiteral("Gross Wages"));
+  amountRun(f, boxTitles(168, 11), boxAmount(d.totalDue, "Total Due"), QStringLiteral("Total Due"));
 
   // Two blocks of rows, each closed by its wage total: rows 1 and 2, then rows 3 to 10.
   struct Block {
@@ -183,7 +204,8 @@ FormFields uct6Fields(const Uct6Return& r) {
       total += e.totalWages;
     }
     // The first block's total is printed also without employees; the second only with its rows.
-    if (b.firstRow == 0 || row > b.firstRow) amountRun(f, boxTitles(b.totalBox, 11), total);
+    if (b.firstRow == 0 || row > b.firstRow)
+      amountRun(f, boxTitles(b.totalBox, 11), total, QStringLiteral("Total of the employees listed"));
   }
   return f;
 }
@@ -199,7 +221,7 @@ FormFields uct6aFields(const Uct6Return& r, std::span<const Uct6Employee> lines)
     employeeRow(f, e, 17, u'.' + QString::number(++line));
     total += e.totalWages;
   }
-  amountRun(f, boxTitles(39, 11, QStringLiteral(".23")), total);
+  amountRun(f, boxTitles(39, 11, QStringLiteral(".23")), total, QStringLiteral("Page total"));
   return f;
 }
 

@@ -15,7 +15,7 @@ dispatch::FormFields il501Fields(const Il501Return& r) {
   f.text(QStringLiteral("Year"), QString::number(r.year));
   einParts(f, r.einDigits);
   f.text(QStringLiteral("Name"), r.company.name);
-  f.text(QStringLiteral("Address"), r.company.street);
+  f.text(QStringLiteral("Address"), dispatch::streetLines(r.company));
   f.text(QStringLiteral("CityStateZip"), r.company.cityLine);
   f.text(QStringLiteral("AreaCode"), r.phoneDigits.left(3));
   f.text(QStringLiteral("Phone1"), r.phoneDigits.mid(3, 3));

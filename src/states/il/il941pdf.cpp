@@ -90,7 +90,7 @@ FormFields il941Fields(const Il941Return& r) {
   FormFields f;
   einBoxes(f, r.einDigits);
   f.text(QStringLiteral("Name"), r.company.name);
-  f.text(QStringLiteral("Street"), r.company.street);
+  f.text(QStringLiteral("Street"), dispatch::streetLines(r.company));
   const base::CityLine city = base::splitCityLine(r.company.cityLine);
   f.text(QStringLiteral("City"), city.city);
   f.text(QStringLiteral("State"), city.state);
@@ -106,7 +106,7 @@ FormFields il941EarlyFields(const Il941Return& r) {
   FormFields f;
   einParts(f, r.einDigits);
   f.text(QStringLiteral("Name"), r.company.name);
-  f.text(QStringLiteral("Address"), r.company.street);
+  f.text(QStringLiteral("Address"), dispatch::streetLines(r.company));
   f.text(QStringLiteral("CityStateZip"), r.company.cityLine);
   f.text(QStringLiteral("Title"), r.title);
   f.text(QStringLiteral("AreaCode"), r.phoneDigits.left(3));

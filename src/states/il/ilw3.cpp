@@ -95,10 +95,12 @@ FormFields ilW3Fields(const IlW3Return& r) {
   f.text(QStringLiteral("Year"), QString::number(r.year));
   einParts(f, r.einDigits);
   f.text(QStringLiteral("Name"), r.company.name);
-  f.text(QStringLiteral("Address"), r.company.street);
+  f.text(QStringLiteral("Address"), dispatch::streetLines(r.company));
   // The city line, also for a company with a second street line.
   f.text(QStringLiteral("CityStateZip"), r.company.cityLine);
   f.text(QStringLiteral("AreaCode"), r.phoneDigits.left(3));
+  f.text(QStringLiteral("Phone1"), r.phoneDigits.mid(3, 3));
+  f.text(QStringLiteral("Phone2"), r.phoneDigits.mid(6));
   f.text(QStringLiteral("Amt1"), r.w2s);
   f.text(QStringLiteral("Amt2"), r.total);
   const char* const titles[] = {"Amt3a", "Amt3b", "Amt3c", "Amt3d"};

@@ -47,8 +47,12 @@ QList<SlotValues> newHirePeople(const QList<common::PersonRow>& rows, const QDat
   QList<SlotValues> people;
   for (const common::PersonRow& p : rows) {
     if (!p.hiredWithin(from, to)) continue;
-    const QDate hired = p.hireDate();
     const common::CityFields city = common::cityFields(p.address3, p.address4);
+    // Illinois takes the reports of its own hires; the employee's address is the one place the
+    // employee records tell the state. A hire whose address gives no state is kept, not lost.
+    const QString state = city.state.trimmed();
+    if (!state.isEmpty() && state.compare(u"IL", Qt::CaseInsensitive) != 0) continue;
+    const QDate hired = p.hireDate();
     SlotValues v;
     v << p.taxpayerNumber << hired.toString(u"MM") << hired.toString(u"dd") << hired.toString(u"yyyy");
     v << p.firstName;

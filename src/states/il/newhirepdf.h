@@ -31,7 +31,7 @@ dispatch::FormFields newHireHeader(const NewHireEmployer& e);
 // security number as stored, the hire date's month, day and year, first name, middle initial (none
 // for an empty middle name), last name, the street line, and city, state and ZIP code from the city
 // line (a single blank each when there is none); the twelfth title is never written. A row without
-// a hire date is left out.
+// a hire date, and an employee whose city line names another state than Illinois, is left out.
 QList<common::SlotValues> newHirePeople(const QList<common::PersonRow>& rows, const QDate& from,
                                         const QDate& to);
 

@@ -1,7 +1,9 @@
 #include "states/il/ui340pdf.h"
 
+#include "base/address.h"
 #include "base/text.h"
 #include "dispatch/companyinfo.h"
+#include "platform/runerror.h"
 #include "shell/selection.h"
 #include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
@@ -79,17 +81,19 @@ FormFields ui340FrontPage(const Ui340Return& r) {
   if (r.frame.interest != u"0") amount("Add interest", r.frame.interest);
   amount("Total payment due", r.frame.totalDue);
   text("Title", r.frame.title.trimmed());
-  const QString phone = r.frame.phone.trimmed();
-  text("Area code", phone.left(3));
-  text("Phone", phone.right(8));
+  const base::PhoneBoxes phone = base::phoneBoxes(r.frame.phone);
+  text("Area code", phone.areaCode);
+  text("Phone", phone.number);
   text("page", QString::number(ui340PageCount(r.employees.size())));
 
   for (qsizetype i = 0; i < std::min<qsizetype>(r.employees.size(), kUi340FrontLines); ++i) {
     const common::QuarterWageRow& e = r.employees[i];
     const QString n = QString::number(i + 1);
-    f.text(u"SSN" + n + u"-1", e.ssn.mid(0, 3));
-    f.text(u"SSN" + n + u"-2", e.ssn.mid(4, 2));
-    f.text(u"SSN" + n + u"-3", e.ssn.mid(7, 4));
+    // By its nine digits, whatever separators the number was stored with.
+    const QString ssn = common::ssnDigits(e);
+    f.text(u"SSN" + n + u"-1", ssn.mid(0, 3));
+    f.text(u"SSN" + n + u"-2", ssn.mid(3, 2));
+    f.text(u"SSN" + n + u"-3", ssn.mid(5, 4));
     f.text(u"Name" + n, fullName(e));
     f.amount(u"Dollars" + n, u"Cents" + n, dispatch::moneyTextWithZero(e.totalWages));
   }
@@ -108,7 +112,8 @@ FormFields ui340ContinuationPage(const Ui340Return& r, int page) {
   for (int k = 1; k <= kUi340ContinuationLines && first + k - 1 < r.employees.size(); ++k) {
     const common::QuarterWageRow& e = r.employees[first + k - 1];
     pageWages += e.totalWages;
-    f.text(QString::number(3 * k + 3), e.ssn);
+    const QString ssn = common::ssnDigits(e);
+    f.text(QString::number(3 * k + 3), ssn.left(3) + u'-' + ssn.mid(3, 2) + u'-' + ssn.mid(5));
     f.text(QString::number(3 * k + 4), fullName(e));
     f.text(QString::number(3 * k + 5), dispatch::moneyTextWithZero(e.totalWages));
   }
@@ -137,6 +142,9 @@ void CreateUI340ViaAcrobat() {
   dispatch::FormBuild build(kForm + QStringLiteral(".pdf"), {}, dispatch::BuildFailure::Raised);
   common::runRecordBuild(build, [&] {
     const Ui340Return r = currentUi340Return();
+    // The agency cannot place wages under a number that is not one.
+    if (const std::optional<QString> refusal = common::ssnRefusal(r.employees))
+      throw platform::RunError(platform::errnum::kTypeMismatch, *refusal);
     common::addNumberedPage(build, QStringLiteral("BlankUI340.pdf"), ui340FrontPage(r), kForm, 1);
     for (int page = 2; page <= ui340PageCount(r.employees.size()); ++page)
       common::addNumberedPage(build, QStringLiteral("BlankUI40A.pdf"), ui340ContinuationPage(r, page), kForm,

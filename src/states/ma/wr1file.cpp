@@ -44,9 +44,12 @@ constexpr auto kFinalFields =
 
 }  // namespace
 
-const efile::Layout kWr1Wage{"S", efile::Form::Fixed, efile::icesa::kRecordLength, kWageFields};
-const efile::Layout kWr1Totals{"T", efile::Form::Fixed, efile::icesa::kRecordLength, kTotalsFields};
-const efile::Layout kWr1Final{"F", efile::Form::Fixed, efile::icesa::kRecordLength, kFinalFields};
+const efile::Layout kWr1Wage =
+    efile::registered({"S", efile::Form::Fixed, efile::icesa::kRecordLength, kWageFields});
+const efile::Layout kWr1Totals =
+    efile::registered({"T", efile::Form::Fixed, efile::icesa::kRecordLength, kTotalsFields});
+const efile::Layout kWr1Final =
+    efile::registered({"F", efile::Form::Fixed, efile::icesa::kRecordLength, kFinalFields});
 
 efile::FileWriter wr1File(const common::WageFileEntries& entries, int year, const QString& quarter,
                           const QList<common::QuarterWageRow>& rows) {

@@ -85,8 +85,8 @@ std::optional<Wr30Refusal> wr30EntryRefusal(const Wr30Employer& e) {
   if (const std::optional<QString> address = common::employerAddressRefusal(e.address))
     return Wr30Refusal{*address};
   // The file carries these as digits, and the authorization number names the file.
-  const QString ein = e.federalId.trimmed();
-  if (ein.size() != 10 || base::numberDigits(ein, 9).isEmpty())
+  // Taken by its nine digits, typed with or without the hyphen.
+  if (base::numberDigits(e.federalId.trimmed(), 9).isEmpty())
     return Wr30Refusal{QStringLiteral("Invalid EIN"), "Text13"};
   const QString suffix = e.suffix.trimmed();
   if (suffix.size() != 3 || !base::allDigits(suffix))
@@ -127,6 +127,10 @@ Wr30Employer frmNJWR30::employer() const {
 }
 
 void frmNJWR30::Command1_Click() {
+  if (const std::optional<QString> stale = shell::ungatheredPeriodRefusal()) {
+    base::msgBox(*stale);
+    return;
+  }
   const Wr30Employer e = employer();
   if (const std::optional<Wr30Refusal> refusal = wr30EntryRefusal(e)) {
     base::msgBox(refusal->message);

@@ -51,8 +51,10 @@ QString weeksText(double weeks) { return QString::number(std::lround(weeks)); }
 
 }  // namespace
 
-const efile::Layout kWr30Employer{"M", efile::Form::Fixed, kRecordLength, kEmployerFields};
-const efile::Layout kWr30Employee{"B", efile::Form::Fixed, kRecordLength, kEmployeeFields};
+const efile::Layout kWr30Employer =
+    efile::registered({"M", efile::Form::Fixed, kRecordLength, kEmployerFields});
+const efile::Layout kWr30Employee =
+    efile::registered({"B", efile::Form::Fixed, kRecordLength, kEmployeeFields});
 
 QString wr30FileName(const QString& authorization) {
   return QStringLiteral("WR") + authorization.trimmed() + QStringLiteral(".TXT");

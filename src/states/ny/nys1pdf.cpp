@@ -1,5 +1,6 @@
 #include "states/ny/nys1pdf.h"
 
+#include "base/address.h"
 #include "base/format.h"
 #include "base/forms.h"
 #include "shell/pdfshow.h"
@@ -58,9 +59,9 @@ dispatch::FormFields fieldsNYS1(const Nys1Return& r) {
   }
   text("taxpayers name a", r.taxpayerName.trimmed());
   text("date1 a", base::formatDate(r.today, QStringLiteral("mm-dd-yy")));
-  const QString phone = r.taxpayerPhone.trimmed();
-  text("area code a", phone.left(3));
-  text("telephone number 1 a", phone.right(8));
+  const base::PhoneBoxes phone = base::phoneBoxes(r.taxpayerPhone);
+  text("area code a", phone.areaCode);
+  text("telephone number 1 a", phone.number);
   if (r.preparerName.trimmed().isEmpty()) return f;
   text("preparers firm name", r.preparerName);
   text("preparers address", r.preparerAddress);

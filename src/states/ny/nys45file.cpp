@@ -95,11 +95,13 @@ QString zip4(const QString& zip) {
 
 }  // namespace
 
-const efile::Layout kNyTransmitter{"1A", efile::Form::Fixed, kRecordLength, kTransmitterFields};
-const efile::Layout kNyEmployer{"1E", efile::Form::Fixed, kRecordLength, kEmployerFields};
-const efile::Layout kNyWage{"1W", efile::Form::Fixed, kRecordLength, kWageFields};
-const efile::Layout kNyTotals{"1T", efile::Form::Fixed, kRecordLength, kTotalsFields};
-const efile::Layout kNyFinal{"1F", efile::Form::Fixed, kRecordLength, kFinalFields};
+const efile::Layout kNyTransmitter =
+    efile::registered({"1A", efile::Form::Fixed, kRecordLength, kTransmitterFields});
+const efile::Layout kNyEmployer =
+    efile::registered({"1E", efile::Form::Fixed, kRecordLength, kEmployerFields});
+const efile::Layout kNyWage = efile::registered({"1W", efile::Form::Fixed, kRecordLength, kWageFields});
+const efile::Layout kNyTotals = efile::registered({"1T", efile::Form::Fixed, kRecordLength, kTotalsFields});
+const efile::Layout kNyFinal = efile::registered({"1F", efile::Form::Fixed, kRecordLength, kFinalFields});
 
 QList<Nys45FileRow> readNys45FileRows(platform::workdb::Database& db) {
   platform::workdb::Recordset rs = db.openTable(QStringLiteral("HoursWages"));
@@ -209,7 +211,7 @@ bool CreateNYS45File(const QString& path, const common::WageFileEntries& entries
       },
       note);
   if (!written) return false;
-  common::WageRecordCount = static_cast<std::int16_t>(qMin(totals.records, 32767));
+  common::WageRecordCount = totals.records;
   common::WageRecordTotal = totals.quarterWages;
   return true;
 }

@@ -85,11 +85,14 @@ QString flag(bool paid) { return paid ? QStringLiteral("1") : QStringLiteral("0"
 
 }  // namespace
 
-const efile::Layout kC3Authorization{"B", efile::Form::Fixed, efile::icesa::kRecordLength,
-                                     kAuthorizationFields};
-const efile::Layout kC3Wage{"S", efile::Form::Fixed, efile::icesa::kRecordLength, kWageFields};
-const efile::Layout kC3Totals{"T", efile::Form::Fixed, efile::icesa::kRecordLength, kTotalsFields};
-const efile::Layout kC3Final{"F", efile::Form::Fixed, efile::icesa::kRecordLength, kFinalFields};
+const efile::Layout kC3Authorization =
+    efile::registered({"B", efile::Form::Fixed, efile::icesa::kRecordLength, kAuthorizationFields});
+const efile::Layout kC3Wage =
+    efile::registered({"S", efile::Form::Fixed, efile::icesa::kRecordLength, kWageFields});
+const efile::Layout kC3Totals =
+    efile::registered({"T", efile::Form::Fixed, efile::icesa::kRecordLength, kTotalsFields});
+const efile::Layout kC3Final =
+    efile::registered({"F", efile::Form::Fixed, efile::icesa::kRecordLength, kFinalFields});
 
 C3Figures c3Figures() {
   const shell::DetailsCounts counts = shell::detailsCounts();
