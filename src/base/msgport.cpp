@@ -170,6 +170,7 @@ class QtPort final : public MessagePort {
 
 QtPort gQtPort;
 MessagePort* gPort = nullptr;
+MessagePort* gStandingPort = nullptr;
 
 }  // namespace
 
@@ -178,8 +179,12 @@ void closeOnEscape(QWidget* form) {
     new EscapeCloser(form);
 }
 
-MessagePort& port() { return gPort ? *gPort : gQtPort; }
+MessagePort& port() {
+  if (gPort) return *gPort;
+  return gStandingPort ? *gStandingPort : gQtPort;
+}
 void setPort(MessagePort* p) { gPort = p; }
+void setStandingPort(MessagePort* p) { gStandingPort = p; }
 
 QString applicationTitle() { return gApplicationTitle; }
 void setApplicationTitle(const QString& title) { gApplicationTitle = title; }

@@ -49,10 +49,14 @@ class MessagePort {
 // they show modal.
 void closeOnEscape(QWidget* form);
 
-// The installed port; the Qt port unless another was installed.
+// The installed port; the standing port unless another was installed.
 MessagePort& port();
-// Installs a port (not owned); nullptr puts the Qt port back.
+// Installs a port (not owned); nullptr puts the standing port back.
 void setPort(MessagePort* port);
+// The port in use while none is installed (not owned): the Qt port, unless another is named here.
+// nullptr makes it the Qt port again. Test programs name one that fails the test at any box, so
+// that a box nobody expected ends the test instead of waiting for a click.
+void setStandingPort(MessagePort* port);
 
 // Title given to a message box that names none: the main window's caption.
 QString applicationTitle();

@@ -7,6 +7,7 @@
 #include "platform/pdfkit/pdfkit.h"
 #include "support/fake_reader_desktop.h"
 #include "support/pdf_support.h"
+#include "support/test_env.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -65,10 +66,9 @@ void expectCase(const FieldCase<Return>& c, Return base, FieldsOf fieldsOf) {
   expectFields(fieldsOf(base), c.expected);
 }
 
-// Renders the first page of a built PDF to <temp>/<name>.png; the last copy a test made stays there
-// for a person to look at.
+// Renders the first page of a built PDF to <name>.png for a person to look at (test::keptFilePath).
 inline void keepRendering(const QString& pdf, const QString& name) {
-  const QString png = QDir::temp().filePath(name);
+  const QString png = test::keptFilePath(name);
   QFile::remove(png + u".png");
   test::pdf::runTool(QStringLiteral("pdftoppm"),
                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),

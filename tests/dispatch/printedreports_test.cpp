@@ -155,8 +155,8 @@ TEST_F(PrintedReports, TheOffsetsComeFromTheReportOptionsBoxes) {
   EXPECT_EQ(dispatch::Report1.ReportFileName, shell::AppFolder + u"USPay1.rpt");
   EXPECT_FALSE(options.isVisible());
   // The report is shown in the PDF reader.
-  ASSERT_EQ(desktop.started.size(), 1);
-  EXPECT_TRUE(desktop.started.first().endsWith(u"USPay1.pdf"));
+  ASSERT_EQ(desktop.starts.size(), 1u);
+  EXPECT_TRUE(desktop.starts.front().arguments.join(u' ').endsWith(u"USPay1.pdf"));
 }
 
 TEST_F(PrintedReports, AnEmptyPeriodPrintsOnePageThatSaysSo) {
@@ -183,7 +183,7 @@ TEST_F(PrintedReports, AFailedRunSaysSoAndLeavesNoOldReportBehind) {
   shell::runReportHook(ReportCode::GaDol4, shell::ReportHook::FormOutput);
   EXPECT_EQ(shell::ContinueFlag, u"N");
   EXPECT_FALSE(QFile::exists(pdfOf("GAPay1.pdf")));
-  EXPECT_TRUE(desktop.started.isEmpty()) << "a report shown that this run did not make";
+  EXPECT_TRUE(desktop.starts.empty()) << "a report shown that this run did not make";
 }
 
 // ---- Journals ----------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "shell/selection.h"
 #include "shell/settings.h"
 #include "shell/workdatabase.h"
+#include "support/fake_reader_desktop.h"
 #include "support/scripted_port.h"
 #include "support/work_folder.h"
 
@@ -24,17 +25,10 @@ namespace dispatchtest {
 
 using base::Currency;
 
-// A desktop with no PDF reader: showing a report starts nothing and says nothing.
-class QuietDesktop : public platform::desktop::ReaderDesktop {
- public:
-  std::optional<QStringList> topLevelWindowTitles() override { return QStringList(); }
-  QString registeredPdfReader() override { return QStringLiteral("/usr/bin/true"); }
-  bool startProgram(const QString& program, const QStringList& arguments) override {
-    started << program + u' ' + arguments.join(u' ');
-    return true;
-  }
-  bool openFolder(const QString&) override { return false; }
-  QStringList started;
+// A desktop whose PDF reader is a program that does nothing: showing a report is recorded and says
+// nothing.
+struct QuietDesktop : test::FakeReaderDesktop {
+  QuietDesktop() { registeredReader = QStringLiteral("/usr/bin/true"); }
 };
 
 struct Employee {

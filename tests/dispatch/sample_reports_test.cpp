@@ -70,7 +70,7 @@ TEST_F(SampleReports, TheFirstQuarterUnemploymentReportListsEveryEmployeeWithThe
   ASSERT_TRUE(w->Command1->isEnabled());
   w->Command1->click();  // View Form: the entry checks, the company record, then the printed report
   ASSERT_EQ(shell::ContinueFlag, u"Y");
-  ASSERT_EQ(quiet.started.size(), 1) << "the report was not shown";
+  ASSERT_EQ(quiet.starts.size(), 1u) << "the report was not shown";
   const QString text = pdfText(shell::WorkDir + u"USPay2.pdf");
   EXPECT_TRUE(text.contains(company.info.name)) << "no company block";
   const int rows = test::rowsIn(shell::WorkDbPath(), QStringLiteral("HoursWages"));
@@ -120,7 +120,7 @@ TEST_F(SampleReports, TheFirstQuarterJournalSummaryHasTheCompanysWithholdingAndO
   ASSERT_EQ(shell::ContinueFlag, u"Y");
   w->Command1->click();  // View Form
   ASSERT_EQ(shell::ContinueFlag, u"Y");
-  ASSERT_EQ(quiet.started.size(), 1) << "the journal was not shown";
+  ASSERT_EQ(quiet.starts.size(), 1u) << "the journal was not shown";
 
   const QString text = pdfText(shell::WorkDir + u"PayJSN.pdf");
   EXPECT_TRUE(text.contains(company.info.name)) << "no company block";

@@ -239,10 +239,9 @@ class CovidWorksheets : public DialogFixture {
       return out;
     }
     const QString file = shell::WorkDir + u"FilledIn941.pdf";
-    if (const QByteArray dir = qgetenv("QM_GRAB_DIR"); !dir.isEmpty()) {
-      QFile::copy(file, QDir(QString::fromLocal8Bit(dir))
-                            .filePath(u"941-" + QString::number(r.year) + u'Q' + r.quarter + u".pdf"));
-    }
+    const QString kept = test::keptFilePath(u"941-" + QString::number(r.year) + u'Q' + r.quarter + u".pdf");
+    QFile::remove(kept);
+    EXPECT_TRUE(QFile::copy(file, kept));
     platform::pdfkit::PdfKit pdf;
     EXPECT_TRUE(pdf.LoadFromFile(file));
     for (const auto& [dollars, cents] : fields) {
@@ -425,7 +424,7 @@ TEST_F(CovidWorksheets, TheAnnualWorksheetRecalculatesThe944AndOnlyStoresFor943)
 }
 
 // Every worksheet in each of its layouts: no visible caption or box is cut off, and none overlaps the
-// Exit button. QM_GRAB_DIR, when set, receives a picture of each for a look.
+// Exit button. A picture of each is kept for a look (test::keptFilePath).
 TEST_F(CovidWorksheets, NothingIsClippedInAnyLayout) {
   struct Case {
     const char* file;
@@ -463,9 +462,7 @@ TEST_F(CovidWorksheets, NothingIsClippedInAnyLayout) {
       EXPECT_LE(b->geometry().bottom(), sheet->height()) << b->objectName().toStdString();
       EXPECT_FALSE(b->geometry().intersects(exit)) << b->objectName().toStdString();
     }
-    if (const QByteArray dir = qgetenv("QM_GRAB_DIR"); !dir.isEmpty()) {
-      sheet->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(c.file) + ".png"));
-    }
+    EXPECT_TRUE(sheet->grab().save(test::keptFilePath(QString::fromLatin1(c.file) + u".png")));
   }
 }
 

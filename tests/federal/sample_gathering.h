@@ -33,7 +33,7 @@ class SampleGathering : public qbtest::MainWindowGathering {
   void readyToViewForm() {
     shell::AppFolder = test::programDir() + u'/';
     reader.registeredReader = QStringLiteral("/usr/bin/evince");
-    platform::desktop::setReaderDesktop(&reader);  // in place of the fixture's desktop without a reader
+    platform::desktop::setReaderDesktop(&reader);  // in place of the test program's desktop without one
     dispatch::installViewCommands();
   }
   // "View Form" in the main window: its checks, the company record, then the report's output.

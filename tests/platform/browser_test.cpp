@@ -15,6 +15,8 @@ namespace {
 class Browser : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The desktop's own answer, from the folders made here, in place of the test program's.
+    standing = platform::desktop::setStandingBrowser(std::nullopt);
     if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty() ||
         QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty())
       GTEST_SKIP() << "no xdg-utils on this machine";
@@ -34,6 +36,7 @@ class Browser : public ::testing::Test {
     qunsetenv("DE");
   }
   void TearDown() override {
+    platform::desktop::setStandingBrowser(standing);
     for (const auto& [name, value] : saved) {
       if (value.isNull()) {
         qunsetenv(name);
@@ -44,6 +47,7 @@ class Browser : public ::testing::Test {
   }
   QTemporaryDir home;
   std::vector<std::pair<const char*, QByteArray>> saved;
+  std::optional<platform::desktop::BrowserCalls> standing;
 };
 
 TEST_F(Browser, NoneWithoutARegisteredOrNamedProgram) {

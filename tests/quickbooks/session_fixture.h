@@ -39,14 +39,6 @@ inline std::shared_ptr<const qb::Company> sampleCompany() {
   return company;
 }
 
-class NoReaderDesktop : public platform::desktop::ReaderDesktop {
- public:
-  std::optional<QStringList> topLevelWindowTitles() override { return QStringList(); }
-  QString registeredPdfReader() override { return {}; }
-  bool startProgram(const QString&, const QStringList&) override { return false; }
-  bool openFolder(const QString&) override { return false; }
-};
-
 class Gathering : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -60,8 +52,6 @@ class Gathering : public ::testing::Test {
     shell::IniFile = shell::WorkDir + u"BWK.Ini";
     shell::LastReportIndex = QStringLiteral("-1");
     shell::MergeFlag = QStringLiteral("N");
-    platform::desktop::overrideRuntimeFolder(dir.filePath(QStringLiteral("run")));
-    platform::desktop::setReaderDesktop(&desktop);
     base::setProgramEnder([](int) {});
     base::setPauser([this](int ms) { pauses.push_back(ms); });
     useCompany(sampleCompany());
@@ -122,7 +112,6 @@ class Gathering : public ::testing::Test {
   QString lastRequest() const { return QString::fromUtf8(qb->receivedRequests().back()); }
 
   QTemporaryDir dir;
-  NoReaderDesktop desktop;
   std::unique_ptr<test::ScriptedPort> port;
   shell::Form1BWR* w = nullptr;
   std::shared_ptr<qb::SimulatedQuickBooks> qb;

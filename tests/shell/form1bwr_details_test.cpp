@@ -801,8 +801,8 @@ TEST_F(MainWindow, EveryFrameIsTidyAndLeavesAScreenshot) {
           << c.code << ": " << frame->title().toStdString();
     }
     const QImage shot = w->grab().toImage();
-    const QString path = QDir(test::programDir())
-                             .filePath(QStringLiteral("../Form1BWR-%1.png").arg(QString::fromLatin1(c.file)));
+    const QString path =
+        test::keptFilePath(QStringLiteral("Form1BWR-%1.png").arg(QString::fromLatin1(c.file)));
     EXPECT_TRUE(shot.save(path)) << path.toStdString();
   }
 }

@@ -2,7 +2,6 @@
 // time restored from the settings file, and a stored choice that names no report survived.
 
 #include "base/forms.h"
-#include "platform/desktop/pdfreader.h"
 #include "shell/catalogue.h"
 #include "shell/form1bwr.h"
 #include "startup_fixture.h"
@@ -17,14 +16,6 @@
 
 namespace {
 
-class NoReaderDesktop : public platform::desktop::ReaderDesktop {
- public:
-  std::optional<QStringList> topLevelWindowTitles() override { return QStringList(); }
-  QString registeredPdfReader() override { return QString(); }
-  bool startProgram(const QString&, const QStringList&) override { return false; }
-  bool openFolder(const QString&) override { return false; }
-};
-
 struct RestoreCase {
   const char* text;
   const char* stored;  // nullptr: no settings file yet
@@ -35,16 +26,10 @@ void PrintTo(const RestoreCase& c, std::ostream* os) { *os << c.text; }
 
 class MainWindowAtStart : public test::StartupMachine, public ::testing::WithParamInterface<RestoreCase> {
  protected:
-  void SetUp() override {
-    StartupMachine::SetUp();
-    platform::desktop::setReaderDesktop(&desktop_);
-  }
   void TearDown() override {
     base::unloadAllForms();
-    platform::desktop::setReaderDesktop(nullptr);
     StartupMachine::TearDown();
   }
-  NoReaderDesktop desktop_;
 };
 
 TEST_P(MainWindowAtStart, LoadsAndRestoresTheReportChosenLastTime) {

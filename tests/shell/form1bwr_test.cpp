@@ -618,7 +618,7 @@ TEST_F(MainWindow, IsTidyAndLeavesAScreenshot) {
 
   const QImage shot = w->grab().toImage();
   EXPECT_EQ(shot.size(), w->size() * w->devicePixelRatio());
-  const QString path = QDir(test::programDir()).filePath(QStringLiteral("../Form1BWR.png"));
+  const QString path = test::keptFilePath(QStringLiteral("Form1BWR.png"));
   EXPECT_TRUE(shot.save(path)) << path.toStdString();
 }
 

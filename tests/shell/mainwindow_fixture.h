@@ -42,7 +42,6 @@ class MainWindow : public ::testing::Test {
     shell::ProductYear = QStringLiteral("2025");
     shell::IniFile = work.filePath(QStringLiteral("BWK.Ini"));
     shell::LastReportIndex = QStringLiteral("-1");
-    platform::desktop::overrideRuntimeFolder(work.filePath(QStringLiteral("run")));
     platform::desktop::setReaderDesktop(&desktop);
     base::setProgramEnder([this](int) { ++ends; });
     port = std::make_unique<test::ScriptedPort>();

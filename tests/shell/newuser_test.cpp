@@ -53,7 +53,7 @@ TEST_F(MainWindow, StaysDrawnDuringTheGatheringsPauses) {
   EXPECT_FALSE(base::waitCursorShown());  // the pause puts back the pointer it found
   EXPECT_EQ(shot, asDrawn(w));
   EXPECT_GT(shot.pixelColor(shot.width() / 2, shot.height() / 2).lightness(), 100);  // not black
-  shot.save(QDir(test::programDir()).filePath(QStringLiteral("../Form1BWR-in-a-pause.png")));
+  EXPECT_TRUE(shot.save(test::keptFilePath(QStringLiteral("Form1BWR-in-a-pause.png"))));
 }
 
 TEST_F(MainWindow, TheYearArrowsMoveTheYearOf941AfterAnAnnualReport) {
@@ -197,15 +197,14 @@ TEST_F(MainWindow, CaptionsAndFrameLabelsAreClearOfEdges) {
         << w->Combo2->itemText(i).toStdString();
   }
 
-  const QString folder = QDir(test::programDir()).filePath(QStringLiteral(".."));
   shell::frmQBOpt& options = base::Form<shell::frmQBOpt>::get();
   options.show();
   expectTidy(&options);
-  EXPECT_TRUE(options.grab().save(QDir(folder).filePath(QStringLiteral("frmQBOpt.png"))));
+  EXPECT_TRUE(options.grab().save(test::keptFilePath(QStringLiteral("frmQBOpt.png"))));
   shell::frmAbout& about = base::Form<shell::frmAbout>::get();
   about.show();
   expectTidy(&about);
-  EXPECT_TRUE(about.grab().save(QDir(folder).filePath(QStringLiteral("frmAbout.png"))));
+  EXPECT_TRUE(about.grab().save(test::keptFilePath(QStringLiteral("frmAbout.png"))));
 }
 
 }  // namespace

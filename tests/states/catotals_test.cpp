@@ -10,6 +10,7 @@
 #include "states/ca/registration_totals.h"
 #include "states/registration.h"
 #include "support/case_name.h"
+#include "support/test_env.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
@@ -188,7 +189,7 @@ TEST_F(TotalsDialog, EditRatesShowsTheRecordAndRecalculatesAsBoxesAreLeft) {
     EXPECT_EQ(boxText(d, ca::kUiAmount), u"13.00");
     EXPECT_EQ(boxText(d, ca::kEttAmount), u"10.00");
     // The dialog as the user sees it now, for a person to look at.
-    d.grab().save(QDir::temp().filePath(QStringLiteral("frmDE7Details.png")));
+    EXPECT_TRUE(d.grab().save(test::keptFilePath(QStringLiteral("frmDE7Details.png"))));
   });
   EXPECT_TRUE(port->allUsed());
   EXPECT_EQ(caption, u"DE-9 Totals");

@@ -6,7 +6,6 @@
 #include "base/format.h"
 #include "dispatch/field_cases.h"
 #include "payroll/totals.h"
-#include "platform/desktop/desktop.h"
 #include "platform/pdfkit/pdfkit.h"
 #include "samplecompany/generator.h"
 #include "shell/form1bwr.h"
@@ -364,9 +363,6 @@ class Det1Build : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(work.open());
-    // The main window claims the single-instance lock as it loads: a runtime folder of the test's
-    // own, so that tests running side by side do not find each other's lock and end the program.
-    platform::desktop::overrideRuntimeFolder(work.root() + u"/run"_s);
     // The main window, whose boxes hold the employer, before the period it would choose at its load.
     (void)base::Form<shell::Form1BWR>::get();
     shell::AppFolder = test::programDir() + u'/';
@@ -385,7 +381,6 @@ class Det1Build : public ::testing::Test {
   void TearDown() override {
     base::unloadAllForms();
     shell::CloseWorkDatabase();
-    platform::desktop::overrideRuntimeFolder(std::nullopt);
   }
   // Employee n: social security number 200-00-0nnn, n hundred dollars, paid in month 2.
   static void addEmployee(int n, const QString& last) {

@@ -28,7 +28,7 @@ class StateGathering : public qbtest::MainWindowGathering {
     states::registerStateReports();
     shell::AppFolder = test::programDir() + u'/';
     reader.registeredReader = QStringLiteral("/usr/bin/evince");
-    platform::desktop::setReaderDesktop(&reader);  // in place of the fixture's desktop without a reader
+    platform::desktop::setReaderDesktop(&reader);  // in place of the test program's desktop without one
   }
   void TearDown() override {
     MainWindowGathering::TearDown();

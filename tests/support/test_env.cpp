@@ -23,6 +23,13 @@ QByteArray readFile(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+QString keptFilePath(const QString& fileName) {
+  const QString chosen = qEnvironmentVariable("QM_GRAB_DIR");
+  const QString folder = chosen.isEmpty() ? QDir::tempPath() : chosen;
+  QDir().mkpath(folder);
+  return QDir(folder).filePath(fileName);
+}
+
 void writeFile(const QString& path, const QByteArray& bytes) {
   QFile f(path);
   if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())

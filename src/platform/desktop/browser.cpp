@@ -4,6 +4,7 @@
 
 #include <QtCore/QStandardPaths>
 #include <QtGui/QDesktopServices>
+#include <utility>
 
 namespace platform::desktop {
 namespace {
@@ -13,10 +14,21 @@ std::optional<BrowserCalls>& browserOverride() {
   return calls;
 }
 
+std::optional<BrowserCalls>& standingBrowser() {
+  static std::optional<BrowserCalls> calls;
+  return calls;
+}
+
+// The calls that stand in for the desktop's: the overriding ones, else the standing ones.
+const BrowserCalls* replacedCalls() {
+  if (browserOverride()) return &*browserOverride();
+  return standingBrowser() ? &*standingBrowser() : nullptr;
+}
+
 }  // namespace
 
 bool defaultBrowserAvailable() {
-  if (browserOverride()) return browserOverride()->available();
+  if (const BrowserCalls* calls = replacedCalls()) return calls->available();
 #if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
   return true;  // the system always has a handler for web addresses
 #else
@@ -36,10 +48,14 @@ bool defaultBrowserAvailable() {
 }
 
 bool openInBrowser(const QUrl& url) {
-  if (browserOverride()) return browserOverride()->open(url);
+  if (const BrowserCalls* calls = replacedCalls()) return calls->open(url);
   return QDesktopServices::openUrl(url);
 }
 
 void overrideBrowser(std::optional<BrowserCalls> calls) { browserOverride() = std::move(calls); }
+
+std::optional<BrowserCalls> setStandingBrowser(std::optional<BrowserCalls> calls) {
+  return std::exchange(standingBrowser(), std::move(calls));
+}
 
 }  // namespace platform::desktop

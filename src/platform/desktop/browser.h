@@ -3,7 +3,8 @@
 // and opening an address in it. Nothing here builds a command line: the address is handed to the
 // desktop's own opener.
 //
-// Tests replace both calls with overrideBrowser(), so no real browser is ever started.
+// Tests replace both calls with overrideBrowser(), so no real browser is ever started; test
+// programs also name standing calls that find no browser, in use whenever no test has put its own.
 
 #include <QtCore/QUrl>
 #include <functional>
@@ -21,7 +22,10 @@ struct BrowserCalls {
   std::function<bool()> available;
   std::function<bool(const QUrl&)> open;
 };
-// Replaces both calls; std::nullopt restores the desktop's.
+// Replaces both calls; std::nullopt restores the standing ones.
 void overrideBrowser(std::optional<BrowserCalls> calls);
+// The calls in use while none are overridden: the desktop's own, unless others are named here;
+// std::nullopt makes them the desktop's again. Returns the standing calls it replaces.
+std::optional<BrowserCalls> setStandingBrowser(std::optional<BrowserCalls> calls);
 
 }  // namespace platform::desktop

@@ -93,15 +93,18 @@ class SystemReaderDesktop : public ReaderDesktop {
 };
 
 ReaderDesktop* installed = nullptr;
+ReaderDesktop* standing = nullptr;
 
 }  // namespace
 
 ReaderDesktop& readerDesktop() {
   static SystemReaderDesktop system;
-  return installed ? *installed : system;
+  if (installed) return *installed;
+  return standing ? *standing : system;
 }
 
 void setReaderDesktop(ReaderDesktop* desktop) { installed = desktop; }
+void setStandingReaderDesktop(ReaderDesktop* desktop) { standing = desktop; }
 
 QString programFromDesktopEntry(const QString& entryText) {
   bool inMainGroup = false;

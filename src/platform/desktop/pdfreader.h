@@ -3,8 +3,8 @@
 // see whether a reader is running), the program registered for PDF files, starting a program
 // with its own argument list, and opening a folder in the file manager.
 //
-// The system implementation is installed by default; tests install a fake with
-// setReaderDesktop() and put the system one back with nullptr.
+// The system implementation is in use by default; tests install a fake with setReaderDesktop()
+// and put the standing one back with nullptr.
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -32,9 +32,14 @@ class ReaderDesktop {
   virtual bool openFolder(const QString& folder) = 0;
 };
 
+// The installed desktop; the standing one while none is installed.
 ReaderDesktop& readerDesktop();
-// Installs a desktop (not owned); nullptr puts the system one back.
+// Installs a desktop (not owned); nullptr puts the standing one back.
 void setReaderDesktop(ReaderDesktop* desktop);
+// The desktop in use while none is installed (not owned): the system's, unless another is named
+// here; nullptr makes it the system's again. Test programs name one without a reader that starts
+// nothing, so that no reset or fixture ever reaches the machine's desktop.
+void setStandingReaderDesktop(ReaderDesktop* desktop);
 
 // Full path of the program the desktop opens files of the MIME type with (the xdg default, read
 // with "xdg-mime query default <type>", and its desktop entry's Exec line); the empty text when
