@@ -3,6 +3,7 @@
 // template filled and saved as the second, and the two merged into FilledIn941.pdf.
 
 #include "dispatch/formfill.h"
+#include "f941_job.h"
 #include "federal/f941/form941pdf.h"
 #include "shell/settings.h"
 
@@ -19,31 +20,8 @@
 
 namespace {
 
-using base::Currency;
+using bench::semiweeklyQuarter;
 using federal::f941::Return941;
-
-// A semiweekly depositor's quarter: every line filled and a liability on two days of each week.
-Return941 semiweeklyQuarter() {
-  Return941 r;
-  r.year = 2025;
-  r.quarter = QStringLiteral("2");
-  r.company = {QStringLiteral("Harbor & Pine Outfitters, Inc."),
-               QStringLiteral("1450 Mission Street"),
-               QStringLiteral("San Francisco, CA 94103"),
-               QStringLiteral("94-3176582"),
-               {}};
-  for (const char* box :
-       {"Text2", "Text3", "Text5A", "Text5B", "Text5C", "Text5D", "Text5E", "Text5F", "Text5G", "Text20",
-        "Text7E", "Text6", "Text7A", "Text8", "Text22", "Text10", "Text11", "Text12"}) {
-    r.boxes.insert(QString::fromLatin1(box), QStringLiteral("123,456.78"));
-  }
-  r.boxes.insert(QStringLiteral("Text1"), QStringLiteral("30"));
-  r.boxes.insert(QStringLiteral("Text14"), QStringLiteral("CA"));
-  r.ticked.insert(QStringLiteral("Check5"));
-  for (int slot = 1; slot <= 93; slot += 3) r.liability[std::size_t(slot)] = Currency::fromCents(412345);
-  for (int i = 94; i <= 97; ++i) r.liability[std::size_t(i)] = Currency::fromCents(4123456);
-  return r;
-}
 
 // The baseline: the same two page files filled (the first without its fifth page) and merged by
 // pypdf (bench/pypdf_941.py, Debian python3-pypdf), in the same run; seconds a job, or a negative
@@ -89,14 +67,7 @@ void BM_Fill941WithScheduleBAndMerge(benchmark::State& state) {
   QElapsedTimer timer;
   timer.start();
   for (auto _ : state) {
-    dispatch::FormBuild build(QStringLiteral("FilledIn941.pdf"));
-    const bool made =
-        build.load(federal::f941::template941(2025, 2)) && build.fill(federal::f941::fields941(r)) &&
-        build.deletePages(5, 1) && build.retitleAll(QStringLiteral("-1")) &&
-        build.savePage(QStringLiteral("FilledIn9411.pdf")) &&
-        build.load(federal::f941::scheduleBTemplate(2025)) && build.fill(federal::f941::scheduleBFields(r)) &&
-        build.savePage(QStringLiteral("FilledIn9412.pdf")) && build.merge();
-    if (!made) {
+    if (!bench::build941(r)) {
       state.SkipWithError("the build failed");
       return;
     }

@@ -1,4 +1,5 @@
 #include "platform/pdfkit/pdfkit.h"
+#include "base/savefile.h"
 #include "support/case_name.h"
 #include "support/pdf_support.h"
 #include "support/test_env.h"
@@ -660,6 +661,125 @@ TEST_F(PdfKitTest, AValueQpdfDrawsShowsInItsOwnFieldOnly) {
   for (auto& [title, widget] : textWidgets(filled)) {
     EXPECT_EQ(normalLookOf(widget).find("QMVALUE") != std::string::npos, title == "name") << title;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Every object of a file read with nothing repaired: a merged file's cross-reference table points
+// at each of its objects.
+std::vector<std::string> repairsOf(const QString& path) {
+  QPDF pdf;
+  pdf.setSuppressWarnings(true);
+  pdf.processFile(QFile::encodeName(path).constData());
+  for (auto object : pdf.getAllObjects()) (void)object.isNull();
+  std::vector<std::string> repairs;
+  for (const auto& warning : pdf.getWarnings()) repairs.push_back(warning.what());
+  return repairs;
+}
+
+// A return of many page files, more than the kit keeps in memory, so that the merge takes some
+// from the documents it saved and reads the others: every page and title in order, every value on
+// its own page, a file that names no other, and a file listed twice kept apart by "+1".
+TEST_F(PdfKitTest, ManyPageFilesMergeInOrderWithEveryValue) {
+  constexpr int kFiles = 9;
+  PdfKit kit;
+  Titles expectedOrder;
+  for (int n = 1; n <= kFiles; ++n) {
+    ASSERT_TRUE(kit.LoadFromFile(blankTest()));
+    ASSERT_TRUE(kit.DeletePages(3, 1));
+    ASSERT_TRUE(kit.SetFormFieldValueByTitle(QStringLiteral("name"), QStringLiteral("page file %1").arg(n)));
+    ASSERT_TRUE(kit.SetFormFieldValueByTitle(QStringLiteral("quarter"), QString::number(1 + n % 4)));
+    retitle(kit, n);
+    for (const auto& title : titlesOf(kit)) expectedOrder.push_back(title);
+    const QString file = path(QStringLiteral("FilledInT%1.pdf").arg(n));
+    ASSERT_TRUE(kit.SaveToFile(file)) << kit.lastError().toStdString();
+    kit.AddToFileList(QStringLiteral("T"), file);
+  }
+  kit.AddToFileList(QStringLiteral("T"), path(QStringLiteral("FilledInT1.pdf")));
+  for (const auto& title : titlesOf(kReturnTitles + kScheduleTitles)) expectedOrder.push_back(title + "-1+1");
+  const QString out = path(QStringLiteral("FilledInT.pdf"));
+  ASSERT_TRUE(kit.MergeFileList(QStringLiteral("T"), out)) << kit.lastError().toStdString();
+
+  EXPECT_EQ(repairsOf(out), std::vector<std::string>());
+  PdfKit merged;
+  ASSERT_TRUE(merged.LoadFromFile(out));
+  EXPECT_EQ(merged.PageCount(), 2 * (kFiles + 1));
+  EXPECT_EQ(titlesOf(merged), expectedOrder);
+  for (int n = 1; n <= kFiles; ++n) {
+    EXPECT_EQ(merged.GetFormFieldValueByTitle(QStringLiteral("name-%1").arg(n)),
+              QStringLiteral("page file %1").arg(n));
+    EXPECT_EQ(merged.GetFormFieldValueByTitle(QStringLiteral("quarter-%1").arg(n)),
+              QString::number(1 + n % 4));
+  }
+  EXPECT_EQ(merged.GetFormFieldValueByTitle(QStringLiteral("name-1+1")), u"page file 1");
+  for (int page = 1; page <= merged.PageCount(); ++page) {
+    const int n = page <= 2 * kFiles ? (page + 1) / 2 : 1;
+    EXPECT_EQ(test::pdf::pageText(out, page).contains(QStringLiteral("page file %1").arg(n)), page % 2 == 1)
+        << "page " << page;
+  }
+}
+
+// A later file whose pages take their size and resources from its page tree: the merged pages keep
+// them, as the output has a page tree of its own.
+TEST_F(PdfKitTest, MergedPagesKeepWhatTheyInheritedFromTheirPageTree) {
+  const QString inherited = path(QStringLiteral("inherited.pdf"));
+  std::string mediaBox;
+  {
+    QPDF pdf;
+    pdf.processFile(QFile::encodeName(blankTest()).constData());
+    QPDFObjectHandle tree = pdf.getRoot().getKey("/Pages");
+    QPDFObjectHandle first = QPDFPageDocumentHelper(pdf).getAllPages().front().getObjectHandle();
+    mediaBox = first.getKey("/MediaBox").unparseResolved();
+    tree.replaceKey("/MediaBox", first.getKey("/MediaBox"));
+    tree.replaceKey("/Resources", first.getKey("/Resources"));
+    for (auto& page : QPDFPageDocumentHelper(pdf).getAllPages()) {
+      page.getObjectHandle().removeKey("/MediaBox");
+      page.getObjectHandle().removeKey("/Resources");
+    }
+    const QByteArray name = QFile::encodeName(inherited);
+    QPDFWriter writer(pdf, name.constData());
+    writer.write();
+  }
+  PdfKit kit;
+  ASSERT_TRUE(kit.LoadFromFile(blankTest()));
+  ASSERT_TRUE(kit.SaveToFile(path(QStringLiteral("first.pdf"))));
+  const QString out = path(QStringLiteral("m.pdf"));
+  ASSERT_TRUE(kit.MergeFiles(path(QStringLiteral("first.pdf")), inherited, out))
+      << kit.lastError().toStdString();
+
+  QPDF merged;
+  merged.processFile(QFile::encodeName(out).constData());
+  const auto pages = QPDFPageDocumentHelper(merged).getAllPages();
+  ASSERT_EQ(pages.size(), 6u);
+  for (std::size_t i = 3; i < pages.size(); ++i) {
+    QPDFObjectHandle page = pages[i].getObjectHandle();
+    EXPECT_EQ(page.getKey("/MediaBox").unparseResolved(), mediaBox) << "page " << i + 1;
+    EXPECT_TRUE(page.getKey("/Resources").isDictionary()) << "page " << i + 1;
+  }
+  EXPECT_TRUE(test::pdf::pageText(out, 4).contains(u"Employer name")) << "the page's own text is drawn";
+}
+
+// A disk that fills while the merged file is written: the merge fails, saying so, and leaves no
+// file, neither the earlier result nor a part of the new one.
+TEST_F(PdfKitTest, AMergeTheDiskCannotTakeLeavesNoResult) {
+  PdfKit kit;
+  for (int n : {1, 2}) {
+    ASSERT_TRUE(kit.LoadFromFile(blankTest()));
+    retitle(kit, n);
+    ASSERT_TRUE(kit.SaveToFile(path(QStringLiteral("p%1.pdf").arg(n))));
+  }
+  const QString out = path(QStringLiteral("merged.pdf"));
+  writeFile(out, "result saved before");
+  {
+    const base::ScopedWriteFault fullDisk(2000);
+    EXPECT_FALSE(kit.MergeFiles(path(QStringLiteral("p1.pdf")), path(QStringLiteral("p2.pdf")), out));
+  }
+  EXPECT_TRUE(kit.lastError().contains(QDir::toNativeSeparators(out))) << kit.lastError().toStdString();
+  EXPECT_FALSE(QFile::exists(out));
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{QStringLiteral("p1.pdf"), QStringLiteral("p2.pdf")}));
 }
 
 }  // namespace

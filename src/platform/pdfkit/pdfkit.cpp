@@ -1,5 +1,7 @@
 #include "platform/pdfkit/pdfkit.h"
 
+#include "platform/pdfkit/fieldtree.h"
+#include "platform/pdfkit/pdfmerge.h"
 #include "platform/pdfkit/pdftext.h"
 #include "platform/pdfkit/pdfwrite.h"
 
@@ -27,22 +29,12 @@ namespace platform::pdfkit {
 
 namespace {
 
-// Field trees deeper than this are damaged or malicious; qpdf stops at a similar depth.
-constexpr int kMaxDepth = 32;
-
-std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
-QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 
 QString objectText(QPDFObjectHandle value) {
   if (value.isName()) return fromUtf8(value.getName().substr(1));
   if (value.isString()) return fromUtf8(value.getUTF8Value());
   return {};
-}
-
-QString partialTitle(QPDFObjectHandle node) {
-  QPDFObjectHandle t = node.getKey("/T");
-  return t.isString() ? fromUtf8(t.getUTF8Value()) : QString();
 }
 
 bool sameObject(QPDFObjectHandle a, QPDFObjectHandle b) {
@@ -54,16 +46,6 @@ void removeFromArray(QPDFObjectHandle array, QPDFObjectHandle item) {
   for (int i = array.getArrayNItems() - 1; i >= 0; --i) {
     if (sameObject(array.getArrayItem(i), item)) array.eraseItem(i);
   }
-}
-
-// A node of the field tree that has fields (not only widgets) below it.
-bool isParentField(QPDFObjectHandle node) {
-  QPDFObjectHandle kids = node.getKey("/Kids");
-  if (!kids.isArray()) return false;
-  for (auto kid : kids.getArrayAsVector()) {
-    if (kid.isDictionary() && kid.hasKey("/T")) return true;
-  }
-  return false;
 }
 
 // The field a widget belongs to: the nearest node with a title. qpdf counts a titleless widget
@@ -92,15 +74,6 @@ std::vector<QPDFAnnotationObjectHelper> widgetsOf(QPDFObjectHandle field) {
   return widgets;
 }
 
-QPDFObjectHandle topOfFieldTree(QPDFObjectHandle node) {
-  for (int depth = 0; depth < kMaxDepth; ++depth) {
-    QPDFObjectHandle parent = node.getKey("/Parent");
-    if (!parent.isDictionary()) break;
-    node = parent;
-  }
-  return node;
-}
-
 // Takes a field out of its parent's /Kids (or the form's /Fields), and parents left without kids
 // with it, so that no empty branch stays behind.
 void detachField(QPDFObjectHandle acroForm, QPDFObjectHandle node, int depth = 0) {
@@ -114,168 +87,6 @@ void detachField(QPDFObjectHandle acroForm, QPDFObjectHandle node, int depth = 0
   if (kids.isArray() && kids.getArrayNItems() == 0 && depth < kMaxDepth) {
     detachField(acroForm, parent, depth + 1);
   }
-}
-
-// Moves the kids of `from` under `into`, joining kids that are parents of the same name, so
-// that "a.b.x-1" from one file and "a.b.x-2" from another end up as siblings under one "a.b".
-void joinFieldTrees(QPDFObjectHandle into, QPDFObjectHandle from, int depth) {
-  // Kids must not start inheriting `into`'s attributes in place of `from`'s.
-  static const char* const inheritable[] = {"/FT", "/Ff", "/V", "/DV", "/DA", "/Q"};
-  QPDFObjectHandle fromKids = from.getKey("/Kids");
-  QPDFObjectHandle intoKids = into.getKey("/Kids");
-  if (!fromKids.isArray() || !intoKids.isArray()) return;
-  for (QPDFObjectHandle kid : fromKids.getArrayAsVector()) {
-    if (!kid.isDictionary()) continue;
-    for (const char* key : inheritable) {
-      if (from.hasKey(key) && !kid.hasKey(key)) kid.replaceKey(key, from.getKey(key));
-    }
-    const QString name = partialTitle(kid);
-    QPDFObjectHandle twin;
-    auto findKid = [&](const QString& wanted) {
-      for (auto k : intoKids.getArrayAsVector()) {
-        if (k.isDictionary() && k.hasKey("/T") && partialTitle(k) == wanted) return k;
-      }
-      return QPDFObjectHandle();
-    };
-    if (kid.hasKey("/T")) twin = findKid(name);
-    if (twin.isDictionary() && isParentField(twin) && isParentField(kid) && depth < kMaxDepth) {
-      joinFieldTrees(twin, kid, depth + 1);
-      continue;
-    }
-    if (twin.isDictionary()) {
-      // The very same title in two files: keep both fields, the later one renamed.
-      int suffix = 1;
-      while (findKid(name + QStringLiteral("+%1").arg(suffix)).isDictionary()) ++suffix;
-      kid.replaceKey("/T",
-                     QPDFObjectHandle::newUnicodeString(utf8(name + QStringLiteral("+%1").arg(suffix))));
-    }
-    kid.replaceKey("/Parent", into);
-    intoKids.appendItem(kid);
-  }
-}
-
-// Makes the widgets of a page just copied into `out` working form fields there: their top-level
-// fields join the form's /Fields (a name already taken gets a "+1" suffix, as qpdf's own page copy
-// does), the source form's default appearance and alignment go to fields that inherited them, and
-// the source's default resources join the form's. This is what qpdf's fixCopiedAnnotations does for
-// a page copied once and unmoved, without giving every widget a fresh copy of its appearance
-// streams: the page copy has made them private to the output already.
-void adoptCopiedFields(QPDF& out, QPDFObjectHandle copiedPage, QPDF& source) {
-  QPDFObjectHandle annots = copiedPage.getKey("/Annots");
-  if (!annots.isArray()) return;
-  QPDFObjectHandle sourceForm = source.getRoot().getKey("/AcroForm");
-  QPDFObjectHandle root = out.getRoot();
-  QPDFObjectHandle acroForm = root.getKey("/AcroForm");
-  if (!acroForm.isDictionary()) {
-    acroForm = out.makeIndirectObject(QPDFObjectHandle::newDictionary());
-    root.replaceKey("/AcroForm", acroForm);
-  }
-  QPDFObjectHandle fields = acroForm.getKey("/Fields");
-  if (!fields.isArray()) {
-    fields = QPDFObjectHandle::newArray();
-    acroForm.replaceKey("/Fields", fields);
-  }
-  if (sourceForm.isDictionary() && sourceForm.getKey("/DR").isDictionary()) {
-    QPDFObjectHandle sourceDr = sourceForm.getKey("/DR");
-    // Only an indirect object can be copied between documents.
-    if (!sourceDr.isIndirect()) sourceDr = source.makeIndirectObject(sourceDr);
-    QPDFObjectHandle sourceResources = out.copyForeignObject(sourceDr);
-    QPDFObjectHandle resources = acroForm.getKey("/DR");
-    if (!resources.isDictionary()) {
-      acroForm.replaceKey("/DR", sourceResources.shallowCopy());
-    } else {
-      // A resource name already there is kept: the forms of one return share their fonts.
-      for (const auto& type : sourceResources.getKeys()) {
-        QPDFObjectHandle from = sourceResources.getKey(type);
-        QPDFObjectHandle into = resources.getKey(type);
-        if (!into.isDictionary()) {
-          resources.replaceKey(type, from.isDictionary() ? from.shallowCopy() : from);
-          continue;
-        }
-        if (!from.isDictionary()) continue;
-        for (const auto& name : from.getKeys()) {
-          if (!into.hasKey(name)) into.replaceKey(name, from.getKey(name));
-        }
-      }
-    }
-  }
-  std::set<QString> taken;
-  for (auto field : fields.getArrayAsVector()) {
-    if (field.isDictionary() && field.hasKey("/T")) taken.insert(partialTitle(field));
-  }
-  std::set<QPDFObjGen> added;
-  for (auto annot : annots.getArrayAsVector()) {
-    if (!annot.isDictionary() || !annot.getKey("/Subtype").isNameAndEquals("/Widget")) continue;
-    QPDFObjectHandle top = topOfFieldTree(annot);
-    if (!top.isIndirect() || !added.insert(top.getObjGen()).second) continue;
-    if (sourceForm.isDictionary()) {
-      // Values of the source document, so they are made anew in the output.
-      QPDFObjectHandle da = sourceForm.getKey("/DA");
-      QPDFObjectHandle q = sourceForm.getKey("/Q");
-      if (!top.hasKey("/DA") && da.isString()) {
-        top.replaceKey("/DA", QPDFObjectHandle::newString(da.getStringValue()));
-      }
-      if (!top.hasKey("/Q") && q.isInteger())
-        top.replaceKey("/Q", QPDFObjectHandle::newInteger(q.getIntValue()));
-    }
-    if (top.hasKey("/T")) {
-      const QString name = partialTitle(top);
-      QString unique = name;
-      for (int suffix = 1; taken.count(unique); ++suffix) unique = name + QStringLiteral("+%1").arg(suffix);
-      if (unique != name) top.replaceKey("/T", QPDFObjectHandle::newUnicodeString(utf8(unique)));
-      taken.insert(unique);
-    }
-    fields.appendItem(top);
-  }
-}
-
-// A copied top-level field whose name is taken gets a "+1" suffix (above). For a parent field that only
-// groups differently named fields, the suffix would change every title below it; join such a parent with the
-// one already there instead. Returns whether the field tree changed.
-bool joinRenamedParents(QPDF& out, QPDFObjectHandle copiedPage, QPDFObjectHandle sourceAnnots,
-                        int firstNewField) {
-  QPDFObjectHandle acroForm = out.getRoot().getKey("/AcroForm");
-  QPDFObjectHandle fields = acroForm.isDictionary() ? acroForm.getKey("/Fields") : QPDFObjectHandle();
-  QPDFObjectHandle copiedAnnots = copiedPage.getKey("/Annots");
-  if (!fields.isArray() || !sourceAnnots.isArray() || !copiedAnnots.isArray() ||
-      sourceAnnots.getArrayNItems() != copiedAnnots.getArrayNItems()) {
-    return false;
-  }
-  // The copy keeps the order of the page's annotations, so each copied widget's top-level field
-  // pairs with the source's and tells the name it had before the copy.
-  std::map<QPDFObjGen, QString> originalName;
-  for (int i = 0; i < copiedAnnots.getArrayNItems(); ++i) {
-    QPDFObjectHandle copied = topOfFieldTree(copiedAnnots.getArrayItem(i));
-    QPDFObjectHandle source = topOfFieldTree(sourceAnnots.getArrayItem(i));
-    if (copied.isIndirect() && copied.hasKey("/T") && source.isDictionary() && source.hasKey("/T")) {
-      originalName[copied.getObjGen()] = partialTitle(source);
-    }
-  }
-  bool changed = false;
-  for (int i = firstNewField; i < fields.getArrayNItems();) {
-    QPDFObjectHandle node = fields.getArrayItem(i);
-    auto it = node.isIndirect() ? originalName.find(node.getObjGen()) : originalName.end();
-    if (it == originalName.end() || it->second == partialTitle(node) || !isParentField(node)) {
-      ++i;
-      continue;
-    }
-    QPDFObjectHandle host;
-    for (int j = 0; j < fields.getArrayNItems(); ++j) {
-      QPDFObjectHandle other = fields.getArrayItem(j);
-      if (j != i && other.isDictionary() && partialTitle(other) == it->second) {
-        host = other;
-        break;
-      }
-    }
-    if (!host.isDictionary() || !isParentField(host)) {
-      ++i;
-      continue;
-    }
-    joinFieldTrees(host, node, 0);
-    fields.eraseItem(i);
-    changed = true;
-  }
-  return changed;
 }
 
 bool isOffWord(const QString& value) {
@@ -656,8 +467,12 @@ void PdfKit::collectWarnings() {
 }
 
 bool PdfKit::LoadFromFile(const QString& path) {
-  // A document saved as it stands is kept for a merge of its file (the page files of a return).
-  if (doc_ && doc_->fileStillSaved(doc_->savedPath)) saved_.push_back(std::move(doc_));
+  // A document saved as it stands is kept for a merge of its file (the page files of a return): the
+  // last few only, so that a return of many pages does not hold them all; the older are read again.
+  if (doc_ && doc_->fileStillSaved(doc_->savedPath)) {
+    saved_.push_back(std::move(doc_));
+    if (saved_.size() > kKeptSavedDocuments) saved_.erase(saved_.begin());
+  }
   doc_.reset();
   warnings_.clear();
   auto doc = std::make_unique<Document>();
@@ -921,55 +736,45 @@ bool PdfKit::MergeFiles(const QString& first, const QString& second, const QStri
 bool PdfKit::mergeToFile(const QStringList& paths, const QString& outputPath) {
   QString error;
   try {
-    // The first file is the base the later files' pages are added to, so its own pages are never
-    // copied: a document this kit saved to it and that is unchanged since is taken over (it is no
-    // longer what the file holds afterwards, so it is dropped from those kept), any other is read.
-    // The sources stay open until the output is written: copied pages read their streams there.
-    std::unique_ptr<Document> base = takeSavedDocument(paths.first());
-    std::vector<std::unique_ptr<QPDF>> sources;
-    std::set<const QPDF*> used;
-    for (qsizetype i = 0; i < paths.size(); ++i) {
-      const QString& path = paths[i];
-      // A file this kit has just saved is taken from the document it saved, not read again; a
-      // file named twice, or changed since, is read.
-      QPDF* source = i == 0 ? (base ? base->pdf.get() : nullptr) : savedDocumentOf(path);
-      if (source && !used.insert(source).second) source = nullptr;
-      if (!source) {
-        auto read = std::make_unique<QPDF>();
-        read->setSuppressWarnings(true);
-        try {
-          read->processFile(QFile::encodeName(path).constData());
-        } catch (const std::exception& e) {
-          removeStale(outputPath);
-          return fail(QStringLiteral("The PDF \"%1\" could not be opened, so \"%2\" was not written: %3")
-                          .arg(native(path), native(outputPath), QString::fromLocal8Bit(e.what())));
-        }
-        source = read.get();
-        if (i == 0) {
-          base = std::make_unique<Document>();
-          base->pdf = std::move(read);
-        } else {
-          sources.push_back(std::move(read));
-        }
-      }
-      if (i == 0) continue;
-      QPDF& out = *base->pdf;
-      QPDFPageDocumentHelper outPages(out);
-      for (auto& page : QPDFPageDocumentHelper(*source).getAllPages()) {
-        outPages.addPage(page, false);
-        QPDFObjectHandle copy = out.copyForeignObject(page.getObjectHandle());
-        QPDFObjectHandle acroForm = out.getRoot().getKey("/AcroForm");
-        const int fieldsBefore = acroForm.isDictionary() && acroForm.getKey("/Fields").isArray()
-                                     ? acroForm.getKey("/Fields").getArrayNItems()
-                                     : 0;
-        adoptCopiedFields(out, copy, *source);
-        joinRenamedParents(out, copy, page.getObjectHandle().getKey("/Annots"), fieldsBefore);
-      }
-    }
+    // The files go into the output one at a time, each written there before the next is read: a
+    // file this kit saved and that is unchanged since is taken from the document it saved, any
+    // other is read, and let go once its pages are written.
     forgetSaved(outputPath);
-    if (writePdfAtomically(*base->pdf, outputPath, &error,
-                           WriteOptions{.version = base->version, .extensionLevel = base->extension})) {
-      return succeed();
+    MergedPdfWriter merged;
+    if (merged.open(outputPath, &error)) {
+      bool added = true;
+      for (const QString& path : paths) {
+        Document* kept = savedDocumentOf(path);
+        std::unique_ptr<QPDF> read;
+        if (!kept) {
+          // Parsed from its bytes in memory: qpdf reading a file asks the system where it is at
+          // nearly every token.
+          QString why;
+          try {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly)) {
+              const QByteArray bytes = file.readAll();
+              if (file.error() == QFileDevice::NoError) {
+                parsedFrom(read, path, bytes.toStdString());
+              } else {
+                why = file.errorString();
+              }
+            } else {
+              why = file.errorString();
+            }
+          } catch (const std::exception& e) {
+            why = QString::fromLocal8Bit(e.what());
+          }
+          if (!read || !why.isEmpty()) {
+            removeStale(outputPath);
+            return fail(QStringLiteral("The PDF \"%1\" could not be opened, so \"%2\" was not written: %3")
+                            .arg(native(path), native(outputPath), why));
+          }
+        }
+        added = merged.add(kept ? *kept->pdf : *read, kept ? kept->version : std::string(), &error);
+        if (!added) break;
+      }
+      if (added && merged.commit(&error)) return succeed();
     }
   } catch (const std::exception& e) {
     error = QString::fromLocal8Bit(e.what());
@@ -979,22 +784,10 @@ bool PdfKit::mergeToFile(const QStringList& paths, const QString& outputPath) {
       QStringLiteral("The merged PDF \"%1\" could not be written: %2").arg(native(outputPath), error));
 }
 
-QPDF* PdfKit::savedDocumentOf(const QString& path) {
-  if (doc_ && doc_->fileStillSaved(path)) return doc_->pdf.get();
+PdfKit::Document* PdfKit::savedDocumentOf(const QString& path) {
+  if (doc_ && doc_->fileStillSaved(path)) return doc_.get();
   for (auto& saved : saved_) {
-    if (saved->fileStillSaved(path)) return saved->pdf.get();
-  }
-  return nullptr;
-}
-
-std::unique_ptr<PdfKit::Document> PdfKit::takeSavedDocument(const QString& path) {
-  // The open document stays as it is: only one kept after a later load is taken over.
-  for (auto it = saved_.begin(); it != saved_.end(); ++it) {
-    if ((*it)->fileStillSaved(path)) {
-      std::unique_ptr<Document> taken = std::move(*it);
-      saved_.erase(it);
-      return taken;
-    }
+    if (saved->fileStillSaved(path)) return saved.get();
   }
   return nullptr;
 }

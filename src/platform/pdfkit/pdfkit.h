@@ -96,10 +96,11 @@ class PdfKit {
   // "topmostSubform[0]") are joined under one parent, so every title stays as it was. Two fields
   // with the very same title in two files are kept apart by a "+1" suffix on the later one's
   // topmost part. An empty list writes nothing and leaves a file at outputPath untouched (false).
-  // A listed file this kit saved, and that has not changed since (the identity above), is taken
-  // from the document it saved rather than read and parsed again: filling a return's page files
-  // and merging them reads each template once. The later files' pages are added to the first
-  // file's document, whose catalog and document information (its title) the output keeps.
+  // The output keeps the first file's catalog and document information (its title). The files
+  // are written into the output one at a time and let go, so the time and memory of a merge grow
+  // with its pages. A listed file among the last few this kit saved, and that has not changed since
+  // (the identity above), is taken from the document it saved rather than read and parsed again:
+  // filling a return of a page file or two and merging them reads each template once.
   bool MergeFileList(const QString& listName, const QString& outputPath);
   // The pages of first followed by those of second, written to outputPath as MergeFileList does.
   [[nodiscard]] bool MergeFiles(const QString& first, const QString& second, const QString& outputPath);
@@ -116,12 +117,13 @@ class PdfKit {
   bool succeed();
   void collectWarnings();
   bool mergeToFile(const QStringList& paths, const QString& outputPath);
-  QPDF* savedDocumentOf(const QString& path);
-  std::unique_ptr<Document> takeSavedDocument(const QString& path);
+  Document* savedDocumentOf(const QString& path);
   void forgetSaved(const QString& path);
 
   std::unique_ptr<Document> doc_;
-  // Documents saved as they stand and then replaced by a load, kept for a merge of their files.
+  // Documents saved as they stand and then replaced by a load, kept for a merge of their files:
+  // the last few, enough for the returns of a page file or two.
+  static constexpr std::size_t kKeptSavedDocuments = 4;
   std::vector<std::unique_ptr<Document>> saved_;
   QHash<QString, QStringList> lists_;
   QString lastError_;

@@ -1,0 +1,137 @@
+// A state return of many pages as its builder makes it: the Florida UCT-6 of one quarter with 1,000,
+// 5,000 and 20,000 employees in the state, its return page and a continuation page for every 22
+// employees after the first ten, each page filled, retitled with its number, saved as a page file
+// and merged into FilledInUCT6.pdf (the numbered-page road the multi-page state returns share).
+//
+// The baseline is the 941 with its Schedule B filled and merged in the same run (bench/f941_job.h):
+// "x 941 a page" is the state return's time a page over the 941's, so it stays put when the whole
+// return grows in proportion to its pages. "own MB" is the most memory the build held over what the
+// process held before it. At 20,000 the growth from 1,000 and from 5,000 employees is printed, for
+// the time and for the memory ("growth" counters).
+
+#include "f941_job.h"
+#include "memory.h"
+#include "platform/pdfkit/pdfkit.h"
+#include "shell/settings.h"
+#include "states/fl/uct6pdf.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTemporaryDir>
+
+#include <map>
+
+namespace {
+
+using base::Currency;
+
+// A quarter's return of `employees` Florida employees with ordinary names and wages.
+states::fl::Uct6Return floridaQuarter(int employees) {
+  states::fl::Uct6Return r;
+  r.year = 2025;
+  r.quarter = QStringLiteral("1");
+  r.quarterEnded = QStringLiteral("03/31/2025");
+  r.dueDate = QStringLiteral("04/30/2025");
+  r.delinquentDate = QStringLiteral("05/01/2025");
+  r.stateId = QStringLiteral("2718436");
+  r.federalId = QStringLiteral("94-3176582");
+  r.name = QStringLiteral("Harbor & Pine Outfitters (large)");
+  r.nameAddress = r.name + QStringLiteral("\r\n1450 Mission Street\r\nOrlando, FL 32801");
+  r.frame.paidInMonth = {QString::number(employees), QString::number(employees), QString::number(employees)};
+  r.frame.rate = QStringLiteral("2.7");
+  for (QString* amount : {&r.frame.grossWages, &r.frame.excessWages, &r.frame.taxableWages, &r.frame.taxDue,
+                          &r.frame.totalDue}) {
+    *amount = QStringLiteral("1234567.89");
+  }
+  r.frame.penalty = r.frame.interest = QStringLiteral("0");
+  r.frame.title = QStringLiteral("Payroll Manager");
+  for (int i = 0; i < employees; ++i) {
+    r.employees.push_back(
+        {QStringLiteral("%1-%2-%3").arg(100 + i % 800).arg(10 + i % 89).arg(1000 + i % 9000),
+         QStringLiteral("Lastname%1").arg(i, 6, 10, QChar(u'0')), QStringLiteral("Mary"), QStringLiteral("A"),
+         Currency::fromCents(1234567 + i)});
+  }
+  return r;
+}
+
+// Seconds of one 941 job, the best of a few.
+double seconds941() {
+  const federal::f941::Return941 r = bench::semiweeklyQuarter();
+  double best = 1e9;
+  for (int run = 0; run < 5; ++run) {
+    QElapsedTimer timer;
+    timer.start();
+    if (!bench::build941(r)) return -1;
+    best = std::min(best, double(timer.nsecsElapsed()) / 1e9);
+  }
+  return best;
+}
+
+int pagesOf(const QString& path) {
+  platform::pdfkit::PdfKit kit;
+  return kit.LoadFromFile(path) ? kit.PageCount() : 0;
+}
+
+struct Figures {
+  double seconds = 0, ownMb = 0;
+};
+
+void BM_FloridaUct6FillAndMerge(benchmark::State& state) {
+  static std::map<int, Figures> done;
+  const int employees = static_cast<int>(state.range(0));
+  QTemporaryDir work;
+  shell::AppFolder = QStringLiteral(QM_PROGRAM_DIR "/");
+  shell::WorkDir = work.path() + u'/';
+  const states::fl::Uct6Return r = floridaQuarter(employees);
+  const double per941 = seconds941();
+  if (per941 < 0) {
+    state.SkipWithError("the 941 baseline failed");
+    return;
+  }
+  const int pages941 = pagesOf(work.filePath(QStringLiteral("FilledIn941.pdf")));
+  Figures f;
+  for (auto _ : state) {
+    bench::resetPeakResident();
+    const long before = bench::residentKb().first;
+    QElapsedTimer timer;
+    timer.start();
+    try {
+      dispatch::FormBuild build(QStringLiteral("FilledInUCT6.pdf"), {}, dispatch::BuildFailure::Raised);
+      states::fl::writeUct6Pages(build, r);
+    } catch (const std::exception& e) {
+      state.SkipWithError(e.what());
+      return;
+    }
+    f.seconds = double(timer.nsecsElapsed()) / 1e9;
+    f.ownMb = double(bench::residentKb().second - before) / 1024.0;
+  }
+  const int pages = pagesOf(work.filePath(QStringLiteral("FilledInUCT6.pdf")));
+  if (pages != 1 + states::fl::uct6aPageCount(r.employees.size())) {
+    state.SkipWithError("the merged return lacks pages");
+    return;
+  }
+  state.counters["pages"] = pages;
+  state.counters["ms a page"] = f.seconds * 1e3 / pages;
+  state.counters["941 ms a page"] = per941 * 1e3 / pages941;
+  state.counters["x 941 a page"] = (f.seconds / pages) / (per941 / pages941);
+  state.counters["own MB"] = f.ownMb;
+  done[employees] = f;
+  for (const int from : {1000, 5000}) {
+    const auto earlier = done.find(from);
+    if (employees <= from || earlier == done.end()) continue;
+    const std::string tag = " growth from " + std::to_string(from);
+    state.counters["time" + tag] = f.seconds / earlier->second.seconds;
+    state.counters["memory" + tag] = f.ownMb / earlier->second.ownMb;
+  }
+}
+BENCHMARK(BM_FloridaUct6FillAndMerge)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
