@@ -31,6 +31,16 @@ bool startUp() {
   base::installFontSubstitutions();
   base::setApplicationTitle(QStringLiteral("Quillmate for QuickBooks"));
 
+  registerModules();
+
+  // The start-up's last step shows the main window: loading it runs its load step, which shows it.
+  shell::setShowMainWindowStep([] { base::Form<shell::Form1BWR>::get(); });
+
+  base::Form<shell::frmStub>::get();
+  return !shell::SecondInstance;
+}
+
+void registerModules() {
   // The commands of the layers above the shell, behind the main window's buttons.
   payroll::registerWageTotalsStep();
   quickbooks::installGetPayrollData();
@@ -47,12 +57,6 @@ bool startUp() {
   // The shared steps that take what the modules registered above.
   dispatch::installEditEmployeeDetails();
   dispatch::registerPrintedReports();
-
-  // The start-up's last step shows the main window: loading it runs its load step, which shows it.
-  shell::setShowMainWindowStep([] { base::Form<shell::Form1BWR>::get(); });
-
-  base::Form<shell::frmStub>::get();
-  return !shell::SecondInstance;
 }
 
 void shutDown() {

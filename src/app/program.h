@@ -10,6 +10,10 @@ namespace app {
 // main window. False when another instance runs: the start-up has then ended the program.
 bool startUp();
 
+// Every module's commands and report routines registered, as the start-up does before it shows the
+// main window; the tests that walk the whole report table take exactly these.
+void registerModules();
+
 // Lets go of the database, the windows and the instance lock while the application still exists.
 void shutDown();
 

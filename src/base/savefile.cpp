@@ -1,15 +1,14 @@
 #include "base/savefile.h"
 
 #include <fcntl.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -48,6 +47,50 @@ bool writeAll(int fd, const char* data, qint64 size, qint64 before) {
   return true;
 }
 
+struct Pinned {
+  QString path;  // absolute, without a trailing separator
+  int fd = -1;
+  dev_t device = 0;
+  ino_t inode = 0;
+};
+Pinned pinned;
+
+// A handle on the folder `folder` for one file's writing: the pinned one (after checking that the
+// path still names it) or one opened now. -1 with errno, or with `*swapped` set when the path names
+// another folder than the pinned one.
+int folderHandle(const QString& folder, bool* swapped) {
+  *swapped = false;
+  const QByteArray encoded = QFile::encodeName(folder);
+  if (pinned.fd >= 0 && folder == pinned.path) {
+    struct stat now {};
+    if (::stat(encoded.constData(), &now) != 0 || now.st_dev != pinned.device || now.st_ino != pinned.inode) {
+      *swapped = true;
+      return -1;
+    }
+    return ::fcntl(pinned.fd, F_DUPFD_CLOEXEC, 0);
+  }
+  return ::open(encoded.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+// A new part file `.<name>.XXXXXX` in the folder, made exclusively (never an existing file or link).
+int makePartFile(int folder, const QByteArray& name, QByteArray* part) {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    QByteArray candidate = '.' + name + '.';
+    for (int i = 0; i < 6; ++i)
+      candidate += kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters - 1))];
+    const int fd =
+        ::openat(folder, candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd >= 0) {
+      *part = candidate;
+      return fd;
+    }
+    if (errno != EEXIST) return -1;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
 mode_t currentUmask() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
@@ -61,9 +104,33 @@ bool writeWholeFile(const QString& path, QByteArrayView bytes, FileMode mode, QS
   return file.open(path, mode, error) && file.append(bytes, error) && file.commit(sync, error);
 }
 
+void unpinFolder() {
+  if (pinned.fd >= 0) ::close(pinned.fd);
+  pinned = {};
+}
+
+bool pinFolder(const QString& folder, QString* error) {
+  unpinFolder();
+  const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+  const int fd = ::open(QFile::encodeName(path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0) {
+    const int errorNumber = errno;
+    if (fd >= 0) ::close(fd);
+    if (error)
+      *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), systemMessage(errorNumber));
+    return false;
+  }
+  pinned = {path, fd, st.st_dev, st.st_ino};
+  return true;
+}
+
 bool WholeFileWriter::fail(int errorNumber, QString* error) {
-  if (error)
-    *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path_), systemMessage(errorNumber));
+  return failWith(systemMessage(errorNumber), error);
+}
+
+bool WholeFileWriter::failWith(const QString& reason, QString* error) {
+  if (error) *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path_), reason);
   abandon();
   return false;
 }
@@ -74,9 +141,16 @@ bool WholeFileWriter::open(const QString& path, FileMode mode, QString* error) {
   written_ = 0;
   if (path.isEmpty()) return fail(ENOENT, error);
   const QFileInfo target(path);
-  part_ = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                            QStringLiteral(".XXXXXX"));
-  fd_ = ::mkostemp(part_.data(), O_CLOEXEC);
+  bool swapped = false;
+  folder_ = folderHandle(QDir::cleanPath(target.absolutePath()), &swapped);
+  if (swapped) {
+    return failWith(QStringLiteral("the folder was replaced by another since Quillmate checked it; nothing "
+                                   "was written. Start Quillmate again."),
+                    error);
+  }
+  if (folder_ < 0) return fail(errno, error);
+  name_ = QFile::encodeName(target.fileName());
+  fd_ = makePartFile(folder_, name_, &part_);
   if (fd_ < 0) {
     part_.clear();
     return fail(errno, error);
@@ -97,27 +171,18 @@ bool WholeFileWriter::commit(Sync sync, QString* error) {
   if (fd_ < 0) return fail(EBADF, error);
   if (sync == Sync::ToDisk && ::fdatasync(fd_) != 0) return fail(errno, error);
   const int fd = std::exchange(fd_, -1);
-  if (::close(fd) != 0) {
-    const int errorNumber = errno;
-    ::unlink(part_.constData());
-    part_.clear();
-    return fail(errorNumber, error);
-  }
-  const QFileInfo target(path_);
-  if (std::rename(part_.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
-    const int errorNumber = errno;
-    ::unlink(part_.constData());
-    part_.clear();
-    return fail(errorNumber, error);
-  }
+  if (::close(fd) != 0) return fail(errno, error);
+  if (::renameat(folder_, part_.constData(), folder_, name_.constData()) != 0) return fail(errno, error);
   part_.clear();
+  ::close(std::exchange(folder_, -1));
   return true;
 }
 
 void WholeFileWriter::abandon() {
   if (fd_ >= 0) ::close(std::exchange(fd_, -1));
-  if (!part_.isEmpty()) ::unlink(part_.constData());
+  if (!part_.isEmpty() && folder_ >= 0) ::unlinkat(folder_, part_.constData(), 0);
   part_.clear();
+  if (folder_ >= 0) ::close(std::exchange(folder_, -1));
 }
 
 ScopedWriteFault::ScopedWriteFault(qint64 bytesAccepted, int errorNumber) {

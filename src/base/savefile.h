@@ -9,7 +9,8 @@
 // is smaller than its buffer, so a full disk can leave an empty file behind a "success".
 //
 // A link at the target's path is replaced by the new file, never followed: the file a link points
-// at is not touched.
+// at is not touched. The new file is made and renamed through a handle on the target's folder, so
+// both steps happen in one folder even if its path is moved meanwhile.
 
 #include <QtCore/QByteArray>
 #include <QtCore/QByteArrayView>
@@ -55,12 +56,24 @@ class WholeFileWriter {
 
  private:
   bool fail(int errorNumber, QString* error);
+  bool failWith(const QString& reason, QString* error);
 
   QString path_;
-  QByteArray part_;
+  QByteArray part_;  // the part file's name in the folder
+  QByteArray name_;  // the target's name in the folder
+  int folder_ = -1;  // handle on the target's folder
   int fd_ = -1;
   qint64 written_ = 0;
 };
+
+// The folder that holds the payroll data, once the start-up has checked that it is the user's own:
+// a handle is kept on it, and every later write into a folder of that path goes through the handle
+// after checking that the path still names that very folder. A folder swapped in under the same
+// path (by someone who can write to the folder above) is refused, never written into. False, with
+// the system's reason in `error`, when the folder cannot be opened.
+[[nodiscard]] bool pinFolder(const QString& folder, QString* error = nullptr);
+// Lets go of the pinned folder, as the program lets go of its work folder.
+void unpinFolder();
 
 // For tests: while one lives, every write of writeWholeFile fails with `errorNumber` (ENOSPC by
 // default) once `bytesAccepted` bytes of the file have been written, as a full disk does (the same

@@ -13,6 +13,11 @@ std::map<std::pair<ReportCode, ReportHook>, std::function<void()>>& registry() {
   return hooks;
 }
 
+std::function<void(ReportCode, ReportHook)>& listener() {
+  static std::function<void(ReportCode, ReportHook)> told;
+  return told;
+}
+
 QString reportTitle(ReportCode code) {
   const Report* report = findReport(code);
   if (!report) return QStringLiteral("report %1").arg(codeNumber(code));
@@ -52,11 +57,14 @@ bool hasReportHook(ReportCode code, ReportHook kind) {
 }
 
 bool runReportHook(ReportCode code, ReportHook kind) {
+  if (listener()) listener()(code, kind);
   const auto it = registry().find({code, kind});
   // A copy: the routine may register again while it runs.
   const std::function<void()> routine = it == registry().end() ? std::function<void()>() : it->second;
   return runCommand(routine, describe(code, kind));
 }
+
+void setReportHookListener(std::function<void(ReportCode, ReportHook)> told) { listener() = std::move(told); }
 
 void resetReportRegistry() { registry().clear(); }
 

@@ -31,6 +31,10 @@ bool hasReportHook(ReportCode code, ReportHook kind);
 // Runs the registered routine and returns true; without one, says so and returns false.
 bool runReportHook(ReportCode code, ReportHook kind);
 
+// Told of every routine run through the registry, registered or not, before it runs: the check
+// that walks the whole report table sees which report's routine each button reached. Empty: none.
+void setReportHookListener(std::function<void(ReportCode, ReportHook)> listener);
+
 // Forgets every registration; tests call it.
 void resetReportRegistry();
 

@@ -135,6 +135,11 @@ void SetupDataFolder() {
   // A folder that cannot be changed any more (made unchangeable by its owner) is said below, by
   // the first copy into it.
   (void)platform::keepPrivate(product);
+  // Every file from here on goes into this very folder: one swapped in under its path later is
+  // refused, not written into.
+  if (QString reason; !base::pinFolder(product, &reason)) {
+    startupFailure(QStringLiteral("The work folder could not be opened: %1.").arg(reason));
+  }
   for (const char16_t* name :
        {u"Quillmate.mdb", u"BWK.mdb", u"PayItems.xls", u"PayItems.xlsx", u"de8300.pdf", u"webdisk.pdf"}) {
     copyOver(QString::fromUtf16(name));

@@ -2,6 +2,7 @@
 
 #include "base/forms.h"
 #include "base/maskeddatebox.h"
+#include "base/msgport.h"
 #include "shell/form1bwr.h"
 #include "shell/programwindow.h"
 #include "shell/selection.h"
@@ -124,19 +125,19 @@ void showUiFigures(const UiFigures& f) {
   }
 }
 
-std::optional<QString> ungatheredPeriodRefusal() {
+bool refusedForUngatheredPeriod() {
   const Form1BWR* window = base::Form<Form1BWR>::peek();
-  if (!window || window->gatheredDataMatches()) return std::nullopt;
+  if (!window || window->gatheredDataMatches()) return false;
   if (GatheredFrom.isEmpty()) {
-    return QStringLiteral(
-        "No payroll data has been gathered for the report and period shown. Press Get Payroll "
-        "Data first.");
+    base::msgBox(
+        QStringLiteral("No payroll data has been gathered for the report and period shown. Press "
+                       "Get Payroll Data first."));
+  } else {
+    base::msgBox(QStringLiteral("The payroll data was gathered for \"%1\" from %2 to %3, not for the report "
+                                "and period shown. Press Get Payroll Data for them before making the file.")
+                     .arg(GatheredReport, GatheredFrom, GatheredTo));
   }
-  return QStringLiteral(
-             "The payroll data was gathered for \"%1\" from %2 to %3, not for the report and period shown. "
-             "Press "
-             "Get Payroll Data for them before making the file.")
-      .arg(GatheredReport, GatheredFrom, GatheredTo);
+  return true;
 }
 
 void enableUploadFileButton() {

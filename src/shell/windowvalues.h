@@ -95,8 +95,8 @@ struct UiFigures {
 void showUiFigures(const UiFigures& figures);
 // A wage file is made from the payroll last gathered, so it must be the report and period the main
 // window shows: a quarter chosen after the gathering would label one quarter's wages as another's.
-// The message that says so and what to do, or nothing when they match.
-std::optional<QString> ungatheredPeriodRefusal();
+// Shows the message that says so and what to do, and returns true; false when they match.
+bool refusedForUngatheredPeriod();
 
 // Makes the frame's "Create Upload File" button available (Florida); nothing disables it again.
 void enableUploadFileButton();

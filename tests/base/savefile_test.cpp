@@ -123,3 +123,31 @@ TEST_F(WholeFile, AFolderThatIsNotThereIsAFailure) {
 }
 
 }  // namespace
+
+// The work folder once checked: a folder swapped in under its path (someone who can write to the
+// folder above moved it away and put their own there) is refused and gets nothing, the moved
+// folder gets nothing either, and a folder that is not pinned is written as before.
+TEST_F(WholeFile, APinnedFolderSwappedForAnotherIsRefused) {
+  const QString work = path("work");
+  ASSERT_TRUE(QDir().mkpath(work));
+  ASSERT_TRUE(base::pinFolder(work));
+  const QString file = work + QStringLiteral("/FilledInUCT6.pdf");
+  ASSERT_TRUE(base::writeWholeFile(file, QByteArray("while it is the checked folder")));
+
+  ASSERT_TRUE(QDir().rename(work, path("moved")));
+  ASSERT_TRUE(QDir().mkpath(work));
+  QString error;
+  EXPECT_FALSE(base::writeWholeFile(file, QByteArray("SSNs"), base::FileMode::OwnerOnly, &error));
+  EXPECT_EQ(error, QDir::toNativeSeparators(file) +
+                       QStringLiteral(": the folder was replaced by another since Quillmate checked it; "
+                                      "nothing was written. Start Quillmate again."));
+  EXPECT_TRUE(QDir(work).entryList(QDir::Files | QDir::Hidden).isEmpty());
+  EXPECT_EQ(QDir(path("moved")).entryList(QDir::Files | QDir::Hidden),
+            QStringList{QStringLiteral("FilledInUCT6.pdf")});
+  EXPECT_EQ(contentOf(path("moved") + QStringLiteral("/FilledInUCT6.pdf")),
+            QByteArray("while it is the checked folder"));
+
+  base::unpinFolder();
+  EXPECT_TRUE(base::writeWholeFile(file, QByteArray("let go")));
+  EXPECT_EQ(contentOf(file), QByteArray("let go"));
+}

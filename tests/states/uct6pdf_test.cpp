@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -173,11 +174,16 @@ TEST_F(SampleUct6, TheFirstQuarterOf2025WithContinuationPagesAndItsUploadFile) {
   EXPECT_EQ(box("Text40")->text(), u"10.00") << "the penalty outlives Edit Employee Details";
   EXPECT_EQ(amountIn(box("Text45")), amountIn(box("Text41")) + Currency::fromCents(1000));
   // The company's block as QuickBooks gave it, four lines: the return's three take the suite onto
-  // the street line.
+  // the street line. The return lists every SSN: only its owner reads it, whatever the umask.
+  const mode_t umaskBefore = ::umask(0);
   viewForm();
+  ::umask(umaskBefore);
   ASSERT_TRUE(port->allUsed()) << "no message";
 
   const QString built = shell::WorkDir + u"FilledInUCT6.pdf"_s;
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(built).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600U);
   platform::pdfkit::PdfKit pdf;
   ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, built, pdf));
   const int continuation = fl::uct6aPageCount(rows.size());

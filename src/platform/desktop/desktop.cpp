@@ -1,5 +1,7 @@
 #include "platform/desktop/desktop.h"
 
+#include "base/savefile.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -117,9 +119,15 @@ QString lockFileFailure(const QString& path) {
   const QByteArray name = QFile::encodeName(path);
   int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd >= 0) {
+    // A full disk still lets an empty file be made; writing the lock's line into it is what fails.
+    static constexpr char kLine[] = "0\n";
+    const bool written =
+        ::write(fd, kLine, sizeof kLine - 1) == ssize_t(sizeof kLine - 1) && ::fsync(fd) == 0;
+    const int writeError = errno;
     ::close(fd);
     ::unlink(name.constData());
-    return QStringLiteral("the lock could not be taken");
+    return written ? QStringLiteral("the lock could not be taken")
+                   : QString::fromLocal8Bit(std::strerror(writeError));
   }
   if (errno == EEXIST) {
     fd = ::open(name.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
@@ -179,6 +187,7 @@ std::optional<QString> foreignFolderReason(const QString& folder) {
 void releaseWorkFolder() {
   state().workLock.reset();
   state().workLockFolder.clear();
+  base::unpinFolder();
 }
 
 bool isMainProgramRunning() {
@@ -199,6 +208,7 @@ void resetDesktop() {
   s.lock.reset();
   s.workLock.reset();
   s.workLockFolder.clear();
+  base::unpinFolder();
   s.documents.reset();
   s.program.reset();
   s.runtime.reset();

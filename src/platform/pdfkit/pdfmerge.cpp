@@ -439,7 +439,8 @@ bool MergedPdfWriter::open(const QString& path, QString* error) {
   s_->pagesRoot = s_->newId();
   s_->catalog = s_->newId();
   s_->acroForm = s_->newId();
-  return s_->file.open(path, base::FileMode::Ordinary, error);
+  // A merged return carries employees' SSNs and wages: only its owner reads it.
+  return s_->file.open(path, base::FileMode::OwnerOnly, error);
 }
 
 namespace {

@@ -585,7 +585,7 @@ RunSummary ReportControl::run(const QString& pdfPath) const {
   }
   QString error = QStringLiteral("nothing was drawn");
   if (drawn.data().isEmpty() ||
-      !base::writeWholeFile(pdfPath, drawn.data(), base::FileMode::Ordinary, &error)) {
+      !base::writeWholeFile(pdfPath, drawn.data(), base::FileMode::OwnerOnly, &error)) {
     throw Error(QStringLiteral("The report %1 was not written: %2").arg(pdfPath, error));
   }
   return summary;

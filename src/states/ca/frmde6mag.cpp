@@ -87,10 +87,7 @@ De9cEmployer frmDE6Mag::employerBoxes() const {
 }
 
 void frmDE6Mag::Command1_Click() {
-  if (const std::optional<QString> stale = shell::ungatheredPeriodRefusal()) {
-    base::msgBox(*stale);
-    return;
-  }
+  if (shell::refusedForUngatheredPeriod()) return;
   const De9cEmployer employer = employerBoxes();
   if (const std::optional<QString> refusal = employerRefusal(employer)) {
     base::msgBox(*refusal);

@@ -142,10 +142,7 @@ void frmALMag::Command1_Click() {
     return;
   }
   // The dialog may stay open (modeless) while the user chooses another quarter.
-  if (const std::optional<QString> stale = shell::ungatheredPeriodRefusal()) {
-    base::msgBox(*stale);
-    return;
-  }
+  if (shell::refusedForUngatheredPeriod()) return;
   const WageFileEntries e = entries();
   std::optional<QString> refusal = employerAddressRefusal(e.employer);
   if (!refusal) refusal = transmitterRefusal(e, route->stateIdRequired);
@@ -186,10 +183,7 @@ void showWageFileDialog(bool modal) {
                      .arg(reportTitle(shell::ChosenReport)));
     return;
   }
-  if (const std::optional<QString> stale = shell::ungatheredPeriodRefusal()) {
-    base::msgBox(*stale);
-    return;
-  }
+  if (shell::refusedForUngatheredPeriod()) return;
   // Each showing loads the dialog afresh, so the employer block is the main window's of now.
   Dialog::unload();
   if (modal) {

@@ -127,10 +127,7 @@ Wr30Employer frmNJWR30::employer() const {
 }
 
 void frmNJWR30::Command1_Click() {
-  if (const std::optional<QString> stale = shell::ungatheredPeriodRefusal()) {
-    base::msgBox(*stale);
-    return;
-  }
+  if (shell::refusedForUngatheredPeriod()) return;
   const Wr30Employer e = employer();
   if (const std::optional<Wr30Refusal> refusal = wr30EntryRefusal(e)) {
     base::msgBox(refusal->message);
