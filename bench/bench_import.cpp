@@ -173,12 +173,12 @@ void BM_WriteAndImportQuarter(benchmark::State& state, int code) {
 //
 // Both sides are timed on memory the process has touched before: freed memory stays with the
 // process (bench::keepFreedMemory in main), pugixml parses in place a copy of the answer made
-// outside its timing, and the first rounds, which touch that memory, are not counted (on a virtual
-// machine the first touch of a page can cost far more than the work done on it). The times
-// are the thread's processor time; each round gives a ratio, printed as its median with the least
-// and the most ("x pugixml min/max"): the work of both sides, not the machine's page faults or load.
-// "read x pugixml" is the answer read alone against the same parse. "own MB" is the first round's
-// peak resident memory over what the process held before it (the company and the answer's text are
+// outside its timing and builds its tree in a region of its own (PugixmlArena), and the first rounds, which
+// touch that memory, are not counted (on a virtual machine the first touch of a page can cost far more than
+// the work done on it). The times are the thread's processor time; each round gives a ratio, printed as its
+// median with the least and the most ("x pugixml min/max"): the work of both sides, not the machine's page
+// faults or load. "read x pugixml" is the answer read alone against the same parse. "own MB" is the first
+// round's peak resident memory over what the process held before it (the company and the answer's text are
 // held throughout).
 
 struct Road {
