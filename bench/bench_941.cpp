@@ -6,6 +6,7 @@
 #include "f941_job.h"
 #include "federal/f941/form941pdf.h"
 #include "shell/settings.h"
+#include "spread.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,9 +25,9 @@ using bench::semiweeklyQuarter;
 using federal::f941::Return941;
 
 // The baseline: the same two page files filled (the first without its fifth page) and merged by
-// pypdf (bench/pypdf_941.py, Debian python3-pypdf), in the same run; seconds a job, or a negative
-// number when it cannot run, with the reason in `why`. pypdf is given the values as they are; it does
-// no retitling.
+// pypdf (bench/pypdf_941.py, Debian python3-pypdf), in the same run: the seconds a job, the median of
+// `runs` runs after one not counted; a negative number when it cannot run, with the reason in `why`.
+// pypdf is given the values as they are; it does no retitling.
 double pypdfSeconds(const Return941& r, int runs, QString* why) {
   QTemporaryDir dir;
   const auto part = [](const QString& templateName, const dispatch::FormFields& fields, QJsonArray drop) {
@@ -59,32 +60,52 @@ double pypdfSeconds(const Return941& r, int runs, QString* why) {
   return ok ? seconds : -1;
 }
 
+// Rounds of the program's job and pypdf's, one after the other: each round's ratio compares the two
+// under the same load, and the counters give the median of the rounds with the least and the most.
+constexpr int kRounds = 11;
+constexpr int kRunsARound = 3;
+
 void BM_Fill941WithScheduleBAndMerge(benchmark::State& state) {
   QTemporaryDir work;
   shell::AppFolder = QStringLiteral(QM_PROGRAM_DIR "/");
   shell::WorkDir = work.path() + u'/';
   const Return941 r = semiweeklyQuarter();
-  QElapsedTimer timer;
-  timer.start();
+  std::vector<double> ownMs, pypdfMs, faster;
+  QString why;  // why there is no baseline
   for (auto _ : state) {
-    if (!bench::build941(r)) {
-      state.SkipWithError("the build failed");
-      return;
+    // The program's job, warmed as pypdf's is: the median of a few runs after one not counted.
+    std::vector<double> runs;
+    for (int run = 0; run <= kRunsARound; ++run) {
+      QElapsedTimer timer;
+      timer.start();
+      if (!bench::build941(r)) {
+        state.SkipWithError("the build failed");
+        return;
+      }
+      if (run > 0) runs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e9);
     }
+    const double own = bench::spreadOf(runs).median;
+    ownMs.push_back(own * 1e3);
+    if (!why.isEmpty()) continue;  // no baseline: the program's times alone
+    state.PauseTiming();
+    const double pypdf = pypdfSeconds(r, kRunsARound, &why);
+    state.ResumeTiming();
+    if (pypdf < 0) {
+      if (why.isEmpty()) why = QStringLiteral("it failed");
+      state.SetLabel(
+          QString(QStringLiteral("no pypdf baseline (/usr/bin/python3 with python3-pypdf): ") + why)
+              .toStdString());
+      continue;
+    }
+    pypdfMs.push_back(pypdf * 1e3);
+    faster.push_back(pypdf / own);
   }
-  const double own =
-      static_cast<double>(timer.nsecsElapsed()) / 1e9 / static_cast<double>(state.iterations());
-  QString why;
-  const double pypdf = pypdfSeconds(r, 10, &why);
-  if (pypdf < 0) {
-    state.SetLabel(QString(QStringLiteral("no pypdf baseline (/usr/bin/python3 with python3-pypdf): ") + why)
-                       .toStdString());
-    return;
-  }
-  state.counters["pypdf ms"] = pypdf * 1e3;
-  state.counters["x faster than pypdf"] = pypdf / own;
+  state.counters["own ms"] = bench::spreadOf(ownMs).median;
+  if (faster.empty()) return;
+  state.counters["pypdf ms"] = bench::spreadOf(pypdfMs).median;
+  bench::setSpreadCounters(state, "x faster than pypdf", faster);
 }
-BENCHMARK(BM_Fill941WithScheduleBAndMerge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fill941WithScheduleBAndMerge)->Unit(benchmark::kMillisecond)->Iterations(kRounds);
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "memory.h"
 #include "payroll/taxitemfile.h"
 #include "payroll/taxitemimport.h"
+#include "payroll/textfile.h"
 #include "payroll/totals.h"
 #include "platform/qbsdk/session.h"
 #include "platform/qbsdk/simulator.h"
@@ -23,9 +24,11 @@
 #include "shell/selection.h"
 #include "shell/settings.h"
 #include "shell/workdatabase.h"
+#include "spread.h"
 
 #include <benchmark/benchmark.h>
 #ifdef QM_PUGIXML_BASELINE
+#include <sys/mman.h>
 #include <pugixml.hpp>
 #endif
 
@@ -37,7 +40,10 @@
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -161,9 +167,19 @@ void BM_WriteAndImportQuarter(benchmark::State& state, int code) {
 }
 // ---- The road of Get Payroll Data as far as the totals --------------------------------------------
 // The simulated QuickBooks builds its answer once, outside the timing (its time is reported apart as
-// "QB ms"); each iteration then does the program's own part: the answer read, the employee rows
-// written, the payroll file written and imported. "own MB" is the iteration's peak resident memory
-// over what the process held before it (the company and the answer's text are held throughout).
+// "QB ms"); each iteration, a round, then does the program's own part: the answer read, the employee
+// rows written, the payroll file written and imported. Its baseline, in the same round just before
+// it: pugixml parsing the same answer into its document tree and nothing more.
+//
+// Both sides are timed on memory the process has touched before: freed memory stays with the
+// process (bench::keepFreedMemory in main), pugixml parses in place a copy of the answer made
+// outside its timing and builds its tree in a region of its own (PugixmlArena), and the first rounds, which
+// touch that memory, are not counted (on a virtual machine the first touch of a page can cost far more than
+// the work done on it). The times are the thread's processor time; each round gives a ratio, printed as its
+// median with the least and the most ("x pugixml min/max"): the work of both sides, not the machine's page
+// faults or load. "read x pugixml" is the answer read alone against the same parse. "own MB" is the first
+// round's peak resident memory over what the process held before it (the company and the answer's text are
+// held throughout).
 
 struct Road {
   QByteArray answerXml;
@@ -207,26 +223,72 @@ double cpuMs() {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// The baseline of the gathering: a bare pugixml parse of the same answer, into its document tree and
-// nothing more, in milliseconds of processor time (0 when the build has no pugixml).
-double pugixmlParseMs(const QByteArray& answer) {
+// The rounds of BM_GatherRoad and BM_PayrollFileText: the first ones touch the memory and are not
+// counted.
+constexpr int kWarmRounds = 2;
+constexpr int kGatherRounds = kWarmRounds + 7;
+
 #ifdef QM_PUGIXML_BASELINE
-  double best = 0;
-  for (int run = 0; run < 2; ++run) {
-    pugi::xml_document doc;
-    const double start = cpuMs();
-    const pugi::xml_parse_result parsed =
-        doc.load_buffer(answer.constData(), static_cast<size_t>(answer.size()));
-    const double ms = cpuMs() - start;
-    if (!parsed) return 0;
-    best = run == 0 ? ms : std::min(best, ms);
+// Where pugixml's document trees live: one region mapped once, handed out from its start again for
+// each parse, so that every parse after the first works on pages already touched (a document of the
+// 20,000-employee answer is larger than the heap keeps after it is freed). What does not fit goes
+// to malloc.
+class PugixmlArena {
+ public:
+  static PugixmlArena& get() {
+    static PugixmlArena arena;
+    return arena;
   }
-  return best;
-#else
-  static_cast<void>(answer);
-  return 0;
-#endif
+  // Room for a document of an answer of that many bytes; from the region's start again.
+  void startParse(std::size_t answerBytes) {
+    const std::size_t want = answerBytes * 6 + (std::size_t{64} << 20);
+    if (want > size_) {
+      if (base_) munmap(base_, size_);
+      void* at =
+          mmap(nullptr, want, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+      base_ = at == MAP_FAILED ? nullptr : static_cast<char*>(at);
+      size_ = base_ ? want : 0;
+    }
+    used_ = 0;
+  }
+  static void* allocate(std::size_t bytes) {
+    PugixmlArena& a = get();
+    const std::size_t rounded = (bytes + 15) & ~std::size_t{15};
+    if (a.base_ && a.used_ + rounded <= a.size_) {
+      void* p = a.base_ + a.used_;
+      a.used_ += rounded;
+      return p;
+    }
+    return std::malloc(bytes);
+  }
+  static void deallocate(void* p) {
+    const PugixmlArena& a = get();
+    if (a.base_ && static_cast<char*>(p) >= a.base_ && static_cast<char*>(p) < a.base_ + a.size_) return;
+    std::free(p);
+  }
+
+ private:
+  PugixmlArena() {
+    pugi::set_memory_management_functions(&PugixmlArena::allocate, &PugixmlArena::deallocate);
+  }
+  char* base_ = nullptr;
+  std::size_t size_ = 0;
+  std::size_t used_ = 0;
+};
+
+// The baseline of a round: pugixml parsing the answer in place, in milliseconds of processor time.
+// The copy it parses is made, and so its pages touched, outside the timing. Negative when the
+// answer does not parse.
+double pugixmlParseMs(const QByteArray& answer, std::vector<char>& copy) {
+  copy.assign(answer.constData(), answer.constData() + answer.size());
+  PugixmlArena::get().startParse(copy.size());
+  pugi::xml_document doc;
+  const double start = cpuMs();
+  const pugi::xml_parse_result parsed = doc.load_buffer_inplace(copy.data(), copy.size());
+  const double ms = cpuMs() - start;
+  return parsed ? ms : -1;
 }
+#endif
 
 void BM_GatherRoad(benchmark::State& state, bool wholeYear) {
   RecordingPort port;
@@ -237,18 +299,30 @@ void BM_GatherRoad(benchmark::State& state, bool wholeYear) {
   shell::ToDateShort = wholeYear ? QDate(2025, 12, 31) : QDate(2025, 3, 31);
   shell::WholeYearPeriod = wholeYear ? QStringLiteral("Y") : QStringLiteral("N");
   double ownMb = 0;
-  // Each stage's processor time, summed over the iterations: the answer read, the employee rows
-  // written, the payroll file written, the import.
-  std::array<double, 4> stageMs{};
+  // Each counted round's processor time of each stage: the answer read, the employee rows written,
+  // the payroll file written, the import; and of the baseline.
+  std::array<std::vector<double>, 4> stageMs;
+  std::vector<double> pugixmlMs;
+  [[maybe_unused]] std::vector<char> copy;
+  int round = 0;
   for (auto _ : state) {
+    const bool first = round == 0;
+    const bool counted = round++ >= kWarmRounds;
     state.PauseTiming();
-    bench::resetPeakResident();
+    double baseline = 0;
+#ifdef QM_PUGIXML_BASELINE
+    baseline = pugixmlParseMs(road.answerXml, copy);
+#endif
+    if (first) {
+      bench::resetPeakResident();
+    }
     const long before = bench::residentKb().first;
     state.ResumeTiming();
+    std::array<double, 4> ms{};
     double at = cpuMs();
     const auto stage = [&](std::size_t k) {
       const double now = cpuMs();
-      stageMs[k] += now - at;
+      ms[k] = now - at;
       at = now;
     };
     shell::QbResponseSet = qb::MsgSetResponse::fromXml(road.answerXml);
@@ -265,7 +339,11 @@ void BM_GatherRoad(benchmark::State& state, bool wholeYear) {
     stage(3);
     benchmark::DoNotOptimize(payroll::IncomeTaxWithheld);
     state.PauseTiming();
-    ownMb = std::max(ownMb, static_cast<double>(bench::residentKb().second - before) / 1024.0);
+    if (first) ownMb = static_cast<double>(bench::residentKb().second - before) / 1024.0;
+    if (counted) {
+      for (std::size_t k = 0; k < ms.size(); ++k) stageMs[k].push_back(ms[k]);
+      pugixmlMs.push_back(baseline);
+    }
     state.ResumeTiming();
   }
   static std::string error;
@@ -280,15 +358,108 @@ void BM_GatherRoad(benchmark::State& state, bool wholeYear) {
   state.counters["rows"] = static_cast<double>(road.rows);
   state.counters["QB ms"] = road.quickBooksMs;
   state.counters["own MB"] = ownMb;
-  const double runs = static_cast<double>(state.iterations());
-  state.counters["read ms"] = stageMs[0] / runs;
-  state.counters["rows ms"] = stageMs[1] / runs;
-  state.counters["file ms"] = stageMs[2] / runs;
-  state.counters["import ms"] = stageMs[3] / runs;
-  if (const double pugixml = pugixmlParseMs(road.answerXml); pugixml > 0) {
-    state.counters["pugixml ms"] = pugixml;
-    state.counters["x pugixml"] = (stageMs[0] + stageMs[1] + stageMs[2] + stageMs[3]) / runs / pugixml;
+  state.counters["read ms"] = bench::spreadOf(stageMs[0]).median;
+  state.counters["rows ms"] = bench::spreadOf(stageMs[1]).median;
+  state.counters["file ms"] = bench::spreadOf(stageMs[2]).median;
+  state.counters["import ms"] = bench::spreadOf(stageMs[3]).median;
+  if (pugixmlMs.empty() || *std::min_element(pugixmlMs.begin(), pugixmlMs.end()) <= 0) return;
+  std::vector<double> own, read;
+  for (std::size_t i = 0; i < pugixmlMs.size(); ++i) {
+    own.push_back((stageMs[0][i] + stageMs[1][i] + stageMs[2][i] + stageMs[3][i]) / pugixmlMs[i]);
+    read.push_back(stageMs[0][i] / pugixmlMs[i]);
   }
+  state.counters["pugixml ms"] = bench::spreadOf(pugixmlMs).median;
+  bench::setSpreadCounters(state, "x pugixml", own);
+  state.counters["read x pugixml"] = bench::spreadOf(read).median;
+}
+
+// ---- The payroll file's text ----------------------------------------------------------------------
+// payroll.txt of the 941 quarter as the gathering writes it, written again line by line through the
+// program's writer and read back line by line through its reader (each line a QString, as the
+// import takes it); against the same lines written with stdio's buffered fwrite and read back with
+// getline. "write x plain" and "read x plain" are the medians of the rounds' ratios, with the least
+// and the most; processor time of the thread, the first rounds not counted.
+
+void BM_PayrollFileText(benchmark::State& state) {
+  RecordingPort port;
+  base::setPort(&port);
+  const Road& road = roadOf(static_cast<int>(state.range(0)), false);
+  chooseReport(static_cast<int>(shell::ReportCode::Federal941));
+  shell::QbResponseSet = qb::MsgSetResponse::fromXml(road.answerXml);
+  shell::QbResponseList = shell::ResponseListHandle(shell::QbResponseSet);
+  shell::ContinueFlag = QStringLiteral("Y");
+  payroll::CreateQMPayrollFileBWR();
+  base::setPort(nullptr);
+  QFile made(payroll::payrollFilePath());
+  if (!port.messages.isEmpty() || !made.open(QIODevice::ReadOnly)) {
+    state.SkipWithError("the payroll file was not written");
+    return;
+  }
+  const QByteArray bytes = made.readAll();
+  made.close();
+  std::vector<QByteArrayView> lines;
+  for (qsizetype at = 0; at < bytes.size();) {
+    const qsizetype end = bytes.indexOf("\r\n", at);
+    if (end < 0) break;
+    lines.push_back(QByteArrayView(bytes).sliced(at, end - at));
+    at = end + 2;
+  }
+  const QString own = QDir(shell::WorkDir).filePath(QStringLiteral("own.txt"));
+  const QByteArray plain = QFile::encodeName(QDir(shell::WorkDir).filePath(QStringLiteral("plain.txt")));
+  std::vector<double> writeRatio, readRatio;
+  int round = 0;
+  for (auto _ : state) {
+    double at = cpuMs();
+    const auto lap = [&at] {
+      const double now = cpuMs();
+      return now - std::exchange(at, now);
+    };
+    payroll::AnsiTextWriter writer;
+    writer.open(own);
+    for (const QByteArrayView line : lines) writer.writeAnsiLine(line);
+    writer.close();
+    const double ownWrite = lap();
+    payroll::AnsiLineReader reader;
+    reader.open(own);
+    qsizetype chars = 0;
+    while (!reader.atEnd()) chars += reader.readLine().size();
+    reader.close();
+    const double ownRead = lap();
+
+    std::FILE* out = std::fopen(plain.constData(), "wb");
+    if (!out) {
+      state.SkipWithError("cannot write the plain file");
+      break;
+    }
+    for (const QByteArrayView line : lines) {
+      std::fwrite(line.data(), 1, static_cast<std::size_t>(line.size()), out);
+      std::fwrite("\r\n", 1, 2, out);
+    }
+    std::fclose(out);
+    const double plainWrite = lap();
+    std::FILE* in = std::fopen(plain.constData(), "rb");
+    if (!in) {
+      state.SkipWithError("cannot read the plain file");
+      break;
+    }
+    char* line = nullptr;
+    std::size_t capacity = 0;
+    std::int64_t read = 0;
+    for (ssize_t n; (n = getline(&line, &capacity, in)) > 0;) read += n;
+    std::free(line);
+    std::fclose(in);
+    const double plainRead = lap();
+    benchmark::DoNotOptimize(chars);
+    benchmark::DoNotOptimize(read);
+    if (round++ >= kWarmRounds) {
+      writeRatio.push_back(ownWrite / plainWrite);
+      readRatio.push_back(ownRead / plainRead);
+    }
+  }
+  state.counters["MB file"] = static_cast<double>(bytes.size()) / 1e6;
+  state.counters["lines"] = static_cast<double>(lines.size());
+  bench::setSpreadCounters(state, "write x plain", writeRatio);
+  bench::setSpreadCounters(state, "read x plain", readRatio);
 }
 
 // One benchmark a report, each fitted over the four company sizes.
@@ -300,8 +471,14 @@ void registerBenchmarks() {
         ->Arg(5000)
         ->Arg(20000)
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(2);
+        ->Iterations(kGatherRounds);
   }
+  benchmark::RegisterBenchmark("BM_PayrollFileText", BM_PayrollFileText)
+      ->ArgName("employees")
+      ->Arg(5000)
+      ->Arg(20000)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(kGatherRounds);
   for (const int code : {20, 14, 27, 51}) {
     benchmark::RegisterBenchmark(("BM_WriteAndImportQuarter/report:" + std::to_string(code)).c_str(),
                                  BM_WriteAndImportQuarter, code)
@@ -321,6 +498,7 @@ void registerBenchmarks() {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  bench::keepFreedMemory();
   QApplication app(argc, argv);
   base::setPauser([](int) {});
 

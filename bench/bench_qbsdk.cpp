@@ -6,6 +6,7 @@
 #include "platform/qbsdk/simulator.h"
 #include "platform/qbsdk/xmlscan.h"
 #include "samplecompany/generator.h"
+#include "spread.h"
 
 #include <benchmark/benchmark.h>
 
@@ -75,10 +76,11 @@ BENCHMARK(BM_MakeLargeCompany)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // ---- Opening a company ------------------------------------------------------------------------
 // The simulated QuickBooks reads its company file whenever a session begins: the user waits for it.
-// Each iteration loads the large company's file of that many employees. Beside it, in the same run,
-// the project's XML scanner alone walks the same bytes: the reader can be no faster, and "x scan" says
-// how far it is from that. "held MB" is what the open company keeps, "peak MB" the most the load
-// needed over what the process held before it, both against the file's size.
+// Each round loads the large company's file of that many employees and, right after, the project's
+// XML scanner alone walks the same bytes: the reader can be no faster, and "x scan" says how far it
+// is from that, the median of the rounds' ratios with the least and the most. The first round is
+// not counted. "held MB" is what the open company keeps, "peak MB" the most the load needed over
+// what the process held before it, both against the file's size ("held/file").
 
 QTemporaryDir& scratch() {
   static QTemporaryDir dir;
@@ -113,8 +115,10 @@ double scanSeconds(const QString& path) {
 void BM_OpenCompany(benchmark::State& state) {
   const QString path = companyFile(static_cast<int>(state.range(0)));
   const double fileMb = static_cast<double>(QFile(path).size()) / 1e6;
-  double heldMb = 0, peakMb = 0, seconds = 0;
+  double heldMb = 0, peakMb = 0;
+  std::vector<double> loadMbPerS, overScan, heldOverFile;
   std::optional<Company> company;
+  bool first = true;
   for (auto _ : state) {
     state.PauseTiming();
     company.reset();
@@ -125,29 +129,33 @@ void BM_OpenCompany(benchmark::State& state) {
     state.ResumeTiming();
     company.emplace(Company::load(path));
     state.PauseTiming();
-    seconds += static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     const auto [now, peak] = bench::residentKb();
     heldMb = static_cast<double>(now - before) / 1024.0;
     peakMb = std::max(peakMb, static_cast<double>(peak - before) / 1024.0);
     benchmark::DoNotOptimize(company->transactions().size());
+    const double scan = scanSeconds(path);
+    if (!first && scan > 0) {
+      loadMbPerS.push_back(fileMb / seconds);
+      overScan.push_back(seconds / scan);
+      heldOverFile.push_back(heldMb / fileMb);
+    }
+    first = false;
     state.ResumeTiming();
   }
-  const double loadMbPerS = fileMb * static_cast<double>(state.iterations()) / seconds;
-  const double scanMbPerS = fileMb / scanSeconds(path);
   state.counters["file MB"] = fileMb;
-  state.counters["MB/s"] = loadMbPerS;
-  state.counters["scan MB/s"] = scanMbPerS;
-  state.counters["x scan"] = scanMbPerS / loadMbPerS;
+  state.counters["MB/s"] = bench::spreadOf(loadMbPerS).median;
+  bench::setSpreadCounters(state, "x scan", overScan);
   state.counters["held MB"] = heldMb;
   state.counters["peak MB"] = peakMb;
-  state.counters["held/file"] = heldMb / fileMb;
+  bench::setSpreadCounters(state, "held/file", heldOverFile);
 }
 BENCHMARK(BM_OpenCompany)
     ->ArgName("employees")
     ->Arg(5000)
     ->Arg(20000)
     ->Unit(benchmark::kSecond)
-    ->Iterations(2);
+    ->Iterations(6);
 
 }  // namespace
 

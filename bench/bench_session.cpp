@@ -6,8 +6,9 @@
 // as the tool measured them, "peak MB" the most memory the tool's process held (the company, the
 // answers and the program's work together). The whole run is told apart as the tool counted it:
 // "QB open s", the simulated QuickBooks reading its company file; "QB answers s", it building its
-// answers; "waits s", the designed waits for QuickBooks' windows; and "rest s", everything else:
-// the program's own work, with the process starting and ending.
+// answers; "waits s", the program's pauses (the simulated QuickBooks shows no window, so nothing
+// is waited for on its account); and "rest s", everything else: the program's own work, with the
+// process starting and ending.
 //
 // Run it from a Release build (README, "Performance"): the tool is the build's
 // build/tools/qmsession.

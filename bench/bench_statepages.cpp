@@ -3,7 +3,7 @@
 // employees after the first ten, each page filled, retitled with its number, saved as a page file
 // and merged into FilledInUCT6.pdf (the numbered-page road the multi-page state returns share).
 //
-// The baseline is the 941 with its Schedule B filled and merged in the same run (bench/f941_job.h):
+// The baseline is the 941 with its Schedule B filled and merged in the same round (bench/f941_job.h):
 // "x 941 a page" is the state return's time a page over the 941's, so it stays put when the whole
 // return grows in proportion to its pages. "own MB" is the most memory the build held over what the
 // process held before it. At 20,000 the growth from 1,000 and from 5,000 employees is printed, for
@@ -13,6 +13,7 @@
 #include "memory.h"
 #include "platform/pdfkit/pdfkit.h"
 #include "shell/settings.h"
+#include "spread.h"
 #include "states/fl/uct6pdf.h"
 
 #include <benchmark/benchmark.h>
@@ -55,17 +56,17 @@ states::fl::Uct6Return floridaQuarter(int employees) {
   return r;
 }
 
-// Seconds of one 941 job, the best of a few.
+// Seconds of one 941 job, the median of a few.
 double seconds941() {
   const federal::f941::Return941 r = bench::semiweeklyQuarter();
-  double best = 1e9;
+  std::vector<double> runs;
   for (int run = 0; run < 5; ++run) {
     QElapsedTimer timer;
     timer.start();
     if (!bench::build941(r)) return -1;
-    best = std::min(best, double(timer.nsecsElapsed()) / 1e9);
+    runs.push_back(double(timer.nsecsElapsed()) / 1e9);
   }
-  return best;
+  return bench::spreadOf(runs).median;
 }
 
 int pagesOf(const QString& path) {
@@ -77,6 +78,9 @@ struct Figures {
   double seconds = 0, ownMb = 0;
 };
 
+// Each round times the 941 baseline, then the state return: "x 941 a page" is the median of the
+// rounds' ratios, with the least and the most; the other figures are the rounds' medians (memory:
+// the most).
 void BM_FloridaUct6FillAndMerge(benchmark::State& state) {
   static std::map<int, Figures> done;
   const int employees = static_cast<int>(state.range(0));
@@ -84,16 +88,21 @@ void BM_FloridaUct6FillAndMerge(benchmark::State& state) {
   shell::AppFolder = QStringLiteral(QM_PROGRAM_DIR "/");
   shell::WorkDir = work.path() + u'/';
   const states::fl::Uct6Return r = floridaQuarter(employees);
-  const double per941 = seconds941();
-  if (per941 < 0) {
-    state.SkipWithError("the 941 baseline failed");
-    return;
-  }
-  const int pages941 = pagesOf(work.filePath(QStringLiteral("FilledIn941.pdf")));
+  int pages941 = 0;
+  std::vector<double> seconds, per941, overPage941;
   Figures f;
   for (auto _ : state) {
+    state.PauseTiming();
+    const double job941 = seconds941();
+    if (job941 < 0) {
+      state.SkipWithError("the 941 baseline failed");
+      state.ResumeTiming();
+      return;
+    }
+    if (pages941 == 0) pages941 = pagesOf(work.filePath(QStringLiteral("FilledIn941.pdf")));
     bench::resetPeakResident();
     const long before = bench::residentKb().first;
+    state.ResumeTiming();
     QElapsedTimer timer;
     timer.start();
     try {
@@ -103,18 +112,22 @@ void BM_FloridaUct6FillAndMerge(benchmark::State& state) {
       state.SkipWithError(e.what());
       return;
     }
-    f.seconds = double(timer.nsecsElapsed()) / 1e9;
-    f.ownMb = double(bench::residentKb().second - before) / 1024.0;
+    seconds.push_back(double(timer.nsecsElapsed()) / 1e9);
+    per941.push_back(job941);
+    f.ownMb = std::max(f.ownMb, double(bench::residentKb().second - before) / 1024.0);
   }
   const int pages = pagesOf(work.filePath(QStringLiteral("FilledInUCT6.pdf")));
-  if (pages != 1 + states::fl::uct6aPageCount(r.employees.size())) {
+  if (pages != 1 + states::fl::uct6aPageCount(r.employees.size()) || pages941 == 0) {
     state.SkipWithError("the merged return lacks pages");
     return;
   }
+  for (std::size_t i = 0; i < seconds.size(); ++i)
+    overPage941.push_back((seconds[i] / pages) / (per941[i] / pages941));
+  f.seconds = bench::spreadOf(seconds).median;
   state.counters["pages"] = pages;
   state.counters["ms a page"] = f.seconds * 1e3 / pages;
-  state.counters["941 ms a page"] = per941 * 1e3 / pages941;
-  state.counters["x 941 a page"] = (f.seconds / pages) / (per941 / pages941);
+  state.counters["941 ms a page"] = bench::spreadOf(per941).median * 1e3 / pages941;
+  bench::setSpreadCounters(state, "x 941 a page", overPage941);
   state.counters["own MB"] = f.ownMb;
   done[employees] = f;
   for (const int from : {1000, 5000}) {
@@ -129,7 +142,7 @@ BENCHMARK(BM_FloridaUct6FillAndMerge)
     ->Arg(1000)
     ->Arg(5000)
     ->Arg(20000)
-    ->Iterations(1)
+    ->Iterations(5)
     ->Unit(benchmark::kSecond);
 
 }  // namespace

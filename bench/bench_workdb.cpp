@@ -2,6 +2,7 @@
 // and the payroll import then finds each employee's row by name, line after line.
 
 #include "platform/workdb/workdb.h"
+#include "spread.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -84,10 +85,11 @@ double plainSqliteInsertSeconds(int count) {
 }
 
 // Each iteration adds the rows through the working database, timed, and then through plain SQLite
-// (the baseline, outside the timing); "x sqlite" is the first over the second, from the same run.
+// (the baseline, outside the timing); "x sqlite" is the first over the second: the median of the
+// iterations' ratios, with the least and the most.
 void BM_InsertHoursWages(benchmark::State& state) {
   const int count = int(state.range(0));
-  double own = 0, plain = 0;
+  std::vector<double> plainMs, overPlain;
   for (auto _ : state) {
     state.PauseTiming();
     std::optional<WorkFile> file(std::in_place);
@@ -98,20 +100,30 @@ void BM_InsertHoursWages(benchmark::State& state) {
     state.ResumeTiming();
     addEmployees(*db, *rs, count);
     state.PauseTiming();
-    own += static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    const double own = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     rs.reset();
     db.reset();
     file.reset();
     const double baseline = plainSqliteInsertSeconds(count);
-    if (baseline < 0) state.SkipWithError("plain SQLite refused the rows");
-    plain += baseline;
+    if (baseline <= 0) {
+      state.SkipWithError("plain SQLite refused the rows");
+      state.ResumeTiming();
+      break;
+    }
+    plainMs.push_back(baseline * 1e3);
+    overPlain.push_back(own / baseline);
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * count);
-  state.counters["sqlite ms"] = benchmark::Counter(plain * 1e3, benchmark::Counter::kAvgIterations);
-  if (plain > 0) state.counters["x sqlite"] = own / plain;
+  state.counters["sqlite ms"] = bench::spreadOf(plainMs).median;
+  bench::setSpreadCounters(state, "x sqlite", overPlain);
 }
-BENCHMARK(BM_InsertHoursWages)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsertHoursWages)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(11);
 
 // Each employee sought by name and one amount added, as the payroll import does per line.
 void BM_SeekAndEditHoursWages(benchmark::State& state) {

@@ -2,9 +2,10 @@
 # The baseline bench_941 times beside the program: the same job done with pypdf (Debian
 # python3-pypdf), never a part of the program. The job file (JSON) names each page file's template,
 # the pages to leave out of the merged file (1-based) and the values to set; each run fills and saves every page
-# file, then merges them into one file. Prints the seconds one run took, the mean of `runs`.
+# file, then merges them into one file. Prints the seconds one run took, the median of `runs`.
 import json
 import os
+import statistics
 import sys
 import time
 
@@ -42,10 +43,12 @@ def main():
     runs = int(sys.argv[2])
     folder = os.path.dirname(os.path.abspath(sys.argv[1]))
     run(job, folder)  # the modules and files warmed, as the program's iterations are
-    start = time.perf_counter()
+    times = []
     for _ in range(runs):
+        start = time.perf_counter()
         run(job, folder)
-    print("%.6f" % ((time.perf_counter() - start) / runs))
+        times.append(time.perf_counter() - start)
+    print("%.6f" % statistics.median(times))
 
 
 if __name__ == "__main__":

@@ -18,6 +18,8 @@ std::function<void(int)>& pauser() {
 
 // Short enough that a window uncovered during a pause is drawn again before the user notices.
 constexpr int kSliceMs = 40;
+// A pause that ends on a condition looks at it this often.
+constexpr int kCheckMs = 5;
 
 long long& paused() {
   static long long ms = 0;
@@ -32,7 +34,9 @@ void keepWindowsPainted() {
                                   QEventLoop::X11ExcludeTimers);
 }
 
-void pause(int milliseconds) {
+namespace {
+
+void pauseWhile(int milliseconds, const std::function<bool()>& done) {
   QElapsedTimer whole;
   whole.start();
   const bool hadWaitCursor = waitCursorShown();
@@ -41,15 +45,25 @@ void pause(int milliseconds) {
   if (pauser()) {
     pauser()(milliseconds);
   } else if (milliseconds > 0) {
+    const qint64 slice = done ? kCheckMs : kSliceMs;
     QElapsedTimer clock;
     clock.start();
-    for (qint64 left = milliseconds; left > 0; left = milliseconds - clock.elapsed()) {
-      QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, kSliceMs)));
+    for (qint64 left = milliseconds; left > 0 && !(done && done()); left = milliseconds - clock.elapsed()) {
+      QThread::msleep(static_cast<unsigned long>(std::min(left, slice)));
       keepWindowsPainted();
     }
   }
   if (!hadWaitCursor && waitCursorShown()) QGuiApplication::restoreOverrideCursor();
   paused() += whole.elapsed();
+}
+
+}  // namespace
+
+void pause(int milliseconds) { pauseWhile(milliseconds, {}); }
+
+void pauseUntil(int milliseconds, const std::function<bool()>& done) {
+  keepWindowsPainted();
+  if (!done()) pauseWhile(milliseconds, done);
 }
 
 long long pausedMilliseconds() { return paused(); }

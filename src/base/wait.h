@@ -17,6 +17,9 @@ namespace base {
 // Blocks for the given time with the windows kept drawn (above) and the wait cursor shown; a
 // cursor that was not the wait cursor before comes back afterwards.
 void pause(int milliseconds);
+// A pause of at most the given time that ends as soon as done() holds, checked before the first
+// sleep and after each; when it holds at once there is no pause at all (nor a call of the pauser).
+void pauseUntil(int milliseconds, const std::function<bool()>& done);
 // Replaces the sleeping of pause (tests); an empty function puts it back.
 void setPauser(std::function<void(int milliseconds)> pauser);
 // The time this process has spent in pause so far, in milliseconds (the whole-road benchmark

@@ -5,10 +5,19 @@
 #include "base/wait.h"
 
 #include <QtGui/QScreen>
+#include <QtGui/QWindow>
 #include <QtWidgets/QProgressBar>
 #include <algorithm>
 
 namespace payroll {
+namespace {
+
+bool onScreen(const QWidget& form) {
+  const QWindow* window = form.windowHandle();
+  return window && window->isExposed();
+}
+
+}  // namespace
 
 ProgressForm::ProgressForm(const char* name, int heightTwips) {
   // A fixed dialog border without minimise and maximise buttons, kept out of the task bar.
@@ -28,7 +37,10 @@ Form2BWR::Form2BWR() : ProgressForm("Form2BWR", 615) {}
 ReadingProgressBar::ReadingProgressBar(ProgressForm& form, qint64 fileLength)
     : bar_(form.ProgressBar1), length_(fileLength) {
   base::port().showModeless(&form);
-  base::pause(500);
+  // The reader never returns to the event loop, so the window is drawn here, once the window
+  // system has put it on the screen: a window exposed at once, or one not shown at all, is not
+  // waited for; one the window system is slow to map, half a second at most.
+  base::pauseUntil(500, [&form] { return !form.isVisible() || onScreen(form); });
   form.repaint();
   while ((length_ >> shift_) > std::numeric_limits<int>::max()) ++shift_;
   bar_->setMinimum(0);

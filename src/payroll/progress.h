@@ -35,7 +35,8 @@ class Form2BWR : public ProgressForm {
 };
 
 // What a reader does with its progress window: show it modeless with the hourglass already on,
-// wait 500 milliseconds, repaint it, and let the bar run from 0 to the file's length in bytes.
+// wait until the window system has it on the screen (500 milliseconds at most), repaint it, and let
+// the bar run from 0 to the file's length in bytes.
 // After each line the bar takes 128 times the number of whole 128-byte blocks before the read
 // position, while that is below the length (so it never quite reaches the end); it moves once the
 // position has gone on by a thousandth of the file.

@@ -74,23 +74,48 @@ class TaxItemWriter {
 
   void run() {
     AddlMedicareWages = Currency();
-    out_.open(payrollFilePath());
+    StateUiRateRead = false;
     report_ = &shell::chosenReport();
     layout_ = taxItemLayoutFor(*report_);
     cells_ = taxItemCellCount(layout_);
-    out_.writeLine(headerLine(layout_));
-    StateUiRateRead = false;
-
-    const qb::ReportRet* report = &payrollDetailReport();
-    if (layout_ == TaxItemLayout::Form943) {
-      reservePayrollFileNames(*report, {5, 6});
-    } else {
-      reservePayrollFileNames(*report, {5});
+    const qb::ReportRet& report = payrollDetailReport();
+    // Nearly always every name goes into the file as it stands, and the file is written in one walk
+    // over the report. Only when a name has to be written in another spelling are the report's
+    // names reserved first (a walk of their own), so that the spelling stands for no other name;
+    // the file is then written again from its start.
+    PayrollFileNames.clear();
+    changingNames_ = false;
+    try {
+      write(report);
+    } catch (const NameToChange&) {
+      out_.closeQuietly();
+      if (layout_ == TaxItemLayout::Form943) {
+        reservePayrollFileNames(report, {5, 6});
+      } else {
+        reservePayrollFileNames(report, {5});
+      }
+      changingNames_ = true;
+      write(report);
     }
-    if (report->hasReportData() && report->hasRowList()) {
-      const int rows = report->rowCount();
+    shell::releaseQbAnswer();
+    notePayrollFileNames();
+  }
+
+ private:
+  // Thrown by the first writing when a name needs another spelling.
+  struct NameToChange {};
+
+  void write(const qb::ReportRet& report) {
+    AddlMedicareWages = Currency();
+    StateUiRateRead = false;
+    keep_ = false;
+    previousTransaction_ = 0;
+    out_.open(payrollFilePath());
+    out_.writeLine(headerLine(layout_));
+    if (report.hasReportData() && report.hasRowList()) {
+      const int rows = report.rowCount();
       for (int i = 0; i < rows; ++i) {
-        const qb::ReportRow row = report->rowAt(i);
+        const qb::ReportRow row = report.rowAt(i);
         if (row.kind() == qb::kTextRow) {
           heading(row.textValue().getValue());
         } else if (row.kind() == qb::kDataRow && keep_) {
@@ -100,11 +125,13 @@ class TaxItemWriter {
     }
     out_.writeLine(u"TOTAL\t");
     out_.close();
-    shell::releaseQbAnswer();
-    notePayrollFileNames();
   }
 
- private:
+  // The name as the file takes it; a name that needs another spelling ends the first writing.
+  QString writtenName(FileNameKind& kind, const QString& name) const {
+    if (!changingNames_ && !fitsPayrollFile(name)) throw NameToChange{};
+    return kind.written(name);
+  }
   bool isNameColumn(int column) const {
     return column == 5 || (column == 6 && layout_ == TaxItemLayout::Form943);
   }
@@ -124,20 +151,21 @@ class TaxItemWriter {
     const ItemChoice choice{report_->items, shell::IsUIReport == u"Y", shell::IsStateWHReport == u"Y",
                             shell::IsFederalReport == u"Y", shell::SelectedReportState};
     keep_ = keepsItem(choice, item_);
-    if (keep_) out_.writeLine(QString(PayrollFileNames.items.written(name) + QString(cells_, u'\t') + u' '));
+    if (keep_)
+      out_.writeLine(QString(writtenName(PayrollFileNames.items, name) + QString(cells_, u'\t') + u' '));
   }
 
   // A cell as the file takes it: the value's own bytes when they are plain ASCII without a TAB,
   // CR or LF (the code page spells ASCII alike, so nothing needs converting), else its text
   // converted into `own`. Nearly every value of a report is plain, and reading a quarter's half
   // million rows through QStrings cost more than the rest of the writing.
-  static QByteArrayView fileCell(QByteArrayView utf8, QByteArray& own, QString (*convert)(const QString&)) {
+  template <class Convert>
+  static QByteArrayView fileCell(QByteArrayView utf8, QByteArray& own, Convert convert) {
     if (isPlainFileText(utf8)) return utf8;
     own.resize(0);
     base::appendAnsi(own, convert(QString::fromUtf8(utf8)));
     return own;
   }
-  static QString employeeSpelling(const QString& name) { return PayrollFileNames.employees.written(name); }
   static QString cellText(const QString& text) { return fileCellText(text); }
 
   void dataRow(const qb::ReportRow& row) {
@@ -159,7 +187,9 @@ class TaxItemWriter {
       if (column == 2) type = text;
       if (column == wageBaseColumn) wageBase = amountOfUtf8(text);
       if (isNameColumn(column)) {
-        cell[at] = fileCell(text, own_[at], employeeSpelling);
+        cell[at] = fileCell(text, own_[at], [this](const QString& name) {
+          return writtenName(PayrollFileNames.employees, name);
+        });
       } else if (column >= 2 && column <= 10) {
         cell[at] = fileCell(text, own_[at], cellText);
       } else if (column == 11) {
@@ -217,6 +247,7 @@ class TaxItemWriter {
   TaxItemLayout layout_ = TaxItemLayout::Standard;
   int cells_ = 9;
   bool keep_ = false;
+  bool changingNames_ = false;  // the report's names are reserved: a name may get another spelling
   ItemClass item_;
   bool additionalMedicare_ = false;
   qint64 previousTransaction_ = 0;

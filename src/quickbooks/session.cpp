@@ -98,13 +98,14 @@ void query(Road road) {
       return;
     }
 
-    // Give QuickBooks' own windows time to close before the long request.
+    // QuickBooks' own windows close before the long request: QuickBooks says when, and one that
+    // shows none returns at once.
     activate(form);
-    base::pause(1000);
+    QBSessionManager->waitUntilQuickBooksWindowsClosed();
     activate(form);
-    base::pause(1000);
+    QBSessionManager->waitUntilQuickBooksWindowsClosed();
     base::setWaitCursor();
-    base::pause(1000);
+    QBSessionManager->waitUntilQuickBooksWindowsClosed();
     base::setWaitCursor();
 
     QbRequestSet->clearRequests();

@@ -1,5 +1,5 @@
 // The "Working....." window of the payroll readers is drawn from the moment it shows, although the
-// reader never returns to the event loop.
+// reader never returns to the event loop, and a window already on the screen is not waited for.
 
 #include "payroll/progress.h"
 
@@ -14,23 +14,28 @@
 
 namespace {
 
-TEST(ReadingProgress, TheWindowIsDrawnDuringItsFirstPauseAndAsTheBarMoves) {
+QImage onScreen(QWidget& w) {
+  return w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+QImage drawn(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+TEST(ReadingProgress, TheWindowIsDrawnWhenItShowsAndAsTheBarMoves) {
   test::ScriptedPort port;
-  QImage duringPause;
-  base::setPauser([&](int) {
-    payroll::Form2BWR& f = base::Form<payroll::Form2BWR>::get();
-    duringPause = f.screen()->grabWindow(f.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-  });
+  std::vector<int> pauses;
+  base::setPauser([&pauses](int ms) { pauses.push_back(ms); });
   {
     payroll::ReadingProgress<payroll::Form2BWR> progress(1000000);
     payroll::Form2BWR& f = base::Form<payroll::Form2BWR>::get();
-    ASSERT_FALSE(duringPause.isNull());
-    EXPECT_EQ(duringPause, f.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    ASSERT_TRUE(f.isVisible());
+    const QImage shown = onScreen(f);
+    EXPECT_EQ(shown, drawn(f));
+    // The offscreen window system puts a window on the screen as it shows.
+    EXPECT_TRUE(pauses.empty());
 
     progress.at(500000);
-    const QImage half = f.screen()->grabWindow(f.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(half, f.grab().toImage().convertToFormat(QImage::Format_RGB32));
-    EXPECT_NE(half, duringPause);  // the bar has moved on the screen
+    const QImage half = onScreen(f);
+    EXPECT_EQ(half, drawn(f));
+    EXPECT_NE(half, shown);  // the bar has moved on the screen
   }
   base::setPauser({});
   EXPECT_FALSE(base::Form<payroll::Form2BWR>::loaded());

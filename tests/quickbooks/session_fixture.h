@@ -39,6 +39,18 @@ inline std::shared_ptr<const qb::Company> sampleCompany() {
   return company;
 }
 
+// The simulated QuickBooks noting each time the program asks it to wait for its windows to close:
+// how many request sets it had received by then.
+class WatchedQuickBooks : public qb::SimulatedQuickBooks {
+ public:
+  using SimulatedQuickBooks::SimulatedQuickBooks;
+  void waitUntilWindowsClosed() override {
+    windowWaits.push_back(receivedRequests().size());
+    SimulatedQuickBooks::waitUntilWindowsClosed();
+  }
+  std::vector<std::size_t> windowWaits;
+};
+
 class Gathering : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -71,7 +83,7 @@ class Gathering : public ::testing::Test {
   static void resetAll() { quickbooks::resetProgramState(); }
 
   void useCompany(std::shared_ptr<const qb::Company> company) {
-    qb = std::make_shared<qb::SimulatedQuickBooks>(std::move(company));
+    qb = std::make_shared<WatchedQuickBooks>(std::move(company));
     qb::setRunningQuickBooks(qb);
   }
 
@@ -114,7 +126,7 @@ class Gathering : public ::testing::Test {
   QTemporaryDir dir;
   std::unique_ptr<test::ScriptedPort> port;
   shell::Form1BWR* w = nullptr;
-  std::shared_ptr<qb::SimulatedQuickBooks> qb;
+  std::shared_ptr<WatchedQuickBooks> qb;
   std::vector<int> pauses;
 };
 

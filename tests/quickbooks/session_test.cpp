@@ -70,7 +70,10 @@ TEST_F(Gathering, Federal941AsksForTheQuartersLiabilityLinesOfEmployees) {
                                             QStringLiteral("  </QBXMLMsgsRq>")));
   EXPECT_EQ(qb->applicationName(), QStringLiteral("NVK Software"));
   EXPECT_TRUE(qb->sessionOpen()) << "the caller ends the session";
-  EXPECT_EQ(pauses, (std::vector<int>{1000, 1000, 1000}));
+  // QuickBooks is asked three times to let its windows close, between the preferences and the
+  // long request; the program itself sleeps for nothing.
+  EXPECT_EQ(qb->windowWaits, (std::vector<std::size_t>{1, 1, 1}));
+  EXPECT_TRUE(pauses.empty());
   EXPECT_EQ(shell::WholeYearPeriod, QStringLiteral("N"));
   EXPECT_EQ(shell::FromDateShort, QDate(2025, 1, 1));
   EXPECT_EQ(shell::ToDateShort, QDate(2025, 3, 31));

@@ -123,7 +123,8 @@ void ReportRet::readAgain(std::uint32_t row) const {
   const Row& r = rows_[row];
   again_.clear();
   againRow_ = kNone;
-  XmlScanner scanner(QByteArrayView(source_).sliced(static_cast<qsizetype>(r.at)));
+  XmlScanner& scanner = rescanner_;
+  scanner.restart(QByteArrayView(source_).sliced(static_cast<qsizetype>(r.at)));
   scanner.next();
   walkCells(scanner, [&](std::optional<int> id, std::optional<QByteArrayView> raw) {
     again_.push_back(

@@ -132,6 +132,7 @@ class ReportRet {
   // The cells of the last row read again from the text.
   mutable std::uint32_t againRow_ = kNone;
   mutable std::vector<Cell> again_;
+  mutable XmlScanner rescanner_{QByteArrayView()};  // reads the rows again, kept from row to row
 };
 
 // The accessors every reader of a large report calls per cell, in line.

@@ -74,6 +74,10 @@ std::shared_ptr<const MsgSetResponse> SessionManager::doRequests(const MsgSetReq
   return MsgSetResponse::fromXml(host_->processRequest(set.toXml()));
 }
 
+void SessionManager::waitUntilQuickBooksWindowsClosed() {
+  if (host_) host_->waitUntilWindowsClosed();
+}
+
 void SessionManager::endSession() {
   if (!session_) return;
   session_ = false;

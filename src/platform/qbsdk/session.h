@@ -9,6 +9,7 @@
 //   auto set = sm.createMsgSetRequest("US", 2, 0);
 //   set->appendCompanyQuery(); ...
 //   auto answer = sm.doRequests(*set);            // Error when QuickBooks refuses the exchange
+//   sm.waitUntilQuickBooksWindowsClosed();        // before the program's window comes forward
 //   answer->responseList().getAt(0) ...
 //   sm.endSession(); sm.closeConnection();
 // Every failure is an Error with the description the user is shown.
@@ -36,6 +37,9 @@ class QuickBooksHost {
   virtual void beginSession(const QString& companyFile, int openMode) = 0;
   // One request set as qbXML text in, its answer as qbXML text out.
   virtual QByteArray processRequest(const QByteArray& requestXml) = 0;
+  // Returns once QuickBooks' own windows (the dialog letting the application into the company
+  // file) have closed, so that the program's window is not left behind one of them.
+  virtual void waitUntilWindowsClosed() = 0;
   virtual void endSession() = 0;
   virtual void closeConnection() = 0;
 };
@@ -76,6 +80,8 @@ class SessionManager {
                                                      int minorVersion);
   // Sends the set and reads the answer. Needs an open session.
   std::shared_ptr<const MsgSetResponse> doRequests(const MsgSetRequest& set);
+  // Waits until QuickBooks' own windows have closed; nothing to wait for without a connection.
+  void waitUntilQuickBooksWindowsClosed();
   void endSession();
   void closeConnection();
 

@@ -77,6 +77,8 @@ class SimulatedQuickBooks : public QuickBooksHost {
   void openConnection(const QString& appId, const QString& appName, const AuthPreferences& prefs) override;
   void beginSession(const QString& companyFile, int openMode) override;
   QByteArray processRequest(const QByteArray& requestXml) override;
+  // It runs inside the program and shows no window: nothing to wait for.
+  void waitUntilWindowsClosed() override {}
   void endSession() override;
   void closeConnection() override;
 

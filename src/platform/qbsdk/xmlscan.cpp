@@ -1,6 +1,7 @@
 #include "platform/qbsdk/xmlscan.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace platform::qbsdk {
@@ -85,9 +86,23 @@ QString decodedText(QByteArrayView raw) {
   return QString::fromUtf8(out);
 }
 
-XmlScanner::XmlScanner(QByteArrayView data) : data_(data) {
-  if (data_.startsWith("\xEF\xBB\xBF")) pos_ = 3;
+XmlScanner::XmlScanner(QByteArrayView data) {
   attrs_.reserve(8);
+  restart(data);
+}
+
+void XmlScanner::restart(QByteArrayView data) {
+  data_ = data;
+  pos_ = data_.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+  tagStart_ = 0;
+  token_ = EndOfDocument;
+  name_ = {};
+  text_ = {};
+  cdata_ = false;
+  pendingEnd_ = false;
+  started_ = false;
+  open_.clear();
+  attrs_.clear();
 }
 
 void XmlScanner::fail(const char* what) const { throw XmlScanError(what, pos_); }
@@ -98,6 +113,12 @@ void XmlScanner::skipSpace() {
   const char* d = data_.data();
   const qsizetype n = data_.size();
   qsizetype p = pos_;
+  // The indentation before each tag of an answer is blanks: eight at a time while they last.
+  constexpr std::uint64_t kBlanks = 0x2020202020202020u;
+  for (std::uint64_t eight; p + 8 <= n; p += 8) {
+    std::memcpy(&eight, d + p, 8);
+    if (eight != kBlanks) break;
+  }
   while (p < n && isSpace(d[p])) ++p;
   pos_ = p;
 }

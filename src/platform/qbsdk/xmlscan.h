@@ -44,6 +44,9 @@ class XmlScanner {
   enum Token { StartElement, EndElement, Text, EndOfDocument };
 
   explicit XmlScanner(QByteArrayView data);
+  // Starts again on other data, keeping the room already set aside (a reader that comes back to
+  // many short pieces of one text allocates nothing per piece).
+  void restart(QByteArrayView data);
 
   Token next();
   Token token() const { return token_; }
