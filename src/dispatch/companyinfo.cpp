@@ -4,6 +4,7 @@
 #include "base/forms.h"
 #include "base/msgport.h"
 #include "base/numeric.h"
+#include "base/rate.h"
 #include "base/text.h"
 #include "dispatch/boxes.h"
 #include "dispatch/entrychecks.h"
@@ -256,10 +257,8 @@ Currency c3TotalWages(int employeeCount, Currency totalWages) {
   return employeeCount <= kC3TotalWagesEmployees ? totalWages : Currency();
 }
 
-Currency amountAtRate(Currency wages, Currency rate) {
-  const Currency exact = Currency::fromDouble(wages.toDouble() * (rate.toDouble() / 100));
-  const QString shown = base::formatPattern(exact, QStringLiteral("###,###,###,###.00"));
-  return Currency::parse(shown).value_or(Currency());
+Currency amountAtRate(Currency wages, Currency ratePercent) {
+  return base::atRate(wages, base::Rate::percent(ratePercent), base::RoundTo::Cent);
 }
 
 QString cutDate(const QString& boxText) {

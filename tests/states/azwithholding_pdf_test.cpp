@@ -8,8 +8,8 @@
 #include "quickbooks/company.h"
 #include "state_gathering.h"
 #include "states/az/frma1qrt.h"
-#include "states/az/frma1wp.h"
 #include "states/az/withholdingpdf.h"
+#include "states/common/paymentdialog.h"
 #include "support/qt_print.h"
 #include "support/scripted_port.h"
 
@@ -192,14 +192,14 @@ TEST_F(SampleArizonaWithholding, ThePaymentOfTheFirstQuarterWithATypedAmount) {
   const QString phone = quickbooks::CompanyPhone;
   ASSERT_FALSE(phone.isEmpty()) << "the sample company has a phone";
   port->onModal(u"frmA1WP"_s, [](QWidget* form) {
-    auto* f = static_cast<az::frmA1WP*>(form);
+    auto* f = static_cast<states::common::frmA1WP*>(form);
     EXPECT_EQ(f->box("Text1")->text(), u"363.90");
     f->box("Text1")->setText(u"2500"_s);
     f->findChild<QPushButton*>(u"Command1"_s)->click();
   });
   w->Command10->click();
   ASSERT_TRUE(port->allUsed());
-  EXPECT_FALSE(base::Form<az::frmA1WP>::loaded());
+  EXPECT_FALSE(base::Form<states::common::frmA1WP>::loaded());
   EXPECT_EQ(quickbooks::CompanyPhone, phone);
 
   viewForm();

@@ -6,8 +6,10 @@
 #include "quickbooks/company.h"
 #include "shell/selection.h"
 #include "states/az/frma1qrt.h"
-#include "states/az/frma1wp.h"
 #include "states/az/withholding.h"
+#include "states/az/withholdingreports.h"
+#include "states/common/paymentdialog.h"
+#include "states/il/registration_ilwithholding.h"
 #include "support/currency_print.h"
 #include "support/qt_print.h"
 #include "support/scripted_port.h"
@@ -26,6 +28,8 @@ namespace {
 using base::Currency;
 using namespace Qt::StringLiterals;
 namespace az = states::az;
+namespace common = states::common;
+namespace il = states::il;
 
 Currency amt(const char* text) { return Currency::parse(QString::fromLatin1(text)).value(); }
 
@@ -138,8 +142,8 @@ TEST_F(ArizonaDialog, TheQuarterFiguresCorrectedInTheDialogAndRewrittenByANewGat
 TEST_F(ArizonaDialog, ThePaymentDialogTakesTheAmountAndKeepsTheCompanyPhone) {
   payroll::StateTaxWithheld = amt("363.9");
   quickbooks::CompanyPhone = u"(602) 555-0100"_s;
-  shell::ChosenReport = shell::ReportCode::AzA1Wp;
-  az::frmA1WP* f = &base::Form<az::frmA1WP>::get();
+  common::layOutPaymentDialog(az::kA1WpDialog);
+  common::frmA1WP* f = &base::Form<common::frmA1WP>::get();
   EXPECT_EQ(f->windowTitle(), u"A1-WP Details");
   EXPECT_EQ(f->box("Text1")->text(), u"363.90");
   EXPECT_TRUE(f->box("Text2")->isHidden());
@@ -159,11 +163,11 @@ TEST_F(ArizonaDialog, ThePaymentDialogTakesTheAmountAndKeepsTheCompanyPhone) {
   f->Command1_Click();
   EXPECT_EQ(payroll::StateTaxWithheld, amt("2500"));
   EXPECT_EQ(quickbooks::CompanyPhone, u"(602) 555-0100") << "the A1-WP shows no phone and keeps it";
-  base::Form<az::frmA1WP>::unload();
+  base::Form<common::frmA1WP>::unload();
 
   // The IL-501 coupon: the amount confirmed before, the phone shown and taken.
-  shell::ChosenReport = shell::ReportCode::IlIl501;
-  f = &base::Form<az::frmA1WP>::get();
+  common::layOutPaymentDialog(il::kIl501Dialog);
+  f = &base::Form<common::frmA1WP>::get();
   EXPECT_EQ(f->windowTitle(), u"AIL-501 Details");
   EXPECT_EQ(f->box("Text1")->text(), u"2,500.00");
   EXPECT_FALSE(f->box("Text2")->isHidden());
@@ -175,24 +179,23 @@ TEST_F(ArizonaDialog, ThePaymentDialogTakesTheAmountAndKeepsTheCompanyPhone) {
 
 TEST_F(ArizonaDialog, ViewDetailsStartsThePaymentDialogAfreshEachTime) {
   payroll::StateTaxWithheld = amt("363.9");
-  shell::ChosenReport = shell::ReportCode::AzA1Wp;
   port.onModal(u"frmA1WP"_s, [](QWidget* form) {
-    auto* f = static_cast<az::frmA1WP*>(form);
+    auto* f = static_cast<common::frmA1WP*>(form);
     EXPECT_EQ(f->box("Text1")->text(), u"363.90");
     f->box("Text1")->setText(u"typed, then closed"_s);
     f->close();
   });
-  az::showPaymentDetails();
-  EXPECT_FALSE(base::Form<az::frmA1WP>::loaded());
+  common::showPaymentDetails(az::kA1WpDialog);
+  EXPECT_FALSE(base::Form<common::frmA1WP>::loaded());
   EXPECT_EQ(payroll::StateTaxWithheld, amt("363.9")) << "closed by its close box: nothing stored";
 
   port.onModal(u"frmA1WP"_s, [](QWidget* form) {
-    auto* f = static_cast<az::frmA1WP*>(form);
+    auto* f = static_cast<common::frmA1WP*>(form);
     EXPECT_EQ(f->box("Text1")->text(), u"363.90");
     f->box("Text1")->setText(u"1,000"_s);
     f->Command1_Click();
   });
-  az::showPaymentDetails();
+  common::showPaymentDetails(az::kA1WpDialog);
   EXPECT_TRUE(port.allUsed());
   EXPECT_EQ(payroll::StateTaxWithheld, amt("1000"));
 }

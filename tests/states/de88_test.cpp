@@ -71,15 +71,18 @@ TEST(De88Figures, TheOptionsDecideTheUiAmountAndExemptWins) {
   EXPECT_EQ(f.paymentQuarter, u"251");
 }
 
-TEST(De88Figures, CalcSuiRoundsTheRateTimesWagesToFourDecimalsAndShowsCents) {
+TEST(De88Figures, CalcSuiKeepsTheRateTimesWagesRoundedOnceToTheCent) {
   De88Totals t = totals();
   t.calcSui = true;
   t.uiWages = money("1234.57");
   t.uiRate = money("6.2");
   const states::ca::De88Frame f = states::ca::de88Figures(t);
-  EXPECT_EQ(f.uiAmount, money("76.5433"));
+  EXPECT_EQ(f.uiAmount, money("76.54")) << "76.543334: the amount kept is the amount shown";
   EXPECT_EQ(f.ui, u"76.54");
-  EXPECT_EQ(f.totalPaid, u"398.54") << "the total adds the kept amounts, not the shown ones";
+  EXPECT_EQ(f.totalPaid, u"398.54");
+  // 62.00496: kept to the ten-thousandth first (62.0050) it would show 62.01.
+  t.uiWages = money("1000.08");
+  EXPECT_EQ(states::ca::de88Figures(t).ui, u"62.00");
 }
 
 De88Coupon coupon() {

@@ -1,6 +1,10 @@
-// A state's reports are known in its own folder and in the report table only: the shared steps below
-// the states (dispatch) and the shell take what the state modules register, so no source there names
-// a state report. Naming one there is how a report list beside the report table begins.
+// A state's reports are known in its own folder and in the report table only: the layers below the
+// states (dispatch, federal, quickbooks, payroll, the shell, ...) take what the state modules
+// register, so no source there names a state report, a state, or the detail frame of one state's
+// forms. Naming one there is how a report list beside the report table begins.
+//
+// What is still known below the states today is listed in kKnownBelowTheStates with the reason; an
+// entry that no longer names anything must go, so the list only shrinks.
 
 #include "shell/catalogue.h"
 
@@ -10,10 +14,50 @@
 #include <QtCore/QFile>
 #include <QtCore/QMap>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 
 namespace {
 
 const QString kSources = QStringLiteral(QM_SOURCE_DIR);
+
+// Every folder of src/ but the states.
+const QStringList kBelowTheStates = {
+    QStringLiteral("app"),      QStringLiteral("base"),       QStringLiteral("dispatch"),
+    QStringLiteral("efile"),    QStringLiteral("federal"),    QStringLiteral("payroll"),
+    QStringLiteral("platform"), QStringLiteral("quickbooks"), QStringLiteral("shell"),
+    QStringLiteral("updater"),
+};
+
+// The report table is where a state report, its state and its frame are named.
+const QStringList kReportTable = {QStringLiteral("shell/catalogue.h"), QStringLiteral("shell/catalogue.cpp")};
+
+struct Known {
+  const char* source;
+  const char* why;
+};
+
+const Known kKnownBelowTheStates[] = {
+    {"dispatch/companyinfo.cpp",
+     "the company record's Alaska table and Texas C-3 row are written by View Form"},
+    {"dispatch/companyinfo.h", "the company record's tables, the Alaska one among them"},
+    {"dispatch/editemployeedetails.cpp", "the closed EmployeeEditor enumeration names the Alaska grid"},
+    {"dispatch/editemployeedetails.h", "the closed EmployeeEditor enumeration names the Alaska grid"},
+    {"dispatch/grids/grideditor.cpp", "the grid layouts (Alaska, DE-6 quarterly) are built into the editor"},
+    {"dispatch/grids/grideditor.h", "the grid layouts (Alaska) are built into the editor"},
+    {"payroll/totals.cpp", "the reset of the totals takes the 1700-HI's traits for its month wages"},
+    {"payroll/wagetotals.cpp", "the Iowa continuation's wage totals are registered by the payroll"},
+    {"payroll/itemclass.cpp", "the New York payroll items are classed as the payroll reads them"},
+    {"payroll/itemclass.h", "the New York payroll items are classed as the payroll reads them"},
+    {"payroll/taxitemimport.cpp", "the New York and California tax lines are read into their totals"},
+    {"quickbooks/californiaroad.cpp", "the California gathering road"},
+    {"quickbooks/getpayrolldata.cpp", "Get Payroll Data takes the California road"},
+    {"quickbooks/payitems.cpp", "the California payroll items are read for that road"},
+    {"quickbooks/payments.cpp", "the California and New York payments are read apart"},
+    {"quickbooks/payments.h", "the California payments are read apart"},
+    {"shell/form1bwr_details.cpp", "the main window holds each state form family's detail frame"},
+    {"shell/workdatabase.cpp", "the working database's Alaska table"},
+    {"shell/workdatabase.h", "the working database's Alaska table"},
+};
 
 QString readSource(const QString& path) {
   QFile file(path);
@@ -21,48 +65,140 @@ QString readSource(const QString& path) {
   return QString::fromUtf8(file.readAll());
 }
 
-// The enumerators of ReportCode that name a state's report ("TxC3"), read from the enumeration
-// itself, so a state report added to the table is covered at once.
-QStringList stateReportNames() {
-  const QString header = readSource(kSources + QStringLiteral("/shell/catalogue.h"));
-  const qsizetype start = header.indexOf(QStringLiteral("enum class ReportCode"));
-  const qsizetype end = header.indexOf(u'}', start);
-  QStringList names;
-  static const QRegularExpression enumerator(QStringLiteral(R"(\b(\w+) = (\d+),)"));
-  auto it = enumerator.globalMatch(header.mid(start, end - start));
+// The code of a source: a comment may say which state a rule came from.
+QString withoutComments(const QString& text) {
+  static const QRegularExpression comment(QStringLiteral(R"(//[^\n]*|/\*.*?\*/)"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+  return QString(text).remove(comment);
+}
+
+// The enumerators of an enumeration of shell/catalogue.h in order, each with its value: the one
+// written ("TxC3 = 42") or the one after the last.
+QList<std::pair<QString, int>> enumerators(const QString& enumName) {
+  const QString header = withoutComments(readSource(kSources + QStringLiteral("/shell/catalogue.h")));
+  const qsizetype start = header.indexOf(QStringLiteral("enum class ") + enumName);
+  const qsizetype open = header.indexOf(u'{', start);
+  const qsizetype end = header.indexOf(u'}', open);
+  QList<std::pair<QString, int>> out;
+  if (start < 0 || open < 0 || end < 0) return out;
+  static const QRegularExpression enumerator(QStringLiteral(R"(\b(\w+)\s*(?:=\s*(\d+))?\s*,)"));
+  int next = 0;
+  auto it = enumerator.globalMatch(header.mid(open + 1, end - open - 1) + u',');
   while (it.hasNext()) {
     const QRegularExpressionMatch m = it.next();
-    const shell::Report* report = shell::findReport(shell::reportCodeOf(m.captured(2).toInt()));
-    if (report && report->stateText() != u"All") names << m.captured(1);
+    const int value = m.captured(2).isEmpty() ? next : m.captured(2).toInt();
+    out.append({m.captured(1), value});
+    next = value + 1;
+  }
+  return out;
+}
+
+// The ReportCode enumerators that name a state's report ("TxC3"), read from the enumeration itself,
+// so a state report added to the table is covered at once.
+QStringList stateReportNames() {
+  QStringList names;
+  for (const auto& [name, value] : enumerators(QStringLiteral("ReportCode"))) {
+    const shell::Report* report = shell::findReport(shell::reportCodeOf(value));
+    if (report && report->stateText() != u"All") names << name;
   }
   return names;
 }
 
-TEST(StateKnowledge, NoSourceOfTheSharedStepsOrTheShellNamesAStateReport) {
-  const QStringList stateReports = stateReportNames();
-  // The table has state reports of many states; an empty list means the enumeration was not read.
-  ASSERT_GT(stateReports.size(), 30);
-  const QRegularExpression named(
-      QStringLiteral(R"(\b(?:ReportCode|C)::(%1)\b)").arg(stateReports.join(u'|')));
+// The DetailFrame enumerators of frames only state reports show ("Nys45").
+QStringList stateFrameNames() {
+  QSet<int> ofStates, ofOthers;
+  for (const shell::Report& report : shell::reportCatalogue())
+    (report.stateText() == u"All" ? ofOthers : ofStates).insert(static_cast<int>(report.frame));
+  QStringList names;
+  for (const auto& [name, value] : enumerators(QStringLiteral("DetailFrame"))) {
+    if (ofStates.contains(value) && !ofOthers.contains(value)) names << name;
+  }
+  return names;
+}
 
-  QMap<QString, QStringList> found;  // source -> the state reports it names
-  for (const QString& folder : {QStringLiteral("dispatch"), QStringLiteral("shell")}) {
+// A state's name as a word of the text or of an identifier: "New York", "newYork", "NEW_YORK",
+// "readCaliforniaRoad"; not "Kansas" within "Arkansas".
+QString stateNamePattern() {
+  static const char* const kStates[] = {
+      "Alabama",        "Alaska",        "Arizona",
+      "Arkansas",       "California",    "Colorado",
+      "Connecticut",    "Delaware",      "Florida",
+      "Georgia",        "Hawaii",        "Idaho",
+      "Illinois",       "Indiana",       "Iowa",
+      "Kansas",         "Kentucky",      "Louisiana",
+      "Maine",          "Maryland",      "Massachusetts",
+      "Michigan",       "Minnesota",     "Mississippi",
+      "Missouri",       "Montana",       "Nebraska",
+      "Nevada",         "New Hampshire", "New Jersey",
+      "New Mexico",     "New York",      "North Carolina",
+      "North Dakota",   "Ohio",          "Oklahoma",
+      "Oregon",         "Pennsylvania",  "Rhode Island",
+      "South Carolina", "South Dakota",  "Tennessee",
+      "Texas",          "Utah",          "Vermont",
+      "Virginia",       "Washington",    "West Virginia",
+      "Wisconsin",      "Wyoming",       "District of Columbia",
+  };
+  QStringList alternatives;
+  for (const char* state : kStates) {
+    const QStringList words = QString::fromLatin1(state).split(u' ');
+    alternatives << QStringLiteral("(?<![A-Za-z])(?i:%1)").arg(words.join(QStringLiteral("[ _]?")))
+                 << QStringLiteral("(?<=[a-z])%1").arg(words.join(QStringLiteral("_?")));
+  }
+  return QStringLiteral("(?:%1)(?![a-z])").arg(alternatives.join(u'|'));
+}
+
+// source -> what it names, over every source below the states but the report table.
+QMap<QString, QStringList> namedBelowTheStates(const QRegularExpression& named) {
+  QMap<QString, QStringList> found;
+  for (const QString& folder : kBelowTheStates) {
     QDirIterator files(kSources + u'/' + folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                        QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
-      const QString path = files.next();
-      // The report table is where a state report is named.
-      if (path.endsWith(QStringLiteral("/shell/catalogue.h")) ||
-          path.endsWith(QStringLiteral("/shell/catalogue.cpp")))
-        continue;
-      auto it = named.globalMatch(readSource(path));
-      while (it.hasNext()) found[path.mid(kSources.size() + 1)] << it.next().captured(1);
+      const QString source = files.next().mid(kSources.size() + 1);
+      if (kReportTable.contains(source)) continue;
+      auto it = named.globalMatch(withoutComments(readSource(kSources + u'/' + source)));
+      while (it.hasNext()) {
+        const QString name = it.next().captured(0);
+        if (!found[source].contains(name)) found[source] << name;
+      }
     }
+  }
+  return found;
+}
+
+TEST(StateKnowledge, NoSourceBelowTheStatesNamesAStateItsReportsOrTheirFrames) {
+  const QStringList stateReports = stateReportNames();
+  const QStringList stateFrames = stateFrameNames();
+  // The table has state reports of many states and frames for several; short lists mean the
+  // enumerations were not read.
+  ASSERT_GT(stateReports.size(), 30);
+  ASSERT_GT(stateFrames.size(), 8);
+  ASSERT_FALSE(stateFrames.contains(QStringLiteral("Generic"))) << "federal reports show it too";
+  const QRegularExpression named(
+      QStringLiteral(R"(\b(?:ReportCode|C)::(?:%1)\b|\b(?:DetailFrame|F)::(?:%2)\b|%3)")
+          .arg(stateReports.join(u'|'), stateFrames.join(u'|'), stateNamePattern()));
+  ASSERT_TRUE(named.isValid()) << named.errorString().toStdString();
+
+  QMap<QString, QStringList> found = namedBelowTheStates(named);
+  for (const Known& known : kKnownBelowTheStates) {
+    const QString source = QString::fromLatin1(known.source);
+    EXPECT_TRUE(found.remove(source))
+        << known.source << " names nothing of a state any more: take it off the list";
   }
   for (auto it = found.cbegin(); it != found.cend(); ++it) {
     ADD_FAILURE() << it.key().toStdString() << " names "
                   << it.value().join(QStringLiteral(", ")).toStdString();
   }
+}
+
+// The pattern finds a state in each of the ways a source writes one, and nothing else.
+TEST(StateKnowledge, AStateIsFoundAsAWordOrAnIdentifiersWord) {
+  const QRegularExpression state(stateNamePattern());
+  for (const char* text :
+       {"\"New York\"", "newYork", "NEW_YORK", "readCaliforniaRoad", "texas_rate", "Iowa::"})
+    EXPECT_TRUE(state.match(QString::fromLatin1(text)).hasMatch()) << text;
+  for (const char* text : {"Arkansasx", "remained", "kMainEntry", "utahx", "ohios"})
+    EXPECT_FALSE(state.match(QString::fromLatin1(text)).hasMatch()) << text;
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 #include "states/ak/contribution.h"
 
 #include "base/format.h"
+#include "base/rate.h"
 #include "base/text.h"
 
 namespace states::ak {
 
 namespace {
 const QString kAmountMask = QStringLiteral("###,###,###,###.00");
-constexpr double kEmployeeShare = 0.005;
+constexpr base::Rate kEmployeeShare = base::Rate::fromMillionths(5'000);
+
+QString centsAtRate(Currency amount, base::Rate rate) {
+  return base::formatPattern(base::atRate(amount, rate, base::RoundTo::Cent), kAmountMask);
+}
 }  // namespace
 
 void ContributionFigures::add(const QuarterEmployee& e) {
@@ -30,8 +35,7 @@ Currency amountOf(const QString& boxText) {
 QString amountText(Currency amount) { return base::formatPattern(amount, kAmountMask); }
 
 QString employerContribution(Currency taxableWages, Currency ratePercent) {
-  // In double precision, rounded by the display only, as the return is worked on paper.
-  return base::formatPattern(ratePercent.toDouble() / 100 * taxableWages.toDouble(), kAmountMask);
+  return centsAtRate(taxableWages, base::Rate::percent(ratePercent));
 }
 
 QString sumText(const QString& a, const QString& b) { return amountText(amountOf(a) + amountOf(b)); }
@@ -44,7 +48,7 @@ ContributionTexts contributionTexts(const ContributionFigures& f, Currency rateP
   t.taxableWages = amountText(f.taxableWages);
   t.rate = base::invariantNumberText(ratePercent);
   t.employer = employerContribution(f.taxableWages, ratePercent);
-  t.employee = base::formatPattern(f.taxableWages.toDouble() * kEmployeeShare, kAmountMask);
+  t.employee = centsAtRate(f.taxableWages, kEmployeeShare);
   t.total = sumText(t.employer, t.employee);
   t.priorBalance = QStringLiteral("0.00");
   t.remitted = t.total;

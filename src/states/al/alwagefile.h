@@ -41,7 +41,8 @@ efile::FileWriter alWageFile(const common::WageFileEntries& entries, int year, c
 // The writer the dialog runs for the selected year and quarter. Sets WageRecordCount and
 // WageRecordTotal (states/common/wagefilestate.h) to the file's employees and wages, 0 when no file
 // was written. Failures as common::runWageFileWriter tells them.
-bool CreateALMagFile(const QString& path, const common::WageFileEntries& entries, QString* note);
+[[nodiscard]] bool CreateALMagFile(const QString& path, const common::WageFileEntries& entries,
+                                   QString* note);
 
 // Registers the file and its transmittal with the wage-file dialog.
 void registerAlWageFile();

@@ -105,10 +105,14 @@ void CreateUC018ViaAcrobat() {
   dispatch::FormBuild build(kForm + QStringLiteral(".pdf"), {}, dispatch::BuildFailure::Raised);
   common::runRecordBuild(build, [&] {
     const Uc018Return r = currentUc018Return();
-    common::addNumberedPage(build, QStringLiteral("BlankUC018.pdf"), uc018ReturnPage(r), kForm, 1);
-    for (int page = 2; page <= uc018PageCount(r.employees.size()); ++page)
-      common::addNumberedPage(build, QStringLiteral("BlankUC020.pdf"), uc020WagePage(r, page), kForm, page);
-    (void)build.merge();
+    if (!common::addNumberedPage(build, QStringLiteral("BlankUC018.pdf"), uc018ReturnPage(r), kForm, 1))
+      return false;
+    for (int page = 2; page <= uc018PageCount(r.employees.size()); ++page) {
+      if (!common::addNumberedPage(build, QStringLiteral("BlankUC020.pdf"), uc020WagePage(r, page), kForm,
+                                   page))
+        return false;
+    }
+    return build.merge();
   });
 }
 

@@ -4,8 +4,8 @@
 #include "base/msgport.h"
 #include "shell/reportregistry.h"
 #include "states/az/frma1qrt.h"
-#include "states/az/frma1wp.h"
 #include "states/az/withholdingpdf.h"
+#include "states/common/paymentdialog.h"
 
 namespace states::az {
 
@@ -15,7 +15,8 @@ void registerWithholdingReports() {
   shell::registerReportHook(ReportCode::AzA1Qrt, ReportHook::FiguresAfterGathering, &CalcA1QRTTotals);
   shell::registerReportHook(ReportCode::AzA1Qrt, ReportHook::DetailDialog,
                             [] { base::port().showModal(&base::Form<frmA1QRT>::get()); });
-  shell::registerReportHook(ReportCode::AzA1Wp, ReportHook::DetailDialog, &showPaymentDetails);
+  shell::registerReportHook(ReportCode::AzA1Wp, ReportHook::DetailDialog,
+                            [] { common::showPaymentDetails(kA1WpDialog); });
   shell::registerReportHook(ReportCode::AzA1Qrt, ReportHook::FormOutput, &CreateA1QRTViaAcrobat);
   shell::registerReportHook(ReportCode::AzA1Wp, ReportHook::FormOutput, &CreateA1WPViaAcrobat);
 }

@@ -6,6 +6,7 @@
 #include "base/forms.h"
 #include "base/msgport.h"
 #include "base/numeric.h"
+#include "base/rate.h"
 #include "payroll/totals.h"
 #include "shell/catalogue.h"
 #include "shell/programwindow.h"
@@ -74,10 +75,9 @@ const base::Control kControls[] = {
 
 const QString kInvalid = QStringLiteral("Invalid Data. Please re-enter");
 
-// product x / 100: the product to four decimals, the division in double precision, as shown.
 QString percentOf(Currency rate, Currency amount) {
-  const Currency product = Currency::fromDouble(rate.toDouble() * amount.toDouble());
-  return base::formatPattern(product.toDouble() / 100, QStringLiteral("###,###,###.00"));
+  return base::formatPattern(base::atRate(amount, base::Rate::percent(rate), base::RoundTo::Cent),
+                             QStringLiteral("###,###,###.00"));
 }
 
 frmDE7Details& dialog() { return base::Form<frmDE7Details>::get(); }

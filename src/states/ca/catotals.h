@@ -62,8 +62,8 @@ std::optional<Currency> totalsAmount(const QString& text);
 std::optional<int> firstNonAmount(const TotalsTexts& texts);
 
 // RecalcDE7 over the box texts: UIAmount = UIRate x UIWages / 100, ETTAmount = ETTRate x UIWages / 100
-// (the training tax is charged on the UI wages), DIAmount = DIRate x DIWages / 100, each product taken
-// to four decimals before the division; Subtotal = the three amounts as just written + PITWithheld;
+// (the training tax is charged on the UI wages), DIAmount = DIRate x DIWages / 100, each the exact
+// product rounded once to the cent; Subtotal = the three amounts as just written + PITWithheld;
 // Due = Subtotal - PreviousPayments. Each result is written "###,###,###.00". A result whose inputs
 // are not all amounts keeps its text, and so does what is computed from it.
 TotalsTexts recalcDE7(TotalsTexts texts);

@@ -92,11 +92,12 @@ void CreateDE3BHWViaAcrobat() {
     int pageNumber = 0;
     for (const WagePage& page : r.pages) {
       ++pageNumber;
-      addNumberedPage(build, kDe3bhwTemplate, fieldsDe3bhw(r.company, page, pageNumber), form, pageNumber);
-      // A failing step raises (BuildFailure::Raised), so a result that comes back is a success.
-      if (pageNumber == 1) (void)build.save();
+      if (!addNumberedPage(build, kDe3bhwTemplate, fieldsDe3bhw(r.company, page, pageNumber), form,
+                           pageNumber))
+        return false;
+      if (pageNumber == 1 && !build.save()) return false;
     }
-    if (pageNumber > 1) (void)build.merge();
+    return pageNumber <= 1 || build.merge();
   });
 }
 

@@ -5,7 +5,6 @@
 #include "states/common/pageforms.h"
 namespace states::ca {
 
-using common::buildOnePageForm;
 using common::CompanyRecord;
 using common::currentCompanyRecord;
 using common::nameAndAddress;
@@ -58,9 +57,13 @@ dispatch::FormFields fieldsDE3HW(const CompanyRecord& r) {
 }
 
 void CreateDE3HWViaAcrobat() {
-  // Built while View Form writes the company row: a failing step raises, and that step reports it.
-  (void)buildOnePageForm(QStringLiteral("FilledInDE3HW.pdf"), QStringLiteral("BlankDE3HW.pdf"),
-                         fieldsDE3HW(currentCompanyRecord()), dispatch::BuildFailure::Raised);
+  // Built while View Form writes the company row: a failing step raises, and that step reports it;
+  // no partial result is left.
+  const dispatch::FormFields fields = fieldsDE3HW(currentCompanyRecord());
+  dispatch::FormBuild build(QStringLiteral("FilledInDE3HW.pdf"), {}, dispatch::BuildFailure::Raised);
+  common::runRecordBuild(build, [&] {
+    return build.load(QStringLiteral("BlankDE3HW.pdf")) && build.fill(fields) && build.save();
+  });
 }
 
 }  // namespace states::ca

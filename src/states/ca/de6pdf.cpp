@@ -36,12 +36,12 @@ void CreateDE6ViaAcrobat() {
     const De6Report r = currentDe6Report();
     for (std::size_t i = 0; i < r.pages.size(); ++i) {
       const WagePage& page = r.pages[i];
-      addNumberedPage(build, kDe6Template, fieldsDe9c(r.company, page), form, page.pageNumber);
-      // A one-page report is that page; longer ones are merged below. A failing step raises
-      // (BuildFailure::Raised), so a result that comes back is a success.
-      if (i == 0) (void)build.save();
+      if (!addNumberedPage(build, kDe6Template, fieldsDe9c(r.company, page), form, page.pageNumber))
+        return false;
+      // A one-page report is that page; longer ones are merged below.
+      if (i == 0 && !build.save()) return false;
     }
-    if (r.pages.size() > 1) (void)build.merge();
+    return r.pages.size() <= 1 || build.merge();
   });
 }
 

@@ -7,7 +7,6 @@
 
 namespace states::ca {
 
-using common::buildOnePageForm;
 using common::CompanyRecord;
 using common::currentCompanyRecord;
 using common::nameAndAddress;
@@ -90,6 +89,13 @@ void marks(FormFields& f, const CompanyRecord& r) {
   if (r.finalReport == u"X") f.mark(QStringLiteral("Check Box B"));
 }
 
+// A one-page return built while View Form writes the company row: a failing step raises, and that
+// step reports it; no partial result is left.
+void buildRecordPage(const QString& result, const QString& blank, const FormFields& fields) {
+  dispatch::FormBuild build(result, {}, dispatch::BuildFailure::Raised);
+  common::runRecordBuild(build, [&] { return build.load(blank) && build.fill(fields) && build.save(); });
+}
+
 }  // namespace
 
 QString templateDE7(int year) {
@@ -116,15 +122,13 @@ FormFields fieldsDE72000(const CompanyRecord& r) {
 }
 
 void CreateDE7ViaAcrobat() {
-  // Built while View Form writes the company row: a failing step raises, and that step reports it.
-  (void)buildOnePageForm(QStringLiteral("FilledInDE71999.pdf"), QStringLiteral("BlankDE71999.pdf"),
-                         fieldsDE7(currentCompanyRecord()), dispatch::BuildFailure::Raised);
+  buildRecordPage(QStringLiteral("FilledInDE71999.pdf"), QStringLiteral("BlankDE71999.pdf"),
+                  fieldsDE7(currentCompanyRecord()));
 }
 
 void CreateDE7ViaAcrobat2000() {
-  // Built while View Form writes the company row: a failing step raises, and that step reports it.
-  (void)buildOnePageForm(QStringLiteral("FilledInDE72000.pdf"), QStringLiteral("BlankDE72000.pdf"),
-                         fieldsDE72000(currentCompanyRecord()), dispatch::BuildFailure::Raised);
+  buildRecordPage(QStringLiteral("FilledInDE72000.pdf"), QStringLiteral("BlankDE72000.pdf"),
+                  fieldsDE72000(currentCompanyRecord()));
 }
 
 void CreateDE7ForYear() {

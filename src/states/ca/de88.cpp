@@ -4,6 +4,7 @@
 #include "base/forms.h"
 #include "base/maskeddatebox.h"
 #include "base/msgport.h"
+#include "base/rate.h"
 #include "base/wait.h"
 #include "payroll/totals.h"
 #include "shell/catalogue.h"
@@ -51,8 +52,7 @@ constexpr int kAccountDigits = 8;
 De88Frame de88Figures(const De88Totals& t) {
   De88Frame f;
   f.uiAmount = t.ui;
-  // The rate is divided first, in double precision, as the deposit has always been worked out.
-  if (t.calcSui) f.uiAmount = Currency::fromDouble(t.uiRate.toDouble() / 100.0 * t.uiWages.toDouble());
+  if (t.calcSui) f.uiAmount = base::atRate(t.uiWages, base::Rate::percent(t.uiRate), base::RoundTo::Cent);
   if (t.suiExempt) f.uiAmount = Currency();
   const auto shown = [](Currency amount) { return base::formatPattern(amount, kFramePattern); };
   f.ui = shown(f.uiAmount);

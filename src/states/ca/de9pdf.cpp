@@ -152,14 +152,15 @@ void CreateDE9ViaAcrobat() {
   dispatch::FormBuild build(form + QStringLiteral(".pdf"), {}, dispatch::BuildFailure::Raised);
   runRecordBuild(build, [&] {
     const De9Return r = currentDe9Return();
-    // A failing step raises (BuildFailure::Raised); the chain stops at it all the same.
     if (!(build.load(kDe9Template) && build.fill(fieldsDe9(r)) && build.retitleAll(QStringLiteral("-1")) &&
           build.save() && build.savePage(form + QStringLiteral("1.pdf"))))
-      return;
-    for (const WagePage& page : r.pages)
-      addNumberedPage(build, kDe9cTemplate, fieldsDe9c(r.company, page), form, page.pageNumber + 1);
+      return false;
+    for (const WagePage& page : r.pages) {
+      if (!addNumberedPage(build, kDe9cTemplate, fieldsDe9c(r.company, page), form, page.pageNumber + 1))
+        return false;
+    }
     // Without a wage list the DE 9 page saved above is the return.
-    if (!r.pages.empty()) (void)build.merge();
+    return r.pages.empty() || build.merge();
   });
 }
 

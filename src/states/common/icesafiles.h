@@ -53,21 +53,22 @@ efile::Values wageRecordValues(const QuarterWageRow& row, const QString& stateCo
 // Try Again." with the reason below it (title "Error"), sets ContinueFlag "N" and returns false;
 // no file is written then, and an earlier file at `path` stays. On success `note` receives what
 // writtenNamesNote says of the names written and `rows` the rows written.
-bool runWageFileWriter(const char* routine, const QString& path,
-                       const std::function<efile::FileWriter(const QList<QuarterWageRow>&)>& build,
-                       QString* note, QList<QuarterWageRow>* rows = nullptr);
+[[nodiscard]] bool runWageFileWriter(
+    const char* routine, const QString& path,
+    const std::function<efile::FileWriter(const QList<QuarterWageRow>&)>& build, QString* note,
+    QList<QuarterWageRow>* rows = nullptr);
 
 // The same run for a writer that reads the working database itself: `build` gets it open, reads
 // what its file takes and returns the whole file; a RecordError it throws is told as above.
-bool runDatabaseWageFileWriter(const char* routine, const QString& path,
-                               const std::function<efile::FileWriter(platform::workdb::Database&)>& build,
-                               QString* note);
+[[nodiscard]] bool runDatabaseWageFileWriter(
+    const char* routine, const QString& path,
+    const std::function<efile::FileWriter(platform::workdb::Database&)>& build, QString* note);
 
 // runWageFileWriter for a file whose employee records a transmittal counts: WageRecordCount and
 // WageRecordTotal (wagefilestate.h) are set to 0, then to the employees and wages written (the
 // count held at its largest 16-bit value).
-bool runCountedWageFileWriter(const char* routine, const QString& path,
-                              const std::function<efile::FileWriter(const QList<QuarterWageRow>&)>& build,
-                              QString* note);
+[[nodiscard]] bool runCountedWageFileWriter(
+    const char* routine, const QString& path,
+    const std::function<efile::FileWriter(const QList<QuarterWageRow>&)>& build, QString* note);
 
 }  // namespace states::common

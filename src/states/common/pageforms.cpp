@@ -15,21 +15,21 @@ bool buildOnePageForm(const QString& resultName, const QString& templateName,
   return false;
 }
 
-void addNumberedPage(dispatch::FormBuild& build, const QString& templateName,
+bool addNumberedPage(dispatch::FormBuild& build, const QString& templateName,
                      const dispatch::FormFields& fields, const QString& form, int n) {
   const QString number = QString::number(n);
-  // The build raises a failing step; the chain stops at it all the same.
-  (void)(build.load(templateName) && build.fill(fields) && build.retitleAll(u'-' + number) &&
-         build.savePage(form + number + QStringLiteral(".pdf")));
+  return build.load(templateName) && build.fill(fields) && build.retitleAll(u'-' + number) &&
+         build.savePage(form + number + QStringLiteral(".pdf"));
 }
 
-void runRecordBuild(const dispatch::FormBuild& build, const std::function<void()>& steps) {
+void runRecordBuild(const dispatch::FormBuild& build, const std::function<bool()>& steps) {
   try {
-    steps();
+    if (steps()) return;
   } catch (...) {
     QFile::remove(build.resultPath());
     throw;
   }
+  QFile::remove(build.resultPath());
 }
 
 BuildCursor::BuildCursor() { base::setWaitCursor(); }

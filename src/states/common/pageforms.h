@@ -23,15 +23,16 @@ namespace states::common {
 
 // Adds page n to a return being assembled: loads the template, writes the values, retitles every
 // field with "-<n>", saves the page file "<form><n>.pdf" (form such as "FilledInDE9") and lists it
-// for the merge. The build raises a failing step.
-void addNumberedPage(dispatch::FormBuild& build, const QString& templateName,
-                     const dispatch::FormFields& fields, const QString& form, int n);
+// for the merge. False when a step failed (and the build told of it as it does).
+[[nodiscard]] bool addNumberedPage(dispatch::FormBuild& build, const QString& templateName,
+                                   const dispatch::FormFields& fields, const QString& form, int n);
 
 // A build made while View Form writes the company row (dispatch::BuildFailure::Raised): its steps
 // run, and when one fails, or a value cannot be read, the result that a first page was already saved
 // as is removed before the failure goes on to the company step, which reports it and keeps no record,
-// so no partial return is taken for this one.
-void runRecordBuild(const dispatch::FormBuild& build, const std::function<void()>& steps);
+// so no partial return is taken for this one. The steps return whether they all succeeded; a false
+// result removes the partial result the same way.
+void runRecordBuild(const dispatch::FormBuild& build, const std::function<bool()>& steps);
 
 // The mouse pointer shows the hourglass while a data-time builder runs.
 struct BuildCursor {

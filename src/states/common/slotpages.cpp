@@ -1,5 +1,7 @@
 #include "states/common/slotpages.h"
 
+#include "states/common/pageforms.h"
+
 namespace states::common {
 
 int firstTitleOfSlot(const SlotForm& form, int slotSize, int index) {
@@ -11,9 +13,10 @@ int slotPageCount(const SlotForm& form, qsizetype people) {
   return people == 0 ? 1 : static_cast<int>((people + form.slotsPerPage - 1) / form.slotsPerPage);
 }
 
-void buildSlotPages(const SlotForm& form, const dispatch::FormFields& header, const QList<SlotValues>& people,
-                    const dispatch::FormFields& firstPageOnly) {
-  dispatch::FormBuild build(form.resultName, {}, dispatch::BuildFailure::Raised);
+namespace {
+
+bool writeSlotPages(dispatch::FormBuild& build, const SlotForm& form, const dispatch::FormFields& header,
+                    const QList<SlotValues>& people, const dispatch::FormFields& firstPageOnly) {
   const qsizetype count = people.size();
   const int pages = slotPageCount(form, count);
   for (int page = 1; page <= pages; ++page) {
@@ -30,15 +33,22 @@ void buildSlotPages(const SlotForm& form, const dispatch::FormFields& header, co
         ++title;
       }
     }
-    // A failing step raises (BuildFailure::Raised); the chain stops at it all the same.
     const bool filled =
         build.load(form.templateName) && build.fill(fields) && build.retitleAll(u'-' + QString::number(page));
-    if (!filled) return;
+    if (!filled) return false;
     const bool saved =
         pages == 1 ? build.save() : build.savePage(form.pageFileStem + QString::number(page) + u".pdf");
-    if (!saved) return;
+    if (!saved) return false;
   }
-  if (pages > 1) (void)build.merge();
+  return pages == 1 || build.merge();
+}
+
+}  // namespace
+
+void buildSlotPages(const SlotForm& form, const dispatch::FormFields& header, const QList<SlotValues>& people,
+                    const dispatch::FormFields& firstPageOnly) {
+  dispatch::FormBuild build(form.resultName, {}, dispatch::BuildFailure::Raised);
+  runRecordBuild(build, [&] { return writeSlotPages(build, form, header, people, firstPageOnly); });
 }
 
 }  // namespace states::common

@@ -34,7 +34,7 @@ int slotPageCount(const SlotForm& form, qsizetype people);
 // field retitled "<title>-<page>" so the pages keep their fields apart; a single page (also the one
 // page with no one on it) is saved as the result, more are saved as page files and merged into it.
 // `firstPageOnly` is written on page 1 besides the header. Runs while View Form writes the company
-// record: a failing step raises a platform::RunError.
+// record: a failing step raises a platform::RunError and leaves no result (runRecordBuild).
 void buildSlotPages(const SlotForm& form, const dispatch::FormFields& header, const QList<SlotValues>& people,
                     const dispatch::FormFields& firstPageOnly = {});
 

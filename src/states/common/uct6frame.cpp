@@ -1,6 +1,7 @@
 #include "states/common/uct6frame.h"
 
 #include "base/format.h"
+#include "base/rate.h"
 #include "payroll/runerror.h"
 #include "payroll/totals.h"
 #include "shell/settings.h"
@@ -12,7 +13,11 @@ namespace states::common {
 
 namespace {
 const QString kMoney = QStringLiteral("###,###,###,###.00");
-constexpr double kJobTrainingShare = 0.001;
+constexpr base::Rate kJobTrainingShare = base::Rate::fromMillionths(1'000);
+
+QString moneyAtRate(base::Currency amount, base::Rate rate) {
+  return base::formatPattern(base::atRate(amount, rate, base::RoundTo::Cent), kMoney);
+}
 }  // namespace
 
 QuarterUiFigures quarterUiFigures(const QList<QuarterWageRow>& rows) {
@@ -35,12 +40,12 @@ shell::UiFigures uiFigureTexts(const QuarterUiFigures& f, base::Currency ratePer
   t.grossWages = base::currencyText(f.totalWages);
   t.excessWages = base::currencyText(f.totalWages - f.taxableWages);
   t.taxableWages = base::currencyText(f.taxableWages);
-  const double taxable = f.taxableWages.toDouble();
-  const double taxDue = ratePercent.toDouble() / 100 * taxable;
-  t.taxDue = base::formatPattern(taxDue, kMoney);
+  const base::Rate rate = base::Rate::percent(ratePercent);
+  t.taxDue = moneyAtRate(f.taxableWages, rate);
   if (jobTraining == JobTraining::Assessed) {
-    t.jobTraining = base::formatPattern(taxable * kJobTrainingShare, kMoney);
-    t.totalDue = base::formatPattern(taxDue + taxable * kJobTrainingShare, kMoney);
+    t.jobTraining = moneyAtRate(f.taxableWages, kJobTrainingShare);
+    // The total is both shares of the same wages, rounded once.
+    t.totalDue = moneyAtRate(f.taxableWages, rate + kJobTrainingShare);
   } else {
     t.totalDue = t.taxDue;
   }

@@ -27,7 +27,8 @@ enum class JobTraining { None, Assessed };
 
 // The frame's texts for the figures at the rate in percent. Amounts of wages are plain ("12345.6");
 // the tax due, job training and total due are money ("###,###,###,###.00": ".00", "1,234.50"),
-// worked in double precision and rounded to cents by the display only. The month boxes show each
+// each the exact product rounded once to the cent (base::atRate; the total both shares of the
+// taxable wages together). The month boxes show each
 // month's count, or the employee count in all three when `eachMonth` is false. Penalty, interest
 // and SIC are cleared; rate, title and phone are not the calculation's.
 shell::UiFigures uiFigureTexts(const QuarterUiFigures& figures, base::Currency ratePercent,

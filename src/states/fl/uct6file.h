@@ -48,7 +48,7 @@ efile::FileWriter uct6File(const common::WageFileEntries& entries, const Uct6Fig
                            const QList<common::QuarterWageRow>& rows);
 
 // The writer the dialog runs. Failures as common::runWageFileWriter tells them.
-bool CreateFLFile(const QString& path, const common::WageFileEntries& entries, QString* note);
+[[nodiscard]] bool CreateFLFile(const QString& path, const common::WageFileEntries& entries, QString* note);
 
 // Registers the file with the wage-file dialog for "Florida - UCT-6".
 void registerUct6File();

@@ -225,24 +225,26 @@ FormFields uct6aFields(const Uct6Return& r, std::span<const Uct6Employee> lines)
   return f;
 }
 
-void writeUct6Pages(dispatch::FormBuild& build, const Uct6Return& r) {
+bool writeUct6Pages(dispatch::FormBuild& build, const Uct6Return& r) {
   const QString form = QStringLiteral("FilledInUCT6");
-  common::addNumberedPage(build, QStringLiteral("BlankUCT6.pdf"), uct6Fields(r), form, 1);
+  if (!common::addNumberedPage(build, QStringLiteral("BlankUCT6.pdf"), uct6Fields(r), form, 1)) return false;
   const std::span<const Uct6Employee> all(r.employees);
   for (int page = 0; page < uct6aPageCount(all.size()); ++page) {
     const std::size_t first = kUct6ReturnRows + std::size_t(page) * kUct6aPageRows;
     const std::span<const Uct6Employee> lines =
         all.subspan(first, std::min<std::size_t>(kUct6aPageRows, all.size() - first));
-    common::addNumberedPage(build, QStringLiteral("BlankUCT6A.pdf"), uct6aFields(r, lines), form, page + 2);
+    if (!common::addNumberedPage(build, QStringLiteral("BlankUCT6A.pdf"), uct6aFields(r, lines), form,
+                                 page + 2))
+      return false;
   }
-  (void)build.merge();
+  return build.merge();
 }
 
 void CreateUCT6ViaAcrobat() {
   const common::BuildCursor cursor;
   // The result goes before anything is read, so an older return is never taken for this one.
   dispatch::FormBuild build(QStringLiteral("FilledInUCT6.pdf"), {}, dispatch::BuildFailure::Raised);
-  common::runRecordBuild(build, [&] { writeUct6Pages(build, currentUct6Return()); });
+  common::runRecordBuild(build, [&] { return writeUct6Pages(build, currentUct6Return()); });
 }
 
 }  // namespace states::fl

@@ -59,8 +59,9 @@ dispatch::FormFields uct6aFields(const Uct6Return& r, std::span<const Uct6Employ
 
 // The return and its continuation pages of `r` filled as the page files of `build` (a build made
 // with BuildFailure::Raised, whose result is FilledInUCT6.pdf), each retitled with its page number,
-// and merged into its result. A failing step raises a platform::RunError.
-void writeUct6Pages(dispatch::FormBuild& build, const Uct6Return& r);
+// and merged into its result. A failing step raises a platform::RunError; the result says whether
+// every step succeeded.
+[[nodiscard]] bool writeUct6Pages(dispatch::FormBuild& build, const Uct6Return& r);
 
 // Builds FilledInUCT6.pdf from currentUct6Return (HoursWagesRs open): the return as page 1 and each
 // continuation page after it, every field retitled "<title>-<page>", merged. An earlier result is

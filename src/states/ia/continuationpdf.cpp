@@ -92,13 +92,15 @@ void CreateIowaViaAcrobat() {
   dispatch::FormBuild build(result, sheetFiles, dispatch::BuildFailure::Raised);
   common::runRecordBuild(build, [&] {
     if (count == 1) {
-      (void)(build.load(kIowaTemplate) && build.fill(iowaSheetFields(r, 1, 1, sheets.front())) &&
-             build.retitleAll(QStringLiteral("-1")) && build.save());
-      return;
+      return build.load(kIowaTemplate) && build.fill(iowaSheetFields(r, 1, 1, sheets.front())) &&
+             build.retitleAll(QStringLiteral("-1")) && build.save();
     }
-    for (int n = 1; n <= count; ++n)
-      common::addNumberedPage(build, kIowaTemplate, iowaSheetFields(r, n, count, sheets[n - 1]), form, n);
-    (void)build.merge();
+    for (int n = 1; n <= count; ++n) {
+      if (!common::addNumberedPage(build, kIowaTemplate, iowaSheetFields(r, n, count, sheets[n - 1]), form,
+                                   n))
+        return false;
+    }
+    return build.merge();
   });
 }
 

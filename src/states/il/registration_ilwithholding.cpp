@@ -5,7 +5,7 @@
 #include "dispatch/viewform.h"
 #include "shell/reportregistry.h"
 #include "shell/selection.h"
-#include "states/az/frma1wp.h"
+#include "states/common/paymentdialog.h"
 #include "states/il/frmil941.h"
 #include "states/il/il501.h"
 #include "states/il/il941.h"
@@ -33,8 +33,8 @@ void registerIllinoisWithholding() {
                             [] { base::port().showModal(&base::Form<frmILW3>::get()); });
   shell::registerReportHook(ReportCode::IlW3, ReportHook::FormOutput, &CreateILW3ViaAcrobat);
 
-  // The payment dialog the Arizona A1-WP shares, laid out for the coupon (with the phone).
-  shell::registerReportHook(ReportCode::IlIl501, ReportHook::DetailDialog, &az::showPaymentDetails);
+  shell::registerReportHook(ReportCode::IlIl501, ReportHook::DetailDialog,
+                            [] { common::showPaymentDetails(kIl501Dialog); });
   shell::registerReportHook(ReportCode::IlIl501, ReportHook::FormOutput, &CreateIL501ViaAcrobat);
 }
 

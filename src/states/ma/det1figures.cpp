@@ -1,6 +1,7 @@
 #include "states/ma/det1figures.h"
 
 #include "base/format.h"
+#include "base/rate.h"
 #include "base/text.h"
 
 namespace states::ma {
@@ -10,20 +11,20 @@ namespace {
 const QString kAmountMask = QStringLiteral("###,###,###,###.00");
 const QString kWholeDollarMask = QStringLiteral("###,###,###,##0");
 const QString kZeroAmount = QStringLiteral("0.00");
-constexpr double kMaxDeferralShare = 0.34;
+constexpr base::Rate kMaxDeferralShare = base::Rate::fromMillionths(340'000);
 
 // The whole-dollar text read back: the display rounds, the figures go on with what it shows.
 Currency wholeDollarsOf(const QString& wholeDollarText) {
   return Currency::parse(wholeDollarText).value_or(Currency());
 }
 
-// A product worked out in double precision, as the return is worked on paper, in whole dollars.
-QString wholeDollarProduct(double value) {
-  return amountText(wholeDollarsOf(base::formatPattern(value, kWholeDollarMask)));
+// The return works its products in whole dollars.
+Currency wholeDollarProduct(Currency amount, base::Rate rate) {
+  return base::atRate(amount, rate, base::RoundTo::Dollar);
 }
 
 QString tax(Currency taxable, Currency ratePercent) {
-  return wholeDollarProduct(ratePercent.toDouble() / 100 * taxable.toDouble());
+  return amountText(wholeDollarProduct(taxable, base::Rate::percent(ratePercent)));
 }
 
 QString sum(const QString& a, const QString& b) { return amountText(amountOf(a) + amountOf(b)); }
@@ -38,7 +39,9 @@ void Det1Totals::add(const Det1Employee& e) {
   ++employees;
 }
 
-double workforceTrainingFactor(int year) { return year >= 2004 && year <= 2008 ? 0.0006 : 0.00075; }
+base::Rate workforceTrainingFactor(int year) {
+  return base::Rate::fromMillionths(year >= 2004 && year <= 2008 ? 600 : 750);
+}
 
 Currency wholeDollars(Currency amount) {
   return wholeDollarsOf(base::formatPattern(amount, kWholeDollarMask));
@@ -66,7 +69,7 @@ Det1Boxes det1Boxes(const Det1Totals& totals, bool countEachMonth, Currency rate
   b.deferralThisQuarter = kZeroAmount;
   b.netDue = b.tax;
   b.workforceTraining =
-      base::formatPattern(taxable.toDouble() * workforceTrainingFactor(year), kWholeDollarMask);
+      base::formatPattern(wholeDollarProduct(taxable, workforceTrainingFactor(year)), kWholeDollarMask);
   b.totalDue = sum(b.netDue, b.workforceTraining);
   b.credit = kZeroAmount;
   b.finalPaymentDue = b.totalDue;
@@ -79,15 +82,14 @@ void recalcDet1(Det1Boxes& b, int year) {
   b.total = sum(b.tax, b.deferredPrevious);
   b.netDue = difference(b.total, b.deferralThisQuarter);
   b.workforceTraining =
-      wholeDollarProduct(amountOf(b.taxableWages).toDouble() * workforceTrainingFactor(year));
+      amountText(wholeDollarProduct(amountOf(b.taxableWages), workforceTrainingFactor(year)));
   b.totalDue = sum(b.netDue, b.workforceTraining);
   b.finalPaymentDue = difference(b.totalDue, b.credit);
 }
 
 QString maxDeferral(const QString& totalText) {
-  const Currency deferral = wholeDollarsOf(
-      base::formatPattern(amountOf(totalText).toDouble() * kMaxDeferralShare, kWholeDollarMask));
-  return base::formatPattern(deferral, QStringLiteral("###,###,###,##0.00"));
+  return base::formatPattern(wholeDollarProduct(amountOf(totalText), kMaxDeferralShare),
+                             QStringLiteral("###,###,###,##0.00"));
 }
 
 }  // namespace states::ma

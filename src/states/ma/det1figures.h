@@ -9,6 +9,7 @@
 // deferral and credit boxes until the user changes them. Box texts that are no amount count as zero.
 
 #include "base/currency.h"
+#include "base/rate.h"
 
 #include <QtCore/QString>
 #include <array>
@@ -37,7 +38,7 @@ struct Det1Totals {
 
 // The workforce training contribution per dollar of taxable wages: 0.06 % in 2004 to 2008, 0.075 %
 // in every other year.
-double workforceTrainingFactor(int year);
+base::Rate workforceTrainingFactor(int year);
 
 // An amount rounded to whole dollars, a half away from zero.
 Currency wholeDollars(Currency amount);

@@ -487,15 +487,16 @@ void CreateDET1ViaAcrobat() {
     const FormFields fields = fieldsDet1(r);  // refuses a year without a form
     const std::optional<QString> form = det1Template(r.year, r.quarter);
     const Det1Listing listing = currentDet1Listing();
-    // A failing step raises (BuildFailure::Raised); the chain stops at it all the same.
     if (!(build.load(*form) && build.fill(fields) && build.retitleAll(QStringLiteral("-1")) && build.save() &&
           build.savePage(kForm + QStringLiteral("1.pdf"))))
-      return;
+      return false;
     const std::vector<ListingPage> pages = wagePages(listing);
-    if (pages.empty()) return;  // the return page saved above is the whole return
-    for (const ListingPage& page : pages)
-      common::addNumberedPage(build, page.templateName, page.fields, kForm, page.documentPage);
-    (void)build.merge();
+    if (pages.empty()) return true;  // the return page saved above is the whole return
+    for (const ListingPage& page : pages) {
+      if (!common::addNumberedPage(build, page.templateName, page.fields, kForm, page.documentPage))
+        return false;
+    }
+    return build.merge();
   });
 }
 

@@ -82,7 +82,7 @@ void Create1700HIViaAcrobat() {
   dispatch::FormBuild build(result, {}, dispatch::BuildFailure::Raised);
   common::runRecordBuild(build, [&] {
     const dispatch::FormFields fields = fields1700Hi(currentHi1700Return());
-    (void)(build.load(QStringLiteral("Blank1700HI.pdf")) && build.fill(fields) && build.save());
+    return build.load(QStringLiteral("Blank1700HI.pdf")) && build.fill(fields) && build.save();
   });
 }
 

@@ -26,7 +26,8 @@ efile::FileWriter wr1File(const common::WageFileEntries& entries, int year, cons
 // working database, the file written whole at `path`. Sets WageRecordCount and WageRecordTotal
 // (states/common/wagefilestate.h) to the file's employees and wages, 0 when no file was written.
 // Failures as common::runWageFileWriter tells them.
-bool CreateICESAFile(const QString& path, const common::WageFileEntries& entries, QString* note);
+[[nodiscard]] bool CreateICESAFile(const QString& path, const common::WageFileEntries& entries,
+                                   QString* note);
 
 // Registers the file with the wage-file dialog for the "MA D.E.T. Form 1/WR-1 Report".
 void registerWr1File();

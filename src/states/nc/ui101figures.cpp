@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/forms.h"
+#include "base/rate.h"
 #include "payroll/runerror.h"
 #include "payroll/totals.h"
 #include "shell/workdatabase.h"
@@ -17,6 +18,11 @@ namespace {
 const QString kAmountMask = QStringLiteral("###,###,###,###.00");
 
 Currency boxValue(const QString& text) { return Currency::parse(text.trimmed()).value_or(Currency()); }
+
+QString contributionsText(Currency taxableWages, Currency ratePercent) {
+  return base::formatPattern(
+      base::atRate(taxableWages, base::Rate::percent(ratePercent), base::RoundTo::Cent), kAmountMask);
+}
 
 }  // namespace
 
@@ -39,16 +45,14 @@ Ui101Boxes ui101Boxes(const Ui101Totals& totals, Currency ratePercent) {
   b.taxableWages = base::formatPattern(totals.taxableWages, kAmountMask);
   b.excessWages = base::formatPattern(totals.totalWages - totals.taxableWages, kAmountMask);
   b.rate = base::invariantNumberText(ratePercent);
-  b.contributions =
-      base::formatPattern(ratePercent.toDouble() / 100 * totals.taxableWages.toDouble(), kAmountMask);
+  b.contributions = contributionsText(totals.taxableWages, ratePercent);
   b.interest = b.lateFilingPenalty = b.latePaymentPenalty = QStringLiteral("0.00");
   b.remitted = b.contributions;
   return b;
 }
 
 QString ui101Contributions(const QString& taxableWages, const QString& ratePercent) {
-  return base::formatPattern(boxValue(taxableWages).toDouble() * (boxValue(ratePercent).toDouble() / 100),
-                             kAmountMask);
+  return contributionsText(boxValue(taxableWages), boxValue(ratePercent));
 }
 
 QString ui101Remitted(const Ui101Boxes& b) {

@@ -137,16 +137,16 @@ void CreateUI101ViaAcrobat() {
   dispatch::FormBuild build(result, pageFiles, dispatch::BuildFailure::Raised);
   common::runRecordBuild(build, [&] {
     if (pages.size() == 1) {
-      (void)(build.load(kUi101Template) && build.fill(ui101PageFields(r, 1, pages.front())) &&
-             build.retitleAll(QStringLiteral("-1")) && build.save());
-      return;
+      return build.load(kUi101Template) && build.fill(ui101PageFields(r, 1, pages.front())) &&
+             build.retitleAll(QStringLiteral("-1")) && build.save();
     }
     for (std::size_t p = 0; p < pages.size(); ++p) {
       const int n = static_cast<int>(p) + 1;
-      common::addNumberedPage(build, n == 1 ? kUi101Template : kUi101ContinuationTemplate,
-                              ui101PageFields(r, n, pages[p]), form, n);
+      if (!common::addNumberedPage(build, n == 1 ? kUi101Template : kUi101ContinuationTemplate,
+                                   ui101PageFields(r, n, pages[p]), form, n))
+        return false;
     }
-    (void)build.merge();
+    return build.merge();
   });
 }
 

@@ -45,6 +45,6 @@ efile::FileWriter wr30File(const Wr30Employer& employer, int year, const QString
 // the working database and writes the whole file at `path`. Failures as common::runWageFileWriter
 // tells them (the file is then not written); `note` receives what the user should know of the names
 // written.
-bool CreateNJWR30Diskette(const QString& path, const Wr30Employer& employer, QString* note);
+[[nodiscard]] bool CreateNJWR30Diskette(const QString& path, const Wr30Employer& employer, QString* note);
 
 }  // namespace states::nj

@@ -1,6 +1,7 @@
 #include "states/ny/nys45figures.h"
 
 #include "base/format.h"
+#include "base/rate.h"
 
 namespace states::ny {
 
@@ -9,15 +10,18 @@ namespace {
 const QString kWhole = QStringLiteral("###,###,###,##0");
 const QString kCents = QStringLiteral("###,###,###,###.00");
 const QString kCentsZero = QStringLiteral("###,###,###,##0.00");
-constexpr double kReemploymentFundRate = 0.00075;
+constexpr base::Rate kReemploymentFundRate = base::Rate::fromMillionths(750);
 
 QString cents(Currency amount) { return base::formatPattern(amount, kCents); }
 QString centsZero(Currency amount) { return base::formatPattern(amount, kCentsZero); }
 
-// In double precision, rounded by the display only, as the return is worked on paper; on the
-// taxable wages as line 3 shows them, in whole dollars.
+QString centsAtRate(Currency amount, base::Rate rate) {
+  return cents(base::atRate(amount, rate, base::RoundTo::Cent));
+}
+
+// On the taxable wages as line 3 shows them, in whole dollars.
 QString taxText(Currency ratePercent, const QString& taxableWages) {
-  return base::formatPattern(ratePercent.toDouble() / 100 * lineAmount(taxableWages).toDouble(), kCents);
+  return centsAtRate(lineAmount(taxableWages), base::Rate::percent(ratePercent));
 }
 
 }  // namespace
@@ -40,8 +44,7 @@ void fillNys45(Nys45Lines& l, const Nys45Figures& f, bool keepEntries) {
   l.rate = rateText(f.ratePercent);
   l.excessWages = base::formatPattern(lineAmount(l.totalWages) - lineAmount(l.taxableWages), kWhole);
   l.tax = taxText(f.ratePercent, l.taxableWages);
-  l.reemploymentFund =
-      base::formatPattern(lineAmount(l.taxableWages).toDouble() * kReemploymentFundRate, kCents);
+  l.reemploymentFund = centsAtRate(lineAmount(l.taxableWages), kReemploymentFundRate);
   if (!keepEntries) l.uiUnderpaid.clear();
   l.uiTotal = cents(lineAmount(l.tax) + lineAmount(l.reemploymentFund));
   l.uiDue = l.uiTotal;

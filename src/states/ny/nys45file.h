@@ -57,7 +57,8 @@ efile::FileWriter nys45File(const common::WageFileEntries& entries, int year, co
 // The writer the dialog runs for the selected year, quarter and "Last Return of Year". Sets
 // WageRecordCount and WageRecordTotal (states/common/wagefilestate.h) to the file's wage records and
 // quarter wages, 0 when no file was written. Failures as common::runWageFileWriter tells them.
-bool CreateNYS45File(const QString& path, const common::WageFileEntries& entries, QString* note);
+[[nodiscard]] bool CreateNYS45File(const QString& path, const common::WageFileEntries& entries,
+                                   QString* note);
 
 // Registers the file with the wage-file dialog.
 void registerNys45File();

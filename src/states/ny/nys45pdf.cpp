@@ -283,20 +283,20 @@ void CreateNYS45ViaAcrobat() {
       // Held by name: a loop over the values of a temporary would read them after it is gone.
       const FormFields lines = nys45ReturnLines(r);
       for (const auto& [title, value] : lines.values()) returnPage.text(title, value);
-      (void)(build.load(kNys45Template) && build.fill(returnPage) && build.retitleAll(QStringLiteral("-1")) &&
-             build.save());
-      return;
+      return build.load(kNys45Template) && build.fill(returnPage) && build.retitleAll(QStringLiteral("-1")) &&
+             build.save();
     }
-    common::addNumberedPage(build, kNys45Template, returnPage, form, 1);
+    if (!common::addNumberedPage(build, kNys45Template, returnPage, form, 1)) return false;
     const std::span<const Nys45Employee> all(r.employees);
     for (int k = 1; k <= pages; ++k) {
       const std::size_t first = static_cast<std::size_t>(k - 1) * kNys45AttachmentLines;
       const auto onPage =
           all.subspan(first, std::min<std::size_t>(kNys45AttachmentLines, all.size() - first));
-      common::addNumberedPage(build, kNys45AttachmentTemplate, nys45AttachmentFields(r, k, pages, onPage),
-                              form, k + 1);
+      if (!common::addNumberedPage(build, kNys45AttachmentTemplate,
+                                   nys45AttachmentFields(r, k, pages, onPage), form, k + 1))
+        return false;
     }
-    (void)build.merge();
+    return build.merge();
   });
 }
 

@@ -103,9 +103,12 @@ void CreateUC2AViaAcrobat() {
   common::runRecordBuild(build, [&] {
     const Uc2aReturn r = currentUc2aReturn();
     const int pages = uc2aPageCount(r.employees.size());
-    for (int page = 1; page <= pages; ++page)
-      common::addNumberedPage(build, QStringLiteral("BlankUC2A.pdf"), fieldsUc2aPage(r, page), form, page);
-    (void)build.merge();
+    for (int page = 1; page <= pages; ++page) {
+      if (!common::addNumberedPage(build, QStringLiteral("BlankUC2A.pdf"), fieldsUc2aPage(r, page), form,
+                                   page))
+        return false;
+    }
+    return build.merge();
   });
 }
 

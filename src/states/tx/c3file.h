@@ -54,7 +54,7 @@ efile::FileWriter c3File(const common::WageFileEntries& entries, const C3Figures
 
 // The writer the dialog runs: the quarter's employees from the working database, the file written
 // whole at `path`. Failures as common::runWageFileWriter tells them.
-bool CreateTWCFile(const QString& path, const common::WageFileEntries& entries, QString* note);
+[[nodiscard]] bool CreateTWCFile(const QString& path, const common::WageFileEntries& entries, QString* note);
 
 // Registers the file with the wage-file dialog for the "Texas - C-3 Quarterly Report".
 void registerC3File();

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/msgport.h"
+#include "base/rate.h"
 #include "base/wait.h"
 #include "dispatch/companyinfo.h"
 #include "payroll/totals.h"
@@ -58,11 +59,9 @@ C3Page c3Page(const QList<common::QuarterWageRow>& employees, Currency ratePerce
     }
   }
   page.totalWagesColumn = dispatch::c3TotalWages(page.employees, page.totalWages);
-  // The product is kept to the ten-thousandth, then shown to the cent; the amount shown is the
-  // amount stored.
-  const Currency exact = Currency::fromDouble(ratePercent.toDouble() / 100 * page.taxableWages.toDouble());
-  page.taxText = base::formatPattern(exact, kTaxPattern);
-  page.taxDue = Currency::parse(page.taxText).value_or(Currency());
+  // The amount shown is the amount stored.
+  page.taxDue = base::atRate(page.taxableWages, base::Rate::percent(ratePercent), base::RoundTo::Cent);
+  page.taxText = base::formatPattern(page.taxDue, kTaxPattern);
   return page;
 }
 

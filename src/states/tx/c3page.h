@@ -40,8 +40,8 @@ struct C3Page {
 
 // The page of these employees (in last-name order) at the rate in percent. The month counts are
 // the employees paid in each month when `ownMonthCounts`, else the employee count in all three.
-// The tax is taken in double precision, kept to the ten-thousandth and shown and stored rounded
-// half away from zero to the cent ("###,###,###,###.00": 2,500.00, .00 for none). Throws
+// The tax is the exact product rounded once, a half away from zero, to the cent, and is both shown
+// and stored so ("###,###,###,###.00": 2,500.00, .00 for none). Throws
 // platform::RunError (overflow) for more employees than a 16-bit count holds.
 C3Page c3Page(const QList<common::QuarterWageRow>& employees, Currency ratePercent, bool ownMonthCounts);
 

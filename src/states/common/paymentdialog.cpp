@@ -1,4 +1,4 @@
-#include "states/az/frma1wp.h"
+#include "states/common/paymentdialog.h"
 
 #include "base/format.h"
 #include "base/formkit.h"
@@ -6,7 +6,6 @@
 #include "base/msgport.h"
 #include "payroll/totals.h"
 #include "quickbooks/company.h"
-#include "shell/selection.h"
 #include "states/common/fieldformats.h"
 
 #include <QtGui/QScreen>
@@ -14,12 +13,14 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
-namespace states::az {
+namespace states::common {
 namespace {
 
 using base::Kind;
 
 constexpr base::FontSpec kBold{"MS Sans Serif", 8, true};
+
+PaymentDialog nextLayout;
 
 const base::Control kControls[] = {
     {"Label1", Kind::Label, "Amount Withheld", 240, 240, 1935, 255, nullptr, kBold},
@@ -32,13 +33,13 @@ const base::Control kControls[] = {
 }  // namespace
 
 frmA1WP::frmA1WP() {
-  const bool illinois = shell::ChosenReport == shell::ReportCode::IlIl501;
-  base::buildForm(this, {"frmA1WP", illinois ? "AIL-501 Details" : "A1-WP Details", 3750, 1710}, kControls);
+  const bool asksPhone = nextLayout.asksPhone;
+  base::buildForm(this, {"frmA1WP", nextLayout.caption, 3750, 1710}, kControls);
   box("Text1")->setAlignment(Qt::AlignRight);
   box("Text1")->setText(base::formatPattern(payroll::StateTaxWithheld, QStringLiteral("###,###.00")));
-  findChild<QLabel*>(QStringLiteral("Label2"))->setVisible(illinois);
-  box("Text2")->setVisible(illinois);
-  if (illinois) box("Text2")->setText(quickbooks::CompanyPhone);
+  findChild<QLabel*>(QStringLiteral("Label2"))->setVisible(asksPhone);
+  box("Text2")->setVisible(asksPhone);
+  if (asksPhone) box("Text2")->setText(quickbooks::CompanyPhone);
   auto* ok = findChild<QPushButton*>(QStringLiteral("Command1"));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -49,7 +50,7 @@ QLineEdit* frmA1WP::box(const char* name) const { return findChild<QLineEdit*>(Q
 
 void frmA1WP::Command1_Click() {
   const QString amount = box("Text1")->text();
-  const std::optional<base::Currency> value = common::boxAmount(amount);
+  const std::optional<base::Currency> value = boxAmount(amount);
   // A blank box would read as zero: a payment of nothing is refused rather than taken silently.
   if (!value || amount.trimmed().isEmpty()) {
     base::msgBox(QStringLiteral("Invalid data"));
@@ -57,15 +58,18 @@ void frmA1WP::Command1_Click() {
     return;
   }
   payroll::StateTaxWithheld = *value;
-  // The A1-WP does not show the phone: its OK leaves the company's phone as it is.
+  // A dialog that does not show the phone leaves the company's phone as it is.
   if (!box("Text2")->isHidden()) quickbooks::CompanyPhone = box("Text2")->text();
   hide();
 }
 
-void showPaymentDetails() {
+void layOutPaymentDialog(const PaymentDialog& layout) { nextLayout = layout; }
+
+void showPaymentDetails(const PaymentDialog& layout) {
+  layOutPaymentDialog(layout);
   base::Form<frmA1WP>::unload();
   base::port().showModal(&base::Form<frmA1WP>::get());
   base::Form<frmA1WP>::unload();
 }
 
-}  // namespace states::az
+}  // namespace states::common
