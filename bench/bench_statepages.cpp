@@ -107,7 +107,10 @@ void BM_FloridaUct6FillAndMerge(benchmark::State& state) {
     timer.start();
     try {
       dispatch::FormBuild build(QStringLiteral("FilledInUCT6.pdf"), {}, dispatch::BuildFailure::Raised);
-      states::fl::writeUct6Pages(build, r);
+      if (!states::fl::writeUct6Pages(build, r)) {
+        state.SkipWithError("the UCT-6 pages were not made");
+        return;
+      }
     } catch (const std::exception& e) {
       state.SkipWithError(e.what());
       return;

@@ -30,25 +30,26 @@ namespace {
 using base::Currency;
 using states::common::QuarterWageRow;
 
-// A text of the kinds the entries and the payroll hold: mostly the shape a user types, sometimes
-// anything at all.
+// A text of the kinds the entries and the payroll hold: mostly the shape a user types, now and then
+// nothing or anything at all.
 QString text(FuzzedDataProvider& in, const char* usual) {
-  switch (in.ConsumeIntegralInRange(0, 3)) {
-    case 0:
-      return QString::fromLatin1(usual);
-    case 1:
+  // An input that has run out reads 0: the usual text.
+  switch (in.ConsumeIntegralInRange(0, 15)) {
+    case 14:
       return QString();
-    default:
+    case 15:
       return QString::fromUtf8(in.ConsumeRandomLengthString(40));
+    default:
+      return QString::fromLatin1(usual);
   }
 }
 
 QString ssn(FuzzedDataProvider& in, const QList<QuarterWageRow>& before) {
-  switch (in.ConsumeIntegralInRange(0, 5)) {
-    case 0:
+  switch (in.ConsumeIntegralInRange(0, 39)) {
+    case 38:
       return before.isEmpty() ? QString()
                               : before[in.ConsumeIntegralInRange<int>(0, int(before.size()) - 1)].ssn;
-    case 1:
+    case 39:
       return QString::fromUtf8(in.ConsumeRandomLengthString(14));
     default: {
       const QString digits =
@@ -61,10 +62,10 @@ QString ssn(FuzzedDataProvider& in, const QList<QuarterWageRow>& before) {
 // Whole cents, as the payroll holds them: mostly a wage, sometimes far beyond what a field holds or
 // below zero.
 Currency amount(FuzzedDataProvider& in) {
-  switch (in.ConsumeIntegralInRange(0, 4)) {
-    case 0:
+  switch (in.ConsumeIntegralInRange(0, 19)) {
+    case 18:
       return Currency::fromCents(in.ConsumeIntegralInRange<qint64>(-100000, 0));
-    case 1:
+    case 19:
       return Currency::fromCents(in.ConsumeIntegralInRange<qint64>(0, 900000000000000LL));
     default:
       return Currency::fromCents(in.ConsumeIntegralInRange<qint64>(1, 5000000));
@@ -180,16 +181,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           checkReadBack("Massachusetts", statestest::readMassachusettsWr1(b), rows);
         });
   }
-  if (transmitter && !states::al::alEntryRefusal(e)) {
+  // Each state's account number has its own shape.
+  states::common::WageFileEntries al = e;
+  al.employerStateId = text(in, "603184");
+  if (transmitter && !states::al::alEntryRefusal(al)) {
     writeAndRead(
-        "Alabama", rows, [&] { return states::al::alWageFile(e, year, quarter, rows); },
+        "Alabama", rows, [&] { return states::al::alWageFile(al, year, quarter, rows); },
         [&](const QByteArray& b) { checkReadBack("Alabama", statestest::readAlabama(b), rows); });
   }
-  if (transmitter && !states::fl::uct6EntryRefusal(e)) {
+  states::common::WageFileEntries fl = e;
+  fl.employerStateId = text(in, "2718436");
+  if (transmitter && !states::fl::uct6EntryRefusal(fl)) {
     const states::fl::Uct6Figures f{
         year, quarter, text(in, "1,234.56"), text(in, "12"), text(in, "12"), text(in, "11"), today};
     writeAndRead(
-        "Florida", rows, [&] { return states::fl::uct6File(e, f, rows); },
+        "Florida", rows, [&] { return states::fl::uct6File(fl, f, rows); },
         [&](const QByteArray& b) { checkReadBack("Florida", statestest::readFlorida(b), rows); });
   }
   if (transmitter && !states::common::federalIdRefusal(e)) {
