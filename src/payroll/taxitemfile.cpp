@@ -73,8 +73,6 @@ class TaxItemWriter {
   explicit TaxItemWriter(AnsiTextWriter& out) : out_(out) {}
 
   void run() {
-    AddlMedicareWages = Currency();
-    StateUiRateRead = false;
     report_ = &shell::chosenReport();
     layout_ = taxItemLayoutFor(*report_);
     cells_ = taxItemCellCount(layout_);

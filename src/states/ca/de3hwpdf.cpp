@@ -57,13 +57,8 @@ dispatch::FormFields fieldsDE3HW(const CompanyRecord& r) {
 }
 
 void CreateDE3HWViaAcrobat() {
-  // Built while View Form writes the company row: a failing step raises, and that step reports it;
-  // no partial result is left.
-  const dispatch::FormFields fields = fieldsDE3HW(currentCompanyRecord());
-  dispatch::FormBuild build(QStringLiteral("FilledInDE3HW.pdf"), {}, dispatch::BuildFailure::Raised);
-  common::runRecordBuild(build, [&] {
-    return build.load(QStringLiteral("BlankDE3HW.pdf")) && build.fill(fields) && build.save();
-  });
+  common::buildRecordPage(QStringLiteral("FilledInDE3HW.pdf"), QStringLiteral("BlankDE3HW.pdf"),
+                          fieldsDE3HW(currentCompanyRecord()));
 }
 
 }  // namespace states::ca

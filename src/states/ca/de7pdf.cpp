@@ -7,6 +7,7 @@
 
 namespace states::ca {
 
+using common::buildRecordPage;
 using common::CompanyRecord;
 using common::currentCompanyRecord;
 using common::nameAndAddress;
@@ -87,13 +88,6 @@ const RecordField kRows2000[] = {
 void marks(FormFields& f, const CompanyRecord& r) {
   if (r.noPayroll == u"X") f.mark(QStringLiteral("Check Box A"));
   if (r.finalReport == u"X") f.mark(QStringLiteral("Check Box B"));
-}
-
-// A one-page return built while View Form writes the company row: a failing step raises, and that
-// step reports it; no partial result is left.
-void buildRecordPage(const QString& result, const QString& blank, const FormFields& fields) {
-  dispatch::FormBuild build(result, {}, dispatch::BuildFailure::Raised);
-  common::runRecordBuild(build, [&] { return build.load(blank) && build.fill(fields) && build.save(); });
 }
 
 }  // namespace

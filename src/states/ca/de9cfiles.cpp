@@ -1,6 +1,5 @@
 #include "states/ca/de9cfiles.h"
 
-#include "base/address.h"
 #include "base/ansi.h"
 #include "base/format.h"
 #include "base/msgport.h"
@@ -46,11 +45,6 @@ QString accountDigits(const QString& account) {
   }
   return digits;
 }
-
-// The nine digits of a number stored as 999-99-9999.
-// The nine digits of the stored number, whatever separators it was typed with; the rows were
-// checked for them (ssnRowRefusal) before any file is written.
-QString ssnDigits(const QString& ssn) { return base::numberDigits(ssn.trimmed(), 9); }
 
 // A document written element by element: each element's text set when it is opened and closed.
 class Document {
@@ -240,7 +234,7 @@ QByteArray de9cDocument(const De9cHeader& h, const WageTotals& t, const QList<Wa
   d.open(QStringLiteral("PayRoll"));
   for (const WageRow& r : rows) {
     d.open(QStringLiteral("Employee"));
-    d.element(QStringLiteral("SSN"), ssnDigits(r.ssn));
+    d.element(QStringLiteral("SSN"), common::ssnDigits(r.ssn));
     d.open(QStringLiteral("Employee"));
     d.element(QStringLiteral("FirstName"), name(r.firstName));
     const QString middle = name(r.middle);
@@ -326,7 +320,7 @@ efile::FileWriter de9cCsv(const QList<WageRow>& rows) {
   };
   efile::FileWriter file;
   for (const WageRow& r : rows) {
-    file.add(kDe9cCsvLine, {{QStringLiteral("SSN"), ssnDigits(r.ssn)},
+    file.add(kDe9cCsvLine, {{QStringLiteral("SSN"), common::ssnDigits(r.ssn)},
                             {QStringLiteral("First name"), name(r.firstName)},
                             {QStringLiteral("Middle initial"), name(r.middle)},
                             {QStringLiteral("Last name"), name(r.lastName)},

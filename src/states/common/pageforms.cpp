@@ -22,6 +22,12 @@ bool addNumberedPage(dispatch::FormBuild& build, const QString& templateName,
          build.savePage(form + number + QStringLiteral(".pdf"));
 }
 
+void buildRecordPage(const QString& resultName, const QString& templateName,
+                     const dispatch::FormFields& fields) {
+  dispatch::FormBuild build(resultName, {}, dispatch::BuildFailure::Raised);
+  runRecordBuild(build, [&] { return build.load(templateName) && build.fill(fields) && build.save(); });
+}
+
 void runRecordBuild(const dispatch::FormBuild& build, const std::function<bool()>& steps) {
   try {
     if (steps()) return;

@@ -21,6 +21,11 @@ namespace states::common {
 [[nodiscard]] bool buildOnePageForm(const QString& resultName, const QString& templateName,
                                     const dispatch::FormFields& fields, dispatch::BuildFailure onFailure);
 
+// A one-page return built while View Form writes the company row (dispatch::BuildFailure::Raised,
+// through runRecordBuild): a failing step raises, that step reports it, and no result is left.
+void buildRecordPage(const QString& resultName, const QString& templateName,
+                     const dispatch::FormFields& fields);
+
 // Adds page n to a return being assembled: loads the template, writes the values, retitles every
 // field with "-<n>", saves the page file "<form><n>.pdf" (form such as "FilledInDE9") and lists it
 // for the merge. False when a step failed (and the build told of it as it does).

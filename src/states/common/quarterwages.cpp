@@ -37,10 +37,16 @@ QList<QuarterWageRow> walkWageRows(platform::workdb::Database& db, platform::wor
   return rows;
 }
 
-QString ssnDigits(const QuarterWageRow& row) { return base::numberDigits(row.ssn.trimmed(), 9); }
+QString ssnDigits(const QString& ssn) { return base::numberDigits(ssn.trimmed(), 9); }
+
+QString ssnDigits(const QuarterWageRow& row) { return ssnDigits(row.ssn); }
+
+QString hyphenatedSsn(const QString& digits) {
+  return digits.left(3) + u'-' + digits.mid(3, 2) + u'-' + digits.mid(5);
+}
 
 std::optional<QString> ssnRefusal(const QString& ssn, const QString& firstName, const QString& lastName) {
-  if (!base::numberDigits(ssn.trimmed(), 9).isEmpty()) return std::nullopt;
+  if (!ssnDigits(ssn).isEmpty()) return std::nullopt;
   const QString name = base::blankedControls(firstName + u' ' + lastName).simplified();
   return QStringLiteral(
              "The social security number of %1 (\"%2\") is not 9 digits. Please correct it in QuickBooks "
@@ -54,7 +60,7 @@ std::optional<QString> ssnRefusal(const QList<QuarterWageRow>& rows) {
   for (const QuarterWageRow& r : rows) {
     if (auto refusal = ssnRefusal(r.ssn, r.firstName, r.lastName)) return refusal;
     const QString digits = ssnDigits(r);
-    const QString shown = digits.left(3) + u'-' + digits.mid(3, 2) + u'-' + digits.mid(5);
+    const QString shown = hyphenatedSsn(digits);
     const QString name = base::blankedControls(r.firstName + u' ' + r.lastName).simplified();
     if (name.isEmpty()) {
       return QStringLiteral(

@@ -27,9 +27,12 @@ QList<QuarterWageRow> readQuarterWages(platform::workdb::Database& db);
 QList<QuarterWageRow> walkWageRows(platform::workdb::Database& db, platform::workdb::Recordset& hoursWages,
                                    const QString& index);
 
-// The nine digits of an employee's social security number, whatever blanks and hyphens stand
-// between them; empty when the stored number is anything else.
+// The nine digits of a social security number, whatever blanks and hyphens stand between them;
+// empty when the stored number is anything else.
+QString ssnDigits(const QString& ssn);
 QString ssnDigits(const QuarterWageRow& row);
+// Nine digits written as 999-99-9999.
+QString hyphenatedSsn(const QString& digits);
 
 // The message for the first row a wage file cannot carry, naming the employee: a social security
 // number that is not nine digits, an employee without a name, or a number two employees share (the

@@ -1,6 +1,5 @@
 #include "states/fl/uct6pdf.h"
 
-#include "base/address.h"
 #include "base/format.h"
 #include "platform/runerror.h"
 #include "shell/selection.h"
@@ -97,7 +96,7 @@ void employeeRow(FormFields& f, const Uct6Employee& e, int first, const QString&
   // By its nine digits, whatever separators it was stored with; a number without them is refused.
   if (const std::optional<QString> refusal = common::ssnRefusal(e.ss, e.firstName, e.lastName))
     throw platform::RunError(platform::errnum::kTypeMismatch, *refusal);
-  boxes(f, boxTitles(first, 9, suffix), base::numberDigits(e.ss.trimmed(), 9));
+  boxes(f, boxTitles(first, 9, suffix), common::ssnDigits(e.ss));
   boxes(f, boxTitles(first + 9, 11, suffix), e.lastName.left(11));
   boxes(f, boxTitles(first + 20, 1, suffix), e.firstName.left(1));
   boxes(f, boxTitles(first + 21, 1, suffix), e.middle.left(1));

@@ -113,7 +113,7 @@ FormFields ui340ContinuationPage(const Ui340Return& r, int page) {
     const common::QuarterWageRow& e = r.employees[first + k - 1];
     pageWages += e.totalWages;
     const QString ssn = common::ssnDigits(e);
-    f.text(QString::number(3 * k + 3), ssn.left(3) + u'-' + ssn.mid(3, 2) + u'-' + ssn.mid(5));
+    f.text(QString::number(3 * k + 3), common::hyphenatedSsn(ssn));
     f.text(QString::number(3 * k + 4), fullName(e));
     f.text(QString::number(3 * k + 5), dispatch::moneyTextWithZero(e.totalWages));
   }

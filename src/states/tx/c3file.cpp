@@ -2,6 +2,7 @@
 
 #include "base/address.h"
 #include "base/numeric.h"
+#include "base/rate.h"
 #include "efile/icesa.h"
 #include "payroll/totals.h"
 #include "shell/selection.h"
@@ -131,9 +132,7 @@ QString rateField(Currency percent) {
 }
 
 Currency contributions(Currency taxable, Currency percent) {
-  // Ten-thousandths of dollars times ten-thousandths of a percent: cents are 10^8 of them.
-  return Currency::fromCents(
-      roundedQuotient(static_cast<__int128>(taxable.raw()) * percent.raw(), 100000000));
+  return base::atRate(taxable, base::Rate::percent(percent), base::RoundTo::Cent);
 }
 
 efile::FileWriter c3File(const common::WageFileEntries& entries, const C3Figures& f,
