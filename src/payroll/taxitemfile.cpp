@@ -19,6 +19,7 @@
 #include <QtCore/QDir>
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace payroll {
 
@@ -227,12 +228,19 @@ class TaxItemWriter {
     if (additionalMedicare_) AddlMedicareWages += wageBase;
     previousTransaction_ = transaction;
 
-    line_.resize(0);  // keeps its capacity from row to row (clear() would let it go)
+    // Put together by plain copies into room kept from row to row: appending piece by piece
+    // checks the room and the sharing of the line for every cell of half a million rows.
+    qsizetype length = cells_;
+    for (int k = 1; k <= cells_; ++k) length += cell[static_cast<std::size_t>(k)].size();
+    if (line_.size() < length) line_.resize(length);
+    char* at = line_.data();
     for (int k = 1; k <= cells_; ++k) {
-      line_ += '\t';
-      line_ += cell[static_cast<std::size_t>(k)];
+      const QByteArrayView text = cell[static_cast<std::size_t>(k)];
+      *at++ = '\t';
+      if (!text.isEmpty()) std::memcpy(at, text.data(), static_cast<std::size_t>(text.size()));
+      at += text.size();
     }
-    out_.writeAnsiLine(line_);
+    out_.writeAnsiLine(QByteArrayView(line_.constData(), length));
   }
 
   void takeRate(Currency rate) {

@@ -30,10 +30,14 @@ TaxItemLine splitTaxItemLine(const QString& line, TaxItemLayout layout) {
   const bool form943 = layout == TaxItemLayout::Form943;
   const int last = form943 ? 9 : 8;  // the Amount
   std::array<QStringView, 10> cell;
+  // The cells are short: a plain walk finds each TAB sooner than a library search a cell.
+  const QChar* const chars = line.constData();
+  const qsizetype size = line.size();
   qsizetype start = 0;
   for (int k = 0; k <= last; ++k) {
-    const qsizetype tab = line.indexOf(u'\t', start);
-    if (tab < 0) {
+    qsizetype tab = start;
+    while (tab < size && chars[tab] != u'\t') ++tab;
+    if (tab >= size) {
       throw RunError(
           errnum::kInvalidCall,
           QStringLiteral("Invalid procedure call or argument: cell %1 of \"%2\" has no TAB after it")

@@ -17,6 +17,13 @@ namespace qb = platform::qbsdk;
 const shell::NoteKind kUnreadRows{QStringLiteral("employee record could not be read"),
                                   QStringLiteral("employee records could not be read")};
 
+// A value QuickBooks left out leaves its column as it is. Tested first rather than caught: many
+// employees lack a middle name or a second address line, and a thrown error for each is most of the
+// cost of their rows.
+void setIfSet(platform::workdb::Recordset& rs, const QString& column, const qb::TextHolder& value) {
+  if (value.isSet()) skipFailure([&] { rs[column] = value.getValue(); });
+}
+
 void addHoursWagesRow(const qb::EmployeeRet& e) {
   platform::workdb::Recordset& rs = shell::HoursWagesRs;
   addRowOrNote(rs, kUnreadRows, e.name.valueOr(QString()), [&] {
@@ -43,10 +50,12 @@ void addEmployeesRow(const qb::EmployeeRet& e) {
     skipFailure([&] { rs[QStringLiteral("SS#")] = e.ssn.getValue(); });
     skipFailure([&] { rs[QStringLiteral("FirstName")] = e.firstName.getValue(); });
     skipFailure([&] { rs[QStringLiteral("LastName")] = e.lastName.getValue(); });
-    skipFailure([&] { rs[QStringLiteral("MI")] = e.middleName.getValue(); });
+    setIfSet(rs, QStringLiteral("MI"), e.middleName);
     skipFailure([&] { rs[QStringLiteral("Phone1")] = e.hiredDate.getValue(); });
-    skipFailure([&] { rs[QStringLiteral("Address2")] = e.employeeAddress.value().addr1.getValue(); });
-    skipFailure([&] { rs[QStringLiteral("Address3")] = e.employeeAddress.value().addr2.getValue(); });
+    if (e.employeeAddress) {
+      setIfSet(rs, QStringLiteral("Address2"), e.employeeAddress->addr1);
+      setIfSet(rs, QStringLiteral("Address3"), e.employeeAddress->addr2);
+    }
     skipFailure([&] {
       const qb::AddressRet& a = e.employeeAddress.value();
       rs[QStringLiteral("Address4")] =

@@ -453,6 +453,45 @@ TEST(QbSdk, ReportRowsReadInAnyOrder) {
   EXPECT_THROW(report.rowAt(1).colDataAt(2), Error);
 }
 
+// QuickBooks writes every column datum as <ColData colID="n" value="..."/>; any other spelling of
+// the same datum, alone or among those, reads alike, and each row reads the same again after others.
+TEST(QbSdk, EverySpellingOfAColumnDatumReadsAlike) {
+  const QByteArray xml = R"(<QBXML><QBXMLMsgsRs><PayrollDetailReportQueryRs requestID="1" statusCode="0">
+  <ReportRet><ReportData>
+   <DataRow rowNumber="1"><ColData colID="2" value="Paycheck"/>
+     <ColData colID="12" value="1.50"/><ColData colID="3" value=""/></DataRow>
+   <DataRow rowNumber="2"><ColData colID="2" value="a"/><ColData value='b' colID='3'/><ColData colID="4" value="c"/></DataRow>
+   <DataRow rowNumber="3"><ColData colID="2" value="d" /><ColData  colID="3" value="e"/></DataRow>
+   <DataRow rowNumber="4"><ColData colID="0000000005" value="f"/><ColData colID="99999999999" value="g"/></DataRow>
+   <DataRow rowNumber="5"><ColData colID="2" value="Bo &amp; Co"/><ColData colID="3" value="h>i"/></DataRow>
+   <DataRow rowNumber="6"><ColData colID="2" value="j"></ColData><ColData colID="3" value="k"/></DataRow>
+   <DataRow rowNumber="7"><ColData colID="2" value="l"/>text<ColData colID="3" value="m"/><!-- n --></DataRow>
+   <DataRow rowNumber="8"/>
+  </ReportData></ReportRet></PayrollDetailReportQueryRs></QBXMLMsgsRs></QBXML>)";
+  const auto set = MsgSetResponse::fromXml(xml);
+  const ReportRet& report = *set->responseList().getAt(0).reportRet();
+  const QStringList expected = {QStringLiteral("data 2=Paycheck 12=1.50 3="),
+                                QStringLiteral("data 2=a 3=b 4=c"),
+                                QStringLiteral("data 2=d 3=e"),
+                                QStringLiteral("data 5=f -=g"),
+                                QStringLiteral("data 2=Bo & Co 3=h>i"),
+                                QStringLiteral("data 2=j 3=k"),
+                                QStringLiteral("data 2=l 3=m"),
+                                QStringLiteral("data")};
+  EXPECT_EQ(renderRows(report), expected);
+  // Backwards, so that every row is read again from the text after another one.
+  for (int i = report.rowCount() - 1; i >= 0; --i) {
+    QString line = QStringLiteral("data");
+    const ReportRow row = report.rowAt(i);
+    for (int k = 0; k < row.colDataCount(); ++k) {
+      const ColData d = row.colDataAt(k);
+      const QString id = d.colId().isSet() ? QString::number(d.colId().getValue()) : QStringLiteral("-");
+      line += QStringLiteral(" %1=%2").arg(id, QString::fromUtf8(*d.utf8Value()));
+    }
+    EXPECT_EQ(line, expected[i]);
+  }
+}
+
 // The row and column counts an answer claims only size storage ahead; claims far beyond what the
 // answer holds cost nothing and the rows that are there are read.
 TEST(QbSdk, AnAnswerClaimingMoreRowsThanItHoldsIsReadAsItIs) {
@@ -499,6 +538,15 @@ TEST(QbSdk, ABrokenAnswerIsAnError) {
       "<QBXML><QBXMLMsgsRs><R statusCode=\"0\"><ReportRet><ReportData><DataRow><ColData value=\"&bad;\"/>"
       "</DataRow></ReportData></ReportRet></R></QBXMLMsgsRs></QBXML>",
       "<QBXML><QBXMLMsgsRs><R statusCode=\"0\"><ReportRet><ReportData><DataRow><ColData value=\"x\"/",
+      // The same, written as QuickBooks writes its column data.
+      "<QBXML><QBXMLMsgsRs><R statusCode=\"0\"><ReportRet><ReportData><DataRow><ColData colID=\"1\" "
+      "value=\"a<b\"/></DataRow></ReportData></ReportRet></R></QBXMLMsgsRs></QBXML>",
+      "<QBXML><QBXMLMsgsRs><R statusCode=\"0\"><ReportRet><ReportData><DataRow><ColData colID=\"1\" "
+      "value=\"&bad;\"/></DataRow></ReportData></ReportRet></R></QBXMLMsgsRs></QBXML>",
+      "<QBXML><QBXMLMsgsRs><R statusCode=\"0\"><ReportRet><ReportData><DataRow><ColData colID=\"1\" "
+      "value=\"x\"/></ColData></DataRow></ReportData></ReportRet></R></QBXMLMsgsRs></QBXML>",
+      "<QBXML><QBXMLMsgsRs><R statusCode=\"0\"><ReportRet><ReportData><DataRow><ColData colID=\"1\" "
+      "value=\"x",
   };
   for (const char* xml : broken) EXPECT_THROW(MsgSetResponse::fromXml(QByteArray(xml)), Error) << xml;
 }

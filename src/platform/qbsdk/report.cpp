@@ -51,26 +51,40 @@ std::optional<int> columnNumber(QByteArrayView raw) {
   return ok ? std::optional<int>(v) : std::nullopt;
 }
 
+std::optional<int> plainColumnNumber(const PlainColData& cell) {
+  return cell.number >= 0 ? std::optional<int>(cell.number) : columnNumber(cell.colId);
+}
+
 // The column data of the row whose start tag the scanner has just read, to the row's end: each
-// ColData child's column id and raw value, in order. Other children are passed over.
+// ColData child's column id and raw value, in order. Other children are passed over. True when every
+// child was a ColData written in QuickBooks' own plain form (see readPlainColData).
 template <class OnCell>
-void walkCells(XmlScanner& r, OnCell&& onCell) {
+bool walkCells(XmlScanner& r, OnCell&& onCell) {
   const auto colData = [&] {
     if (!sameBytes(r.name(), "ColData")) return;
     std::optional<int> id;
     if (const auto raw = r.attribute("colID")) id = columnNumber(*raw);
     onCell(id, r.attribute("value"));
   };
+  bool plain = true;
   for (;;) {
+    PlainColData cell;
+    if (r.readPlainColData(cell)) {
+      onCell(plainColumnNumber(cell), std::optional<QByteArrayView>(cell.value));
+      continue;
+    }
     // A row's column data are empty elements, read in one step each; anything else the general way.
     if (r.readEmptyChild()) {
+      plain = false;
       colData();
       continue;
     }
     if (!r.readNextStartElement()) break;
+    plain = false;
     colData();
     r.skipCurrentElement();
   }
+  return plain;
 }
 
 }  // namespace
@@ -100,22 +114,25 @@ void ReportRet::addTextRow(QByteArrayView rawText) {
 }
 
 // The row's cells are kept only when one of its values had to be decoded: the others are found
-// again in the text (readAgain) when they are read.
+// again in the text (readAgain) when they are read. A row whose cells are all in the plain form is
+// found again from just after its start tag, without a scanner.
 void ReportRet::readRow(XmlScanner& scanner, int kind) {
-  const auto at = static_cast<std::uint64_t>(scanner.tagStart());
+  const auto tagAt = static_cast<std::uint64_t>(scanner.tagStart());
+  const auto cellsAt = static_cast<std::uint64_t>(scanner.offset());
   const std::size_t first = cells_.size();
   bool decoded = false;
-  walkCells(scanner, [&](std::optional<int> id, std::optional<QByteArrayView> raw) {
+  const bool plain = walkCells(scanner, [&](std::optional<int> id, std::optional<QByteArrayView> raw) {
     const Slice value = raw ? store(*raw) : Slice{};
     decoded = decoded || (value.length != kNone && (value.length & kDecoded));
     cells_.push_back(Cell{id ? *id : -1, value});
   });
   const auto count = static_cast<std::uint32_t>(cells_.size() - first);
   if (decoded) {
-    rows_.push_back(Row{at, kNone, kind, count, static_cast<std::uint32_t>(first)});
+    rows_.push_back(Row{tagAt, kNone, kind, count, static_cast<std::uint32_t>(first)});
   } else {
     cells_.resize(first);
-    rows_.push_back(Row{at, kNone, kind, count, kNone});
+    rows_.push_back(plain ? Row{cellsAt, kNone, kind | kPlainCells, count, kNone}
+                          : Row{tagAt, kNone, kind, count, kNone});
   }
 }
 
@@ -123,15 +140,27 @@ void ReportRet::readAgain(std::uint32_t row) const {
   const Row& r = rows_[row];
   again_.clear();
   againRow_ = kNone;
-  XmlScanner& scanner = rescanner_;
-  scanner.restart(QByteArrayView(source_).sliced(static_cast<qsizetype>(r.at)));
-  scanner.next();
-  walkCells(scanner, [&](std::optional<int> id, std::optional<QByteArrayView> raw) {
+  const auto onCell = [&](std::optional<int> id, std::optional<QByteArrayView> raw) {
     again_.push_back(
         Cell{id ? *id : -1, raw ? Slice{static_cast<std::uint64_t>(raw->data() - source_.constData()),
                                         static_cast<std::uint32_t>(raw->size())}
                                 : Slice{}});
-  });
+  };
+  if (r.kind & kPlainCells) {
+    const QByteArrayView text(source_);
+    auto at = static_cast<qsizetype>(r.at);
+    for (std::uint32_t k = 0; k < r.cellCount; ++k) {
+      PlainColData cell;
+      at = readPlainColData(text, at, cell);
+      if (at < 0) break;
+      onCell(plainColumnNumber(cell), cell.value);
+    }
+  } else {
+    XmlScanner& scanner = rescanner_;
+    scanner.restart(QByteArrayView(source_).sliced(static_cast<qsizetype>(r.at)));
+    scanner.next();
+    walkCells(scanner, onCell);
+  }
   // The text was read once already; a different count means the row is not the one that was read.
   if (again_.size() != r.cellCount)
     throw Error(kErrBadResponse, QStringLiteral("The report's row %1 could not be read again.").arg(row));

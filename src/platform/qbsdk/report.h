@@ -105,9 +105,13 @@ class ReportRet {
   };
   static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
   static constexpr std::uint32_t kDecoded = 0x80000000u;
+  // In a row's kind: its cells are all plain ColData (XmlScanner::readPlainColData), and `at` is
+  // where they start, just after the row's start tag.
+  static constexpr std::int32_t kPlainCells = 0x100;
   struct Row {
     // A text row: its value's offset (in the source, or in the decoded buffer with kDecoded in
-    // textLength). Another row: where its start tag begins in the source.
+    // textLength). Another row: where its start tag begins in the source (with kPlainCells, where
+    // its cells begin).
     std::uint64_t at;
     std::uint32_t textLength;  // a text row's value; kNone for the other kinds
     std::int32_t kind;
@@ -156,7 +160,7 @@ inline std::optional<QByteArrayView> ColData::utf8Value() const {
   return report_->bytes(v);
 }
 
-inline int ReportRow::kind() const { return report_->rows_[row_].kind; }
+inline int ReportRow::kind() const { return report_->rows_[row_].kind & ~ReportRet::kPlainCells; }
 
 inline int ReportRow::colDataCount() const { return static_cast<int>(report_->rows_[row_].cellCount); }
 

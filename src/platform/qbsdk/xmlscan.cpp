@@ -221,6 +221,47 @@ bool XmlScanner::readEmptyChild() {
   return false;
 }
 
+qsizetype readPlainColData(QByteArrayView data, qsizetype at, PlainColData& cell) {
+  static constexpr char kHead[] = "<ColData colID=\"";
+  static constexpr char kMiddle[] = "\" value=\"";
+  constexpr qsizetype kHeadSize = sizeof kHead - 1;
+  constexpr qsizetype kMiddleSize = sizeof kMiddle - 1;
+  const char* d = data.data();
+  const qsizetype n = data.size();
+  qsizetype p = at;
+  while (p < n && isSpace(d[p])) ++p;
+  if (n - p < kHeadSize || std::memcmp(d + p, kHead, kHeadSize) != 0) return -1;
+  p += kHeadSize;
+  const qsizetype idStart = p;
+  int number = 0;
+  for (; p < n && d[p] >= '0' && d[p] <= '9'; ++p) {
+    if (p - idStart < 9) number = number * 10 + (d[p] - '0');
+  }
+  if (p == idStart || n - p < kMiddleSize || std::memcmp(d + p, kMiddle, kMiddleSize) != 0) return -1;
+  const qsizetype idEnd = p;
+  p += kMiddleSize;
+  const qsizetype valueStart = p;
+  while (p < n && d[p] != '"' && d[p] != '<') ++p;
+  // A '<' in the value, or no end: the general reading reports it where it is.
+  if (n - p < 3 || d[p] != '"' || d[p + 1] != '/' || d[p + 2] != '>') return -1;
+  // More digits than an int surely holds: the caller reads them.
+  cell.colId = QByteArrayView(d + idStart, idEnd - idStart);
+  cell.number = idEnd - idStart <= 9 ? number : -1;
+  cell.value = QByteArrayView(d + valueStart, p - valueStart);
+  return p + 3;
+}
+
+bool XmlScanner::readPlainColData(PlainColData& cell) {
+  if (pendingEnd_ || !started_ || open_.empty()) return false;
+  const qsizetype end = qbsdk::readPlainColData(data_, pos_, cell);
+  if (end < 0) return false;
+  name_ = QByteArrayView("ColData");
+  attrs_.clear();
+  pos_ = end;
+  token_ = EndElement;
+  return true;
+}
+
 void XmlScanner::parseEndTag() {
   pos_ += 2;  // "</"
   name_ = parseName();

@@ -39,6 +39,17 @@ inline bool sameBytes(QByteArrayView a, QByteArrayView b) {
   return true;
 }
 
+// A <ColData colID="digits" value="..."/> written exactly so: its raw column id, that id as a number
+// when it has at most nine digits (else -1), and its raw value.
+struct PlainColData {
+  QByteArrayView colId;
+  int number = -1;
+  QByteArrayView value;
+};
+// The plain ColData after space at `at` of `data`, and where it ends; -1 when the text there is
+// anything else.
+qsizetype readPlainColData(QByteArrayView data, qsizetype at, PlainColData& cell);
+
 class XmlScanner {
  public:
   enum Token { StartElement, EndElement, Text, EndOfDocument };
@@ -75,6 +86,12 @@ class XmlScanner {
   // Otherwise returns false without moving on (name() and attribute() are then not to be used), and
   // the general reading goes on from there.
   bool readEmptyChild();
+  // The commonest child of a report row, in the exact form QuickBooks writes it:
+  // <ColData colID="digits" value="..."/> (space before it allowed). When the current element's next
+  // child is written so, moves over it, gives its column id and raw value, and returns true (the
+  // token is then that element's end); otherwise returns false without moving on, and the reading
+  // goes on the general way. Spelled in any other way the same element is read by the general way.
+  bool readPlainColData(PlainColData& cell);
 
   [[noreturn]] void fail(const char* what) const;
 

@@ -179,6 +179,11 @@ QVariant toStorage(const QVariant& value, ColumnKind kind, const QString& column
     }
     case ColumnKind::Date: {
       QDateTime dt;
+      // A date is its midnight, written without asking the local time zone (which reads the zone
+      // file for every value); a date whose midnight a clock change skips still keeps its date.
+      if (value.metaType().id() == QMetaType::QDate && value.toDate().isValid()) {
+        return QString(value.toDate().toString(u"yyyy-MM-dd") + u" 00:00:00");
+      }
       if (value.metaType().id() == QMetaType::QDate) {
         dt = QDateTime(value.toDate(), QTime(0, 0));
       } else if (value.metaType().id() == QMetaType::QDateTime) {
