@@ -132,7 +132,6 @@ FormBuild::FormBuild(QString resultName, QStringList pageFileNames, BuildFailure
     const QString path = workFile(name);
     if (QFileInfo(path).isFile()) QFile::remove(path);
   }
-  kit_.ClearFileList(resultName_);
 }
 
 QString FormBuild::resultPath() const { return workFile(resultName_); }
@@ -181,12 +180,16 @@ bool FormBuild::deletePages(int firstPage, int count) {
 bool FormBuild::save() { return kit_.SaveToFile(resultPath()) || failed(kit_.lastError()); }
 
 bool FormBuild::savePage(const QString& pageFileName) {
-  const QString path = workFile(pageFileName);
-  if (!kit_.SaveToFile(path)) return failed(kit_.lastError());
-  kit_.AddToFileList(resultName_, path);
-  return true;
+  if (!kit_.SaveToFile(workFile(pageFileName))) return failed(kit_.lastError());
+  // The page goes into the result from memory as it is saved, so a return of many pages neither
+  // reads its page files back nor holds them.
+  if (!kit_.merging() && !kit_.StartMerge(resultPath())) return failed(kit_.lastError());
+  return kit_.AddToMerge() || failed(kit_.lastError());
 }
 
-bool FormBuild::merge() { return kit_.MergeFileList(resultName_, resultPath()) || failed(kit_.lastError()); }
+bool FormBuild::merge() {
+  if (!kit_.merging()) return failed(QStringLiteral("No page was saved to be merged."));
+  return kit_.FinishMerge() || failed(kit_.lastError());
+}
 
 }  // namespace dispatch

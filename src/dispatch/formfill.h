@@ -129,10 +129,12 @@ class FormBuild {
   // when merged.
   [[nodiscard]] bool retitleAll(const QString& suffix);
   [[nodiscard]] bool deletePages(int firstPage, int count);
-  // Saves the document as the result, or as a page file and adds it to the list to merge.
+  // Saves the document as the result, or as a page file whose pages are at once written into the
+  // result being merged (the document stays loaded, to be changed or replaced).
   [[nodiscard]] bool save();
   [[nodiscard]] bool savePage(const QString& pageFileName);
-  // Joins the saved page files, in order, into the result.
+  // Completes the result: the saved pages, in order. Until then an unfinished result is nowhere to
+  // be seen, and a build let go without merging leaves none.
   [[nodiscard]] bool merge();
 
   platform::pdfkit::PdfKit& kit() { return kit_; }

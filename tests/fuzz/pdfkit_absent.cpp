@@ -7,6 +7,7 @@
 namespace platform::pdfkit {
 
 struct PdfKit::Document {};
+struct PdfKit::Merge {};
 
 namespace {
 const QString kAbsent = QStringLiteral("The fuzz build has no PDF kit.");
@@ -24,6 +25,9 @@ bool PdfKit::DeletePages(int, int) { return fail(kAbsent); }
 void PdfKit::ClearFileList(const QString& listName) { lists_.remove(listName); }
 void PdfKit::AddToFileList(const QString& listName, const QString& path) { lists_[listName].append(path); }
 bool PdfKit::MergeFileList(const QString&, const QString&) { return fail(kAbsent); }
+bool PdfKit::StartMerge(const QString&) { return fail(kAbsent); }
+bool PdfKit::AddToMerge() { return fail(kAbsent); }
+bool PdfKit::FinishMerge() { return fail(kAbsent); }
 QString PdfKit::lastError() const { return lastError_; }
 bool PdfKit::fail(const QString& message) {
   lastError_ = message;

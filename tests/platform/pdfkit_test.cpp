@@ -403,6 +403,65 @@ TEST_F(PdfKitTest, MergeKeepsListOrderAndFailsWithoutStaleOutput) {
   EXPECT_FALSE(QFile::exists(out));
 }
 
+// A merge fed from memory page after page makes what the merge of the same pages saved and listed
+// makes, takes each page as it stood when added, and shows nothing at the output until finished.
+TEST_F(PdfKitTest, MergeFedPageAfterPageMatchesTheMergeOfTheSavedFiles) {
+  const QString fed = path(QStringLiteral("fed.pdf"));
+  const QString listed = path(QStringLiteral("listed.pdf"));
+  writeFile(fed, "result saved before");
+  PdfKit kit;
+  ASSERT_TRUE(kit.StartMerge(fed)) << kit.lastError().toStdString();
+  for (int n = 1; n <= 3; ++n) {
+    ASSERT_TRUE(kit.LoadFromFile(blankTest()));
+    ASSERT_TRUE(kit.SetFormFieldValueByTitle(QStringLiteral("name"), QStringLiteral("Page %1").arg(n)));
+    ASSERT_TRUE(
+        kit.SetFormFieldValueByTitle(QStringLiteral("final"), QString::fromLatin1(n == 2 ? "Yes" : "Off")));
+    retitle(kit, n);
+    const QString page = path(QStringLiteral("p%1.pdf").arg(n));
+    ASSERT_TRUE(kit.SaveToFile(page));
+    kit.AddToFileList(QStringLiteral("L"), page);
+    ASSERT_TRUE(kit.AddToMerge()) << kit.lastError().toStdString();
+    ASSERT_TRUE(
+        kit.SetFormFieldValueByTitle(QStringLiteral("name-%1").arg(n), QStringLiteral("changed after")));
+  }
+  EXPECT_EQ(readAll(fed), QByteArray("result saved before"));
+  ASSERT_TRUE(kit.FinishMerge()) << kit.lastError().toStdString();
+  EXPECT_FALSE(kit.merging());
+  ASSERT_TRUE(kit.MergeFileList(QStringLiteral("L"), listed));
+
+  PdfKit a, b, blank;
+  ASSERT_TRUE(a.LoadFromFile(fed));
+  ASSERT_TRUE(b.LoadFromFile(listed));
+  ASSERT_TRUE(blank.LoadFromFile(blankTest()));
+  EXPECT_EQ(a.PageCount(), 3 * blank.PageCount());
+  EXPECT_EQ(titlesOf(a), titlesOf(b));
+  EXPECT_EQ(valuesOf(a), valuesOf(b));
+  EXPECT_EQ(a.GetFormFieldValueByTitle(QStringLiteral("name-3")), u"Page 3");
+  EXPECT_EQ(a.GetFormFieldValueByTitle(QStringLiteral("final-2")), u"Yes");
+  EXPECT_EQ(a.GetFormFieldValueByTitle(QStringLiteral("final-1")), u"Off");
+
+  // Let go unfinished: the result there stays as it was, and no part of the new one is left.
+  const QStringList before = QDir(dir_.path()).entryList(QDir::Files);
+  {
+    PdfKit unfinished;
+    ASSERT_TRUE(unfinished.StartMerge(fed));
+    ASSERT_TRUE(unfinished.LoadFromFile(blankTest()));
+    ASSERT_TRUE(unfinished.AddToMerge());
+  }
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), before);
+  ASSERT_TRUE(a.LoadFromFile(fed));
+  EXPECT_EQ(a.GetFormFieldValueByTitle(QStringLiteral("name-1")), u"Page 1");
+
+  // A failed step ends the merge and takes the older result away; without a merge nothing is added.
+  PdfKit empty;
+  EXPECT_FALSE(empty.AddToMerge());
+  ASSERT_TRUE(empty.StartMerge(fed));
+  EXPECT_FALSE(empty.AddToMerge());
+  EXPECT_FALSE(empty.merging());
+  EXPECT_FALSE(QFile::exists(fed));
+  EXPECT_FALSE(empty.FinishMerge());
+}
+
 // The values must be drawn, not only stored: poppler reads the text back from the rendered page
 // of the merged file, and the ticked box has ink inside it while an unticked one has none.
 TEST_F(PdfKitTest, FilledValuesShowWhenTheMergedFileIsRendered) {

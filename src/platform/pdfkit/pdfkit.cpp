@@ -5,6 +5,7 @@
 #include "platform/pdfkit/pdftext.h"
 #include "platform/pdfkit/pdfwrite.h"
 
+#include <qpdf/Buffer.hh>
 #include <qpdf/BufferInputSource.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
@@ -445,6 +446,11 @@ struct PdfKit::Document {
   }
 };
 
+struct PdfKit::Merge {
+  QString path;
+  MergedPdfWriter writer;
+};
+
 PdfKit::PdfKit() = default;
 PdfKit::~PdfKit() = default;
 
@@ -782,6 +788,71 @@ bool PdfKit::mergeToFile(const QStringList& paths, const QString& outputPath) {
   removeStale(outputPath);
   return fail(
       QStringLiteral("The merged PDF \"%1\" could not be written: %2").arg(native(outputPath), error));
+}
+
+bool PdfKit::StartMerge(const QString& outputPath) {
+  merge_.reset();
+  forgetSaved(outputPath);
+  auto merge = std::make_unique<Merge>();
+  merge->path = outputPath;
+  QString error;
+  if (!merge->writer.open(outputPath, &error)) {
+    removeStale(outputPath);
+    return fail(
+        QStringLiteral("The merged PDF \"%1\" could not be written: %2").arg(native(outputPath), error));
+  }
+  merge_ = std::move(merge);
+  return succeed();
+}
+
+bool PdfKit::AddToMerge() {
+  if (!merge_) return fail(QStringLiteral("No merge was started, so no pages were added to it."));
+  if (!doc_) {
+    return endMerge(QStringLiteral("No PDF form is open, so the merged PDF \"%1\" was not written.")
+                        .arg(native(merge_->path)));
+  }
+  QString error;
+  bool added = false;
+  try {
+    if (doc_->qpdfAppearances) {
+      // qpdf's own appearances are token filters applied only as the document is written, so such a
+      // document goes in as a save would write it.
+      const WriteOptions options{
+          .compress = true, .version = doc_->version, .extensionLevel = doc_->extension};
+      const std::shared_ptr<Buffer> bytes = writePdfToBuffer(*doc_->pdf, options);
+      std::unique_ptr<QPDF> written;
+      parsedFrom(written, merge_->path,
+                 std::string(reinterpret_cast<const char*>(bytes->getBuffer()), bytes->getSize()));
+      added = merge_->writer.add(*written, std::string(), &error);
+    } else {
+      added = merge_->writer.add(*doc_->pdf, doc_->version, &error);
+    }
+  } catch (const std::exception& e) {
+    error = QString::fromLocal8Bit(e.what());
+  }
+  if (!added) {
+    return endMerge(
+        QStringLiteral("The merged PDF \"%1\" could not be written: %2").arg(native(merge_->path), error));
+  }
+  return succeed();
+}
+
+bool PdfKit::FinishMerge() {
+  if (!merge_) return fail(QStringLiteral("No merge was started, so nothing was merged."));
+  QString error;
+  if (!merge_->writer.commit(&error)) {
+    return endMerge(
+        QStringLiteral("The merged PDF \"%1\" could not be written: %2").arg(native(merge_->path), error));
+  }
+  merge_.reset();
+  return succeed();
+}
+
+bool PdfKit::endMerge(const QString& message) {
+  const QString path = merge_->path;
+  merge_.reset();
+  removeStale(path);
+  return fail(message);
 }
 
 PdfKit::Document* PdfKit::savedDocumentOf(const QString& path) {

@@ -105,6 +105,20 @@ class PdfKit {
   // The pages of first followed by those of second, written to outputPath as MergeFileList does.
   [[nodiscard]] bool MergeFiles(const QString& first, const QString& second, const QString& outputPath);
 
+  // A merge fed by the held document itself, page after page, as a return of many pages is built:
+  // nothing is read back from a file and no finished page stays in memory, so the time and memory
+  // of a return grow with its pages alone. StartMerge begins the output at outputPath (a file there
+  // stays as it is until FinishMerge); each AddToMerge writes the pages of the held document, values
+  // and titles as they stand, after those added before, the document staying held and free to change
+  // or be replaced; FinishMerge completes the file. The output is what MergeFileList makes of the
+  // same documents saved and listed in that order. A merge dropped unfinished (the kit let go, or a
+  // new StartMerge) leaves the file at outputPath as it was; a failed step ends the merge and leaves
+  // no file there.
+  [[nodiscard]] bool StartMerge(const QString& outputPath);
+  [[nodiscard]] bool AddToMerge();
+  [[nodiscard]] bool FinishMerge();
+  bool merging() const { return merge_ != nullptr; }
+
   // Why the last operation that failed did so; cleared by each operation that succeeds.
   QString lastError() const;
   // What qpdf repaired or could not do while reading or changing the document since it was
@@ -113,6 +127,8 @@ class PdfKit {
 
  private:
   struct Document;
+  struct Merge;
+  bool endMerge(const QString& message);
   bool fail(const QString& message);
   bool succeed();
   void collectWarnings();
@@ -121,6 +137,7 @@ class PdfKit {
   void forgetSaved(const QString& path);
 
   std::unique_ptr<Document> doc_;
+  std::unique_ptr<Merge> merge_;
   // Documents saved as they stand and then replaced by a load, kept for a merge of their files:
   // the last few, enough for the returns of a page file or two.
   static constexpr std::size_t kKeptSavedDocuments = 4;

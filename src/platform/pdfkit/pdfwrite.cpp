@@ -8,23 +8,27 @@
 
 namespace platform::pdfkit {
 
+std::shared_ptr<Buffer> writePdfToBuffer(QPDF& pdf, const WriteOptions& options) {
+  QPDFObjectHandle root = pdf.getRoot();
+  QPDFObjectHandle acroForm = root.getKey("/AcroForm");
+  if (acroForm.isDictionary()) acroForm.removeKey("/XFA");
+  root.removeKey("/NeedsRendering");
+  QPDFWriter writer(pdf);
+  writer.setOutputMemory();
+  if (!options.compress) {
+    writer.setDecodeLevel(qpdf_dl_none);
+    writer.setCompressStreams(false);
+  }
+  if (options.deterministic) writer.setDeterministicID(true);
+  if (!options.version.empty()) writer.setMinimumPDFVersion(options.version, options.extensionLevel);
+  writer.write();
+  return writer.getBufferSharedPointer();
+}
+
 bool writePdfAtomically(QPDF& pdf, const QString& path, QString* error, WriteOptions options) {
   std::shared_ptr<Buffer> buffer;
   try {
-    QPDFObjectHandle root = pdf.getRoot();
-    QPDFObjectHandle acroForm = root.getKey("/AcroForm");
-    if (acroForm.isDictionary()) acroForm.removeKey("/XFA");
-    root.removeKey("/NeedsRendering");
-    QPDFWriter writer(pdf);
-    writer.setOutputMemory();
-    if (!options.compress) {
-      writer.setDecodeLevel(qpdf_dl_none);
-      writer.setCompressStreams(false);
-    }
-    if (options.deterministic) writer.setDeterministicID(true);
-    if (!options.version.empty()) writer.setMinimumPDFVersion(options.version, options.extensionLevel);
-    writer.write();
-    buffer = writer.getBufferSharedPointer();
+    buffer = writePdfToBuffer(pdf, options);
   } catch (const std::exception& e) {
     if (error) *error = QString::fromLocal8Bit(e.what());
     return false;

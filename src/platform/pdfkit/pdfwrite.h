@@ -3,8 +3,10 @@
 // the PDF is produced in memory and moved over the target only once it is complete.
 
 #include <QtCore/QString>
+#include <memory>
 #include <string>
 
+class Buffer;
 class QPDF;
 
 namespace platform::pdfkit {
@@ -31,6 +33,9 @@ struct WriteOptions {
 // are AcroForm values, and an XFA-aware reader would otherwise show the XFA layer instead. False
 // with the reason in `error` when the document cannot be written or the file cannot be replaced;
 // a file already at `path` is then left as it was. qpdf's exceptions are caught here.
+// The document as writePdfAtomically writes it, in memory. qpdf's exceptions pass.
+std::shared_ptr<Buffer> writePdfToBuffer(QPDF& pdf, const WriteOptions& options);
+
 [[nodiscard]] bool writePdfAtomically(QPDF& pdf, const QString& path, QString* error,
                                       WriteOptions options = {});
 
