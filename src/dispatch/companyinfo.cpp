@@ -5,17 +5,15 @@
 #include "base/msgport.h"
 #include "base/numeric.h"
 #include "base/text.h"
-#include "dispatch/boxes.h"
 #include "dispatch/entrychecks.h"
 #include "payroll/totals.h"
 #include "platform/runerror.h"
-#include "shell/form1bwr.h"
 #include "shell/reportregistry.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
+#include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
 
-#include <QtWidgets/QComboBox>
 #include <algorithm>
 #include <array>
 #include <initializer_list>
@@ -206,10 +204,9 @@ QString quarterEndedOf(const QString& quarterNumber, int year) {
 }
 
 CompanyScreen readCompanyScreen() {
-  const shell::Form1BWR& w = base::Form<shell::Form1BWR>::get();
   CompanyScreen screen;
-  screen.boxes = boxTextsOf(w);
-  screen.ratingIndex = w.Combo3->currentIndex();
+  screen.boxes = shell::mainWindowEntries();
+  screen.ratingIndex = shell::eddRatingIndex();
   return screen;
 }
 

@@ -8,10 +8,10 @@
 #include "payroll/totals.h"
 #include "quickbooks/getpayrolldata.h"
 #include "shell/pdfshow.h"
-#include "shell/programwindow.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
 #include "shell/unexpectederror.h"
+#include "shell/windowvalues.h"
 
 #include <QtWidgets/QLineEdit>
 
@@ -131,7 +131,7 @@ Return940 currentReturn940() {
   Return940 r;
   r.year = shell::SelectedYear;
   r.company = dispatch::companyBlock();
-  r.street2 = shell::mainWindowBoxText(QStringLiteral("Text7")).trimmed();
+  r.street2 = shell::employerBlock().address2.trimmed();
   if (const frmFUTADetails* dialog = base::Form<frmFUTADetails>::peek()) {
     for (const QLineEdit* box : dialog->findChildren<QLineEdit*>())
       r.boxes.insert(box->objectName(), box->text());

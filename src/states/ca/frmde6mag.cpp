@@ -5,7 +5,6 @@
 #include "base/msgport.h"
 #include "shell/catalogue.h"
 #include "shell/pdfshow.h"
-#include "shell/programwindow.h"
 #include "shell/reportregistry.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
