@@ -30,10 +30,11 @@ class Rate {
   std::int64_t millionths_ = 0;
 };
 
-// What a form rounds a product to.
-enum class RoundTo { Cent, Dollar };
+// What a form rounds a product to; TenThousandth keeps the program's own precision, for a figure
+// that is summed before a box shows it rounded.
+enum class RoundTo { TenThousandth, Cent, Dollar };
 
-// The amount at the rate, rounded a half away from zero to the cent or the dollar. Throws
+// The amount at the rate, rounded a half away from zero to that unit. Throws
 // std::overflow_error when the result is outside Currency's range.
 Currency atRate(Currency amount, Rate rate, RoundTo unit);
 

@@ -4,19 +4,17 @@
 #include "base/forms.h"
 #include "base/msgport.h"
 #include "base/numeric.h"
-#include "base/rate.h"
 #include "base/text.h"
-#include "dispatch/boxes.h"
 #include "dispatch/entrychecks.h"
 #include "payroll/totals.h"
 #include "platform/runerror.h"
-#include "shell/form1bwr.h"
 #include "shell/reportregistry.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
+#include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
 
-#include <QtWidgets/QComboBox>
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <map>
@@ -28,25 +26,22 @@ namespace {
 using base::Currency;
 using platform::workdb::Recordset;
 
-constexpr Currency rate(std::int64_t hundredths) { return Currency::fromRaw(hundredths * 100); }
-
-// The SDI withholding rates the Employment Development Department published, by tax year. Years
-// not listed use the rate gathered from the payroll items.
-struct SdiYear {
-  int year;
-  Currency rate;
-};
-constexpr SdiYear kSdiRates[] = {
-    {2000, rate(50)},  {2003, rate(90)},  {2004, rate(118)}, {2005, rate(108)}, {2006, rate(80)},
-    {2007, rate(60)},  {2008, rate(80)},  {2009, rate(110)}, {2010, rate(110)}, {2011, rate(120)},
-    {2012, rate(100)}, {2013, rate(100)}, {2014, rate(100)}, {2015, rate(90)},  {2016, rate(90)},
-    {2017, rate(90)},  {2018, rate(100)}, {2019, rate(100)}, {2020, rate(100)}, {2021, rate(120)},
-    {2022, rate(110)}, {2023, rate(90)},  {2024, rate(110)}, {2025, rate(120)},
-};
-
-constexpr int kSecondSdiRateYear = 2000;
-
 using Table = BuilderTable;
+
+struct ReportColumns {
+  std::vector<CompanyColumns> writers;
+  bool keepsPageStepRow = false;
+};
+
+std::map<shell::ReportCode, ReportColumns>& reportColumns() {
+  static std::map<shell::ReportCode, ReportColumns> columns;
+  return columns;
+}
+
+const ReportColumns* columnsOf(shell::ReportCode code) {
+  const auto it = reportColumns().find(code);
+  return it == reportColumns().end() ? nullptr : &it->second;
+}
 
 std::map<shell::ReportCode, std::vector<Table>>& builderTables() {
   static std::map<shell::ReportCode, std::vector<Table>> tables;
@@ -71,27 +66,10 @@ const TableHandle& handleOf(Table table) {
   return kTableHandles[0];
 }
 
-QString orBlank(const QString& text) { return text.isEmpty() ? QStringLiteral(" ") : text; }
-QString trimmedOrBlank(const QString& text) { return orBlank(base::trim(text)); }
 QString mark(bool ticked) { return ticked ? QStringLiteral("X") : QStringLiteral(" "); }
 QString twoDigitYear(int year) { return base::right(QString::number(year), 2); }
 
-// An amount box: empty gives 0; a text that is no amount is an error.
-Currency amountOfBox(const QString& text, const char* box) {
-  const QString trimmed = base::trim(text);
-  if (trimmed.isEmpty()) return Currency();
-  const std::optional<Currency> amount = Currency::parse(trimmed);
-  if (!amount) {
-    throw platform::RunError(platform::errnum::kTypeMismatch,
-                             QStringLiteral("Type mismatch: \"%1\" in %2 is not an amount")
-                                 .arg(trimmed, QString::fromLatin1(box)));
-  }
-  return *amount;
-}
-
-double countOfBox(const QString& text) { return base::leadingValue(base::trim(text)); }
-
-void writeCommonColumns(Recordset& rs, const CompanyScreen& s, int year) {
+void writeCommonColumns(Recordset& rs, const CompanyScreen& s) {
   rs[1] = base::left(base::trim(s.text("Text3")), 50);
   const char* addressBoxes[] = {"Text6", "Text7", "Text8", "Text9"};
   for (int i = 0; i < 4; ++i) rs[2 + i] = base::trim(s.text(addressBoxes[i]));
@@ -101,34 +79,7 @@ void writeCommonColumns(Recordset& rs, const CompanyScreen& s, int year) {
   rs["FedId"] = trimmedOrBlank(s.text("Text11"));
   rs["FedID2"] = trimmedOrBlank(s.text("Text12"));
   rs["FedID3"] = trimmedOrBlank(s.text("Text13"));
-
   rs["TotalWages"] = payroll::PeriodTotalWages;
-  rs["UIWages"] = payroll::CaUiWages;
-  rs["UIAmount"] = amountAtRate(payroll::CaUiWages, payroll::CaUiRate);
-  rs["ETTAmount"] = amountAtRate(payroll::CaEttWages, payroll::CaEttRate);
-  rs["DIWages"] = payroll::CaDiWages;
-  const Currency sdiRate = sdiRateFor(year, shell::SdiRateOverride, payroll::CaDiRate);
-  rs["DIAmount"] = amountAtRate(payroll::CaDiWages, sdiRate);
-  if (year == kSecondSdiRateYear) {
-    rs["DIWages2"] = payroll::CaDiWages2;
-    rs["DIAmount2"] = amountAtRate(payroll::CaDiWages2, kSdiSecondRate2000);
-  }
-  rs["PITWithheld"] = payroll::CaPitWithheld;
-  const Currency subtotal = rs["UIAmount"].toCurrency() + rs["ETTAmount"].toCurrency() +
-                            rs["DIAmount"].toCurrency() + rs["DIAmount2"].toCurrency() +
-                            payroll::CaPitWithheld;
-  rs["DE7Subtotal"] = subtotal;
-  rs["UIRate"] = payroll::CaUiRate;
-  rs["ETTRate"] = payroll::CaEttRate;
-  rs["DIRate"] = sdiRate;
-  if (year == kSecondSdiRateYear && !sdiOverrideOf(shell::SdiRateOverride)) {
-    rs["DIRate2"] = kSdiSecondRate2000;
-  }
-  // Only the DE-7, DE-3 annual and DE 9 use the box, and View Form checks it for them; elsewhere a
-  // text that is no amount is not used.
-  const Currency previous = Currency::parse(base::trim(s.text("Text14"))).value_or(Currency());
-  rs["DE7PreviousPayments"] = previous;
-  rs["DE7Due"] = subtotal - previous;
 }
 
 void writeFrameAndDateColumns(Recordset& rs, const CompanyScreen& s, const shell::Report& report, int year) {
@@ -155,43 +106,11 @@ void writeFrameAndDateColumns(Recordset& rs, const CompanyScreen& s, const shell
   rs["ToDate"] = cutDate(s.text("MaskedEdit2"));
 }
 
-void writeTxC3Columns(Recordset& rs, const CompanyScreen& s) {
-  rs["ExceptionStatus"] = orBlank(shell::PreparerName);
-  rs["EmpAcctNo"] = orBlank(shell::PreparerPhone);
-  rs["TelephoneNumber"] = trimmedOrBlank(s.text("MaskEdBox1"));
-  rs["Unit"] = trimmedOrBlank(s.text("Text21"));
-  rs["CountyCode"] = trimmedOrBlank(s.text("Text20"));
-  // The rate box may end in "%", as View Form's rate check allows.
-  const std::optional<Currency> taxRate = rateOfBox(s.text("Text27"));
-  if (!taxRate) {
-    throw platform::RunError(
-        platform::errnum::kTypeMismatch,
-        QStringLiteral("Type mismatch: \"%1\" in Text27 is not a rate").arg(base::trim(s.text("Text27"))));
-  }
-  rs["TaxRate"] = *taxRate;
-  rs["GrossWages"] = amountOfBox(s.text("Text22"), "Text22");
-  rs["TotalWages"] = c3TotalWages(payroll::EmployeeCount, payroll::ReportTotalWages);
-  rs["TaxableWages"] = amountOfBox(s.text("Text28"), "Text28");
-  rs["Penalty"] = amountOfBox(s.text("Text25"), "Text25");
-  rs["Interest"] = amountOfBox(s.text("Text62"), "Text62");
-  rs["PriorDue"] = amountOfBox(s.text("Text26"), "Text26");
-  rs["TaxDue"] = amountOfBox(s.text("Text30"), "Text30");
-  rs["TotalDue"] = amountOfBox(s.text("Text29"), "Text29");
-  rs["FirstMonth"] = countOfBox(s.text("Text23"));
-  rs["SecondMonth"] = countOfBox(s.text("Text18"));
-  rs["ThirdMonth"] = countOfBox(s.text("Text24"));
-  rs["OutSideCounty"] = countOfBox(s.text("Text19"));
-}
-
 constexpr int kLiabilityStart = 102;  // position of QuarterLiability slot i is 102 + i
 constexpr int kLiabilitySlots = 97;
 
 void writePeriodColumns(Recordset& rs, const CompanyScreen& s, const shell::Report& report, int year) {
-  if (report.frame == shell::DetailFrame::TxC3) {
-    writeTxC3Columns(rs, s);
-  } else {
-    rs["Unit"] = trimmedOrBlank(s.text("Text17"));
-  }
+  rs["Unit"] = trimmedOrBlank(s.text("Text17"));
   rs["Year"] = twoDigitYear(year);
   rs["Quarter"] = orBlank(shell::QuarterNumber);
   if (report.has(shell::kRecordQuarterEnded)) rs["QuarterEnded"] = quarterEndedOf(shell::QuarterNumber, year);
@@ -231,34 +150,31 @@ void closeCompanyInfo() {
 
 }  // namespace
 
+void registerCompanyColumns(shell::ReportCode code, CompanyColumns columns) {
+  std::vector<CompanyColumns>& writers = reportColumns()[code].writers;
+  if (std::find(writers.begin(), writers.end(), columns) == writers.end()) writers.push_back(columns);
+}
+
+void registerPageStepCompanyRow(shell::ReportCode code) { reportColumns()[code].keepsPageStepRow = true; }
+
+QString orBlank(const QString& text) { return text.isEmpty() ? QStringLiteral(" ") : text; }
+QString trimmedOrBlank(const QString& text) { return orBlank(base::trim(text)); }
+Currency amountOfBox(const QString& text, const char* box) {
+  const QString trimmed = base::trim(text);
+  if (trimmed.isEmpty()) return Currency();
+  const std::optional<Currency> amount = Currency::parse(trimmed);
+  if (!amount) {
+    throw platform::RunError(platform::errnum::kTypeMismatch,
+                             QStringLiteral("Type mismatch: \"%1\" in %2 is not an amount")
+                                 .arg(trimmed, QString::fromLatin1(box)));
+  }
+  return *amount;
+}
+
+double countOfBox(const QString& text) { return base::leadingValue(base::trim(text)); }
+
 void registerBuilderTables(shell::ReportCode code, std::initializer_list<BuilderTable> tables) {
   builderTables()[code] = std::vector<BuilderTable>(tables);
-}
-
-std::optional<Currency> sdiRateOfYear(int year) {
-  for (const SdiYear& y : kSdiRates) {
-    if (y.year == year) return y.rate;
-  }
-  return std::nullopt;
-}
-
-std::optional<Currency> sdiOverrideOf(const QString& setting) {
-  const std::optional<Currency> value = Currency::parse(base::trim(setting));
-  if (!value || *value < Currency()) return std::nullopt;
-  return value;
-}
-
-Currency sdiRateFor(int year, const QString& overrideSetting, Currency gatheredRate) {
-  if (const std::optional<Currency> overridden = sdiOverrideOf(overrideSetting)) return *overridden;
-  return sdiRateOfYear(year).value_or(gatheredRate);
-}
-
-Currency c3TotalWages(int employeeCount, Currency totalWages) {
-  return employeeCount <= kC3TotalWagesEmployees ? totalWages : Currency();
-}
-
-Currency amountAtRate(Currency wages, Currency ratePercent) {
-  return base::atRate(wages, base::Rate::percent(ratePercent), base::RoundTo::Cent);
 }
 
 QString cutDate(const QString& boxText) {
@@ -288,10 +204,9 @@ QString quarterEndedOf(const QString& quarterNumber, int year) {
 }
 
 CompanyScreen readCompanyScreen() {
-  const shell::Form1BWR& w = base::Form<shell::Form1BWR>::get();
   CompanyScreen screen;
-  screen.boxes = boxTextsOf(w);
-  screen.ratingIndex = w.Combo3->currentIndex();
+  screen.boxes = shell::mainWindowEntries();
+  screen.ratingIndex = shell::eddRatingIndex();
   return screen;
 }
 
@@ -305,8 +220,9 @@ bool GetCompanyInfo() {
       platform::workdb::Transaction transaction(shell::WorkDb);
       shell::CompanyInfoRs = shell::WorkDb.openTable(QStringLiteral("CompanyInfo"));
       Recordset& rs = shell::CompanyInfoRs;
-      if (report.frame == shell::DetailFrame::TxC3) {
-        // The row the C-3 page step made, with its employee lines.
+      const ReportColumns* own = columnsOf(report.code);
+      if (own && own->keepsPageStepRow) {
+        // The row the report's page step made, with its lines.
         rs.moveFirst();
         rs.edit();
       } else {
@@ -314,9 +230,12 @@ bool GetCompanyInfo() {
         rs.addNew();
         rs[0] = 1;
       }
-      writeCommonColumns(rs, screen, year);
+      writeCommonColumns(rs, screen);
       writeFrameAndDateColumns(rs, screen, report, year);
       writePeriodColumns(rs, screen, report, year);
+      if (own) {
+        for (const CompanyColumns& write : own->writers) write(rs, screen, year);
+      }
       runDataTimeBuilder(report.code);
       rs.update();
       transaction.commit();

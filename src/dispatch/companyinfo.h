@@ -8,26 +8,18 @@
 // says so; money and rates are Currency, rates in percent; dates mm/dd/yy):
 //
 //   every report
-//     P0  CompanyID        1 (report 12 keeps the row the C-3 page step made)
+//     P0  CompanyID        1 (a report registered by registerPageStepCompanyRow keeps its row)
 //     P1  CompanyName      company name (Text3), trimmed, its first 50 characters
 //     P2-P5 Address1..4    the four address lines (Text6..Text9), trimmed; "" when empty
 //     EmpAcctNo, AccountNumber  state employer ID (Text1), trimmed; "" when empty
 //     FedID1, FedId        federal employer ID (Text11), trimmed; " " when empty
 //     FedID2, FedID3       "Additional Fed ID 1" and "2" (Text12, Text13); " " when empty
 //     TotalWages           PeriodTotalWages
-//     UIWages, UIRate, UIAmount       CaUiWages, CaUiRate, wages x rate to the cent
-//     ETTRate, ETTAmount              CaEttRate, CaEttWages x rate to the cent
-//     DIWages, DIRate, DIAmount       CaDiWages, the SDI rate (below), wages x that rate to the cent
-//     DIWages2, DIRate2, DIAmount2    tax year 2000 only: the second SDI rate 0.7 (quarters 2-4)
-//     PITWithheld          CaPitWithheld
-//     DE7Subtotal          UIAmount + ETTAmount + DIAmount + DIAmount2 + PITWithheld
-//     DE7PreviousPayments  "Previous Payments" (Text14) as an amount; 0 when empty or no amount
-//     DE7Due               DE7Subtotal - DE7PreviousPayments
 //     FromDate, ToDate     the From and To boxes, cut; " " when empty
-//     Unit                 the MI "Unit" box (Text17), trimmed, " " when empty (report 12: below)
-//     Year                 last two digits of the tax year ("25")
-//     Quarter              QuarterNumber ("1".."4"); " " when none
-//     P103-P199 Liability1..97  QuarterLiability slots 1-97 (day d of month m of the quarter at
+//     Unit                 the MI "Unit" box (Text17), trimmed, " " when empty (a report's own columns may
+//     replace it) Year                 last two digits of the tax year ("25") Quarter QuarterNumber
+//     ("1".."4"); " " when none P103-P199 Liability1..97  QuarterLiability slots 1-97 (day d of month m of
+//     the quarter at
 //                          P102 + 31(m-1) + d; P196-P198 the month totals; P199 the quarter's)
 //                          when the report's gathering keeps the quarter's daily liabilities
 //                          (Form 941 and the quarterly state withholding returns); 0 otherwise,
@@ -43,20 +35,11 @@
 //     P16 FirstMonth       the EDD services rating: Excellent 4, Good 3, Fair 2, Poor 1, none 0
 //   the reports whose record carries the quarter's end (shell::kRecordQuarterEnded)
 //     QuarterEnded         "03/31/", "06/30/", "09/30/" or (any other quarter) "12/31/" and Year
-//   Texas C-3 (its row, made by the C-3 page step, keeps its employee lines)
-//     ExceptionStatus, EmpAcctNo  the preparer's name and phone from the settings, as stored
-//     TelephoneNumber, Unit, CountyCode  the frame's boxes, trimmed, " " when empty
-//     TaxRate              the frame's rate (percent); GrossWages, TaxableWages, Penalty, Interest,
-//                          PriorDue, TaxDue, TotalDue  its amount boxes (empty: 0)
-//     TotalWages           c3TotalWages(EmployeeCount, ReportTotalWages)
-//     FirstMonth..ThirdMonth, OutSideCounty  the frame's counts
+//   what the report's module adds (registerCompanyColumns): the California totals and rates of
+//   every report, the Texas C-3's frame (states/ca/companycolumns.h, states/tx/companycolumns.h)
 //
 // For Form 941 the row holds the "every report" columns: QuarterEnded, DueDate, Delinquent and the
 // DE-6 columns are left empty (null), and the liability block holds the quarter's daily liabilities.
-//
-// The SDI rate: the override setting (sdirate) when it holds a rate that is not negative; else the
-// published rate of the tax year (sdiRateOfYear); else the rate gathered from the payroll items
-// (CaDiRate). It gives both DIRate and DIAmount, and a cleared override no longer applies.
 
 #include "base/currency.h"
 #include "shell/catalogue.h"
@@ -64,28 +47,12 @@
 #include <QtCore/QHash>
 #include <QtCore/QString>
 #include <initializer_list>
-#include <optional>
+
+namespace platform::workdb {
+class Recordset;
+}
 
 namespace dispatch {
-
-// The published SDI withholding rate of the tax year in percent; nothing for a year the table does
-// not know. For 2000 the rate of its first quarter (the second rate is kSdiSecondRate2000).
-std::optional<base::Currency> sdiRateOfYear(int year);
-inline constexpr base::Currency kSdiSecondRate2000 = base::Currency::fromRaw(7000);  // 0.7
-
-// The override setting as a rate: nothing when it is empty, no amount, or negative.
-std::optional<base::Currency> sdiOverrideOf(const QString& setting);
-// The SDI rate the record uses (see above).
-base::Currency sdiRateFor(int year, const QString& overrideSetting, base::Currency gatheredRate);
-
-// The total wages the Texas C-3 row carries: the quarter's total wages when it has at most
-// kC3TotalWagesEmployees employees with wages, else 0. The C-3 page step and the company record
-// both follow it, so the printed C-3 shows one figure whichever of them ran last.
-inline constexpr int kC3TotalWagesEmployees = 10;
-base::Currency c3TotalWages(int employeeCount, base::Currency totalWages);
-
-// wages x (rate / 100), rounded to the cent as the amount is shown (a half away from zero).
-base::Currency amountAtRate(base::Currency wages, base::Currency rate);
 
 // A date box's text as the record keeps it: characters 1-6 and 9-10 ("03/31/24"); " " for an empty
 // box or the mask's empty picture.
@@ -108,6 +75,23 @@ struct CompanyScreen {
 // The screen of the loaded main window.
 CompanyScreen readCompanyScreen();
 
+// The columns a report's module writes into the pending row after those every report gets, in the
+// order registered (a writer registered again for the report is kept once); the module calls
+// registerCompanyColumns at start-up. A writer that finds a box it cannot use throws a
+// platform::RunError, and View Form shows it as any failure of the record.
+using CompanyColumns = void (*)(platform::workdb::Recordset& row, const CompanyScreen& screen, int year);
+void registerCompanyColumns(shell::ReportCode code, CompanyColumns columns);
+// The report's row is the one its page step made, with its lines: View Form edits it in place of
+// writing a new one, and fails when there is none.
+void registerPageStepCompanyRow(shell::ReportCode code);
+
+// The pieces a report's columns are read with: " " for an empty text; an amount box (empty gives 0,
+// a text that is no amount throws a RunError naming the box); a count box's leading number.
+QString orBlank(const QString& text);
+QString trimmedOrBlank(const QString& text);
+base::Currency amountOfBox(const QString& text, const char* box);
+double countOfBox(const QString& text);
+
 // The tables of the working database a report's data-time builder reads, each opened into the
 // program's recordset of that table (shell/workdatabase.h) around the builder and closed after it.
 enum class BuilderTable {
@@ -123,7 +107,7 @@ void registerBuilderTables(shell::ReportCode code, std::initializer_list<Builder
 // Writes the row for the chosen report, runs its data-time builder (ReportHook::CompanyDataBuilder,
 // when its module registered one, with the tables it reads opened), saves the row and closes the
 // database. Returns true when the row is saved. On any failure (the database cannot be opened, the
-// Texas C-3 row is missing, an amount box holds no amount, the builder fails) it shows "Error has
+// page step's row is missing, an amount box holds no amount, the builder fails) it shows "Error has
 // Occurred in GetCompanyInfo. Try Again." with the error's number and description (title "Error",
 // exclamation), leaves the table as it was, closes the database and returns false.
 bool GetCompanyInfo();

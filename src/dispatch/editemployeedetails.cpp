@@ -48,20 +48,17 @@ void showAndUnload() {
   base::Form<F>::unload();
 }
 
-void showEditor(Editor editor) {
-  switch (editor) {
-    case Editor::De6Wages:
-      return showAndUnload<grids::frmDE6Wages>();
+void showEditor(const EmployeeEditing& row) {
+  switch (row.editor) {
+    case Editor::OwnGrid:
+      if (row.layout) grids::showGridEditor(row.layout());
+      return;
     case Editor::GrossTaxable:
       return showAndUnload<grids::frmGrossTaxable>();
     case Editor::Employees:
       return showAndUnload<grids::frmEmployees>();
     case Editor::Vendors:
       return showAndUnload<grids::frmEmployees1>();
-    case Editor::Nys45Wages:
-      return showAndUnload<grids::frmNYS45Wages>();
-    case Editor::Alaska:
-      return showAndUnload<grids::frmAlaska>();
     case Editor::HoursWages:
       return showAndUnload<grids::frmHoursWages>();
     case Editor::TotalsDialog:
@@ -126,7 +123,7 @@ void editFor(ReportCode code) {
     shell::runReportHook(code, shell::ReportHook::DetailDialog);
     return;
   }
-  showEditor(row->editor);
+  showEditor(*row);
   switch (row->after) {
     case After::Nothing:
       return;

@@ -21,17 +21,19 @@ namespace platform::workdb {
 class Recordset;
 }
 
+namespace dispatch::grids {
+struct EditorLayout;
+}
+
 namespace dispatch {
 
 // The grid editor (or dialog) Edit Employee Details shows for a report.
 enum class EmployeeEditor {
-  De6Wages,      // frmDE6Wages
   GrossTaxable,  // frmGrossTaxable
   Employees,     // frmEmployees
   Vendors,       // frmEmployees1
-  Nys45Wages,    // frmNYS45Wages
-  Alaska,        // frmAlaska
   HoursWages,    // frmHoursWages
+  OwnGrid,       // the report's own layout (EmployeeEditing::layout), registered from its folder
   TotalsDialog,  // the company record first (View Form in data mode), then the report's detail dialog
 };
 
@@ -45,6 +47,7 @@ enum class AfterEditing {
 
 struct EmployeeEditing {
   EmployeeEditor editor = EmployeeEditor::HoursWages;
+  grids::EditorLayout (*layout)() = nullptr;  // OwnGrid: its layout, read afresh at each showing
   AfterEditing after = AfterEditing::Nothing;
   const char16_t* pageTable = nullptr;            // the page table the builder writes, opened beside
   platform::workdb::Recordset* pageRs = nullptr;  // HoursWages into this recordset

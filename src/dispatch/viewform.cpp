@@ -1,13 +1,12 @@
 #include "dispatch/viewform.h"
 
+#include "base/boxes.h"
 #include "base/forms.h"
 #include "base/msgport.h"
-#include "dispatch/boxes.h"
 #include "dispatch/companyinfo.h"
 #include "dispatch/entrychecks.h"
 #include "payroll/totals.h"
 #include "shell/commands.h"
-#include "shell/form1bwr.h"
 #include "shell/reportregistry.h"
 #include "shell/selection.h"
 #include "shell/windowvalues.h"
@@ -32,7 +31,7 @@ QWidget* checkedDialogOf(shell::ReportCode code) {
 }
 
 // Runs the chosen report's entry checks over the boxes; true when all pass.
-bool entriesPass(shell::Form1BWR& w) {
+bool entriesPass() {
   const shell::ReportCode code = shell::ChosenReport;
   std::vector<const EntryCheck*> checks = entryChecksOf(code, shell::SelectedYear, shell::QuarterNumber);
   QWidget* dialog = nullptr;
@@ -45,13 +44,16 @@ bool entriesPass(shell::Form1BWR& w) {
     }
   }
   EntryBoxes boxes;
-  boxes.mainWindow = boxTextsOf(w);
-  if (dialog) boxes.detailDialog = boxTextsOf(*dialog);
+  boxes.mainWindow = shell::mainWindowEntries();
+  if (dialog) boxes.detailDialog = base::boxTextsOf(*dialog);
 
   const EntryOutcome outcome = checkEntries(checks, boxes);
   for (const BoxDefault& d : outcome.defaults) {
-    QWidget* form = d.place == BoxPlace::MainWindow ? static_cast<QWidget*>(&w) : dialog;
-    if (form) setBoxText(*form, d.box, d.text);
+    if (d.place == BoxPlace::MainWindow) {
+      shell::setMainWindowEntry(d.box, d.text);
+    } else if (dialog) {
+      base::setBoxText(*dialog, d.box, d.text);
+    }
   }
   if (outcome.stateUiRate) payroll::StateUiRate = *outcome.stateUiRate;
   if (outcome.caUiRate) payroll::CaUiRate = *outcome.caUiRate;
@@ -59,7 +61,7 @@ bool entriesPass(shell::Form1BWR& w) {
   if (!outcome.refusal) return true;
   base::msgBox(outcome.refusal->message, base::Buttons::Ok, outcome.refusal->title);
   if (!outcome.refusal->focus.isEmpty()) {
-    if (auto* box = w.findChild<QWidget*>(outcome.refusal->focus)) box->setFocus(Qt::OtherFocusReason);
+    shell::focusMainWindowBox(outcome.refusal->focus);
   }
   return false;
 }
@@ -73,11 +75,10 @@ struct Hourglass {
 
 void ViewForm() {
   DataReady = QStringLiteral("N");
-  shell::Form1BWR& w = base::Form<shell::Form1BWR>::get();
-  w.EditFields();
+  shell::checkMainWindowFields();
   if (shell::ContinueFlag == u"N") return;
   shell::ContinueFlag = QStringLiteral("N");
-  if (!entriesPass(w)) return;
+  if (!entriesPass()) return;
   shell::ContinueFlag = QStringLiteral("Y");
   if (!GetCompanyInfo()) return;
   DataReady = QStringLiteral("Y");

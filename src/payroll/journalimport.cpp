@@ -9,9 +9,9 @@
 #include "payroll/textfile.h"
 #include "payroll/transactionfile.h"
 #include "platform/workdb/workdb.h"
-#include "shell/programwindow.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
+#include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
 
 #include <QtCore/QHash>

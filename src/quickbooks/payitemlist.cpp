@@ -9,10 +9,10 @@
 #include "quickbooks/payitemsheet.h"
 #include "quickbooks/payitemwindow.h"
 #include "shell/commands.h"
-#include "shell/programwindow.h"
 #include "shell/qbstate.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
+#include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
 
 #include <QtCore/QFileInfo>
@@ -43,7 +43,7 @@ void askThenRunTheWindowRoad(bool current) {
   const WindowRoadResult result = ExportPayItemListing();
   shell::bringMainWindowToFront();
   platform::winauto::clock().sleep(1000);
-  if (QWidget* main = shell::programMainWindow()) main->repaint();
+  shell::repaintMainWindow();
   if (result == WindowRoadResult::PackageNotRunning) sayPackageNotRunning();
 }
 

@@ -5,9 +5,9 @@
 #include "platform/winauto/winauto.h"
 #include "platform/workdb/workdb.h"
 #include "quickbooks/payitems.h"
-#include "shell/programwindow.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
+#include "shell/windowvalues.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStringDecoder>

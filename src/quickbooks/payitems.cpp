@@ -5,7 +5,6 @@
 #include "base/text.h"
 #include "payroll/totals.h"
 #include "quickbooks/company.h"
-#include "shell/programwindow.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
 #include "shell/windowvalues.h"
@@ -33,9 +32,6 @@ std::int16_t PayItemCount = 0;
 QString QbUiVersion;
 
 namespace {
-
-const QString kSuiRateBox = QStringLiteral("Text15");
-const QString kEttRateBox = QStringLiteral("Text16");
 
 template <std::size_t N>
 void append(std::array<QString, N>& list, std::int16_t& count, const QString& name, const char* what) {
@@ -68,8 +64,7 @@ void takeEttRate(const PayItemRecord& r, PayItemSource source) {
                            r.name.toStdString() + "\" is not a number.");
   }
   payroll::CaEttRate = *rate;
-  if (shell::KeepMainRates == u"N")
-    shell::setMainWindowBoxText(kEttRateBox, base::invariantNumberText(payroll::CaEttRate));
+  if (shell::KeepMainRates == u"N") shell::showEttRate(base::invariantNumberText(payroll::CaEttRate));
 }
 
 bool isWageType(const QString& type) {
@@ -215,8 +210,8 @@ void BeginPayItemLoad() {
   PayItemCount = 0;
   stateIdFromWithholding = false;
   if (shell::KeepMainRates == u"N") {
-    shell::setMainWindowBoxText(kSuiRateBox, QString());
-    shell::setMainWindowBoxText(kEttRateBox, QString());
+    shell::showUiRate(QString());
+    shell::showEttRate(QString());
   }
   shell::PayItemsRs.setIndex(QStringLiteral("ItemName"));
 }

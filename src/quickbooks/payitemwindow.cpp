@@ -7,10 +7,10 @@
 #include "quickbooks/company.h"
 #include "quickbooks/form4.h"
 #include "quickbooks/payitemlisting.h"
-#include "shell/programwindow.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
 #include "shell/unexpectederror.h"
+#include "shell/windowvalues.h"
 
 namespace quickbooks {
 
@@ -75,7 +75,7 @@ void requireInFront(WindowId window, const char* what) {
 }
 
 void fail() {
-  if (QWidget* main = shell::programMainWindow()) base::port().showModeless(main);
+  shell::showMainWindowModeless();
   shell::bringMainWindowToFront();
   base::port().showModal(&base::Form<Form4>::get());
   shell::ContinueFlag = QStringLiteral("N");

@@ -10,10 +10,10 @@
 #include "platform/qbsdk/enums.h"
 #include "quickbooks/payitems.h"
 #include "quickbooks/session.h"
-#include "shell/programwindow.h"
 #include "shell/qbstate.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
+#include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
 
 #include <algorithm>
@@ -200,7 +200,7 @@ void GetPayments() {
   // No partial total stays or shows as the period's payments.
   const auto discard = [&before] {
     before.store();
-    shell::setMainWindowBoxText(QStringLiteral("Text14"), QString());
+    shell::showPreviousPayments(QString());
   };
   try {
     if (!shell::FromDateShort.isValid()) {
@@ -215,7 +215,7 @@ void GetPayments() {
       complete = GetPaymentDataBWR(which) && complete;
     }
     if (complete) {
-      shell::setMainWindowBoxText(QStringLiteral("Text14"), previousPaymentsText(payroll::TotalDeposits));
+      shell::showPreviousPayments(previousPaymentsText(payroll::TotalDeposits));
     } else {
       discard();
     }

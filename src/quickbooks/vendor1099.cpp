@@ -1,11 +1,9 @@
 #include "quickbooks/vendor1099.h"
 
 #include "shell/gatheringwarnings.h"
-#include "shell/programwindow.h"
 #include "shell/qbstate.h"
+#include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
-
-#include <QtWidgets/QAbstractButton>
 
 namespace quickbooks {
 
@@ -13,11 +11,7 @@ namespace {
 
 namespace qb = platform::qbsdk;
 
-bool chosen(const char* option) {
-  QWidget* window = shell::programMainWindow();
-  const auto* button = window ? window->findChild<QAbstractButton*>(QString::fromLatin1(option)) : nullptr;
-  return button && button->isChecked();
-}
+bool chosen(const char* option) { return shell::mainWindowOptionChosen(QString::fromLatin1(option)); }
 
 class ReportValueError : public std::runtime_error {
  public:

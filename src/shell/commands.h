@@ -1,6 +1,6 @@
 #pragma once
 // The work behind the main window's command buttons that lives in the layers above this one
-// (the gathering, report dispatch, the California dialogs) or in dialogs not yet part of the
+// (the gathering, report dispatch, the shared dialogs) or in dialogs not yet part of the
 // program. The module that owns each command installs it at start-up; a command nobody has
 // installed does nothing and tells the user so, it never pretends to have run.
 
@@ -16,8 +16,6 @@ struct MainWindowCommands {
   std::function<void()> editEmployeeDetails;  // EditEmployeeDetails: the employee grid
   std::function<void()> showOptions;          // the "Report Options" dialog, modal
   std::function<void()> showAbout;            // the About box, modal
-  std::function<void()> showDe9Totals;        // the DE-7 details dialog captioned "DE-9 Totals", modal
-  std::function<void()> showDe9cFileDialog;   // the DE 9C electronic-file dialog, modal
   // Report Options' "Load Payroll Items": the listing through the accounting package's window,
   // with the working database open; says itself what went wrong.
   std::function<void()> loadPayrollItems;
@@ -25,13 +23,10 @@ struct MainWindowCommands {
   // Buttons of the report detail frames.
   std::function<void()> showWageFileDialog;  // frmALMag, modal (Create Web Upload File, Create E-File)
   std::function<void()> showWageFileDialogModeless;  // frmALMag, modeless (Create Upload File)
-  std::function<void()> showNys45Details;            // frmNYS45, modal (the NYS-45 frame's View Details)
   std::function<void()> showCovidCredits;            // frmCovid, modal (COVID Info, tax years before 2021)
   std::function<void()> showCovidCredits2021;        // frmCovid2021944, modeless (COVID Info, 2021 on)
-
-  // Not a command: the report choice drops the Alabama details dialog (frmALA1) and its
-  // values when it is loaded. Unset means no such dialog can be loaded, and nothing is said.
-  std::function<void()> discardAlA1Details;
+  // What a single report's frame adds (its own View Details, Edit Rates, the electronic-file dialog,
+  // the dialog dropped when the report is chosen) is a hook of that report (shell/reportregistry.h).
 };
 
 MainWindowCommands& mainWindowCommands();

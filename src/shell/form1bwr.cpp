@@ -15,6 +15,7 @@
 #include "shell/frmabout.h"
 #include "shell/perioddates.h"
 #include "shell/product.h"
+#include "shell/reportregistry.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
 #include "shell/unexpectederror.h"
@@ -653,7 +654,7 @@ void Form1BWR::Command11_Click() {
   Command1_Click();
   XmlMode = QStringLiteral("N");
   if (ContinueFlag != u"N") {
-    runCommand(mainWindowCommands().showDe9cFileDialog, QStringLiteral("The DE 9C electronic file"));
+    runReportHook(ChosenReport, ReportHook::FileDialog);
   }
   EditMode = QStringLiteral("N");
 }
@@ -662,7 +663,7 @@ void Form1BWR::Command12_Click() {
   EditMode = QStringLiteral("Y");
   Command1_Click();
   // The totals command itself opens the dialog only when View Form wrote the company record.
-  runCommand(mainWindowCommands().showDe9Totals, QStringLiteral("DE-9 Totals"));
+  runReportHook(ChosenReport, ReportHook::RatesDialog);
   EditMode = QStringLiteral("N");
 }
 

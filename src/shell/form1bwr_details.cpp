@@ -255,7 +255,8 @@ void Form1BWR::applyReportRow(const Report& report) {
   const bool wholeYear = report.has(kWholeYear);
   if (wholeYear) setWholeYear(false);
   if (report.has(kDiscardAlA1Details)) {
-    if (const auto& discard = mainWindowCommands().discardAlA1Details) discard();
+    if (hasReportHook(report.code, ReportHook::ReportChosen))
+      runReportHook(report.code, ReportHook::ReportChosen);
     // The gathered figures went with the dialog: View Form waits for the report's next gathering,
     // even when the same period is typed again.
     GatheredReport.clear();
@@ -587,9 +588,7 @@ void Form1BWR::Option18_Click() {
 
 void Form1BWR::Command10_Click() { runCommand(mainWindowCommands().viewDetails, Command10->text()); }
 
-void Form1BWR::Command8_Click() {
-  runCommand(mainWindowCommands().showNys45Details, QStringLiteral("NYS-45 View Details"));
-}
+void Form1BWR::Command8_Click() { runReportHook(ChosenReport, ReportHook::FrameDetails); }
 
 void Form1BWR::Command15_Click() {
   runCommand(mainWindowCommands().showWageFileDialogModeless, QStringLiteral("Create Upload File"));

@@ -6,6 +6,8 @@
 // work whether or not a given box has been built yet: a box that does not exist is neither read nor
 // written.
 
+#include "shell/windowvalues.h"  // bringMainWindowToFront
+
 #include <QtCore/QString>
 
 class QLineEdit;
@@ -21,8 +23,5 @@ QLineEdit* mainWindowBox(const QString& boxName);
 QString mainWindowBoxText(const QString& boxName);
 // Writes a box's text by code (no focus or leave step runs); nothing when it is missing.
 void setMainWindowBoxText(const QString& boxName, const QString& text);
-// Shows the main window and brings it to the front, the program's own window object (never a
-// search by title); nothing when it is missing.
-void bringMainWindowToFront();
 
 }  // namespace shell

@@ -39,8 +39,14 @@ QString describe(ReportCode code, ReportHook kind) {
       return QStringLiteral("The detail dialog of ") + title;
     case ReportHook::FormOutput:
       return QStringLiteral("The form of ") + title;
-    case ReportHook::EFileWriter:
+    case ReportHook::FrameDetails:
+      return QStringLiteral("The details of ") + title;
+    case ReportHook::RatesDialog:
+      return QStringLiteral("The rates of ") + title;
+    case ReportHook::FileDialog:
       return QStringLiteral("The electronic file of ") + title;
+    case ReportHook::ReportChosen:
+      return QStringLiteral("Choosing ") + title;
   }
   return title;
 }

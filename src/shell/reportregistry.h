@@ -22,7 +22,11 @@ enum class ReportHook {
   CompanyDataBuilder,     // steps run when the company and period data reach the database (View Form)
   DetailDialog,           // View Details
   FormOutput,             // View Form: the filled return or printed report
-  EFileWriter,            // the electronic file of the report's detail frame
+  FrameDetails,           // the report's own detail frame's "View Details", beside the shared one
+  RatesDialog,            // "Edit Rates": the rates dialog, once View Form in data mode has run
+  FileDialog,             // "Create XML for Electronic Filing": the file dialog, once View Form passed
+  ReportChosen,           // not a command: the report was chosen and its loaded details dialog goes
+                          // (kDiscardAlA1Details); run only when registered, and silently
 };
 
 // Registers (or replaces) the routine of that kind for the report.

@@ -1,5 +1,6 @@
 #include "shell/windowvalues.h"
 
+#include "base/boxes.h"
 #include "base/forms.h"
 #include "base/maskeddatebox.h"
 #include "base/msgport.h"
@@ -7,7 +8,10 @@
 #include "shell/programwindow.h"
 #include "shell/selection.h"
 
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <utility>
@@ -52,8 +56,10 @@ PeriodBoxes periodBoxes() {
 }
 
 QString quarterEndedBox() {
-  const Form1BWR* window = base::Form<Form1BWR>::peek();
-  return window ? window->MaskEdBox3->text() : QString();
+  const QWidget* window = programMainWindow();
+  const auto* box =
+      window ? window->findChild<const base::MaskedDateBox*>(QStringLiteral("MaskEdBox3")) : nullptr;
+  return box ? box->text() : QString();
 }
 
 DetailsCounts detailsCounts() {
@@ -138,6 +144,89 @@ bool refusedForUngatheredPeriod() {
                      .arg(GatheredReport, GatheredFrom, GatheredTo));
   }
   return true;
+}
+
+namespace {
+
+constexpr std::array<const char*, 7> kDe88AmountBoxes = {"Text51", "Text52", "Text53", "Text54",
+                                                         "Text55", "Text56", "Text57"};
+
+bool chosen(const QWidget& window, const char* option) {
+  const auto* button = window.findChild<const QRadioButton*>(QString::fromLatin1(option));
+  return button && button->isChecked();
+}
+
+}  // namespace
+
+QHash<QString, QString> mainWindowEntries() { return base::boxTextsOf(base::Form<Form1BWR>::get()); }
+
+int eddRatingIndex() { return base::Form<Form1BWR>::get().Combo3->currentIndex(); }
+
+void checkMainWindowFields() { base::Form<Form1BWR>::get().EditFields(); }
+
+void setMainWindowEntry(const QString& box, const QString& text) {
+  base::setBoxText(base::Form<Form1BWR>::get(), box, text);
+}
+
+void focusMainWindowBox(const QString& box) {
+  if (auto* widget = base::Form<Form1BWR>::get().findChild<QWidget*>(box))
+    widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool mainWindowOptionChosen(const QString& name) {
+  const QWidget* window = programMainWindow();
+  const auto* button = window ? window->findChild<const QAbstractButton*>(name) : nullptr;
+  return button && button->isChecked();
+}
+
+void showMainWindowModeless() {
+  if (QWidget* window = programMainWindow()) base::port().showModeless(window);
+}
+
+void repaintMainWindow() {
+  if (QWidget* window = programMainWindow()) window->repaint();
+}
+
+Form943Frame form943Frame() {
+  Form943Frame frame;
+  const QWidget* window = programMainWindow();
+  if (!window) return frame;
+  if (const auto* group = window->findChild<const QGroupBox*>(QStringLiteral("Frame13"))) {
+    for (const QLineEdit* edit : group->findChildren<const QLineEdit*>()) {
+      if (!edit->objectName().isEmpty()) frame.boxes.insert(edit->objectName(), edit->text());
+    }
+  }
+  frame.semiweekly = chosen(*window, "Option11");
+  return frame;
+}
+
+void showPreviousPayments(const QString& text) { setBox("Text14", text); }
+void showUiRate(const QString& rate) { setBox("Text15", rate); }
+void showEttRate(const QString& rate) { setBox("Text16", rate); }
+
+De88Boxes de88Boxes() {
+  De88Boxes boxes;
+  for (std::size_t i = 0; i < kDe88AmountBoxes.size(); ++i) boxes.amounts[i] = box(kDe88AmountBoxes[i]);
+  boxes.payrollDate = box("Text58");
+  boxes.paymentQuarter = box("Text59");
+  boxes.preparerPhone = box("MaskEdBox6");
+  if (const Form1BWR* window = base::Form<Form1BWR>::peek()) {
+    boxes.payment = chosen(*window, "Option1")   ? De88Payment::NextBankingDay
+                    : chosen(*window, "Option2") ? De88Payment::Semiweekly
+                    : chosen(*window, "Option3") ? De88Payment::Monthly
+                                                 : De88Payment::Quarterly;
+  }
+  return boxes;
+}
+
+void showDe88Figures(const std::array<QString, 7>& amounts, const QString& payrollDate,
+                     const QString& paymentQuarter) {
+  Form1BWR* window = base::Form<Form1BWR>::peek();
+  if (!window) return;
+  for (std::size_t i = 0; i < kDe88AmountBoxes.size(); ++i) setBox(kDe88AmountBoxes[i], amounts[i]);
+  setBox("Text58", payrollDate);
+  setBox("Text59", paymentQuarter);
+  window->Frame9->setEnabled(true);
 }
 
 void enableUploadFileButton() {

@@ -5,6 +5,7 @@
 //
 // Without a loaded main window every text reads empty and a write does nothing.
 
+#include <QtCore/QHash>
 #include <QtCore/QString>
 #include <array>
 #include <optional>
@@ -100,5 +101,56 @@ bool refusedForUngatheredPeriod();
 
 // Makes the frame's "Create Upload File" button available (Florida); nothing disables it again.
 void enableUploadFileButton();
+
+// What View Form checks and records of the main window, loading the window when it is not: every
+// named box as typed (base::boxTextsOf) and the EDD rating list's index (Combo3, -1: none chosen).
+QHash<QString, QString> mainWindowEntries();
+int eddRatingIndex();
+// The window's own checks of its fields (EditFields), loading it when it is not; they say what they
+// refuse and leave ContinueFlag "N".
+void checkMainWindowFields();
+// Writes a text box of the main window by name (a default an entry check gives), and gives a box
+// the focus (the one a refusal names); nothing when the box is missing.
+void setMainWindowEntry(const QString& box, const QString& text);
+void focusMainWindowBox(const QString& box);
+// Whether the main window's option of that name (a check box or an option button: a print option,
+// the 1099 vendor choice) is ticked; false without a main window or such an option.
+bool mainWindowOptionChosen(const QString& name);
+
+// Shows the main window and brings it to the front, the program's own window object (never a
+// search by title); nothing when it is missing.
+void bringMainWindowToFront();
+// Shows the main window modeless through the message port (after a failed step took the front).
+void showMainWindowModeless();
+// Repaints the main window at once (after another program's window covered it).
+void repaintMainWindow();
+
+// The Form 943 frame (Frame13) as typed: its text boxes by objectName, and whether "Semiweekly
+// Depositor" (Option11) is chosen. No boxes without the frame.
+struct Form943Frame {
+  QHash<QString, QString> boxes;
+  bool semiweekly = false;
+};
+Form943Frame form943Frame();
+
+// The DE-6 frame's "Previous Payments" (Text14), "UI Rate" (Text15) and "ETT Rate" (Text16) boxes.
+void showPreviousPayments(const QString& text);
+void showUiRate(const QString& rate);
+void showEttRate(const QString& rate);
+
+// The DE-88 frame (Frame9) as typed: the seven amounts (UI, ETT, SDI, PIT, penalty, interest, total
+// paid: Text51..Text57), the payroll date (Text58), the payment quarter (Text59), the payment type
+// chosen (Option1..Option3, else quarterly) and the preparer's phone (MaskEdBox6).
+enum class De88Payment { NextBankingDay, Semiweekly, Monthly, Quarterly };
+struct De88Boxes {
+  std::array<QString, 7> amounts;
+  QString payrollDate, paymentQuarter;
+  De88Payment payment = De88Payment::Quarterly;
+  QString preparerPhone;
+};
+De88Boxes de88Boxes();
+// Writes the amounts, the payroll date and the payment quarter, and enables the frame.
+void showDe88Figures(const std::array<QString, 7>& amounts, const QString& payrollDate,
+                     const QString& paymentQuarter);
 
 }  // namespace shell

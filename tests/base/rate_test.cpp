@@ -44,6 +44,9 @@ const RateCase kRateCases[] = {
     {"a share in whole dollars", "1470.58", "34", RoundTo::Dollar, "500"},
     {"just under a half dollar", "49.99", "1", RoundTo::Dollar, "0"},
     {"a zero rate", "1234.56", "0", RoundTo::Cent, "0"},
+    // 1000.22 x 2.25 % = 22.50495: kept to the ten-thousandth it is 22.5050, a half rounded up.
+    {"the program's own precision", "1000.22", "2.25", RoundTo::TenThousandth, "22.505"},
+    {"a negative ten-thousandth half", "-0.02", "0.25", RoundTo::TenThousandth, "-0.0001"},
     // Beyond the fifteen digits a double carries.
     {"a large amount", "123456789012.3450", "1", RoundTo::Cent, "1234567890.12"},
     {"a large half cent", "123456789012.5000", "1", RoundTo::Cent, "1234567890.13"},

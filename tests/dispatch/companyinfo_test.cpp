@@ -4,6 +4,7 @@
 // failure that keeps the earlier row and lets go of the database).
 
 #include "dispatch/companyinfo.h"
+#include "states/ca/companycolumns.h"
 #include "viewform_fixture.h"
 
 #include <variant>
@@ -360,25 +361,25 @@ TEST(SdiRates, FollowThePublishedHistory) {
       {2014, "1.0"}, {2015, "0.9"}, {2016, "0.9"},  {2017, "0.9"},  {2018, "1.0"}, {2019, "1.0"},
       {2020, "1.0"}, {2021, "1.2"}, {2022, "1.1"},  {2023, "0.9"},  {2024, "1.1"}, {2025, "1.2"},
   };
-  for (const auto& p : published) EXPECT_EQ(dispatch::sdiRateOfYear(p.year), amt(p.rate)) << p.year;
-  EXPECT_EQ(dispatch::kSdiSecondRate2000, amt("0.7"));
+  for (const auto& p : published) EXPECT_EQ(states::ca::sdiRateOfYear(p.year), amt(p.rate)) << p.year;
+  EXPECT_EQ(states::ca::kSdiSecondRate2000, amt("0.7"));
   for (int unknown : {1999, 2001, 2002})
-    EXPECT_FALSE(dispatch::sdiRateOfYear(unknown).has_value()) << unknown;
+    EXPECT_FALSE(states::ca::sdiRateOfYear(unknown).has_value()) << unknown;
 }
 
 TEST(SdiRates, AnOverrideThatIsNoRateDoesNotApply) {
-  EXPECT_EQ(dispatch::sdiRateFor(2024, QStringLiteral("1.3"), amt("1.0")), amt("1.3"));
-  EXPECT_EQ(dispatch::sdiRateFor(2024, QString(), amt("1.0")), amt("1.1"));
-  EXPECT_EQ(dispatch::sdiRateFor(2002, QString(), amt("0.9")), amt("0.9"));
+  EXPECT_EQ(states::ca::sdiRateFor(2024, QStringLiteral("1.3"), amt("1.0")), amt("1.3"));
+  EXPECT_EQ(states::ca::sdiRateFor(2024, QString(), amt("1.0")), amt("1.1"));
+  EXPECT_EQ(states::ca::sdiRateFor(2002, QString(), amt("0.9")), amt("0.9"));
   for (const char* bad : {"-1", "abc", "  "}) {
-    EXPECT_EQ(dispatch::sdiRateFor(2024, QString::fromLatin1(bad), amt("1.0")), amt("1.1")) << bad;
+    EXPECT_EQ(states::ca::sdiRateFor(2024, QString::fromLatin1(bad), amt("1.0")), amt("1.1")) << bad;
   }
 }
 
 TEST(CompanyRecordRules, AmountsDatesAndMarks) {
-  EXPECT_EQ(dispatch::amountAtRate(amt("12,345.67"), amt("3.4")), amt("419.75"));
-  EXPECT_EQ(dispatch::amountAtRate(amt("0.5"), amt("1")), amt("0.01")) << "half a cent rounds up";
-  EXPECT_EQ(dispatch::amountAtRate(Currency(), amt("1.2")), Currency());
+  EXPECT_EQ(states::ca::amountAtRate(amt("12,345.67"), amt("3.4")), amt("419.75"));
+  EXPECT_EQ(states::ca::amountAtRate(amt("0.5"), amt("1")), amt("0.01")) << "half a cent rounds up";
+  EXPECT_EQ(states::ca::amountAtRate(Currency(), amt("1.2")), Currency());
   EXPECT_EQ(dispatch::cutDate(QStringLiteral("12/31/2024")), QStringLiteral("12/31/24"));
   EXPECT_EQ(dispatch::cutDate(QStringLiteral("__/__/____")), QStringLiteral(" "));
   EXPECT_EQ(dispatch::cutDate(QString()), QStringLiteral(" "));

@@ -7,6 +7,9 @@
 #include "dispatch/report_fixture.h"
 #include "payroll/totals.h"
 #include "payroll/wagetotals.h"
+#include "states/ak/contributiongrid.h"
+#include "states/ca/de6grid.h"
+#include "states/ny/nys45grid.h"
 #include "support/workdb_peek.h"
 
 #include <QtSql/QSqlQuery>
@@ -15,6 +18,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
+#include <memory>
 
 namespace dispatchtest {
 namespace {
@@ -198,18 +202,18 @@ TEST_F(Grids, EachEditorShowsTheColumnsOfTheReportQuarterAndOptions) {
                         Case{ReportCode::NyNys45, "2", "Y", 11}}) {
     shell::QuarterNumber = QString::fromLatin1(c.quarter);
     shell::LastReturnOfYear = QString::fromLatin1(c.lastReturn);
-    EXPECT_EQ(visibleColumns(&base::Form<dispatch::grids::frmNYS45Wages>::get()), c.visible) << c.quarter;
-    base::Form<dispatch::grids::frmNYS45Wages>::unload();
+    GridEditor nys45(states::ny::nys45GridLayout());
+    EXPECT_EQ(visibleColumns(&nys45), c.visible) << c.quarter;
   }
   shell::ChosenReport = ReportCode::CaDe3Quarterly;
-  GridEditor* de3 = &base::Form<dispatch::grids::frmDE6Wages>::get();
+  auto de3 = std::make_unique<GridEditor>(states::ca::de6GridLayout());
   EXPECT_EQ(de3->windowTitle(), QStringLiteral("DE-3 Wage Details"));
   EXPECT_EQ(de3->model()->columnCount(), 8);
   EXPECT_EQ(de3->model()->headerData(7, Qt::Horizontal, Qt::DisplayRole).toString(),
             QStringLiteral("Wage Plan"));
-  base::Form<dispatch::grids::frmDE6Wages>::unload();
+  de3.reset();
   shell::ChosenReport = ReportCode::CaDe9;
-  GridEditor* de9 = &base::Form<dispatch::grids::frmDE6Wages>::get();
+  auto de9 = std::make_unique<GridEditor>(states::ca::de6GridLayout());
   EXPECT_EQ(de9->windowTitle(), QStringLiteral("DE-9 Wage Details"));
   EXPECT_EQ(de9->model()->columnCount(), 10);
   EXPECT_EQ(de9->model()->headerData(8, Qt::Horizontal, Qt::DisplayRole).toString(),
@@ -276,7 +280,8 @@ TEST_F(Grids, ADeleteAsksFirstAndTheLastRowCanGo) {
 
 TEST_F(Grids, TheAlaskaCodesLandInTheirTableAndAFailedAddOrDeleteSaysSo) {
   addEmployees(kThree);
-  GridEditor* e = &base::Form<dispatch::grids::frmAlaska>::get();
+  auto alaska = std::make_unique<GridEditor>(states::ak::contributionGridLayout());
+  GridEditor* e = alaska.get();
   EXPECT_EQ(e->model()->headerData(6, Qt::Horizontal, Qt::DisplayRole).toString(),
             QStringLiteral("Occupation"));
   const int cole = rowOf(e, QStringLiteral("Cole"));
@@ -300,7 +305,7 @@ TEST_F(Grids, TheAlaskaCodesLandInTheirTableAndAFailedAddOrDeleteSaysSo) {
   port.expectMessage(refused);
   click(e, "cmdClose");
   EXPECT_TRUE(port.allUsed());
-  base::Form<dispatch::grids::frmAlaska>::unload();
+  alaska.reset();
   platform::workdb::Database db = platform::workdb::Workspace().openDatabase(shell::WorkDbPath());
   platform::workdb::Recordset rs = db.openQuery(
       QStringLiteral("SELECT Occupation FROM AlaskaInfo WHERE EmpName = ?"), {QStringLiteral("Dee C Cole")});

@@ -906,7 +906,8 @@ TEST_F(Sample944Form, ATippedEmployersTipsReachTheirLine) {
   ASSERT_NE(dialog, nullptr);
   frm944New& d = *dialog;
   EXPECT_EQ(amountIn(d, "Text5C"), tips);
-  EXPECT_EQ(d.box("Text5D")->text(), dispatch::moneyText(federal::taxOn(tips, 0.124)).trimmed());
+  EXPECT_EQ(d.box("Text5D")->text(),
+            dispatch::moneyText(federal::taxOn(tips, federal::kSocialSecurityRate)).trimmed());
   viewForm();
   ASSERT_TRUE(port->allUsed());
   platform::pdfkit::PdfKit pdf;

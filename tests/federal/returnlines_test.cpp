@@ -17,9 +17,9 @@ Currency amt(const char* text) { return Currency::parse(QString::fromLatin1(text
 TEST(ReturnLines, TaxLinesRoundToTheCentAsTheBoxShowsThem) {
   // 12,345.67 x 12.4% = 1,530.86308; 0.5 x 2.9% = 0.0145; 1,234.50 x 2.9% = 35.8005 (a half cent
   // away from zero in decimal, whatever binary makes of it).
-  EXPECT_EQ(taxOn(amt("12345.67"), 0.124), amt("1530.86"));
+  EXPECT_EQ(taxOn(amt("12345.67"), kSocialSecurityRate), amt("1530.86"));
   EXPECT_EQ(taxOn(amt("0.5"), kMedicareRate), amt("0.01"));
-  EXPECT_EQ(taxOn(amt("-20"), 0.062), amt("-1.24"));
+  EXPECT_EQ(taxOn(amt("-20"), kExemptWageRate), amt("-1.24"));
 }
 
 struct FractionCase {

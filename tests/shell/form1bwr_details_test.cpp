@@ -4,6 +4,7 @@
 // frames' own buttons.
 
 #include "mainwindow_fixture.h"
+#include "shell/reportregistry.h"
 #include "shell/stateid.h"
 #include "shell/workdatabase.h"
 #include "support/case_name.h"
@@ -427,7 +428,8 @@ TEST_F(MainWindow, EachReportSetsTheRowsOfItsFrame) {
 
   // The Alabama drop their details dialog; A-3 keeps it.
   int discarded = 0;
-  shell::mainWindowCommands().discardAlA1Details = [&] { ++discarded; };
+  for (auto code : {shell::ReportCode::AlA1, shell::ReportCode::AlA6})
+    shell::registerReportHook(code, shell::ReportHook::ReportChosen, [&] { ++discarded; });
   for (int code : {32, 33, 34}) pickReport(code);
   EXPECT_EQ(discarded, 2);
 
@@ -717,40 +719,53 @@ TEST_F(StateIds, AFailedStoreIsReportedAndTheProgramGoesOn) {
 // ---- The frames' buttons -----------------------------------------------------------------------
 
 TEST_F(MainWindow, FrameButtonsRunTheirDialogsOrSayTheyAreMissing) {
-  using Hook = std::function<void()> shell::MainWindowCommands::*;
+  using Install = std::function<void(std::function<void()>)>;
+  using C = shell::MainWindowCommands;
+  // A shared dialog is a command of the main window; one report's own is a hook of that report.
+  const auto command = [](std::function<void()> C::*slot) -> Install {
+    return [slot](std::function<void()> run) { shell::mainWindowCommands().*slot = std::move(run); };
+  };
+  const auto hookOf = [](int code, shell::ReportHook kind) -> Install {
+    return [code, kind](std::function<void()> run) {
+      shell::registerReportHook(shell::reportCodeOf(code), kind, std::move(run));
+    };
+  };
   struct Case {
     const char* button;
     int code;
     int year;
-    Hook hook;
+    Install install;
     const char* missing;  // what the button says while nothing is installed
   };
-  using C = shell::MainWindowCommands;
-  for (const Case& c :
-       {Case{"Command10", 20, 2025, &C::viewDetails, "View Details is not available in this version."},
-        Case{"Command10", 31, 2025, &C::viewDetails, "Create File is not available in this version."},
-        Case{"Command8", 10, 2025, &C::showNys45Details,
-             "NYS-45 View Details is not available in this version."},
-        Case{"Command15", 4, 2025, &C::showWageFileDialogModeless,
-             "Create Upload File is not available in this version."},
-        Case{"Command16", 10, 2025, &C::showWageFileDialog,
-             "Create Web Upload File is not available in this version."},
-        Case{"Command4", 12, 2025, &C::showWageFileDialog, "Create E-File is not available in this version."},
-        Case{"Command17", 21, 2020, &C::showCovidCredits, "COVID Info is not available in this version."},
-        Case{"Command17", 21, 2021, &C::showCovidCredits2021,
-             "COVID Info is not available in this version."}}) {
+  for (const Case& c : {Case{"Command10", 20, 2025, command(&C::viewDetails),
+                             "View Details is not available in this version."},
+                        Case{"Command10", 31, 2025, command(&C::viewDetails),
+                             "Create File is not available in this version."},
+                        Case{"Command8", 10, 2025, hookOf(10, shell::ReportHook::FrameDetails),
+                             "The details of \"New York - NYS-45\" is not available in this version."},
+                        Case{"Command15", 4, 2025, command(&C::showWageFileDialogModeless),
+                             "Create Upload File is not available in this version."},
+                        Case{"Command16", 10, 2025, command(&C::showWageFileDialog),
+                             "Create Web Upload File is not available in this version."},
+                        Case{"Command4", 12, 2025, command(&C::showWageFileDialog),
+                             "Create E-File is not available in this version."},
+                        Case{"Command17", 21, 2020, command(&C::showCovidCredits),
+                             "COVID Info is not available in this version."},
+                        Case{"Command17", 21, 2021, command(&C::showCovidCredits2021),
+                             "COVID Info is not available in this version."}}) {
     setYear(c.year);
     pickReport(c.code);
     auto* button = find<QPushButton>(c.button);
     for (QWidget* p = button; p != w; p = p->parentWidget()) p->setEnabled(true);  // as a gathering leaves it
 
     shell::resetMainWindowCommands();
+    shell::resetReportRegistry();
     port->expectMessage(QString::fromLatin1(c.missing));
     button->click();
     EXPECT_TRUE(port->allUsed()) << c.button;
 
     int ran = 0;
-    shell::mainWindowCommands().*(c.hook) = [&] { ++ran; };
+    c.install([&] { ++ran; });
     button->click();
     EXPECT_EQ(ran, 1) << c.button << " " << c.code;
   }

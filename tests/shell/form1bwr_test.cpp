@@ -14,6 +14,7 @@
 #include "platform/ini/profile.h"
 #include "shell/catalogue.h"
 #include "shell/commands.h"
+#include "shell/reportregistry.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
 #include "support/case_name.h"
@@ -344,8 +345,11 @@ TEST_F(MainWindow, CreateXmlAndEditRatesRunViewFormInEditMode) {
     ran << QStringLiteral("ViewForm %1%2").arg(shell::EditMode, shell::XmlMode);
     shell::ContinueFlag = QStringLiteral("N");  // its checks refuse
   };
-  commands.showDe9cFileDialog = [&] { ran << QStringLiteral("frmDE6Mag"); };
-  commands.showDe9Totals = [&] { ran << QStringLiteral("DE-9 Totals %1").arg(shell::EditMode); };
+  shell::ChosenReport = shell::ReportCode::CaDe9;
+  shell::registerReportHook(shell::ReportCode::CaDe9, shell::ReportHook::FileDialog,
+                            [&] { ran << QStringLiteral("frmDE6Mag"); });
+  shell::registerReportHook(shell::ReportCode::CaDe9, shell::ReportHook::RatesDialog,
+                            [&] { ran << QStringLiteral("DE-9 Totals %1").arg(shell::EditMode); });
 
   w->Command11_Click();
   EXPECT_EQ(ran, list({"ViewForm YY"}));

@@ -13,6 +13,7 @@
 #include "platform/pdfkit/pdfkit.h"
 #include "state_gathering.h"
 #include "states/ca/catotals.h"
+#include "states/ca/companycolumns.h"
 #include "states/common/companyrecord.h"
 #include "states/common/fieldformats.h"
 #include "support/currency_print.h"
@@ -106,10 +107,10 @@ TEST_F(CaAnnualSample, HouseholdReturnOf2025ReadsBackFieldByField) {
 
   const Currency uiRate = rateIn("Text15");
   const Currency ettRate = rateIn("Text16");
-  const Currency sdiRate = *dispatch::sdiRateOfYear(2025);
-  const Currency ui = dispatch::amountAtRate(payroll::CaUiWages, uiRate);
-  const Currency ett = dispatch::amountAtRate(payroll::CaEttWages, ettRate);
-  const Currency sdi = dispatch::amountAtRate(payroll::CaDiWages, sdiRate);
+  const Currency sdiRate = *states::ca::sdiRateOfYear(2025);
+  const Currency ui = states::ca::amountAtRate(payroll::CaUiWages, uiRate);
+  const Currency ett = states::ca::amountAtRate(payroll::CaEttWages, ettRate);
+  const Currency sdi = states::ca::amountAtRate(payroll::CaDiWages, sdiRate);
   const Currency previous = Currency::parse(box("Text14")->text()).value_or(Currency());
   const Currency subtotal = ui + ett + sdi + payroll::CaPitWithheld;
   EXPECT_EQ(field(pdf, "1"), u"12/31/2025");
@@ -146,8 +147,8 @@ TEST_F(CaAnnualSample, De7Of2010FollowsTheDetailsDialogIntoTheNextReturn) {
   ASSERT_TRUE(w->findChild<QCheckBox*>(QStringLiteral("Check8"))->isChecked()) << "Use Acrobat Reader";
   QString pdf = viewReturn(QStringLiteral("FilledInDE71999.pdf"));
   const Currency uiRate = rateIn("Text15");
-  const Currency ui = dispatch::amountAtRate(payroll::CaUiWages, uiRate);
-  const Currency sdi = dispatch::amountAtRate(payroll::CaDiWages, *dispatch::sdiRateOfYear(2010));
+  const Currency ui = states::ca::amountAtRate(payroll::CaUiWages, uiRate);
+  const Currency sdi = states::ca::amountAtRate(payroll::CaDiWages, *states::ca::sdiRateOfYear(2010));
   EXPECT_EQ(field(pdf, "1"), u"12/31/2010");
   EXPECT_EQ(field(pdf, "3"), u"01/31/2011");
   EXPECT_EQ(field(pdf, "year"), u"2010");
@@ -196,9 +197,9 @@ TEST_F(CaAnnualSample, De7PrintedWithoutTheReaderListsTheReturnLineByLine) {
   const auto money = [](Currency v) { return base::formatPattern(v, QStringLiteral("###,###,###,##0.00")); };
   const Currency uiRate = rateIn("Text15");
   const Currency ettRate = rateIn("Text16");
-  const Currency ui = dispatch::amountAtRate(payroll::CaUiWages, uiRate);
-  const Currency ett = dispatch::amountAtRate(payroll::CaEttWages, ettRate);
-  const Currency sdi = dispatch::amountAtRate(payroll::CaDiWages, *dispatch::sdiRateOfYear(2010));
+  const Currency ui = states::ca::amountAtRate(payroll::CaUiWages, uiRate);
+  const Currency ett = states::ca::amountAtRate(payroll::CaEttWages, ettRate);
+  const Currency sdi = states::ca::amountAtRate(payroll::CaDiWages, *states::ca::sdiRateOfYear(2010));
   const Currency subtotal = ui + ett + sdi + payroll::CaPitWithheld;
   ASSERT_GT(ui, Currency());
   const std::pair<const char*, QString> lines[] = {

@@ -1,7 +1,8 @@
 // A state's reports are known in its own folder and in the report table only: the layers below the
 // states (dispatch, federal, quickbooks, payroll, the shell, ...) take what the state modules
-// register, so no source there names a state report, a state, or the detail frame of one state's
-// forms. Naming one there is how a report list beside the report table begins.
+// register, so no source there names a state report, a state, one of its forms ("DE-7", "NYS 45"),
+// or the detail frame of one state's forms. Naming one there is how a report list beside the report
+// table begins.
 //
 // What is still known below the states today is listed in kKnownBelowTheStates with the reason; an
 // entry that no longer names anything must go, so the list only shrinks.
@@ -38,12 +39,8 @@ struct Known {
 
 const Known kKnownBelowTheStates[] = {
     {"dispatch/companyinfo.cpp",
-     "the company record's Alaska table and Texas C-3 row are written by View Form"},
-    {"dispatch/companyinfo.h", "the company record's tables, the Alaska one among them"},
-    {"dispatch/editemployeedetails.cpp", "the closed EmployeeEditor enumeration names the Alaska grid"},
-    {"dispatch/editemployeedetails.h", "the closed EmployeeEditor enumeration names the Alaska grid"},
-    {"dispatch/grids/grideditor.cpp", "the grid layouts (Alaska, DE-6 quarterly) are built into the editor"},
-    {"dispatch/grids/grideditor.h", "the grid layouts (Alaska) are built into the editor"},
+     "the data-time builders' tables, the Alaska one and the DE-6 pages among them"},
+    {"dispatch/companyinfo.h", "the data-time builders' tables, the Alaska one among them"},
     {"payroll/totals.cpp", "the reset of the totals takes the 1700-HI's traits for its month wages"},
     {"payroll/wagetotals.cpp", "the Iowa continuation's wage totals are registered by the payroll"},
     {"payroll/itemclass.cpp", "the New York payroll items are classed as the payroll reads them"},
@@ -54,7 +51,9 @@ const Known kKnownBelowTheStates[] = {
     {"quickbooks/payitems.cpp", "the California payroll items are read for that road"},
     {"quickbooks/payments.cpp", "the California and New York payments are read apart"},
     {"quickbooks/payments.h", "the California payments are read apart"},
+    {"shell/form1bwr.cpp", "the main window's detail frames are captioned with their state forms"},
     {"shell/form1bwr_details.cpp", "the main window holds each state form family's detail frame"},
+    {"shell/frmqbopt.cpp", "the options dialog offers the DE-88 and NYS 45 payment choices"},
     {"shell/workdatabase.cpp", "the working database's Alaska table"},
     {"shell/workdatabase.h", "the working database's Alaska table"},
 };
@@ -147,6 +146,33 @@ QString stateNamePattern() {
   return QStringLiteral("(?:%1)(?![a-z])").arg(alternatives.join(u'|'));
 }
 
+// A state's form as its report's title names it ("DE-7", "NYS-45", "C-3"): written with its hyphen
+// or space, in a text or a table name, or as the name of a dialog for it ("frmNYS45Wages").
+QString stateFormPattern() {
+  static const QRegularExpression form(
+      QStringLiteral(R"((?<![A-Za-z0-9])([A-Z]{1,4})[- ]?(\d{1,3}[A-Z]?)(?![A-Za-z0-9]))"));
+  QStringList alternatives;
+  for (const shell::Report& report : shell::reportCatalogue()) {
+    if (report.stateText() == u"All") continue;
+    auto it = form.globalMatch(report.titleText());
+    while (it.hasNext()) {
+      const QRegularExpressionMatch m = it.next();
+      const QString letters = m.captured(1);
+      const QString number = m.captured(2);
+      if (letters.size() == 1) {
+        // "C3" or "A1" run together is any identifier's; only the written form is the state's.
+        alternatives << QStringLiteral("(?<![A-Za-z0-9])%1-%2(?![A-Za-z0-9])").arg(letters, number);
+        continue;
+      }
+      const QString camel = letters.left(1) + letters.mid(1).toLower();
+      alternatives << QStringLiteral("(?<![A-Za-z0-9])%1[- ]%2(?![A-Za-z0-9])").arg(letters, number)
+                   << QStringLiteral("frm(?:%1|%2)%3(?![0-9])").arg(letters, camel, number);
+    }
+  }
+  alternatives.removeDuplicates();
+  return alternatives.join(u'|');
+}
+
 // source -> what it names, over every source below the states but the report table.
 QMap<QString, QStringList> namedBelowTheStates(const QRegularExpression& named) {
   QMap<QString, QStringList> found;
@@ -175,8 +201,8 @@ TEST(StateKnowledge, NoSourceBelowTheStatesNamesAStateItsReportsOrTheirFrames) {
   ASSERT_GT(stateFrames.size(), 8);
   ASSERT_FALSE(stateFrames.contains(QStringLiteral("Generic"))) << "federal reports show it too";
   const QRegularExpression named(
-      QStringLiteral(R"(\b(?:ReportCode|C)::(?:%1)\b|\b(?:DetailFrame|F)::(?:%2)\b|%3)")
-          .arg(stateReports.join(u'|'), stateFrames.join(u'|'), stateNamePattern()));
+      QStringLiteral(R"(\b(?:ReportCode|C)::(?:%1)\b|\b(?:DetailFrame|F)::(?:%2)\b|%3|%4)")
+          .arg(stateReports.join(u'|'), stateFrames.join(u'|'), stateNamePattern(), stateFormPattern()));
   ASSERT_TRUE(named.isValid()) << named.errorString().toStdString();
 
   QMap<QString, QStringList> found = namedBelowTheStates(named);
@@ -199,6 +225,18 @@ TEST(StateKnowledge, AStateIsFoundAsAWordOrAnIdentifiersWord) {
     EXPECT_TRUE(state.match(QString::fromLatin1(text)).hasMatch()) << text;
   for (const char* text : {"Arkansasx", "remained", "kMainEntry", "utahx", "ohios"})
     EXPECT_FALSE(state.match(QString::fromLatin1(text)).hasMatch()) << text;
+}
+
+// The forms are read from the report titles, and found in each of the ways a source writes one.
+TEST(StateKnowledge, AStatesFormIsFoundWrittenOrAsItsDialog) {
+  const QRegularExpression form(stateFormPattern());
+  ASSERT_TRUE(form.isValid()) << form.errorString().toStdString();
+  for (const char* text : {"\"DE-7\"", "u\"DE-6_Page\"", "\"NYS 45\"", "frmNYS45Wages", "frmDE6Mag",
+                           "\"C-3\"", "\"UCT-6 Details\"", "\"IL-W-3\""})
+    EXPECT_TRUE(form.match(QString::fromLatin1(text)).hasMatch()) << text;
+  for (const char* text :
+       {"Text3", "TxC3", "De88Boxes", "Command12", "\"W-2\"", "\"941\"", "\"DE-77\"", "MADE-7", "frmDE77"})
+    EXPECT_FALSE(form.match(QString::fromLatin1(text)).hasMatch()) << text;
 }
 
 }  // namespace

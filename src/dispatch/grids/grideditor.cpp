@@ -19,6 +19,7 @@
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
+#include <memory>
 
 namespace dispatch::grids {
 
@@ -49,15 +50,23 @@ const QString kNameBlank = QStringLiteral("Name can't be blank");
 
 GridColumn col(const char16_t* field, const char16_t* caption, CellCheck check = CellCheck::None,
                const QString& message = {}) {
+  return column(field, caption, check, message);
+}
+
+}  // namespace
+
+GridColumn column(const char16_t* field, const char16_t* caption, CellCheck check, const QString& message) {
   return {QString::fromUtf16(field), QString::fromUtf16(caption), check, message};
 }
 
-// The employee's identity columns of the HoursWages editors, checked alike in each.
 GridColumn ssnColumn() { return col(u"EmpSS", u"Social Security #", CellCheck::Ssn, kSsnMessage); }
 GridColumn firstNameColumn() { return col(u"EmpFirstName", u"First Name", CellCheck::NotBlank, kNameBlank); }
 GridColumn lastNameColumn() { return col(u"EmpLastName", u"Last Name", CellCheck::NotBlank, kNameBlank); }
 
-}  // namespace
+void showGridEditor(EditorLayout layout) {
+  const std::unique_ptr<GridEditor> editor = std::make_unique<GridEditor>(std::move(layout));
+  base::port().showModal(editor.get());
+}
 
 EditorLayout hoursWagesLayout() {
   return {QStringLiteral("frmHoursWages"),
@@ -70,30 +79,6 @@ EditorLayout hoursWagesLayout() {
            col(u"EmpTotalHours", u"Total Weeks", CellCheck::Numeric)},
           10260,
           4455};
-}
-
-EditorLayout de6WagesLayout() {
-  const shell::Report& report = shell::chosenReport();
-  // The quarterly DE-6 layout lists the quarter's wages only; the others add the taxable wages.
-  const bool quarterly = report.frame == shell::DetailFrame::De6Quarterly;
-  EditorLayout layout{
-      QStringLiteral("frmDE6Wages"),
-      report.gridCaption ? QString::fromUtf16(report.gridCaption) : QStringLiteral("DE-9 Wage Details"),
-      QStringLiteral("HoursWages"),
-      QStringLiteral("rowid"),
-      QStringLiteral("EmpLastName"),
-      {ssnColumn(), firstNameColumn(), col(u"EmpMiddle", u"Middle"), lastNameColumn(),
-       col(u"GrossWages", u"Subject Wages", CellCheck::Numeric),
-       col(u"AdjGrossWages", u"PIT Wages", CellCheck::Numeric),
-       col(u"PITWithheld", u"PIT Withheld", CellCheck::Numeric)},
-      16590,
-      4470};
-  if (!quarterly) {
-    layout.columns.push_back(col(u"EmpYTDWages", u"SUI Taxable"));
-    layout.columns.push_back(col(u"EmpTotalWages", u"SDI Taxable"));
-  }
-  layout.columns.push_back(col(u"Date", u"Wage Plan"));
-  return layout;
 }
 
 EditorLayout grossTaxableLayout() {
@@ -152,45 +137,6 @@ EditorLayout vendorsLayout() {
       5940};
   layout.closeBox = true;
   layout.centred = false;
-  return layout;
-}
-
-EditorLayout nys45WagesLayout() {
-  EditorLayout layout{QStringLiteral("frmNYS45Wages"),
-                      QStringLiteral("NYS-45 Details"),
-                      QStringLiteral("HoursWages"),
-                      QStringLiteral("rowid"),
-                      QStringLiteral("EmpLastName"),
-                      {col(u"EmpSS", u"Social Security #"), col(u"EmpLastName", u"Last Name"),
-                       col(u"EmpFirstName", u"First Name"), col(u"EmpMiddle", u"Middle Name"),
-                       col(u"EmpTotalWages", u"UI Wages"), col(u"EmpTaxable", u"UI Taxable"),
-                       col(u"EmpYTDWages", u"QTR State Withheld"), col(u"AdjGrossWages", u"QTR NYC Withheld"),
-                       col(u"Date", u"QTR Yonkers Withheld"), col(u"GrossWages", u"Withholding Wages"),
-                       col(u"PITWithheld", u"YTD Tax Withheld")},
-                      12090,
-                      4320};
-  // The annual withholding columns belong to the last return of the year.
-  const bool lastReturn = shell::QuarterNumber == u"4" || shell::LastReturnOfYear == u"Y";
-  layout.columns[9].hidden = !lastReturn;
-  layout.columns[10].hidden = !lastReturn;
-  layout.closeBox = true;
-  layout.centred = false;
-  return layout;
-}
-
-EditorLayout alaskaLayout() {
-  // The headers are the field names of the query.
-  EditorLayout layout{
-      QStringLiteral("frmAlaska"),
-      QStringLiteral("PullAlaska"),
-      QStringLiteral("PullAlaska"),
-      QStringLiteral("ID"),
-      QStringLiteral("EmpLastName"),
-      {col(u"EmpSS", u""), col(u"EmpLastName", u""), col(u"EmpMiddle", u""), col(u"EmpFirstName", u""),
-       col(u"EmpTotalWages", u""), col(u"EmpTaxable", u""), col(u"Occupation", u""), col(u"Geographic", u"")},
-      13545,
-      3945};
-  layout.closeBox = true;
   return layout;
 }
 

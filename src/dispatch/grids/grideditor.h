@@ -92,24 +92,31 @@ class GridEditor : public QWidget {
   int lastChangedRow_ = -1;
 };
 
-// The layouts, read afresh at each load from the chosen report, the quarter and the options.
+// The shared layouts, read afresh at each load from the chosen report, the quarter and the options.
+// A report with a grid of its own registers its layout from its own folder (EmployeeEditing).
 EditorLayout hoursWagesLayout();
-EditorLayout de6WagesLayout();
 EditorLayout grossTaxableLayout();
 EditorLayout employeesLayout();
 EditorLayout vendorsLayout();
-EditorLayout nys45WagesLayout();
-EditorLayout alaskaLayout();
 EditorLayout stateIdLayout();
+
+// The pieces a layout is made of: a column, and the employee's identity columns of the HoursWages
+// editors, checked alike in each.
+GridColumn column(const char16_t* field, const char16_t* caption, CellCheck check = CellCheck::None,
+                  const QString& message = {});
+GridColumn ssnColumn();
+GridColumn firstNameColumn();
+GridColumn lastNameColumn();
+
+// Shows an editor of the layout modally and lets it go after, so its shared connection is released
+// before the program opens the file again.
+void showGridEditor(EditorLayout layout);
 
 // clang-format off
 class frmHoursWages : public GridEditor { public: frmHoursWages() : GridEditor(hoursWagesLayout()) {} };
-class frmDE6Wages : public GridEditor { public: frmDE6Wages() : GridEditor(de6WagesLayout()) {} };
 class frmGrossTaxable : public GridEditor { public: frmGrossTaxable() : GridEditor(grossTaxableLayout()) {} };
 class frmEmployees : public GridEditor { public: frmEmployees() : GridEditor(employeesLayout()) {} };
 class frmEmployees1 : public GridEditor { public: frmEmployees1() : GridEditor(vendorsLayout()) {} };
-class frmNYS45Wages : public GridEditor { public: frmNYS45Wages() : GridEditor(nys45WagesLayout()) {} };
-class frmAlaska : public GridEditor { public: frmAlaska() : GridEditor(alaskaLayout()) {} };
 class frmStateIDTable : public GridEditor { public: frmStateIDTable() : GridEditor(stateIdLayout()) {} };
 // clang-format on
 

@@ -3,12 +3,12 @@
 #include "base/forms.h"
 #include "base/msgport.h"
 #include "base/numeric.h"
-#include "shell/form1bwr.h"
 #include "shell/frmqbopt.h"
 #include "shell/pdfshow.h"
 #include "shell/reportregistry.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
+#include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
 
 #include <QtCore/QFileInfo>
@@ -72,13 +72,7 @@ void registerPrintedReport(ReportCode code, PrintedReport report) {
   registeredReports()[code] = std::move(report);
 }
 
-bool printOptionChosen(const char* name) {
-  shell::Form1BWR* window = base::Form<shell::Form1BWR>::peek();
-  if (!window) return false;
-  if (auto* check = window->findChild<QCheckBox*>(QString::fromLatin1(name))) return check->isChecked();
-  if (auto* option = window->findChild<QRadioButton*>(QString::fromLatin1(name))) return option->isChecked();
-  return false;
-}
+bool printOptionChosen(const char* name) { return shell::mainWindowOptionChosen(QString::fromLatin1(name)); }
 
 std::optional<QString> printedReportFile(ReportCode code) {
   if (const GeneralReport* general = generalReport(code)) return QString::fromUtf16(general->file);

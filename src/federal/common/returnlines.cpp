@@ -8,11 +8,11 @@
 
 namespace federal {
 
-double socialSecurityRate(int year) { return year == 2011 || year == 2012 ? 0.104 : 0.124; }
-
-Currency taxOn(Currency amount, double rate) {
-  return Currency::parse(base::formatPattern(amount.toDouble() * rate, QStringLiteral("0.00"))).value();
+Rate socialSecurityRate(int year) {
+  return year == 2011 || year == 2012 ? Rate::fromMillionths(104'000) : kSocialSecurityRate;
 }
+
+Currency taxOn(Currency amount, Rate rate) { return base::atRate(amount, rate, base::RoundTo::Cent); }
 
 Currency asShown(Currency amount) {
   return Currency::parse(base::formatPattern(amount, QStringLiteral("0.00"))).value();

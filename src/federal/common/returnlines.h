@@ -4,11 +4,12 @@
 // adjustment and the state where deposits were made. Each return's own lines (f941/lines.h,
 // f944/lines.h) are built on these; nothing here knows a widget.
 //
-// Amounts are what the boxes show: a tax line is the amount times the rate in double precision,
+// Amounts are what the boxes show: a tax line is the amount at the rate worked exactly (base::atRate),
 // rounded to cents as the amount box shows it (a half cent away from zero), and every sum is made of
 // such cent amounts.
 
 #include "base/currency.h"
+#include "base/rate.h"
 
 #include <QtCore/QString>
 #include <optional>
@@ -16,18 +17,21 @@
 namespace federal {
 
 using base::Currency;
+using base::Rate;
 
 // Social security (employee and employer together): 12.4%, but 10.4% in 2011 and 2012, when the
 // employee's share was 4.2%.
-double socialSecurityRate(int year);
-inline constexpr double kMedicareRate = 0.029;
-inline constexpr double kAdditionalMedicareRate = 0.009;  // employee only, on wages over the threshold
+Rate socialSecurityRate(int year);
+inline constexpr Rate kSocialSecurityRate = Rate::fromMillionths(124'000);
+inline constexpr Rate kMedicareRate = Rate::fromMillionths(29'000);
+inline constexpr Rate kAdditionalMedicareRate =
+    Rate::fromMillionths(9'000);  // employee only, over the threshold
 // The employer's share of social security: what the 2010 hiring exemption spared on the wages of
 // qualified new hires; also the rate of the COVID-era leave wages.
-inline constexpr double kExemptWageRate = 0.062;
+inline constexpr Rate kExemptWageRate = Rate::fromMillionths(62'000);
 
 // amount x rate, rounded to cents as an amount box shows it.
-Currency taxOn(Currency amount, double rate);
+Currency taxOn(Currency amount, Rate rate);
 // An amount rounded to cents as an amount box shows it (a half cent away from zero).
 Currency asShown(Currency amount);
 

@@ -1,7 +1,7 @@
 #include "federal/covid/rules.h"
 
-#include "base/format.h"
 #include "base/numeric.h"
+#include "federal/common/returnlines.h"
 
 #include <cmath>
 #include <limits>
@@ -9,8 +9,6 @@
 namespace federal::covid {
 
 namespace {
-constexpr double kLeaveTaxRate = 0.062;
-const QString kAmountPattern = QStringLiteral("###,###,###.00");
 
 void hide(Layout& layout, std::initializer_list<const char*> names) {
   for (const char* name : names) layout.hidden << QString::fromLatin1(name);
@@ -82,10 +80,7 @@ Layout layoutAtLoad(Sheet sheet, int year, int quarter, shell::ReportCode code) 
   return layout;
 }
 
-Currency leaveTax(Currency wages) {
-  const QString shown = base::formatPattern(wages.toDouble() * kLeaveTaxRate, kAmountPattern);
-  return Currency::parse(shown).value_or(Currency{});
-}
+Currency leaveTax(Currency wages) { return taxOn(wages, kExemptWageRate); }
 
 std::int16_t cobraCount(const QString& text) {
   const double value = std::nearbyint(base::leadingValue(text));  // the default mode: a half to even

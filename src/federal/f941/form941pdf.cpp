@@ -2,15 +2,14 @@
 
 #include "base/format.h"
 #include "base/forms.h"
-#include "base/maskeddatebox.h"
 #include "federal/f941/form941parts.h"
 #include "federal/f941/frm941.h"
 #include "federal/f941/frm941new.h"
 #include "federal/linevalues.h"
 #include "payroll/totals.h"
-#include "shell/programwindow.h"
 #include "shell/qbstate.h"
 #include "shell/selection.h"
+#include "shell/windowvalues.h"
 
 namespace federal::f941 {
 
@@ -344,10 +343,7 @@ Return941 currentReturn941() {
   r.year = shell::SelectedYear;
   r.quarter = shell::QuarterNumber;
   r.company = dispatch::companyBlock();
-  if (const QWidget* w = shell::programMainWindow()) {
-    if (const auto* box = w->findChild<const base::MaskedDateBox*>(QStringLiteral("MaskEdBox3")))
-      r.quarterEnded = box->text().trimmed();
-  }
+  r.quarterEnded = shell::quarterEndedBox().trimmed();
   r.periodEnd = shell::ToDateShort;
   // The dialog of the tax year: the return's lines changed in 2005.
   const QWidget* dialog = r.year >= 2005 ? static_cast<const QWidget*>(base::Form<frm941New>::peek())

@@ -12,8 +12,8 @@
 #include "federal/linevalues.h"
 #include "payroll/totals.h"
 #include "shell/catalogue.h"
-#include "shell/programwindow.h"
 #include "shell/selection.h"
+#include "shell/windowvalues.h"
 
 #include <QtGui/QScreen>
 #include <QtWidgets/QCheckBox>
@@ -402,8 +402,8 @@ void Calc941NewDetails() {
   if (year < 2010) f.box("Text7E")->setText(QStringLiteral(".00"));
   if (year >= 2010 && year <= 2012) f.box("Text7E")->setText(QStringLiteral("0"));
 
-  f.box("Text14")->setText(depositStateCode(shell::mainWindowBoxText(QStringLiteral("Text8")),
-                                            shell::mainWindowBoxText(QStringLiteral("Text7"))));
+  f.box("Text14")->setText(
+      depositStateCode(shell::employerBlock().address3, shell::employerBlock().address2));
   if (needsScheduleB()) {
     f.check("Check5")->setChecked(true);
   } else {

@@ -14,7 +14,8 @@ Currency line5Total(int year, Currency ssWagesTax, Currency ssTipsTax, Currency 
 }
 
 Currency line6(int year, Currency incomeTax, Currency line5, Currency addFit) {
-  if (year == 2010) return incomeTax + line5 - addFit.times(kExemptWageRate);
+  if (year == 2010)
+    return incomeTax + line5 - base::atRate(addFit, kExemptWageRate, base::RoundTo::TenThousandth);
   if (year < 2010) return incomeTax + line5;
   return incomeTax + line5 + addFit;
 }
@@ -27,14 +28,15 @@ Currency totalAdjustments(int year, const Adjustments& a) {
 
 Currency totalPayments(Currency deposits, Currency cobraPremiums, Currency exemptWagesMar19To31,
                        const CovidAmounts& covid) {
-  return deposits + cobraPremiums + exemptWagesMar19To31.times(kExemptWageRate) + covid.deferredEmployerSs +
-         covid.refSickFamily + covid.refRetention + covid.refCobra + covid.refSickFamilyAfterMar21 -
-         covid.advances7200;
+  return deposits + cobraPremiums +
+         base::atRate(exemptWagesMar19To31, kExemptWageRate, base::RoundTo::TenThousandth) +
+         covid.deferredEmployerSs + covid.refSickFamily + covid.refRetention + covid.refCobra +
+         covid.refSickFamilyAfterMar21 - covid.advances7200;
 }
 
 Lines computeLines(const Inputs& in) {
   Lines out;
-  const double ss = socialSecurityRate(in.year);
+  const Rate ss = socialSecurityRate(in.year);
   out.ssWagesTax = taxOn(in.ssWages, ss);
   out.ssTipsTax = taxOn(in.ssTips, ss);
   out.medicareTax = taxOn(in.medicareWages, kMedicareRate);
@@ -63,8 +65,8 @@ Lines computeLines(const Inputs& in) {
 LinesBefore2005 computeLinesBefore2005(const InputsBefore2005& in) {
   LinesBefore2005 out;
   out.line5 = in.incomeTax + in.adjIncomeTax;
-  out.ssWagesTax = taxOn(in.ssWages, 0.124);
-  out.ssTipsTax = taxOn(in.ssTips, 0.124);
+  out.ssWagesTax = taxOn(in.ssWages, kSocialSecurityRate);
+  out.ssTipsTax = taxOn(in.ssTips, kSocialSecurityRate);
   out.medicareTax = taxOn(in.medicareWages, kMedicareRate);
   out.line8 = out.ssWagesTax + out.ssTipsTax + out.medicareTax;
   out.line9 = asShown(in.sickPay + in.fractions + in.other);

@@ -1,8 +1,8 @@
 #include "federal/f943/form943apdf.h"
 
 #include "payroll/totals.h"
-#include "shell/programwindow.h"
 #include "shell/selection.h"
+#include "shell/windowvalues.h"
 
 namespace federal::f943 {
 
@@ -42,8 +42,9 @@ dispatch::FormFields fields943A(const Liability943A& record) {
 Liability943A currentLiability943A() {
   Liability943A record;
   record.year = shell::SelectedYear;
-  record.name = shell::mainWindowBoxText(QStringLiteral("Text3")).trimmed();
-  record.ein = shell::mainWindowBoxText(QStringLiteral("Text11")).trimmed();
+  const shell::EmployerBlock employer = shell::employerBlock();
+  record.name = employer.name.trimmed();
+  record.ein = employer.federalId.trimmed();
   for (int month = 1; month <= 12; ++month) {
     for (int column = 1; column <= 32; ++column)
       record.grid[std::size_t(month)][std::size_t(column)] = payroll::LiabilityGrid(month, column);

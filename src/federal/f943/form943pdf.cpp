@@ -5,10 +5,8 @@
 #include "federal/common/liabilitycheck.h"
 #include "payroll/totals.h"
 #include "shell/pdfshow.h"
-#include "shell/programwindow.h"
 #include "shell/selection.h"
-
-#include <QtWidgets/QRadioButton>
+#include "shell/windowvalues.h"
 
 namespace federal::f943 {
 
@@ -151,11 +149,9 @@ Return943 currentReturn943() {
   Return943 r;
   r.year = shell::SelectedYear;
   r.company = dispatch::companyBlock();
-  for (const QString& box : detailBoxes()) readDetailBox(r.details, box, shell::mainWindowBoxText(box));
-  const QWidget* window = shell::programMainWindow();
-  const auto* semiweekly =
-      window ? window->findChild<const QRadioButton*>(QStringLiteral("Option11")) : nullptr;
-  if (semiweekly && semiweekly->isChecked()) r.details.schedule = Schedule::Semiweekly;
+  const shell::Form943Frame frame = shell::form943Frame();
+  for (const QString& box : detailBoxes()) readDetailBox(r.details, box, frame.boxes.value(box));
+  if (frame.semiweekly) r.details.schedule = Schedule::Semiweekly;
   // Form 943 has no line of its own for tips: they are social security wages there.
   r.ssWages = payroll::SsWages + payroll::SsTips;
   r.medicareWages = payroll::MedicareWages;

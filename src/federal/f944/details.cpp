@@ -8,7 +8,7 @@
 #include "federal/entryrows.h"
 #include "federal/linevalues.h"
 #include "payroll/totals.h"
-#include "shell/programwindow.h"
+#include "shell/windowvalues.h"
 
 #include <QtGui/QScreen>
 #include <QtWidgets/QCheckBox>
@@ -202,8 +202,8 @@ Lines fillSharedLines(Details944& f, Inputs in) {
 void fillMonthsStateAndSchedule(Details944& f, Currency line9) {
   for (int m = 1; m <= 12; ++m) setAmount(f.box(kMonthBoxes[m - 1]), payroll::MonthlyLiability[m]);
   setAmount(f.box("Text15M"), payroll::MonthlyLiability[13]);
-  f.box("Text14")->setText(depositStateCode(shell::mainWindowBoxText(QStringLiteral("Text8")),
-                                            shell::mainWindowBoxText(QStringLiteral("Text7"))));
+  f.box("Text14")->setText(
+      depositStateCode(shell::employerBlock().address3, shell::employerBlock().address2));
   f.check("Check6")->setChecked(true);
   for (const char* name : {"Check1", "Check2", "Check3", "Check4"}) f.check(name)->setChecked(false);
   f.box("Text16")->clear();

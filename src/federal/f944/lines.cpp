@@ -21,7 +21,7 @@ DepositTotals depositTotals(int year, Currency deposits, Currency cobraPremiums,
 
 Lines computeLines(const Inputs& in) {
   Lines out;
-  const double ss = socialSecurityRate(in.year);
+  const Rate ss = socialSecurityRate(in.year);
   out.ssWagesTax = taxOn(in.ssWages, ss);
   out.ssTipsTax = taxOn(in.ssTips, ss);
   out.medicareTax = taxOn(in.medicareWages, kMedicareRate);

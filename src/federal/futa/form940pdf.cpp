@@ -5,13 +5,14 @@
 #include "federal/common/formparts.h"
 #include "federal/futa/frmfutadetails.h"
 #include "federal/futa/futavalues.h"
+#include "federal/futa/lines.h"
 #include "payroll/totals.h"
 #include "quickbooks/getpayrolldata.h"
 #include "shell/pdfshow.h"
-#include "shell/programwindow.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
 #include "shell/unexpectederror.h"
+#include "shell/windowvalues.h"
 
 #include <QtWidgets/QLineEdit>
 
@@ -131,7 +132,7 @@ Return940 currentReturn940() {
   Return940 r;
   r.year = shell::SelectedYear;
   r.company = dispatch::companyBlock();
-  r.street2 = shell::mainWindowBoxText(QStringLiteral("Text7")).trimmed();
+  r.street2 = shell::employerBlock().address2.trimmed();
   if (const frmFUTADetails* dialog = base::Form<frmFUTADetails>::peek()) {
     for (const QLineEdit* box : dialog->findChildren<QLineEdit*>())
       r.boxes.insert(box->objectName(), box->text());
@@ -177,11 +178,11 @@ Fields940 fields940(const Return940& r) {
     const auto after = w.amount("Text2");
     if (before) {
       w.pair("f1_042(0)", "f1_043(0)", *before);
-      w.pair("f1_044(0)", "f1_045(0)", before->times(0.008));
+      w.pair("f1_044(0)", "f1_045(0)", base::atRate(*before, kFutaRateTo2011, base::RoundTo::TenThousandth));
     }
     if (after) {
       w.pair("f1_046(0)", "f1_047(0)", *after);
-      w.pair("f1_048(0)", "f1_049(0)", after->times(0.006));
+      w.pair("f1_048(0)", "f1_049(0)", base::atRate(*after, kFutaRate, base::RoundTo::TenThousandth));
     }
   }
   if (r.year > 2010 && r.creditReduction > Currency()) w.mark("c1_005a(0)");

@@ -13,9 +13,9 @@
 #include "payroll/totals.h"
 #include "quickbooks/payments.h"
 #include "shell/gatheringwarnings.h"
-#include "shell/programwindow.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
+#include "shell/windowvalues.h"
 
 #include <QtCore/QStringList>
 #include <QtGui/QCloseEvent>
@@ -215,7 +215,7 @@ void FillFUTADetails() {
   CreditReduction = Currency();
   if (year > 2010) CreditReduction = creditReductionNow(f, payroll::FutaTaxableWages);
 
-  f.box("Text78")->setText(shell::mainWindowBoxText(QStringLiteral("Text1")));
+  f.box("Text78")->setText(shell::employerBlock().stateId);
   f.box("Text76")->setText(payroll::CreditReductionState);
   f.box("Text73")->setText(QStringLiteral("0"));
   f.box("Text31")->setText(QStringLiteral(".00"));

@@ -16,70 +16,74 @@ const QString kAmountPattern = QStringLiteral("###,###,###,##0.00");
 // that year (Connecticut's in 2014 and 2015, the Virgin Islands' in 2012 and 2013).
 struct YearRates {
   int year;
-  double rate;
+  std::int64_t millionths;
   const char* states;  // two-letter codes separated by blanks
 };
 
 constexpr std::array kRates = {
-    YearRates{2011, 0.003, "AR CA CT FL GA IL KY MN MO NC NJ NV NY OH PA RI VA WI VI"},
-    YearRates{2011, 0.006, "IN"},
-    YearRates{2011, 0.009, "MI"},
-    YearRates{2012, 0.003, "AZ DE VT"},
-    YearRates{2012, 0.006, "AR CA CT FL GA KY MO NC NJ NV NY OH RI WI"},
-    YearRates{2012, 0.009, "IN"},
-    YearRates{2012, 0.015, "VI"},
-    YearRates{2013, 0.006, "DE"},
-    YearRates{2013, 0.009, "AR CA CT GA KY MO NC NY OH RI WI"},
-    YearRates{2013, 0.012, "IN VI"},
-    YearRates{2014, 0.012, "CA KY NC NY OH VI"},
-    YearRates{2014, 0.015, "IN"},
-    YearRates{2014, 0.017, "CT"},
-    YearRates{2015, 0.015, "CA OH VI"},
-    YearRates{2015, 0.021, "CT"},
-    YearRates{2016, 0.018, "CA VI"},
-    YearRates{2017, 0.021, "CA VI"},
-    YearRates{2018, 0.024, "VI"},
-    YearRates{2019, 0.027, "VI"},
-    YearRates{2020, 0.030, "VI"},
-    YearRates{2021, 0.033, "VI"},
-    YearRates{2022, 0.003, "CA CT IL NY"},
-    YearRates{2022, 0.036, "VI"},
-    YearRates{2023, 0.006, "CA NY"},
-    YearRates{2023, 0.039, "VI"},
-    YearRates{2024, 0.009, "CA NY"},
-    YearRates{2024, 0.042, "VI"},
-    YearRates{2025, 0.012, "CA"},
-    YearRates{2025, 0.045, "VI"},
+    YearRates{2011, 3'000, "AR CA CT FL GA IL KY MN MO NC NJ NV NY OH PA RI VA WI VI"},
+    YearRates{2011, 6'000, "IN"},
+    YearRates{2011, 9'000, "MI"},
+    YearRates{2012, 3'000, "AZ DE VT"},
+    YearRates{2012, 6'000, "AR CA CT FL GA KY MO NC NJ NV NY OH RI WI"},
+    YearRates{2012, 9'000, "IN"},
+    YearRates{2012, 15'000, "VI"},
+    YearRates{2013, 6'000, "DE"},
+    YearRates{2013, 9'000, "AR CA CT GA KY MO NC NY OH RI WI"},
+    YearRates{2013, 12'000, "IN VI"},
+    YearRates{2014, 12'000, "CA KY NC NY OH VI"},
+    YearRates{2014, 15'000, "IN"},
+    YearRates{2014, 17'000, "CT"},
+    YearRates{2015, 15'000, "CA OH VI"},
+    YearRates{2015, 21'000, "CT"},
+    YearRates{2016, 18'000, "CA VI"},
+    YearRates{2017, 21'000, "CA VI"},
+    YearRates{2018, 24'000, "VI"},
+    YearRates{2019, 27'000, "VI"},
+    YearRates{2020, 30'000, "VI"},
+    YearRates{2021, 33'000, "VI"},
+    YearRates{2022, 3'000, "CA CT IL NY"},
+    YearRates{2022, 36'000, "VI"},
+    YearRates{2023, 6'000, "CA NY"},
+    YearRates{2023, 39'000, "VI"},
+    YearRates{2024, 9'000, "CA NY"},
+    YearRates{2024, 42'000, "VI"},
+    YearRates{2025, 12'000, "CA"},
+    YearRates{2025, 45'000, "VI"},
 };
 
 }  // namespace
 
 Currency futaTax(int year, Currency taxableWages, Currency wagesFirstHalf, Currency wagesSecondHalf) {
   if (year == 2011) {
-    const double tax = wagesFirstHalf.toDouble() * 0.008 + wagesSecondHalf.toDouble() * 0.006;
-    return Currency::parse(base::formatPattern(tax, QStringLiteral("0.00"))).value();
+    // The rate fell on July 1: the first half at 0.8 % and the second at 0.6 %, the sum rounded once.
+    // Both are whole multiples of 0.2 %, so the sum is one product, worked exactly.
+    return base::atRate(wagesFirstHalf * 4 + wagesSecondHalf * 3, Rate::fromMillionths(2'000),
+                        base::RoundTo::Cent);
   }
-  return taxOn(taxableWages, year < 2011 ? 0.008 : 0.006);
+  return taxOn(taxableWages, year < 2011 ? kFutaRateTo2011 : kFutaRate);
 }
 
-std::optional<double> creditReductionRate(int year, const QString& state) {
+std::optional<Rate> creditReductionRate(int year, const QString& state) {
   if (state.size() != 2) return std::nullopt;
   for (const YearRates& row : kRates) {
     if (row.year != year) continue;
     const QString states = QString::fromLatin1(row.states);
     for (qsizetype at = 0; at + 2 <= states.size(); at += 3) {
-      if (QStringView(states).sliced(at, 2) == state) return row.rate;
+      if (QStringView(states).sliced(at, 2) == state) return Rate::fromMillionths(row.millionths);
     }
   }
   return std::nullopt;
 }
 
-Currency creditReductionOn(Currency wages, double rate) { return wages.times(rate); }
+Currency creditReductionOn(Currency wages, Rate rate) {
+  return base::atRate(wages, rate, base::RoundTo::TenThousandth);
+}
 
 Currency creditReduction(int year, const QMap<QString, Currency>& wagesByState) {
   Currency total;
   for (auto it = wagesByState.cbegin(); it != wagesByState.cend(); ++it) {
-    if (const std::optional<double> rate = creditReductionRate(year, it.key())) {
+    if (const std::optional<Rate> rate = creditReductionRate(year, it.key())) {
       total += creditReductionOn(it.value(), *rate);
     }
   }

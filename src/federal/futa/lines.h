@@ -5,6 +5,7 @@
 // results back; nothing here knows a widget.
 
 #include "base/currency.h"
+#include "base/rate.h"
 
 #include <QtCore/QMap>
 #include <QtCore/QString>
@@ -14,20 +15,24 @@ namespace federal::futa {
 
 using base::Currency;
 
+// The FUTA rate after the normal credit: 0.8 % to June 30, 2011 (with the surtax), 0.6 % after.
+inline constexpr base::Rate kFutaRateTo2011 = base::Rate::fromMillionths(8'000);
+inline constexpr base::Rate kFutaRate = base::Rate::fromMillionths(6'000);
+
 // Line 6: the FUTA tax after the normal credit, rounded to cents as its box shows it. 0.8% of the
 // taxable wages up to 2010; in 2011 0.8% of the wages paid before July 1 and 0.6% of those paid
 // after June 30 (the surtax ended on June 30, 2011); 0.6% from 2012.
 Currency futaTax(int year, Currency taxableWages, Currency wagesFirstHalf, Currency wagesSecondHalf);
 
 // The credit-reduction rate of a state (two-letter code, compared exactly, case included) for a tax
-// year, as a fraction of its FUTA taxable wages (0.009 is 0.9%); nothing when the state's employers
+// year, as a share of its FUTA taxable wages (9,000 millionths is 0.9%); nothing when the state's employers
 // had the full credit that year, or for a year the table does not cover (2010 and earlier, whose
 // reduction is typed in the dialog).
-std::optional<double> creditReductionRate(int year, const QString& state);
+std::optional<base::Rate> creditReductionRate(int year, const QString& state);
 
 // One state's credit reduction: its FUTA taxable wages times its rate, to four decimals (not to
 // cents: the boxes that show it round it).
-Currency creditReductionOn(Currency wages, double rate);
+Currency creditReductionOn(Currency wages, base::Rate rate);
 
 // The credit reduction as Schedule A (Form 940) works it: each credit-reduction state's own FUTA
 // taxable wages times its rate, summed. Wages of states without a reduction, and wages whose state

@@ -4,6 +4,7 @@
 #include "dispatch/editemployeedetails.h"
 #include "dispatch/entrychecks.h"
 #include "shell/workdatabase.h"
+#include "states/ak/contributiongrid.h"
 
 namespace states::ak {
 namespace {
@@ -18,7 +19,8 @@ using Table = dispatch::BuilderTable;
 void registerSupport() {
   dispatch::registerEntryChecks(ReportCode::AkContribution,
                                 {dispatch::kAccountChecks, dispatch::kCompanyBlockChecks});
-  dispatch::registerEmployeeEditing(ReportCode::AkContribution, {.editor = Editor::Alaska,
+  dispatch::registerEmployeeEditing(ReportCode::AkContribution, {.editor = Editor::OwnGrid,
+                                                                 .layout = &contributionGridLayout,
                                                                  .after = After::Rebuild,
                                                                  .pageTable = u"AlaskaInfo",
                                                                  .pageRs = &shell::AlaskaInfoRs});

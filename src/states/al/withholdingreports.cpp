@@ -2,7 +2,6 @@
 
 #include "base/forms.h"
 #include "base/msgport.h"
-#include "shell/commands.h"
 #include "shell/reportregistry.h"
 #include "states/al/frmala1.h"
 #include "states/al/frmala3.h"
@@ -25,7 +24,8 @@ void registerWithholdingReports() {
   shell::registerReportHook(ReportCode::AlA6, ReportHook::FormOutput, &CreateALA6ViaAcrobat);
   shell::registerReportHook(ReportCode::AlA3, ReportHook::FormOutput, &CreateALA3ViaAcrobat);
   // The dialog's load step lays it out for the report chosen, so each choice starts it afresh.
-  shell::mainWindowCommands().discardAlA1Details = [] { base::Form<frmALA1>::unload(); };
+  for (const ReportCode code : {ReportCode::AlA1, ReportCode::AlA6})
+    shell::registerReportHook(code, ReportHook::ReportChosen, [] { base::Form<frmALA1>::unload(); });
 }
 
 }  // namespace states::al

@@ -9,8 +9,8 @@
 #include "base/rate.h"
 #include "payroll/totals.h"
 #include "shell/catalogue.h"
-#include "shell/programwindow.h"
 #include "shell/selection.h"
+#include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
 #include "states/entryrows.h"
 
@@ -236,9 +236,9 @@ void frmDE7Details::cmdClose_Click() {
     if (!writeRow()) return;
     const TotalsTexts t = texts();
     const auto amount = [&](int box) { return *totalsAmount(t[static_cast<std::size_t>(box)]); };
-    shell::setMainWindowBoxText(QStringLiteral("Text15"), t[kUiRate]);
-    shell::setMainWindowBoxText(QStringLiteral("Text16"), t[kEttRate]);
-    shell::setMainWindowBoxText(QStringLiteral("Text14"), t[kPreviousPayments]);
+    shell::showUiRate(t[kUiRate]);
+    shell::showEttRate(t[kEttRate]);
+    shell::showPreviousPayments(t[kPreviousPayments]);
     payroll::PeriodTotalWages = amount(kTotalWages);
     payroll::CaUiRate = amount(kUiRate);
     payroll::CaUiWages = amount(kUiWages);

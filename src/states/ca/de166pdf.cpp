@@ -1,7 +1,7 @@
 #include "states/ca/de166pdf.h"
 
+#include "base/boxes.h"
 #include "base/format.h"
-#include "dispatch/boxes.h"
 #include "payroll/totals.h"
 #include "shell/pdfshow.h"
 #include "shell/selection.h"
@@ -24,7 +24,7 @@ QString lines(const QString& first, const QString& second, const QString& third)
 }  // namespace
 
 Transmittal166 currentTransmittal166(const QWidget& frmDE6Mag) {
-  const QHash<QString, QString> boxes = dispatch::boxTextsOf(frmDE6Mag);
+  const QHash<QString, QString> boxes = base::boxTextsOf(frmDE6Mag);
   const auto box = [&](const char* name) { return boxes.value(QString::fromLatin1(name)); };
   Transmittal166 t;
   t.quarter = shell::QuarterNumber;

@@ -1,23 +1,17 @@
 #include "states/ca/de88.h"
 
 #include "base/format.h"
-#include "base/forms.h"
-#include "base/maskeddatebox.h"
 #include "base/msgport.h"
 #include "base/rate.h"
 #include "base/wait.h"
 #include "payroll/totals.h"
 #include "shell/catalogue.h"
-#include "shell/form1bwr.h"
 #include "shell/pdfshow.h"
 #include "shell/reportregistry.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
 #include "shell/windowvalues.h"
 
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QRadioButton>
 #include <array>
 
 namespace states::ca {
@@ -27,11 +21,8 @@ namespace {
 // The frame's amounts: rounded to cents, no thousands separator, zero as ".00".
 const QString kFramePattern = QStringLiteral("############.00");
 
-// The boxes of "DE-88 Details", in the order UI, ETT, SDI, PIT, Penalty, Interest, Total Paid.
-constexpr std::array<const char*, 7> kAmountBoxes = {"Text51", "Text52", "Text53", "Text54",
-                                                     "Text55", "Text56", "Text57"};
-
-// The coupon's rows of digit boxes, in the same order, and the box the cents end in.
+// The coupon's rows of digit boxes, in the order UI, ETT, SDI, PIT, Penalty, Interest, Total Paid,
+// and the box the cents end in.
 struct DigitRow {
   const char* prefix;
   const char* caption;
@@ -69,7 +60,6 @@ De88Frame de88Figures(const De88Totals& t) {
 
 void CalcDE88() {
   using namespace payroll;
-  shell::Form1BWR& w = base::Form<shell::Form1BWR>::get();
   De88Totals t;
   t.ui = De88UiAmount;
   t.ett = De88EttAmount;
@@ -83,32 +73,36 @@ void CalcDE88() {
   t.toDate = shell::periodBoxes().to;
   const De88Frame f = de88Figures(t);
   De88UiAmount = f.uiAmount;
-  const QString shown[] = {f.ui, f.ett, f.sdi, f.pit, f.penalty, f.interest, f.totalPaid};
-  for (std::size_t i = 0; i < kAmountBoxes.size(); ++i)
-    w.control<QLineEdit>(kAmountBoxes[i])->setText(shown[i]);
-  w.control<QLineEdit>("Text58")->setText(f.payrollDate);
-  w.control<QLineEdit>("Text59")->setText(f.paymentQuarter);
-  w.Frame9->setEnabled(true);
+  shell::showDe88Figures({f.ui, f.ett, f.sdi, f.pit, f.penalty, f.interest, f.totalPaid}, f.payrollDate,
+                         f.paymentQuarter);
   // The figures stay in view a moment before the gathering goes on to its closing message.
   base::pause(2000);
 }
 
 De88Coupon currentDe88Coupon() {
-  shell::Form1BWR& w = base::Form<shell::Form1BWR>::get();
-  const auto box = [&w](const char* name) { return w.control<QLineEdit>(name)->text(); };
-  const auto chosen = [&w](const char* name) { return w.control<QRadioButton>(name)->isChecked(); };
+  const shell::De88Boxes frame = shell::de88Boxes();
   De88Coupon c;
-  c.payrollDate = box("Text58").trimmed();
-  c.paymentType = chosen("Option1")   ? QStringLiteral("nbd")
-                  : chosen("Option2") ? QStringLiteral("sw")
-                  : chosen("Option3") ? QStringLiteral("m")
-                                      : QStringLiteral("q");
-  for (std::size_t i = 0; i < kAmountBoxes.size(); ++i) c.amounts[i] = box(kAmountBoxes[i]);
+  c.payrollDate = frame.payrollDate.trimmed();
+  switch (frame.payment) {
+    case shell::De88Payment::NextBankingDay:
+      c.paymentType = QStringLiteral("nbd");
+      break;
+    case shell::De88Payment::Semiweekly:
+      c.paymentType = QStringLiteral("sw");
+      break;
+    case shell::De88Payment::Monthly:
+      c.paymentType = QStringLiteral("m");
+      break;
+    case shell::De88Payment::Quarterly:
+      c.paymentType = QStringLiteral("q");
+      break;
+  }
+  for (std::size_t i = 0; i < frame.amounts.size(); ++i) c.amounts[i] = frame.amounts[i];
   const shell::EmployerBlock employer = shell::employerBlock();
   c.employerName = employer.name;
   c.account = employer.stateId;
-  c.paymentQuarter = box("Text59").trimmed();
-  c.preparerPhone = box("MaskEdBox6");
+  c.paymentQuarter = frame.paymentQuarter.trimmed();
+  c.preparerPhone = frame.preparerPhone;
   return c;
 }
 

@@ -7,10 +7,10 @@
 #include "base/spelling.h"
 #include "platform/zip/zipfolder.h"
 #include "shell/ownfiles.h"
-#include "shell/programwindow.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
 #include "shell/unexpectederror.h"
+#include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
 #include "states/ca/castate.h"
 #include "states/common/quarterwages.h"
@@ -144,8 +144,7 @@ De9Figures de9Figures(Database& db) {
 }
 
 De9cHeader headerOf(const De9cEmployer& employer) {
-  return {shell::QuarterNumber, shell::SelectedYear, shell::mainWindowBoxText(QStringLiteral("Text1")),
-          employer};
+  return {shell::QuarterNumber, shell::SelectedYear, shell::employerBlock().stateId, employer};
 }
 
 // The document saved in the work folder as it was built, and the copy that goes into the zip.

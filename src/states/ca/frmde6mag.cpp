@@ -3,9 +3,9 @@
 #include "base/formkit.h"
 #include "base/forms.h"
 #include "base/msgport.h"
-#include "shell/commands.h"
+#include "shell/catalogue.h"
 #include "shell/pdfshow.h"
-#include "shell/programwindow.h"
+#include "shell/reportregistry.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
 #include "shell/windowvalues.h"
@@ -143,10 +143,14 @@ void frmDE6Mag::Command3_Click() {
 void frmDE6Mag::Command4_Click() { shell::OpenFilledPDF(QStringLiteral("de8300.pdf")); }
 
 void installDe9cFileDialog() {
-  shell::mainWindowCommands().showDe9cFileDialog = [] {
+  const auto showDialog = [] {
     base::port().showModal(&base::Form<frmDE6Mag>::get());
     base::Form<frmDE6Mag>::unload();
   };
+  for (const shell::Report& report : shell::reportCatalogue()) {
+    if (shell::inGroup(report.code, shell::ReportGroup::De6Quarterly))
+      shell::registerReportHook(report.code, shell::ReportHook::FileDialog, showDialog);
+  }
 }
 
 }  // namespace states::ca

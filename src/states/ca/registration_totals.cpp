@@ -3,7 +3,6 @@
 #include "dispatch/reports/printedreports.h"
 #include "dispatch/viewform.h"
 #include "shell/catalogue.h"
-#include "shell/commands.h"
 #include "shell/pdfshow.h"
 #include "shell/reportregistry.h"
 #include "shell/selection.h"
@@ -37,10 +36,15 @@ void registerTotalsReports() {
 
   // Edit Rates runs View Form in data mode first; a refusal there, or a company record that could
   // not be written, leaves no record to edit.
-  shell::mainWindowCommands().showDe9Totals = [] {
+  const auto editRates = [] {
     if (dispatch::DataReady != u"Y") return;
     showDE7Details(QStringLiteral("DE-9 Totals"));
   };
+  for (const shell::Report& report : shell::reportCatalogue()) {
+    if (shell::inGroup(report.code, shell::ReportGroup::De6Quarterly) ||
+        shell::inGroup(report.code, shell::ReportGroup::De6Annual))
+      shell::registerReportHook(report.code, ReportHook::RatesDialog, editRates);
+  }
 }
 
 }  // namespace states::ca

@@ -5,6 +5,8 @@
 #include "dispatch/entrychecks.h"
 #include "dispatch/reports/printedreports.h"
 #include "shell/workdatabase.h"
+#include "states/ca/companycolumns.h"
+#include "states/ca/de6grid.h"
 
 namespace states::ca {
 namespace {
@@ -67,6 +69,7 @@ std::optional<QString> de7ReportFile() {
 }  // namespace
 
 void registerSupport() {
+  registerCompanyColumns();
   dispatch::registerEntryChecks(ReportCode::CaDe542,
                                 {dispatch::kAccountChecks, dispatch::kCompanyBlockChecks});
   for (const ReportCode code : {ReportCode::CaDe6, ReportCode::CaDe3Quarterly})
@@ -82,7 +85,8 @@ void registerSupport() {
                                                           kCaRates, dispatch::kCompanyBlockChecks});
 
   for (const ReportCode code : {ReportCode::CaDe6, ReportCode::CaDe3Quarterly, ReportCode::CaDe9}) {
-    dispatch::registerEmployeeEditing(code, {.editor = Editor::De6Wages,
+    dispatch::registerEmployeeEditing(code, {.editor = Editor::OwnGrid,
+                                             .layout = &de6GridLayout,
                                              .after = After::RebuildNoCheck,
                                              .pageTable = u"DE-6_Page",
                                              .pageRs = &shell::DE6PageRs,

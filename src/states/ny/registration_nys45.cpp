@@ -2,7 +2,6 @@
 
 #include "base/forms.h"
 #include "base/msgport.h"
-#include "shell/commands.h"
 #include "shell/pdfshow.h"
 #include "shell/reportregistry.h"
 #include "shell/selection.h"
@@ -31,7 +30,8 @@ void registerNys45Reports() {
   shell::registerReportHook(ReportCode::NyNys45, ReportHook::CompanyDataBuilder, &CreateNYS45ViaAcrobat);
   shell::registerReportHook(ReportCode::NyNys45, ReportHook::FormOutput,
                             [] { shell::OpenFilledPDF(QStringLiteral("FilledInNYS45.pdf")); });
-  shell::mainWindowCommands().showNys45Details = [] { base::port().showModal(&base::Form<frmNYS45>::get()); };
+  shell::registerReportHook(ReportCode::NyNys45, ReportHook::FrameDetails,
+                            [] { base::port().showModal(&base::Form<frmNYS45>::get()); });
   registerNys45File();
 }
 

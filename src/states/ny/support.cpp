@@ -2,6 +2,7 @@
 
 #include "dispatch/companyinfo.h"
 #include "dispatch/editemployeedetails.h"
+#include "states/ny/nys45grid.h"
 
 namespace states::ny {
 namespace {
@@ -14,8 +15,8 @@ using Table = dispatch::BuilderTable;
 }  // namespace
 
 void registerSupport() {
-  dispatch::registerEmployeeEditing(ReportCode::NyNys45,
-                                    {.editor = Editor::Nys45Wages, .after = After::Rebuild});
+  dispatch::registerEmployeeEditing(
+      ReportCode::NyNys45, {.editor = Editor::OwnGrid, .layout = &nys45GridLayout, .after = After::Rebuild});
   dispatch::registerBuilderTables(ReportCode::NyNys45, {Table::HoursWages});
 }
 

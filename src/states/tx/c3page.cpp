@@ -4,13 +4,13 @@
 #include "base/msgport.h"
 #include "base/rate.h"
 #include "base/wait.h"
-#include "dispatch/companyinfo.h"
 #include "payroll/totals.h"
 #include "shell/settings.h"
 #include "shell/unexpectederror.h"
 #include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
 #include "states/common/pagetables.h"
+#include "states/tx/companycolumns.h"
 
 namespace states::tx {
 
@@ -58,7 +58,7 @@ C3Page c3Page(const QList<common::QuarterWageRow>& employees, Currency ratePerce
       page.lines.append({e.ssn, e.firstName.left(1), e.middle.left(1), e.lastName, e.totalWages});
     }
   }
-  page.totalWagesColumn = dispatch::c3TotalWages(page.employees, page.totalWages);
+  page.totalWagesColumn = c3TotalWages(page.employees, page.totalWages);
   // The amount shown is the amount stored.
   page.taxDue = base::atRate(page.taxableWages, base::Rate::percent(ratePercent), base::RoundTo::Cent);
   page.taxText = base::formatPattern(page.taxDue, kTaxPattern);

@@ -32,7 +32,7 @@ struct C3Page {
   Currency totalWages, taxableWages;
   int month1 = 0, month2 = 0, month3 = 0;  // as the row and frame show them (below)
   QList<C3Line> lines;                     // the employees, when there are at most kC3Lines
-  Currency totalWagesColumn;               // what the row's TotalWages carries (dispatch::c3TotalWages)
+  Currency totalWagesColumn;               // what the row's TotalWages carries (c3TotalWages)
   Currency taxDue;                         // the rate times the taxable wages, to the cent
   QString taxText;                         // the same as Tax Due and Total Due show it
   bool listsEmployees() const { return employees <= kC3Lines; }

@@ -8,6 +8,7 @@
 #include "shell/workdatabase.h"
 #include "states/common/pagetables.h"
 #include "states/tx/c3page.h"
+#include "states/tx/companycolumns.h"
 
 namespace states::tx {
 namespace {
@@ -101,6 +102,7 @@ void CreateC4Pages() {
 }  // namespace
 
 void registerSupport() {
+  registerCompanyColumns();
   dispatch::registerEntryChecks(ReportCode::TxC3, {kTxC3Frame, dispatch::kCompanyBlockChecks});
   dispatch::registerEmployeeEditing(ReportCode::TxC3, {.editor = Editor::GrossTaxable,
                                                        .after = After::Rebuild,

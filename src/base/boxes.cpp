@@ -1,11 +1,11 @@
-#include "dispatch/boxes.h"
+#include "base/boxes.h"
 
 #include "base/maskeddatebox.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 
-namespace dispatch {
+namespace base {
 
 QHash<QString, QString> boxTextsOf(const QWidget& form) {
   QHash<QString, QString> texts;
@@ -27,4 +27,4 @@ void setBoxText(QWidget& form, const QString& box, const QString& text) {
   if (auto* edit = form.findChild<QLineEdit*>(box)) edit->setText(text);
 }
 
-}  // namespace dispatch
+}  // namespace base

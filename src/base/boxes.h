@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace dispatch {
+namespace base {
 
 // The texts of the form's named boxes by objectName: a text box its text, a masked date box its
 // picture ("__/__/____" when empty), a check box "1" when ticked and "0" otherwise (a greyed box
@@ -17,4 +17,4 @@ QHash<QString, QString> boxTextsOf(const QWidget& form);
 // Sets the text of the named text box of the form; nothing when it has none.
 void setBoxText(QWidget& form, const QString& box, const QString& text);
 
-}  // namespace dispatch
+}  // namespace base
