@@ -110,7 +110,9 @@ bool AnsiLineReader::fill() {
 
 bool AnsiLineReader::atEnd() { return next_ >= buffer_.size() && !fill(); }
 
-QString AnsiLineReader::readLine() {
+QString AnsiLineReader::readLine() { return base::fromAnsi(readLineBytes()); }
+
+QByteArrayView AnsiLineReader::readLineBytes() {
   if (atEnd()) {
     throw RunError(errnum::kInputPastEnd, QStringLiteral("Input past end of file: ") + path_);
   }
@@ -130,7 +132,8 @@ QString AnsiLineReader::readLine() {
     if (!fill()) break;  // a last line without an ending
     end = next_ + scanned;
   }
-  const QString line = base::fromAnsi(QByteArrayView(buffer_).sliced(next_, end - next_));
+  // The line is taken once its ending is passed: reading on for an LF may move the buffer's bytes.
+  const qsizetype length = end - next_;
   qsizetype after = end;
   if (after < buffer_.size() && buffer_[after] == '\r') {
     ++after;
@@ -144,9 +147,10 @@ QString AnsiLineReader::readLine() {
   } else if (after < buffer_.size()) {
     ++after;  // LF
   }
+  const qsizetype start = next_;
   position_ += after - next_;
   next_ = after;
-  return line;
+  return QByteArrayView(buffer_.constData() + start, length);
 }
 
 void AnsiLineReader::close() { file_.close(); }
