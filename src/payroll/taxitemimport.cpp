@@ -23,7 +23,6 @@
 #include <QtCore/QSet>
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -52,15 +51,16 @@ TaxItemLine splitTaxItemLine(QByteArrayView line, TaxItemLayout layout) {
   const auto size = static_cast<std::size_t>(line.size());
   std::size_t start = 0;
   for (int k = 0; k <= last; ++k) {
-    const void* tab = start < size ? std::memchr(bytes + start, '\t', size - start) : nullptr;
-    if (!tab) {
+    // The cells are short: a plain walk finds each TAB sooner than a library search a cell.
+    std::size_t at = start;
+    while (at < size && bytes[at] != '\t') ++at;
+    if (at >= size) {
       throw RunError(
           errnum::kInvalidCall,
           QStringLiteral("Invalid procedure call or argument: cell %1 of \"%2\" has no TAB after it")
               .arg(k)
               .arg(base::fromAnsi(line)));
     }
-    const auto at = static_cast<std::size_t>(static_cast<const char*>(tab) - bytes);
     cell[static_cast<std::size_t>(k)] = QByteArrayView(bytes + start, static_cast<qsizetype>(at - start));
     start = at + 1;
   }

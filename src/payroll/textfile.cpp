@@ -128,9 +128,11 @@ QByteArrayView AnsiLineReader::readLineBytes() {
     const void* cr = std::memchr(bytes + from, '\r', limit - from);
     end = static_cast<qsizetype>(cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - bytes) : limit);
     if (end < buffer_.size()) break;
+    // Reading on drops the bytes before the line, whether or not more come.
     const qsizetype scanned = end - next_;
-    if (!fill()) break;  // a last line without an ending
+    const bool more = fill();
     end = next_ + scanned;
+    if (!more) break;  // a last line without an ending
   }
   // The line is taken once its ending is passed: reading on for an LF may move the buffer's bytes.
   const qsizetype length = end - next_;
