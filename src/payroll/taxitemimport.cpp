@@ -1,5 +1,6 @@
 #include "payroll/taxitemimport.h"
 
+#include "base/ansi.h"
 #include "base/format.h"
 #include "base/msgport.h"
 #include "base/wait.h"
@@ -20,43 +21,55 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QSet>
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
 
 namespace payroll {
 
-TaxItemLine splitTaxItemLine(const QString& line, TaxItemLayout layout) {
+namespace {
+
+// An amount cell: nearly always ASCII, which reads alike as bytes; anything else as its text
+// (failing, saying which text, when it is no amount).
+base::Currency amountOfCell(QByteArrayView bytes) {
+  if (bytes.isEmpty()) return base::Currency();
+  const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
+  if (ascii) {
+    if (const auto value = base::Currency::parse(bytes)) return *value;
+  }
+  return amountOf(base::fromAnsi(bytes));
+}
+
+}  // namespace
+
+TaxItemLine splitTaxItemLine(QByteArrayView line, TaxItemLayout layout) {
   const bool form943 = layout == TaxItemLayout::Form943;
   const int last = form943 ? 9 : 8;  // the Amount
-  std::array<QStringView, 10> cell;
-  // The cells are short: a plain walk finds each TAB sooner than a library search a cell.
-  const QChar* const chars = line.constData();
-  const qsizetype size = line.size();
-  qsizetype start = 0;
+  std::array<QByteArrayView, 10> cell;
+  const char* const bytes = line.data();
+  const auto size = static_cast<std::size_t>(line.size());
+  std::size_t start = 0;
   for (int k = 0; k <= last; ++k) {
-    qsizetype tab = start;
-    while (tab < size && chars[tab] != u'\t') ++tab;
-    if (tab >= size) {
+    // The cells are short: a plain walk finds each TAB sooner than a library search a cell.
+    std::size_t at = start;
+    while (at < size && bytes[at] != '\t') ++at;
+    if (at >= size) {
       throw RunError(
           errnum::kInvalidCall,
           QStringLiteral("Invalid procedure call or argument: cell %1 of \"%2\" has no TAB after it")
               .arg(k)
-              .arg(line));
+              .arg(base::fromAnsi(line)));
     }
-    cell[static_cast<std::size_t>(k)] = QStringView(line).sliced(start, tab - start);
-    start = tab + 1;
+    cell[static_cast<std::size_t>(k)] = QByteArrayView(bytes + start, static_cast<qsizetype>(at - start));
+    start = at + 1;
   }
-  const auto amount = [&](int k) {
-    const QStringView text = cell[static_cast<std::size_t>(k)];
-    if (text.isEmpty()) return base::Currency();
-    if (const auto value = base::Currency::parse(text)) return *value;
-    return amountOf(text.toString());  // fails, saying which text
-  };
+  const auto amount = [&](int k) { return amountOfCell(cell[static_cast<std::size_t>(k)]); };
   const int first = form943 ? 6 : 5;  // Income Subject To Tax
-  return TaxItemLine{
-      cell[0].toString(), cell[1],           cell[2],           cell[form943 ? 5 : 4].toString(),
-      amount(first),      amount(first + 1), amount(first + 2), amount(first + 3)};
+  // An empty cell converts to an empty string without a call.
+  const auto text = [](QByteArrayView b) { return b.isEmpty() ? QString() : base::fromAnsi(b); };
+  return TaxItemLine{text(cell[0]), cell[1],           cell[2],           text(cell[form943 ? 5 : 4]),
+                     amount(first), amount(first + 1), amount(first + 2), amount(first + 3)};
 }
 
 LineBlock lineBlockFor(const shell::Report& report, const QString& w2Tracking) {
@@ -168,7 +181,7 @@ class TaxItemImport {
   // Stores the rows' changes of the lines taken so far.
   void storeRows() { rows_.store(); }
 
-  void take(const QString& text) {
+  void take(QByteArrayView text) {
     TaxItemLine line = splitTaxItemLine(text, layout_);
     if (!line.itemName.isEmpty()) {
       heading(PayrollFileNames.items.original(line.itemName));
@@ -184,7 +197,7 @@ class TaxItemImport {
         stateWithholdingLine(line);
         break;
       case LineBlock::MonthlyWages:
-        monthWages_->enter(line.name, dateOf(line.date).month(), line.subjectWages);
+        monthWages_->enter(line.name, dayOf(line.date).month, line.subjectWages);
         break;
       case LineBlock::Nys45:
         nys45Line(line);
@@ -259,7 +272,7 @@ class TaxItemImport {
   // ---- State withholding returns: by month, by day of the quarter and by employee ------------------
   void stateWithholdingLine(const TaxItemLine& line) {
     const Currency withheld = -line.amount;
-    const QDate date = dateOf(line.date);
+    const QDate date = dayOf(line.date).date;
     const bool quarterly = report_.has(shell::kDailyLiabilities);
     // A line of a quarterly return dated outside the quarter fails here, before it adds anything.
     if (quarterly) quarterLiabilitySlot(date, shell::QuarterNumber);
@@ -275,7 +288,7 @@ class TaxItemImport {
   // from the selected quarter's lines only, the withholding wages and the year's tax from every line.
   void nys45Line(const TaxItemLine& line) {
     const Currency withheld = -line.amount;
-    const QDate date = dateOf(line.date);
+    const QDate date = dayOf(line.date).date;
     const bool ofQuarter = quarterOf(date) == shell::QuarterNumber.toInt();
     const bool suiWagesForSwh = shell::UseSuiWagesForSwh == u"Y";
     const QString& tracking = item_.w2Tracking;
@@ -311,10 +324,10 @@ class TaxItemImport {
   // ---- Forms 940 and 940-EZ: the FUTA item's wages and liability by quarter ------------------------
   void futaLine(const TaxItemLine& line) {
     // Liability adjustments and payments are not wages; the deposits come from the payment readers.
-    if (line.type != u"Paycheck" && line.type != u"YTD Adjustment") return;
-    const int quarter = quarterOf(dateOf(line.date));
+    if (line.type != "Paycheck" && line.type != "YTD Adjustment") return;
+    const int quarter = quarterOf(dayOf(line.date).date);
     const Currency liability = -line.amount;
-    futaWages_.push_back({line.name, line.date.toString(), line.wageBase});
+    futaWages_.push_back({line.name, base::fromAnsi(line.date), line.wageBase});
     FutaTotalPayments += line.subjectWages;
     FutaTaxableWages += line.wageBase;
     switch (quarter) {
@@ -341,7 +354,7 @@ class TaxItemImport {
   // of the FUTA lines. Whether the employee has a row does not matter here.
   void noteUnemploymentState(const TaxItemLine& line) {
     if (item_.w2Tracking != u"Comp. SUI") return;
-    suiByDay_[line.name + u'\t' + line.date.toString()][item_.state] += line.subjectWages;
+    suiByDay_[line.name + u'\t' + base::fromAnsi(line.date)][item_.state] += line.subjectWages;
     suiStates_[line.name].insert(item_.state);
   }
 
@@ -398,7 +411,7 @@ class TaxItemImport {
     next.add(QStringLiteral("EmpTotalWages"), line.subjectWages);
     next.add(QStringLiteral("EmpTaxable"), line.wageBase);
     next.setDate(periodText_);
-    setMonthFlag(next, monthOfQuarter(dateOf(line.date), shell::QuarterNumber));
+    setMonthFlag(next, monthOfQuarter(dayOf(line.date).date, shell::QuarterNumber));
     const bool californiaUi = item_.w2Tracking == u"Comp. SUI" && item_.state == u"CA";
     if (californiaUi) {
       next.setOn(QStringLiteral("SUI"));
@@ -414,7 +427,7 @@ class TaxItemImport {
   void de88Line(const TaxItemLine& line) {
     const Currency liability = negateAmount_ ? -line.amount : line.amount;
     // A DE-88 line needs a readable date like a federal return's line, though no total is by date.
-    static_cast<void>(dateOf(line.date));
+    static_cast<void>(dayOf(line.date));
     const QString& tracking = item_.w2Tracking;
     const bool california = item_.state == u"CA";
     if (tracking == u"SWH" && california) {
@@ -431,11 +444,12 @@ class TaxItemImport {
 
   void federalLine(const TaxItemLine& line) {
     const Currency liability = negateAmount_ ? -line.amount : line.amount;
-    const QDate date = dateOf(line.date);
+    const LineDay& day = dayOf(line.date);
     const QString& t = item_.w2Tracking;
 
     if (report_.block == shell::ImportBlock::FederalQuarter) {
-      const int slot = addQuarterLiability(date, shell::QuarterNumber, liability);
+      const int slot = quarterSlotOfDay();
+      addQuarterLiabilityAt(slot, liability);
       if (t == u"Federal") {
         IncomeTaxWithheld += liability;
         FedTotalWages += line.subjectWages;
@@ -457,7 +471,7 @@ class TaxItemImport {
       TotalDeposits += line.amount;
       return;
     }
-    const int month = date.month();
+    const int month = day.month;
     if (month == 3) countEmployee(line.name);
     MonthlyLiability[month] += liability;
     MonthlyLiability[13] += liability;
@@ -473,9 +487,36 @@ class TaxItemImport {
     } else if (t == u"Advance EIC Payment") {
       AdvanceEic += -liability;
     }
-    LiabilityGrid(month, date.day()) += liability;
+    LiabilityGrid(month, day.day) += liability;
     LiabilityGrid(month, 32) += liability;
     YearLiabilityTotal += liability;
+  }
+
+  // The date of a line. The lines of an item come in date order, a day's lines one after the other,
+  // so the day before nearly always answers: its text is read as a date once, not on every line.
+  struct LineDay {
+    QByteArray text;  // the date cell as the file has it
+    QDate date;
+    int month = 0;
+    int day = 0;
+    std::optional<int> quarterSlot;  // QuarterLiability's slot, once asked for
+  };
+  const LineDay& dayOf(QByteArrayView text) {
+    if (dayRead_ && text == QByteArrayView(day_.text)) return day_;
+    dayRead_ = false;  // a text that is no date fails here and leaves no day behind
+    const QDate date = dateOf(base::fromAnsi(text));
+    day_.text = text.toByteArray();
+    day_.date = date;
+    day_.month = date.month();
+    day_.day = date.day();
+    day_.quarterSlot.reset();
+    dayRead_ = true;
+    return day_;
+  }
+  // The slot of the day last read; a day outside the selected quarter fails on each of its lines.
+  int quarterSlotOfDay() {
+    if (!day_.quarterSlot) day_.quarterSlot = quarterLiabilitySlot(day_.date, shell::QuarterNumber);
+    return *day_.quarterSlot;
   }
 
   // Each name once per import; a merged gathering goes on counting from the earlier count.
@@ -502,6 +543,8 @@ class TaxItemImport {
   QHash<QString, QSet<QString>> suiStates_;           // name: the states of the period
   std::optional<MonthWagesEntries> monthWages_;       // the state withholding returns and Form 1700-HI
   EmployeeRows rows_;
+  LineDay day_;
+  bool dayRead_ = false;
 };
 
 void errorExit(const ErrorReport& error) {
@@ -518,7 +561,7 @@ void errorExit(const ErrorReport& error) {
 
 void GetPayrollDataTaxItemBWR() {
   // The end line alone; a heading of an item named "TOTAL" goes on with its TABs.
-  static const QString kEndLine = QStringLiteral("TOTAL\t");
+  constexpr QByteArrayView kEndLine = "TOTAL\t";
   AnsiLineReader in;
   std::optional<ReadingProgress<Form2>> progress;
   std::optional<platform::workdb::Transaction> writes;
@@ -529,7 +572,7 @@ void GetPayrollDataTaxItemBWR() {
     in.open(payrollFilePath());
     const shell::Report& report = shell::chosenReport();
     if (shell::MergeFlag == u"N") ResetPayrollTotals(report);
-    in.readLine();  // the column titles
+    in.readLineBytes();  // the column titles
     shell::ContinueFlag = QStringLiteral("Y");
     base::setWaitCursor();
     progress.emplace(in.size());
@@ -538,7 +581,7 @@ void GetPayrollDataTaxItemBWR() {
 
     import.emplace(report);
     for (;;) {
-      const QString line = in.readLine();
+      const QByteArrayView line = in.readLineBytes();
       progress->at(in.position());
       if (line == kEndLine) break;
       import->take(line);

@@ -57,18 +57,20 @@
 #include "payroll/taxitemfile.h"
 #include "shell/catalogue.h"
 
+#include <QtCore/QByteArrayView>
 #include <QtCore/QString>
 
 namespace payroll {
 
 // One line of payroll.txt as the import takes it. On a heading line itemName is the item; on a
-// data line it is empty. Empty amount cells read as 0. The type and the date are views into the
-// line's text and hold only while it does: a year's import reads millions of lines, and copying two
-// cells of each into strings of their own cost a quarter of its time.
+// data line it is empty. Empty amount cells read as 0. The line is split as the file's bytes: a
+// year's import reads millions of lines, and converting each whole into a string cost more than
+// all it does with them. So the type and the date stay views of the line's bytes in the code page
+// (base/ansi.h), holding only while the line does; the item and the name are converted.
 struct TaxItemLine {
   QString itemName;
-  QStringView type;
-  QStringView date;
+  QByteArrayView type;
+  QByteArrayView date;
   QString name;  // "Name"; "Source Name" in the 943 layout
   base::Currency subjectWages;
   base::Currency wageBase;
@@ -77,7 +79,7 @@ struct TaxItemLine {
 };
 // Every cell up to the Amount must be followed by a TAB (RunError kInvalidCall otherwise); an
 // amount that is not a number raises kTypeMismatch.
-TaxItemLine splitTaxItemLine(const QString& line, TaxItemLayout layout);
+TaxItemLine splitTaxItemLine(QByteArrayView line, TaxItemLayout layout);
 
 // Where a data line of a counted item goes: the report's import block; for the FUTA returns only the
 // "FUTA" items' lines go to the FUTA block, the others to the employees' rows.

@@ -110,7 +110,9 @@ bool AnsiLineReader::fill() {
 
 bool AnsiLineReader::atEnd() { return next_ >= buffer_.size() && !fill(); }
 
-QString AnsiLineReader::readLine() {
+QString AnsiLineReader::readLine() { return base::fromAnsi(readLineBytes()); }
+
+QByteArrayView AnsiLineReader::readLineBytes() {
   if (atEnd()) {
     throw RunError(errnum::kInputPastEnd, QStringLiteral("Input past end of file: ") + path_);
   }
@@ -126,11 +128,14 @@ QString AnsiLineReader::readLine() {
     const void* cr = std::memchr(bytes + from, '\r', limit - from);
     end = static_cast<qsizetype>(cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - bytes) : limit);
     if (end < buffer_.size()) break;
+    // Reading on drops the bytes before the line, whether or not more come.
     const qsizetype scanned = end - next_;
-    if (!fill()) break;  // a last line without an ending
+    const bool more = fill();
     end = next_ + scanned;
+    if (!more) break;  // a last line without an ending
   }
-  const QString line = base::fromAnsi(QByteArrayView(buffer_).sliced(next_, end - next_));
+  // The line is taken once its ending is passed: reading on for an LF may move the buffer's bytes.
+  const qsizetype length = end - next_;
   qsizetype after = end;
   if (after < buffer_.size() && buffer_[after] == '\r') {
     ++after;
@@ -144,9 +149,10 @@ QString AnsiLineReader::readLine() {
   } else if (after < buffer_.size()) {
     ++after;  // LF
   }
+  const qsizetype start = next_;
   position_ += after - next_;
   next_ = after;
-  return line;
+  return QByteArrayView(buffer_.constData() + start, length);
 }
 
 void AnsiLineReader::close() { file_.close(); }

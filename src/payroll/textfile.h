@@ -64,6 +64,9 @@ class AnsiLineReader {
   void open(const QString& path);
   // The next line; raises kInputPastEnd when every line has been read.
   QString readLine();
+  // The next line's bytes in the code page, without converting them: a view into the reader's
+  // buffer that holds until the next readLine(), readLineBytes() or atEnd(). Raises as readLine().
+  QByteArrayView readLineBytes();
   bool atEnd();
   // Bytes of the file read so far, line endings included, and the file's length.
   qint64 position() const { return position_; }

@@ -213,12 +213,16 @@ int quarterLiabilitySlot(const QDate& date, const QString& quarterNumber) {
   return 31 * (month - 1) + date.day();
 }
 
-int addQuarterLiability(const QDate& date, const QString& quarterNumber, Currency amount) {
-  const int slot = quarterLiabilitySlot(date, quarterNumber);
+void addQuarterLiabilityAt(int slot, Currency amount) {
   const int monthTotal = 93 + (slot - 1) / 31 + 1;
   QuarterLiability[slot] += amount;
   QuarterLiability[monthTotal] += amount;
   QuarterLiability[97] += amount;
+}
+
+int addQuarterLiability(const QDate& date, const QString& quarterNumber, Currency amount) {
+  const int slot = quarterLiabilitySlot(date, quarterNumber);
+  addQuarterLiabilityAt(slot, amount);
   return slot;
 }
 

@@ -247,6 +247,8 @@ int quarterLiabilitySlot(const QDate& date, const QString& quarterNumber);
 // Adds the amount to the date's day, to its month's total and to the quarter's total; returns the
 // day's slot.
 int addQuarterLiability(const QDate& date, const QString& quarterNumber, Currency amount);
+// The same for a slot quarterLiabilitySlot() gave.
+void addQuarterLiabilityAt(int slot, Currency amount);
 
 void resetPayrollTotalsState();
 

@@ -2,8 +2,6 @@
 
 #include "base/dates.h"
 #include "base/format.h"
-#include "base/forms.h"
-#include "base/maskeddatebox.h"
 #include "base/msgport.h"
 #include "base/text.h"
 #include "base/wait.h"
@@ -20,19 +18,11 @@
 #include "quickbooks/payitems.h"
 #include "quickbooks/payments.h"
 #include "quickbooks/session.h"
-#include "shell/form1bwr.h"
-#include "shell/form6.h"
-#include "shell/programwindow.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
 #include "shell/unexpectederror.h"
 #include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
-
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
 
 namespace quickbooks {
 namespace {
@@ -40,8 +30,6 @@ namespace {
 using namespace Qt::StringLiterals;
 using shell::ContinueFlag;
 using shell::PayrollLayout;
-
-shell::Form1BWR& mainWindow() { return base::Form<shell::Form1BWR>::get(); }
 
 bool stopped() { return ContinueFlag == u"N"; }
 
@@ -75,10 +63,10 @@ void keepCaliforniaEmployees() {
 
 void GetDataBWR() {
   using namespace shell;
-  Form1BWR& form = mainWindow();
   try {
     if (stopped()) return;
-    const std::optional<QDate> from = base::parseUsDate(form.MaskedEdit1->text());
+    const PeriodBoxes period = periodBoxes();
+    const std::optional<QDate> from = base::parseUsDate(period.from);
     if (!from) {
       ContinueFlag = u"N"_s;
       return;
@@ -86,25 +74,21 @@ void GetDataBWR() {
     QuarterNumber = QString::number(payroll::quarterOf(*from));
 
     // Before anything is touched, so that Cancel leaves the gathered data usable as it was.
-    if (ShowAccessNotice == u"Y") {
-      base::port().showModal(&base::Form<Form6>::get());
-      base::Form<Form6>::unload();
-    }
+    if (ShowAccessNotice == u"Y") showAccessNotice();
     if (stopped()) return;
 
     const QString reportText = SelectedReportText;
-    const QString fromText = base::trim(form.MaskedEdit1->text());
-    const QString toText = base::trim(form.MaskedEdit2->text());
-    clearGatheredStamp(form);
+    const QString fromText = base::trim(period.from);
+    const QString toText = base::trim(period.to);
+    clearGatheredStamp();
     if (!resetWorkDatabaseShowingProgress()) {
       endGathering();
       bringMainWindowToFront();
       return;
     }
     // The journals carry no California payroll: "No Payroll" is the California reports' alone.
-    if (chosenReport().layout != PayrollLayout::TransactionJournal) form.Check2->setChecked(false);
-    form.Frame1->hide();
-    form.Frame3->show();
+    if (chosenReport().layout != PayrollLayout::TransactionJournal) clearNoPayrollOption();
+    showCompanyBlockFrame();
 
     ContinueFlag = u"Y"_s;
     QueryQuickBooksForJournal();
@@ -122,15 +106,15 @@ void GetDataBWR() {
       }
     }
     CloseWorkDatabase();
-    if (ContinueFlag == u"Y") recordGatheredStamp(form, reportText, fromText, toText);
+    if (ContinueFlag == u"Y") recordGatheredStamp(reportText, fromText, toText);
     // The session hid the window while it connected.
-    base::port().showModeless(&form);
+    showMainWindowModeless();
     base::setDefaultCursor();
     EndQuickBooksSession();
   } catch (const std::exception&) {
     const payroll::ErrorReport error = payroll::errorOf(std::current_exception());
     base::setDefaultCursor();
-    base::port().showModeless(&form);
+    showMainWindowModeless();
     bringMainWindowToFront();
     base::msgBox(error.description, base::Buttons::Ok, u"Error GetDataBWR"_s, base::Icon::Exclamation);
     ContinueFlag = u"N"_s;
@@ -178,7 +162,7 @@ void CreatDe7() {
     }
     base::msgBox(u"Please verify that your SUI and ETT Rates are correct for the Period"_s, base::Buttons::Ok,
                  u"REMINDER"_s);
-    mainWindow().Frame6->setEnabled(true);
+    shell::enableDe6Frame();
   });
 }
 
@@ -191,7 +175,6 @@ void CreateJournal() {
 
 void GetReportDataBWR() {
   const shell::Report& report = shell::chosenReport();
-  shell::Form1BWR& form = mainWindow();
   const payroll::PayrollItemNames items = payrollItemNames();
   switch (report.layout) {
     case PayrollLayout::TransactionQuarter:
@@ -203,7 +186,7 @@ void GetReportDataBWR() {
       break;
     case PayrollLayout::TransactionYear:
       if (const std::optional<base::Currency> rate = payroll::TallyforDE7(items)) {
-        form.control<QLineEdit>("Text15")->setText(base::invariantNumberText(*rate));
+        shell::showUiRate(base::invariantNumberText(*rate));
       }
       break;
     case PayrollLayout::TransactionJournal:
@@ -219,7 +202,7 @@ void GetReportDataBWR() {
       base::msgBox(u"Please verify Total Previous Payments."_s, base::Buttons::Ok, u"REMINDER"_s);
     }
     // The journals carry no California payroll of their own to show.
-    if (report.layout != PayrollLayout::TransactionJournal) form.showPayrollFound();
+    if (report.layout != PayrollLayout::TransactionJournal) shell::showPayrollFound();
   }
   base::setDefaultCursor();
 }

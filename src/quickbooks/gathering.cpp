@@ -4,13 +4,12 @@
 #include "base/forms.h"
 #include "base/msgport.h"
 #include "quickbooks/session.h"
-#include "shell/form1bwr.h"
 #include "shell/selection.h"
+#include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
 
 #include <QtGui/QScreen>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
 
 namespace quickbooks {
 namespace {
@@ -63,21 +62,20 @@ bool resetWorkDatabaseShowingProgress() {
   }
 }
 
-void clearGatheredStamp(shell::Form1BWR& form) {
+void clearGatheredStamp() {
   shell::GatheredReport.clear();
   shell::GatheredFrom.clear();
   shell::GatheredTo.clear();
-  form.Command1->setEnabled(false);
-  form.Command13->setEnabled(false);
+  shell::enableViewFormButton(false);
+  shell::enableEmployeeDetailsButton(false);
 }
 
-void recordGatheredStamp(shell::Form1BWR& form, const QString& report, const QString& from,
-                         const QString& to) {
+void recordGatheredStamp(const QString& report, const QString& from, const QString& to) {
   shell::GatheredReport = report;
   shell::GatheredFrom = from;
   shell::GatheredTo = to;
-  form.Command1->setEnabled(true);
-  if (shell::EmployeeDetailsAllowed == u"Y") form.Command13->setEnabled(true);
+  shell::enableViewFormButton(true);
+  if (shell::EmployeeDetailsAllowed == u"Y") shell::enableEmployeeDetailsButton(true);
 }
 
 void endGathering() {

@@ -4,10 +4,6 @@
 
 #include <QtCore/QString>
 
-namespace shell {
-class Form1BWR;
-}
-
 namespace quickbooks {
 
 // Resets the working database (shell::ResetWorkDatabase) while "Initializing Database" is shown;
@@ -18,11 +14,10 @@ namespace quickbooks {
 
 // The reset empties the tables the stamp vouches for: the stamp is cleared and "View Form" and "Edit
 // Employee Details" are disabled until a gathering succeeds.
-void clearGatheredStamp(shell::Form1BWR& form);
+void clearGatheredStamp();
 // A gathering that succeeded: the stamp names its report and period, "View Form" is enabled and,
 // where the report allows it, "Edit Employee Details".
-void recordGatheredStamp(shell::Form1BWR& form, const QString& report, const QString& from,
-                         const QString& to);
+void recordGatheredStamp(const QString& report, const QString& from, const QString& to);
 
 // Ends the session and closes the working database, ignoring the errors of either.
 void endGathering();

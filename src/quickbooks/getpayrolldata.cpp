@@ -1,9 +1,7 @@
 #include "quickbooks/getpayrolldata.h"
 
 #include "base/dates.h"
-#include "base/formkit.h"
 #include "base/forms.h"
-#include "base/maskeddatebox.h"
 #include "base/msgport.h"
 #include "base/text.h"
 #include "base/wait.h"
@@ -20,26 +18,16 @@
 #include "quickbooks/vendor1099.h"
 #include "quickbooks/vendors.h"
 #include "shell/commands.h"
-#include "shell/form1bwr.h"
-#include "shell/form6.h"
 #include "shell/gatheringwarnings.h"
 #include "shell/perioddates.h"
 #include "shell/product.h"
-#include "shell/programwindow.h"
 #include "shell/reportflags.h"
 #include "shell/reportregistry.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
 #include "shell/unexpectederror.h"
+#include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
-
-#include <QtGui/QScreen>
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QComboBox>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
 
 namespace quickbooks {
 
@@ -49,13 +37,10 @@ QString DesigneeFlag;
 namespace {
 
 using shell::ContinueFlag;
-using shell::Form1BWR;
 using shell::ReportCode;
 
 const QString kYes = QStringLiteral("Y");
 const QString kNo = QStringLiteral("N");
-
-Form1BWR& mainWindow() { return base::Form<Form1BWR>::get(); }
 
 // The platform's decimal text of an error number: a blank where a plus sign would go.
 QString errorNumberText(int number) {
@@ -64,19 +49,18 @@ QString errorNumberText(int number) {
 
 // The period's first and last day for the session and the readers. The date check of the command
 // leaves DE-542's period unchecked; without "All 1099 Vendors" it needs one.
-bool takeShortDates(Form1BWR& form, const shell::Report& report) {
+bool takeShortDates(const shell::Report& report) {
+  const shell::PeriodBoxes period = shell::periodBoxes();
   if (report.road == shell::GatheringRoad::Vendors1099 && currentRequestInputs().all1099Vendors) {
-    if (base::parseUsDate(form.MaskedEdit1->text()) && base::parseUsDate(form.MaskedEdit2->text())) {
-      computeShortDates();
-    }
+    if (base::parseUsDate(period.from) && base::parseUsDate(period.to)) computeShortDates();
     return true;
   }
   shell::PeriodFields fields;
-  fields.from = form.MaskedEdit1->text();
-  fields.to = form.MaskedEdit2->text();
+  fields.from = period.from;
+  fields.to = period.to;
   if (const std::optional<shell::FieldRefusal> refusal = shell::checkPeriodFields(fields)) {
     base::msgBox(refusal->message, base::Buttons::Ok, refusal->title);
-    if (auto* box = form.findChild<QWidget*>(refusal->box)) box->setFocus(Qt::OtherFocusReason);
+    shell::focusMainWindowBox(refusal->box);
     return false;
   }
   computeShortDates();
@@ -105,7 +89,6 @@ void runFigures(const shell::Report& report) {
 
 void GetPayrollData() {
   using namespace shell;
-  Form1BWR& form = mainWindow();
   try {
     const Report& report = chosenReport();
     const ReportCode code = report.code;
@@ -117,7 +100,7 @@ void GetPayrollData() {
       ContinueFlag = kNo;
       return;
     }
-    form.control<QPushButton>("Command17")->setVisible(SelectedYear >= 2020 && SelectedYear <= 2023);
+    showCovidInfoButton(SelectedYear >= 2020 && SelectedYear <= 2023);
     // The COVID-era worksheets go with the values the gathering resets: none shows texts typed
     // for values that no longer hold them.
     for (const char* worksheet : {"frmCovid", "frmCovid20212", "frmCovid2021944"}) {
@@ -126,7 +109,7 @@ void GetPayrollData() {
     ContinueFlag = kYes;
     resetGatheringWarnings();
 
-    MergeFlag = form.Check9->isChecked() ? kYes : kNo;
+    MergeFlag = mainWindowOptionChosen(QStringLiteral("Check9")) ? kYes : kNo;
     if (MergeFlag == kYes &&
         base::msgBox(
             QStringLiteral("The Merge option is set to Yes. Use this option to combine data from multiple "
@@ -149,12 +132,12 @@ void GetPayrollData() {
       }
     }
 
-    form.EditFields();
+    checkMainWindowFields();
     if (ContinueFlag == kNo) return;
 
     // The company record of this gathering fills them again.
-    form.Text11->clear();
-    form.Text1->clear();
+    showFederalEmployerId(QString());
+    showStateEmployerId(QString());
     if (report.road == GatheringRoad::CaliforniaJournal) {
       GetDataBWR();
     } else {
@@ -164,7 +147,7 @@ void GetPayrollData() {
     MergeFlag = kNo;
     SupportFileMode = kNo;
     UseSuiWagesForSwh = kNo;
-    form.enableDetailsAfterGathering();
+    enableDetailsAfterGathering();
     base::setDefaultCursor();
     EmployeeClassFilter.clear();
     if (ContinueFlag == kYes) {
@@ -191,28 +174,25 @@ void GetPayrollData() {
 
 void GetDataQM() {
   using namespace shell;
-  Form1BWR& form = mainWindow();
   try {
     const Report& report = chosenReport();
-    if (!takeShortDates(form, report)) {
+    if (!takeShortDates(report)) {
       ContinueFlag = kNo;
       return;
     }
     DesigneeFlag = kNo;
 
     // Before anything is touched, so that Cancel leaves the gathered data usable as it was.
-    if (ShowAccessNotice == kYes) {
-      base::port().showModal(&base::Form<Form6>::get());
-      base::Form<Form6>::unload();
-    }
+    if (ShowAccessNotice == kYes) showAccessNotice();
     if (ContinueFlag == kNo) return;
 
     // The reset empties the tables the stamp vouches for: nothing may be viewed until this
     // gathering has succeeded.
     const QString reportText = SelectedReportText;
-    const QString from = base::trim(form.MaskedEdit1->text());
-    const QString to = base::trim(form.MaskedEdit2->text());
-    clearGatheredStamp(form);
+    const PeriodBoxes period = periodBoxes();
+    const QString from = base::trim(period.from);
+    const QString to = base::trim(period.to);
+    clearGatheredStamp();
     if (!resetWorkDatabaseShowingProgress()) {
       endGathering();
       bringMainWindowToFront();
@@ -220,8 +200,7 @@ void GetDataQM() {
     }
 
     SetReportGroupFlags(report.code);
-    form.Frame1->hide();
-    form.Frame3->show();
+    showCompanyBlockFrame();
     QueryQuickBooksForReport();
     if (ContinueFlag == kNo) {
       endGathering();
@@ -244,8 +223,8 @@ void GetDataQM() {
 
     CloseWorkDatabase();
     // QuickBooks may have covered or hidden the window.
-    base::port().showModeless(&form);
-    if (ContinueFlag == kYes) recordGatheredStamp(form, reportText, from, to);
+    showMainWindowModeless();
+    if (ContinueFlag == kYes) recordGatheredStamp(reportText, from, to);
     base::setDefaultCursor();
     EndQuickBooksSession();
   } catch (const std::exception&) {
@@ -268,9 +247,8 @@ void ProcessReportData() {
   if (ContinueFlag == kNo) return;
 
   const Report& report = chosenReport();
-  Form1BWR& form = mainWindow();
-  if (payroll::StateUiRateRead) form.showUnemploymentRate(payroll::StateUiRate);
-  form.enableDetailsAfterImport();
+  if (payroll::StateUiRateRead) showUnemploymentRate(payroll::StateUiRate);
+  enableDetailsAfterImport();
   if (!report.has(kPayments) && !report.has(kFigures)) return;
   base::setWaitCursor();
   if (report.has(kPayments)) {
@@ -288,7 +266,7 @@ void installGetPayrollData() {
   // The "943 Details" frame shows the employees the import counted; its module takes over this
   // step once it has its own.
   shell::registerReportHook(shell::ReportCode::Federal943, shell::ReportHook::ImportEnd,
-                            [] { mainWindow().show943Counts(payroll::EmployeeCount941); });
+                            [] { shell::show943Counts(payroll::EmployeeCount941); });
 }
 
 void resetGetPayrollDataState() {

@@ -15,7 +15,7 @@
 //   - clears the employer IDs and runs the report's road: GetDataQM, or GetDataBWR for the California
 //     and journal reports (californiaroad.h);
 //   - whatever the road did: MergeFlag, SupportFileMode and UseSuiWagesForSwh "N"; the detail frame
-//     readied for review (Form1BWR::enableDetailsAfterGathering); the default pointer,
+//     readied for review (shell::enableDetailsAfterGathering); the default pointer,
 //     EmployeeClassFilter cleared; when ContinueFlag is "Y", the message that the data are
 //     gathered; and then, when any step had to leave something out, the warning that lists it
 //     (shell/gatheringwarnings.h).

@@ -1,20 +1,16 @@
 #include "quickbooks/session.h"
 
 #include "base/dates.h"
-#include "base/forms.h"
-#include "base/maskeddatebox.h"
 #include "base/msgport.h"
 #include "base/savefile.h"
 #include "base/wait.h"
 #include "platform/qbsdk/enums.h"
 #include "platform/runerror.h"
 #include "quickbooks/company.h"
-#include "shell/form1bwr.h"
 #include "shell/qbstate.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
-
-#include <QtWidgets/QAbstractButton>
+#include "shell/windowvalues.h"
 
 namespace quickbooks {
 namespace {
@@ -37,18 +33,7 @@ const QString kApplication = QStringLiteral("NVK Software");
 
 enum class Road { Report, Journal };
 
-shell::Form1BWR& mainWindow() { return base::Form<shell::Form1BWR>::get(); }
-
-// Our own main window to the front: never a window found by its title.
-void activate(shell::Form1BWR& form) {
-  form.raise();
-  form.activateWindow();
-}
-
-bool all1099VendorsChosen(const shell::Form1BWR& form) {
-  const auto* option = form.findChild<QAbstractButton*>(QStringLiteral("Option15"));
-  return option && option->isChecked();
-}
+bool all1099VendorsChosen() { return shell::mainWindowOptionChosen(QStringLiteral("Option15")); }
 
 // Whether the preferences answer lets this application read personal data. An answer that carries
 // no preferences is QuickBooks refusing the query: its message is the error.
@@ -59,9 +44,9 @@ bool personalDataAllowed(const qb::Response& response) {
 }
 
 void errorStep(const QString& description) {
-  shell::Form1BWR& form = mainWindow();
-  base::port().showModeless(&form);
-  activate(form);
+  // Our own main window to the front: never a window found by its title.
+  shell::showMainWindowModeless();
+  shell::activateMainWindow();
   base::msgBox(description, base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
   shell::ContinueFlag = QStringLiteral("N");
 }
@@ -70,19 +55,18 @@ void query(Road road) {
   using namespace shell;
   QBSessionManager.reset();
   try {
-    Form1BWR& form = mainWindow();
     const bool vendors = shell::chosenReport().road == shell::GatheringRoad::Vendors1099;
-    if (road == Road::Journal || !(vendors && all1099VendorsChosen(form))) computeShortDates();
+    if (road == Road::Journal || !(vendors && all1099VendorsChosen())) computeShortDates();
     if (road == Road::Report) WholeYearPeriod = wholeYearPeriod(FromDateShort, ToDateShort);
 
     // QuickBooks may now ask the user to let this application into the company file.
-    form.hide();
+    hideMainWindow();
     QBSessionManager = std::make_unique<qb::SessionManager>();
     QBSessionManager->authPreferences().setPersonalDataPref(qb::value::PersonalDataNeeded);
     QBSessionManager->openConnection(kApplication, kApplication);
     QBSessionManager->beginSession(QString(), qb::value::OpenDoNotCare);
-    base::port().showModeless(&form);
-    form.repaint();
+    showMainWindowModeless();
+    repaintMainWindow();
     base::setWaitCursor();
 
     QbRequestSet = QBSessionManager->createMsgSetRequest(QStringLiteral("US"), 2, 0);
@@ -100,9 +84,9 @@ void query(Road road) {
 
     // QuickBooks' own windows close before the long request: QuickBooks says when, and one that
     // shows none returns at once.
-    activate(form);
+    activateMainWindow();
     QBSessionManager->waitUntilQuickBooksWindowsClosed();
-    activate(form);
+    activateMainWindow();
     QBSessionManager->waitUntilQuickBooksWindowsClosed();
     base::setWaitCursor();
     QBSessionManager->waitUntilQuickBooksWindowsClosed();
@@ -207,22 +191,21 @@ QString wholeYearPeriod(const QDate& from, const QDate& to) {
 }
 
 void computeShortDates() {
-  const shell::Form1BWR& form = mainWindow();
-  auto date = [](const base::MaskedDateBox* box, const char* which) {
-    const auto d = base::parseUsDate(box->text());
+  const shell::PeriodBoxes boxes = shell::periodBoxes();
+  auto date = [](const QString& text, const char* which) {
+    const auto d = base::parseUsDate(text);
     if (!d) {
       throw qb::Error(
           qb::kErrBadRequest,
-          QStringLiteral("The %1 date \"%2\" is not a date.").arg(QLatin1StringView(which), box->text()));
+          QStringLiteral("The %1 date \"%2\" is not a date.").arg(QLatin1StringView(which), text));
     }
     return *d;
   };
-  shell::ToDateShort = date(form.MaskedEdit2, "To");
-  shell::FromDateShort = date(form.MaskedEdit1, "From");
+  shell::ToDateShort = date(boxes.to, "To");
+  shell::FromDateShort = date(boxes.from, "From");
 }
 
 RequestInputs currentRequestInputs() {
-  const shell::Form1BWR& form = mainWindow();
   RequestInputs in;
   in.reportCode = shell::ChosenReport;
   in.from = shell::FromDateShort;
@@ -232,7 +215,7 @@ RequestInputs currentRequestInputs() {
   in.quarterNumber = shell::QuarterNumber;
   in.lastReturnOfYear = shell::LastReturnOfYear == u"Y";
   in.nys45ExpenseAcctForSui = shell::Nys45ExpenseAcctForSui == u"Y";
-  in.all1099Vendors = all1099VendorsChosen(form);
+  in.all1099Vendors = all1099VendorsChosen();
   return in;
 }
 

@@ -5,10 +5,12 @@
 #include "base/maskeddatebox.h"
 #include "base/msgport.h"
 #include "shell/form1bwr.h"
+#include "shell/form6.h"
 #include "shell/programwindow.h"
 #include "shell/selection.h"
 
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLineEdit>
@@ -185,6 +187,70 @@ void showMainWindowModeless() {
 
 void repaintMainWindow() {
   if (QWidget* window = programMainWindow()) window->repaint();
+}
+
+void hideMainWindow() {
+  if (QWidget* window = programMainWindow()) window->hide();
+}
+
+void activateMainWindow() {
+  if (QWidget* window = programMainWindow()) {
+    window->raise();
+    window->activateWindow();
+  }
+}
+
+void showAccessNotice() {
+  base::port().showModal(&base::Form<Form6>::get());
+  base::Form<Form6>::unload();
+}
+
+void showCompanyBlockFrame() {
+  if (Form1BWR* window = base::Form<Form1BWR>::peek()) {
+    window->Frame1->hide();
+    window->Frame3->show();
+  }
+}
+
+void enableViewFormButton(bool enabled) {
+  if (Form1BWR* window = base::Form<Form1BWR>::peek()) window->Command1->setEnabled(enabled);
+}
+
+void enableEmployeeDetailsButton(bool enabled) {
+  if (Form1BWR* window = base::Form<Form1BWR>::peek()) window->Command13->setEnabled(enabled);
+}
+
+void showCovidInfoButton(bool visible) {
+  if (Form1BWR* window = base::Form<Form1BWR>::peek())
+    window->control<QPushButton>("Command17")->setVisible(visible);
+}
+
+void clearNoPayrollOption() {
+  if (Form1BWR* window = base::Form<Form1BWR>::peek()) window->Check2->setChecked(false);
+}
+
+void enableDetailsAfterGathering() {
+  if (Form1BWR* window = base::Form<Form1BWR>::peek()) window->enableDetailsAfterGathering();
+}
+
+void enableDetailsAfterImport() {
+  if (Form1BWR* window = base::Form<Form1BWR>::peek()) window->enableDetailsAfterImport();
+}
+
+void showUnemploymentRate(base::Currency rate) {
+  if (Form1BWR* window = base::Form<Form1BWR>::peek()) window->showUnemploymentRate(rate);
+}
+
+void show943Counts(int employeesPaidInMarch) {
+  if (Form1BWR* window = base::Form<Form1BWR>::peek()) window->show943Counts(employeesPaidInMarch);
+}
+
+void showPayrollFound() {
+  if (Form1BWR* window = base::Form<Form1BWR>::peek()) window->showPayrollFound();
+}
+
+void enableDe6Frame() {
+  if (Form1BWR* window = base::Form<Form1BWR>::peek()) window->Frame6->setEnabled(true);
 }
 
 Form943Frame form943Frame() {

@@ -5,6 +5,8 @@
 //
 // Without a loaded main window every text reads empty and a write does nothing.
 
+#include "base/currency.h"
+
 #include <QtCore/QHash>
 #include <QtCore/QString>
 #include <array>
@@ -124,6 +126,38 @@ void bringMainWindowToFront();
 void showMainWindowModeless();
 // Repaints the main window at once (after another program's window covered it).
 void repaintMainWindow();
+// Hides the main window (while QuickBooks may ask the user to let the program in), and makes it
+// the active window again without showing it (QuickBooks' own windows may have taken the front).
+void hideMainWindow();
+void activateMainWindow();
+
+// "Accessing company file": the notice shown modal before a gathering touches anything; its Cancel
+// leaves ContinueFlag "N".
+void showAccessNotice();
+
+// The steps of a gathering on the main window: the instructions give way to the company block;
+// "View Form" (Command1) and "Edit Employee Details" (Command13) enabled or disabled as the gathered
+// data allows; the 943 "COVID Info" button (Command17) shown for the years that have it; "No
+// Payroll" (Check2) cleared.
+void showCompanyBlockFrame();
+void enableViewFormButton(bool enabled);
+void enableEmployeeDetailsButton(bool enabled);
+void showCovidInfoButton(bool visible);
+void clearNoPayrollOption();
+
+// After a gathering, whatever its outcome: the chosen report's detail frame readied for review.
+void enableDetailsAfterGathering();
+// After a complete payroll import: the frames the import fills enabled ("943 Details").
+void enableDetailsAfterImport();
+// The unemployment rate the payroll file carried, into the rate boxes of the frames that show it.
+void showUnemploymentRate(base::Currency rate);
+// The "943 Details" frame after the import: the employees paid in March, the boxes the user fills
+// afresh emptied.
+void show943Counts(int employeesPaidInMarch);
+// "No Payroll" and "Create XML for Electronic Filing" as the gathered PayrollFound says.
+void showPayrollFound();
+// Enables the "DE-6 Details" frame (Frame6), which the DE-7 shows its rates in.
+void enableDe6Frame();
 
 // The Form 943 frame (Frame13) as typed: its text boxes by objectName, and whether "Semiweekly
 // Depositor" (Option11) is chosen. No boxes without the frame.

@@ -8,11 +8,7 @@
 cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
 set(layers quickbooks payroll dispatch federal efile states)
 set(window_headers shell/form1bwr.h shell/form6.h shell/programwindow.h)
-set(known
-    quickbooks/californiaroad.cpp
-    quickbooks/gathering.cpp
-    quickbooks/getpayrolldata.cpp
-    quickbooks/session.cpp)
+set(known)
 
 string(REPLACE "." "\\." header_pattern "(${window_headers})")
 string(REPLACE ";" "|" header_pattern "${header_pattern}")

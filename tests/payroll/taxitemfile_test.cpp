@@ -1,6 +1,7 @@
 #include "handmade_report.h"
 #include "support/case_name.h"
 
+#include "base/ansi.h"
 #include "base/savefile.h"
 #include "payroll/itemclass.h"
 #include "payroll/textfile.h"
@@ -334,6 +335,41 @@ TEST(PayrollTextFile, ALargeFileIsWrittenWholeOrNotAtAll) {
   EXPECT_TRUE(written.endsWith("\t99998\r\n\tPaycheck\t2025-01-15\t99999\r\n"));
   EXPECT_EQ(written.count('\n'), 100000);
   EXPECT_EQ(files(), QStringList{QStringLiteral("payroll.txt")});
+}
+
+}  // namespace
+
+namespace {
+
+// The reader takes its file in blocks of 64 KiB: a CR LF split between two blocks is one ending, a
+// line longer than a block comes back whole, a lone CR or LF ends a line, and a last line without
+// an ending is still a line; the bytes as the file has them, the text in the code page.
+TEST(PayrollTextFile, LinesAcrossTheReadBlocksComeBackWhole) {
+  constexpr qsizetype kBlock = 1 << 16;
+  const QByteArray first(kBlock - 1, 'a');         // its CR ends the first block, its LF begins the next
+  const QByteArray longLine(2 * kBlock + 5, 'b');  // over two blocks
+  const QByteArray bytes =
+      first + "\r\n" + longLine + "\r\n" + "lone CR\r" + "lone LF\n" + "\r\n" + "caf\xE9 \x80 5\r\n" + "last";
+  const QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath(QStringLiteral("payroll.txt"));
+  test::writeFile(path, bytes);
+
+  const std::vector<QByteArray> lines = {first, longLine, "lone CR", "lone LF", "", "caf\xE9 \x80 5", "last"};
+  payroll::AnsiLineReader bytesIn;
+  bytesIn.open(path);
+  payroll::AnsiLineReader textIn;
+  textIn.open(path);
+  for (const QByteArray& line : lines) {
+    ASSERT_FALSE(bytesIn.atEnd()) << line.left(10).toStdString();
+    EXPECT_EQ(bytesIn.readLineBytes(), line) << line.left(10).toStdString();
+    EXPECT_EQ(textIn.readLine(), base::fromAnsi(line)) << line.left(10).toStdString();
+  }
+  EXPECT_TRUE(textIn.atEnd());
+  EXPECT_TRUE(bytesIn.atEnd());
+  EXPECT_EQ(bytesIn.position(), bytes.size());
+  EXPECT_EQ(base::fromAnsi("caf\xE9 \x80 5"), u"caf\u00E9 \u20AC 5");
+  EXPECT_THROW(bytesIn.readLineBytes(), payroll::RunError);
 }
 
 }  // namespace
