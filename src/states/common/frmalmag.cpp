@@ -162,7 +162,7 @@ void frmALMag::Command1_Click() {
 
 void frmALMag::Command2_Click() {
   const WageFileRoute* route = wageFileRoute(report_);
-  if (route && route->transmittal) route->transmittal();
+  if (route && route->transmittal) base::showBuildFailure(route->transmittal());
 }
 
 void frmALMag::Command3_Click() {

@@ -141,7 +141,7 @@ void frmNJWR30::Command1_Click() {
       [&e](const QString& path, QString* note) { return CreateNJWR30Diskette(path, e, note); });
 }
 
-void frmNJWR30::Command2_Click() { CreateWR30AuthViaAcrobat(); }
+void frmNJWR30::Command2_Click() { base::showBuildFailure(CreateWR30AuthViaAcrobat()); }
 
 void frmNJWR30::Command3_Click() {
   // A settings file that cannot be written has been told of; the dialog closes all the same.
