@@ -167,7 +167,7 @@ void frmALMag::Command2_Click() {
 
 void frmALMag::Command3_Click() {
   // A settings file that cannot be written has been told of; the dialog closes all the same.
-  (void)storeBoxes(this, kStored);
+  storeBoxes(this, kStored);
   close();
 }
 
