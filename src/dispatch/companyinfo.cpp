@@ -18,6 +18,7 @@
 #include <array>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace dispatch {
@@ -123,8 +124,8 @@ void writePeriodColumns(Recordset& rs, const CompanyScreen& s, const shell::Repo
 }
 
 // Opens the builder's tables, runs it and closes them again, also when it fails.
-void runDataTimeBuilder(shell::ReportCode code) {
-  if (!shell::hasReportHook(code, shell::ReportHook::CompanyDataBuilder)) return;
+base::BuildResult runDataTimeBuilder(shell::ReportCode code) {
+  if (!shell::hasReportHook(code, shell::ReportHook::CompanyDataBuilder)) return base::BuildResult::made();
   std::vector<Table> opened;
   struct CloseOnExit {
     std::vector<Table>& tables;
@@ -140,7 +141,7 @@ void runDataTimeBuilder(shell::ReportCode code) {
       opened.push_back(h.table);
     }
   }
-  shell::runReportHook(code, shell::ReportHook::CompanyDataBuilder);
+  return shell::runReportBuild(code, shell::ReportHook::CompanyDataBuilder);
 }
 
 void closeCompanyInfo() {
@@ -214,43 +215,50 @@ bool GetCompanyInfo() {
   const CompanyScreen screen = readCompanyScreen();
   const shell::Report& report = shell::chosenReport();
   const int year = shell::SelectedYear;
+  // A failure of the step, or of the return built with the record, which then keeps no record.
+  std::optional<platform::ErrorReport> failure;
+  bool written = false;
   try {
     shell::OpenWorkDb();
-    {
-      platform::workdb::Transaction transaction(shell::WorkDb);
-      shell::CompanyInfoRs = shell::WorkDb.openTable(QStringLiteral("CompanyInfo"));
-      Recordset& rs = shell::CompanyInfoRs;
-      const ReportColumns* own = columnsOf(report.code);
-      if (own && own->keepsPageStepRow) {
-        // The row the report's page step made, with its lines.
-        rs.moveFirst();
-        rs.edit();
-      } else {
-        shell::WorkDb.execute(QStringLiteral("DeleteComp"));
-        rs.addNew();
-        rs[0] = 1;
-      }
-      writeCommonColumns(rs, screen);
-      writeFrameAndDateColumns(rs, screen, report, year);
-      writePeriodColumns(rs, screen, report, year);
-      if (own) {
-        for (const CompanyColumns& write : own->writers) write(rs, screen, year);
-      }
-      runDataTimeBuilder(report.code);
+    platform::workdb::Transaction transaction(shell::WorkDb);
+    shell::CompanyInfoRs = shell::WorkDb.openTable(QStringLiteral("CompanyInfo"));
+    Recordset& rs = shell::CompanyInfoRs;
+    const ReportColumns* own = columnsOf(report.code);
+    if (own && own->keepsPageStepRow) {
+      // The row the report's page step made, with its lines.
+      rs.moveFirst();
+      rs.edit();
+    } else {
+      shell::WorkDb.execute(QStringLiteral("DeleteComp"));
+      rs.addNew();
+      rs[0] = 1;
+    }
+    writeCommonColumns(rs, screen);
+    writeFrameAndDateColumns(rs, screen, report, year);
+    writePeriodColumns(rs, screen, report, year);
+    if (own) {
+      for (const CompanyColumns& write : own->writers) write(rs, screen, year);
+    }
+    const base::BuildResult built = runDataTimeBuilder(report.code);
+    if (built.isFailure()) failure = platform::ErrorReport{built.number(), built.sentence()};
+    // A build stopped has told the user why; the record goes with the transaction all the same.
+    if (built.isMade()) {
       rs.update();
       transaction.commit();
+      written = true;
     }
-    closeCompanyInfo();
-    return true;
   } catch (...) {
-    const platform::ErrorReport error = platform::errorOf(std::current_exception());
-    closeCompanyInfo();
-    shell::ContinueFlag = QStringLiteral("N");
-    base::msgBox(QStringLiteral("Error has Occurred in GetCompanyInfo. Try Again.\r\n") +
-                     QString::number(error.number) + u' ' + error.description,
-                 base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
-    return false;
+    failure = platform::errorOf(std::current_exception());
   }
+  closeCompanyInfo();
+  if (written) return true;
+  shell::ContinueFlag = QStringLiteral("N");
+  if (failure) {
+    base::msgBox(QStringLiteral("Error has Occurred in GetCompanyInfo. Try Again.\r\n") +
+                     QString::number(failure->number) + u' ' + failure->description,
+                 base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
+  }
+  return false;
 }
 
 }  // namespace dispatch

@@ -66,9 +66,9 @@ void registerForm944() {
         return base::port().showModal(&base::Form<f944::frm944New>::get());
     }
   });
-  shell::registerReportHook(federal944, shell::ReportHook::FormOutput, [] {
-    if (form944YearRefused()) return;
-    f944::Create944ViaAcrobat();
+  shell::registerReportBuild(federal944, shell::ReportHook::FormOutput, [] {
+    if (form944YearRefused()) return base::BuildResult::stopped();
+    return f944::Create944ViaAcrobat();
   });
 }
 
@@ -84,10 +84,10 @@ void registerFutaReturns() {
     dispatch::registerCheckedDialog(code,
                                     []() -> QWidget* { return &base::Form<futa::frmFUTADetails>::get(); });
   }
-  shell::registerReportHook(shell::ReportCode::Federal940, shell::ReportHook::FormOutput,
-                            [] { futa::Create940ViaAcrobat(); });
-  shell::registerReportHook(shell::ReportCode::Federal940EZ, shell::ReportHook::FormOutput,
-                            [] { futa::Create940EZViaAcrobat(); });
+  shell::registerReportBuild(shell::ReportCode::Federal940, shell::ReportHook::FormOutput,
+                             &futa::Create940ViaAcrobat);
+  shell::registerReportBuild(shell::ReportCode::Federal940EZ, shell::ReportHook::FormOutput,
+                             &futa::Create940EZViaAcrobat);
 }
 
 }  // namespace
@@ -113,22 +113,18 @@ void registerFederalReports() {
     }
   });
   // The form's three generations: from 2007, 2005 and 2006, and before 2005.
-  shell::registerReportHook(federal941, shell::ReportHook::FormOutput, [] {
-    if (shell::SelectedYear >= 2007) {
-      f941::Create941BViaAcrobat();
-    } else if (newDialogYear()) {
-      f941::Create941ViaAcrobat2006();
-    } else {
-      f941::Create941ViaAcrobat2004();
-    }
+  shell::registerReportBuild(federal941, shell::ReportHook::FormOutput, [] {
+    if (shell::SelectedYear >= 2007) return f941::Create941BViaAcrobat();
+    if (newDialogYear()) return f941::Create941ViaAcrobat2006();
+    return f941::Create941ViaAcrobat2004();
   });
   // View Form checks the deposit schedule ticked in the dialog of the year, loaded when it is not.
   dispatch::registerCheckedDialog(federal941, []() -> QWidget* {
     if (newDialogYear()) return &base::Form<f941::frm941New>::get();
     return &base::Form<f941::frm941>::get();
   });
-  shell::registerReportHook(shell::ReportCode::Federal943, shell::ReportHook::FormOutput,
-                            [] { f943::Create943ViaAcrobat(); });
+  shell::registerReportBuild(shell::ReportCode::Federal943, shell::ReportHook::FormOutput,
+                             &f943::Create943ViaAcrobat);
   registerForm944();
   registerFutaReturns();
 }

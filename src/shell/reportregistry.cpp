@@ -8,8 +8,10 @@
 namespace shell {
 namespace {
 
-std::map<std::pair<ReportCode, ReportHook>, std::function<void()>>& registry() {
-  static std::map<std::pair<ReportCode, ReportHook>, std::function<void()>> hooks;
+using Build = std::function<base::BuildResult()>;
+
+std::map<std::pair<ReportCode, ReportHook>, Build>& registry() {
+  static std::map<std::pair<ReportCode, ReportHook>, Build> hooks;
   return hooks;
 }
 
@@ -54,7 +56,18 @@ QString describe(ReportCode code, ReportHook kind) {
 }  // namespace
 
 void registerReportHook(ReportCode code, ReportHook kind, std::function<void()> routine) {
-  registry()[{code, kind}] = std::move(routine);
+  Build build;
+  if (routine) {
+    build = [routine = std::move(routine)] {
+      routine();
+      return base::BuildResult::made();
+    };
+  }
+  registry()[{code, kind}] = std::move(build);
+}
+
+void registerReportBuild(ReportCode code, ReportHook kind, std::function<base::BuildResult()> build) {
+  registry()[{code, kind}] = std::move(build);
 }
 
 bool hasReportHook(ReportCode code, ReportHook kind) {
@@ -62,12 +75,22 @@ bool hasReportHook(ReportCode code, ReportHook kind) {
   return it != registry().end() && it->second;
 }
 
-bool runReportHook(ReportCode code, ReportHook kind) {
+base::BuildResult runReportBuild(ReportCode code, ReportHook kind) {
   if (listener()) listener()(code, kind);
   const auto it = registry().find({code, kind});
   // A copy: the routine may register again while it runs.
-  const std::function<void()> routine = it == registry().end() ? std::function<void()>() : it->second;
-  return runCommand(routine, describe(code, kind));
+  const Build build = it == registry().end() ? Build() : it->second;
+  base::BuildResult result = base::BuildResult::stopped();
+  // Without a build, runCommand says this part is not available and the result stays stopped.
+  const std::function<void()> run = build ? std::function<void()>([&] { result = build(); }) : nullptr;
+  runCommand(run, describe(code, kind));
+  return result;
+}
+
+bool runReportHook(ReportCode code, ReportHook kind) {
+  const base::BuildResult result = runReportBuild(code, kind);
+  base::showBuildFailure(result);
+  return result.isMade();
 }
 
 void setReportHookListener(std::function<void(ReportCode, ReportHook)> told) { listener() = std::move(told); }

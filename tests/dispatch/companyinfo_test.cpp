@@ -7,6 +7,7 @@
 #include "states/ca/companycolumns.h"
 #include "viewform_fixture.h"
 
+#include <functional>
 #include <variant>
 
 namespace {
@@ -51,6 +52,14 @@ class Deposit941 : public QWidget {
 
 class CompanyRecord : public ViewFormWindow {
  protected:
+  // A DE 9 company record saved by View Form, to be kept by a failing one.
+  void saveDe9Record() {
+    choose(ReportCode::CaDe9, 2025, 1);
+    companyBlock();
+    for (const char* box : {"Text2", "Text4", "Text5"}) set(box, "3");
+    viewForm();
+    ASSERT_EQ(shell::ContinueFlag, QStringLiteral("Y"));
+  }
   void SetUp() override {
     ViewFormWindow::SetUp();
     dispatch::registerCheckedDialog(ReportCode::Federal941, [this] { return &deposit; });
@@ -308,30 +317,56 @@ TEST_F(CompanyRecord, PreviousPaymentsThatAreNoAmountAreIgnoredWhereTheReportDoe
   expectRow(savedRow(), {{41, Currency()}, {42, Currency()}});
 }
 
+// A failure raised by a step and a build's failed result are one failure, shown the same way.
 TEST_F(CompanyRecord, AFailureIsShownKeepsTheEarlierRowAndLetsGoOfTheDatabase) {
-  choose(ReportCode::CaDe9, 2025, 1);
-  companyBlock();
-  for (const char* box : {"Text2", "Text4", "Text5"}) set(box, "3");
-  viewForm();
-  ASSERT_EQ(shell::ContinueFlag, QStringLiteral("Y"));
+  ASSERT_NO_FATAL_FAILURE(saveDe9Record());
+
+  const QString why = QStringLiteral("Path/File access error");
+  const std::function<void()> failingBuilders[] = {
+      [&] {
+        shell::registerReportHook(ReportCode::CaDe9, shell::ReportHook::CompanyDataBuilder,
+                                  [&] { throw platform::RunError(75, why); });
+      },
+      [&] {
+        shell::registerReportBuild(ReportCode::CaDe9, shell::ReportHook::CompanyDataBuilder,
+                                   [&] { return base::BuildResult::failed(75, why); });
+      },
+  };
+  for (const auto& registerFailing : failingBuilders) {
+    set("Text3", "Another Name LLC");
+    registerFailing();
+    port->expectMessage(QStringLiteral("Error has Occurred in GetCompanyInfo. Try Again.\r\n75 ") + why,
+                        base::Answer::Ok, QStringLiteral("Error"));
+    outputs.clear();
+    viewForm();
+    EXPECT_TRUE(port->allUsed());
+    EXPECT_EQ(port->messages().back().icon, base::Icon::Exclamation);
+    EXPECT_EQ(shell::ContinueFlag, QStringLiteral("N"));
+    EXPECT_EQ(dispatch::DataReady, QStringLiteral("N"));
+    EXPECT_TRUE(outputs.empty());
+    EXPECT_EQ(ends, 0) << "the program goes on";
+    EXPECT_FALSE(shell::WorkDb.isOpen());
+    EXPECT_FALSE(shell::DE6PageRs.isOpen());
+    EXPECT_EQ(rowCount(), 1) << "readable by another program: not held";
+    expectRow(savedRow(), {{1, "Harbor & Pine Outfitters, Inc."}});
+  }
+}
+
+// A build that stopped has told the user why: nothing more is said, and no record is kept.
+TEST_F(CompanyRecord, ABuildStoppedKeepsTheEarlierRowAndSaysNothingMore) {
+  ASSERT_NO_FATAL_FAILURE(saveDe9Record());
+  const std::size_t said = port->messages().size();
 
   set("Text3", "Another Name LLC");
-  shell::registerReportHook(ReportCode::CaDe9, shell::ReportHook::CompanyDataBuilder,
-                            [] { throw platform::RunError(75, QStringLiteral("Path/File access error")); });
-  port->expectMessage(
-      QStringLiteral("Error has Occurred in GetCompanyInfo. Try Again.\r\n75 Path/File access error"),
-      base::Answer::Ok, QStringLiteral("Error"));
+  shell::registerReportBuild(ReportCode::CaDe9, shell::ReportHook::CompanyDataBuilder,
+                             [] { return base::BuildResult::stopped(); });
   outputs.clear();
   viewForm();
-  EXPECT_TRUE(port->allUsed());
-  EXPECT_EQ(port->messages().back().icon, base::Icon::Exclamation);
+  EXPECT_EQ(port->messages().size(), said);
   EXPECT_EQ(shell::ContinueFlag, QStringLiteral("N"));
   EXPECT_EQ(dispatch::DataReady, QStringLiteral("N"));
   EXPECT_TRUE(outputs.empty());
-  EXPECT_EQ(ends, 0) << "the program goes on";
   EXPECT_FALSE(shell::WorkDb.isOpen());
-  EXPECT_FALSE(shell::DE6PageRs.isOpen());
-  EXPECT_EQ(rowCount(), 1) << "readable by another program: not held";
   expectRow(savedRow(), {{1, "Harbor & Pine Outfitters, Inc."}});
 }
 

@@ -647,7 +647,8 @@ TEST_F(EarlyReturns, AMissingTemplateOfTheseYearsIsNamedAndNothingIsShown) {
                      "from the program folder (%1).")
           .arg(QDir::toNativeSeparators(shell::AppFolder)),
       base::Answer::Ok, QStringLiteral("Error"));
-  ASSERT_TRUE(shell::runReportHook(shell::ReportCode::Federal941, shell::ReportHook::FormOutput));
+  EXPECT_FALSE(shell::runReportHook(shell::ReportCode::Federal941, shell::ReportHook::FormOutput))
+      << "the failed build counts as not run";
   EXPECT_TRUE(port.allUsed());
   EXPECT_FALSE(QFile::exists(result()));
   EXPECT_TRUE(reader.starts.empty());

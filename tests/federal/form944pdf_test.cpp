@@ -737,7 +737,7 @@ TEST(F944Pdf, AYearBeforeTheFirstForm944IsRefusedNotBuiltOnALaterForm) {
   shell::SelectedYear = 2005;
   port.expectMessage(
       QStringLiteral("Form 944 was first filed for tax year 2006. Please select tax year 2006 or later."));
-  federal::f944::Create944ViaAcrobat();
+  EXPECT_FALSE(federal::f944::Create944ViaAcrobat().isMade());
   EXPECT_TRUE(port.allUsed());
   EXPECT_FALSE(QFile::exists(result));
   EXPECT_TRUE(reader.starts.empty());

@@ -59,4 +59,48 @@ TEST_F(Registry, AnErrorOfTheRoutineReachesTheCaller) {
                std::runtime_error);
 }
 
+template <class Routine>
+constexpr bool registrableAsHook = requires(Routine routine) {
+  shell::registerReportHook(shell::ReportCode::CaDe9, shell::ReportHook::FormOutput, routine);
+};
+static_assert(registrableAsHook<void (*)()>);
+static_assert(!registrableAsHook<base::BuildResult (*)()>,
+              "a build registered as a plain hook loses its result");
+
+// A build's result goes to the caller of runReportBuild; run as a plain hook, its failure is shown
+// and it does not count as run. A plain hook is made; a build's result cannot be registered away.
+TEST_F(Registry, ABuildsResultReachesItsCallerAndAFailureIsShownByThePlainRunner) {
+  using shell::ReportCode;
+  using shell::ReportHook;
+  shell::registerReportBuild(ReportCode::CaDe9, ReportHook::FormOutput, [] {
+    return base::BuildResult::failed(75, QStringLiteral("FilledInDE9.pdf was not made."));
+  });
+  shell::registerReportBuild(ReportCode::CaDe6, ReportHook::FormOutput,
+                             [] { return base::BuildResult::stopped(); });
+  shell::registerReportHook(ReportCode::CaDe7, ReportHook::FormOutput, [] {});
+
+  const base::BuildResult failed = shell::runReportBuild(ReportCode::CaDe9, ReportHook::FormOutput);
+  ASSERT_TRUE(failed.isFailure());
+  EXPECT_EQ(failed.number(), 75);
+  EXPECT_EQ(failed.sentence(), u"FilledInDE9.pdf was not made.");
+  EXPECT_TRUE(port.messages().empty()) << "the caller shows it";
+
+  port.expectMessage(QStringLiteral("FilledInDE9.pdf was not made."), base::Answer::Ok,
+                     QStringLiteral("Error"));
+  EXPECT_FALSE(shell::runReportHook(ReportCode::CaDe9, ReportHook::FormOutput));
+  EXPECT_TRUE(port.allUsed());
+  EXPECT_EQ(port.messages().back().icon, base::Icon::Exclamation);
+
+  EXPECT_FALSE(shell::runReportHook(ReportCode::CaDe6, ReportHook::FormOutput));
+  EXPECT_EQ(port.messages().size(), 1u) << "a stopped build has told the user already";
+  EXPECT_TRUE(shell::runReportBuild(ReportCode::CaDe7, ReportHook::FormOutput).isMade());
+
+  port.expectMessage(
+      QStringLiteral("The form of \"Texas - C-4 Continuation\" is not available in this version."));
+  const base::BuildResult missing = shell::runReportBuild(ReportCode::TxC4, ReportHook::FormOutput);
+  EXPECT_FALSE(missing.isMade());
+  EXPECT_FALSE(missing.isFailure());
+  EXPECT_TRUE(port.allUsed());
+}
+
 }  // namespace

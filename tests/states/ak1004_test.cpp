@@ -223,7 +223,7 @@ TEST_F(AlaskaReturn, TwelveEmployeesFillTwoPagesWithEachOnesOwnCodes) {
   EXPECT_EQ(dialog.box("Text21")->text(), u"12");
   EXPECT_EQ(dialog.box("Text4")->text(), u"78.00");
 
-  ak::Create1004ViaAcrobat();
+  ASSERT_TRUE(ak::Create1004ViaAcrobat().isMade());
 
   platform::pdfkit::PdfKit pdf;
   ASSERT_TRUE(pdf.LoadFromFile(shell::WorkDir + u"FilledIn1004.pdf"_s));
@@ -264,7 +264,7 @@ TEST_F(AlaskaReturn, AQuarterWithoutEmployeesIsStillItsOwnOnePage) {
   ak::CalcAlaska1004();
   EXPECT_EQ(codeRows(), 0);
   test::writeFile(shell::WorkDir + u"FilledIn1004.pdf"_s, "last quarter's return");
-  ak::Create1004ViaAcrobat();
+  ASSERT_TRUE(ak::Create1004ViaAcrobat().isMade());
   platform::pdfkit::PdfKit pdf;
   ASSERT_TRUE(pdf.LoadFromFile(shell::WorkDir + u"FilledIn1004.pdf"_s));
   EXPECT_EQ(pdf.PageCount(), 1);

@@ -259,7 +259,7 @@ TEST_F(SampleAlabamaWithholding, AMonthlyReturnOwesTheMonthsTaxAndAFreshChoiceWa
   EXPECT_FALSE(base::Form<al::frmALA1>::loaded());
   EXPECT_FALSE(w->Command1->isEnabled());
   port->expectMessage(u"There are no figures for this return yet. Click Get Payroll Data, then View Form."_s);
-  al::CreateALA6ViaAcrobat();
+  EXPECT_FALSE(al::CreateALA6ViaAcrobat().isMade());
   EXPECT_TRUE(port->allUsed());
   EXPECT_FALSE(QFile::exists(shell::WorkDir + u"FilledInA6.pdf"_s)) << "no earlier return is left";
   EXPECT_TRUE(reader.starts.empty());

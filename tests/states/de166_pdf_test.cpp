@@ -156,7 +156,7 @@ class De166Build : public ::testing::Test {
 TEST_F(De166Build, MadeFromTheDialogTheMainWindowAndTheTotalsThenShown) {
   test::ScriptedPort port;
   test::writeFile(result(), "an earlier transmittal");
-  states::ca::CreateDE166ViaAcrobat(efile);
+  EXPECT_TRUE(states::ca::CreateDE166ViaAcrobat(efile).isMade());
   EXPECT_TRUE(port.messages().empty());
   ASSERT_EQ(reader.starts.size(), 1u);
   EXPECT_EQ(reader.starts[0].arguments, QStringList{QDir::toNativeSeparators(result())});
@@ -187,23 +187,31 @@ TEST_F(De166Build, NothingIsWrittenWhileAReaderWindowIsOpen) {
       QStringLiteral("Acrobat Reader is running. Please exit Acrobat Reader so Quillmate for "
                      "QuickBooks can display your form. "));
   test::writeFile(result(), "an earlier transmittal");
-  states::ca::CreateDE166ViaAcrobat(efile);
+  const base::BuildResult built = states::ca::CreateDE166ViaAcrobat(efile);
+  EXPECT_FALSE(built.isMade());
+  EXPECT_FALSE(built.isFailure()) << "the user has been told";
   EXPECT_TRUE(port.allUsed());
   EXPECT_TRUE(reader.starts.empty());
   EXPECT_TRUE(QFileInfo::exists(result())) << "untouched";
 }
 
-TEST_F(De166Build, AMissingTemplateIsSaidAndShowsNothing) {
+// The failure is the build's result, which its caller shows as every failed build is shown.
+TEST_F(De166Build, AMissingTemplateIsTheFailureAndShowsNothing) {
   QTemporaryDir emptyProgramFolder;
   shell::AppFolder = emptyProgramFolder.path() + u'/';
   test::ScriptedPort port;
-  port.expectMessage(
-      QStringLiteral("FilledInDE166.pdf was not made. The blank form \"BlankDE166.pdf\" is missing "
-                     "from the program folder (%1).")
-          .arg(QDir::toNativeSeparators(shell::AppFolder)),
-      base::Answer::Ok, QStringLiteral("Error"));
+  const QString why = QStringLiteral(
+                          "FilledInDE166.pdf was not made. The blank form \"BlankDE166.pdf\" is "
+                          "missing from the program folder (%1).")
+                          .arg(QDir::toNativeSeparators(shell::AppFolder));
   test::writeFile(result(), "an earlier transmittal");
-  states::ca::CreateDE166ViaAcrobat(efile);
+  const base::BuildResult built = states::ca::CreateDE166ViaAcrobat(efile);
+  EXPECT_TRUE(port.messages().empty()) << "nothing is said by the build itself";
+  ASSERT_TRUE(built.isFailure());
+  EXPECT_EQ(built.number(), platform::errnum::kPathAccess);
+  EXPECT_EQ(built.sentence(), why);
+  port.expectMessage(why, base::Answer::Ok, QStringLiteral("Error"));
+  base::showBuildFailure(built);
   EXPECT_TRUE(port.allUsed());
   EXPECT_EQ(shell::ContinueFlag, u"N");
   EXPECT_TRUE(reader.starts.empty());

@@ -279,7 +279,7 @@ TEST_F(CaAnnualBuild, EachFormIsBuiltFromThePendingRowIntoItsGeneratedTemplate) 
   test::ScriptedPort port;
   const struct {
     int year;
-    void (*build)();
+    base::BuildResult (*build)();
     const char* result;
     std::vector<std::pair<const char*, const char*>> fields;
   } cases[] = {
@@ -314,7 +314,7 @@ TEST_F(CaAnnualBuild, EachFormIsBuiltFromThePendingRowIntoItsGeneratedTemplate) 
   for (const auto& c : cases) {
     pendingRow(c.year == 2000 ? "2000" : "2010", "X");
     test::writeFile(folder.file(c.result), "an earlier return");
-    c.build();
+    EXPECT_TRUE(c.build().isMade()) << c.result;
     EXPECT_EQ(shell::ContinueFlag, u"Y") << c.result;
     shell::CompanyInfoRs.close();
     shell::WorkDb.close();
@@ -326,22 +326,19 @@ TEST_F(CaAnnualBuild, EachFormIsBuiltFromThePendingRowIntoItsGeneratedTemplate) 
   EXPECT_TRUE(port.messages().empty());
 }
 
-TEST_F(CaAnnualBuild, AMissingTemplateIsRaisedForTheCompanyRecordAndLeavesNoEarlierReturn) {
+TEST_F(CaAnnualBuild, AMissingTemplateIsTheFailureForTheCompanyRecordAndLeavesNoEarlierReturn) {
   QTemporaryDir emptyProgramFolder;
   shell::AppFolder = emptyProgramFolder.path() + u'/';
   test::ScriptedPort port;
   pendingRow("2010", " ");
   test::writeFile(folder.file("FilledInDE3HW.pdf"), "last year's return");
-  try {
-    states::ca::CreateDE3HWViaAcrobat();
-    ADD_FAILURE() << "nothing raised";
-  } catch (const platform::RunError& error) {
-    EXPECT_EQ(error.number(), platform::errnum::kPathAccess);
-    EXPECT_EQ(error.description(),
-              QStringLiteral("FilledInDE3HW.pdf was not made. The blank form \"BlankDE3HW.pdf\" is "
-                             "missing from the program folder (%1).")
-                  .arg(QDir::toNativeSeparators(shell::AppFolder)));
-  }
+  const base::BuildResult built = states::ca::CreateDE3HWViaAcrobat();
+  ASSERT_TRUE(built.isFailure());
+  EXPECT_EQ(built.number(), platform::errnum::kPathAccess);
+  EXPECT_EQ(built.sentence(),
+            QStringLiteral("FilledInDE3HW.pdf was not made. The blank form \"BlankDE3HW.pdf\" is "
+                           "missing from the program folder (%1).")
+                .arg(QDir::toNativeSeparators(shell::AppFolder)));
   EXPECT_TRUE(port.messages().empty()) << "the company record reports it";
   EXPECT_FALSE(QFileInfo::exists(folder.file("FilledInDE3HW.pdf")));
 }

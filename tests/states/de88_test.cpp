@@ -271,7 +271,9 @@ TEST_F(SampleDe88, NothingIsWrittenWhileAReaderWindowIsOpen) {
   port->expectMessage(
       QStringLiteral("Acrobat Reader is running. Please exit Acrobat Reader so Quillmate for "
                      "QuickBooks can display your form. "));
-  states::ca::CreateDE88ViaAcrobat();
+  const base::BuildResult built = states::ca::CreateDE88ViaAcrobat();
+  EXPECT_FALSE(built.isMade());
+  EXPECT_FALSE(built.isFailure()) << "the user has been told";
   EXPECT_TRUE(port->allUsed());
   EXPECT_TRUE(reader.starts.empty());
   EXPECT_EQ(test::readFile(result()), "a coupon of an earlier run") << "nothing is written";

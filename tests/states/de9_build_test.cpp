@@ -35,7 +35,7 @@ class De9Build : public WageList {
 TEST_F(De9Build, NineteenEmployeesGiveTheDe9AndThreeDe9cPages) {
   makeWageList(19);
   addCompanyRow();
-  states::ca::CreateDE9ViaAcrobat();
+  ASSERT_TRUE(states::ca::CreateDE9ViaAcrobat().isMade());
 
   EXPECT_NE(shell::ContinueFlag, u"N");
   PdfKit pdf;
@@ -96,7 +96,7 @@ TEST_F(De9Build, SevenEmployeesFillOnePageAndEightStartASecond) {
     clearWageList();
     makeWageList(employees);
     addCompanyRow();
-    states::ca::CreateDE9ViaAcrobat();
+    ASSERT_TRUE(states::ca::CreateDE9ViaAcrobat().isMade());
     shell::CompanyInfoRs.cancelUpdate();
     PdfKit pdf;
     ASSERT_NO_FATAL_FAILURE(load(pdf, "FilledInDE9.pdf"));
@@ -113,7 +113,7 @@ TEST_F(De9Build, SevenEmployeesFillOnePageAndEightStartASecond) {
 TEST_F(De9Build, AQuarterWithoutEmployeesHasOneEmptyDe9cPage) {
   makeWageList(0);
   addCompanyRow();
-  states::ca::CreateDE9ViaAcrobat();
+  ASSERT_TRUE(states::ca::CreateDE9ViaAcrobat().isMade());
   PdfKit pdf;
   ASSERT_NO_FATAL_FAILURE(load(pdf, "FilledInDE9.pdf"));
   ASSERT_EQ(pdf.PageCount(), 2);
@@ -130,8 +130,8 @@ TEST_F(De9Build, NothingWhileTheXmlFilesArePrepared) {
   test::writeFile(workFile(QStringLiteral("FilledInDE9.pdf")), "the return made before");
   test::writeFile(workFile(QStringLiteral("FilledInDE6.pdf")), "the report made before");
   shell::XmlMode = QStringLiteral("Y");
-  states::ca::CreateDE9ViaAcrobat();
-  states::ca::CreateDE6ViaAcrobat();
+  EXPECT_TRUE(states::ca::CreateDE9ViaAcrobat().isMade()) << "nothing is asked of it";
+  EXPECT_TRUE(states::ca::CreateDE6ViaAcrobat().isMade()) << "nothing is asked of it";
   shell::XmlMode = QStringLiteral("N");
   EXPECT_EQ(test::readFile(workFile(QStringLiteral("FilledInDE9.pdf"))), "the return made before");
   EXPECT_EQ(test::readFile(workFile(QStringLiteral("FilledInDE6.pdf"))), "the report made before");
@@ -146,7 +146,7 @@ TEST_F(De9Build, De6PagesInTheOrderOfTheListNumberedFromOne) {
     clearWageList();
     makeWageList(employees);
     addCompanyRow(2010);
-    states::ca::CreateDE6ViaAcrobat();
+    ASSERT_TRUE(states::ca::CreateDE6ViaAcrobat().isMade());
     shell::CompanyInfoRs.cancelUpdate();
     const int pages = (employees + 6) / 7;
     PdfKit pdf;
@@ -172,7 +172,7 @@ TEST_F(De9Build, De6PagesInTheOrderOfTheListNumberedFromOne) {
 TEST_F(De9Build, De3bhwFourToAPageWithTheHeaderOnEach) {
   makeWageList(5, 4);
   addCompanyRow();
-  states::ca::CreateDE3BHWViaAcrobat();
+  ASSERT_TRUE(states::ca::CreateDE3BHWViaAcrobat().isMade());
   PdfKit pdf;
   ASSERT_NO_FATAL_FAILURE(load(pdf, "FilledInDE3BHW.pdf"));
   ASSERT_EQ(pdf.PageCount(), 2);
@@ -197,7 +197,7 @@ TEST_F(De9Build, De3bhwFourToAPageWithTheHeaderOnEach) {
 TEST_F(De9Build, OneHouseholdPageIsSavedWithoutAMerge) {
   makeWageList(4, 4);
   addCompanyRow();
-  states::ca::CreateDE3BHWViaAcrobat();
+  ASSERT_TRUE(states::ca::CreateDE3BHWViaAcrobat().isMade());
   PdfKit pdf;
   ASSERT_NO_FATAL_FAILURE(load(pdf, "FilledInDE3BHW.pdf"));
   EXPECT_EQ(pdf.PageCount(), 1);
@@ -238,7 +238,7 @@ TEST_F(De9Build, AMissingTemplateStopsTheBuildAndLeavesNoReturn) {
     QStringList templates;  // what the program folder holds
     QString missing;
     const char* result;
-    void (*build)();
+    base::BuildResult (*build)();
   } cases[] = {
       {"no DE 9",
        {states::ca::kDe9cTemplate},
@@ -264,16 +264,13 @@ TEST_F(De9Build, AMissingTemplateStopsTheBuildAndLeavesNoReturn) {
     shell::AppFolder = programFolderWith(program, c.templates);
     const QString result = QString::fromLatin1(c.result);
     test::writeFile(workFile(result), "last quarter's return");
-    // Raised for View Form's company step to report; nothing is shown here.
-    try {
-      c.build();
-      ADD_FAILURE() << "a missing template must stop the build";
-    } catch (const platform::RunError& e) {
-      EXPECT_EQ(e.number(), platform::errnum::kPathAccess);
-      EXPECT_EQ(e.description(), QStringLiteral("%1 was not made. The blank form \"%2\" is missing from the "
-                                                "program folder (%3).")
-                                     .arg(result, c.missing, QDir::toNativeSeparators(shell::AppFolder)));
-    }
+    // The failed result, for View Form's company step to report; nothing is shown here.
+    const base::BuildResult built = c.build();
+    ASSERT_TRUE(built.isFailure()) << "a missing template must stop the build";
+    EXPECT_EQ(built.number(), platform::errnum::kPathAccess);
+    EXPECT_EQ(built.sentence(), QStringLiteral("%1 was not made. The blank form \"%2\" is missing from the "
+                                               "program folder (%3).")
+                                    .arg(result, c.missing, QDir::toNativeSeparators(shell::AppFolder)));
     EXPECT_TRUE(port.messages().empty());
     EXPECT_FALSE(exists(result)) << "no return, old or partial, is left to be shown";
     EXPECT_FALSE(base::waitCursorShown());
@@ -289,7 +286,9 @@ TEST_F(De9Build, AWageListAmountWithoutAValueStopsTheRunBeforeAnyFile) {
   pages.update();
   pages.moveFirst();
   test::writeFile(workFile(QStringLiteral("FilledInDE9.pdf")), "last quarter's return");
-  EXPECT_THROW(states::ca::CreateDE9ViaAcrobat(), platform::workdb::Error);
+  const base::BuildResult built = states::ca::CreateDE9ViaAcrobat();
+  ASSERT_TRUE(built.isFailure());
+  EXPECT_EQ(built.number(), platform::errnum::kDatabase);
   EXPECT_FALSE(exists(QStringLiteral("FilledInDE9.pdf")));
   EXPECT_FALSE(base::waitCursorShown());
 }

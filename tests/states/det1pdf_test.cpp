@@ -409,7 +409,7 @@ TEST_F(Det1Build, The2008EditionWithItsWageListing) {
   dialog.box("Text5")->setText(u"1,500.00"_s);
   dialog.box("Text14")->setText(u"617-555-0123"_s);
 
-  ma::CreateDET1ViaAcrobat();
+  ASSERT_TRUE(ma::CreateDET1ViaAcrobat().isMade());
 
   platform::pdfkit::PdfKit pdf;
   ASSERT_TRUE(pdf.LoadFromFile(shell::WorkDir + u"FilledInDET1.pdf"_s));
@@ -465,7 +465,7 @@ TEST_F(Det1Build, TheEditionsUpTo2005WithTheirWageListing) {
     dialog.box("Text14")->setText(u"617-555-0123"_s);
     dialog.findChild<QRadioButton*>(u"Option4"_s)->setChecked(true);
 
-    ma::CreateDET1ViaAcrobat();
+    ASSERT_TRUE(ma::CreateDET1ViaAcrobat().isMade());
 
     platform::pdfkit::PdfKit pdf;
     ASSERT_TRUE(pdf.LoadFromFile(shell::WorkDir + u"FilledInDET1.pdf"_s));
@@ -503,7 +503,11 @@ TEST_F(Det1Build, AMissingTemplateLeavesNoReturn) {
   ma::CalcDETForm1();
   shell::AppFolder = work.root() + u"/no program/"_s;
   test::writeFile(shell::WorkDir + u"FilledInDET1.pdf"_s, "last quarter's return");
-  EXPECT_THROW(ma::CreateDET1ViaAcrobat(), platform::RunError);
+  const base::BuildResult built = ma::CreateDET1ViaAcrobat();
+  ASSERT_TRUE(built.isFailure());
+  EXPECT_EQ(built.number(), platform::errnum::kPathAccess);
+  EXPECT_TRUE(built.sentence().startsWith(u"FilledInDET1.pdf was not made."_s))
+      << built.sentence().toStdString();
   EXPECT_FALSE(QFile::exists(shell::WorkDir + u"FilledInDET1.pdf"_s));
 }
 

@@ -212,7 +212,7 @@ TEST_F(Nys45Build, EveryEmployeeListedIsLaidOutANegativeWageIncluded) {
   for (const char* last : {"Adams", "Baker", "Cole", "Drew", "Eads"}) add(QString::fromLatin1(last), "100");
   add(u"Fox"_s, "-25");
   add(u"Gray"_s, "0");  // withholding only: not listed in a quarter
-  ny::CreateNYS45ViaAcrobat();
+  ASSERT_TRUE(ny::CreateNYS45ViaAcrobat().isMade());
   platform::pdfkit::PdfKit pdf;
   ASSERT_TRUE(pdf.LoadFromFile(shell::WorkDir + u"FilledInNYS45.pdf"_s));
   ASSERT_EQ(pdf.PageCount(), 2) << "the return page and one attachment page";

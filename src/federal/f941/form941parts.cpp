@@ -1,5 +1,6 @@
 #include "federal/f941/form941parts.h"
 
+#include "dispatch/buildstep.h"
 #include "federal/common/liabilitycheck.h"
 #include "shell/pdfshow.h"
 #include "shell/selection.h"
@@ -63,15 +64,17 @@ void liabilities(FormFields& f, const Return941& r, const LiabilityTitles& t, Ze
   money(f, latin(t.quarterTotal.first), latin(t.quarterTotal.second), r.liability[97], zero);
 }
 
-void build941(const Generation& g) {
-  if (!dispatch::readerClosed()) return;
+namespace {
 
+// The build after the reader check; a failing kit step raises, and build941 gives it as the result.
+base::BuildResult build941Steps(const Generation& g) {
   const Return941 r = currentReturn941();
-  const auto stop = [] { shell::ContinueFlag = QStringLiteral("N"); };
+  const auto stop = [] { return base::BuildResult::stopped(); };
+
   const QStringList pageFiles = {QStringLiteral("FilledIn9411.pdf"), QStringLiteral("FilledIn9412.pdf")};
   // The result and the page files of an earlier run go whatever stops this one, so an older return
   // is never taken for this one.
-  dispatch::FormBuild build(QStringLiteral("FilledIn941.pdf"), pageFiles);
+  dispatch::FormBuild build(QStringLiteral("FilledIn941.pdf"), pageFiles, dispatch::BuildFailure::Raised);
   if (!dispatch::employerIdAccepted(r.company.ein)) return stop();
   if (const std::optional<Currency> taxes = netTaxes(r); taxes && !liabilityAccepted(*taxes, r.liability[97]))
     return stop();
@@ -87,6 +90,13 @@ void build941(const Generation& g) {
     return stop();
   }
   shell::OpenFilledPDF(QStringLiteral("FilledIn941.pdf"));
+  return base::BuildResult::made();
+}
+
+}  // namespace
+
+base::BuildResult build941(const Generation& g) {
+  return dispatch::viewFormBuild([&] { return build941Steps(g); });
 }
 
 }  // namespace federal::f941::parts

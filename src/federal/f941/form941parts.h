@@ -7,6 +7,7 @@
 // source holds its tables of titles: from 2007 form941pdf.cpp, 2005 and 2006 form941pdf2005.cpp,
 // before 2005 form941pdf2004.cpp.
 
+#include "base/buildresult.h"
 #include "dispatch/formfill.h"
 #include "federal/common/formparts.h"
 #include "federal/f941/form941pdf.h"
@@ -90,7 +91,8 @@ struct Generation {
 // opens it: the voucher removed when nothing is due, and for a semiweekly depositor the 941's fields
 // retitled with "-1", saved as a page file and merged with the filled Schedule B. Nothing is built
 // while an Acrobat Reader window is open. An earlier result goes first; an employer ID without nine
-// digits, a missing template or a failing step is reported, and the run stops with ContinueFlag "N".
-void build941(const Generation& g);
+// digits is refused, and the run stops with ContinueFlag "N"; a missing template or a failing step is
+// the failed result.
+base::BuildResult build941(const Generation& g);
 
 }  // namespace federal::f941::parts

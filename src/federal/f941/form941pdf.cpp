@@ -358,6 +358,6 @@ Return941 currentReturn941() {
   return r;
 }
 
-void Create941BViaAcrobat() { build941({fields941, scheduleBFields, 5}); }
+base::BuildResult Create941BViaAcrobat() { return build941({fields941, scheduleBFields, 5}); }
 
 }  // namespace federal::f941

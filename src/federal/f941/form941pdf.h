@@ -10,6 +10,7 @@
 // generation turn it into the field values of each page file (tables of field title -> value), and
 // the Create functions run the PDF kit over them.
 
+#include "base/buildresult.h"
 #include "base/currency.h"
 #include "dispatch/formfill.h"
 #include "federal/common/formsources.h"
@@ -92,10 +93,10 @@ dispatch::FormFields scheduleBFieldsBefore2005(const Return941& r);
 // Each builds FilledIn941.pdf for its tax years (with its Schedule B for a semiweekly depositor) and
 // opens it: from 2007, for 2005 and 2006, before 2005. Nothing is built while an Acrobat Reader
 // window is open. An employer ID without nine digits is refused, and a missing template or a
-// failing step is reported; the run then stops, ContinueFlag is "N", and no earlier FilledIn941.pdf
-// is left in the work folder to be taken for this one.
-void Create941BViaAcrobat();
-void Create941ViaAcrobat2006();
-void Create941ViaAcrobat2004();
+// failing step is the failed result; the run then stops, ContinueFlag is "N", and no earlier
+// FilledIn941.pdf is left in the work folder to be taken for this one.
+base::BuildResult Create941BViaAcrobat();
+base::BuildResult Create941ViaAcrobat2006();
+base::BuildResult Create941ViaAcrobat2004();
 
 }  // namespace federal::f941

@@ -135,6 +135,8 @@ FormFields scheduleBFieldsBefore2005(const Return941& r) {
   return f;
 }
 
-void Create941ViaAcrobat2004() { build941({fields941Before2005, scheduleBFieldsBefore2005, 2}); }
+base::BuildResult Create941ViaAcrobat2004() {
+  return build941({fields941Before2005, scheduleBFieldsBefore2005, 2});
+}
 
 }  // namespace federal::f941

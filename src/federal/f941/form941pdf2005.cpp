@@ -111,6 +111,6 @@ FormFields fields941Of2005(const Return941& r) {
   return f;
 }
 
-void Create941ViaAcrobat2006() { build941({fields941Of2005, scheduleBFields, 3}); }
+base::BuildResult Create941ViaAcrobat2006() { return build941({fields941Of2005, scheduleBFields, 3}); }
 
 }  // namespace federal::f941

@@ -1,5 +1,6 @@
 #include "federal/f943/form943pdf.h"
 
+#include "dispatch/buildstep.h"
 #include "federal/common/covidlines.h"
 #include "federal/common/formparts.h"
 #include "federal/common/liabilitycheck.h"
@@ -166,15 +167,17 @@ Return943 currentReturn943() {
   return r;
 }
 
-void Create943ViaAcrobat() {
-  if (!dispatch::readerClosed()) return;
+namespace {
 
+// The build after the reader check; a failing kit step raises, and Create943ViaAcrobat gives it as
+// the result.
+base::BuildResult build943() {
   const Return943 r = currentReturn943();
-  const auto stop = [] { shell::ContinueFlag = QStringLiteral("N"); };
+  const auto stop = [] { return base::BuildResult::stopped(); };
   // The builder's files go whatever stops the run, so an older return or record of liability is
   // never taken for this one.
   const QStringList pageFiles = {QStringLiteral("temp943.pdf"), QStringLiteral("FilledIn943a.pdf")};
-  dispatch::FormBuild build(QStringLiteral("FilledIn943.pdf"), pageFiles);
+  dispatch::FormBuild build(QStringLiteral("FilledIn943.pdf"), pageFiles, dispatch::BuildFailure::Raised);
   if (!dispatch::employerIdAccepted(r.company.ein)) return stop();
   const Lines943 l = lines943(r);
   if (!liabilityAccepted(l.netTax, r.monthlyLiability[13])) return stop();
@@ -185,6 +188,11 @@ void Create943ViaAcrobat() {
     return stop();
   }
   shell::OpenFilledPDF(QStringLiteral("FilledIn943.pdf"));
+  return base::BuildResult::made();
 }
+
+}  // namespace
+
+base::BuildResult Create943ViaAcrobat() { return dispatch::viewFormBuild(&build943); }
 
 }  // namespace federal::f943

@@ -10,6 +10,7 @@
 // The return is data: Return943 holds what a run reads, lines943() works out its amounts,
 // fields943() turns both into field title -> value, and Create943ViaAcrobat() runs the PDF kit.
 
+#include "base/buildresult.h"
 #include "dispatch/formfill.h"
 #include "federal/f943/figures943.h"
 
@@ -33,10 +34,10 @@ dispatch::FormFields fields943(const Return943& r);
 
 // Builds FilledIn943.pdf (with Form 943-A for a semiweekly depositor) and opens it. Nothing is built
 // while an Acrobat Reader window is open. A difference of 1.01 or more between the taxes and the
-// recorded liability is put to the user first. An employer ID without nine digits, a missing
-// template or a failing step (of the 943-A too) is reported; the run then stops, ContinueFlag is
-// "N", and no earlier FilledIn943.pdf or FilledIn943a.pdf is left in the work folder to be taken for
-// this one.
-void Create943ViaAcrobat();
+// recorded liability is put to the user first. An employer ID without nine digits is refused, a
+// missing template or a failing step (of the 943-A too) is the failed result; the run then stops,
+// ContinueFlag is "N", and no earlier FilledIn943.pdf or FilledIn943a.pdf is left in the work folder
+// to be taken for this one.
+base::BuildResult Create943ViaAcrobat();
 
 }  // namespace federal::f943

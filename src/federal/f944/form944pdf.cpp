@@ -4,6 +4,7 @@
 #include "base/forms.h"
 #include "base/msgport.h"
 #include "base/numeric.h"
+#include "dispatch/buildstep.h"
 #include "federal/common/covidlines.h"
 #include "federal/common/formparts.h"
 #include "federal/common/liabilitycheck.h"
@@ -443,13 +444,15 @@ Return944 currentReturn944() {
   return r;
 }
 
-void Create944ViaAcrobat() {
-  if (!dispatch::readerClosed()) return;
+namespace {
 
+// The build after the reader check; a failing kit step raises, and Create944ViaAcrobat gives it as
+// the result.
+base::BuildResult build944() {
   const Return944 r = currentReturn944();
-  const auto stop = [] { shell::ContinueFlag = QStringLiteral("N"); };
+  const auto stop = [] { return base::BuildResult::stopped(); };
   // The builder's file goes whatever stops the run, so an older return is never taken for this one.
-  dispatch::FormBuild build(QStringLiteral("FilledIn944.pdf"));
+  dispatch::FormBuild build(QStringLiteral("FilledIn944.pdf"), {}, dispatch::BuildFailure::Raised);
   // No year before the first Form 944 is built on a later year's form.
   if (const std::optional<QString> refusal =
           shell::reportYearRefusal(shell::ReportCode::Federal944, r.year)) {
@@ -469,6 +472,11 @@ void Create944ViaAcrobat() {
   if (!balanceDue944(r) && !build.deletePages(voucherPage(r.year), 1)) return stop();
   if (!build.save()) return stop();
   shell::OpenFilledPDF(QStringLiteral("FilledIn944.pdf"));
+  return base::BuildResult::made();
 }
+
+}  // namespace
+
+base::BuildResult Create944ViaAcrobat() { return dispatch::viewFormBuild(&build944); }
 
 }  // namespace federal::f944

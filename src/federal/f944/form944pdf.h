@@ -10,6 +10,7 @@
 // value (a table of titles for each generation of the form: 2006, 2007 and 2008, 2010, 2009 with
 // the years from 2011), and Create944ViaAcrobat() runs the PDF kit over them.
 
+#include "base/buildresult.h"
 #include "base/currency.h"
 #include "dispatch/formfill.h"
 #include "federal/common/formsources.h"
@@ -61,10 +62,10 @@ bool balanceDue944(const Return944& r);
 dispatch::FormFields fields944(const Return944& r);
 
 // Builds FilledIn944.pdf for shell::SelectedYear and opens it. Nothing is built while an Acrobat
-// Reader window is open. A year before the first Form 944, an employer ID without nine digits, a
-// return without a deposit schedule, a missing template or a failing step is reported; the run then
-// stops, ContinueFlag is "N", and no earlier FilledIn944.pdf is left in the work folder to be taken
-// for this one.
-void Create944ViaAcrobat();
+// Reader window is open. A year before the first Form 944, an employer ID without nine digits or a
+// return without a deposit schedule is refused, a missing template or a failing step is the failed
+// result; the run then stops, ContinueFlag is "N", and no earlier FilledIn944.pdf is left in the work
+// folder to be taken for this one.
+base::BuildResult Create944ViaAcrobat();
 
 }  // namespace federal::f944

@@ -2,6 +2,7 @@
 
 #include "base/forms.h"
 #include "base/msgport.h"
+#include "dispatch/buildstep.h"
 #include "federal/common/formparts.h"
 #include "federal/futa/frmfutadetails.h"
 #include "federal/futa/futavalues.h"
@@ -102,28 +103,35 @@ void designeePin(Writer& w, const QString& pin, std::initializer_list<const char
 }
 
 // The common run of both builders: reader check, employer ID, fields, then the kit's steps.
-void build(const char* routine, const QString& result, const QString& templateName,
-           Fields940 (*fieldsOf)(const Return940&)) {
-  if (!dispatch::readerClosed()) return;
+base::BuildResult build(const char* routine, const QString& result, const QString& templateName,
+                        Fields940 (*fieldsOf)(const Return940&)) {
+  if (!dispatch::readerClosed()) return base::BuildResult::stopped();
 
   const Return940 r = currentReturn940();
-  dispatch::FormBuild build(result);  // removes an earlier result before anything can fail
+  // Removes an earlier result before anything can fail.
+  dispatch::FormBuild build(result, {}, dispatch::BuildFailure::Raised);
   if (!dispatch::employerIdAccepted(r.company.ein)) {
     shell::ContinueFlag = QStringLiteral("N");
-    return;
+    return base::BuildResult::stopped();
   }
   const Fields940 fields = fieldsOf(r);
   if (!fields.badBox.isEmpty()) {
     shell::stopOnUnexpectedError(latin(routine),
                                  QStringLiteral("The box %1 holds \"%2\", which is not an amount.")
                                      .arg(fields.badBox, r.box(fields.badBox.toLatin1().constData())));
-    return;
+    return base::BuildResult::stopped();
   }
-  if (!build.load(templateName) || !build.fill(fields.fields) || !build.save()) {
+  const base::BuildResult built = dispatch::guardedBuild([&] {
+    if (!build.load(templateName) || !build.fill(fields.fields) || !build.save())
+      return base::BuildResult::stopped();
+    return base::BuildResult::made();
+  });
+  if (!built.isMade()) {
     shell::ContinueFlag = QStringLiteral("N");
-    return;
+    return built;
   }
   shell::OpenFilledPDF(result);
+  return built;
 }
 
 }  // namespace
@@ -269,14 +277,14 @@ Fields940 fields940EZ(const Return940& r) {
   return w.done();
 }
 
-void Create940ViaAcrobat() {
-  build("Create940ViaAcrobat", QStringLiteral("FilledIn940.pdf"), template940(shell::SelectedYear),
-        fields940);
+base::BuildResult Create940ViaAcrobat() {
+  return build("Create940ViaAcrobat", QStringLiteral("FilledIn940.pdf"), template940(shell::SelectedYear),
+               fields940);
 }
 
-void Create940EZViaAcrobat() {
-  build("Create940EZViaAcrobat", QStringLiteral("FilledIn940EZ.pdf"), template940EZ(shell::SelectedYear),
-        fields940EZ);
+base::BuildResult Create940EZViaAcrobat() {
+  return build("Create940EZViaAcrobat", QStringLiteral("FilledIn940EZ.pdf"),
+               template940EZ(shell::SelectedYear), fields940EZ);
 }
 
 }  // namespace federal::futa

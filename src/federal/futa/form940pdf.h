@@ -8,6 +8,7 @@
 // As for the 941, the return is data: Return940 holds what a run reads, fields940() and
 // fields940EZ() turn it into field title -> value, and the Create functions run the PDF kit.
 
+#include "base/buildresult.h"
 #include "base/currency.h"
 #include "dispatch/formfill.h"
 #include "federal/common/formsources.h"
@@ -54,10 +55,10 @@ Fields940 fields940(const Return940& r);
 Fields940 fields940EZ(const Return940& r);
 
 // Build FilledIn940.pdf / FilledIn940EZ.pdf and open it. Nothing is built while an Acrobat Reader
-// window is open. A malformed employer ID, a box that is not an amount, a missing template or a
-// failing kit step is reported; the run then stops, ContinueFlag is "N", and no earlier file of that
-// name is left to be taken for this one.
-void Create940ViaAcrobat();
-void Create940EZViaAcrobat();
+// window is open. A malformed employer ID or a box that is not an amount is told, a missing template
+// or a failing kit step is the failed result; the run then stops, ContinueFlag is "N", and no earlier
+// file of that name is left to be taken for this one.
+base::BuildResult Create940ViaAcrobat();
+base::BuildResult Create940EZViaAcrobat();
 
 }  // namespace federal::futa

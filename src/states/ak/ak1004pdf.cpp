@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "base/forms.h"
 #include "base/text.h"
+#include "dispatch/buildstep.h"
 #include "shell/selection.h"
 #include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
@@ -152,16 +153,18 @@ common::SlotValues ak1004Line(const Ak1004Employee& e) {
           e.geographic};
 }
 
-void Create1004ViaAcrobat() {
-  const common::BuildCursor cursor;
-  const common::SlotForm& form = ak1004Form();
-  // The result goes before anything is read, so an older return is never taken for this one.
-  QFile::remove(dispatch::workFile(form.resultName));
-  const Ak1004Return r = currentAk1004Return();
-  QList<common::SlotValues> lines;
-  for (const Ak1004Employee& e : r.employees) lines.append(ak1004Line(e));
-  common::buildSlotPages(form, ak1004Header(r, common::slotPageCount(form, lines.size())), lines,
-                         ak1004FirstPage(r));
+base::BuildResult Create1004ViaAcrobat() {
+  return dispatch::guardedSteps([&] {
+    const common::BuildCursor cursor;
+    const common::SlotForm& form = ak1004Form();
+    // The result goes before anything is read, so an older return is never taken for this one.
+    QFile::remove(dispatch::workFile(form.resultName));
+    const Ak1004Return r = currentAk1004Return();
+    QList<common::SlotValues> lines;
+    for (const Ak1004Employee& e : r.employees) lines.append(ak1004Line(e));
+    common::buildSlotPages(form, ak1004Header(r, common::slotPageCount(form, lines.size())), lines,
+                           ak1004FirstPage(r));
+  });
 }
 
 }  // namespace states::ak

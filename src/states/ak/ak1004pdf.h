@@ -7,6 +7,7 @@
 // The return is data: Ak1004Return holds what the run reads, ak1004Header() and ak1004Line() turn it
 // into field title -> value, and Create1004ViaAcrobat() runs the PDF kit over them.
 
+#include "base/buildresult.h"
 #include "base/currency.h"
 #include "dispatch/formfill.h"
 #include "states/common/slotpages.h"
@@ -59,8 +60,8 @@ common::SlotValues ak1004Line(const Ak1004Employee& e);
 
 // Builds FilledIn1004.pdf: one page for eleven employees or fewer (also for none, with the figures),
 // else the page files FilledIn1004<n>.pdf merged, every field retitled "-<page>". An earlier result
-// is removed first; a missing template, a failing step or a row that cannot be read raises a run-time
-// error for View Form's company step to report, and leaves no result.
-void Create1004ViaAcrobat();
+// is removed first; a missing template, a failing step or a row that cannot be read is the failed
+// result that View Form's company step reports, and leaves no result.
+base::BuildResult Create1004ViaAcrobat();
 
 }  // namespace states::ak

@@ -15,8 +15,8 @@ void registerAlaskaReports() {
   shell::registerReportHook(ReportCode::AkContribution, ReportHook::ImportEnd, &CalcAlaska1004);
   shell::registerReportHook(ReportCode::AkContribution, ReportHook::DetailDialog,
                             [] { base::port().showModal(&base::Form<frm1004>::get()); });
-  shell::registerReportHook(ReportCode::AkContribution, ReportHook::CompanyDataBuilder,
-                            &Create1004ViaAcrobat);
+  shell::registerReportBuild(ReportCode::AkContribution, ReportHook::CompanyDataBuilder,
+                             &Create1004ViaAcrobat);
   shell::registerReportHook(ReportCode::AkContribution, ReportHook::FormOutput,
                             [] { shell::OpenFilledPDF(QStringLiteral("FilledIn1004.pdf")); });
 }

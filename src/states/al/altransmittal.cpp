@@ -5,6 +5,7 @@
 #include "shell/pdfshow.h"
 #include "shell/selection.h"
 #include "shell/windowvalues.h"
+#include "states/common/formshow.h"
 #include "states/common/frmalmag.h"
 #include "states/common/pageforms.h"
 #include "states/common/wagefilestate.h"
@@ -66,13 +67,10 @@ dispatch::FormFields fieldsALTransmittal(const AlTransmittal& t) {
   return f;
 }
 
-void CreateALTransmittalViaAcrobat() {
-  if (!dispatch::readerClosed()) return;
-  const QString result = QStringLiteral("FilledInALTransmittal.pdf");
-  if (!common::buildOnePageForm(result, QStringLiteral("BlankALTransmittal.pdf"),
-                                fieldsALTransmittal(currentAlTransmittal()), dispatch::BuildFailure::Shown))
-    return;
-  shell::OpenFilledPDF(result);
+base::BuildResult CreateALTransmittalViaAcrobat() {
+  return common::fillAndShow(
+      QStringLiteral("FilledInALTransmittal.pdf"), QStringLiteral("BlankALTransmittal.pdf"),
+      [] { return common::FormRead::of(fieldsALTransmittal(currentAlTransmittal())); });
 }
 
 }  // namespace states::al

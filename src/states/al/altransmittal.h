@@ -4,6 +4,7 @@
 // employee records of the wage file written last, filled into BlankALTransmittal.pdf of the
 // program folder, saved as FilledInALTransmittal.pdf in the work folder and shown.
 
+#include "base/buildresult.h"
 #include "base/currency.h"
 #include "dispatch/formfill.h"
 
@@ -33,6 +34,6 @@ dispatch::FormFields fieldsALTransmittal(const AlTransmittal& t);
 
 // Builds and shows the form; nothing while a reader window is open; a template that cannot be
 // loaded or a result that cannot be saved is said, and nothing is shown.
-void CreateALTransmittalViaAcrobat();
+base::BuildResult CreateALTransmittalViaAcrobat();
 
 }  // namespace states::al

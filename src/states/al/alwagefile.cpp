@@ -151,7 +151,7 @@ void registerAlWageFile() {
   route.requiredName = QStringLiteral("ALAWAGES.TXT");
   route.entryRefusal = &alEntryRefusal;
   route.write = &CreateALMagFile;
-  route.transmittal = [] { CreateALTransmittalViaAcrobat(); };
+  route.transmittal = &CreateALTransmittalViaAcrobat;
   common::registerWageFileRoute(shell::ReportCode::AlUcWageFile, std::move(route));
   // The report's frame offers its file through View Details, captioned "Create File".
   shell::registerReportHook(shell::ReportCode::AlUcWageFile, shell::ReportHook::DetailDialog,

@@ -1,12 +1,11 @@
 #include "states/al/withholdingpdf.h"
 
 #include "base/forms.h"
-#include "base/msgport.h"
-#include "shell/pdfshow.h"
 #include "shell/selection.h"
 #include "shell/windowvalues.h"
 #include "states/al/frmala1.h"
 #include "states/al/frmala3.h"
+#include "states/common/formshow.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -55,18 +54,11 @@ void pair(FormFields& f, const char* line, Currency amount) {
   f.moneyWithZero(latin(line) + u'D', latin(line) + u'C', amount);
 }
 
-// Builds the result from the return read, then opens it.
+// The fields of the return read, or its refusal.
 template <class Return>
-void build(const QString& result, const QString& templateName, const DialogReturn<Return>& read,
-           FormFields (*fieldsOf)(const Return&)) {
-  dispatch::FormBuild pdf(result);  // removes an earlier result before anything can fail
-  const auto stop = [](const QString& message) {
-    if (!message.isEmpty()) base::msgBox(message, base::Buttons::Ok, QStringLiteral("Invalid data"));
-    shell::ContinueFlag = QStringLiteral("N");
-  };
-  if (!read.value) return stop(read.refusal);
-  if (!pdf.load(templateName) || !pdf.fill(fieldsOf(*read.value)) || !pdf.save()) return stop(QString());
-  shell::OpenFilledPDF(result);
+common::FormRead formRead(const DialogReturn<Return>& read, FormFields (*fieldsOf)(const Return&)) {
+  if (!read.value) return common::FormRead::refused(read.refusal);
+  return common::FormRead::of(fieldsOf(*read.value));
 }
 
 }  // namespace
@@ -166,21 +158,19 @@ FormFields yearFields(const YearReturn& r) {
   return f;
 }
 
-void CreateALA1ViaAcrobat() {
-  if (!dispatch::readerClosed()) return;
-  build(QStringLiteral("FilledInA1.pdf"), QStringLiteral("BlankA1.pdf"), currentQuarterReturn(false),
-        &quarterFields);
+base::BuildResult CreateALA1ViaAcrobat() {
+  return common::fillAndShow(QStringLiteral("FilledInA1.pdf"), QStringLiteral("BlankA1.pdf"),
+                             [] { return formRead(currentQuarterReturn(false), &quarterFields); });
 }
 
-void CreateALA6ViaAcrobat() {
-  if (!dispatch::readerClosed()) return;
-  build(QStringLiteral("FilledInA6.pdf"), QStringLiteral("BlankA6.pdf"), currentQuarterReturn(true),
-        &quarterFields);
+base::BuildResult CreateALA6ViaAcrobat() {
+  return common::fillAndShow(QStringLiteral("FilledInA6.pdf"), QStringLiteral("BlankA6.pdf"),
+                             [] { return formRead(currentQuarterReturn(true), &quarterFields); });
 }
 
-void CreateALA3ViaAcrobat() {
-  if (!dispatch::readerClosed()) return;
-  build(QStringLiteral("FilledInA3.pdf"), QStringLiteral("BlankA3.pdf"), currentYearReturn(), &yearFields);
+base::BuildResult CreateALA3ViaAcrobat() {
+  return common::fillAndShow(QStringLiteral("FilledInA3.pdf"), QStringLiteral("BlankA3.pdf"),
+                             [] { return formRead(currentYearReturn(), &yearFields); });
 }
 
 }  // namespace states::al

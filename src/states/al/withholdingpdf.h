@@ -8,6 +8,7 @@
 // period of the main window: QuarterReturn and YearReturn are read once, the fields functions turn
 // them into field title -> value, and the Create functions run the PDF kit over them.
 
+#include "base/buildresult.h"
 #include "base/currency.h"
 #include "dispatch/formfill.h"
 #include "states/al/withholding.h"
@@ -65,12 +66,12 @@ dispatch::FormFields quarterFields(const QuarterReturn& r);
 // Each amount whole in "###,###,###,##0.00" (zero "0.00").
 dispatch::FormFields yearFields(const YearReturn& r);
 
-// Build the file and open it. Nothing is built while an Acrobat Reader window is open. A dialog not
-// filled since the report was chosen, a box that holds no amount, a missing template or a failing
-// kit step is reported; the run then stops with ContinueFlag "N" and leaves no earlier file of
-// that name to be taken for this one.
-void CreateALA1ViaAcrobat();
-void CreateALA6ViaAcrobat();
-void CreateALA3ViaAcrobat();
+// Build the file and open it (common::fillAndShow). Nothing is built while an Acrobat Reader window is
+// open. A dialog not filled since the report was chosen or a box that holds no amount is refused
+// ("Invalid data"), a missing template or a failing kit step is the failed result; no earlier file of
+// that name is left to be taken for this one.
+base::BuildResult CreateALA1ViaAcrobat();
+base::BuildResult CreateALA6ViaAcrobat();
+base::BuildResult CreateALA3ViaAcrobat();
 
 }  // namespace states::al

@@ -20,9 +20,9 @@ void registerWithholdingReports() {
   shell::registerReportHook(ReportCode::AlA3, ReportHook::FiguresAfterGathering, &CalcALA3);
   shell::registerReportHook(ReportCode::AlA3, ReportHook::DetailDialog,
                             [] { base::port().showModal(&base::Form<frmALA3>::get()); });
-  shell::registerReportHook(ReportCode::AlA1, ReportHook::FormOutput, &CreateALA1ViaAcrobat);
-  shell::registerReportHook(ReportCode::AlA6, ReportHook::FormOutput, &CreateALA6ViaAcrobat);
-  shell::registerReportHook(ReportCode::AlA3, ReportHook::FormOutput, &CreateALA3ViaAcrobat);
+  shell::registerReportBuild(ReportCode::AlA1, ReportHook::FormOutput, &CreateALA1ViaAcrobat);
+  shell::registerReportBuild(ReportCode::AlA6, ReportHook::FormOutput, &CreateALA6ViaAcrobat);
+  shell::registerReportBuild(ReportCode::AlA3, ReportHook::FormOutput, &CreateALA3ViaAcrobat);
   // The dialog's load step lays it out for the report chosen, so each choice starts it afresh.
   for (const ReportCode code : {ReportCode::AlA1, ReportCode::AlA6})
     shell::registerReportHook(code, ReportHook::ReportChosen, [] { base::Form<frmALA1>::unload(); });

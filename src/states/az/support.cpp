@@ -38,8 +38,8 @@ void registerSupport() {
                                     {.editor = Editor::GrossTaxable, .after = After::Rebuild});
   dispatch::registerBuilderTables(ReportCode::AzUc018, {Table::HoursWages});
   shell::registerReportHook(ReportCode::AzUc018, shell::ReportHook::ImportEnd, &CalcAZUC018);
-  shell::registerReportHook(ReportCode::AzUc018, shell::ReportHook::CompanyDataBuilder,
-                            &CreateUC018ViaAcrobat);
+  shell::registerReportBuild(ReportCode::AzUc018, shell::ReportHook::CompanyDataBuilder,
+                             &CreateUC018ViaAcrobat);
   shell::registerReportHook(ReportCode::AzUc018, shell::ReportHook::FormOutput,
                             [] { shell::OpenFilledPDF(QStringLiteral("FilledInUC018.pdf")); });
 }

@@ -6,6 +6,7 @@
 #include "shell/selection.h"
 #include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
+#include "states/common/formshow.h"
 #include "states/common/pageforms.h"
 #include "states/common/quarterwages.h"
 
@@ -99,11 +100,11 @@ Uc018Return currentUc018Return() {
   return r;
 }
 
-void CreateUC018ViaAcrobat() {
+base::BuildResult CreateUC018ViaAcrobat() {
   const common::BuildCursor cursor;
   // The result goes before anything is read, so an older return is never taken for this one.
   dispatch::FormBuild build(kForm + QStringLiteral(".pdf"), {}, dispatch::BuildFailure::Raised);
-  common::runRecordBuild(build, [&] {
+  return common::recordBuild(build, [&] {
     const Uc018Return r = currentUc018Return();
     if (!common::addNumberedPage(build, QStringLiteral("BlankUC018.pdf"), uc018ReturnPage(r), kForm, 1))
       return false;

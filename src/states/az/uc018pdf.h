@@ -9,6 +9,7 @@
 // Every employee of the quarter is listed, also one without a last name, so the lists add up to the
 // frame's gross wages. A quarter without employees has the return page alone.
 
+#include "base/buildresult.h"
 #include "base/currency.h"
 #include "dispatch/formfill.h"
 #include "shell/windowvalues.h"
@@ -46,8 +47,8 @@ dispatch::FormFields uc020WagePage(const Uc018Return& r, int page);
 Uc018Return currentUc018Return();
 
 // Builds FilledInUC018.pdf from currentUc018Return (HoursWagesRs open). The result an earlier run
-// left is removed first; a missing template or a failing step raises a platform::RunError for View
-// Form's company step to report, and leaves no result.
-void CreateUC018ViaAcrobat();
+// left is removed first; a missing template or a failing step is the failed result that View
+// Form's company step reports, and leaves no result.
+base::BuildResult CreateUC018ViaAcrobat();
 
 }  // namespace states::az

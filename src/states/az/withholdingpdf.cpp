@@ -2,13 +2,12 @@
 
 #include "base/format.h"
 #include "base/forms.h"
-#include "base/msgport.h"
-#include "shell/pdfshow.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
 #include "shell/windowvalues.h"
 #include "states/az/frma1qrt.h"
 #include "states/common/fieldformats.h"
+#include "states/common/formshow.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -51,22 +50,6 @@ void dailySchedule(FormFields& f, const A1QrtReturn& r) {
     pair(f, kFirstDayField + kMonthFieldStride * (m - 1) + 2 * kDaysAMonth,
          r.liability[kFirstMonthTotalSlot + m - 1]);
   }
-}
-
-template <class Return>
-void build(const QString& result, const QString& templateName, const std::optional<Return>& r,
-           const QString& refusal, FormFields (*fieldsOf)(const Return&)) {
-  dispatch::FormBuild pdf(result);  // removes an earlier result before anything can fail
-  if (!r) {
-    base::msgBox(refusal, base::Buttons::Ok, QStringLiteral("Invalid data"));
-    shell::ContinueFlag = QStringLiteral("N");
-    return;
-  }
-  if (!pdf.load(templateName) || !pdf.fill(fieldsOf(*r)) || !pdf.save()) {
-    shell::ContinueFlag = QStringLiteral("N");
-    return;
-  }
-  shell::OpenFilledPDF(result);
 }
 
 }  // namespace
@@ -179,17 +162,17 @@ FormFields a1WpFields(const A1WpReturn& r) {
   return f;
 }
 
-void CreateA1QRTViaAcrobat() {
-  if (!dispatch::readerClosed()) return;
-  const A1QrtRead read = currentA1QrtReturn();
-  build(QStringLiteral("FilledInA1QRT.pdf"), QStringLiteral("BlankA1QRT.pdf"), read.value, read.refusal,
-        &a1QrtFields);
+base::BuildResult CreateA1QRTViaAcrobat() {
+  return common::fillAndShow(QStringLiteral("FilledInA1QRT.pdf"), QStringLiteral("BlankA1QRT.pdf"), [] {
+    const A1QrtRead read = currentA1QrtReturn();
+    if (!read.value) return common::FormRead::refused(read.refusal);
+    return common::FormRead::of(a1QrtFields(*read.value));
+  });
 }
 
-void CreateA1WPViaAcrobat() {
-  if (!dispatch::readerClosed()) return;
-  build(QStringLiteral("FilledInA1WP.pdf"), QStringLiteral("BlankA1WP.pdf"),
-        std::optional<A1WpReturn>(currentA1WpReturn()), QString(), &a1WpFields);
+base::BuildResult CreateA1WPViaAcrobat() {
+  return common::fillAndShow(QStringLiteral("FilledInA1WP.pdf"), QStringLiteral("BlankA1WP.pdf"),
+                             [] { return common::FormRead::of(a1WpFields(currentA1WpReturn())); });
 }
 
 }  // namespace states::az

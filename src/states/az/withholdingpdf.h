@@ -9,6 +9,7 @@
 // the A1-WP is the employer block and the payment's amount (StateTaxWithheld, as the payment dialog
 // leaves it). Each is read once as a value, turned into field title -> value, and filled.
 
+#include "base/buildresult.h"
 #include "base/currency.h"
 #include "dispatch/formfill.h"
 #include "payroll/totals.h"
@@ -70,10 +71,10 @@ QString paymentText(Currency amount);
 dispatch::FormFields a1QrtFields(const A1QrtReturn& r);
 dispatch::FormFields a1WpFields(const A1WpReturn& r);
 
-// Build the file and open it. Nothing is built while an Acrobat Reader window is open. A dialog not
-// filled yet, a box that holds no amount, a missing template or a failing kit step is reported; the
-// run then stops with ContinueFlag "N" and leaves no earlier file of that name.
-void CreateA1QRTViaAcrobat();
-void CreateA1WPViaAcrobat();
+// Build the file and open it (common::fillAndShow). Nothing is built while an Acrobat Reader window is
+// open. A dialog not filled yet or a box that holds no amount is refused ("Invalid data"), a missing
+// template or a failing kit step is the failed result; no earlier file of that name is left.
+base::BuildResult CreateA1QRTViaAcrobat();
+base::BuildResult CreateA1WPViaAcrobat();
 
 }  // namespace states::az

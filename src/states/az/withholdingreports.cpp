@@ -17,8 +17,8 @@ void registerWithholdingReports() {
                             [] { base::port().showModal(&base::Form<frmA1QRT>::get()); });
   shell::registerReportHook(ReportCode::AzA1Wp, ReportHook::DetailDialog,
                             [] { common::showPaymentDetails(kA1WpDialog); });
-  shell::registerReportHook(ReportCode::AzA1Qrt, ReportHook::FormOutput, &CreateA1QRTViaAcrobat);
-  shell::registerReportHook(ReportCode::AzA1Wp, ReportHook::FormOutput, &CreateA1WPViaAcrobat);
+  shell::registerReportBuild(ReportCode::AzA1Qrt, ReportHook::FormOutput, &CreateA1QRTViaAcrobat);
+  shell::registerReportBuild(ReportCode::AzA1Wp, ReportHook::FormOutput, &CreateA1WPViaAcrobat);
 }
 
 }  // namespace states::az

@@ -227,8 +227,8 @@ bool frmDE7Details::writeRow() {
 
 void frmDE7Details::cmdUpdate_Click() {
   if (!hasRecord()) return;
-  // A failed write has been told (dataError), and the dialog stays open with the entries.
-  (void)writeRow();
+  // A failed write has been told (dataError), and the dialog stays open with the entries either way.
+  if (!writeRow()) return;
 }
 
 void frmDE7Details::cmdClose_Click() {

@@ -7,11 +7,10 @@
 #include "shell/selection.h"
 #include "shell/windowvalues.h"
 #include "states/ca/castate.h"
+#include "states/common/formshow.h"
 #include "states/common/pageforms.h"
 
 namespace states::ca {
-
-using common::buildOnePageForm;
 
 namespace {
 
@@ -76,13 +75,10 @@ dispatch::FormFields fieldsDE166(const Transmittal166& t) {
   return f;
 }
 
-void CreateDE166ViaAcrobat(const QWidget& frmDE6Mag) {
-  if (!dispatch::readerClosed()) return;
-  const QString result = QStringLiteral("FilledInDE166.pdf");
-  if (!buildOnePageForm(result, QStringLiteral("BlankDE166.pdf"),
-                        fieldsDE166(currentTransmittal166(frmDE6Mag)), dispatch::BuildFailure::Shown))
-    return;
-  shell::OpenFilledPDF(result);
+base::BuildResult CreateDE166ViaAcrobat(const QWidget& frmDE6Mag) {
+  return common::fillAndShow(QStringLiteral("FilledInDE166.pdf"), QStringLiteral("BlankDE166.pdf"), [&] {
+    return common::FormRead::of(fieldsDE166(currentTransmittal166(frmDE6Mag)));
+  });
 }
 
 }  // namespace states::ca

@@ -8,6 +8,7 @@
 // As for the other returns, Transmittal166 holds what a run reads, fieldsDE166() turns it into field
 // title -> value, and CreateDE166ViaAcrobat() runs the PDF kit over them.
 
+#include "base/buildresult.h"
 #include "base/currency.h"
 #include "dispatch/formfill.h"
 
@@ -49,6 +50,6 @@ dispatch::FormFields fieldsDE166(const Transmittal166& t);
 // Builds FilledInDE166.pdf and opens it; nothing is built while an Acrobat Reader window is open.
 // The earlier result is removed first; a missing template or a failing step is shown, leaves
 // ContinueFlag "N" and no result.
-void CreateDE166ViaAcrobat(const QWidget& frmDE6Mag);
+base::BuildResult CreateDE166ViaAcrobat(const QWidget& frmDE6Mag);
 
 }  // namespace states::ca

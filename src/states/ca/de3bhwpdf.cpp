@@ -5,6 +5,7 @@
 #include "shell/workdatabase.h"
 #include "states/common/companyrecord.h"
 #include "states/common/fieldformats.h"
+#include "states/common/formshow.h"
 #include "states/common/pageforms.h"
 #include "states/common/wagepages.h"
 
@@ -83,11 +84,11 @@ De3bhwReport currentDe3bhwReport() {
   return r;
 }
 
-void CreateDE3BHWViaAcrobat() {
+base::BuildResult CreateDE3BHWViaAcrobat() {
   const BuildCursor cursor;
   const QString form = QStringLiteral("FilledInDE3BHW");
   dispatch::FormBuild build(form + QStringLiteral(".pdf"), {}, dispatch::BuildFailure::Raised);
-  runRecordBuild(build, [&] {
+  return common::recordBuild(build, [&] {
     const De3bhwReport r = currentDe3bhwReport();
     int pageNumber = 0;
     for (const WagePage& page : r.pages) {

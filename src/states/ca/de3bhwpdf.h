@@ -4,6 +4,7 @@
 // employer header, the quarter's grand totals on the first. Built while View Form writes the company
 // row; View Form then shows it.
 
+#include "base/buildresult.h"
 #include "dispatch/formfill.h"
 #include "states/common/companyrecord.h"
 #include "states/common/wagepages.h"
@@ -30,7 +31,7 @@ dispatch::FormFields fieldsDe3bhw(const common::CompanyRecord& company, const co
 
 // Builds FilledInDE3BHW.pdf, the page of the n-th row numbered n ("-n" on its fields). An earlier
 // FilledInDE3BHW.pdf is removed first; a missing template, a failing step or a row that cannot be
-// read raises a run-time error for View Form's company step to report, and leaves no result.
-void CreateDE3BHWViaAcrobat();
+// read is the failed result that View Form's company step reports, and leaves no result.
+base::BuildResult CreateDE3BHWViaAcrobat();
 
 }  // namespace states::ca

@@ -1,5 +1,6 @@
 #include "states/ca/de3hwpdf.h"
 
+#include "dispatch/buildstep.h"
 #include "states/common/companyrecord.h"
 #include "states/common/fieldformats.h"
 #include "states/common/pageforms.h"
@@ -56,9 +57,11 @@ dispatch::FormFields fieldsDE3HW(const CompanyRecord& r) {
   return f;
 }
 
-void CreateDE3HWViaAcrobat() {
-  common::buildRecordPage(QStringLiteral("FilledInDE3HW.pdf"), QStringLiteral("BlankDE3HW.pdf"),
-                          fieldsDE3HW(currentCompanyRecord()));
+base::BuildResult CreateDE3HWViaAcrobat() {
+  return dispatch::guardedSteps([] {
+    common::buildRecordPage(QStringLiteral("FilledInDE3HW.pdf"), QStringLiteral("BlankDE3HW.pdf"),
+                            fieldsDE3HW(currentCompanyRecord()));
+  });
 }
 
 }  // namespace states::ca

@@ -8,6 +8,7 @@
 // field "4", and the UI wages are written twice (the UI line and the ETT line). The no-payroll box
 // "7" is ticked only when the record marks it "X".
 
+#include "base/buildresult.h"
 #include "dispatch/formfill.h"
 #include "states/common/companyrecord.h"
 
@@ -16,8 +17,8 @@ namespace states::ca {
 dispatch::FormFields fieldsDE3HW(const common::CompanyRecord& r);
 
 // Builds FilledInDE3HW.pdf from the row GetCompanyInfo is adding. The earlier result is removed
-// first; a missing template or a failing step leaves no result and is raised as a
-// platform::RunError, which GetCompanyInfo reports (and undoes the record for).
-void CreateDE3HWViaAcrobat();
+// first; a missing template or a failing step leaves no result and is the failed result,
+// which GetCompanyInfo reports (and undoes the record for).
+base::BuildResult CreateDE3HWViaAcrobat();
 
 }  // namespace states::ca

@@ -4,6 +4,7 @@
 #include "shell/workdatabase.h"
 #include "states/ca/de9pdf.h"
 #include "states/common/companyrecord.h"
+#include "states/common/formshow.h"
 #include "states/common/pageforms.h"
 #include "states/common/wagepages.h"
 
@@ -27,12 +28,13 @@ De6Report currentDe6Report() {
   return r;
 }
 
-void CreateDE6ViaAcrobat() {
-  if (shell::XmlMode == u"Y") return;
+base::BuildResult CreateDE6ViaAcrobat() {
+  // In XML mode the return is the file, and no PDF is asked for.
+  if (shell::XmlMode == u"Y") return base::BuildResult::made();
   const BuildCursor cursor;
   const QString form = QStringLiteral("FilledInDE6");
   dispatch::FormBuild build(form + QStringLiteral(".pdf"), {}, dispatch::BuildFailure::Raised);
-  runRecordBuild(build, [&] {
+  return common::recordBuild(build, [&] {
     const De6Report r = currentDe6Report();
     for (std::size_t i = 0; i < r.pages.size(); ++i) {
       const WagePage& page = r.pages[i];

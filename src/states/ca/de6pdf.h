@@ -4,6 +4,7 @@
 // written as a DE 9C page is (fieldsDe9c). Built while View Form writes the company row; View Form
 // then shows it, or prints the report file when "Use Acrobat Reader" is not ticked.
 
+#include "base/buildresult.h"
 #include "states/common/companyrecord.h"
 #include "states/common/wagepages.h"
 
@@ -23,8 +24,8 @@ inline const QString kDe6Template = QStringLiteral("BlankDE6.pdf");
 
 // Builds FilledInDE6.pdf: wage-list page p is page p of the report ("-p" on its fields). Nothing at
 // all while the XML files are being prepared. An earlier FilledInDE6.pdf is removed first; a missing
-// template, a failing step or a row that cannot be read raises a run-time error for View Form's
-// company step to report, and leaves no result.
-void CreateDE6ViaAcrobat();
+// template, a failing step or a row that cannot be read is the failed result that View Form's
+// company step reports, and leaves no result.
+base::BuildResult CreateDE6ViaAcrobat();
 
 }  // namespace states::ca

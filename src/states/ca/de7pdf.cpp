@@ -1,5 +1,6 @@
 #include "states/ca/de7pdf.h"
 
+#include "dispatch/buildstep.h"
 #include "shell/selection.h"
 #include "states/common/companyrecord.h"
 #include "states/common/fieldformats.h"
@@ -115,22 +116,22 @@ FormFields fieldsDE72000(const CompanyRecord& r) {
   return f;
 }
 
-void CreateDE7ViaAcrobat() {
-  buildRecordPage(QStringLiteral("FilledInDE71999.pdf"), QStringLiteral("BlankDE71999.pdf"),
-                  fieldsDE7(currentCompanyRecord()));
+base::BuildResult CreateDE7ViaAcrobat() {
+  return dispatch::guardedSteps([] {
+    buildRecordPage(QStringLiteral("FilledInDE71999.pdf"), QStringLiteral("BlankDE71999.pdf"),
+                    fieldsDE7(currentCompanyRecord()));
+  });
 }
 
-void CreateDE7ViaAcrobat2000() {
-  buildRecordPage(QStringLiteral("FilledInDE72000.pdf"), QStringLiteral("BlankDE72000.pdf"),
-                  fieldsDE72000(currentCompanyRecord()));
+base::BuildResult CreateDE7ViaAcrobat2000() {
+  return dispatch::guardedSteps([] {
+    buildRecordPage(QStringLiteral("FilledInDE72000.pdf"), QStringLiteral("BlankDE72000.pdf"),
+                    fieldsDE72000(currentCompanyRecord()));
+  });
 }
 
-void CreateDE7ForYear() {
-  if (shell::SelectedYear == kOwnFormYear) {
-    CreateDE7ViaAcrobat2000();
-  } else {
-    CreateDE7ViaAcrobat();
-  }
+base::BuildResult CreateDE7ForYear() {
+  return shell::SelectedYear == kOwnFormYear ? CreateDE7ViaAcrobat2000() : CreateDE7ViaAcrobat();
 }
 
 }  // namespace states::ca

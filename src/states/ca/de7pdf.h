@@ -9,6 +9,7 @@
 // separate fields, a second SDI line, no year and no SDI rate); every other year fills the 1999 form.
 // Check boxes A (no payroll) and B (final report) are ticked only when the record marks them "X".
 
+#include "base/buildresult.h"
 #include "dispatch/formfill.h"
 #include "states/common/companyrecord.h"
 
@@ -26,11 +27,11 @@ dispatch::FormFields fieldsDE7(const common::CompanyRecord& r);
 dispatch::FormFields fieldsDE72000(const common::CompanyRecord& r);
 
 // Build the year's DE-7 from the row GetCompanyInfo is adding. The earlier result is removed first;
-// a missing template or a failing step leaves no result and is raised as a platform::RunError, which
+// a missing template or a failing step leaves no result and is the failed result, which
 // GetCompanyInfo reports (and undoes the record for).
-void CreateDE7ViaAcrobat();      // every tax year but 2000
-void CreateDE7ViaAcrobat2000();  // tax year 2000
+base::BuildResult CreateDE7ViaAcrobat();      // every tax year but 2000
+base::BuildResult CreateDE7ViaAcrobat2000();  // tax year 2000
 // The one of the two that the tax year (shell::SelectedYear) calls for.
-void CreateDE7ForYear();
+base::BuildResult CreateDE7ForYear();
 
 }  // namespace states::ca

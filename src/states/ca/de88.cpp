@@ -11,6 +11,7 @@
 #include "shell/selection.h"
 #include "shell/settings.h"
 #include "shell/windowvalues.h"
+#include "states/common/formshow.h"
 
 #include <array>
 
@@ -156,27 +157,19 @@ std::variant<dispatch::FormFields, CouponRefusal> de88Fields(const De88Coupon& c
   return f;
 }
 
-void CreateDE88ViaAcrobat() {
-  if (!dispatch::readerClosed()) return;
-
-  const auto stop = [] { shell::ContinueFlag = QStringLiteral("N"); };
+base::BuildResult CreateDE88ViaAcrobat() {
   // The coupon goes whatever stops the run, so an older one is never taken for this one.
-  dispatch::FormBuild build(QStringLiteral("FilledInDE88.pdf"));
-  const auto fields = de88Fields(currentDe88Coupon());
-  if (const auto* refusal = std::get_if<CouponRefusal>(&fields)) {
-    base::msgBox(refusal->message, base::Buttons::Ok, refusal->title, base::Icon::Exclamation);
-    return stop();
-  }
-  if (!build.load(QStringLiteral("BlankDE88All.pdf")) ||
-      !build.fill(std::get<dispatch::FormFields>(fields)) || !build.save()) {
-    return stop();
-  }
-  shell::OpenFilledPDF(QStringLiteral("FilledInDE88.pdf"));
+  return common::fillAndShow(QStringLiteral("FilledInDE88.pdf"), QStringLiteral("BlankDE88All.pdf"), [] {
+    auto fields = de88Fields(currentDe88Coupon());
+    if (const auto* refusal = std::get_if<CouponRefusal>(&fields))
+      return common::FormRead::refused(refusal->message, refusal->title, base::Icon::Exclamation);
+    return common::FormRead::of(std::move(std::get<dispatch::FormFields>(fields)));
+  });
 }
 
 void registerDe88Reports() {
   shell::registerReportHook(shell::ReportCode::CaDe88, shell::ReportHook::ImportEnd, &CalcDE88);
-  shell::registerReportHook(shell::ReportCode::CaDe88, shell::ReportHook::FormOutput, &CreateDE88ViaAcrobat);
+  shell::registerReportBuild(shell::ReportCode::CaDe88, shell::ReportHook::FormOutput, &CreateDE88ViaAcrobat);
 }
 
 }  // namespace states::ca

@@ -2,6 +2,7 @@
 // The DE-88 payroll tax deposit: the deposit figures written into the main window's "DE-88 Details"
 // frame after Get Payroll Data, and the coupon View Form fills from that frame as the user left it.
 
+#include "base/buildresult.h"
 #include "base/currency.h"
 #include "dispatch/formfill.h"
 
@@ -61,7 +62,7 @@ std::variant<dispatch::FormFields, CouponRefusal> de88Fields(const De88Coupon& c
 // View Form for the DE-88: fills "BlankDE88All.pdf" into "FilledInDE88.pdf" and opens it. Nothing is
 // built while an Acrobat Reader window is open; a refused value or a failing step is reported, the
 // run stops with ContinueFlag "N" and no earlier coupon is left to be taken for this one.
-void CreateDE88ViaAcrobat();
+base::BuildResult CreateDE88ViaAcrobat();
 
 // Registers the DE-88's figures (the end of its payroll import) and its coupon (View Form).
 void registerDe88Reports();

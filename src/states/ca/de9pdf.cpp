@@ -4,6 +4,7 @@
 #include "shell/workdatabase.h"
 #include "states/common/companyrecord.h"
 #include "states/common/fieldformats.h"
+#include "states/common/formshow.h"
 #include "states/common/pageforms.h"
 #include "states/common/wagepages.h"
 
@@ -144,13 +145,14 @@ De9Return currentDe9Return() {
   return r;
 }
 
-void CreateDE9ViaAcrobat() {
-  if (shell::XmlMode == u"Y") return;
+base::BuildResult CreateDE9ViaAcrobat() {
+  // In XML mode the return is the file, and no PDF is asked for.
+  if (shell::XmlMode == u"Y") return base::BuildResult::made();
   const BuildCursor cursor;
   const QString form = QStringLiteral("FilledInDE9");
   // The result goes before anything is read, so an older return is never taken for this one.
   dispatch::FormBuild build(form + QStringLiteral(".pdf"), {}, dispatch::BuildFailure::Raised);
-  runRecordBuild(build, [&] {
+  return common::recordBuild(build, [&] {
     const De9Return r = currentDe9Return();
     if (!(build.load(kDe9Template) && build.fill(fieldsDe9(r)) && build.retitleAll(QStringLiteral("-1")) &&
           build.save() && build.savePage(form + QStringLiteral("1.pdf"))))

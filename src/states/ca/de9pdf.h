@@ -7,6 +7,7 @@
 // The return is data: De9Return holds what the run reads, fieldsDe9() and fieldsDe9c() turn it into
 // field title -> value, and CreateDE9ViaAcrobat() runs the PDF kit over them.
 
+#include "base/buildresult.h"
 #include "dispatch/formfill.h"
 #include "states/common/companyrecord.h"
 #include "states/common/wagepages.h"
@@ -42,8 +43,8 @@ dispatch::FormFields fieldsDe9c(const common::CompanyRecord& company, const comm
 // Builds FilledInDE9.pdf: the DE 9 page ("-1" on every field) and the DE 9C page of wage-list page p
 // as page p + 1, each saved as its page file and merged. Nothing at all while the XML files are being
 // prepared (XmlMode "Y"). An earlier FilledInDE9.pdf is removed first; a missing template, a
-// failing step or a company row or wage list that cannot be read raises a run-time error for View
-// Form's company step to report, and leaves no result in the work folder.
-void CreateDE9ViaAcrobat();
+// failing step or a company row or wage list that cannot be read is the failed result that View
+// Form's company step reports, and leaves no result in the work folder.
+base::BuildResult CreateDE9ViaAcrobat();
 
 }  // namespace states::ca

@@ -136,7 +136,7 @@ void frmDE6Mag::Command1_Click() {
 
 void frmDE6Mag::Command3_Click() {
   // A settings file that cannot be written has been told of; the dialog closes all the same.
-  (void)common::storeBoxes(this, kStored);
+  common::storeBoxes(this, kStored);
   close();
 }
 

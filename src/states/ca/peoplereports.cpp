@@ -2,6 +2,7 @@
 
 #include "base/dates.h"
 #include "base/format.h"
+#include "dispatch/buildstep.h"
 #include "platform/runerror.h"
 #include "quickbooks/company.h"
 #include "shell/pdfshow.h"
@@ -111,15 +112,17 @@ QList<SlotValues> de34People(const QList<PersonRow>& rows, const QDate& from, co
   return people;
 }
 
-void CreateDE34ViaAcrobat() {
-  const common::HirePeriod period = common::hirePeriod();
-  const SlotForm form{QStringLiteral("BlankDE34.pdf"),
-                      QStringLiteral("FilledInDE34.pdf"),
-                      QStringLiteral("FilledInDE34"),
-                      6,
-                      8,
-                      QString()};
-  buildSlotPages(form, de34Header(currentDe34Header()), de34People(employeeRows(), period.from, period.to));
+base::BuildResult CreateDE34ViaAcrobat() {
+  return dispatch::guardedSteps([&] {
+    const common::HirePeriod period = common::hirePeriod();
+    const SlotForm form{QStringLiteral("BlankDE34.pdf"),
+                        QStringLiteral("FilledInDE34.pdf"),
+                        QStringLiteral("FilledInDE34"),
+                        6,
+                        8,
+                        QString()};
+    buildSlotPages(form, de34Header(currentDe34Header()), de34People(employeeRows(), period.from, period.to));
+  });
 }
 
 // ---- DE-542 -------------------------------------------------------------------------------------
@@ -190,7 +193,7 @@ void CreateDE542Report() {
 void registerPeopleReports() {
   using shell::ReportCode;
   using shell::ReportHook;
-  shell::registerReportHook(ReportCode::CaDe34, ReportHook::CompanyDataBuilder, &CreateDE34ViaAcrobat);
+  shell::registerReportBuild(ReportCode::CaDe34, ReportHook::CompanyDataBuilder, &CreateDE34ViaAcrobat);
   shell::registerReportHook(ReportCode::CaDe34, ReportHook::FormOutput,
                             [] { openFilled(QStringLiteral("FilledInDE34.pdf")); });
   shell::registerReportHook(ReportCode::CaDe542, ReportHook::CompanyDataBuilder, &CreateDE542Report);

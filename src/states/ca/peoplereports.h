@@ -4,6 +4,7 @@
 // page), and DE-542, the report of independent contractors, every 1099 vendor of the table (three to
 // a page). Both only write their file; View Form then opens it.
 
+#include "base/buildresult.h"
 #include "base/currency.h"
 #include "dispatch/formfill.h"
 #include "states/common/personrows.h"
@@ -36,7 +37,7 @@ dispatch::FormFields de34Header(const De34Header& h);
 QList<common::SlotValues> de34People(const QList<PersonRow>& rows, const QDate& from, const QDate& to);
 
 // Builds FilledInDE34.pdf from BlankDE34.pdf for the main window's period.
-void CreateDE34ViaAcrobat();
+base::BuildResult CreateDE34ViaAcrobat();
 
 // ---- DE-542 -------------------------------------------------------------------------------------
 

@@ -20,19 +20,19 @@ void showBuilt(const QString& fileName) { shell::OpenFilledPDF(fileName); }
 }  // namespace
 
 void registerDe9Reports() {
-  shell::registerReportHook(ReportCode::CaDe9, ReportHook::CompanyDataBuilder, [] { CreateDE9ViaAcrobat(); });
+  shell::registerReportBuild(ReportCode::CaDe9, ReportHook::CompanyDataBuilder, &CreateDE9ViaAcrobat);
   shell::registerReportHook(ReportCode::CaDe9, ReportHook::FormOutput,
                             [] { showBuilt(QStringLiteral("FilledInDE9.pdf")); });
 
-  shell::registerReportHook(ReportCode::CaDe6, ReportHook::CompanyDataBuilder, [] { CreateDE6ViaAcrobat(); });
+  shell::registerReportBuild(ReportCode::CaDe6, ReportHook::CompanyDataBuilder, &CreateDE6ViaAcrobat);
   shell::registerReportHook(ReportCode::CaDe6, ReportHook::FormOutput, [] {
     // "Use Acrobat Reader" unticked prints the report file instead; the PDF is built either way.
     if (dispatch::printedReportFile(ReportCode::CaDe6)) return dispatch::runPrintedReport(ReportCode::CaDe6);
     showBuilt(QStringLiteral("FilledInDE6.pdf"));
   });
 
-  shell::registerReportHook(ReportCode::CaDe3Quarterly, ReportHook::CompanyDataBuilder,
-                            [] { CreateDE3BHWViaAcrobat(); });
+  shell::registerReportBuild(ReportCode::CaDe3Quarterly, ReportHook::CompanyDataBuilder,
+                             &CreateDE3BHWViaAcrobat);
   shell::registerReportHook(ReportCode::CaDe3Quarterly, ReportHook::FormOutput,
                             [] { showBuilt(QStringLiteral("FilledInDE3BHW.pdf")); });
 }

@@ -20,15 +20,14 @@ using shell::ReportHook;
 }  // namespace
 
 void registerTotalsReports() {
-  shell::registerReportHook(ReportCode::CaDe7, ReportHook::CompanyDataBuilder, [] { CreateDE7ForYear(); });
+  shell::registerReportBuild(ReportCode::CaDe7, ReportHook::CompanyDataBuilder, &CreateDE7ForYear);
   shell::registerReportHook(ReportCode::CaDe7, ReportHook::FormOutput, [] {
     if (dispatch::printedReportFile(ReportCode::CaDe7)) return dispatch::runPrintedReport(ReportCode::CaDe7);
     shell::OpenFilledPDF(resultDE7(shell::SelectedYear));
   });
   shell::registerReportHook(ReportCode::CaDe7, ReportHook::DetailDialog, [] { showDE7Details(); });
 
-  shell::registerReportHook(ReportCode::CaDe3Annual, ReportHook::CompanyDataBuilder,
-                            [] { CreateDE3HWViaAcrobat(); });
+  shell::registerReportBuild(ReportCode::CaDe3Annual, ReportHook::CompanyDataBuilder, &CreateDE3HWViaAcrobat);
   shell::registerReportHook(ReportCode::CaDe3Annual, ReportHook::FormOutput,
                             [] { shell::OpenFilledPDF(QStringLiteral("FilledInDE3HW.pdf")); });
   shell::registerReportHook(ReportCode::CaDe3Annual, ReportHook::DetailDialog,

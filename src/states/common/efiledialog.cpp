@@ -97,13 +97,14 @@ void showStoredBoxes(const QWidget* dialog, std::span<const StoredBox> boxes) {
   for (const StoredBox& s : boxes) dialogBox(dialog, s.box)->setText(*s.variable);
 }
 
-bool storeBoxes(const QWidget* dialog, std::span<const StoredBox> boxes) {
+void storeBoxes(const QWidget* dialog, std::span<const StoredBox> boxes) {
   std::vector<std::pair<QString, QString>> entries;
   for (const StoredBox& s : boxes) {
     *s.variable = dialogBox(dialog, s.box)->text().trimmed();
     entries.emplace_back(QString::fromLatin1(s.key), *s.variable);
   }
-  return shell::WriteSettings(entries);
+  // A failure has been told by the writer, and nothing here depends on it.
+  if (!shell::WriteSettings(entries)) return;
 }
 
 QString writtenNamesNote(const QStringList& respelled, const QStringList& shortened) {

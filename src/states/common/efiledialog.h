@@ -62,8 +62,8 @@ struct SaveChoice {
 // path, and a file it made is announced ("File Successfully Created." and the path), followed by
 // what its note says of the names written. A writer that failed has said why itself. The current
 // folder is the program folder afterwards, whatever the outcome. True when the file was made.
-bool saveAndWrite(const SaveChoice& choice,
-                  const std::function<bool(const QString& path, QString* note)>& write);
+[[nodiscard]] bool saveAndWrite(const SaveChoice& choice,
+                                const std::function<bool(const QString& path, QString* note)>& write);
 
 // The employer boxes Text1 to Text5 (name, street, city, state, ZIP code): filled, and read with
 // the blanks around each text dropped.
@@ -81,9 +81,10 @@ struct StoredBox {
 QLineEdit* dialogBox(const QWidget* dialog, const char* name);
 // Fills each box from its variable.
 void showStoredBoxes(const QWidget* dialog, std::span<const StoredBox> boxes);
-// Each variable := its box's trimmed text; then the keys are written in the table's order. False
-// when the settings file could not be written (the user has been told).
-bool storeBoxes(const QWidget* dialog, std::span<const StoredBox> boxes);
+// Each variable := its box's trimmed text; then the keys are written in the table's order. A
+// settings file that cannot be written is told of (shell::WriteSettings); the values are kept for
+// this run all the same.
+void storeBoxes(const QWidget* dialog, std::span<const StoredBox> boxes);
 
 // What to tell the user of the values a file wrote in plain letters or cut to their fields; empty
 // when there were none.

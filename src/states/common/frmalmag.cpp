@@ -162,12 +162,12 @@ void frmALMag::Command1_Click() {
 
 void frmALMag::Command2_Click() {
   const WageFileRoute* route = wageFileRoute(report_);
-  if (route && route->transmittal) route->transmittal();
+  if (route && route->transmittal) base::showBuildFailure(route->transmittal());
 }
 
 void frmALMag::Command3_Click() {
   // A settings file that cannot be written has been told of; the dialog closes all the same.
-  (void)storeBoxes(this, kStored);
+  storeBoxes(this, kStored);
   close();
 }
 

@@ -4,6 +4,7 @@
 // module registers its own at start-up; a report without a route has no wage file, and the dialog
 // refuses to open for it.
 
+#include "base/buildresult.h"
 #include "shell/catalogue.h"
 #include "states/common/efiledialog.h"
 
@@ -43,7 +44,7 @@ struct WageFileRoute {
   // the names written (writtenNamesNote), empty when nothing.
   std::function<bool(const QString& path, const WageFileEntries&, QString* note)> write;
   // "Create Transmittal", for a state whose file goes with a transmittal form; empty for none.
-  std::function<void()> transmittal;
+  std::function<base::BuildResult()> transmittal;
 };
 
 // Registers (or replaces) the route of the report.

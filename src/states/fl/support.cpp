@@ -26,7 +26,8 @@ void registerSupport() {
                                     {.editor = Editor::GrossTaxable, .after = After::Rebuild});
   dispatch::registerBuilderTables(ReportCode::FlUct6, {Table::HoursWages});
   shell::registerReportHook(ReportCode::FlUct6, shell::ReportHook::ImportEnd, &CalcFLUCT6);
-  shell::registerReportHook(ReportCode::FlUct6, shell::ReportHook::CompanyDataBuilder, &CreateUCT6ViaAcrobat);
+  shell::registerReportBuild(ReportCode::FlUct6, shell::ReportHook::CompanyDataBuilder,
+                             &CreateUCT6ViaAcrobat);
   shell::registerReportHook(ReportCode::FlUct6, shell::ReportHook::FormOutput,
                             [] { shell::OpenFilledPDF(QStringLiteral("FilledInUCT6.pdf")); });
 }

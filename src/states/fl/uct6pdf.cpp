@@ -5,6 +5,7 @@
 #include "shell/selection.h"
 #include "shell/settings.h"
 #include "shell/workdatabase.h"
+#include "states/common/formshow.h"
 #include "states/common/pageforms.h"
 #include "states/common/quarterwages.h"
 
@@ -239,11 +240,11 @@ bool writeUct6Pages(dispatch::FormBuild& build, const Uct6Return& r) {
   return build.merge();
 }
 
-void CreateUCT6ViaAcrobat() {
+base::BuildResult CreateUCT6ViaAcrobat() {
   const common::BuildCursor cursor;
   // The result goes before anything is read, so an older return is never taken for this one.
   dispatch::FormBuild build(QStringLiteral("FilledInUCT6.pdf"), {}, dispatch::BuildFailure::Raised);
-  common::runRecordBuild(build, [&] { return writeUct6Pages(build, currentUct6Return()); });
+  return common::recordBuild(build, [&] { return writeUct6Pages(build, currentUct6Return()); });
 }
 
 }  // namespace states::fl

@@ -10,6 +10,7 @@
 // The return is data: Uct6Return holds what the run reads, uct6Fields() and uct6aFields() turn it
 // into field title -> value, and CreateUCT6ViaAcrobat() runs the PDF kit over them.
 
+#include "base/buildresult.h"
 #include "base/currency.h"
 #include "dispatch/formfill.h"
 #include "shell/windowvalues.h"
@@ -65,8 +66,8 @@ dispatch::FormFields uct6aFields(const Uct6Return& r, std::span<const Uct6Employ
 
 // Builds FilledInUCT6.pdf from currentUct6Return (HoursWagesRs open): the return as page 1 and each
 // continuation page after it, every field retitled "<title>-<page>", merged. An earlier result is
-// removed first; a missing template, a failing step or a box that holds no amount raises a
-// platform::RunError for View Form's company step to report, and leaves no result.
-void CreateUCT6ViaAcrobat();
+// removed first; a missing template, a failing step or a box that holds no amount is the
+// failed result that View Form's company step reports, and leaves no result.
+base::BuildResult CreateUCT6ViaAcrobat();
 
 }  // namespace states::fl

@@ -1,9 +1,11 @@
 #include "states/ia/continuationpdf.h"
 
 #include "base/format.h"
+#include "dispatch/buildstep.h"
 #include "shell/selection.h"
 #include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
+#include "states/common/formshow.h"
 #include "states/common/pageforms.h"
 #include "states/common/quarterwages.h"
 
@@ -76,31 +78,33 @@ FormFields iowaSheetFields(const IowaReturn& r, int sheet, int sheets, std::span
   return f;
 }
 
-void CreateIowaViaAcrobat() {
-  const common::BuildCursor cursor;
-  const QString form = QStringLiteral("FilledInIowa");
-  const QString result = form + QStringLiteral(".pdf");
-  // The result goes before anything is read, so an older listing is never taken for this one.
-  QFile::remove(dispatch::workFile(result));
-  const IowaReturn r = currentIowaReturn();
-  const auto sheets = iowaSheets(r.lines);
-  const int count = static_cast<int>(sheets.size());
-  QStringList sheetFiles;
-  for (int n = 1; count > 1 && n <= count; ++n)
-    sheetFiles << form + QString::number(n) + QStringLiteral(".pdf");
+base::BuildResult CreateIowaViaAcrobat() {
+  return dispatch::guardedBuild([&] {
+    const common::BuildCursor cursor;
+    const QString form = QStringLiteral("FilledInIowa");
+    const QString result = form + QStringLiteral(".pdf");
+    // The result goes before anything is read, so an older listing is never taken for this one.
+    QFile::remove(dispatch::workFile(result));
+    const IowaReturn r = currentIowaReturn();
+    const auto sheets = iowaSheets(r.lines);
+    const int count = static_cast<int>(sheets.size());
+    QStringList sheetFiles;
+    for (int n = 1; count > 1 && n <= count; ++n)
+      sheetFiles << form + QString::number(n) + QStringLiteral(".pdf");
 
-  dispatch::FormBuild build(result, sheetFiles, dispatch::BuildFailure::Raised);
-  common::runRecordBuild(build, [&] {
-    if (count == 1) {
-      return build.load(kIowaTemplate) && build.fill(iowaSheetFields(r, 1, 1, sheets.front())) &&
-             build.retitleAll(QStringLiteral("-1")) && build.save();
-    }
-    for (int n = 1; n <= count; ++n) {
-      if (!common::addNumberedPage(build, kIowaTemplate, iowaSheetFields(r, n, count, sheets[n - 1]), form,
-                                   n))
-        return false;
-    }
-    return build.merge();
+    dispatch::FormBuild build(result, sheetFiles, dispatch::BuildFailure::Raised);
+    return common::recordBuild(build, [&] {
+      if (count == 1) {
+        return build.load(kIowaTemplate) && build.fill(iowaSheetFields(r, 1, 1, sheets.front())) &&
+               build.retitleAll(QStringLiteral("-1")) && build.save();
+      }
+      for (int n = 1; n <= count; ++n) {
+        if (!common::addNumberedPage(build, kIowaTemplate, iowaSheetFields(r, n, count, sheets[n - 1]), form,
+                                     n))
+          return false;
+      }
+      return build.merge();
+    });
   });
 }
 

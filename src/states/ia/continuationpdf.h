@@ -5,6 +5,7 @@
 // of its own two wage columns, its number and the number of sheets. Built while View Form writes the
 // company row, from HoursWages as the wage totals left it; View Form then shows the file.
 
+#include "base/buildresult.h"
 #include "base/currency.h"
 #include "dispatch/formfill.h"
 
@@ -45,7 +46,7 @@ dispatch::FormFields iowaSheetFields(const IowaReturn& r, int sheet, int sheets,
 
 // Builds FilledInIowa.pdf: a single sheet saved as the result, more saved as FilledInIowa<n>.pdf and
 // merged; every field retitled "-<n>". An earlier result is removed first; a missing template or a
-// failing step raises a run-time error for View Form's company step to report, and leaves no result.
-void CreateIowaViaAcrobat();
+// failing step is the failed result that View Form's company step reports, and leaves no result.
+base::BuildResult CreateIowaViaAcrobat();
 
 }  // namespace states::ia

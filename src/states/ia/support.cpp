@@ -22,8 +22,8 @@ void registerSupport() {
   dispatch::registerBuilderTables(ReportCode::IaContinuation, {Table::HoursWages});
 
   using shell::ReportHook;
-  shell::registerReportHook(ReportCode::IaContinuation, ReportHook::CompanyDataBuilder,
-                            &CreateIowaViaAcrobat);
+  shell::registerReportBuild(ReportCode::IaContinuation, ReportHook::CompanyDataBuilder,
+                             &CreateIowaViaAcrobat);
   shell::registerReportHook(ReportCode::IaContinuation, ReportHook::FormOutput,
                             [] { shell::OpenFilledPDF(QStringLiteral("FilledInIowa.pdf")); });
 }

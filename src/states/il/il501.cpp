@@ -4,8 +4,8 @@
 #include "base/format.h"
 #include "payroll/totals.h"
 #include "quickbooks/company.h"
-#include "shell/pdfshow.h"
 #include "shell/selection.h"
+#include "states/common/formshow.h"
 #include "states/il/il941pdf.h"
 
 namespace states::il {
@@ -27,19 +27,19 @@ dispatch::FormFields il501Fields(const Il501Return& r) {
   return f;
 }
 
-void CreateIL501ViaAcrobat() {
-  buildAndShow(QStringLiteral("FilledInIL501.pdf"), QStringLiteral("BlankIL501.pdf"),
-               []() -> std::optional<dispatch::FormFields> {
-                 Il501Return r;
-                 r.year = shell::SelectedYear;
-                 r.quarter = shell::QuarterNumber;
-                 r.company = dispatch::companyBlock();
-                 if (!dispatch::employerIdAccepted(r.company.ein)) return std::nullopt;
-                 r.einDigits = dispatch::einDigits(r.company.ein);
-                 r.phoneDigits = base::phoneDigits(quickbooks::CompanyPhone);
-                 r.amount = payroll::StateTaxWithheld;
-                 return il501Fields(r);
-               });
+base::BuildResult CreateIL501ViaAcrobat() {
+  return common::fillAndShow(QStringLiteral("FilledInIL501.pdf"), QStringLiteral("BlankIL501.pdf"), [] {
+    Il501Return r;
+    r.year = shell::SelectedYear;
+    r.quarter = shell::QuarterNumber;
+    r.company = dispatch::companyBlock();
+    // The message is said by the check.
+    if (!dispatch::employerIdAccepted(r.company.ein)) return common::FormRead::refused(QString());
+    r.einDigits = dispatch::einDigits(r.company.ein);
+    r.phoneDigits = base::phoneDigits(quickbooks::CompanyPhone);
+    r.amount = payroll::StateTaxWithheld;
+    return common::FormRead::of(il501Fields(r));
+  });
 }
 
 }  // namespace states::il

@@ -6,6 +6,7 @@
 // in the payment dialog since (which stores it there); nothing is kept from an earlier gathering.
 // The phone is the company's, or the one confirmed in that dialog.
 
+#include "base/buildresult.h"
 #include "base/currency.h"
 #include "dispatch/formfill.h"
 
@@ -26,9 +27,9 @@ struct Il501Return {
 // than a dollar) and the cents ("Amt2"); the quarter's one check box ticked.
 dispatch::FormFields il501Fields(const Il501Return& r);
 
-// Builds the file and opens it. Nothing is built while an Acrobat Reader window is open; an
-// employer ID without nine digits, a missing template or a failing kit step is reported and the
-// run stops with ContinueFlag "N".
-void CreateIL501ViaAcrobat();
+// Builds the file and opens it (common::fillAndShow). Nothing is built while an Acrobat Reader window
+// is open; an employer ID without nine digits is refused, a missing template or a failing kit step
+// is the failed result.
+base::BuildResult CreateIL501ViaAcrobat();
 
 }  // namespace states::il

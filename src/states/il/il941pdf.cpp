@@ -3,10 +3,10 @@
 #include "base/address.h"
 #include "base/forms.h"
 #include "base/msgport.h"
-#include "shell/pdfshow.h"
 #include "shell/qbstate.h"
 #include "shell/selection.h"
 #include "states/common/fieldformats.h"
+#include "states/common/formshow.h"
 #include "states/il/frmil941.h"
 #include "states/il/il941.h"
 
@@ -150,34 +150,17 @@ Il941Read currentIl941() {
   return {r, {}, {}};
 }
 
-void buildAndShow(const QString& result, const QString& templateName,
-                  const std::function<std::optional<FormFields>()>& fields) {
-  if (!dispatch::readerClosed()) return;
-  dispatch::FormBuild pdf(result);  // removes an earlier result before anything can fail
-  const std::optional<FormFields> values = fields();
-  if (!values || !pdf.load(templateName) || !pdf.fill(*values) || !pdf.save()) {
-    shell::ContinueFlag = QStringLiteral("N");
-    return;
-  }
-  shell::OpenFilledPDF(result);
-}
-
-void CreateIL941ViaAcrobat() {
+base::BuildResult CreateIL941ViaAcrobat() {
   const Il941Read read = currentIl941();
   const QString templateName =
       read.value ? il941Template(read.value->year, read.value->wholeYear, read.value->quarter) : QString();
-  buildAndShow(kResult, templateName, [&]() -> std::optional<FormFields> {
-    if (!read.value) {
-      base::msgBox(read.refusal, base::Buttons::Ok, read.refusalTitle);
-      return std::nullopt;
-    }
+  return common::fillAndShow(kResult, templateName, [&] {
+    if (!read.value) return common::FormRead::refused(read.refusal, read.refusalTitle);
     const Il941Return& r = *read.value;
-    if (templateName.isEmpty()) {
-      base::msgBox(QStringLiteral("Choose a quarter, or the whole year, for the IL-941."), base::Buttons::Ok,
-                   QStringLiteral("IL-941"));
-      return std::nullopt;
-    }
-    return r.year >= kIl941NewFromYear ? il941Fields(r) : il941EarlyFields(r);
+    if (templateName.isEmpty())
+      return common::FormRead::refused(QStringLiteral("Choose a quarter, or the whole year, for the IL-941."),
+                                       QStringLiteral("IL-941"));
+    return common::FormRead::of(r.year >= kIl941NewFromYear ? il941Fields(r) : il941EarlyFields(r));
   });
 }
 

@@ -9,6 +9,7 @@
 // with the employer block of the main window: Il941Return is read once, the fields functions turn
 // it into field title -> value, and CreateIL941ViaAcrobat runs the PDF kit over them.
 
+#include "base/buildresult.h"
 #include "dispatch/formfill.h"
 
 #include <QtCore/QString>
@@ -45,13 +46,6 @@ void periodEnd(dispatch::FormFields& f, const QString& quarter, int year);
 void einBoxes(dispatch::FormFields& f, const QString& digits);
 void einParts(dispatch::FormFields& f, const QString& digits);
 
-// The one-page build every Illinois withholding return shares, View Form's last step: nothing while
-// an Acrobat Reader window is open; otherwise the earlier result removed, the fields worked out
-// (nothing when the return is refused, which `fields` has said), the template filled and saved
-// and the result shown. A refusal or a failing step stops the run with ContinueFlag "N".
-void buildAndShow(const QString& result, const QString& templateName,
-                  const std::function<std::optional<dispatch::FormFields>()>& fields);
-
 // The fields of the return: the lines whole as the dialog shows them; the overpayment line only
 // when it is not zero; the W-2 total (line 2A, printed as "Line9") as it stands, empty too.
 dispatch::FormFields il941Fields(const Il941Return& r);
@@ -66,9 +60,9 @@ struct Il941Read {
 };
 Il941Read currentIl941();
 
-// Builds the file of the selected tax year and opens it. Nothing is built while an Acrobat Reader
-// window is open. A refused return, a missing template or a failing kit step is reported; the run
-// then stops with ContinueFlag "N" and leaves no earlier file of that name to be taken for this one.
-void CreateIL941ViaAcrobat();
+// Builds the file of the selected tax year and opens it (common::fillAndShow). Nothing is built while
+// an Acrobat Reader window is open. A return refused is said so; a missing template or a failing kit
+// step is the failed result; no earlier file of that name is left to be taken for this one.
+base::BuildResult CreateIL941ViaAcrobat();
 
 }  // namespace states::il

@@ -7,8 +7,8 @@
 #include "base/msgport.h"
 #include "payroll/totals.h"
 #include "quickbooks/company.h"
-#include "shell/pdfshow.h"
 #include "shell/selection.h"
+#include "states/common/formshow.h"
 #include "states/il/il941pdf.h"
 
 #include <QtGui/QScreen>
@@ -110,22 +110,22 @@ FormFields ilW3Fields(const IlW3Return& r) {
   return f;
 }
 
-void CreateILW3ViaAcrobat() {
-  buildAndShow(QStringLiteral("FilledInILW3.pdf"), QStringLiteral("BlankILW3.pdf"),
-               []() -> std::optional<FormFields> {
-                 IlW3Return r;
-                 r.year = shell::SelectedYear;
-                 r.company = dispatch::companyBlock();
-                 if (!dispatch::employerIdAccepted(r.company.ein)) return std::nullopt;
-                 r.einDigits = dispatch::einDigits(r.company.ein);
-                 r.phoneDigits = base::phoneDigits(quickbooks::CompanyPhone);
-                 const frmILW3& d = base::Form<frmILW3>::get();
-                 r.w2s = d.box("Text1")->text();
-                 r.total = d.box("Text2")->text();
-                 for (std::size_t q = 0; q < 4; ++q) r.quarters[q] = d.box(kQuarterBoxes[q])->text();
-                 r.title = d.box("Text8")->text().trimmed();
-                 return ilW3Fields(r);
-               });
+base::BuildResult CreateILW3ViaAcrobat() {
+  return common::fillAndShow(QStringLiteral("FilledInILW3.pdf"), QStringLiteral("BlankILW3.pdf"), [] {
+    IlW3Return r;
+    r.year = shell::SelectedYear;
+    r.company = dispatch::companyBlock();
+    // The message is said by the check.
+    if (!dispatch::employerIdAccepted(r.company.ein)) return common::FormRead::refused(QString());
+    r.einDigits = dispatch::einDigits(r.company.ein);
+    r.phoneDigits = base::phoneDigits(quickbooks::CompanyPhone);
+    const frmILW3& d = base::Form<frmILW3>::get();
+    r.w2s = d.box("Text1")->text();
+    r.total = d.box("Text2")->text();
+    for (std::size_t q = 0; q < 4; ++q) r.quarters[q] = d.box(kQuarterBoxes[q])->text();
+    r.title = d.box("Text8")->text().trimmed();
+    return common::FormRead::of(ilW3Fields(r));
+  });
 }
 
 }  // namespace states::il

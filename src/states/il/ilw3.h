@@ -7,6 +7,7 @@
 // hides it. Each gathering rewrites the count and the amounts; the signer's title stays for the
 // run. The PDF prints every box as it stands (amounts whole, as shown).
 
+#include "base/buildresult.h"
 #include "base/currency.h"
 #include "dispatch/formfill.h"
 
@@ -53,9 +54,9 @@ struct IlW3Return {
 // the area code of the phone is printed.
 dispatch::FormFields ilW3Fields(const IlW3Return& r);
 
-// Builds the file and opens it. Nothing is built while an Acrobat Reader window is open; an
-// employer ID without nine digits, a missing template or a failing kit step is reported and the
-// run stops with ContinueFlag "N".
-void CreateILW3ViaAcrobat();
+// Builds the file and opens it (common::fillAndShow). Nothing is built while an Acrobat Reader window
+// is open; an employer ID without nine digits is refused, a missing template or a failing kit step
+// is the failed result.
+base::BuildResult CreateILW3ViaAcrobat();
 
 }  // namespace states::il

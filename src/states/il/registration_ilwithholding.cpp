@@ -26,16 +26,16 @@ void registerIllinoisWithholding() {
   });
   shell::registerReportHook(ReportCode::IlIl941, ReportHook::DetailDialog, &showIl941Details);
   dispatch::registerCheckedDialog(ReportCode::IlIl941, &il941Details);
-  shell::registerReportHook(ReportCode::IlIl941, ReportHook::FormOutput, &CreateIL941ViaAcrobat);
+  shell::registerReportBuild(ReportCode::IlIl941, ReportHook::FormOutput, &CreateIL941ViaAcrobat);
 
   shell::registerReportHook(ReportCode::IlW3, ReportHook::ImportEnd, &CalcILW3Details);
   shell::registerReportHook(ReportCode::IlW3, ReportHook::DetailDialog,
                             [] { base::port().showModal(&base::Form<frmILW3>::get()); });
-  shell::registerReportHook(ReportCode::IlW3, ReportHook::FormOutput, &CreateILW3ViaAcrobat);
+  shell::registerReportBuild(ReportCode::IlW3, ReportHook::FormOutput, &CreateILW3ViaAcrobat);
 
   shell::registerReportHook(ReportCode::IlIl501, ReportHook::DetailDialog,
                             [] { common::showPaymentDetails(kIl501Dialog); });
-  shell::registerReportHook(ReportCode::IlIl501, ReportHook::FormOutput, &CreateIL501ViaAcrobat);
+  shell::registerReportBuild(ReportCode::IlIl501, ReportHook::FormOutput, &CreateIL501ViaAcrobat);
 }
 
 }  // namespace states::il

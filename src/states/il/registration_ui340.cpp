@@ -14,7 +14,7 @@ void registerUi340() {
   using shell::ReportHook;
   // Edit Employee Details runs the same step again over the edited rows.
   shell::registerReportHook(ReportCode::IlUi340, ReportHook::ImportEnd, &CalcILUI340);
-  shell::registerReportHook(ReportCode::IlUi340, ReportHook::CompanyDataBuilder, &CreateUI340ViaAcrobat);
+  shell::registerReportBuild(ReportCode::IlUi340, ReportHook::CompanyDataBuilder, &CreateUI340ViaAcrobat);
   shell::registerReportHook(ReportCode::IlUi340, ReportHook::FormOutput,
                             [] { shell::OpenFilledPDF(QStringLiteral("FilledInUI340.pdf")); });
 }

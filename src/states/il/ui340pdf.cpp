@@ -7,6 +7,7 @@
 #include "shell/selection.h"
 #include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
+#include "states/common/formshow.h"
 #include "states/common/pageforms.h"
 #include "states/common/quarterwages.h"
 
@@ -136,11 +137,11 @@ Ui340Return currentUi340Return() {
   return r;
 }
 
-void CreateUI340ViaAcrobat() {
+base::BuildResult CreateUI340ViaAcrobat() {
   const common::BuildCursor cursor;
   // The result goes before anything is read, so an older return is never taken for this one.
   dispatch::FormBuild build(kForm + QStringLiteral(".pdf"), {}, dispatch::BuildFailure::Raised);
-  common::runRecordBuild(build, [&] {
+  return common::recordBuild(build, [&] {
     const Ui340Return r = currentUi340Return();
     // The agency cannot place wages under a number that is not one.
     if (const std::optional<QString> refusal = common::ssnRefusal(r.employees))

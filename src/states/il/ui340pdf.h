@@ -9,6 +9,7 @@
 // Every employee of the quarter is listed, also one without a last name, so the lines add up to the
 // wages of the frame's figures. A quarter without employees still has its front page.
 
+#include "base/buildresult.h"
 #include "base/currency.h"
 #include "dispatch/formfill.h"
 #include "shell/windowvalues.h"
@@ -47,8 +48,8 @@ dispatch::FormFields ui340ContinuationPage(const Ui340Return& r, int page);
 Ui340Return currentUi340Return();
 
 // Builds FilledInUI340.pdf from currentUi340Return (HoursWagesRs open). The result an earlier run
-// left is removed first; a missing template or a failing step raises a platform::RunError for View
-// Form's company step to report, and leaves no result.
-void CreateUI340ViaAcrobat();
+// left is removed first; a missing template or a failing step is the failed result that View
+// Form's company step reports, and leaves no result.
+base::BuildResult CreateUI340ViaAcrobat();
 
 }  // namespace states::il

@@ -6,6 +6,7 @@
 #include "platform/runerror.h"
 #include "shell/selection.h"
 #include "shell/workdatabase.h"
+#include "states/common/formshow.h"
 #include "states/common/pageforms.h"
 #include "states/ma/frmdet1.h"
 
@@ -478,11 +479,11 @@ Det1Listing currentDet1Listing() {
   return l;
 }
 
-void CreateDET1ViaAcrobat() {
+base::BuildResult CreateDET1ViaAcrobat() {
   const common::BuildCursor cursor;
   // The result goes before anything is read, so an older return is never taken for this one.
   dispatch::FormBuild build(kForm + QStringLiteral(".pdf"), {}, dispatch::BuildFailure::Raised);
-  common::runRecordBuild(build, [&] {
+  return common::recordBuild(build, [&] {
     const Det1Return r = currentDet1Return();
     const FormFields fields = fieldsDet1(r);  // refuses a year without a form
     const std::optional<QString> form = det1Template(r.year, r.quarter);

@@ -7,6 +7,7 @@
 // The return is data: Det1Return and Det1Listing hold what the run reads, the fields functions turn
 // them into field title -> value, and CreateDET1ViaAcrobat() runs the PDF kit over them.
 
+#include "base/buildresult.h"
 #include "dispatch/formfill.h"
 #include "shell/windowvalues.h"
 #include "states/ma/det1figures.h"
@@ -100,8 +101,8 @@ Det1Listing currentDet1Listing();
 // Builds FilledInDET1.pdf: the return page ("-1" on every field) saved first, then the WR-1 page as
 // page 2 and WR-2 page p as page p + 1, each saved as its page file and merged. Without employees the
 // return page is the whole file. An earlier FilledInDET1.pdf is removed first; a missing template, a
-// failing step or a value that cannot be read raises a run-time error for View Form's company step to
-// report, and leaves no result in the work folder.
-void CreateDET1ViaAcrobat();
+// failing step or a value that cannot be read is the failed result that View Form's company step reports, and
+// leaves no result in the work folder.
+base::BuildResult CreateDET1ViaAcrobat();
 
 }  // namespace states::ma

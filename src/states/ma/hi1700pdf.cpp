@@ -4,6 +4,7 @@
 #include "base/forms.h"
 #include "platform/runerror.h"
 #include "shell/selection.h"
+#include "states/common/formshow.h"
 #include "states/common/pageforms.h"
 #include "states/ma/det1pdf.h"
 #include "states/ma/frm1700hi.h"
@@ -77,10 +78,10 @@ dispatch::FormFields fields1700Hi(const Hi1700Return& r) {
   return f;
 }
 
-void Create1700HIViaAcrobat() {
+base::BuildResult Create1700HIViaAcrobat() {
   const QString result = QStringLiteral("FilledIn1700HI.pdf");
   dispatch::FormBuild build(result, {}, dispatch::BuildFailure::Raised);
-  common::runRecordBuild(build, [&] {
+  return common::recordBuild(build, [&] {
     const dispatch::FormFields fields = fields1700Hi(currentHi1700Return());
     return build.load(QStringLiteral("Blank1700HI.pdf")) && build.fill(fields) && build.save();
   });

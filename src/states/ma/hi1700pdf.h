@@ -3,6 +3,7 @@
 // the work folder: the employer, the quarter, the details dialog's counts and amounts and the answer
 // to its question. Built while View Form writes the company row; View Form then shows the file.
 
+#include "base/buildresult.h"
 #include "dispatch/formfill.h"
 #include "shell/windowvalues.h"
 
@@ -32,7 +33,7 @@ Hi1700Return currentHi1700Return();
 dispatch::FormFields fields1700Hi(const Hi1700Return& r);
 
 // Builds FilledIn1700HI.pdf from "Blank1700HI.pdf". An earlier result is removed first; a failing
-// step raises a run-time error for View Form's company step to report.
-void Create1700HIViaAcrobat();
+// step is the failed result that View Form's company step reports.
+base::BuildResult Create1700HIViaAcrobat();
 
 }  // namespace states::ma

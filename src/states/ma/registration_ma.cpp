@@ -14,13 +14,13 @@ void registerMassachusettsReports() {
   using shell::ReportHook;
   shell::registerReportHook(ReportCode::MaForm1, ReportHook::ImportEnd, &CalcDETForm1);
   shell::registerReportHook(ReportCode::MaForm1, ReportHook::DetailDialog, &showDet1Details);
-  shell::registerReportHook(ReportCode::MaForm1, ReportHook::CompanyDataBuilder, &CreateDET1ViaAcrobat);
+  shell::registerReportBuild(ReportCode::MaForm1, ReportHook::CompanyDataBuilder, &CreateDET1ViaAcrobat);
   shell::registerReportHook(ReportCode::MaForm1, ReportHook::FormOutput,
                             [] { shell::OpenFilledPDF(QStringLiteral("FilledInDET1.pdf")); });
 
   shell::registerReportHook(ReportCode::Ma1700Hi, ReportHook::ImportEnd, &Create1700HI);
   shell::registerReportHook(ReportCode::Ma1700Hi, ReportHook::DetailDialog, &show1700HiDetails);
-  shell::registerReportHook(ReportCode::Ma1700Hi, ReportHook::CompanyDataBuilder, &Create1700HIViaAcrobat);
+  shell::registerReportBuild(ReportCode::Ma1700Hi, ReportHook::CompanyDataBuilder, &Create1700HIViaAcrobat);
   shell::registerReportHook(ReportCode::Ma1700Hi, ReportHook::FormOutput,
                             [] { shell::OpenFilledPDF(QStringLiteral("FilledIn1700HI.pdf")); });
 }

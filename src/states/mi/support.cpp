@@ -14,12 +14,13 @@ using Editor = dispatch::EmployeeEditor;
 using After = dispatch::AfterEditing;
 
 // The UA 1017 wage detail: twenty employees a page by social security number, whole first names,
-// the grand total on the last page. The report's other totals are left as they are.
+// the grand total on the last page. The report's other totals, the count of employees among them,
+// are left as they are; a failure reaches the caller.
 void CreateUA1017Pages() {
-  (void)common::buildPageTable(shell::MIUA1017Rs, {.linesPerPage = 20,
-                                                   .order = QStringLiteral("EmpSS"),
-                                                   .wholeFirstName = true,
-                                                   .grand = common::GrandTotals::ZeroThenLast});
+  common::buildPageTable(shell::MIUA1017Rs, {.linesPerPage = 20,
+                                             .order = QStringLiteral("EmpSS"),
+                                             .wholeFirstName = true,
+                                             .grand = common::GrandTotals::ZeroThenLast});
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ void registerSupport() {
   shell::registerReportHook(ReportCode::NcNcui101, ReportHook::ImportEnd, &CalcUI101Totals);
   shell::registerReportHook(ReportCode::NcNcui101, ReportHook::DetailDialog,
                             [] { base::port().showModal(&base::Form<frmUI>::get()); });
-  shell::registerReportHook(ReportCode::NcNcui101, ReportHook::CompanyDataBuilder, &CreateUI101ViaAcrobat);
+  shell::registerReportBuild(ReportCode::NcNcui101, ReportHook::CompanyDataBuilder, &CreateUI101ViaAcrobat);
   shell::registerReportHook(ReportCode::NcNcui101, ReportHook::FormOutput,
                             [] { shell::OpenFilledPDF(QStringLiteral("FilledInUI101.pdf")); });
 }

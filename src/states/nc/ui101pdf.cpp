@@ -2,9 +2,11 @@
 
 #include "base/format.h"
 #include "base/forms.h"
+#include "dispatch/buildstep.h"
 #include "shell/selection.h"
 #include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
+#include "states/common/formshow.h"
 #include "states/common/pageforms.h"
 #include "states/common/quarterwages.h"
 #include "states/nc/frmui.h"
@@ -122,31 +124,33 @@ FormFields ui101PageFields(const Ui101Return& r, int page, std::span<const Ui101
   return f;
 }
 
-void CreateUI101ViaAcrobat() {
-  const common::BuildCursor cursor;
-  const QString form = QStringLiteral("FilledInUI101");
-  const QString result = form + QStringLiteral(".pdf");
-  // The result goes before anything is read, so an older return is never taken for this one.
-  QFile::remove(dispatch::workFile(result));
-  const Ui101Return r = currentUi101Return();
-  const auto pages = ui101Pages(r.employees);
-  QStringList pageFiles;
-  for (std::size_t p = 1; pages.size() > 1 && p <= pages.size(); ++p)
-    pageFiles << form + QString::number(p) + QStringLiteral(".pdf");
+base::BuildResult CreateUI101ViaAcrobat() {
+  return dispatch::guardedBuild([&] {
+    const common::BuildCursor cursor;
+    const QString form = QStringLiteral("FilledInUI101");
+    const QString result = form + QStringLiteral(".pdf");
+    // The result goes before anything is read, so an older return is never taken for this one.
+    QFile::remove(dispatch::workFile(result));
+    const Ui101Return r = currentUi101Return();
+    const auto pages = ui101Pages(r.employees);
+    QStringList pageFiles;
+    for (std::size_t p = 1; pages.size() > 1 && p <= pages.size(); ++p)
+      pageFiles << form + QString::number(p) + QStringLiteral(".pdf");
 
-  dispatch::FormBuild build(result, pageFiles, dispatch::BuildFailure::Raised);
-  common::runRecordBuild(build, [&] {
-    if (pages.size() == 1) {
-      return build.load(kUi101Template) && build.fill(ui101PageFields(r, 1, pages.front())) &&
-             build.retitleAll(QStringLiteral("-1")) && build.save();
-    }
-    for (std::size_t p = 0; p < pages.size(); ++p) {
-      const int n = static_cast<int>(p) + 1;
-      if (!common::addNumberedPage(build, n == 1 ? kUi101Template : kUi101ContinuationTemplate,
-                                   ui101PageFields(r, n, pages[p]), form, n))
-        return false;
-    }
-    return build.merge();
+    dispatch::FormBuild build(result, pageFiles, dispatch::BuildFailure::Raised);
+    return common::recordBuild(build, [&] {
+      if (pages.size() == 1) {
+        return build.load(kUi101Template) && build.fill(ui101PageFields(r, 1, pages.front())) &&
+               build.retitleAll(QStringLiteral("-1")) && build.save();
+      }
+      for (std::size_t p = 0; p < pages.size(); ++p) {
+        const int n = static_cast<int>(p) + 1;
+        if (!common::addNumberedPage(build, n == 1 ? kUi101Template : kUi101ContinuationTemplate,
+                                     ui101PageFields(r, n, pages[p]), form, n))
+          return false;
+      }
+      return build.merge();
+    });
   });
 }
 

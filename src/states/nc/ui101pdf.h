@@ -5,6 +5,7 @@
 // each, merged behind it. Every page carries its number and the sum of its wage column. Built while
 // View Form writes the company row; View Form then shows the file.
 
+#include "base/buildresult.h"
 #include "base/currency.h"
 #include "dispatch/formfill.h"
 #include "states/nc/ui101figures.h"
@@ -55,7 +56,7 @@ dispatch::FormFields ui101PageFields(const Ui101Return& r, int page,
 
 // Builds FilledInUI101.pdf: the front page alone, else every page saved as FilledInUI101<n>.pdf and
 // merged; every field retitled "-<n>". An earlier result is removed first; a missing template or a
-// failing step raises a run-time error for View Form's company step to report, and leaves no result.
-void CreateUI101ViaAcrobat();
+// failing step is the failed result that View Form's company step reports, and leaves no result.
+base::BuildResult CreateUI101ViaAcrobat();
 
 }  // namespace states::nc

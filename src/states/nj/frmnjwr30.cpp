@@ -136,16 +136,18 @@ void frmNJWR30::Command1_Click() {
   }
   const QString name = wr30FileName(e.authorization);
   const QString stem = QStringLiteral("WR") + e.authorization;
-  (void)common::saveAndWrite(
-      {QStringLiteral("Create File"), name, stem + u'(' + stem + QStringLiteral(")|") + stem, name},
-      [&e](const QString& path, QString* note) { return CreateNJWR30Diskette(path, e, note); });
+  // A writer that failed has said why; nothing follows the file here.
+  if (!common::saveAndWrite(
+          {QStringLiteral("Create File"), name, stem + u'(' + stem + QStringLiteral(")|") + stem, name},
+          [&e](const QString& path, QString* note) { return CreateNJWR30Diskette(path, e, note); }))
+    return;
 }
 
-void frmNJWR30::Command2_Click() { CreateWR30AuthViaAcrobat(); }
+void frmNJWR30::Command2_Click() { base::showBuildFailure(CreateWR30AuthViaAcrobat()); }
 
 void frmNJWR30::Command3_Click() {
   // A settings file that cannot be written has been told of; the dialog closes all the same.
-  (void)common::storeBoxes(this, kStored);
+  common::storeBoxes(this, kStored);
   close();
 }
 

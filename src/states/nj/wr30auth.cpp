@@ -2,6 +2,7 @@
 
 #include "base/forms.h"
 #include "shell/pdfshow.h"
+#include "states/common/formshow.h"
 #include "states/common/pageforms.h"
 #include "states/nj/frmnjwr30.h"
 
@@ -57,14 +58,10 @@ dispatch::FormFields fieldsWr30Authorization(const Wr30Authorization& a) {
   return f;
 }
 
-void CreateWR30AuthViaAcrobat() {
-  if (!dispatch::readerClosed()) return;
-  const QString result = QStringLiteral("FilledInWR30Auth.pdf");
-  if (!common::buildOnePageForm(result, QStringLiteral("BlankWR30Auth.pdf"),
-                                fieldsWr30Authorization(currentWr30Authorization()),
-                                dispatch::BuildFailure::Shown))
-    return;
-  shell::OpenFilledPDF(result);
+base::BuildResult CreateWR30AuthViaAcrobat() {
+  return common::fillAndShow(QStringLiteral("FilledInWR30Auth.pdf"), QStringLiteral("BlankWR30Auth.pdf"), [] {
+    return common::FormRead::of(fieldsWr30Authorization(currentWr30Authorization()));
+  });
 }
 
 }  // namespace states::nj

@@ -4,6 +4,7 @@
 // BlankWR30Auth.pdf of the program folder, saved as FilledInWR30Auth.pdf in the work folder and
 // shown. It needs neither the wage file nor the suffix, the authorization number or the totals.
 
+#include "base/buildresult.h"
 #include "dispatch/formfill.h"
 #include "states/common/efiledialog.h"
 
@@ -29,6 +30,6 @@ dispatch::FormFields fieldsWr30Authorization(const Wr30Authorization& a);
 
 // Builds and shows the form; nothing while a reader window is open; a template that cannot be loaded
 // or a result that cannot be saved is said, and nothing is shown.
-void CreateWR30AuthViaAcrobat();
+base::BuildResult CreateWR30AuthViaAcrobat();
 
 }  // namespace states::nj

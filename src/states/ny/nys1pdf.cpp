@@ -6,6 +6,7 @@
 #include "shell/pdfshow.h"
 #include "shell/settings.h"
 #include "shell/windowvalues.h"
+#include "states/common/formshow.h"
 #include "states/common/pageforms.h"
 #include "states/ny/nys1details.h"
 
@@ -75,13 +76,9 @@ dispatch::FormFields fieldsNYS1(const Nys1Return& r) {
   return f;
 }
 
-void CreateNYS1ViaAcrobat() {
-  if (!dispatch::readerClosed()) return;
-  const QString result = QStringLiteral("FilledInNYS1.pdf");
-  if (!common::buildOnePageForm(result, QStringLiteral("BlankNYS1.pdf"), fieldsNYS1(currentNys1Return()),
-                                dispatch::BuildFailure::Shown))
-    return;
-  shell::OpenFilledPDF(result);
+base::BuildResult CreateNYS1ViaAcrobat() {
+  return common::fillAndShow(QStringLiteral("FilledInNYS1.pdf"), QStringLiteral("BlankNYS1.pdf"),
+                             [] { return common::FormRead::of(fieldsNYS1(currentNys1Return())); });
 }
 
 }  // namespace states::ny

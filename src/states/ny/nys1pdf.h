@@ -3,6 +3,7 @@
 // from the main window and the paid preparer from the settings, filled into BlankNYS1.pdf of the
 // program folder, saved as FilledInNYS1.pdf in the work folder and shown (View Form).
 
+#include "base/buildresult.h"
 #include "base/currency.h"
 #include "dispatch/formfill.h"
 
@@ -34,6 +35,6 @@ dispatch::FormFields fieldsNYS1(const Nys1Return& r);
 
 // Builds and shows the form; nothing while a reader window is open; a template that cannot be loaded
 // or a result that cannot be saved is said, and nothing is shown.
-void CreateNYS1ViaAcrobat();
+base::BuildResult CreateNYS1ViaAcrobat();
 
 }  // namespace states::ny

@@ -2,10 +2,12 @@
 
 #include "base/format.h"
 #include "base/forms.h"
+#include "dispatch/buildstep.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
 #include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
+#include "states/common/formshow.h"
 #include "states/common/pageforms.h"
 #include "states/ny/frmnys45.h"
 #include "states/ny/nys45tally.h"
@@ -262,41 +264,43 @@ FormFields nys45AttachmentFields(const Nys45Return& r, int page, int pages,
   return f;
 }
 
-void CreateNYS45ViaAcrobat() {
-  const common::BuildCursor cursor;
-  const QString form = QStringLiteral("FilledInNYS45");
-  const QString result = form + QStringLiteral(".pdf");
-  // The result goes before anything is read, so an older return is never taken for this one.
-  QFile::remove(dispatch::workFile(result));
-  const Nys45Return r = currentNys45Return();
-  const int listed = static_cast<int>(r.employees.size());
-  const bool attachments = listed > kNys45ReturnLines;
-  const int pages = attachments ? nys45AttachmentPages(listed) : 0;
-  QStringList pageFiles;
-  for (int p = 1; attachments && p <= pages + 1; ++p)
-    pageFiles << form + QString::number(p) + QStringLiteral(".pdf");
+base::BuildResult CreateNYS45ViaAcrobat() {
+  return dispatch::guardedBuild([&] {
+    const common::BuildCursor cursor;
+    const QString form = QStringLiteral("FilledInNYS45");
+    const QString result = form + QStringLiteral(".pdf");
+    // The result goes before anything is read, so an older return is never taken for this one.
+    QFile::remove(dispatch::workFile(result));
+    const Nys45Return r = currentNys45Return();
+    const int listed = static_cast<int>(r.employees.size());
+    const bool attachments = listed > kNys45ReturnLines;
+    const int pages = attachments ? nys45AttachmentPages(listed) : 0;
+    QStringList pageFiles;
+    for (int p = 1; attachments && p <= pages + 1; ++p)
+      pageFiles << form + QString::number(p) + QStringLiteral(".pdf");
 
-  dispatch::FormBuild build(result, pageFiles, dispatch::BuildFailure::Raised);
-  common::runRecordBuild(build, [&] {
-    FormFields returnPage = nys45ReturnFields(r);
-    if (!attachments) {
-      // Held by name: a loop over the values of a temporary would read them after it is gone.
-      const FormFields lines = nys45ReturnLines(r);
-      for (const auto& [title, value] : lines.values()) returnPage.text(title, value);
-      return build.load(kNys45Template) && build.fill(returnPage) && build.retitleAll(QStringLiteral("-1")) &&
-             build.save();
-    }
-    if (!common::addNumberedPage(build, kNys45Template, returnPage, form, 1)) return false;
-    const std::span<const Nys45Employee> all(r.employees);
-    for (int k = 1; k <= pages; ++k) {
-      const std::size_t first = static_cast<std::size_t>(k - 1) * kNys45AttachmentLines;
-      const auto onPage =
-          all.subspan(first, std::min<std::size_t>(kNys45AttachmentLines, all.size() - first));
-      if (!common::addNumberedPage(build, kNys45AttachmentTemplate,
-                                   nys45AttachmentFields(r, k, pages, onPage), form, k + 1))
-        return false;
-    }
-    return build.merge();
+    dispatch::FormBuild build(result, pageFiles, dispatch::BuildFailure::Raised);
+    return common::recordBuild(build, [&] {
+      FormFields returnPage = nys45ReturnFields(r);
+      if (!attachments) {
+        // Held by name: a loop over the values of a temporary would read them after it is gone.
+        const FormFields lines = nys45ReturnLines(r);
+        for (const auto& [title, value] : lines.values()) returnPage.text(title, value);
+        return build.load(kNys45Template) && build.fill(returnPage) &&
+               build.retitleAll(QStringLiteral("-1")) && build.save();
+      }
+      if (!common::addNumberedPage(build, kNys45Template, returnPage, form, 1)) return false;
+      const std::span<const Nys45Employee> all(r.employees);
+      for (int k = 1; k <= pages; ++k) {
+        const std::size_t first = static_cast<std::size_t>(k - 1) * kNys45AttachmentLines;
+        const auto onPage =
+            all.subspan(first, std::min<std::size_t>(kNys45AttachmentLines, all.size() - first));
+        if (!common::addNumberedPage(build, kNys45AttachmentTemplate,
+                                     nys45AttachmentFields(r, k, pages, onPage), form, k + 1))
+          return false;
+      }
+      return build.merge();
+    });
   });
 }
 

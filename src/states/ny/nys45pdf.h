@@ -9,6 +9,7 @@
 // The return is data: Nys45Return holds what the run reads, the field functions turn it into field
 // title -> value, and CreateNYS45ViaAcrobat() runs the PDF kit over them.
 
+#include "base/buildresult.h"
 #include "base/currency.h"
 #include "dispatch/formfill.h"
 #include "states/ny/nys45figures.h"
@@ -83,7 +84,7 @@ dispatch::FormFields nys45AttachmentFields(const Nys45Return& r, int page, int p
 // Builds FilledInNYS45.pdf: the return page alone for five employees or fewer; else the return page
 // and the attachment pages saved as FilledInNYS45<n>.pdf and merged, every field retitled "-<n>".
 // An earlier result is removed first; a missing template, a failing step or a row that cannot be read
-// raises a run-time error for View Form's company step to report, and leaves no result.
-void CreateNYS45ViaAcrobat();
+// is the failed result that View Form's company step reports, and leaves no result.
+base::BuildResult CreateNYS45ViaAcrobat();
 
 }  // namespace states::ny

@@ -14,7 +14,7 @@ void registerNys1() {
   shell::registerReportHook(ReportCode::NyNys1, ReportHook::ImportEnd, &CalcNYS1);
   shell::registerReportHook(ReportCode::NyNys1, ReportHook::DetailDialog,
                             [] { base::port().showModal(&base::Form<frmNYS1>::get()); });
-  shell::registerReportHook(ReportCode::NyNys1, ReportHook::FormOutput, &CreateNYS1ViaAcrobat);
+  shell::registerReportBuild(ReportCode::NyNys1, ReportHook::FormOutput, &CreateNYS1ViaAcrobat);
 }
 
 }  // namespace states::ny

@@ -27,7 +27,7 @@ void registerNys45Reports() {
   });
   shell::registerReportHook(ReportCode::NyNys45, ReportHook::DetailsAfterGathering,
                             [] { CalcNYS45Details(); });
-  shell::registerReportHook(ReportCode::NyNys45, ReportHook::CompanyDataBuilder, &CreateNYS45ViaAcrobat);
+  shell::registerReportBuild(ReportCode::NyNys45, ReportHook::CompanyDataBuilder, &CreateNYS45ViaAcrobat);
   shell::registerReportHook(ReportCode::NyNys45, ReportHook::FormOutput,
                             [] { shell::OpenFilledPDF(QStringLiteral("FilledInNYS45.pdf")); });
   shell::registerReportHook(ReportCode::NyNys45, ReportHook::FrameDetails,

@@ -14,7 +14,7 @@ void registerUc2a() {
   using shell::ReportHook;
   // View Details' grid runs the same step again over the edited rows (dispatch::registerDetailGrid).
   shell::registerReportHook(ReportCode::PaUc2a, ReportHook::ImportEnd, &CalcPAUC2A);
-  shell::registerReportHook(ReportCode::PaUc2a, ReportHook::CompanyDataBuilder, &CreateUC2AViaAcrobat);
+  shell::registerReportBuild(ReportCode::PaUc2a, ReportHook::CompanyDataBuilder, &CreateUC2AViaAcrobat);
   shell::registerReportHook(ReportCode::PaUc2a, ReportHook::FormOutput,
                             [] { shell::OpenFilledPDF(QStringLiteral("FilledInUC2A.pdf")); });
 }

@@ -5,6 +5,7 @@
 #include "shell/settings.h"
 #include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
+#include "states/common/formshow.h"
 #include "states/common/pageforms.h"
 
 #include <algorithm>
@@ -95,12 +96,12 @@ Uc2aReturn currentUc2aReturn() {
   return r;
 }
 
-void CreateUC2AViaAcrobat() {
+base::BuildResult CreateUC2AViaAcrobat() {
   const common::BuildCursor cursor;
   const QString form = QStringLiteral("FilledInUC2A");
   // The result goes before anything is read, so an older return is never taken for this one.
   dispatch::FormBuild build(form + QStringLiteral(".pdf"), {}, dispatch::BuildFailure::Raised);
-  common::runRecordBuild(build, [&] {
+  return common::recordBuild(build, [&] {
     const Uc2aReturn r = currentUc2aReturn();
     const int pages = uc2aPageCount(r.employees.size());
     for (int page = 1; page <= pages; ++page) {

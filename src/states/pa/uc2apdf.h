@@ -5,6 +5,7 @@
 // BlankUC2A.pdf with its fields retitled "<title>-<page>", the pages merged into FilledInUC2A.pdf
 // in the work folder. View Form builds it while it writes the company record and then shows it.
 
+#include "base/buildresult.h"
 #include "base/currency.h"
 #include "dispatch/formfill.h"
 
@@ -44,7 +45,7 @@ dispatch::FormFields fieldsUc2aPage(const Uc2aReturn& r, int page);
 Uc2aReturn currentUc2aReturn();
 
 // Builds FilledInUC2A.pdf from currentUc2aReturn (HoursWagesRs open). The result an earlier run left
-// is removed first; a failing step raises a platform::RunError.
-void CreateUC2AViaAcrobat();
+// is removed first; a failing step is the failed result.
+base::BuildResult CreateUC2AViaAcrobat();
 
 }  // namespace states::pa

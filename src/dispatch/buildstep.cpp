@@ -1,0 +1,33 @@
+#include "dispatch/buildstep.h"
+
+#include "dispatch/formfill.h"
+#include "platform/runerror.h"
+#include "shell/selection.h"
+
+#include <exception>
+
+namespace dispatch {
+
+base::BuildResult guardedBuild(const std::function<base::BuildResult()>& steps) {
+  try {
+    return steps();
+  } catch (...) {
+    const platform::ErrorReport error = platform::errorOf(std::current_exception());
+    return base::BuildResult::failed(error.number, error.description);
+  }
+}
+
+base::BuildResult guardedSteps(const std::function<void()>& steps) {
+  return guardedBuild([&] {
+    steps();
+    return base::BuildResult::made();
+  });
+}
+
+base::BuildResult viewFormBuild(const std::function<base::BuildResult()>& steps) {
+  const base::BuildResult built = readerClosed() ? guardedBuild(steps) : base::BuildResult::stopped();
+  if (!built.isMade()) shell::ContinueFlag = QStringLiteral("N");
+  return built;
+}
+
+}  // namespace dispatch
