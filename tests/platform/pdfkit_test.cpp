@@ -17,7 +17,6 @@
 #include <QtCore/QTemporaryDir>
 
 #include <numeric>
-#include <set>
 
 namespace {
 
@@ -889,8 +888,9 @@ TEST_F(PdfKitTest, ATemplateLoadedAgainInAMergeStartsBlankForEveryPage) {
       ASSERT_TRUE(kit.SetFormFieldValueByTitle(title, value)) << kit.lastError().toStdString();
       loaded[title.toStdString()] = value.toStdString();
     }
-    const bool shortened = n == 2;
-    if (shortened) ASSERT_TRUE(kit.DeletePages(3, 1));
+    if (n == 2) {
+      ASSERT_TRUE(kit.DeletePages(3, 1));
+    }
     retitle(kit, n);
     for (int i = 1; i <= kit.FormFieldCount(); ++i) {
       const std::string title = kit.GetFormFieldTitle(i).toStdString();
@@ -916,17 +916,22 @@ TEST_F(PdfKitTest, ATemplateLoadedAgainInAMergeStartsBlankForEveryPage) {
             "quarter-3=Off quarter-3=Off quarter-3=3 quarter-3=Off quarter-4=1 quarter-4=Off quarter-4=Off "
             "quarter-4=Off");
 
-  // The first page of every copy of the template shows the one content stream of the output.
+  // The first page of each copy shows the content stream written for the copy it was taken from:
+  // copy 2 is copy 1 taken again; copy 3 is read anew after copy 2 lost a page, and copies 4 to 6
+  // are it taken again; copy 7 is the new template's.
   QPDF written;
   written.processFile(QFile::encodeName(out).constData());
-  const auto pages = QPDFPageDocumentHelper(written).getAllPages();
-  std::set<QPDFObjGen> contents;
-  int first = 0;
-  for (int copy = 0; copy + 1 < kPages; ++copy) {
-    contents.insert(pages[std::size_t(first)].getObjectHandle().getKey("/Contents").getObjGen());
-    first += pagesOfCopy[std::size_t(copy)];
+  std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(written).getAllPages();
+  std::vector<QPDFObjGen> contents;
+  std::size_t first = 0;
+  for (int copies : pagesOfCopy) {
+    contents.push_back(pages[first].getObjectHandle().getKey("/Contents").getObjGen());
+    first += std::size_t(copies);
   }
-  EXPECT_EQ(contents.size(), 1u);
+  EXPECT_EQ(contents[1], contents[0]);
+  EXPECT_NE(contents[2], contents[0]);
+  for (std::size_t copy : {3u, 4u, 5u}) EXPECT_EQ(contents[copy], contents[2]) << copy + 1;
+  EXPECT_NE(contents[6], contents[2]);
 }
 
 }  // namespace
