@@ -1,7 +1,7 @@
 // A state return of many pages as its builder makes it: the Florida UCT-6 of one quarter with 1,000,
 // 5,000 and 20,000 employees in the state, its return page and a continuation page for every 22
-// employees after the first ten, each page filled, retitled with its number, saved as a page file
-// and merged into FilledInUCT6.pdf (the numbered-page road the multi-page state returns share).
+// employees after the first ten, each page filled, retitled with its number and written into
+// FilledInUCT6.pdf (the numbered-page road the multi-page state returns share).
 //
 // The baseline is the 941 with its Schedule B filled and merged in the same round (bench/f941_job.h):
 // "x 941 a page" is the state return's time a page over the 941's, so it stays put when the whole

@@ -180,9 +180,12 @@ bool FormBuild::deletePages(int firstPage, int count) {
 bool FormBuild::save() { return kit_.SaveToFile(resultPath()) || failed(kit_.lastError()); }
 
 bool FormBuild::savePage(const QString& pageFileName) {
-  if (!kit_.SaveToFile(workFile(pageFileName))) return failed(kit_.lastError());
-  // The page goes into the result from memory as it is saved, so a return of many pages neither
-  // reads its page files back nor holds them.
+  return (kit_.SaveToFile(workFile(pageFileName)) || failed(kit_.lastError())) && addPage();
+}
+
+bool FormBuild::addPage() {
+  // The page goes into the result from memory, so a return of many pages neither reads pages back
+  // nor holds them.
   if (!kit_.merging() && !kit_.StartMerge(resultPath())) return failed(kit_.lastError());
   return kit_.AddToMerge() || failed(kit_.lastError());
 }

@@ -2,7 +2,7 @@
 // What every return builder repeats, whatever the form: the values of a page file as a list of
 // field title -> text (amounts split into dollars and cents, digits one to a box, check boxes and
 // quarter boxes), the employer's identification block, and a build that loads a template, fills
-// it, saves page files and merges them, reporting any failure as a failure.
+// it and saves it or merges its pages, reporting any failure as a failure.
 //
 // A builder is a table per template of field title -> value (or a short function of the figures)
 // turned into FormFields by these helpers, then written by FormBuild:
@@ -129,9 +129,14 @@ class FormBuild {
   // when merged.
   [[nodiscard]] bool retitleAll(const QString& suffix);
   [[nodiscard]] bool deletePages(int firstPage, int count);
-  // Saves the document as the result, or as a page file whose pages are at once written into the
-  // result being merged (the document stays loaded, to be changed or replaced).
+  // Saves the document as the result.
   [[nodiscard]] bool save();
+  // Writes the document's pages, values and titles as they stand, into the result being merged,
+  // after those added before; the document stays loaded, to be changed or replaced. A template
+  // loaded again for a later page is taken from what this build holds rather than read and copied
+  // again, and what its pages share is written into the result once. savePage also saves the
+  // document as a page file of the work folder first.
+  [[nodiscard]] bool addPage();
   [[nodiscard]] bool savePage(const QString& pageFileName);
   // Completes the result: the saved pages, in order. Until then an unfinished result is nowhere to
   // be seen, and a build let go without merging leaves none.

@@ -66,14 +66,15 @@ void expectCase(const FieldCase<Return>& c, Return base, FieldsOf fieldsOf) {
   expectFields(fieldsOf(base), c.expected);
 }
 
-// Renders the first page of a built PDF to <name>.png for a person to look at (test::keptFilePath).
-inline void keepRendering(const QString& pdf, const QString& name) {
+// Renders a page of a built PDF (the first unless told) to <name>.png for a person to look at
+// (test::keptFilePath).
+inline void keepRendering(const QString& pdf, const QString& name, int page = 1) {
   const QString png = test::keptFilePath(name);
   QFile::remove(png + u".png");
   test::pdf::runTool(QStringLiteral("pdftoppm"),
                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
-                      QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                      QStringLiteral("-singlefile"), pdf, png});
+                      QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                      QString::number(page), QStringLiteral("-singlefile"), pdf, png});
 }
 
 }  // namespace dispatchtest

@@ -16,6 +16,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
+#include <numeric>
+
 namespace {
 
 using platform::pdfkit::PdfKit;
@@ -839,6 +841,97 @@ TEST_F(PdfKitTest, AMergeTheDiskCannotTakeLeavesNoResult) {
   EXPECT_FALSE(QFile::exists(out));
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
             (QStringList{QStringLiteral("p1.pdf"), QStringLiteral("p2.pdf")}));
+}
+
+// A return of many pages of one template built in one merge: each load of the template while the
+// merge runs starts from the blank template (no value, state, look or title of the page before),
+// the pages share what does not change (their content), a document whose pages were removed is not
+// taken again, and a template replaced on the disk meanwhile is read anew.
+TEST_F(PdfKitTest, ATemplateLoadedAgainInAMergeStartsBlankForEveryPage) {
+  const QString form = path(QStringLiteral("form.pdf"));
+  const QString out = path(QStringLiteral("return.pdf"));
+  ASSERT_TRUE(QFile::copy(blankTest(), form));
+  PdfKit blank;
+  ASSERT_TRUE(blank.LoadFromFile(blankTest()));
+  const Titles blankTitles = titlesOf(blank);
+  const Values blankValues = valuesOf(blank);
+
+  constexpr int kPages = 7;
+  PdfKit kit;
+  ASSERT_TRUE(kit.StartMerge(out)) << kit.lastError().toStdString();
+  Titles expectedOrder;
+  Values expected;
+  std::vector<int> pagesOfCopy;
+  for (int n = 1; n <= kPages; ++n) {
+    SCOPED_TRACE(n);
+    if (n == kPages) {
+      const QString replacement = path(QStringLiteral("new.pdf"));
+      saveFilled(replacement, QStringLiteral("the new template"));
+      ASSERT_TRUE(QFile::remove(form));
+      ASSERT_TRUE(QFile::rename(replacement, form));
+    }
+    ASSERT_TRUE(kit.LoadFromFile(form)) << kit.lastError().toStdString();
+    ASSERT_EQ(kit.PageCount(), blank.PageCount()) << "the pages removed before are back";
+    ASSERT_EQ(titlesOf(kit), blankTitles);
+    Values loaded = blankValues;
+    if (n == kPages) loaded["name"] = "the new template";
+    ASSERT_EQ(valuesOf(kit), loaded);
+    // Odd pages set what even ones leave alone, so that a value kept over would show.
+    const QList<std::pair<QString, QString>> values =
+        n % 2 == 1
+            ? QList<std::pair<QString, QString>>{{QStringLiteral("name"), QStringLiteral("Page %1").arg(n)},
+                                                 {QStringLiteral("final"), QStringLiteral("Yes")},
+                                                 {QStringLiteral("quarter"), QStringLiteral("3")}}
+            : QList<std::pair<QString, QString>>{{QStringLiteral("ein"), QString::number(n)},
+                                                 {QStringLiteral("quarter"), QStringLiteral("1")}};
+    for (const auto& [title, value] : values) {
+      ASSERT_TRUE(kit.SetFormFieldValueByTitle(title, value)) << kit.lastError().toStdString();
+      loaded[title.toStdString()] = value.toStdString();
+    }
+    if (n == 2) {
+      ASSERT_TRUE(kit.DeletePages(3, 1));
+    }
+    retitle(kit, n);
+    for (int i = 1; i <= kit.FormFieldCount(); ++i) {
+      const std::string title = kit.GetFormFieldTitle(i).toStdString();
+      expectedOrder.push_back(title);
+      expected[title] = loaded.at(title.substr(0, title.rfind('-')));
+    }
+    pagesOfCopy.push_back(kit.PageCount());
+    ASSERT_TRUE(kit.AddToMerge()) << kit.lastError().toStdString();
+  }
+  ASSERT_TRUE(kit.FinishMerge()) << kit.lastError().toStdString();
+
+  PdfKit merged;
+  ASSERT_TRUE(merged.LoadFromFile(out));
+  EXPECT_EQ(merged.PageCount(), std::accumulate(pagesOfCopy.begin(), pagesOfCopy.end(), 0));
+  EXPECT_EQ(titlesOf(merged), expectedOrder);
+  EXPECT_EQ(valuesOf(merged), expected);
+  EXPECT_TRUE(repairsOf(out).empty());
+  QStringList quarters;
+  for (const auto& w : test::pdf::widgets(out)) {
+    if (w.title == u"quarter-3" || w.title == u"quarter-4") quarters << w.title + u'=' + w.state;
+  }
+  EXPECT_EQ(quarters.join(u' ').toStdString(),
+            "quarter-3=Off quarter-3=Off quarter-3=3 quarter-3=Off quarter-4=1 quarter-4=Off quarter-4=Off "
+            "quarter-4=Off");
+
+  // The first page of each copy shows the content stream written for the copy it was taken from:
+  // copy 2 is copy 1 taken again; copy 3 is read anew after copy 2 lost a page, and copies 4 to 6
+  // are it taken again; copy 7 is the new template's.
+  QPDF written;
+  written.processFile(QFile::encodeName(out).constData());
+  std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(written).getAllPages();
+  std::vector<QPDFObjGen> contents;
+  std::size_t first = 0;
+  for (int copies : pagesOfCopy) {
+    contents.push_back(pages[first].getObjectHandle().getKey("/Contents").getObjGen());
+    first += std::size_t(copies);
+  }
+  EXPECT_EQ(contents[1], contents[0]);
+  EXPECT_NE(contents[2], contents[0]);
+  for (std::size_t copy : {3u, 4u, 5u}) EXPECT_EQ(contents[copy], contents[2]) << copy + 1;
+  EXPECT_NE(contents[6], contents[2]);
 }
 
 }  // namespace

@@ -195,12 +195,8 @@ class SlotPages : public ::testing::Test {
   }
 
   QTemporaryDir dir;
-  const states::common::SlotForm form{QStringLiteral("BlankDE34.pdf"),
-                                      QStringLiteral("FilledInDE34.pdf"),
-                                      QStringLiteral("FilledInDE34"),
-                                      6,
-                                      8,
-                                      QString()};
+  const states::common::SlotForm form{QStringLiteral("BlankDE34.pdf"), QStringLiteral("FilledInDE34.pdf"), 6,
+                                      8, QString()};
 };
 
 TEST_F(SlotPages, NoOneAndSixFitOnePageSevenMakeTwo) {

@@ -1,5 +1,5 @@
 // The California wage reports built from a working database as View Form leaves it: the DE 9 with
-// its DE 9C pages, the DE-6 and the DE-3BHW, page by page and merged, the page files beside them,
+// its DE 9C pages, the DE-6 and the DE-3BHW, page by page into one file with nothing beside it,
 // each page's fields kept apart by its number; nothing while the XML files are prepared; and the
 // ways a build stops.
 
@@ -30,6 +30,10 @@ class De9Build : public WageList {
   static QString value(const PdfKit& pdf, const QString& title) {
     return pdf.GetFormFieldValueByTitle(title);
   }
+  // The work folder's files whose names begin with `stem`.
+  static QStringList filesOf(const char* stem) {
+    return QDir(shell::WorkDir).entryList({QString::fromLatin1(stem) + u'*'}, QDir::Files, QDir::Name);
+  }
 };
 
 TEST_F(De9Build, NineteenEmployeesGiveTheDe9AndThreeDe9cPages) {
@@ -41,8 +45,7 @@ TEST_F(De9Build, NineteenEmployeesGiveTheDe9AndThreeDe9cPages) {
   PdfKit pdf;
   ASSERT_NO_FATAL_FAILURE(load(pdf, "FilledInDE9.pdf"));
   ASSERT_EQ(pdf.PageCount(), 4);
-  for (const char* page : {"FilledInDE91.pdf", "FilledInDE92.pdf", "FilledInDE93.pdf", "FilledInDE94.pdf"})
-    EXPECT_TRUE(exists(QString::fromLatin1(page))) << page;
+  EXPECT_EQ(filesOf("FilledInDE9"), QStringList{QStringLiteral("FilledInDE9.pdf")}) << "no page files";
   // The DE 9 page is page 1; wage-list page p is page p + 1.
   EXPECT_EQ(value(pdf, QStringLiteral("1-1")), u"03/31/2025");
   EXPECT_EQ(value(pdf, QStringLiteral("F1-1")), u"1.20%");
@@ -86,8 +89,8 @@ TEST_F(De9Build, NineteenEmployeesGiveTheDe9AndThreeDe9cPages) {
   EXPECT_FALSE(base::waitCursorShown());
   dispatchtest::keepRendering(workFile(QStringLiteral("FilledInDE9.pdf")),
                               QStringLiteral("FilledInDE9-page1"));
-  dispatchtest::keepRendering(workFile(QStringLiteral("FilledInDE92.pdf")),
-                              QStringLiteral("FilledInDE9C-page1"));
+  dispatchtest::keepRendering(workFile(QStringLiteral("FilledInDE9.pdf")),
+                              QStringLiteral("FilledInDE9C-page1"), 2);
 }
 
 TEST_F(De9Build, SevenEmployeesFillOnePageAndEightStartASecond) {
@@ -152,9 +155,9 @@ TEST_F(De9Build, De6PagesInTheOrderOfTheListNumberedFromOne) {
     PdfKit pdf;
     ASSERT_NO_FATAL_FAILURE(load(pdf, "FilledInDE6.pdf"));
     ASSERT_EQ(pdf.PageCount(), pages);
+    EXPECT_EQ(filesOf("FilledInDE6"), QStringList{QStringLiteral("FilledInDE6.pdf")}) << "no page files";
     for (int p = 1; p <= pages; ++p) {
       const QString n = u'-' + QString::number(p);
-      EXPECT_TRUE(exists(QStringLiteral("FilledInDE6%1.pdf").arg(p))) << p;
       EXPECT_EQ(value(pdf, u"1" + n), QString::number(p));
       EXPECT_EQ(value(pdf, u"2" + n), QString::number(pages));
       EXPECT_EQ(value(pdf, u"3" + n), u"03/31/10");
@@ -176,8 +179,7 @@ TEST_F(De9Build, De3bhwFourToAPageWithTheHeaderOnEach) {
   PdfKit pdf;
   ASSERT_NO_FATAL_FAILURE(load(pdf, "FilledInDE3BHW.pdf"));
   ASSERT_EQ(pdf.PageCount(), 2);
-  EXPECT_TRUE(exists(QStringLiteral("FilledInDE3BHW1.pdf")));
-  EXPECT_TRUE(exists(QStringLiteral("FilledInDE3BHW2.pdf")));
+  EXPECT_EQ(filesOf("FilledInDE3BHW"), QStringList{QStringLiteral("FilledInDE3BHW.pdf")}) << "no page files";
   EXPECT_EQ(value(pdf, QStringLiteral("Text6-1")), u"123-4567-8");
   EXPECT_EQ(value(pdf, QStringLiteral("Text6-2")), u"123-4567-8");
   EXPECT_EQ(value(pdf, QStringLiteral("Text11-2")), u"0");
@@ -202,7 +204,7 @@ TEST_F(De9Build, OneHouseholdPageIsSavedWithoutAMerge) {
   ASSERT_NO_FATAL_FAILURE(load(pdf, "FilledInDE3BHW.pdf"));
   EXPECT_EQ(pdf.PageCount(), 1);
   EXPECT_EQ(value(pdf, QStringLiteral("Text28-1")), u"100-00-0004");
-  EXPECT_TRUE(exists(QStringLiteral("FilledInDE3BHW1.pdf")));
+  EXPECT_EQ(filesOf("FilledInDE3BHW"), QStringList{QStringLiteral("FilledInDE3BHW.pdf")});
 }
 
 // "Use Acrobat Reader" unticked prints the DE-6 listing of the quarter's employees instead.

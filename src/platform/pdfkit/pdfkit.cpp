@@ -296,8 +296,10 @@ const DefaultAppearance& parsedAppearance(DefaultAppearances& known, const std::
   return parsed;
 }
 
+// `drawn`: the widget's stream drawn before, which takes the new drawing in place of a new stream, or
+// a null handle, which is given the new one.
 bool drawPlacedText(QPDF& pdf, DefaultAppearances& known, QPDFFormFieldObjectHelper& field,
-                    QPDFAnnotationObjectHelper& widget, const QString& value) {
+                    QPDFAnnotationObjectHelper& widget, const QString& value, QPDFObjectHandle& drawn) {
   constexpr int kComb = 1 << 24;
   constexpr int kMultiline = 1 << 12;
   const int quadding = field.getQuadding();
@@ -356,7 +358,12 @@ bool drawPlacedText(QPDF& pdf, DefaultAppearances& known, QPDFFormFieldObjectHel
   }
   content += "ET Q\nEMC\n";
 
-  auto stream = QPDFObjectHandle::newStream(&pdf, content.toStdString());
+  if (drawn.isStream()) {
+    drawn.replaceStreamData(content.toStdString(), QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
+  } else {
+    drawn = QPDFObjectHandle::newStream(&pdf, content.toStdString());
+  }
+  QPDFObjectHandle stream = drawn;
   auto dict = stream.getDict();
   dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
   dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
@@ -404,6 +411,83 @@ struct PdfKit::Document {
   std::vector<QString> titles;           // their fully qualified names
   QHash<QString, QList<int>> byTitle;    // title -> positions in `fields`
 
+  // The file it was loaded from, and what it was then. A merge takes it again for the next page of
+  // that file, set back to the file's state (reset()): a return of many pages of one template reads
+  // and copies the template once, and writes what its pages share once.
+  QString loadedPath;
+  FileIdentity loadedIdentity;
+  bool merged = false;    // its pages went into the merge as it stood
+  bool reshaped = false;  // pages removed: it is no longer the file's and is not taken again
+  // Every object a value or a title changed, as it was loaded (a direct copy), and those changed
+  // since the last reset.
+  std::map<QPDFObjGen, QPDFObjectHandle> loaded;
+  std::set<QPDFObjGen> changedObjects;
+  std::vector<QString> loadedTitles;
+  QHash<QString, QList<int>> loadedByTitle;
+  // Each widget's appearance drawn here, drawn again in place for the next page's value; and those
+  // drawn since the last reset.
+  std::map<QPDFObjGen, QPDFObjectHandle> drawn;
+  std::vector<QPDFObjGen> drawnNow;
+  // The pages, their annotations and the field trees above them: the objects each page of a merge
+  // has of its own. Found once.
+  std::vector<QPDFObjGen> pageObjects;
+  bool pageObjectsFound = false;
+
+  bool reusable() const { return merged && !reshaped && !qpdfAppearances && loadedIdentity.exists(); }
+
+  // Called before an object is changed.
+  void willChange(QPDFObjectHandle object) {
+    if (!object.isIndirect()) return;
+    const QPDFObjGen og = object.getObjGen();
+    if (!changedObjects.insert(og).second) return;
+    if (!loaded.count(og)) loaded.emplace(og, object.shallowCopy());
+  }
+
+  QPDFObjectHandle& drawnFor(QPDFObjectHandle widget) {
+    QPDFObjectHandle& stream = drawn[widget.getObjGen()];
+    return stream;
+  }
+
+  // Back to the file's state: every changed object, the titles, and nothing drawn.
+  void reset() {
+    for (const QPDFObjGen& og : changedObjects) pdf->replaceObject(og, loaded.at(og).shallowCopy());
+    changedObjects.clear();
+    drawnNow.clear();
+    titles = loadedTitles;
+    byTitle = loadedByTitle;
+    merged = false;
+    ++changes;
+  }
+
+  // What the merge writes anew for this page: its own objects, whatever changed, what was drawn.
+  std::vector<QPDFObjGen> renewed() {
+    if (!pageObjectsFound) {
+      pageObjectsFound = true;
+      std::set<QPDFObjGen> seen;
+      const auto add = [&](QPDFObjectHandle object) {
+        if (!object.isIndirect() || !seen.insert(object.getObjGen()).second) return false;
+        pageObjects.push_back(object.getObjGen());
+        return true;
+      };
+      for (auto& page : QPDFPageDocumentHelper(*pdf).getAllPages()) {
+        QPDFObjectHandle handle = page.getObjectHandle();
+        add(handle);
+        QPDFObjectHandle annots = handle.getKey("/Annots");
+        add(annots);
+        if (!annots.isArray()) continue;
+        for (auto node : annots.getArrayAsVector()) {
+          for (int depth = 0; depth < kMaxDepth && node.isDictionary() && add(node); ++depth) {
+            node = node.getKey("/Parent");
+          }
+        }
+      }
+    }
+    std::vector<QPDFObjGen> all = pageObjects;
+    all.insert(all.end(), changedObjects.begin(), changedObjects.end());
+    all.insert(all.end(), drawnNow.begin(), drawnNow.end());
+    return all;
+  }
+
   // Lists the terminal fields in the order of the form's field tree. qpdf's getFormFields()
   // gives them by object number, which is not an order a person or a form designer chose.
   // `changed`: the field tree changed since qpdf's form helper last looked at it.
@@ -449,6 +533,8 @@ struct PdfKit::Document {
 struct PdfKit::Merge {
   QString path;
   MergedPdfWriter writer;
+  // The documents whose pages went in, one for each file, to be taken again for its next page.
+  std::vector<std::unique_ptr<Document>> kept;
 };
 
 PdfKit::PdfKit() = default;
@@ -473,16 +559,41 @@ void PdfKit::collectWarnings() {
 }
 
 bool PdfKit::LoadFromFile(const QString& path) {
-  // A document saved as it stands is kept for a merge of its file (the page files of a return): the
-  // last few only, so that a return of many pages does not hold them all; the older are read again.
-  if (doc_ && doc_->fileStillSaved(doc_->savedPath)) {
+  if (merge_ && doc_ && doc_->reusable()) {
+    // Its pages are in the merge: kept for the next page of its file.
+    std::erase_if(merge_->kept, [&](const auto& kept) { return kept->loadedPath == doc_->loadedPath; });
+    merge_->kept.push_back(std::move(doc_));
+  } else if (doc_ && doc_->fileStillSaved(doc_->savedPath)) {
+    // A document saved as it stands is kept for a merge of its file (the page files of a return):
+    // the last few only, so that a return of many pages does not hold them all; the older are read
+    // again.
     saved_.push_back(std::move(doc_));
     if (saved_.size() > kKeptSavedDocuments) saved_.erase(saved_.begin());
   }
   doc_.reset();
   warnings_.clear();
+  if (merge_) {
+    const auto kept = std::find_if(merge_->kept.begin(), merge_->kept.end(),
+                                   [&](const auto& doc) { return doc->loadedPath == path; });
+    if (kept != merge_->kept.end()) {
+      std::unique_ptr<Document> again = std::move(*kept);
+      merge_->kept.erase(kept);
+      // A file changed since is read anew.
+      if (identityOf(path) == again->loadedIdentity) {
+        try {
+          again->reset();
+          doc_ = std::move(again);
+          return succeed();
+        } catch (const std::exception&) {
+          // Read anew below.
+        }
+      }
+    }
+  }
   auto doc = std::make_unique<Document>();
   try {
+    doc->loadedPath = path;
+    doc->loadedIdentity = identityOf(path);
     QString error;
     auto opened = formCache().open(path, &error);
     if (!opened) {
@@ -493,6 +604,8 @@ bool PdfKit::LoadFromFile(const QString& path) {
     doc->extension = opened->extension;
     doc->form = std::make_unique<QPDFAcroFormDocumentHelper>(*doc->pdf);
     doc->index(false);
+    doc->loadedTitles = doc->titles;
+    doc->loadedByTitle = doc->byTitle;
   } catch (const std::exception& e) {
     return fail(QStringLiteral("The PDF \"%1\" could not be opened: %2")
                     .arg(native(path), QString::fromLocal8Bit(e.what())));
@@ -514,10 +627,15 @@ bool PdfKit::SetFormFieldValueByTitle(const QString& title, const QString& value
     for (int position : *it) {
       QPDFFormFieldObjectHelper field(doc_->fields[size_t(position)]);
       auto widgets = widgetsOf(field.getObjectHandle());
+      doc_->willChange(field.getObjectHandle());
+      for (auto& widget : widgets) doc_->willChange(widget.getObjectHandle());
       if (field.getFieldType() != "/Btn") {
         field.setV(utf8(value), false);
         for (auto& widget : widgets) {
-          if (!drawPlacedText(*doc_->pdf, doc_->appearances, field, widget, value)) {
+          QPDFObjectHandle& drawn = doc_->drawnFor(widget.getObjectHandle());
+          if (drawPlacedText(*doc_->pdf, doc_->appearances, field, widget, value, drawn)) {
+            doc_->drawnNow.push_back(drawn.getObjGen());
+          } else {
             // qpdf fills the widget's own stream in place; one several widgets share (a form made
             // elsewhere may share its empty looks) would show the value on all of them.
             QPDFObjectHandle normal = widget.getAppearanceDictionary().getKey("/N");
@@ -604,7 +722,10 @@ bool PdfKit::SetFormFieldTitle(int index, const QString& title) {
     return fail(QStringLiteral("The field \"%1\" cannot be renamed \"%2\".").arg(old, title));
   }
   try {
-    doc_->form->setFormFieldName(field, utf8(title.mid(parents.size())));
+    // Set on the field itself rather than through qpdf's form helper, whose index of names would
+    // keep every name a field kept by a merge has had.
+    doc_->willChange(field.getObjectHandle());
+    field.setFieldAttribute("/T", utf8(title.mid(parents.size())));
   } catch (const std::exception& e) {
     return fail(QStringLiteral("The field \"%1\" could not be renamed: %2")
                     .arg(old, QString::fromLocal8Bit(e.what())));
@@ -682,6 +803,7 @@ bool PdfKit::DeletePages(int firstPage, int count) {
         }
       }
     }
+    doc_->reshaped = true;
     for (auto& page : doomed) pages.removePage(page);
     doc_->index(true);
   } catch (const std::exception& e) {
@@ -825,7 +947,8 @@ bool PdfKit::AddToMerge() {
                  std::string(reinterpret_cast<const char*>(bytes->getBuffer()), bytes->getSize()));
       added = merge_->writer.add(*written, std::string(), &error);
     } else {
-      added = merge_->writer.add(*doc_->pdf, doc_->version, &error);
+      added = merge_->writer.addAgain(*doc_->pdf, doc_->version, doc_->renewed(), &error);
+      doc_->merged = added;
     }
   } catch (const std::exception& e) {
     error = QString::fromLocal8Bit(e.what());

@@ -114,6 +114,11 @@ class PdfKit {
   // same documents saved and listed in that order. A merge dropped unfinished (the kit let go, or a
   // new StartMerge) leaves the file at outputPath as it was; a failed step ends the merge and leaves
   // no file there.
+  // While a merge runs, a file loaded again whose document went into it (a template of many pages of
+  // a return) is not copied anew: the document added is taken back, set to the file's values and
+  // titles, and what its pages share (their content, fonts, the look of fields left empty) is
+  // written into the output once. A document whose pages were removed, or whose file changed, is
+  // read anew.
   [[nodiscard]] bool StartMerge(const QString& outputPath);
   [[nodiscard]] bool AddToMerge();
   [[nodiscard]] bool FinishMerge();

@@ -90,6 +90,9 @@ struct MergedPdfWriter::State {
   // The default resources: each type's named entries, or its value when it is no dictionary.
   std::map<std::string, Entries> resourceDicts;
   Entries resourceValues;
+  // The documents given again and again (addAgain), by qpdf's identity of each: what they share
+  // between the times keeps the number it was written under.
+  std::unordered_map<unsigned long long, std::unique_ptr<Source>> repeated;
 
   int newId() {
     offsets.push_back(-1);
@@ -118,6 +121,16 @@ struct MergedPdfWriter::State {
 class MergedPdfWriter::Source {
  public:
   Source(State& s, QPDF& pdf) : s_(s), pdf_(pdf) {}
+
+  // The objects that change from one time to the next are met anew: given new numbers, with no
+  // entries of the last time's.
+  void renew(const std::vector<QPDFObjGen>& renewed) {
+    for (const QPDFObjGen& og : renewed) {
+      ids_.erase(keyOf(og));
+      overrides_.erase(keyOf(og));
+    }
+    pageObjects_.clear();
+  }
 
   void addBase() {
     QPDFObjectHandle root = pdf_.getRoot();
@@ -454,12 +467,28 @@ std::pair<int, int> versionParts(const std::string& version) {
 }  // namespace
 
 bool MergedPdfWriter::add(QPDF& source, const std::string& atLeastVersion, QString* error) {
+  Source document(*s_, source);
+  return addSource(document, source, atLeastVersion, error);
+}
+
+bool MergedPdfWriter::addAgain(QPDF& source, const std::string& atLeastVersion,
+                               const std::vector<QPDFObjGen>& renewed, QString* error) {
+  std::unique_ptr<Source>& document = s_->repeated[source.getUniqueId()];
+  if (!document) {
+    document = std::make_unique<Source>(*s_, source);
+  } else {
+    document->renew(renewed);
+  }
+  return addSource(*document, source, atLeastVersion, error);
+}
+
+bool MergedPdfWriter::addSource(Source& document, QPDF& source, const std::string& atLeastVersion,
+                                QString* error) {
   if (s_->failed || !s_->file.isOpen()) {
     if (error) *error = QStringLiteral("The merged file is not open.");
     return false;
   }
   try {
-    Source document(*s_, source);
     if (!s_->started) {
       std::string version = source.getPDFVersion();
       if (!atLeastVersion.empty() && versionParts(atLeastVersion) > versionParts(version))

@@ -19,9 +19,12 @@
 //  - its streams as the sources hold them (no decoding or compressing again), unencrypted.
 // The sources are only read, never changed.
 
+#include <qpdf/QPDFObjGen.hh>
+
 #include <QtCore/QString>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QPDF;
 
@@ -42,6 +45,13 @@ class MergedPdfWriter {
   // documents' versions are not looked at). False with the reason in `error` when qpdf cannot read
   // the source or the file cannot be written; the writer is then finished.
   [[nodiscard]] bool add(QPDF& source, const std::string& atLeastVersion, QString* error);
+  // Writes the pages of a document given again and again, changed in place between the times (one
+  // template filled page after page). The objects in `renewed` (the pages, their annotations and
+  // fields, whatever differs from one time to the next) are written anew each time; everything
+  // else they reference (content, fonts, the appearances of fields left alone) is written once and
+  // shared by every time's pages. `renewed` must hold every object that changed since the last time.
+  [[nodiscard]] bool addAgain(QPDF& source, const std::string& atLeastVersion,
+                              const std::vector<QPDFObjGen>& renewed, QString* error);
   // Writes the form, the page tree, the catalog and the cross-reference table, flushes the file to
   // the disk and gives it its name. False, and nothing at the path changed, when no document was
   // given or a write fails.
@@ -50,6 +60,7 @@ class MergedPdfWriter {
  private:
   struct State;
   class Source;
+  bool addSource(Source& document, QPDF& source, const std::string& atLeastVersion, QString* error);
   std::unique_ptr<State> s_;
 };
 

@@ -42,9 +42,8 @@ QuarterDates datesOf(const QString& quarter) {
 }  // namespace
 
 const common::SlotForm& ak1004Form() {
-  static const common::SlotForm form{
-      kAk1004Template,    QStringLiteral("FilledIn1004.pdf"), QStringLiteral("FilledIn1004"), 11, 10,
-      QStringLiteral("F")};
+  static const common::SlotForm form{kAk1004Template, QStringLiteral("FilledIn1004.pdf"), 11, 10,
+                                     QStringLiteral("F")};
   return form;
 }
 

@@ -59,7 +59,7 @@ dispatch::FormFields ak1004FirstPage(const Ak1004Return& r);
 common::SlotValues ak1004Line(const Ak1004Employee& e);
 
 // Builds FilledIn1004.pdf: one page for eleven employees or fewer (also for none, with the figures),
-// else the page files FilledIn1004<n>.pdf merged, every field retitled "-<page>". An earlier result
+// else its pages written one after another into it, every field retitled "-<page>". An earlier result
 // is removed first; a missing template, a failing step or a row that cannot be read is the failed
 // result that View Form's company step reports, and leaves no result.
 base::BuildResult Create1004ViaAcrobat();

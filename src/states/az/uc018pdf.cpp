@@ -106,11 +106,10 @@ base::BuildResult CreateUC018ViaAcrobat() {
   dispatch::FormBuild build(kForm + QStringLiteral(".pdf"), {}, dispatch::BuildFailure::Raised);
   return common::recordBuild(build, [&] {
     const Uc018Return r = currentUc018Return();
-    if (!common::addNumberedPage(build, QStringLiteral("BlankUC018.pdf"), uc018ReturnPage(r), kForm, 1))
+    if (!common::addNumberedPage(build, QStringLiteral("BlankUC018.pdf"), uc018ReturnPage(r), 1))
       return false;
     for (int page = 2; page <= uc018PageCount(r.employees.size()); ++page) {
-      if (!common::addNumberedPage(build, QStringLiteral("BlankUC020.pdf"), uc020WagePage(r, page), kForm,
-                                   page))
+      if (!common::addNumberedPage(build, QStringLiteral("BlankUC020.pdf"), uc020WagePage(r, page), page))
         return false;
     }
     return build.merge();

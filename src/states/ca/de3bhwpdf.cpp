@@ -93,8 +93,7 @@ base::BuildResult CreateDE3BHWViaAcrobat() {
     int pageNumber = 0;
     for (const WagePage& page : r.pages) {
       ++pageNumber;
-      if (!addNumberedPage(build, kDe3bhwTemplate, fieldsDe3bhw(r.company, page, pageNumber), form,
-                           pageNumber))
+      if (!addNumberedPage(build, kDe3bhwTemplate, fieldsDe3bhw(r.company, page, pageNumber), pageNumber))
         return false;
       if (pageNumber == 1 && !build.save()) return false;
     }

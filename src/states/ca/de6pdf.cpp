@@ -38,8 +38,7 @@ base::BuildResult CreateDE6ViaAcrobat() {
     const De6Report r = currentDe6Report();
     for (std::size_t i = 0; i < r.pages.size(); ++i) {
       const WagePage& page = r.pages[i];
-      if (!addNumberedPage(build, kDe6Template, fieldsDe9c(r.company, page), form, page.pageNumber))
-        return false;
+      if (!addNumberedPage(build, kDe6Template, fieldsDe9c(r.company, page), page.pageNumber)) return false;
       // A one-page report is that page; longer ones are merged below.
       if (i == 0 && !build.save()) return false;
     }

@@ -155,10 +155,10 @@ base::BuildResult CreateDE9ViaAcrobat() {
   return common::recordBuild(build, [&] {
     const De9Return r = currentDe9Return();
     if (!(build.load(kDe9Template) && build.fill(fieldsDe9(r)) && build.retitleAll(QStringLiteral("-1")) &&
-          build.save() && build.savePage(form + QStringLiteral("1.pdf"))))
+          build.save() && build.addPage()))
       return false;
     for (const WagePage& page : r.pages) {
-      if (!addNumberedPage(build, kDe9cTemplate, fieldsDe9c(r.company, page), form, page.pageNumber + 1))
+      if (!addNumberedPage(build, kDe9cTemplate, fieldsDe9c(r.company, page), page.pageNumber + 1))
         return false;
     }
     // Without a wage list the DE 9 page saved above is the return.

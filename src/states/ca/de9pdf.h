@@ -41,7 +41,7 @@ dispatch::FormFields fieldsDe9(const De9Return& r);
 dispatch::FormFields fieldsDe9c(const common::CompanyRecord& company, const common::WagePage& page);
 
 // Builds FilledInDE9.pdf: the DE 9 page ("-1" on every field) and the DE 9C page of wage-list page p
-// as page p + 1, each saved as its page file and merged. Nothing at all while the XML files are being
+// as page p + 1, written one after another into it. Nothing at all while the XML files are being
 // prepared (XmlMode "Y"). An earlier FilledInDE9.pdf is removed first; a missing template, a
 // failing step or a company row or wage list that cannot be read is the failed result that View
 // Form's company step reports, and leaves no result in the work folder.

@@ -115,12 +115,7 @@ QList<SlotValues> de34People(const QList<PersonRow>& rows, const QDate& from, co
 base::BuildResult CreateDE34ViaAcrobat() {
   return dispatch::guardedSteps([&] {
     const common::HirePeriod period = common::hirePeriod();
-    const SlotForm form{QStringLiteral("BlankDE34.pdf"),
-                        QStringLiteral("FilledInDE34.pdf"),
-                        QStringLiteral("FilledInDE34"),
-                        6,
-                        8,
-                        QString()};
+    const SlotForm form{QStringLiteral("BlankDE34.pdf"), QStringLiteral("FilledInDE34.pdf"), 6, 8, QString()};
     buildSlotPages(form, de34Header(currentDe34Header()), de34People(employeeRows(), period.from, period.to));
   });
 }
@@ -181,11 +176,7 @@ QList<SlotValues> de542People(const QList<PersonRow>& rows) {
 }
 
 void CreateDE542Report() {
-  const SlotForm form{QStringLiteral("BlankDE542.pdf"),
-                      QStringLiteral("FilledInDE542.pdf"),
-                      QStringLiteral("FilledInDE542"),
-                      3,
-                      13,
+  const SlotForm form{QStringLiteral("BlankDE542.pdf"), QStringLiteral("FilledInDE542.pdf"), 3, 13,
                       QString()};
   buildSlotPages(form, de542Header(currentDe542Header()), de542People(employeeRows()));
 }

@@ -16,10 +16,9 @@ bool buildOnePageForm(const QString& resultName, const QString& templateName,
 }
 
 bool addNumberedPage(dispatch::FormBuild& build, const QString& templateName,
-                     const dispatch::FormFields& fields, const QString& form, int n) {
+                     const dispatch::FormFields& fields, int n) {
   const QString number = QString::number(n);
-  return build.load(templateName) && build.fill(fields) && build.retitleAll(u'-' + number) &&
-         build.savePage(form + number + QStringLiteral(".pdf"));
+  return build.load(templateName) && build.fill(fields) && build.retitleAll(u'-' + number) && build.addPage();
 }
 
 void buildRecordPage(const QString& resultName, const QString& templateName,

@@ -2,10 +2,10 @@
 // The assembly of a state return from one-page templates.
 //
 // A one-page form is its template filled and saved as the result. A return of several pages is
-// built one page at a time: each page is its template filled with its values, every field retitled
-// with "-<n>" (n, the page's number in the finished return), saved as the page file
-// "<form><n>.pdf" and added to the build's list, which is merged into the result at the end. The
-// retitling keeps the pages' fields apart once merged.
+// built one page at a time into the one result: each page is its template filled with its values,
+// every field retitled with "-<n>" (n, the page's number in the finished return), and written into
+// the result, which the build's merge() completes. The retitling keeps the pages' fields apart. A
+// template is read once for the whole return, however many of its pages the return has.
 
 #include "dispatch/formfill.h"
 
@@ -27,10 +27,10 @@ void buildRecordPage(const QString& resultName, const QString& templateName,
                      const dispatch::FormFields& fields);
 
 // Adds page n to a return being assembled: loads the template, writes the values, retitles every
-// field with "-<n>", saves the page file "<form><n>.pdf" (form such as "FilledInDE9") and lists it
-// for the merge. False when a step failed (and the build told of it as it does).
+// field with "-<n>" and writes the page into the build's result. False when a step failed (and the
+// build told of it as it does).
 [[nodiscard]] bool addNumberedPage(dispatch::FormBuild& build, const QString& templateName,
-                                   const dispatch::FormFields& fields, const QString& form, int n);
+                                   const dispatch::FormFields& fields, int n);
 
 // A build made while View Form writes the company row (dispatch::BuildFailure::Raised): its steps
 // run, and when one fails, or a value cannot be read, the result that a first page was already saved

@@ -36,9 +36,7 @@ bool writeSlotPages(dispatch::FormBuild& build, const SlotForm& form, const disp
     const bool filled =
         build.load(form.templateName) && build.fill(fields) && build.retitleAll(u'-' + QString::number(page));
     if (!filled) return false;
-    const bool saved =
-        pages == 1 ? build.save() : build.savePage(form.pageFileStem + QString::number(page) + u".pdf");
-    if (!saved) return false;
+    if (!(pages == 1 ? build.save() : build.addPage())) return false;
   }
   return pages == 1 || build.merge();
 }

@@ -14,7 +14,6 @@ namespace states::common {
 struct SlotForm {
   QString templateName;  // "BlankDE34.pdf", in the program folder
   QString resultName;    // "FilledInDE34.pdf", in the work folder
-  QString pageFileStem;  // "FilledInDE34": page n is saved as FilledInDE34<n>.pdf before the merge
   int slotsPerPage = 0;
   int lastHeaderTitle = 0;  // the slots' fields are titled from this number plus one
   QString titlePrefix;      // written before each slot field's number ("F" gives "F11")
@@ -32,7 +31,7 @@ int slotPageCount(const SlotForm& form, qsizetype people);
 
 // Builds the report: each page the template with the header and the next slotsPerPage people, every
 // field retitled "<title>-<page>" so the pages keep their fields apart; a single page (also the one
-// page with no one on it) is saved as the result, more are saved as page files and merged into it.
+// page with no one on it) is saved as the result, more are written into it one after another.
 // `firstPageOnly` is written on page 1 besides the header. Runs while View Form writes the company
 // record: a failing step raises a platform::RunError and leaves no result (runRecordBuild).
 void buildSlotPages(const SlotForm& form, const dispatch::FormFields& header, const QList<SlotValues>& people,

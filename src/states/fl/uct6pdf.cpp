@@ -226,15 +226,13 @@ FormFields uct6aFields(const Uct6Return& r, std::span<const Uct6Employee> lines)
 }
 
 bool writeUct6Pages(dispatch::FormBuild& build, const Uct6Return& r) {
-  const QString form = QStringLiteral("FilledInUCT6");
-  if (!common::addNumberedPage(build, QStringLiteral("BlankUCT6.pdf"), uct6Fields(r), form, 1)) return false;
+  if (!common::addNumberedPage(build, QStringLiteral("BlankUCT6.pdf"), uct6Fields(r), 1)) return false;
   const std::span<const Uct6Employee> all(r.employees);
   for (int page = 0; page < uct6aPageCount(all.size()); ++page) {
     const std::size_t first = kUct6ReturnRows + std::size_t(page) * kUct6aPageRows;
     const std::span<const Uct6Employee> lines =
         all.subspan(first, std::min<std::size_t>(kUct6aPageRows, all.size() - first));
-    if (!common::addNumberedPage(build, QStringLiteral("BlankUCT6A.pdf"), uct6aFields(r, lines), form,
-                                 page + 2))
+    if (!common::addNumberedPage(build, QStringLiteral("BlankUCT6A.pdf"), uct6aFields(r, lines), page + 2))
       return false;
   }
   return build.merge();

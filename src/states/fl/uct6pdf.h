@@ -58,9 +58,9 @@ dispatch::FormFields uct6Fields(const Uct6Return& r);
 // "49.22") and their total on line 23.
 dispatch::FormFields uct6aFields(const Uct6Return& r, std::span<const Uct6Employee> lines);
 
-// The return and its continuation pages of `r` filled as the page files of `build` (a build made
-// with BuildFailure::Raised, whose result is FilledInUCT6.pdf), each retitled with its page number,
-// and merged into its result. A failing step raises a platform::RunError; the result says whether
+// The return and its continuation pages of `r` filled as the pages of `build` (a build made with
+// BuildFailure::Raised, whose result is FilledInUCT6.pdf), each retitled with its page number and
+// written into its result. A failing step raises a platform::RunError; the result says whether
 // every step succeeded.
 [[nodiscard]] bool writeUct6Pages(dispatch::FormBuild& build, const Uct6Return& r);
 

@@ -99,8 +99,7 @@ base::BuildResult CreateIowaViaAcrobat() {
                build.retitleAll(QStringLiteral("-1")) && build.save();
       }
       for (int n = 1; n <= count; ++n) {
-        if (!common::addNumberedPage(build, kIowaTemplate, iowaSheetFields(r, n, count, sheets[n - 1]), form,
-                                     n))
+        if (!common::addNumberedPage(build, kIowaTemplate, iowaSheetFields(r, n, count, sheets[n - 1]), n))
           return false;
       }
       return build.merge();

@@ -36,11 +36,7 @@ QList<common::SlotValues> newHirePeople(const QList<common::PersonRow>& rows, co
                                         const QDate& to);
 
 inline const common::SlotForm kNewHireForm{QStringLiteral("BlankILNH.pdf"),
-                                           QStringLiteral("FilledInILNH.pdf"),
-                                           QStringLiteral("FilledInILNH"),
-                                           2,
-                                           15,
-                                           QString()};
+                                           QStringLiteral("FilledInILNH.pdf"), 2, 15, QString()};
 
 // Builds FilledInILNH.pdf for the main window's period: one page with the employer alone when no
 // one was hired in it; every field retitled "-<page>". An earlier result is removed first; a failing

@@ -146,11 +146,10 @@ base::BuildResult CreateUI340ViaAcrobat() {
     // The agency cannot place wages under a number that is not one.
     if (const std::optional<QString> refusal = common::ssnRefusal(r.employees))
       throw platform::RunError(platform::errnum::kTypeMismatch, *refusal);
-    if (!common::addNumberedPage(build, QStringLiteral("BlankUI340.pdf"), ui340FrontPage(r), kForm, 1))
-      return false;
+    if (!common::addNumberedPage(build, QStringLiteral("BlankUI340.pdf"), ui340FrontPage(r), 1)) return false;
     for (int page = 2; page <= ui340PageCount(r.employees.size()); ++page) {
       if (!common::addNumberedPage(build, QStringLiteral("BlankUI40A.pdf"), ui340ContinuationPage(r, page),
-                                   kForm, page))
+                                   page))
         return false;
     }
     return build.merge();

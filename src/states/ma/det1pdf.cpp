@@ -489,13 +489,12 @@ base::BuildResult CreateDET1ViaAcrobat() {
     const std::optional<QString> form = det1Template(r.year, r.quarter);
     const Det1Listing listing = currentDet1Listing();
     if (!(build.load(*form) && build.fill(fields) && build.retitleAll(QStringLiteral("-1")) && build.save() &&
-          build.savePage(kForm + QStringLiteral("1.pdf"))))
+          build.addPage()))
       return false;
     const std::vector<ListingPage> pages = wagePages(listing);
     if (pages.empty()) return true;  // the return page saved above is the whole return
     for (const ListingPage& page : pages) {
-      if (!common::addNumberedPage(build, page.templateName, page.fields, kForm, page.documentPage))
-        return false;
+      if (!common::addNumberedPage(build, page.templateName, page.fields, page.documentPage)) return false;
     }
     return build.merge();
   });

@@ -99,7 +99,7 @@ Det1Return currentDet1Return();
 Det1Listing currentDet1Listing();
 
 // Builds FilledInDET1.pdf: the return page ("-1" on every field) saved first, then the WR-1 page as
-// page 2 and WR-2 page p as page p + 1, each saved as its page file and merged. Without employees the
+// page 2 and WR-2 page p as page p + 1, written one after another into it. Without employees the
 // return page is the whole file. An earlier FilledInDET1.pdf is removed first; a missing template, a
 // failing step or a value that cannot be read is the failed result that View Form's company step reports, and
 // leaves no result in the work folder.

@@ -146,7 +146,7 @@ base::BuildResult CreateUI101ViaAcrobat() {
       for (std::size_t p = 0; p < pages.size(); ++p) {
         const int n = static_cast<int>(p) + 1;
         if (!common::addNumberedPage(build, n == 1 ? kUi101Template : kUi101ContinuationTemplate,
-                                     ui101PageFields(r, n, pages[p]), form, n))
+                                     ui101PageFields(r, n, pages[p]), n))
           return false;
       }
       return build.merge();

@@ -289,14 +289,14 @@ base::BuildResult CreateNYS45ViaAcrobat() {
         return build.load(kNys45Template) && build.fill(returnPage) &&
                build.retitleAll(QStringLiteral("-1")) && build.save();
       }
-      if (!common::addNumberedPage(build, kNys45Template, returnPage, form, 1)) return false;
+      if (!common::addNumberedPage(build, kNys45Template, returnPage, 1)) return false;
       const std::span<const Nys45Employee> all(r.employees);
       for (int k = 1; k <= pages; ++k) {
         const std::size_t first = static_cast<std::size_t>(k - 1) * kNys45AttachmentLines;
         const auto onPage =
             all.subspan(first, std::min<std::size_t>(kNys45AttachmentLines, all.size() - first));
         if (!common::addNumberedPage(build, kNys45AttachmentTemplate,
-                                     nys45AttachmentFields(r, k, pages, onPage), form, k + 1))
+                                     nys45AttachmentFields(r, k, pages, onPage), k + 1))
           return false;
       }
       return build.merge();

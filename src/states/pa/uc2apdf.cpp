@@ -105,8 +105,7 @@ base::BuildResult CreateUC2AViaAcrobat() {
     const Uc2aReturn r = currentUc2aReturn();
     const int pages = uc2aPageCount(r.employees.size());
     for (int page = 1; page <= pages; ++page) {
-      if (!common::addNumberedPage(build, QStringLiteral("BlankUC2A.pdf"), fieldsUc2aPage(r, page), form,
-                                   page))
+      if (!common::addNumberedPage(build, QStringLiteral("BlankUC2A.pdf"), fieldsUc2aPage(r, page), page))
         return false;
     }
     return build.merge();
