@@ -27,13 +27,11 @@ QString rateFraction(Currency percent) {
   return text;
 }
 
-QString pageCountText(const Uc018Return& r) { return QString::number(uc018PageCount(r.employees.size())); }
+QString pageCountText(const Uc018Return& r) {
+  return QString::number(common::pageCount(kUc018Pages, r.employees.size()));
+}
 
 }  // namespace
-
-int uc018PageCount(qsizetype employees) {
-  return 1 + static_cast<int>((employees + kUc020Lines - 1) / kUc020Lines);
-}
 
 FormFields uc018ReturnPage(const Uc018Return& r) {
   FormFields f;
@@ -67,9 +65,10 @@ FormFields uc018ReturnPage(const Uc018Return& r) {
 
 FormFields uc020WagePage(const Uc018Return& r, int page) {
   FormFields f;
-  const qsizetype first = qsizetype(page - 2) * kUc020Lines;
+  const common::PageSlice lines = common::rowsOfPage(kUc018Pages, r.employees.size(), page);
+  const qsizetype first = lines.first;
   Currency pageWages;
-  for (int j = 1; j <= kUc020Lines && first + j - 1 < r.employees.size(); ++j) {
+  for (int j = 1; j <= lines.count; ++j) {
     const common::QuarterWageRow& e = r.employees[first + j - 1];
     pageWages += e.totalWages;
     f.text(u"ssn" + QString::number(3 * j - 2), e.ssn.mid(0, 3));
@@ -108,7 +107,7 @@ base::BuildResult CreateUC018ViaAcrobat() {
     const Uc018Return r = currentUc018Return();
     if (!common::addNumberedPage(build, QStringLiteral("BlankUC018.pdf"), uc018ReturnPage(r), 1))
       return false;
-    for (int page = 2; page <= uc018PageCount(r.employees.size()); ++page) {
+    for (int page = 2; page <= common::pageCount(kUc018Pages, r.employees.size()); ++page) {
       if (!common::addNumberedPage(build, QStringLiteral("BlankUC020.pdf"), uc020WagePage(r, page), page))
         return false;
     }

@@ -8,24 +8,18 @@ int firstTitleOfSlot(const SlotForm& form, int slotSize, int index) {
   return form.lastHeaderTitle + 1 + slotSize * (index % form.slotsPerPage);
 }
 
-int slotPageCount(const SlotForm& form, qsizetype people) {
-  // A report with no one on it is still one page, with the header.
-  return people == 0 ? 1 : static_cast<int>((people + form.slotsPerPage - 1) / form.slotsPerPage);
-}
-
 namespace {
 
 bool writeSlotPages(dispatch::FormBuild& build, const SlotForm& form, const dispatch::FormFields& header,
                     const QList<SlotValues>& people, const dispatch::FormFields& firstPageOnly) {
-  const qsizetype count = people.size();
-  const int pages = slotPageCount(form, count);
+  const int pages = pageCount(form.pages(), people.size());
   for (int page = 1; page <= pages; ++page) {
     dispatch::FormFields fields = header;
     if (page == 1) {
       for (const auto& [title, value] : firstPageOnly.values()) fields.text(title, value);
     }
-    for (qsizetype i = qsizetype(page - 1) * form.slotsPerPage;
-         i < count && i < qsizetype(page) * form.slotsPerPage; ++i) {
+    const PageSlice onPage = rowsOfPage(form.pages(), people.size(), page);
+    for (qsizetype i = onPage.first; i < onPage.first + onPage.count; ++i) {
       const SlotValues& person = people[i];
       int title = firstTitleOfSlot(form, static_cast<int>(person.size()), static_cast<int>(i));
       for (const std::optional<QString>& value : person) {

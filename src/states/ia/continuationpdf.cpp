@@ -11,7 +11,6 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QStringList>
-#include <algorithm>
 
 namespace states::ia {
 
@@ -39,17 +38,6 @@ IowaReturn currentIowaReturn() {
        common::walkWageRows(shell::WorkDb, shell::HoursWagesRs, QStringLiteral("EmpSS")))
     r.lines.push_back({row.ssn, row.lastName, row.firstName, row.middle, row.totalWages, row.taxableWages});
   return r;
-}
-
-std::vector<std::span<const IowaLine>> iowaSheets(std::span<const IowaLine> lines) {
-  std::vector<std::span<const IowaLine>> sheets;
-  std::size_t first = 0;
-  do {
-    const std::size_t n = std::min<std::size_t>(kIowaLinesPerSheet, lines.size() - first);
-    sheets.push_back(lines.subspan(first, n));
-    first += n;
-  } while (first < lines.size());
-  return sheets;
 }
 
 FormFields iowaSheetFields(const IowaReturn& r, int sheet, int sheets, std::span<const IowaLine> lines) {
@@ -86,8 +74,8 @@ base::BuildResult CreateIowaViaAcrobat() {
     // The result goes before anything is read, so an older listing is never taken for this one.
     QFile::remove(dispatch::workFile(result));
     const IowaReturn r = currentIowaReturn();
-    const auto sheets = iowaSheets(r.lines);
-    const int count = static_cast<int>(sheets.size());
+    const std::span<const IowaLine> lines(r.lines);
+    const int count = common::pageCount(kIowaSheets, qsizetype(lines.size()));
     QStringList sheetFiles;
     for (int n = 1; count > 1 && n <= count; ++n)
       sheetFiles << form + QString::number(n) + QStringLiteral(".pdf");
@@ -95,11 +83,13 @@ base::BuildResult CreateIowaViaAcrobat() {
     dispatch::FormBuild build(result, sheetFiles, dispatch::BuildFailure::Raised);
     return common::recordBuild(build, [&] {
       if (count == 1) {
-        return build.load(kIowaTemplate) && build.fill(iowaSheetFields(r, 1, 1, sheets.front())) &&
+        return build.load(kIowaTemplate) && build.fill(iowaSheetFields(r, 1, 1, lines)) &&
                build.retitleAll(QStringLiteral("-1")) && build.save();
       }
       for (int n = 1; n <= count; ++n) {
-        if (!common::addNumberedPage(build, kIowaTemplate, iowaSheetFields(r, n, count, sheets[n - 1]), n))
+        if (!common::addNumberedPage(build, kIowaTemplate,
+                                     iowaSheetFields(r, n, count, common::rowsOfPage(kIowaSheets, lines, n)),
+                                     n))
           return false;
       }
       return build.merge();

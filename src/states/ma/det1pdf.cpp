@@ -355,15 +355,10 @@ QString employerLines(const shell::EmployerBlock& e) {
       .join(QStringLiteral("\r\n"));
 }
 
-int wagePageCount(int employees) {
-  if (employees <= kWr1Rows) return 1;
-  return 1 + (employees - kWr1Rows + kWr2Rows - 1) / kWr2Rows;
-}
-
 FormFields fieldsWr1(const Det1Listing& listing, std::span<const ListedEmployee> employees) {
   FormFields f;
   const shell::EmployerBlock& e = listing.employer;
-  f.text(title(1), QString::number(wagePageCount(listing.employeeCount)));
+  f.text(title(1), QString::number(common::pageCount(kWageListingPages, listing.employeeCount)));
   f.text(title(2), employerLines(e));
   f.text(title(3), e.federalId.trimmed());
   f.text(title(4), QString::number(listing.employeeCount));
@@ -386,11 +381,13 @@ std::vector<ListingPage> wagePages(const Det1Listing& listing) {
   std::vector<ListingPage> pages;
   const std::span<const ListedEmployee> all(listing.employees);
   if (all.empty()) return pages;
-  pages.push_back({QStringLiteral("BlankWR1.pdf"), 2, fieldsWr1(listing, all)});
-  std::span<const ListedEmployee> rest = all.subspan(std::min<std::size_t>(all.size(), kWr1Rows));
-  for (int listingPage = 2; !rest.empty(); ++listingPage) {
-    pages.push_back({QStringLiteral("BlankWR2.pdf"), listingPage + 1, fieldsWr2(listing, listingPage, rest)});
-    rest = rest.subspan(std::min<std::size_t>(rest.size(), kWr2Rows));
+  pages.push_back(
+      {QStringLiteral("BlankWR1.pdf"), 2, fieldsWr1(listing, common::rowsOfPage(kWageListingPages, all, 1))});
+  for (int listingPage = 2; listingPage <= common::pageCount(kWageListingPages, qsizetype(all.size()));
+       ++listingPage) {
+    pages.push_back(
+        {QStringLiteral("BlankWR2.pdf"), listingPage + 1,
+         fieldsWr2(listing, listingPage, common::rowsOfPage(kWageListingPages, all, listingPage))});
   }
   return pages;
 }

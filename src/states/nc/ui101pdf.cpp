@@ -40,19 +40,6 @@ Ui101Dates ui101Dates(const QString& quarter, int year) {
   return {u"12-31-" + y, u"01-31-" + QString::number(year + 1), u"4-" + y};
 }
 
-std::vector<std::span<const Ui101Employee>> ui101Pages(std::span<const Ui101Employee> employees) {
-  std::vector<std::span<const Ui101Employee>> pages;
-  std::size_t first = 0;
-  std::size_t capacity = kUi101FrontLines;
-  do {
-    const std::size_t n = std::min(capacity, employees.size() - first);
-    pages.push_back(employees.subspan(first, n));
-    first += n;
-    capacity = kUi101ContinuationLines;
-  } while (first < employees.size());
-  return pages;
-}
-
 Ui101Return currentUi101Return() {
   Ui101Return r;
   r.year = shell::SelectedYear;
@@ -132,21 +119,21 @@ base::BuildResult CreateUI101ViaAcrobat() {
     // The result goes before anything is read, so an older return is never taken for this one.
     QFile::remove(dispatch::workFile(result));
     const Ui101Return r = currentUi101Return();
-    const auto pages = ui101Pages(r.employees);
+    const std::span<const Ui101Employee> all(r.employees);
+    const int pages = common::pageCount(kUi101Pages, qsizetype(all.size()));
     QStringList pageFiles;
-    for (std::size_t p = 1; pages.size() > 1 && p <= pages.size(); ++p)
+    for (int p = 1; pages > 1 && p <= pages; ++p)
       pageFiles << form + QString::number(p) + QStringLiteral(".pdf");
 
     dispatch::FormBuild build(result, pageFiles, dispatch::BuildFailure::Raised);
     return common::recordBuild(build, [&] {
-      if (pages.size() == 1) {
-        return build.load(kUi101Template) && build.fill(ui101PageFields(r, 1, pages.front())) &&
+      if (pages == 1) {
+        return build.load(kUi101Template) && build.fill(ui101PageFields(r, 1, all)) &&
                build.retitleAll(QStringLiteral("-1")) && build.save();
       }
-      for (std::size_t p = 0; p < pages.size(); ++p) {
-        const int n = static_cast<int>(p) + 1;
+      for (int n = 1; n <= pages; ++n) {
         if (!common::addNumberedPage(build, n == 1 ? kUi101Template : kUi101ContinuationTemplate,
-                                     ui101PageFields(r, n, pages[p]), n))
+                                     ui101PageFields(r, n, common::rowsOfPage(kUi101Pages, all, n)), n))
           return false;
       }
       return build.merge();

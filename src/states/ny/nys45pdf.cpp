@@ -84,10 +84,6 @@ QString attachmentLabel(int line) {
   return QString::number(line - 1);
 }
 
-int nys45AttachmentPages(int employees) {
-  return (employees + kNys45AttachmentLines - 1) / kNys45AttachmentLines;
-}
-
 Nys45Return currentNys45Return() {
   Nys45Return r;
   r.year = shell::SelectedYear;
@@ -272,9 +268,10 @@ base::BuildResult CreateNYS45ViaAcrobat() {
     // The result goes before anything is read, so an older return is never taken for this one.
     QFile::remove(dispatch::workFile(result));
     const Nys45Return r = currentNys45Return();
-    const int listed = static_cast<int>(r.employees.size());
-    const bool attachments = listed > kNys45ReturnLines;
-    const int pages = attachments ? nys45AttachmentPages(listed) : 0;
+    const std::span<const Nys45Employee> all(r.employees);
+    const common::RowsPerPage layout = nys45Pages(qsizetype(all.size()));
+    const int pages = common::pageCount(layout, qsizetype(all.size())) - 1;  // the attachments
+    const bool attachments = pages > 0;
     QStringList pageFiles;
     for (int p = 1; attachments && p <= pages + 1; ++p)
       pageFiles << form + QString::number(p) + QStringLiteral(".pdf");
@@ -290,13 +287,10 @@ base::BuildResult CreateNYS45ViaAcrobat() {
                build.retitleAll(QStringLiteral("-1")) && build.save();
       }
       if (!common::addNumberedPage(build, kNys45Template, returnPage, 1)) return false;
-      const std::span<const Nys45Employee> all(r.employees);
       for (int k = 1; k <= pages; ++k) {
-        const std::size_t first = static_cast<std::size_t>(k - 1) * kNys45AttachmentLines;
-        const auto onPage =
-            all.subspan(first, std::min<std::size_t>(kNys45AttachmentLines, all.size() - first));
-        if (!common::addNumberedPage(build, kNys45AttachmentTemplate,
-                                     nys45AttachmentFields(r, k, pages, onPage), k + 1))
+        if (!common::addNumberedPage(
+                build, kNys45AttachmentTemplate,
+                nys45AttachmentFields(r, k, pages, common::rowsOfPage(layout, all, k + 1)), k + 1))
           return false;
       }
       return build.merge();
