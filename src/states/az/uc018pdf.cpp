@@ -100,18 +100,15 @@ Uc018Return currentUc018Return() {
 }
 
 base::BuildResult CreateUC018ViaAcrobat() {
-  const common::BuildCursor cursor;
-  // The result goes before anything is read, so an older return is never taken for this one.
-  dispatch::FormBuild build(kForm + QStringLiteral(".pdf"), {}, dispatch::BuildFailure::Raised);
-  return common::recordBuild(build, [&] {
+  return common::buildRecordReturn(kForm + QStringLiteral(".pdf"), [](dispatch::FormBuild& build) {
     const Uc018Return r = currentUc018Return();
-    if (!common::addNumberedPage(build, QStringLiteral("BlankUC018.pdf"), uc018ReturnPage(r), 1))
-      return false;
-    for (int page = 2; page <= common::pageCount(kUc018Pages, r.employees.size()); ++page) {
-      if (!common::addNumberedPage(build, QStringLiteral("BlankUC020.pdf"), uc020WagePage(r, page), page))
-        return false;
-    }
-    return build.merge();
+    return common::writeNumberedPages(
+        build, common::pageCount(kUc018Pages, r.employees.size()),
+        [&](int page) {
+          if (page == 1) return common::NumberedPage{QStringLiteral("BlankUC018.pdf"), uc018ReturnPage(r)};
+          return common::NumberedPage{QStringLiteral("BlankUC020.pdf"), uc020WagePage(r, page)};
+        },
+        common::SinglePage::Merged);
   });
 }
 

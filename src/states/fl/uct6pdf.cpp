@@ -220,21 +220,21 @@ FormFields uct6aFields(const Uct6Return& r, std::span<const Uct6Employee> lines)
 }
 
 bool writeUct6Pages(dispatch::FormBuild& build, const Uct6Return& r) {
-  if (!common::addNumberedPage(build, QStringLiteral("BlankUCT6.pdf"), uct6Fields(r), 1)) return false;
   const std::span<const Uct6Employee> all(r.employees);
-  for (int page = 2; page <= common::pageCount(kUct6Pages, qsizetype(all.size())); ++page) {
-    if (!common::addNumberedPage(build, QStringLiteral("BlankUCT6A.pdf"),
-                                 uct6aFields(r, common::rowsOfPage(kUct6Pages, all, page)), page))
-      return false;
-  }
-  return build.merge();
+  return common::writeNumberedPages(
+      build, common::pageCount(kUct6Pages, qsizetype(all.size())),
+      [&](int page) {
+        if (page == 1) return common::NumberedPage{QStringLiteral("BlankUCT6.pdf"), uct6Fields(r)};
+        return common::NumberedPage{QStringLiteral("BlankUCT6A.pdf"),
+                                    uct6aFields(r, common::rowsOfPage(kUct6Pages, all, page))};
+      },
+      common::SinglePage::Merged);
 }
 
 base::BuildResult CreateUCT6ViaAcrobat() {
-  const common::BuildCursor cursor;
-  // The result goes before anything is read, so an older return is never taken for this one.
-  dispatch::FormBuild build(QStringLiteral("FilledInUCT6.pdf"), {}, dispatch::BuildFailure::Raised);
-  return common::recordBuild(build, [&] { return writeUct6Pages(build, currentUct6Return()); });
+  return common::buildRecordReturn(QStringLiteral("FilledInUCT6.pdf"), [](dispatch::FormBuild& build) {
+    return writeUct6Pages(build, currentUct6Return());
+  });
 }
 
 }  // namespace states::fl

@@ -1,7 +1,6 @@
 #include "states/ia/continuationpdf.h"
 
 #include "base/format.h"
-#include "dispatch/buildstep.h"
 #include "shell/selection.h"
 #include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
@@ -9,7 +8,6 @@
 #include "states/common/pageforms.h"
 #include "states/common/quarterwages.h"
 
-#include <QtCore/QFile>
 #include <QtCore/QStringList>
 
 namespace states::ia {
@@ -67,33 +65,17 @@ FormFields iowaSheetFields(const IowaReturn& r, int sheet, int sheets, std::span
 }
 
 base::BuildResult CreateIowaViaAcrobat() {
-  return dispatch::guardedBuild([&] {
-    const common::BuildCursor cursor;
-    const QString form = QStringLiteral("FilledInIowa");
-    const QString result = form + QStringLiteral(".pdf");
-    // The result goes before anything is read, so an older listing is never taken for this one.
-    QFile::remove(dispatch::workFile(result));
+  return common::buildRecordReturn(QStringLiteral("FilledInIowa.pdf"), [](dispatch::FormBuild& build) {
     const IowaReturn r = currentIowaReturn();
     const std::span<const IowaLine> lines(r.lines);
-    const int count = common::pageCount(kIowaSheets, qsizetype(lines.size()));
-    QStringList sheetFiles;
-    for (int n = 1; count > 1 && n <= count; ++n)
-      sheetFiles << form + QString::number(n) + QStringLiteral(".pdf");
-
-    dispatch::FormBuild build(result, sheetFiles, dispatch::BuildFailure::Raised);
-    return common::recordBuild(build, [&] {
-      if (count == 1) {
-        return build.load(kIowaTemplate) && build.fill(iowaSheetFields(r, 1, 1, lines)) &&
-               build.retitleAll(QStringLiteral("-1")) && build.save();
-      }
-      for (int n = 1; n <= count; ++n) {
-        if (!common::addNumberedPage(build, kIowaTemplate,
-                                     iowaSheetFields(r, n, count, common::rowsOfPage(kIowaSheets, lines, n)),
-                                     n))
-          return false;
-      }
-      return build.merge();
-    });
+    const int sheets = common::pageCount(kIowaSheets, qsizetype(lines.size()));
+    return common::writeNumberedPages(
+        build, sheets,
+        [&](int n) {
+          return common::NumberedPage{
+              kIowaTemplate, iowaSheetFields(r, n, sheets, common::rowsOfPage(kIowaSheets, lines, n))};
+        },
+        common::SinglePage::Saved);
   });
 }
 

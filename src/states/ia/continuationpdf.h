@@ -44,8 +44,8 @@ inline constexpr common::RowsPerPage kIowaSheets{kIowaLinesPerSheet, kIowaLinesP
 dispatch::FormFields iowaSheetFields(const IowaReturn& r, int sheet, int sheets,
                                      std::span<const IowaLine> lines);
 
-// Builds FilledInIowa.pdf: a single sheet saved as the result, more saved as FilledInIowa<n>.pdf and
-// merged; every field retitled "-<n>". An earlier result is removed first; a missing template or a
+// Builds FilledInIowa.pdf: a single sheet saved as the result, more written into it one after
+// another; every field retitled "-<n>". An earlier result is removed first; a missing template or a
 // failing step is the failed result that View Form's company step reports, and leaves no result.
 base::BuildResult CreateIowaViaAcrobat();
 

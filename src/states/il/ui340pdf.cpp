@@ -133,21 +133,18 @@ Ui340Return currentUi340Return() {
 }
 
 base::BuildResult CreateUI340ViaAcrobat() {
-  const common::BuildCursor cursor;
-  // The result goes before anything is read, so an older return is never taken for this one.
-  dispatch::FormBuild build(kForm + QStringLiteral(".pdf"), {}, dispatch::BuildFailure::Raised);
-  return common::recordBuild(build, [&] {
+  return common::buildRecordReturn(kForm + QStringLiteral(".pdf"), [](dispatch::FormBuild& build) {
     const Ui340Return r = currentUi340Return();
     // The agency cannot place wages under a number that is not one.
     if (const std::optional<QString> refusal = common::ssnRefusal(r.employees))
       throw platform::RunError(platform::errnum::kTypeMismatch, *refusal);
-    if (!common::addNumberedPage(build, QStringLiteral("BlankUI340.pdf"), ui340FrontPage(r), 1)) return false;
-    for (int page = 2; page <= common::pageCount(kUi340Pages, r.employees.size()); ++page) {
-      if (!common::addNumberedPage(build, QStringLiteral("BlankUI40A.pdf"), ui340ContinuationPage(r, page),
-                                   page))
-        return false;
-    }
-    return build.merge();
+    return common::writeNumberedPages(
+        build, common::pageCount(kUi340Pages, r.employees.size()),
+        [&](int page) {
+          if (page == 1) return common::NumberedPage{QStringLiteral("BlankUI340.pdf"), ui340FrontPage(r)};
+          return common::NumberedPage{QStringLiteral("BlankUI40A.pdf"), ui340ContinuationPage(r, page)};
+        },
+        common::SinglePage::Merged);
   });
 }
 

@@ -477,23 +477,20 @@ Det1Listing currentDet1Listing() {
 }
 
 base::BuildResult CreateDET1ViaAcrobat() {
-  const common::BuildCursor cursor;
-  // The result goes before anything is read, so an older return is never taken for this one.
-  dispatch::FormBuild build(kForm + QStringLiteral(".pdf"), {}, dispatch::BuildFailure::Raised);
-  return common::recordBuild(build, [&] {
+  return common::buildRecordReturn(kForm + QStringLiteral(".pdf"), [](dispatch::FormBuild& build) {
     const Det1Return r = currentDet1Return();
     const FormFields fields = fieldsDet1(r);  // refuses a year without a form
     const std::optional<QString> form = det1Template(r.year, r.quarter);
-    const Det1Listing listing = currentDet1Listing();
-    if (!(build.load(*form) && build.fill(fields) && build.retitleAll(QStringLiteral("-1")) && build.save() &&
-          build.addPage()))
-      return false;
-    const std::vector<ListingPage> pages = wagePages(listing);
-    if (pages.empty()) return true;  // the return page saved above is the whole return
-    for (const ListingPage& page : pages) {
-      if (!common::addNumberedPage(build, page.templateName, page.fields, page.documentPage)) return false;
-    }
-    return build.merge();
+    const std::vector<ListingPage> listing = wagePages(currentDet1Listing());
+    // Without employees the return page is the whole return.
+    return common::writeNumberedPages(
+        build, 1 + static_cast<int>(listing.size()),
+        [&](int page) {
+          if (page == 1) return common::NumberedPage{*form, fields};
+          const ListingPage& p = listing[std::size_t(page - 2)];
+          return common::NumberedPage{p.templateName, p.fields};
+        },
+        common::SinglePage::Saved);
   });
 }
 

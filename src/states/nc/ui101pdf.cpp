@@ -2,7 +2,6 @@
 
 #include "base/format.h"
 #include "base/forms.h"
-#include "dispatch/buildstep.h"
 #include "shell/selection.h"
 #include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
@@ -11,7 +10,6 @@
 #include "states/common/quarterwages.h"
 #include "states/nc/frmui.h"
 
-#include <QtCore/QFile>
 #include <QtCore/QStringList>
 
 namespace states::nc {
@@ -112,32 +110,16 @@ FormFields ui101PageFields(const Ui101Return& r, int page, std::span<const Ui101
 }
 
 base::BuildResult CreateUI101ViaAcrobat() {
-  return dispatch::guardedBuild([&] {
-    const common::BuildCursor cursor;
-    const QString form = QStringLiteral("FilledInUI101");
-    const QString result = form + QStringLiteral(".pdf");
-    // The result goes before anything is read, so an older return is never taken for this one.
-    QFile::remove(dispatch::workFile(result));
+  return common::buildRecordReturn(QStringLiteral("FilledInUI101.pdf"), [](dispatch::FormBuild& build) {
     const Ui101Return r = currentUi101Return();
     const std::span<const Ui101Employee> all(r.employees);
-    const int pages = common::pageCount(kUi101Pages, qsizetype(all.size()));
-    QStringList pageFiles;
-    for (int p = 1; pages > 1 && p <= pages; ++p)
-      pageFiles << form + QString::number(p) + QStringLiteral(".pdf");
-
-    dispatch::FormBuild build(result, pageFiles, dispatch::BuildFailure::Raised);
-    return common::recordBuild(build, [&] {
-      if (pages == 1) {
-        return build.load(kUi101Template) && build.fill(ui101PageFields(r, 1, all)) &&
-               build.retitleAll(QStringLiteral("-1")) && build.save();
-      }
-      for (int n = 1; n <= pages; ++n) {
-        if (!common::addNumberedPage(build, n == 1 ? kUi101Template : kUi101ContinuationTemplate,
-                                     ui101PageFields(r, n, common::rowsOfPage(kUi101Pages, all, n)), n))
-          return false;
-      }
-      return build.merge();
-    });
+    return common::writeNumberedPages(
+        build, common::pageCount(kUi101Pages, qsizetype(all.size())),
+        [&](int n) {
+          return common::NumberedPage{n == 1 ? kUi101Template : kUi101ContinuationTemplate,
+                                      ui101PageFields(r, n, common::rowsOfPage(kUi101Pages, all, n))};
+        },
+        common::SinglePage::Saved);
   });
 }
 

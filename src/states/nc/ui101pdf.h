@@ -53,8 +53,8 @@ Ui101Dates ui101Dates(const QString& quarter, int year);
 dispatch::FormFields ui101PageFields(const Ui101Return& r, int page,
                                      std::span<const Ui101Employee> employees);
 
-// Builds FilledInUI101.pdf: the front page alone, else every page saved as FilledInUI101<n>.pdf and
-// merged; every field retitled "-<n>". An earlier result is removed first; a missing template or a
+// Builds FilledInUI101.pdf: the front page alone, else every page written into it one after another;
+// every field retitled "-<n>". An earlier result is removed first; a missing template or a
 // failing step is the failed result that View Form's company step reports, and leaves no result.
 base::BuildResult CreateUI101ViaAcrobat();
 

@@ -86,7 +86,7 @@ dispatch::FormFields nys45AttachmentFields(const Nys45Return& r, int page, int p
                                            std::span<const Nys45Employee> employees);
 
 // Builds FilledInNYS45.pdf: the return page alone for five employees or fewer; else the return page
-// and the attachment pages saved as FilledInNYS45<n>.pdf and merged, every field retitled "-<n>".
+// and the attachment pages written into it one after another, every field retitled "-<n>".
 // An earlier result is removed first; a missing template, a failing step or a row that cannot be read
 // is the failed result that View Form's company step reports, and leaves no result.
 base::BuildResult CreateNYS45ViaAcrobat();

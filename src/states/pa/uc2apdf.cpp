@@ -91,18 +91,14 @@ Uc2aReturn currentUc2aReturn() {
 }
 
 base::BuildResult CreateUC2AViaAcrobat() {
-  const common::BuildCursor cursor;
-  const QString form = QStringLiteral("FilledInUC2A");
-  // The result goes before anything is read, so an older return is never taken for this one.
-  dispatch::FormBuild build(form + QStringLiteral(".pdf"), {}, dispatch::BuildFailure::Raised);
-  return common::recordBuild(build, [&] {
+  return common::buildRecordReturn(QStringLiteral("FilledInUC2A.pdf"), [](dispatch::FormBuild& build) {
     const Uc2aReturn r = currentUc2aReturn();
-    const int pages = common::pageCount(kUc2aPages, r.employees.size());
-    for (int page = 1; page <= pages; ++page) {
-      if (!common::addNumberedPage(build, QStringLiteral("BlankUC2A.pdf"), fieldsUc2aPage(r, page), page))
-        return false;
-    }
-    return build.merge();
+    return common::writeNumberedPages(
+        build, common::pageCount(kUc2aPages, r.employees.size()),
+        [&](int page) {
+          return common::NumberedPage{QStringLiteral("BlankUC2A.pdf"), fieldsUc2aPage(r, page)};
+        },
+        common::SinglePage::Merged);
   });
 }
 
