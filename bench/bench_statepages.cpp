@@ -120,7 +120,8 @@ void BM_FloridaUct6FillAndMerge(benchmark::State& state) {
     f.ownMb = std::max(f.ownMb, double(bench::residentKb().second - before) / 1024.0);
   }
   const int pages = pagesOf(work.filePath(QStringLiteral("FilledInUCT6.pdf")));
-  if (pages != 1 + states::fl::uct6aPageCount(r.employees.size()) || pages941 == 0) {
+  if (pages != states::common::pageCount(states::fl::kUct6Pages, qsizetype(r.employees.size())) ||
+      pages941 == 0) {
     state.SkipWithError("the merged return lacks pages");
     return;
   }

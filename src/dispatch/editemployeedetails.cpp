@@ -82,7 +82,9 @@ void deriveFromRows(ReportCode code) {
     shell::showMonthCounts();
     return;
   }
-  shell::runReportHook(code, builderOf(code));
+  // A step that fails goes the way of any failure of the rebuild.
+  const base::BuildResult step = shell::runReportBuild(code, builderOf(code));
+  if (step.isFailure()) throw platform::RunError(step.number(), step.sentence());
 }
 
 void rebuild(ReportCode code, const EmployeeEditing& row) {

@@ -108,9 +108,12 @@ namespace {
 using base::Currency;
 
 // The report's page builder or figure step, registered by the module that owns the report; the
-// table says which reports have one, and a report whose module is not there says so.
+// table says which reports have one, and a report whose module is not there says so. A step that
+// fails ends the import as any other failure of it does; one that stopped has told the user why.
 void runImportEndStep(const shell::Report& report) {
-  if (report.has(shell::kImportEndStep)) shell::runReportHook(report.code, shell::ReportHook::ImportEnd);
+  if (!report.has(shell::kImportEndStep)) return;
+  const base::BuildResult step = shell::runReportBuild(report.code, shell::ReportHook::ImportEnd);
+  if (step.isFailure()) throw RunError(step.number(), step.sentence());
 }
 
 // "To Nearest Dollar": the employees' wage columns in whole dollars; the payroll totals keep cents.

@@ -7,6 +7,7 @@
 #include "dispatch/report_fixture.h"
 #include "payroll/totals.h"
 #include "payroll/wagetotals.h"
+#include "platform/runerror.h"
 #include "states/ak/contributiongrid.h"
 #include "states/ca/de6grid.h"
 #include "states/ny/nys45grid.h"
@@ -353,6 +354,22 @@ TEST_F(Grids, AnEditorFindingTheDatabaseHeldSaysSoAndAFailedCompletionStopsTheRe
   other.close();
   other = QSqlDatabase();
   QSqlDatabase::removeDatabase(QStringLiteral("other"));
+}
+
+TEST_F(Grids, ARebuildWhoseBuildFailsSaysWhyAndStops) {
+  addEmployees(kThree);
+  shell::registerReportBuild(ReportCode::IaContinuation, shell::ReportHook::ImportEnd, [] {
+    return base::BuildResult::failed(platform::errnum::kSubscript, QStringLiteral("No such page row"));
+  });
+  shell::ChosenReport = ReportCode::IaContinuation;
+  port.onModal(QStringLiteral("frmGrossTaxable"), [&](QWidget* form) { click(editor(form), "cmdClose"); });
+  port.expectMessage(QStringLiteral("Unexpected Error has occured in EditEmployeeDetails. Try Again.\n\n"
+                                    "No such page row"),
+                     base::Answer::Ok, QStringLiteral("Error"));
+  dispatch::EditEmployeeDetails();
+  EXPECT_TRUE(port.allUsed());
+  EXPECT_EQ(shell::ContinueFlag, u"N");
+  EXPECT_FALSE(shell::WorkDb.isOpen());
 }
 
 TEST_F(Grids, TheCaliforniaWageListIsMadeAgainFromTheRowsAsEdited) {

@@ -328,6 +328,23 @@ TEST_F(ImportEnd, AnErrorTheStepDoesNotCatchReachesTheErrorExit) {
   EXPECT_FALSE(base::Form<payroll::Form2>::loaded());
 }
 
+TEST_F(ImportEnd, ABuildThatFailsEndsTheImportAtTheErrorExitAndOneStoppedDoesNot) {
+  chooseReport(12);
+  shell::registerReportBuild(shell::ReportCode::TxC3, shell::ReportHook::ImportEnd, [] {
+    return base::BuildResult::failed(payroll::errnum::kSubscript, QStringLiteral("C3 row"));
+  });
+  port_.expectMessage(errorExitMessage(" 9"), base::Answer::Ok, kErrorTitle);
+  payroll::GetPayrollDataTaxItemBWR();
+  EXPECT_EQ(shell::ContinueFlag, u"N");
+  EXPECT_FALSE(base::Form<payroll::Form2>::loaded());
+
+  // Stopped: the step has told the user already, and the import itself ends normally.
+  shell::registerReportBuild(shell::ReportCode::TxC3, shell::ReportHook::ImportEnd,
+                             [] { return base::BuildResult::stopped(); });
+  payroll::GetPayrollDataTaxItemBWR();  // the port fails the test on any message
+  EXPECT_EQ(shell::ContinueFlag, u"Y");
+}
+
 TEST_F(ImportEnd, AStepNotYetAvailableIsSaidAndAReportWithoutOneRunsNothing) {
   chooseReport(42);
   port_.expectMessage(

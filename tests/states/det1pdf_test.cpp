@@ -55,12 +55,11 @@ TEST(Det1WagePages, TwentyOneOnTheWr1PageAndTwentyThreeOnEachWr2Page) {
   struct Case {
     int employees;
     std::vector<int> rowsPerPage;  // WR-1 first
-    int pageCount;
+    int pageCount;                 // printed on the WR-1 page
   };
   for (const Case& c : {Case{0, {}, 1}, Case{1, {1}, 1}, Case{21, {21}, 1}, Case{22, {21, 1}, 2},
                         Case{44, {21, 23}, 2}, Case{45, {21, 23, 1}, 3}}) {
     SCOPED_TRACE(c.employees);
-    EXPECT_EQ(ma::wagePageCount(c.employees), c.pageCount);
     const ma::Det1Listing l = listing(c.employees);
     const std::vector<ma::ListingPage> pages = ma::wagePages(l);
     ASSERT_EQ(pages.size(), c.rowsPerPage.size());

@@ -32,20 +32,6 @@ ia::IowaLine line(int n) {
           Currency::fromCents(50000 + n)};
 }
 
-TEST(IowaSheets, SeventeenLinesASheetAndOneSheetForNoOne) {
-  struct Case {
-    int employees;
-    std::vector<std::size_t> lines;
-  };
-  for (const Case& c : {Case{0, {0}}, Case{17, {17}}, Case{18, {17, 1}}, Case{35, {17, 17, 1}}}) {
-    std::vector<ia::IowaLine> all;
-    for (int n = 1; n <= c.employees; ++n) all.push_back(line(n));
-    std::vector<std::size_t> lines;
-    for (const auto& sheet : ia::iowaSheets(all)) lines.push_back(sheet.size());
-    EXPECT_EQ(lines, c.lines) << c.employees << " employees";
-  }
-}
-
 TEST(IowaSheets, EachSheetSumsItsOwnLines) {
   ia::IowaReturn r;
   r.companyBlock = u"Acme\r\n1 Main St\r\n\r\nDes Moines, IA 50309\r\n"_s;
@@ -57,9 +43,10 @@ TEST(IowaSheets, EachSheetSumsItsOwnLines) {
   r.lines[17].last.clear();
   r.lines[17].totalWages = Currency::fromCents(-1250);
   r.lines[17].taxableWages = Currency();
-  const auto sheets = ia::iowaSheets(r.lines);
+  const std::span<const ia::IowaLine> all(r.lines);
+  const auto sheet = [&all](int n) { return states::common::rowsOfPage(ia::kIowaSheets, all, n); };
 
-  const dispatch::FormFields first = ia::iowaSheetFields(r, 1, 2, sheets[0]);
+  const dispatch::FormFields first = ia::iowaSheetFields(r, 1, 2, sheet(1));
   dispatchtest::expectFields(first, {{"1", "Acme\r\n1 Main St\r\n\r\nDes Moines, IA 50309\r\n"},
                                      {"2", "418273"},
                                      {"3", "2"},
@@ -76,17 +63,17 @@ TEST(IowaSheets, EachSheetSumsItsOwnLines) {
                                      {"19", "1"},
                                      {"20", "2"}});
 
-  dispatchtest::expectFields(ia::iowaSheetFields(r, 2, 2, sheets[1]), {{"1-1", "900-00-0018"},
-                                                                       {"1-2", ""},
-                                                                       {"1-4", " "},
-                                                                       {"1-5", "-12.50"},
-                                                                       {"1-6", "0.00"},
-                                                                       {"2-1", nullptr},
-                                                                       {"18-5", "-12.50"},
-                                                                       {"18-6", "0.00"},
-                                                                       {"19", "2"},
-                                                                       {"20", "2"},
-                                                                       {"2", "418273"}});
+  dispatchtest::expectFields(ia::iowaSheetFields(r, 2, 2, sheet(2)), {{"1-1", "900-00-0018"},
+                                                                      {"1-2", ""},
+                                                                      {"1-4", " "},
+                                                                      {"1-5", "-12.50"},
+                                                                      {"1-6", "0.00"},
+                                                                      {"2-1", nullptr},
+                                                                      {"18-5", "-12.50"},
+                                                                      {"18-6", "0.00"},
+                                                                      {"19", "2"},
+                                                                      {"20", "2"},
+                                                                      {"2", "418273"}});
 }
 
 class SampleIowa : public statestest::StateGathering {

@@ -62,9 +62,6 @@ TEST(Nys45Fields, AmountsAndRatesAsTheFormSplitsThem) {
   EXPECT_EQ(ny::rateFields(u"0.525"_s), Rate(u"0"_s, u"525"_s));
   EXPECT_EQ(ny::rateFields(u"0"_s), Rate(u"0"_s, u"000"_s));
   EXPECT_EQ(ny::rateFields(u"12.5"_s), Rate(u"12"_s, u"500"_s)) << "a rate of ten percent or more";
-  EXPECT_EQ(ny::nys45AttachmentPages(0), 0);
-  EXPECT_EQ(ny::nys45AttachmentPages(16), 1);
-  EXPECT_EQ(ny::nys45AttachmentPages(17), 2);
 }
 
 TEST(Nys45Fields, TheReturnPageCarriesTheDialogsLines) {

@@ -54,12 +54,6 @@ Uc018Return quarter(int employees) {
   return r;
 }
 
-TEST(Uc018Pages, TheReturnThenNineteenEmployeesAPage) {
-  const std::pair<int, int> cases[] = {{0, 1}, {1, 2}, {19, 2}, {20, 3}, {38, 3}, {39, 4}};
-  for (const auto& [employees, pages] : cases)
-    EXPECT_EQ(states::az::uc018PageCount(employees), pages) << employees << " employees";
-}
-
 TEST(Uc018Fields, TheReturnPageFromTheFrame) {
   dispatchtest::expectFields(states::az::uc018ReturnPage(quarter(0)), {{"fedid", "86-1234567"},
                                                                        {"qtr", "06/30/25"},
@@ -202,7 +196,7 @@ TEST_F(SampleUc018, TheFirstQuarterOf2025WithTwoWageLists) {
   platform::pdfkit::PdfKit pdf;
   const QString built = shell::WorkDir + u"FilledInUC018.pdf"_s;
   ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, built, pdf));
-  const int pages = states::az::uc018PageCount(qsizetype(employees.size()));
+  const int pages = states::common::pageCount(states::az::kUc018Pages, qsizetype(employees.size()));
   ASSERT_EQ(pdf.PageCount(), pages);
   const auto field = [&pdf](const QString& title, int page) {
     return pdf.GetFormFieldValueByTitle(title + u'-' + QString::number(page));

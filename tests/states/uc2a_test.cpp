@@ -40,10 +40,6 @@ Uc2aReturn listing(int employees) {
 }
 
 TEST(Uc2aPages, TwentyEmployeesAPageWithTheFilesAndThePagesTotals) {
-  EXPECT_EQ(states::pa::uc2aPageCount(0), 1) << "a quarter without employees still has its return";
-  EXPECT_EQ(states::pa::uc2aPageCount(20), 1);
-  EXPECT_EQ(states::pa::uc2aPageCount(21), 2);
-
   const Uc2aReturn r = listing(21);
   const dispatch::FormFields first = states::pa::fieldsUc2aPage(r, 1);
   dispatchtest::expectFields(first, {{"EmpName", "Keystone Tools"},

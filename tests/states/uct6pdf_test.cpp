@@ -125,10 +125,6 @@ TEST(Uct6Return, TenEmployeesInTwoBlocksEveryOneListed) {
 }
 
 TEST(Uct6Continuation, PagesAndTheirFields) {
-  for (const auto& [employees, pages] :
-       std::initializer_list<std::pair<std::size_t, int>>{{0, 0}, {10, 0}, {11, 1}, {32, 1}, {33, 2}})
-    EXPECT_EQ(fl::uct6aPageCount(employees), pages) << employees << " employees";
-
   const std::vector<fl::Uct6Employee> lines{employee(11, "0"), employee(12, "2500.50")};
   const dispatch::FormFields f = fl::uct6aFields(sample(), lines);
   EXPECT_EQ(boxesOf(f, 1, 8), u"03312024");
@@ -186,7 +182,7 @@ TEST_F(SampleUct6, TheFirstQuarterOf2025WithContinuationPagesAndItsUploadFile) {
   EXPECT_EQ(st.st_mode & 0777, 0600U);
   platform::pdfkit::PdfKit pdf;
   ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, built, pdf));
-  const int continuation = fl::uct6aPageCount(rows.size());
+  const int continuation = states::common::pageCount(fl::kUct6Pages, qsizetype(rows.size())) - 1;
   ASSERT_EQ(pdf.PageCount(), 1 + continuation);
   const auto digits = [&pdf](int first, int last, const QString& suffix) {
     QString out;

@@ -117,21 +117,6 @@ nc::Ui101Employee employee(int n) {
   return {u"900-00-%1"_s.arg(n, 4, 10, QChar(u'0')), u"E %1"_s.arg(n), Currency::fromCents(100000 + n)};
 }
 
-TEST(Ui101Pages, TenOnTheFrontPageAndTwentyTwoOnEachFurther) {
-  struct Case {
-    int employees;
-    std::vector<std::size_t> lines;
-  };
-  for (const Case& c :
-       {Case{0, {0}}, Case{10, {10}}, Case{11, {10, 1}}, Case{32, {10, 22}}, Case{33, {10, 22, 1}}}) {
-    std::vector<nc::Ui101Employee> all;
-    for (int n = 1; n <= c.employees; ++n) all.push_back(employee(n));
-    std::vector<std::size_t> lines;
-    for (const auto& page : nc::ui101Pages(all)) lines.push_back(page.size());
-    EXPECT_EQ(lines, c.lines) << c.employees << " employees";
-  }
-}
-
 TEST(Ui101Pages, FieldsOfTheFrontAndAContinuationPage) {
   nc::Ui101Return r;
   r.year = 2025;
@@ -144,9 +129,11 @@ TEST(Ui101Pages, FieldsOfTheFrontAndAContinuationPage) {
   r.boxes.title = u"Owner"_s;
   std::vector<nc::Ui101Employee> all;
   for (int n = 1; n <= 11; ++n) all.push_back(employee(n));
-  const auto pages = nc::ui101Pages(all);
+  const auto page = [&all](int n) {
+    return states::common::rowsOfPage(nc::kUi101Pages, std::span<const nc::Ui101Employee>(all), n);
+  };
 
-  const dispatch::FormFields front = nc::ui101PageFields(r, 1, pages[0]);
+  const dispatch::FormFields front = nc::ui101PageFields(r, 1, page(1));
   EXPECT_EQ(front.value(u"1"_s), u"Acme\r1 Main St\r\rRaleigh, NC 27601\r");
   EXPECT_EQ(front.value(u"2"_s), u"12-31-2025");
   EXPECT_EQ(front.value(u"3"_s), u"01-31-2026");
@@ -160,7 +147,7 @@ TEST(Ui101Pages, FieldsOfTheFrontAndAContinuationPage) {
   for (int n = 1; n <= 10; ++n) sum += employee(n).wages;
   EXPECT_EQ(front.value(u"99"_s), base::formatPattern(sum, u"###,###,###,##0.00"_s));
 
-  const dispatch::FormFields next = nc::ui101PageFields(r, 2, pages[1]);
+  const dispatch::FormFields next = nc::ui101PageFields(r, 2, page(2));
   EXPECT_EQ(next.value(u"1"_s), u"900-00-0011");
   EXPECT_EQ(next.value(u"2"_s), u"E 11");
   EXPECT_EQ(next.value(u"3"_s), u"1,000.11");

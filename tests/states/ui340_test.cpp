@@ -58,12 +58,6 @@ Ui340Return quarter(int employees) {
   return r;
 }
 
-TEST(Ui340Pages, NineteenOnTheFrontPageThenEighteenAPage) {
-  const std::pair<int, int> cases[] = {{0, 1}, {18, 1}, {19, 1}, {20, 2}, {37, 2}, {38, 3}};
-  for (const auto& [employees, pages] : cases)
-    EXPECT_EQ(states::il::ui340PageCount(employees), pages) << employees << " employees";
-}
-
 TEST(Ui340Fields, TheFrontPageFromTheFrameAndItsEmployees) {
   Ui340Return r = quarter(20);
   r.employees[4].lastName.clear();
@@ -224,7 +218,7 @@ TEST_F(SampleUi340, TheFirstQuarterOf2025OnAContinuationPage) {
   platform::pdfkit::PdfKit pdf;
   const QString built = shell::WorkDir + u"FilledInUI340.pdf"_s;
   ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, built, pdf));
-  const int pages = states::il::ui340PageCount(qsizetype(employees.size()));
+  const int pages = states::common::pageCount(states::il::kUi340Pages, qsizetype(employees.size()));
   ASSERT_EQ(pdf.PageCount(), pages);
   ASSERT_GE(pages, 2);
   const auto field = [&pdf](const QString& title, int page) {

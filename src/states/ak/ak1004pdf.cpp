@@ -161,7 +161,7 @@ base::BuildResult Create1004ViaAcrobat() {
     const Ak1004Return r = currentAk1004Return();
     QList<common::SlotValues> lines;
     for (const Ak1004Employee& e : r.employees) lines.append(ak1004Line(e));
-    common::buildSlotPages(form, ak1004Header(r, common::slotPageCount(form, lines.size())), lines,
+    common::buildSlotPages(form, ak1004Header(r, common::pageCount(form.pages(), lines.size())), lines,
                            ak1004FirstPage(r));
   });
 }

@@ -27,13 +27,11 @@ QString rateFraction(Currency percent) {
   return text;
 }
 
-QString pageCountText(const Uc018Return& r) { return QString::number(uc018PageCount(r.employees.size())); }
+QString pageCountText(const Uc018Return& r) {
+  return QString::number(common::pageCount(kUc018Pages, r.employees.size()));
+}
 
 }  // namespace
-
-int uc018PageCount(qsizetype employees) {
-  return 1 + static_cast<int>((employees + kUc020Lines - 1) / kUc020Lines);
-}
 
 FormFields uc018ReturnPage(const Uc018Return& r) {
   FormFields f;
@@ -67,9 +65,10 @@ FormFields uc018ReturnPage(const Uc018Return& r) {
 
 FormFields uc020WagePage(const Uc018Return& r, int page) {
   FormFields f;
-  const qsizetype first = qsizetype(page - 2) * kUc020Lines;
+  const common::PageSlice lines = common::rowsOfPage(kUc018Pages, r.employees.size(), page);
+  const qsizetype first = lines.first;
   Currency pageWages;
-  for (int j = 1; j <= kUc020Lines && first + j - 1 < r.employees.size(); ++j) {
+  for (int j = 1; j <= lines.count; ++j) {
     const common::QuarterWageRow& e = r.employees[first + j - 1];
     pageWages += e.totalWages;
     f.text(u"ssn" + QString::number(3 * j - 2), e.ssn.mid(0, 3));
@@ -101,18 +100,15 @@ Uc018Return currentUc018Return() {
 }
 
 base::BuildResult CreateUC018ViaAcrobat() {
-  const common::BuildCursor cursor;
-  // The result goes before anything is read, so an older return is never taken for this one.
-  dispatch::FormBuild build(kForm + QStringLiteral(".pdf"), {}, dispatch::BuildFailure::Raised);
-  return common::recordBuild(build, [&] {
+  return common::buildRecordReturn(kForm + QStringLiteral(".pdf"), [](dispatch::FormBuild& build) {
     const Uc018Return r = currentUc018Return();
-    if (!common::addNumberedPage(build, QStringLiteral("BlankUC018.pdf"), uc018ReturnPage(r), 1))
-      return false;
-    for (int page = 2; page <= uc018PageCount(r.employees.size()); ++page) {
-      if (!common::addNumberedPage(build, QStringLiteral("BlankUC020.pdf"), uc020WagePage(r, page), page))
-        return false;
-    }
-    return build.merge();
+    return common::writeNumberedPages(
+        build, common::pageCount(kUc018Pages, r.employees.size()),
+        [&](int page) {
+          if (page == 1) return common::NumberedPage{QStringLiteral("BlankUC018.pdf"), uc018ReturnPage(r)};
+          return common::NumberedPage{QStringLiteral("BlankUC020.pdf"), uc020WagePage(r, page)};
+        },
+        common::SinglePage::Merged);
   });
 }
 

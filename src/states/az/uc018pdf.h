@@ -13,6 +13,7 @@
 #include "base/currency.h"
 #include "dispatch/formfill.h"
 #include "shell/windowvalues.h"
+#include "states/common/pagerows.h"
 #include "states/common/quarterwages.h"
 
 #include <QtCore/QList>
@@ -21,6 +22,8 @@
 namespace states::az {
 
 constexpr int kUc020Lines = 19;
+// The return page lists nobody; a wage list page follows for every nineteen employees or part.
+inline constexpr common::RowsPerPage kUc018Pages{0, kUc020Lines};
 
 struct Uc018Return {
   QString federalId, stateId;               // as typed
@@ -30,9 +33,6 @@ struct Uc018Return {
   base::Currency ratePercent;               // the state rate View Form took from the Rate box
   QList<common::QuarterWageRow> employees;  // in last-name order
 };
-
-// The pages: the return, then one wage list for every nineteen employees or part.
-int uc018PageCount(qsizetype employees);
 
 // The return page: amounts from the frame's boxes in dollars and cents (a box that is no amount as
 // typed), the rate as a fraction (2.7 percent is ".027"), penalty and interest only when their box

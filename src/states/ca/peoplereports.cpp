@@ -175,10 +175,12 @@ QList<SlotValues> de542People(const QList<PersonRow>& rows) {
   return people;
 }
 
-void CreateDE542Report() {
-  const SlotForm form{QStringLiteral("BlankDE542.pdf"), QStringLiteral("FilledInDE542.pdf"), 3, 13,
-                      QString()};
-  buildSlotPages(form, de542Header(currentDe542Header()), de542People(employeeRows()));
+base::BuildResult CreateDE542Report() {
+  return dispatch::guardedSteps([&] {
+    const SlotForm form{QStringLiteral("BlankDE542.pdf"), QStringLiteral("FilledInDE542.pdf"), 3, 13,
+                        QString()};
+    buildSlotPages(form, de542Header(currentDe542Header()), de542People(employeeRows()));
+  });
 }
 
 void registerPeopleReports() {
@@ -187,7 +189,7 @@ void registerPeopleReports() {
   shell::registerReportBuild(ReportCode::CaDe34, ReportHook::CompanyDataBuilder, &CreateDE34ViaAcrobat);
   shell::registerReportHook(ReportCode::CaDe34, ReportHook::FormOutput,
                             [] { openFilled(QStringLiteral("FilledInDE34.pdf")); });
-  shell::registerReportHook(ReportCode::CaDe542, ReportHook::CompanyDataBuilder, &CreateDE542Report);
+  shell::registerReportBuild(ReportCode::CaDe542, ReportHook::CompanyDataBuilder, &CreateDE542Report);
   shell::registerReportHook(ReportCode::CaDe542, ReportHook::FormOutput,
                             [] { openFilled(QStringLiteral("FilledInDE542.pdf")); });
 }

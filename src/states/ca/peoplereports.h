@@ -54,8 +54,9 @@ dispatch::FormFields de542Header(const De542Header& h);
 // Every row, as the fourteen values of a slot.
 QList<common::SlotValues> de542People(const QList<PersonRow>& rows);
 
-// Builds FilledInDE542.pdf from BlankDE542.pdf.
-void CreateDE542Report();
+// Builds FilledInDE542.pdf from BlankDE542.pdf. A failing step, or a value that cannot be read, is
+// the failed result that View Form's company step reports, and leaves no result.
+base::BuildResult CreateDE542Report();
 
 // Registers both reports' builders (with the company record) and their View Form step (opening
 // the file they wrote).

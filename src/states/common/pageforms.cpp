@@ -2,6 +2,7 @@
 
 #include "base/wait.h"
 #include "shell/selection.h"
+#include "states/common/formshow.h"
 
 #include <QtCore/QFile>
 
@@ -19,6 +20,27 @@ bool addNumberedPage(dispatch::FormBuild& build, const QString& templateName,
                      const dispatch::FormFields& fields, int n) {
   const QString number = QString::number(n);
   return build.load(templateName) && build.fill(fields) && build.retitleAll(u'-' + number) && build.addPage();
+}
+
+bool writeNumberedPages(dispatch::FormBuild& build, int pages, const std::function<NumberedPage(int)>& pageAt,
+                        SinglePage single) {
+  if (pages == 1 && single == SinglePage::Saved) {
+    const NumberedPage page = pageAt(1);
+    return build.load(page.templateName) && build.fill(page.fields) &&
+           build.retitleAll(QStringLiteral("-1")) && build.save();
+  }
+  for (int n = 1; n <= pages; ++n) {
+    const NumberedPage page = pageAt(n);
+    if (!addNumberedPage(build, page.templateName, page.fields, n)) return false;
+  }
+  return build.merge();
+}
+
+base::BuildResult buildRecordReturn(const QString& resultName,
+                                    const std::function<bool(dispatch::FormBuild&)>& steps) {
+  const BuildCursor cursor;
+  dispatch::FormBuild build(resultName, {}, dispatch::BuildFailure::Raised);
+  return recordBuild(build, [&] { return steps(build); });
 }
 
 void buildRecordPage(const QString& resultName, const QString& templateName,

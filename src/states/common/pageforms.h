@@ -7,6 +7,7 @@
 // the result, which the build's merge() completes. The retitling keeps the pages' fields apart. A
 // template is read once for the whole return, however many of its pages the return has.
 
+#include "base/buildresult.h"
 #include "dispatch/formfill.h"
 
 #include <QtCore/QString>
@@ -31,6 +32,29 @@ void buildRecordPage(const QString& resultName, const QString& templateName,
 // build told of it as it does).
 [[nodiscard]] bool addNumberedPage(dispatch::FormBuild& build, const QString& templateName,
                                    const dispatch::FormFields& fields, int n);
+
+// Page n of a return being assembled: the template it is filled from and its values.
+struct NumberedPage {
+  QString templateName;
+  dispatch::FormFields fields;
+};
+
+// How a return that comes to a single page is written: saved as the result, or added and merged as
+// the pages of a longer return are. Either way its fields are retitled "-1".
+enum class SinglePage { Saved, Merged };
+
+// Writes the `pages` pages of a return into the build's result, each as addNumberedPage adds it, and
+// merges them. Page n is made by pageAt(n) only when its turn comes, so a long return holds no more
+// than the page at hand. False when a step failed.
+[[nodiscard]] bool writeNumberedPages(dispatch::FormBuild& build, int pages,
+                                      const std::function<NumberedPage(int)>& pageAt, SinglePage single);
+
+// A return built while View Form writes the company row: the hourglass shows, the result an earlier
+// run left goes before anything is read (so an older return is never taken for this one), then the
+// steps read the return and write its pages into the build. What they come to is the result, as
+// recordBuild gives it: a failing step, or a value that cannot be read, leaves no result.
+[[nodiscard]] base::BuildResult buildRecordReturn(const QString& resultName,
+                                                  const std::function<bool(dispatch::FormBuild&)>& steps);
 
 // A build made while View Form writes the company row (dispatch::BuildFailure::Raised): its steps
 // run, and when one fails, or a value cannot be read, the result that a first page was already saved

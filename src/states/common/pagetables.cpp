@@ -2,6 +2,7 @@
 
 #include "platform/runerror.h"
 #include "shell/workdatabase.h"
+#include "states/common/pagerows.h"
 
 #include <limits>
 
@@ -25,7 +26,7 @@ QString ssOf(const QString& stored, bool blankHyphens) {
 QList<PageRow> pageRows(const QList<QuarterWageRow>& employees, const PageTableLayout& layout) {
   QList<PageRow> rows;
   if (employees.isEmpty() || layout.linesPerPage <= 0) return rows;
-  const int pages = static_cast<int>((employees.size() + layout.linesPerPage - 1) / layout.linesPerPage);
+  const int pages = pageCount({layout.linesPerPage, layout.linesPerPage}, employees.size());
   Currency grand;
   for (const QuarterWageRow& e : employees) {
     if (rows.isEmpty() || rows.last().lines.size() == layout.linesPerPage) {

@@ -8,37 +8,25 @@ int firstTitleOfSlot(const SlotForm& form, int slotSize, int index) {
   return form.lastHeaderTitle + 1 + slotSize * (index % form.slotsPerPage);
 }
 
-int slotPageCount(const SlotForm& form, qsizetype people) {
-  // A report with no one on it is still one page, with the header.
-  return people == 0 ? 1 : static_cast<int>((people + form.slotsPerPage - 1) / form.slotsPerPage);
-}
-
 namespace {
 
-bool writeSlotPages(dispatch::FormBuild& build, const SlotForm& form, const dispatch::FormFields& header,
-                    const QList<SlotValues>& people, const dispatch::FormFields& firstPageOnly) {
-  const qsizetype count = people.size();
-  const int pages = slotPageCount(form, count);
-  for (int page = 1; page <= pages; ++page) {
-    dispatch::FormFields fields = header;
-    if (page == 1) {
-      for (const auto& [title, value] : firstPageOnly.values()) fields.text(title, value);
-    }
-    for (qsizetype i = qsizetype(page - 1) * form.slotsPerPage;
-         i < count && i < qsizetype(page) * form.slotsPerPage; ++i) {
-      const SlotValues& person = people[i];
-      int title = firstTitleOfSlot(form, static_cast<int>(person.size()), static_cast<int>(i));
-      for (const std::optional<QString>& value : person) {
-        if (value) fields.text(form.titlePrefix + QString::number(title), *value);
-        ++title;
-      }
-    }
-    const bool filled =
-        build.load(form.templateName) && build.fill(fields) && build.retitleAll(u'-' + QString::number(page));
-    if (!filled) return false;
-    if (!(pages == 1 ? build.save() : build.addPage())) return false;
+dispatch::FormFields slotPageFields(const SlotForm& form, const dispatch::FormFields& header,
+                                    const QList<SlotValues>& people,
+                                    const dispatch::FormFields& firstPageOnly, int page) {
+  dispatch::FormFields fields = header;
+  if (page == 1) {
+    for (const auto& [title, value] : firstPageOnly.values()) fields.text(title, value);
   }
-  return pages == 1 || build.merge();
+  const PageSlice onPage = rowsOfPage(form.pages(), people.size(), page);
+  for (qsizetype i = onPage.first; i < onPage.first + onPage.count; ++i) {
+    const SlotValues& person = people[i];
+    int title = firstTitleOfSlot(form, static_cast<int>(person.size()), static_cast<int>(i));
+    for (const std::optional<QString>& value : person) {
+      if (value) fields.text(form.titlePrefix + QString::number(title), *value);
+      ++title;
+    }
+  }
+  return fields;
 }
 
 }  // namespace
@@ -46,7 +34,14 @@ bool writeSlotPages(dispatch::FormBuild& build, const SlotForm& form, const disp
 void buildSlotPages(const SlotForm& form, const dispatch::FormFields& header, const QList<SlotValues>& people,
                     const dispatch::FormFields& firstPageOnly) {
   dispatch::FormBuild build(form.resultName, {}, dispatch::BuildFailure::Raised);
-  runRecordBuild(build, [&] { return writeSlotPages(build, form, header, people, firstPageOnly); });
+  runRecordBuild(build, [&] {
+    return writeNumberedPages(
+        build, pageCount(form.pages(), people.size()),
+        [&](int page) {
+          return NumberedPage{form.templateName, slotPageFields(form, header, people, firstPageOnly, page)};
+        },
+        SinglePage::Saved);
+  });
 }
 
 }  // namespace states::common

@@ -4,6 +4,7 @@
 // numbered fields, and the pages joined into one file.
 
 #include "dispatch/formfill.h"
+#include "states/common/pagerows.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -17,6 +18,10 @@ struct SlotForm {
   int slotsPerPage = 0;
   int lastHeaderTitle = 0;  // the slots' fields are titled from this number plus one
   QString titlePrefix;      // written before each slot field's number ("F" gives "F11")
+
+  // The same number of people on every page; a report with no one on it is still one page, with
+  // the header.
+  RowsPerPage pages() const { return {slotsPerPage, slotsPerPage}; }
 };
 
 // One person's values, one for each field title of a slot in order; nothing leaves that title
@@ -25,9 +30,6 @@ using SlotValues = QList<std::optional<QString>>;
 
 // The field titles' positions of the person in `index` (from 0) of a page.
 int firstTitleOfSlot(const SlotForm& form, int slotSize, int index);
-
-// The pages the report takes for that many people: one at least, also with no one on it.
-int slotPageCount(const SlotForm& form, qsizetype people);
 
 // Builds the report: each page the template with the header and the next slotsPerPage people, every
 // field retitled "<title>-<page>" so the pages keep their fields apart; a single page (also the one

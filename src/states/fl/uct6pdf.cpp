@@ -10,7 +10,6 @@
 #include "states/common/quarterwages.h"
 
 #include <QtCore/QFile>
-#include <algorithm>
 
 namespace states::fl {
 
@@ -142,11 +141,6 @@ Uct6Return currentUct6Return() {
   return r;
 }
 
-int uct6aPageCount(std::size_t employees) {
-  if (employees <= std::size_t(kUct6ReturnRows)) return 0;
-  return int((employees - kUct6ReturnRows + kUct6aPageRows - 1) / kUct6aPageRows);
-}
-
 FormFields uct6Fields(const Uct6Return& r) {
   const shell::UiDetails& d = r.frame;
   FormFields f;
@@ -226,23 +220,21 @@ FormFields uct6aFields(const Uct6Return& r, std::span<const Uct6Employee> lines)
 }
 
 bool writeUct6Pages(dispatch::FormBuild& build, const Uct6Return& r) {
-  if (!common::addNumberedPage(build, QStringLiteral("BlankUCT6.pdf"), uct6Fields(r), 1)) return false;
   const std::span<const Uct6Employee> all(r.employees);
-  for (int page = 0; page < uct6aPageCount(all.size()); ++page) {
-    const std::size_t first = kUct6ReturnRows + std::size_t(page) * kUct6aPageRows;
-    const std::span<const Uct6Employee> lines =
-        all.subspan(first, std::min<std::size_t>(kUct6aPageRows, all.size() - first));
-    if (!common::addNumberedPage(build, QStringLiteral("BlankUCT6A.pdf"), uct6aFields(r, lines), page + 2))
-      return false;
-  }
-  return build.merge();
+  return common::writeNumberedPages(
+      build, common::pageCount(kUct6Pages, qsizetype(all.size())),
+      [&](int page) {
+        if (page == 1) return common::NumberedPage{QStringLiteral("BlankUCT6.pdf"), uct6Fields(r)};
+        return common::NumberedPage{QStringLiteral("BlankUCT6A.pdf"),
+                                    uct6aFields(r, common::rowsOfPage(kUct6Pages, all, page))};
+      },
+      common::SinglePage::Merged);
 }
 
 base::BuildResult CreateUCT6ViaAcrobat() {
-  const common::BuildCursor cursor;
-  // The result goes before anything is read, so an older return is never taken for this one.
-  dispatch::FormBuild build(QStringLiteral("FilledInUCT6.pdf"), {}, dispatch::BuildFailure::Raised);
-  return common::recordBuild(build, [&] { return writeUct6Pages(build, currentUct6Return()); });
+  return common::buildRecordReturn(QStringLiteral("FilledInUCT6.pdf"), [](dispatch::FormBuild& build) {
+    return writeUct6Pages(build, currentUct6Return());
+  });
 }
 
 }  // namespace states::fl

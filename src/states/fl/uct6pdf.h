@@ -14,6 +14,7 @@
 #include "base/currency.h"
 #include "dispatch/formfill.h"
 #include "shell/windowvalues.h"
+#include "states/common/pagerows.h"
 
 #include <QtCore/QString>
 #include <span>
@@ -23,6 +24,7 @@ namespace states::fl {
 
 inline constexpr int kUct6ReturnRows = 10;  // employees on the return itself
 inline constexpr int kUct6aPageRows = 22;   // employees on each continuation page
+inline constexpr common::RowsPerPage kUct6Pages{kUct6ReturnRows, kUct6aPageRows};
 
 struct Uct6Employee {
   QString ss;  // as stored, 999-99-9999
@@ -47,9 +49,6 @@ struct Uct6Return {
 // The main window, the period, the paid-preparer settings and the employees of HoursWagesRs by its
 // "EmpLastName" index.
 Uct6Return currentUct6Return();
-
-// Continuation pages the employees take after the return's ten.
-int uct6aPageCount(std::size_t employees);
 
 // The return's fields: header, figures, preparer, and employees 1 to 10 of `r` with both block
 // totals. Raises a platform::RunError for a frame box that holds no amount.

@@ -1,7 +1,6 @@
 #include "states/ia/continuationpdf.h"
 
 #include "base/format.h"
-#include "dispatch/buildstep.h"
 #include "shell/selection.h"
 #include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
@@ -9,9 +8,7 @@
 #include "states/common/pageforms.h"
 #include "states/common/quarterwages.h"
 
-#include <QtCore/QFile>
 #include <QtCore/QStringList>
-#include <algorithm>
 
 namespace states::ia {
 
@@ -41,17 +38,6 @@ IowaReturn currentIowaReturn() {
   return r;
 }
 
-std::vector<std::span<const IowaLine>> iowaSheets(std::span<const IowaLine> lines) {
-  std::vector<std::span<const IowaLine>> sheets;
-  std::size_t first = 0;
-  do {
-    const std::size_t n = std::min<std::size_t>(kIowaLinesPerSheet, lines.size() - first);
-    sheets.push_back(lines.subspan(first, n));
-    first += n;
-  } while (first < lines.size());
-  return sheets;
-}
-
 FormFields iowaSheetFields(const IowaReturn& r, int sheet, int sheets, std::span<const IowaLine> lines) {
   FormFields f;
   f.text(QStringLiteral("1"), r.companyBlock);
@@ -79,31 +65,17 @@ FormFields iowaSheetFields(const IowaReturn& r, int sheet, int sheets, std::span
 }
 
 base::BuildResult CreateIowaViaAcrobat() {
-  return dispatch::guardedBuild([&] {
-    const common::BuildCursor cursor;
-    const QString form = QStringLiteral("FilledInIowa");
-    const QString result = form + QStringLiteral(".pdf");
-    // The result goes before anything is read, so an older listing is never taken for this one.
-    QFile::remove(dispatch::workFile(result));
+  return common::buildRecordReturn(QStringLiteral("FilledInIowa.pdf"), [](dispatch::FormBuild& build) {
     const IowaReturn r = currentIowaReturn();
-    const auto sheets = iowaSheets(r.lines);
-    const int count = static_cast<int>(sheets.size());
-    QStringList sheetFiles;
-    for (int n = 1; count > 1 && n <= count; ++n)
-      sheetFiles << form + QString::number(n) + QStringLiteral(".pdf");
-
-    dispatch::FormBuild build(result, sheetFiles, dispatch::BuildFailure::Raised);
-    return common::recordBuild(build, [&] {
-      if (count == 1) {
-        return build.load(kIowaTemplate) && build.fill(iowaSheetFields(r, 1, 1, sheets.front())) &&
-               build.retitleAll(QStringLiteral("-1")) && build.save();
-      }
-      for (int n = 1; n <= count; ++n) {
-        if (!common::addNumberedPage(build, kIowaTemplate, iowaSheetFields(r, n, count, sheets[n - 1]), n))
-          return false;
-      }
-      return build.merge();
-    });
+    const std::span<const IowaLine> lines(r.lines);
+    const int sheets = common::pageCount(kIowaSheets, qsizetype(lines.size()));
+    return common::writeNumberedPages(
+        build, sheets,
+        [&](int n) {
+          return common::NumberedPage{
+              kIowaTemplate, iowaSheetFields(r, n, sheets, common::rowsOfPage(kIowaSheets, lines, n))};
+        },
+        common::SinglePage::Saved);
   });
 }
 

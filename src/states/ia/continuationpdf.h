@@ -8,6 +8,7 @@
 #include "base/buildresult.h"
 #include "base/currency.h"
 #include "dispatch/formfill.h"
+#include "states/common/pagerows.h"
 
 #include <QtCore/QString>
 #include <span>
@@ -34,18 +35,17 @@ IowaReturn currentIowaReturn();
 
 inline const QString kIowaTemplate = QStringLiteral("BlankIowa.pdf");
 inline constexpr int kIowaLinesPerSheet = 17;
-
-// The sheets' lines, seventeen a sheet; one empty sheet when there is no one to list, so the quarter
-// still gets its form with sums of zero.
-std::vector<std::span<const IowaLine>> iowaSheets(std::span<const IowaLine> lines);
+// Seventeen lines a sheet; one empty sheet when there is no one to list, so the quarter still gets
+// its form with sums of zero.
+inline constexpr common::RowsPerPage kIowaSheets{kIowaLinesPerSheet, kIowaLinesPerSheet};
 
 // Sheet `sheet` (from 1) of `sheets`, holding `lines`: the heading, lines 1 to 17 in fields
 // "<line>-1" to "<line>-6", the sheet's sums in "18-5" and "18-6", its number and the count.
 dispatch::FormFields iowaSheetFields(const IowaReturn& r, int sheet, int sheets,
                                      std::span<const IowaLine> lines);
 
-// Builds FilledInIowa.pdf: a single sheet saved as the result, more saved as FilledInIowa<n>.pdf and
-// merged; every field retitled "-<n>". An earlier result is removed first; a missing template or a
+// Builds FilledInIowa.pdf: a single sheet saved as the result, more written into it one after
+// another; every field retitled "-<n>". An earlier result is removed first; a missing template or a
 // failing step is the failed result that View Form's company step reports, and leaves no result.
 base::BuildResult CreateIowaViaAcrobat();
 

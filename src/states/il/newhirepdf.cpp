@@ -1,5 +1,6 @@
 #include "states/il/newhirepdf.h"
 
+#include "dispatch/buildstep.h"
 #include "quickbooks/company.h"
 #include "shell/windowvalues.h"
 #include "states/common/addressfields.h"
@@ -64,13 +65,15 @@ QList<SlotValues> newHirePeople(const QList<common::PersonRow>& rows, const QDat
   return people;
 }
 
-void CreateILNewHireReport() {
-  const common::BuildCursor cursor;
-  // The result goes before anything is read, so an older report is never taken for this one.
-  QFile::remove(dispatch::workFile(kNewHireForm.resultName));
-  const common::HirePeriod period = common::hirePeriod();
-  common::buildSlotPages(kNewHireForm, newHireHeader(currentNewHireEmployer()),
-                         newHirePeople(common::employeeRows(), period.from, period.to));
+base::BuildResult CreateILNewHireReport() {
+  return dispatch::guardedSteps([&] {
+    const common::BuildCursor cursor;
+    // The result goes before anything is read, so an older report is never taken for this one.
+    QFile::remove(dispatch::workFile(kNewHireForm.resultName));
+    const common::HirePeriod period = common::hirePeriod();
+    common::buildSlotPages(kNewHireForm, newHireHeader(currentNewHireEmployer()),
+                           newHirePeople(common::employeeRows(), period.from, period.to));
+  });
 }
 
 }  // namespace states::il

@@ -4,6 +4,7 @@
 // page, in name order. Built while View Form writes the company record, from the working table
 // Employees; View Form then shows the file.
 
+#include "base/buildresult.h"
 #include "dispatch/formfill.h"
 #include "states/common/personrows.h"
 #include "states/common/slotpages.h"
@@ -40,7 +41,8 @@ inline const common::SlotForm kNewHireForm{QStringLiteral("BlankILNH.pdf"),
 
 // Builds FilledInILNH.pdf for the main window's period: one page with the employer alone when no
 // one was hired in it; every field retitled "-<page>". An earlier result is removed first; a failing
-// step raises a run-time error for View Form's company step to report, and leaves no result.
-void CreateILNewHireReport();
+// step, or a value that cannot be read, is the failed result that View Form's company step reports,
+// and leaves no result.
+base::BuildResult CreateILNewHireReport();
 
 }  // namespace states::il

@@ -51,8 +51,8 @@ void registerSupport() {
   dispatch::registerEmployeeEditing(ReportCode::IlNewHire, {.editor = Editor::Employees});
   dispatch::registerBuilderTables(ReportCode::IlUi340, {Table::HoursWages});
   dispatch::registerBuilderTables(ReportCode::IlNewHire, {Table::Employees});
-  shell::registerReportHook(ReportCode::IlNewHire, shell::ReportHook::CompanyDataBuilder,
-                            &CreateILNewHireReport);
+  shell::registerReportBuild(ReportCode::IlNewHire, shell::ReportHook::CompanyDataBuilder,
+                             &CreateILNewHireReport);
   shell::registerReportHook(ReportCode::IlNewHire, shell::ReportHook::FormOutput,
                             [] { shell::OpenFilledPDF(kNewHireForm.resultName); });
 }

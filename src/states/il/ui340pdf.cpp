@@ -42,12 +42,6 @@ QString yearEnding(const Ui340Return& r) { return dispatch::quarterEndedOf(r.qua
 
 }  // namespace
 
-int ui340PageCount(qsizetype employees) {
-  if (employees <= kUi340FrontLines) return 1;
-  return 1 + static_cast<int>((employees - kUi340FrontLines + kUi340ContinuationLines - 1) /
-                              kUi340ContinuationLines);
-}
-
 FormFields ui340FrontPage(const Ui340Return& r) {
   FormFields f;
   const auto text = [&f](const char* title, const QString& value) { f.text(dispatch::latin(title), value); };
@@ -85,9 +79,9 @@ FormFields ui340FrontPage(const Ui340Return& r) {
   const base::PhoneBoxes phone = base::phoneBoxes(r.frame.phone);
   text("Area code", phone.areaCode);
   text("Phone", phone.number);
-  text("page", QString::number(ui340PageCount(r.employees.size())));
+  text("page", QString::number(common::pageCount(kUi340Pages, r.employees.size())));
 
-  for (qsizetype i = 0; i < std::min<qsizetype>(r.employees.size(), kUi340FrontLines); ++i) {
+  for (qsizetype i = 0; i < common::rowsOfPage(kUi340Pages, r.employees.size(), 1).count; ++i) {
     const common::QuarterWageRow& e = r.employees[i];
     const QString n = QString::number(i + 1);
     // By its nine digits, whatever separators the number was stored with.
@@ -107,10 +101,11 @@ FormFields ui340ContinuationPage(const Ui340Return& r, int page) {
   f.text(QStringLiteral("2"), QStringList{r.name, r.street, r.cityLine}.join(u'\n'));
   f.text(QStringLiteral("3"), yearEnding(r));
   f.text(QStringLiteral("4"), QString::number(page) + QStringLiteral(" of ") +
-                                  QString::number(ui340PageCount(r.employees.size())));
-  const qsizetype first = kUi340FrontLines + qsizetype(page - 2) * kUi340ContinuationLines;
+                                  QString::number(common::pageCount(kUi340Pages, r.employees.size())));
+  const common::PageSlice lines = common::rowsOfPage(kUi340Pages, r.employees.size(), page);
+  const qsizetype first = lines.first;
   Currency pageWages;
-  for (int k = 1; k <= kUi340ContinuationLines && first + k - 1 < r.employees.size(); ++k) {
+  for (int k = 1; k <= lines.count; ++k) {
     const common::QuarterWageRow& e = r.employees[first + k - 1];
     pageWages += e.totalWages;
     const QString ssn = common::ssnDigits(e);
@@ -138,21 +133,18 @@ Ui340Return currentUi340Return() {
 }
 
 base::BuildResult CreateUI340ViaAcrobat() {
-  const common::BuildCursor cursor;
-  // The result goes before anything is read, so an older return is never taken for this one.
-  dispatch::FormBuild build(kForm + QStringLiteral(".pdf"), {}, dispatch::BuildFailure::Raised);
-  return common::recordBuild(build, [&] {
+  return common::buildRecordReturn(kForm + QStringLiteral(".pdf"), [](dispatch::FormBuild& build) {
     const Ui340Return r = currentUi340Return();
     // The agency cannot place wages under a number that is not one.
     if (const std::optional<QString> refusal = common::ssnRefusal(r.employees))
       throw platform::RunError(platform::errnum::kTypeMismatch, *refusal);
-    if (!common::addNumberedPage(build, QStringLiteral("BlankUI340.pdf"), ui340FrontPage(r), 1)) return false;
-    for (int page = 2; page <= ui340PageCount(r.employees.size()); ++page) {
-      if (!common::addNumberedPage(build, QStringLiteral("BlankUI40A.pdf"), ui340ContinuationPage(r, page),
-                                   page))
-        return false;
-    }
-    return build.merge();
+    return common::writeNumberedPages(
+        build, common::pageCount(kUi340Pages, r.employees.size()),
+        [&](int page) {
+          if (page == 1) return common::NumberedPage{QStringLiteral("BlankUI340.pdf"), ui340FrontPage(r)};
+          return common::NumberedPage{QStringLiteral("BlankUI40A.pdf"), ui340ContinuationPage(r, page)};
+        },
+        common::SinglePage::Merged);
   });
 }
 

@@ -13,6 +13,7 @@
 #include "base/currency.h"
 #include "dispatch/formfill.h"
 #include "shell/windowvalues.h"
+#include "states/common/pagerows.h"
 #include "states/common/quarterwages.h"
 
 #include <QtCore/QList>
@@ -22,6 +23,7 @@ namespace states::il {
 
 constexpr int kUi340FrontLines = 19;
 constexpr int kUi340ContinuationLines = 18;
+inline constexpr common::RowsPerPage kUi340Pages{kUi340FrontLines, kUi340ContinuationLines};
 
 struct Ui340Return {
   int year = 0;
@@ -31,9 +33,6 @@ struct Ui340Return {
   shell::UiDetails frame;                   // the frame's boxes, as typed
   QList<common::QuarterWageRow> employees;  // in social security number order
 };
-
-// The pages: one up to nineteen employees (also none), then one more for every eighteen or part.
-int ui340PageCount(qsizetype employees);
 
 // The front page's fields: the header (the contributions due in "Total wages" below gross wages of
 // 50,000.00, else in "Contributions due"; penalty and interest only when their box is not "0"; an

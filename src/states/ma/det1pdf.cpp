@@ -355,15 +355,10 @@ QString employerLines(const shell::EmployerBlock& e) {
       .join(QStringLiteral("\r\n"));
 }
 
-int wagePageCount(int employees) {
-  if (employees <= kWr1Rows) return 1;
-  return 1 + (employees - kWr1Rows + kWr2Rows - 1) / kWr2Rows;
-}
-
 FormFields fieldsWr1(const Det1Listing& listing, std::span<const ListedEmployee> employees) {
   FormFields f;
   const shell::EmployerBlock& e = listing.employer;
-  f.text(title(1), QString::number(wagePageCount(listing.employeeCount)));
+  f.text(title(1), QString::number(common::pageCount(kWageListingPages, listing.employeeCount)));
   f.text(title(2), employerLines(e));
   f.text(title(3), e.federalId.trimmed());
   f.text(title(4), QString::number(listing.employeeCount));
@@ -386,11 +381,13 @@ std::vector<ListingPage> wagePages(const Det1Listing& listing) {
   std::vector<ListingPage> pages;
   const std::span<const ListedEmployee> all(listing.employees);
   if (all.empty()) return pages;
-  pages.push_back({QStringLiteral("BlankWR1.pdf"), 2, fieldsWr1(listing, all)});
-  std::span<const ListedEmployee> rest = all.subspan(std::min<std::size_t>(all.size(), kWr1Rows));
-  for (int listingPage = 2; !rest.empty(); ++listingPage) {
-    pages.push_back({QStringLiteral("BlankWR2.pdf"), listingPage + 1, fieldsWr2(listing, listingPage, rest)});
-    rest = rest.subspan(std::min<std::size_t>(rest.size(), kWr2Rows));
+  pages.push_back(
+      {QStringLiteral("BlankWR1.pdf"), 2, fieldsWr1(listing, common::rowsOfPage(kWageListingPages, all, 1))});
+  for (int listingPage = 2; listingPage <= common::pageCount(kWageListingPages, qsizetype(all.size()));
+       ++listingPage) {
+    pages.push_back(
+        {QStringLiteral("BlankWR2.pdf"), listingPage + 1,
+         fieldsWr2(listing, listingPage, common::rowsOfPage(kWageListingPages, all, listingPage))});
   }
   return pages;
 }
@@ -480,23 +477,20 @@ Det1Listing currentDet1Listing() {
 }
 
 base::BuildResult CreateDET1ViaAcrobat() {
-  const common::BuildCursor cursor;
-  // The result goes before anything is read, so an older return is never taken for this one.
-  dispatch::FormBuild build(kForm + QStringLiteral(".pdf"), {}, dispatch::BuildFailure::Raised);
-  return common::recordBuild(build, [&] {
+  return common::buildRecordReturn(kForm + QStringLiteral(".pdf"), [](dispatch::FormBuild& build) {
     const Det1Return r = currentDet1Return();
     const FormFields fields = fieldsDet1(r);  // refuses a year without a form
     const std::optional<QString> form = det1Template(r.year, r.quarter);
-    const Det1Listing listing = currentDet1Listing();
-    if (!(build.load(*form) && build.fill(fields) && build.retitleAll(QStringLiteral("-1")) && build.save() &&
-          build.addPage()))
-      return false;
-    const std::vector<ListingPage> pages = wagePages(listing);
-    if (pages.empty()) return true;  // the return page saved above is the whole return
-    for (const ListingPage& page : pages) {
-      if (!common::addNumberedPage(build, page.templateName, page.fields, page.documentPage)) return false;
-    }
-    return build.merge();
+    const std::vector<ListingPage> listing = wagePages(currentDet1Listing());
+    // Without employees the return page is the whole return.
+    return common::writeNumberedPages(
+        build, 1 + static_cast<int>(listing.size()),
+        [&](int page) {
+          if (page == 1) return common::NumberedPage{*form, fields};
+          const ListingPage& p = listing[std::size_t(page - 2)];
+          return common::NumberedPage{p.templateName, p.fields};
+        },
+        common::SinglePage::Saved);
   });
 }
 

@@ -10,6 +10,7 @@
 #include "base/buildresult.h"
 #include "dispatch/formfill.h"
 #include "shell/windowvalues.h"
+#include "states/common/pagerows.h"
 #include "states/ma/det1figures.h"
 
 #include <QtCore/QString>
@@ -55,9 +56,8 @@ QString employerLines(const shell::EmployerBlock& e);
 
 inline constexpr int kWr1Rows = 21;
 inline constexpr int kWr2Rows = 23;
-
-// The pages of the listing for that many employees: 1 up to 21, then one more for every 23 or part.
-int wagePageCount(int employees);
+// The listing's pages: the WR-1 page up to 21 employees, then one WR-2 page for every 23 or part.
+inline constexpr common::RowsPerPage kWageListingPages{kWr1Rows, kWr2Rows};
 
 // The WR-1 page with the first (up to 21) employees, and the WR-2 page `listingPage` (2, 3, ...)
 // with its (up to 23). Every employee listed is written, a missing last name too (the name then

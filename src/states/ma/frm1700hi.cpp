@@ -153,7 +153,7 @@ void frm1700HI::reprice() {
       base::formatPattern(hi1700Due(amountIn(box("Text8")), amountIn(box("Text10"))), kLeadingZeroAmount));
 }
 
-void Create1700HI() {
+base::BuildResult Create1700HI() {
   try {
     const Hi1700Figures f = hi1700Figures(payroll::EmployeeMonthWages, shell::QuarterNumber.toInt());
     frm1700HI& d = dialog();
@@ -173,7 +173,9 @@ void Create1700HI() {
     }
   } catch (...) {
     shell::stopOnUnexpectedError(u"Create1700HI", shell::currentFailureReason());
+    return base::BuildResult::stopped();
   }
+  return base::BuildResult::made();
 }
 
 void show1700HiDetails() { base::port().showModal(&dialog()); }

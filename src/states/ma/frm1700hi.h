@@ -9,6 +9,8 @@
 // no number is refused ("Invalid Data", "Invalid Wages", "Invalid Rate") and reads "0" or "0.00",
 // and what depends on it follows that zero. "Yes" and "No" answer the question one at a time.
 
+#include "base/buildresult.h"
+
 #include <QtWidgets/QWidget>
 
 class QLineEdit;
@@ -31,8 +33,8 @@ class frm1700HI : public QWidget {
 // The figures of the selected quarter from the year's wages by employee and month (the import's
 // EmployeeMonthWages, small quarters zeroed there), written into the dialog; the question shown
 // when the average is below six. A failure is told ("Unexpected Error has occured in Create1700HI")
-// and stops the gathering with ContinueFlag "N".
-void Create1700HI();
+// and stops the gathering with ContinueFlag "N": the result is stopped.
+base::BuildResult Create1700HI();
 
 // View Details: the dialog shown modal.
 void show1700HiDetails();

@@ -18,7 +18,7 @@ void registerMassachusettsReports() {
   shell::registerReportHook(ReportCode::MaForm1, ReportHook::FormOutput,
                             [] { shell::OpenFilledPDF(QStringLiteral("FilledInDET1.pdf")); });
 
-  shell::registerReportHook(ReportCode::Ma1700Hi, ReportHook::ImportEnd, &Create1700HI);
+  shell::registerReportBuild(ReportCode::Ma1700Hi, ReportHook::ImportEnd, &Create1700HI);
   shell::registerReportHook(ReportCode::Ma1700Hi, ReportHook::DetailDialog, &show1700HiDetails);
   shell::registerReportBuild(ReportCode::Ma1700Hi, ReportHook::CompanyDataBuilder, &Create1700HIViaAcrobat);
   shell::registerReportHook(ReportCode::Ma1700Hi, ReportHook::FormOutput,

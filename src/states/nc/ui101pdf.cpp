@@ -2,7 +2,6 @@
 
 #include "base/format.h"
 #include "base/forms.h"
-#include "dispatch/buildstep.h"
 #include "shell/selection.h"
 #include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
@@ -11,7 +10,6 @@
 #include "states/common/quarterwages.h"
 #include "states/nc/frmui.h"
 
-#include <QtCore/QFile>
 #include <QtCore/QStringList>
 
 namespace states::nc {
@@ -38,19 +36,6 @@ Ui101Dates ui101Dates(const QString& quarter, int year) {
   if (quarter == u"2") return {u"06-30-" + y, u"07-31-" + y, u"2-" + y};
   if (quarter == u"3") return {u"09-30-" + y, u"10-31-" + y, u"3-" + y};
   return {u"12-31-" + y, u"01-31-" + QString::number(year + 1), u"4-" + y};
-}
-
-std::vector<std::span<const Ui101Employee>> ui101Pages(std::span<const Ui101Employee> employees) {
-  std::vector<std::span<const Ui101Employee>> pages;
-  std::size_t first = 0;
-  std::size_t capacity = kUi101FrontLines;
-  do {
-    const std::size_t n = std::min(capacity, employees.size() - first);
-    pages.push_back(employees.subspan(first, n));
-    first += n;
-    capacity = kUi101ContinuationLines;
-  } while (first < employees.size());
-  return pages;
 }
 
 Ui101Return currentUi101Return() {
@@ -125,32 +110,16 @@ FormFields ui101PageFields(const Ui101Return& r, int page, std::span<const Ui101
 }
 
 base::BuildResult CreateUI101ViaAcrobat() {
-  return dispatch::guardedBuild([&] {
-    const common::BuildCursor cursor;
-    const QString form = QStringLiteral("FilledInUI101");
-    const QString result = form + QStringLiteral(".pdf");
-    // The result goes before anything is read, so an older return is never taken for this one.
-    QFile::remove(dispatch::workFile(result));
+  return common::buildRecordReturn(QStringLiteral("FilledInUI101.pdf"), [](dispatch::FormBuild& build) {
     const Ui101Return r = currentUi101Return();
-    const auto pages = ui101Pages(r.employees);
-    QStringList pageFiles;
-    for (std::size_t p = 1; pages.size() > 1 && p <= pages.size(); ++p)
-      pageFiles << form + QString::number(p) + QStringLiteral(".pdf");
-
-    dispatch::FormBuild build(result, pageFiles, dispatch::BuildFailure::Raised);
-    return common::recordBuild(build, [&] {
-      if (pages.size() == 1) {
-        return build.load(kUi101Template) && build.fill(ui101PageFields(r, 1, pages.front())) &&
-               build.retitleAll(QStringLiteral("-1")) && build.save();
-      }
-      for (std::size_t p = 0; p < pages.size(); ++p) {
-        const int n = static_cast<int>(p) + 1;
-        if (!common::addNumberedPage(build, n == 1 ? kUi101Template : kUi101ContinuationTemplate,
-                                     ui101PageFields(r, n, pages[p]), n))
-          return false;
-      }
-      return build.merge();
-    });
+    const std::span<const Ui101Employee> all(r.employees);
+    return common::writeNumberedPages(
+        build, common::pageCount(kUi101Pages, qsizetype(all.size())),
+        [&](int n) {
+          return common::NumberedPage{n == 1 ? kUi101Template : kUi101ContinuationTemplate,
+                                      ui101PageFields(r, n, common::rowsOfPage(kUi101Pages, all, n))};
+        },
+        common::SinglePage::Saved);
   });
 }
 

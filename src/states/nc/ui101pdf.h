@@ -8,6 +8,7 @@
 #include "base/buildresult.h"
 #include "base/currency.h"
 #include "dispatch/formfill.h"
+#include "states/common/pagerows.h"
 #include "states/nc/ui101figures.h"
 
 #include <QtCore/QString>
@@ -38,6 +39,8 @@ inline const QString kUi101Template = QStringLiteral("BlankUI101.pdf");
 inline const QString kUi101ContinuationTemplate = QStringLiteral("BlankUI101B.pdf");
 inline constexpr int kUi101FrontLines = 10;
 inline constexpr int kUi101ContinuationLines = 22;
+// The front page alone up to ten employees (also none).
+inline constexpr common::RowsPerPage kUi101Pages{kUi101FrontLines, kUi101ContinuationLines};
 
 QString ui101Name(const QString& first, const QString& middle, const QString& last);
 // The quarter's last day, the last day of the month after it, and the quarter as "1-2025".
@@ -46,16 +49,12 @@ struct Ui101Dates {
 };
 Ui101Dates ui101Dates(const QString& quarter, int year);
 
-// The pages' employees: ten on the front page, twenty-two on each further page; the front page
-// alone when there are ten or fewer (also when there are none).
-std::vector<std::span<const Ui101Employee>> ui101Pages(std::span<const Ui101Employee> employees);
-
 // Page `page` (from 1) holding `employees`, with its number and wage sum.
 dispatch::FormFields ui101PageFields(const Ui101Return& r, int page,
                                      std::span<const Ui101Employee> employees);
 
-// Builds FilledInUI101.pdf: the front page alone, else every page saved as FilledInUI101<n>.pdf and
-// merged; every field retitled "-<n>". An earlier result is removed first; a missing template or a
+// Builds FilledInUI101.pdf: the front page alone, else every page written into it one after another;
+// every field retitled "-<n>". An earlier result is removed first; a missing template or a
 // failing step is the failed result that View Form's company step reports, and leaves no result.
 base::BuildResult CreateUI101ViaAcrobat();
 

@@ -2,7 +2,6 @@
 
 #include "base/format.h"
 #include "base/forms.h"
-#include "dispatch/buildstep.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
 #include "shell/windowvalues.h"
@@ -12,7 +11,6 @@
 #include "states/ny/frmnys45.h"
 #include "states/ny/nys45tally.h"
 
-#include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
@@ -82,10 +80,6 @@ QString attachmentLabel(int line) {
   if (line <= 7) return QString::number(line);
   if (line == 8) return QStringLiteral("8a");
   return QString::number(line - 1);
-}
-
-int nys45AttachmentPages(int employees) {
-  return (employees + kNys45AttachmentLines - 1) / kNys45AttachmentLines;
 }
 
 Nys45Return currentNys45Return() {
@@ -265,42 +259,28 @@ FormFields nys45AttachmentFields(const Nys45Return& r, int page, int pages,
 }
 
 base::BuildResult CreateNYS45ViaAcrobat() {
-  return dispatch::guardedBuild([&] {
-    const common::BuildCursor cursor;
-    const QString form = QStringLiteral("FilledInNYS45");
-    const QString result = form + QStringLiteral(".pdf");
-    // The result goes before anything is read, so an older return is never taken for this one.
-    QFile::remove(dispatch::workFile(result));
+  return common::buildRecordReturn(QStringLiteral("FilledInNYS45.pdf"), [](dispatch::FormBuild& build) {
     const Nys45Return r = currentNys45Return();
-    const int listed = static_cast<int>(r.employees.size());
-    const bool attachments = listed > kNys45ReturnLines;
-    const int pages = attachments ? nys45AttachmentPages(listed) : 0;
-    QStringList pageFiles;
-    for (int p = 1; attachments && p <= pages + 1; ++p)
-      pageFiles << form + QString::number(p) + QStringLiteral(".pdf");
-
-    dispatch::FormBuild build(result, pageFiles, dispatch::BuildFailure::Raised);
-    return common::recordBuild(build, [&] {
-      FormFields returnPage = nys45ReturnFields(r);
-      if (!attachments) {
-        // Held by name: a loop over the values of a temporary would read them after it is gone.
-        const FormFields lines = nys45ReturnLines(r);
-        for (const auto& [title, value] : lines.values()) returnPage.text(title, value);
-        return build.load(kNys45Template) && build.fill(returnPage) &&
-               build.retitleAll(QStringLiteral("-1")) && build.save();
-      }
-      if (!common::addNumberedPage(build, kNys45Template, returnPage, 1)) return false;
-      const std::span<const Nys45Employee> all(r.employees);
-      for (int k = 1; k <= pages; ++k) {
-        const std::size_t first = static_cast<std::size_t>(k - 1) * kNys45AttachmentLines;
-        const auto onPage =
-            all.subspan(first, std::min<std::size_t>(kNys45AttachmentLines, all.size() - first));
-        if (!common::addNumberedPage(build, kNys45AttachmentTemplate,
-                                     nys45AttachmentFields(r, k, pages, onPage), k + 1))
-          return false;
-      }
-      return build.merge();
-    });
+    const std::span<const Nys45Employee> all(r.employees);
+    const common::RowsPerPage layout = nys45Pages(qsizetype(all.size()));
+    const int pages = common::pageCount(layout, qsizetype(all.size()));
+    return common::writeNumberedPages(
+        build, pages,
+        [&](int n) {
+          if (n > 1) {
+            return common::NumberedPage{
+                kNys45AttachmentTemplate,
+                nys45AttachmentFields(r, n - 1, pages - 1, common::rowsOfPage(layout, all, n))};
+          }
+          FormFields returnPage = nys45ReturnFields(r);
+          if (pages == 1) {
+            // Held by name: a loop over the values of a temporary would read them after it is gone.
+            const FormFields lines = nys45ReturnLines(r);
+            for (const auto& [title, value] : lines.values()) returnPage.text(title, value);
+          }
+          return common::NumberedPage{kNys45Template, std::move(returnPage)};
+        },
+        common::SinglePage::Saved);
   });
 }
 

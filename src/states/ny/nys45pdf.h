@@ -12,6 +12,7 @@
 #include "base/buildresult.h"
 #include "base/currency.h"
 #include "dispatch/formfill.h"
+#include "states/common/pagerows.h"
 #include "states/ny/nys45figures.h"
 
 #include <QtCore/QDate>
@@ -70,8 +71,11 @@ std::pair<QString, QString> rateFields(const QString& rateText);
 // The attachment line's label: 1 to 7, then 8a, then 8 to 15 for lines 9 to 16.
 QString attachmentLabel(int line);
 
-// The attachment pages for the employees listed: 16 a page, none for none.
-int nys45AttachmentPages(int employees);
+// The pages of a return listing that many employees: the return page lists them all when they are
+// five or fewer; else it lists none, and each attachment page after it sixteen.
+constexpr common::RowsPerPage nys45Pages(qsizetype employees) {
+  return {employees <= kNys45ReturnLines ? kNys45ReturnLines : 0, kNys45AttachmentLines};
+}
 
 // The return page's heading, lines, signer and preparer.
 dispatch::FormFields nys45ReturnFields(const Nys45Return& r);
@@ -82,7 +86,7 @@ dispatch::FormFields nys45AttachmentFields(const Nys45Return& r, int page, int p
                                            std::span<const Nys45Employee> employees);
 
 // Builds FilledInNYS45.pdf: the return page alone for five employees or fewer; else the return page
-// and the attachment pages saved as FilledInNYS45<n>.pdf and merged, every field retitled "-<n>".
+// and the attachment pages written into it one after another, every field retitled "-<n>".
 // An earlier result is removed first; a missing template, a failing step or a row that cannot be read
 // is the failed result that View Form's company step reports, and leaves no result.
 base::BuildResult CreateNYS45ViaAcrobat();

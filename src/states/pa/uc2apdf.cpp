@@ -8,7 +8,6 @@
 #include "states/common/formshow.h"
 #include "states/common/pageforms.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace states::pa {
@@ -28,15 +27,10 @@ QString quarterEnd(const QString& quarter) {
 
 }  // namespace
 
-int uc2aPageCount(qsizetype employees) {
-  return std::max(1, static_cast<int>((employees + kUc2aLines - 1) / kUc2aLines));
-}
-
 dispatch::FormFields fieldsUc2aPage(const Uc2aReturn& r, int page) {
   Currency all;
   for (const Uc2aEmployee& e : r.employees) all += e.wages;
-  const qsizetype first = qsizetype(page - 1) * kUc2aLines;
-  const qsizetype onPage = std::clamp<qsizetype>(r.employees.size() - first, 0, kUc2aLines);
+  const auto [first, onPage] = common::rowsOfPage(kUc2aPages, r.employees.size(), page);
 
   dispatch::FormFields f;
   const auto text = [&f](const QString& title, const QString& value) { f.text(title, value); };
@@ -48,7 +42,7 @@ dispatch::FormFields fieldsUc2aPage(const Uc2aReturn& r, int page) {
   // An empty name, or the settings' default single blank, leaves the preparer's fields blank.
   if (r.preparerName > QStringLiteral(" ")) text(QStringLiteral("PrepName"), r.preparerName);
   if (r.preparerPhone > QStringLiteral(" ")) text(QStringLiteral("PrepTelNo"), r.preparerPhone);
-  const QString pages = QString::number(uc2aPageCount(r.employees.size()));
+  const QString pages = QString::number(common::pageCount(kUc2aPages, r.employees.size()));
   text(QStringLiteral("TotPage"), pages);
   text(QStringLiteral("PageTotal"), pages);
   text(QStringLiteral("TotEmpl"), QString::number(r.employees.size()));
@@ -97,18 +91,14 @@ Uc2aReturn currentUc2aReturn() {
 }
 
 base::BuildResult CreateUC2AViaAcrobat() {
-  const common::BuildCursor cursor;
-  const QString form = QStringLiteral("FilledInUC2A");
-  // The result goes before anything is read, so an older return is never taken for this one.
-  dispatch::FormBuild build(form + QStringLiteral(".pdf"), {}, dispatch::BuildFailure::Raised);
-  return common::recordBuild(build, [&] {
+  return common::buildRecordReturn(QStringLiteral("FilledInUC2A.pdf"), [](dispatch::FormBuild& build) {
     const Uc2aReturn r = currentUc2aReturn();
-    const int pages = uc2aPageCount(r.employees.size());
-    for (int page = 1; page <= pages; ++page) {
-      if (!common::addNumberedPage(build, QStringLiteral("BlankUC2A.pdf"), fieldsUc2aPage(r, page), page))
-        return false;
-    }
-    return build.merge();
+    return common::writeNumberedPages(
+        build, common::pageCount(kUc2aPages, r.employees.size()),
+        [&](int page) {
+          return common::NumberedPage{QStringLiteral("BlankUC2A.pdf"), fieldsUc2aPage(r, page)};
+        },
+        common::SinglePage::Merged);
   });
 }
 

@@ -8,6 +8,7 @@
 #include "base/buildresult.h"
 #include "base/currency.h"
 #include "dispatch/formfill.h"
+#include "states/common/pagerows.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -15,6 +16,8 @@
 namespace states::pa {
 
 constexpr int kUc2aLines = 20;
+// Twenty employees a page; a quarter without employees still has its one page, and so its return.
+inline constexpr common::RowsPerPage kUc2aPages{kUc2aLines, kUc2aLines};
 
 struct Uc2aEmployee {
   QString ssn;  // as stored, 999-99-9999
@@ -30,10 +33,6 @@ struct Uc2aReturn {
   QString preparerName, preparerPhone;  // the paid preparer's settings
   QList<Uc2aEmployee> employees;        // in social security number order
 };
-
-// The number of pages: one a twenty employees, and one also for a quarter without employees, so
-// that such a quarter still has its return.
-int uc2aPageCount(qsizetype employees);
 
 // The fields of page `page` (from 1): the header, the file's totals (its employees and their
 // wages), the page's number, count and wages, and its employees on lines 1 to 20. Amounts are

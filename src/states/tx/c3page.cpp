@@ -4,6 +4,7 @@
 #include "base/msgport.h"
 #include "base/rate.h"
 #include "base/wait.h"
+#include "dispatch/buildstep.h"
 #include "payroll/totals.h"
 #include "shell/settings.h"
 #include "shell/unexpectederror.h"
@@ -65,7 +66,9 @@ C3Page c3Page(const QList<common::QuarterWageRow>& employees, Currency ratePerce
   return page;
 }
 
-void CreateC3Page() {
+namespace {
+
+base::BuildResult writeC3Page() {
   payroll::EmployeeCount = 0;
   payroll::ReportTotalWages = Currency();
   payroll::TotalTaxableWages = Currency();
@@ -81,7 +84,7 @@ void CreateC3Page() {
   } catch (...) {
     base::setDefaultCursor();
     shell::stopOnUnexpectedError(u"CreateC3Page", shell::currentFailureReason());
-    return;
+    return base::BuildResult::stopped();
   }
   const C3Page page = c3Page(employees, payroll::StateUiRate, shell::MonthCountMode == u"4");
   payroll::EmployeeCount = page.employees;
@@ -96,6 +99,11 @@ void CreateC3Page() {
   shell::showC3Details({QString::number(page.month1), QString::number(page.month2),
                         QString::number(page.month3), base::currencyText(page.totalWages),
                         base::currencyText(page.taxableWages), page.taxText});
+  return base::BuildResult::made();
 }
+
+}  // namespace
+
+base::BuildResult CreateC3Page() { return dispatch::guardedBuild(&writeC3Page); }
 
 }  // namespace states::tx

@@ -5,6 +5,7 @@
 // then enabled with its "Create E-File" button; View Form later keeps this row and adds the frame's
 // boxes as the user completed them (dispatch/companyinfo.h).
 
+#include "base/buildresult.h"
 #include "base/currency.h"
 #include "states/common/quarterwages.h"
 
@@ -49,8 +50,9 @@ C3Page c3Page(const QList<common::QuarterWageRow>& employees, Currency ratePerce
 // Edit Employee Details empties CompanyInfo first), removes the employees without wages, adds the
 // row through shell::CompanyInfoRs, sets EmployeeCount, ReportTotalWages and TotalTaxableWages, and
 // shows the frame. More than five employees is said ("You have more than 5 employees. Run C-4 after
-// this.") and the page goes on without lines. A failure is told as an unexpected error of
-// CreateC3Page with ContinueFlag "N", and nothing is enabled.
-void CreateC3Page();
+// this.") and the page goes on without lines. A failure to open the row or read the employees is
+// told as an unexpected error of CreateC3Page with ContinueFlag "N", and the result is stopped; a
+// failure after that (the count, writing the row) is the failed result.
+base::BuildResult CreateC3Page();
 
 }  // namespace states::tx

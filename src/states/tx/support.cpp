@@ -114,7 +114,7 @@ void registerSupport() {
                                                        .pageTable = u"C4",
                                                        .pageRs = &shell::C4Rs,
                                                        .deleteQuery = u"DeleteC4"});
-  shell::registerReportHook(ReportCode::TxC3, shell::ReportHook::ImportEnd, &CreateC3Page);
+  shell::registerReportBuild(ReportCode::TxC3, shell::ReportHook::ImportEnd, &CreateC3Page);
   shell::registerReportHook(ReportCode::TxC4, shell::ReportHook::ImportEnd, &CreateC4Pages);
   dispatch::registerPrintedReport(ReportCode::TxC3, {.file = &c3ReportFile, .ships = true});
   dispatch::registerPrintedReport(ReportCode::TxC4, {.file = &c4ReportFile, .ships = true});
