@@ -51,7 +51,7 @@ QString lineOf(const dispatch::FormFields& f, int n) {
   return out;
 }
 
-fl::Uct6Employee employee(int n, const char* wages) {
+states::common::QuarterWageRow employee(int n, const char* wages) {
   return {u"900-00-%1"_s.arg(n, 4, 10, QChar(u'0')), u"Name%1"_s.arg(n), u"Ann"_s, u" "_s, money(wages)};
 }
 
@@ -129,7 +129,7 @@ TEST(Uct6Continuation, PagesAndTheirFields) {
        std::initializer_list<std::pair<std::size_t, int>>{{0, 0}, {10, 0}, {11, 1}, {32, 1}, {33, 2}})
     EXPECT_EQ(fl::uct6aPageCount(employees), pages) << employees << " employees";
 
-  const std::vector<fl::Uct6Employee> lines{employee(11, "0"), employee(12, "2500.50")};
+  const std::vector<states::common::QuarterWageRow> lines{employee(11, "0"), employee(12, "2500.50")};
   const dispatch::FormFields f = fl::uct6aFields(sample(), lines);
   EXPECT_EQ(boxesOf(f, 1, 8), u"03312024");
   EXPECT_EQ(f.value(u"Name"_s), u"Acme");

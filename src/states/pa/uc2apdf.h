@@ -8,6 +8,7 @@
 #include "base/buildresult.h"
 #include "base/currency.h"
 #include "dispatch/formfill.h"
+#include "states/common/quarterwages.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -16,19 +17,12 @@ namespace states::pa {
 
 constexpr int kUc2aLines = 20;
 
-struct Uc2aEmployee {
-  QString ssn;  // as stored, 999-99-9999
-  QString firstName, middle, lastName;
-  base::Currency wages;
-  double creditWeeks = 0;  // EmpTotalHours
-};
-
 struct Uc2aReturn {
   QString employerName, account;  // the main window's company name and State Employer ID
   int year = 0;
-  QString quarter;                      // "1" to "4"
-  QString preparerName, preparerPhone;  // the paid preparer's settings
-  QList<Uc2aEmployee> employees;        // in social security number order
+  QString quarter;                          // "1" to "4"
+  QString preparerName, preparerPhone;      // the paid preparer's settings
+  QList<common::QuarterWageRow> employees;  // in social security number order; totalHours: credit weeks
 };
 
 // The number of pages: one a twenty employees, and one also for a quarter without employees, so
