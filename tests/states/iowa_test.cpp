@@ -23,7 +23,7 @@ using base::Currency;
 using namespace Qt::StringLiterals;
 namespace ia = states::ia;
 
-ia::IowaLine line(int n) {
+states::common::QuarterWageRow line(int n) {
   return {u"900-00-%1"_s.arg(n, 4, 10, QChar(u'0')),
           u"Last%1"_s.arg(n),
           u"First"_s,
@@ -38,7 +38,7 @@ TEST(IowaSheets, SeventeenLinesASheetAndOneSheetForNoOne) {
     std::vector<std::size_t> lines;
   };
   for (const Case& c : {Case{0, {0}}, Case{17, {17}}, Case{18, {17, 1}}, Case{35, {17, 17, 1}}}) {
-    std::vector<ia::IowaLine> all;
+    std::vector<states::common::QuarterWageRow> all;
     for (int n = 1; n <= c.employees; ++n) all.push_back(line(n));
     std::vector<std::size_t> lines;
     for (const auto& sheet : ia::iowaSheets(all)) lines.push_back(sheet.size());
@@ -54,7 +54,7 @@ TEST(IowaSheets, EachSheetSumsItsOwnLines) {
   r.year = 2025;
   for (int n = 1; n <= 18; ++n) r.lines.push_back(line(n));
   r.lines[17].middle = u" "_s;
-  r.lines[17].last.clear();
+  r.lines[17].lastName.clear();
   r.lines[17].totalWages = Currency::fromCents(-1250);
   r.lines[17].taxableWages = Currency();
   const auto sheets = ia::iowaSheets(r.lines);

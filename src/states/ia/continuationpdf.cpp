@@ -35,14 +35,15 @@ IowaReturn currentIowaReturn() {
   r.stateId = e.stateId.trimmed();
   r.quarter = shell::QuarterNumber;
   r.year = shell::SelectedYear;
-  for (const common::QuarterWageRow& row :
-       common::walkWageRows(shell::WorkDb, shell::HoursWagesRs, QStringLiteral("EmpSS")))
-    r.lines.push_back({row.ssn, row.lastName, row.firstName, row.middle, row.totalWages, row.taxableWages});
+  const QList<common::QuarterWageRow> rows =
+      common::walkWageRows(shell::WorkDb, shell::HoursWagesRs, QStringLiteral("EmpSS"));
+  r.lines.assign(rows.cbegin(), rows.cend());
   return r;
 }
 
-std::vector<std::span<const IowaLine>> iowaSheets(std::span<const IowaLine> lines) {
-  std::vector<std::span<const IowaLine>> sheets;
+std::vector<std::span<const common::QuarterWageRow>> iowaSheets(
+    std::span<const common::QuarterWageRow> lines) {
+  std::vector<std::span<const common::QuarterWageRow>> sheets;
   std::size_t first = 0;
   do {
     const std::size_t n = std::min<std::size_t>(kIowaLinesPerSheet, lines.size() - first);
@@ -52,7 +53,8 @@ std::vector<std::span<const IowaLine>> iowaSheets(std::span<const IowaLine> line
   return sheets;
 }
 
-FormFields iowaSheetFields(const IowaReturn& r, int sheet, int sheets, std::span<const IowaLine> lines) {
+FormFields iowaSheetFields(const IowaReturn& r, int sheet, int sheets,
+                           std::span<const common::QuarterWageRow> lines) {
   FormFields f;
   f.text(QStringLiteral("1"), r.companyBlock);
   f.text(QStringLiteral("2"), r.stateId);
@@ -60,11 +62,11 @@ FormFields iowaSheetFields(const IowaReturn& r, int sheet, int sheets, std::span
   f.text(QStringLiteral("4"), QString::number(r.year));
   base::Currency total, taxable;
   int line = 0;
-  for (const IowaLine& l : lines) {
+  for (const common::QuarterWageRow& l : lines) {
     const QString prefix = QString::number(++line) + u'-';
-    f.text(prefix + u'1', l.ss);
-    f.text(prefix + u'2', l.last);
-    f.text(prefix + u'3', l.first);
+    f.text(prefix + u'1', l.ssn);
+    f.text(prefix + u'2', l.lastName);
+    f.text(prefix + u'3', l.firstName);
     f.text(prefix + u'4', l.middle.left(1));
     f.text(prefix + u'5', wages(l.totalWages));
     f.text(prefix + u'6', wages(l.taxableWages));
