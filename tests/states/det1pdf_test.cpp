@@ -32,7 +32,13 @@ Currency amt(const char* text) { return Currency::parse(QString::fromLatin1(text
 // Employee n: social security number 100-00-0nnn, wages of n dollars and n cents.
 states::common::QuarterWageRow employee(int n) {
   const QString nnn = QStringLiteral("%1").arg(n, 3, 10, QChar(u'0'));
-  return {u"100-00-0"_s + nnn, u"Last"_s + nnn, u"First"_s, u"Q"_s, Currency::fromCents(101 * n)};
+  states::common::QuarterWageRow e;
+  e.ssn = u"100-00-0"_s + nnn;
+  e.lastName = u"Last"_s + nnn;
+  e.firstName = u"First"_s;
+  e.middle = u"Q"_s;
+  e.totalWages = Currency::fromCents(101 * n);
+  return e;
 }
 
 ma::Det1Listing listing(int employees) {
@@ -525,9 +531,15 @@ class Det1Gathering : public statestest::StateGathering {
     platform::workdb::Recordset rs = shell::WorkDb.openQuery(
         u"SELECT EmpSS, EmpLastName, EmpFirstName, EmpMiddle, EmpTotalWages FROM HoursWages ORDER BY EmpSS"_s);
     std::vector<states::common::QuarterWageRow> out;
-    for (; !rs.eof(); rs.moveNext())
-      out.push_back(
-          {rs[0].toString(), rs[1].toString(), rs[2].toString(), rs[3].toString(), rs[4].toCurrency()});
+    for (; !rs.eof(); rs.moveNext()) {
+      states::common::QuarterWageRow e;
+      e.ssn = rs[0].toString();
+      e.lastName = rs[1].toString();
+      e.firstName = rs[2].toString();
+      e.middle = rs[3].toString();
+      e.totalWages = rs[4].toCurrency();
+      out.push_back(e);
+    }
     shell::WorkDb.close();
     return out;
   }

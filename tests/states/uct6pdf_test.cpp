@@ -52,7 +52,13 @@ QString lineOf(const dispatch::FormFields& f, int n) {
 }
 
 states::common::QuarterWageRow employee(int n, const char* wages) {
-  return {u"900-00-%1"_s.arg(n, 4, 10, QChar(u'0')), u"Name%1"_s.arg(n), u"Ann"_s, u" "_s, money(wages)};
+  states::common::QuarterWageRow e;
+  e.ssn = u"900-00-%1"_s.arg(n, 4, 10, QChar(u'0'));
+  e.lastName = u"Name%1"_s.arg(n);
+  e.firstName = u"Ann"_s;
+  e.middle = u" "_s;
+  e.totalWages = money(wages);
+  return e;
 }
 
 fl::Uct6Return sample() {
