@@ -199,8 +199,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         [&](const QByteArray& b) { checkReadBack("Florida", statestest::readFlorida(b), rows); });
   }
   if (transmitter && !states::common::federalIdRefusal(e)) {
-    QList<states::ny::Nys45FileRow> nyRows;
-    for (const QuarterWageRow& r : rows) nyRows.append({r, amount(in), amount(in)});
+    QList<QuarterWageRow> nyRows = rows;
+    for (QuarterWageRow& r : nyRows) {
+      r.grossWages = amount(in);
+      r.taxWithheld = amount(in);
+    }
     const bool annual = in.ConsumeBool();
     writeAndRead(
         "New York", rows, [&] { return states::ny::nys45File(e, year, quarter, annual, today, nyRows); },

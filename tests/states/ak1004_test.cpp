@@ -17,6 +17,7 @@
 #include "support/scripted_port.h"
 #include "support/typing.h"
 #include "support/work_folder.h"
+#include "wage_rows.h"
 
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlQuery>
@@ -35,12 +36,11 @@ Currency amt(const char* text) { return Currency::parse(QString::fromLatin1(text
 
 TEST(AlaskaFigures, ContributionsAtTheRateAndHalfAPercentOfTaxableWages) {
   // Paid in months 1 and 3, in month 2, and in all three.
-  const ak::QuarterEmployee employees[] = {
-      {{true, false, true}, amt("9000.00"), amt("6000.00")},
-      {{false, true, false}, amt("4000.00"), amt("2502.50")},
-      {{true, true, true}, amt("2000.00"), amt("1500.00")},
-  };
-  const ak::ContributionFigures f = ak::contributionFigures(employees);
+  const states::common::QuarterUiFigures f = states::common::quarterUiFigures({
+      statestest::paidRow(true, false, true, "9000.00", "6000.00"),
+      statestest::paidRow(false, true, false, "4000.00", "2502.50"),
+      statestest::paidRow(true, true, true, "2000.00", "1500.00"),
+  });
   EXPECT_EQ(f.employees, 3);
   const ak::ContributionTexts t = ak::contributionTexts(f, amt("2.4"));
   EXPECT_EQ(t.paidInMonth, (std::array<QString, 3>{u"2"_s, u"2"_s, u"2"_s}));
@@ -56,7 +56,7 @@ TEST(AlaskaFigures, ContributionsAtTheRateAndHalfAPercentOfTaxableWages) {
 }
 
 TEST(AlaskaFigures, AQuarterWithoutEmployeesShowsZeroesAndTheRate) {
-  const ak::ContributionTexts t = ak::contributionTexts(ak::contributionFigures({}), amt("0.5"));
+  const ak::ContributionTexts t = ak::contributionTexts(states::common::QuarterUiFigures(), amt("0.5"));
   EXPECT_EQ(t.paidInMonth, (std::array<QString, 3>{u"0"_s, u"0"_s, u"0"_s}));
   for (const QString& amount :
        {t.totalWages, t.excessWages, t.taxableWages, t.employer, t.employee, t.total, t.remitted})

@@ -16,6 +16,7 @@
 #include "support/scripted_port.h"
 #include "support/test_env.h"
 #include "support/typing.h"
+#include "wage_rows.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
@@ -34,17 +35,17 @@ namespace ma = states::ma;
 
 Currency amt(const char* text) { return Currency::parse(QString::fromLatin1(text)).value(); }
 
-ma::Det1Totals totals(const char* wages, const char* taxable) {
-  ma::Det1Totals t;
-  t.add({{true, false, true}, amt(wages), amt(taxable)});
+states::common::QuarterUiFigures totals(const char* wages, const char* taxable) {
+  states::common::QuarterUiFigures t;
+  t.add(statestest::paidRow(true, false, true, wages, taxable));
   return t;
 }
 
 TEST(Det1Figures, WagesInWholeDollarsAndTheContributionsOnTheRoundedTaxableWages) {
-  ma::Det1Totals t;
-  t.add({{true, false, true}, amt("30000.24"), amt("7000.25")});
-  t.add({{true, true, false}, amt("20000.25"), amt("7000.25")});
-  t.add({{false, false, false}, amt("0"), amt("0")});
+  states::common::QuarterUiFigures t;
+  t.add(statestest::paidRow(true, false, true, "30000.24", "7000.25"));
+  t.add(statestest::paidRow(true, true, false, "20000.25", "7000.25"));
+  t.add(statestest::paidRow(false, false, false, "0", "0"));
   const ma::Det1Boxes b = ma::det1Boxes(t, true, amt("2.42"), 2025);
   EXPECT_EQ(b.paidInMonth, (std::array<QString, 3>{u"2"_s, u"1"_s, u"1"_s}));
   EXPECT_EQ(b.totalWages, u"50,000.00") << "50,000.49";

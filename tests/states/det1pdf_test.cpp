@@ -30,9 +30,15 @@ namespace ma = states::ma;
 Currency amt(const char* text) { return Currency::parse(QString::fromLatin1(text)).value(); }
 
 // Employee n: social security number 100-00-0nnn, wages of n dollars and n cents.
-ma::ListedEmployee employee(int n) {
+states::common::QuarterWageRow employee(int n) {
   const QString nnn = QStringLiteral("%1").arg(n, 3, 10, QChar(u'0'));
-  return {u"100-00-0"_s + nnn, u"Last"_s + nnn, u"First"_s, u"Q"_s, Currency::fromCents(101 * n)};
+  states::common::QuarterWageRow e;
+  e.ssn = u"100-00-0"_s + nnn;
+  e.lastName = u"Last"_s + nnn;
+  e.firstName = u"First"_s;
+  e.middle = u"Q"_s;
+  e.totalWages = Currency::fromCents(101 * n);
+  return e;
 }
 
 ma::Det1Listing listing(int employees) {
@@ -46,7 +52,7 @@ ma::Det1Listing listing(int employees) {
   l.employeeCount = employees;
   for (int n = 1; n <= employees; ++n) {
     l.employees.push_back(employee(n));
-    l.grossWages += employee(n).wages;
+    l.grossWages += employee(n).totalWages;
   }
   return l;
 }
@@ -73,12 +79,12 @@ TEST(Det1WagePages, TwentyOneOnTheWr1PageAndTwentyThreeOnEachWr2Page) {
       const int first = wr1 ? 7 : 4;
       Currency total;
       for (int r = 0; r < rows; ++r) {
-        const ma::ListedEmployee e = employee(++n);
+        const states::common::QuarterWageRow e = employee(++n);
         const auto at = [&](int offset) { return f.value(QString::number(first + 6 * r + offset)); };
-        EXPECT_EQ(at(0) + u'-' + at(1) + u'-' + at(2), e.ss);
+        EXPECT_EQ(at(0) + u'-' + at(1) + u'-' + at(2), e.ssn);
         EXPECT_EQ(at(3), e.lastName + u" First Q");
-        EXPECT_EQ(at(4) + u'.' + at(5), base::formatPattern(e.wages, u"###,###,###,##0.00"_s));
-        total += e.wages;
+        EXPECT_EQ(at(4) + u'.' + at(5), base::formatPattern(e.totalWages, u"###,###,###,##0.00"_s));
+        total += e.totalWages;
       }
       if (rows < (wr1 ? 21 : 23)) {
         EXPECT_FALSE(f.has(QString::number(first + 6 * rows))) << "nothing after the last row";
@@ -108,9 +114,9 @@ TEST(Det1WagePages, EveryEmployeeCountedIsListedAndAmountsSplitAtTheCents) {
   ma::Det1Listing l = listing(30);
   l.employees[4].lastName.clear();
   l.employees[29].lastName.clear();
-  l.employees[0].wages = amt("1234.5");
-  l.employees[1].wages = Currency();
-  l.employees[2].wages = amt("-12.5");
+  l.employees[0].totalWages = amt("1234.5");
+  l.employees[1].totalWages = Currency();
+  l.employees[2].totalWages = amt("-12.5");
   l.employeeCount = 31;  // the wage table changed after the figures
   const std::vector<ma::ListingPage> pages = ma::wagePages(l);
   ASSERT_EQ(pages.size(), 2u);
@@ -519,14 +525,20 @@ namespace {
 class Det1Gathering : public statestest::StateGathering {
  protected:
   // HoursWages in order of social security numbers, read once View Form has let go of it.
-  std::vector<ma::ListedEmployee> employees() const {
+  std::vector<states::common::QuarterWageRow> employees() const {
     shell::OpenWorkDb();
     platform::workdb::Recordset rs = shell::WorkDb.openQuery(
         u"SELECT EmpSS, EmpLastName, EmpFirstName, EmpMiddle, EmpTotalWages FROM HoursWages ORDER BY EmpSS"_s);
-    std::vector<ma::ListedEmployee> out;
-    for (; !rs.eof(); rs.moveNext())
-      out.push_back(
-          {rs[0].toString(), rs[1].toString(), rs[2].toString(), rs[3].toString(), rs[4].toCurrency()});
+    std::vector<states::common::QuarterWageRow> out;
+    for (; !rs.eof(); rs.moveNext()) {
+      states::common::QuarterWageRow e;
+      e.ssn = rs[0].toString();
+      e.lastName = rs[1].toString();
+      e.firstName = rs[2].toString();
+      e.middle = rs[3].toString();
+      e.totalWages = rs[4].toCurrency();
+      out.push_back(e);
+    }
     shell::WorkDb.close();
     return out;
   }
@@ -579,7 +591,7 @@ TEST_F(LargeDet1, TheReturnAndEveryEmployeeOnTheWageListingPages) {
   const QString built = shell::WorkDir + u"FilledInDET1.pdf"_s;
   platform::pdfkit::PdfKit pdf;
   ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, built, pdf));
-  const std::vector<ma::ListedEmployee> list = employees();
+  const std::vector<states::common::QuarterWageRow> list = employees();
   ASSERT_GT(list.size(), 21u) << "more than the WR-1 page holds";
   const int wr2Pages = int(list.size() - 21 + 22) / 23;
   ASSERT_EQ(pdf.PageCount(), 2 + wr2Pages);
@@ -608,16 +620,16 @@ TEST_F(LargeDet1, TheReturnAndEveryEmployeeOnTheWageListingPages) {
   EXPECT_EQ(field(u"138"_s, 2), u"1/2025");
   Currency listed;
   for (std::size_t i = 0; i < list.size(); ++i) {
-    const ma::ListedEmployee& e = list[i];
-    SCOPED_TRACE(e.ss.toStdString());
+    const states::common::QuarterWageRow& e = list[i];
+    SCOPED_TRACE(e.ssn.toStdString());
     const bool wr1 = i < 21;
     const int page = wr1 ? 2 : 3 + int(i - 21) / 23;
     const int first = wr1 ? 7 + 6 * int(i) : 4 + 6 * int((i - 21) % 23);
     const auto at = [&](int offset) { return field(QString::number(first + offset), page); };
-    EXPECT_EQ(at(0) + u'-' + at(1) + u'-' + at(2), e.ss);
+    EXPECT_EQ(at(0) + u'-' + at(1) + u'-' + at(2), e.ssn);
     EXPECT_EQ(at(3), e.lastName + u' ' + e.firstName + u' ' + e.middle);
-    EXPECT_EQ(at(4) + u'.' + at(5), base::formatPattern(e.wages, u"###,###,###,##0.00"_s));
-    listed += e.wages;
+    EXPECT_EQ(at(4) + u'.' + at(5), base::formatPattern(e.totalWages, u"###,###,###,##0.00"_s));
+    listed += e.totalWages;
   }
   EXPECT_EQ(listed, payroll::ReportGrossWages);
   EXPECT_EQ(field(u"133"_s, 2), u"21");
@@ -637,7 +649,7 @@ TEST_F(Det1Of2008, TheSecondQuarterOnThe2008Edition) {
   const QString built = shell::WorkDir + u"FilledInDET1.pdf"_s;
   platform::pdfkit::PdfKit pdf;
   ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, built, pdf));
-  const std::vector<ma::ListedEmployee> list = employees();
+  const std::vector<states::common::QuarterWageRow> list = employees();
   ASSERT_GT(list.size(), 0u);
   ASSERT_LE(list.size(), 21u) << "one WR-1 page";
   ASSERT_EQ(pdf.PageCount(), 2);
@@ -676,11 +688,11 @@ TEST_F(Det1Of2008, TheSecondQuarterOnThe2008Edition) {
   EXPECT_EQ(field(u"138"_s, 2), u"2/2008");
   Currency listed;
   for (std::size_t i = 0; i < list.size(); ++i) {
-    const ma::ListedEmployee& e = list[i];
+    const states::common::QuarterWageRow& e = list[i];
     const auto at = [&](int offset) { return field(QString::number(7 + 6 * int(i) + offset), 2); };
-    EXPECT_EQ(at(0) + u'-' + at(1) + u'-' + at(2), e.ss);
-    EXPECT_EQ(at(4) + u'.' + at(5), base::formatPattern(e.wages, u"###,###,###,##0.00"_s));
-    listed += e.wages;
+    EXPECT_EQ(at(0) + u'-' + at(1) + u'-' + at(2), e.ssn);
+    EXPECT_EQ(at(4) + u'.' + at(5), base::formatPattern(e.totalWages, u"###,###,###,##0.00"_s));
+    listed += e.totalWages;
   }
   EXPECT_EQ(listed, payroll::ReportGrossWages);
   EXPECT_EQ(field(u"133"_s, 2), QString::number(list.size()));

@@ -23,7 +23,7 @@ using base::Currency;
 using namespace Qt::StringLiterals;
 namespace ia = states::ia;
 
-ia::IowaLine line(int n) {
+states::common::QuarterWageRow line(int n) {
   return {u"900-00-%1"_s.arg(n, 4, 10, QChar(u'0')),
           u"Last%1"_s.arg(n),
           u"First"_s,
@@ -40,10 +40,10 @@ TEST(IowaSheets, EachSheetSumsItsOwnLines) {
   r.year = 2025;
   for (int n = 1; n <= 18; ++n) r.lines.push_back(line(n));
   r.lines[17].middle = u" "_s;
-  r.lines[17].last.clear();
+  r.lines[17].lastName.clear();
   r.lines[17].totalWages = Currency::fromCents(-1250);
   r.lines[17].taxableWages = Currency();
-  const std::span<const ia::IowaLine> all(r.lines);
+  const std::span<const states::common::QuarterWageRow> all(r.lines);
   const auto sheet = [&all](int n) { return states::common::rowsOfPage(ia::kIowaSheets, all, n); };
 
   const dispatch::FormFields first = ia::iowaSheetFields(r, 1, 2, sheet(1));

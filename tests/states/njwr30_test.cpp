@@ -15,6 +15,7 @@
 #include "states/nj/wr30auth.h"
 #include "states/nj/wr30file.h"
 #include "support/test_env.h"
+#include "wage_rows.h"
 #include "wagefile_reader.h"
 
 #include <gtest/gtest.h>
@@ -43,12 +44,7 @@ Wr30Employer employer() {
 
 QuarterWageRow row(const char* ssn, const char* last, const char* first, const char* middle,
                    const char* wages, double weeks) {
-  QuarterWageRow r;
-  r.ssn = QString::fromLatin1(ssn);
-  r.lastName = QString::fromUtf8(last);
-  r.firstName = QString::fromLatin1(first);
-  r.middle = QString::fromLatin1(middle);
-  r.totalWages = money(wages);
+  QuarterWageRow r = statestest::namedRow(ssn, last, first, middle, wages);
   r.totalHours = weeks;
   return r;
 }

@@ -2,6 +2,7 @@
 // (wagefile_reader.h).
 
 #include "states/ny/nys45file.h"
+#include "wage_rows.h"
 #include "wagefile_reader.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,8 @@
 namespace {
 
 using base::Currency;
+using states::common::QuarterWageRow;
 using states::common::WageFileEntries;
-using states::ny::Nys45FileRow;
 using namespace Qt::StringLiterals;
 
 Currency money(const char* text) { return Currency::parse(QString::fromLatin1(text)).value(); }
@@ -34,20 +35,15 @@ WageFileEntries entries() {
   return e;
 }
 
-Nys45FileRow row(const char* ssn, const char* last, const char* first, const char* middle, const char* wages,
-                 const char* gross = "0", const char* tax = "0") {
-  Nys45FileRow r;
-  r.employee.ssn = QString::fromLatin1(ssn);
-  r.employee.lastName = QString::fromLatin1(last);
-  r.employee.firstName = QString::fromLatin1(first);
-  r.employee.middle = QString::fromLatin1(middle);
-  r.employee.totalWages = money(wages);
+QuarterWageRow row(const char* ssn, const char* last, const char* first, const char* middle,
+                   const char* wages, const char* gross = "0", const char* tax = "0") {
+  QuarterWageRow r = statestest::namedRow(ssn, last, first, middle, wages);
   r.grossWages = money(gross);
   r.taxWithheld = money(tax);
   return r;
 }
 
-QList<Nys45FileRow> rows() {
+QList<QuarterWageRow> rows() {
   return {row("123-45-6789", "Abbott", "Ann", "B", "1234.50", "5000", "300"),
           row("234-56-7890", "Baker", "Carl", " ", "0", "800", "40"),  // withholding only
           row("345-67-8901", "Vanderberg-Montgomery", "Bartholomew", "Inés", "500.005", "700.005", "12.345")};
@@ -104,13 +100,13 @@ TEST(Nys45UploadFile, WithoutEmployeesTheTotalsAreZeros) {
 
 TEST(Nys45UploadFile, WhatTheRecordsCannotHoldIsRefused) {
   for (const char* wages : {"-0.01", "1000000000000"}) {
-    QList<Nys45FileRow> r = rows();
-    r[0].employee.totalWages = money(wages);
+    QList<QuarterWageRow> r = rows();
+    r[0].totalWages = money(wages);
     EXPECT_THROW((void)states::ny::nys45File(entries(), 2025, u"1"_s, false, kMade, r), efile::RecordError)
         << wages;
   }
-  QList<Nys45FileRow> r = rows();
-  r[0].employee.ssn = u"123-45-678"_s;
+  QList<QuarterWageRow> r = rows();
+  r[0].ssn = u"123-45-678"_s;
   EXPECT_THROW((void)states::ny::nys45File(entries(), 2025, u"1"_s, false, kMade, r), efile::RecordError);
 }
 

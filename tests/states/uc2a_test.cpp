@@ -20,7 +20,6 @@
 namespace {
 
 using base::Currency;
-using states::pa::Uc2aEmployee;
 using states::pa::Uc2aReturn;
 
 Uc2aReturn listing(int employees) {
@@ -32,9 +31,14 @@ Uc2aReturn listing(int employees) {
   r.preparerName = QStringLiteral(" ");
   r.preparerPhone = QStringLiteral("215-555-0100");
   for (int i = 1; i <= employees; ++i) {
-    r.employees.append({QStringLiteral("100-00-%1").arg(i, 4, 10, QChar(u'0')), QStringLiteral("ann"),
-                        QStringLiteral(" "), QStringLiteral("Lee%1").arg(i), Currency::fromCents(100 * i),
-                        i == 1 ? 12.6 : 0});
+    states::common::QuarterWageRow e;
+    e.ssn = QStringLiteral("100-00-%1").arg(i, 4, 10, QChar(u'0'));
+    e.firstName = QStringLiteral("ann");
+    e.middle = QStringLiteral(" ");
+    e.lastName = QStringLiteral("Lee%1").arg(i);
+    e.totalWages = Currency::fromCents(100 * i);
+    e.totalHours = i == 1 ? 12.6 : 0;  // credit weeks
+    r.employees.append(e);
   }
   return r;
 }

@@ -8,6 +8,7 @@
 #include "dispatch/editemployeedetails.h"
 #include "payroll/totals.h"
 #include "state_gathering.h"
+#include "wage_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +22,7 @@ using common::JobTraining;
 Currency amt(const char* text) { return Currency::parse(QString::fromLatin1(text)).value(); }
 
 common::QuarterWageRow row(const char* total, const char* taxable, bool m1, bool m2, bool m3) {
-  common::QuarterWageRow r;
-  r.totalWages = amt(total);
-  r.taxableWages = amt(taxable);
-  r.month1 = m1;
-  r.month2 = m2;
-  r.month3 = m3;
-  return r;
+  return statestest::paidRow(m1, m2, m3, total, taxable);
 }
 
 TEST(QuarterUiFigures, CountsEveryRowAndEachMonthItWasPaidIn) {

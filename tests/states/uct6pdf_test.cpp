@@ -51,8 +51,14 @@ QString lineOf(const dispatch::FormFields& f, int n) {
   return out;
 }
 
-fl::Uct6Employee employee(int n, const char* wages) {
-  return {u"900-00-%1"_s.arg(n, 4, 10, QChar(u'0')), u"Name%1"_s.arg(n), u"Ann"_s, u" "_s, money(wages)};
+states::common::QuarterWageRow employee(int n, const char* wages) {
+  states::common::QuarterWageRow e;
+  e.ssn = u"900-00-%1"_s.arg(n, 4, 10, QChar(u'0'));
+  e.lastName = u"Name%1"_s.arg(n);
+  e.firstName = u"Ann"_s;
+  e.middle = u" "_s;
+  e.totalWages = money(wages);
+  return e;
 }
 
 fl::Uct6Return sample() {
@@ -125,7 +131,7 @@ TEST(Uct6Return, TenEmployeesInTwoBlocksEveryOneListed) {
 }
 
 TEST(Uct6Continuation, PagesAndTheirFields) {
-  const std::vector<fl::Uct6Employee> lines{employee(11, "0"), employee(12, "2500.50")};
+  const std::vector<states::common::QuarterWageRow> lines{employee(11, "0"), employee(12, "2500.50")};
   const dispatch::FormFields f = fl::uct6aFields(sample(), lines);
   EXPECT_EQ(boxesOf(f, 1, 8), u"03312024");
   EXPECT_EQ(f.value(u"Name"_s), u"Acme");

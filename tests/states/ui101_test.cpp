@@ -14,6 +14,7 @@
 #include "support/scripted_port.h"
 #include "support/test_env.h"
 #include "support/typing.h"
+#include "wage_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -31,11 +32,10 @@ namespace nc = states::nc;
 Currency amt(const char* text) { return Currency::parse(QString::fromLatin1(text)).value(); }
 
 TEST(Ui101Figures, TheBoxesFromTheTotalsAndTheRate) {
-  const nc::Ui101Row rows[] = {
-      {amt("9000"), amt("6002.50"), {true, false, true}},
-      {amt("6000"), amt("4000"), {true, true, true}},
-  };
-  const nc::Ui101Totals t = nc::tallyUi101(rows);
+  const states::common::QuarterUiFigures t = states::common::quarterUiFigures({
+      statestest::paidRow(true, false, true, "9000", "6002.50"),
+      statestest::paidRow(true, true, true, "6000", "4000"),
+  });
   EXPECT_EQ(t.employees, 2);
   EXPECT_EQ(t.paidInMonth, (std::array<int, 3>{2, 1, 2})) << "paid in several months: counted in each";
   const nc::Ui101Boxes b = nc::ui101Boxes(t, amt("1.2"));
@@ -50,7 +50,7 @@ TEST(Ui101Figures, TheBoxesFromTheTotalsAndTheRate) {
   EXPECT_EQ(b.remitted, u"120.03");
   EXPECT_EQ(b.paidInMonth, (std::array<QString, 3>{u"2"_s, u"1"_s, u"2"_s}));
 
-  const nc::Ui101Boxes none = nc::ui101Boxes(nc::tallyUi101({}), amt("0.5"));
+  const nc::Ui101Boxes none = nc::ui101Boxes(states::common::QuarterUiFigures(), amt("0.5"));
   for (const QString& amount : {none.totalWages, none.excessWages, none.taxableWages, none.contributions})
     EXPECT_EQ(amount, u".00");
   EXPECT_EQ(none.rate, u".5");
@@ -62,8 +62,9 @@ class Ui101Dialog : public ::testing::Test {
  protected:
   void SetUp() override {
     f = &base::Form<nc::frmUI>::get();
-    const nc::Ui101Row rows[] = {{amt("15000"), amt("10002.50"), {true, true, true}}};
-    f->setBoxes(nc::ui101Boxes(nc::tallyUi101(rows), amt("1.2")));
+    f->setBoxes(nc::ui101Boxes(
+        states::common::quarterUiFigures({statestest::paidRow(true, true, true, "15000", "10002.50")}),
+        amt("1.2")));
     f->show();
     QApplication::setActiveWindow(f);
     ASSERT_TRUE(QTest::qWaitForWindowActive(f));

@@ -86,28 +86,21 @@ Ak1004Return currentAk1004Return() {
   r.title = text("Text13");
   r.phone = text("Text14");
 
-  platform::workdb::Recordset& rows = shell::HoursWagesRs;
   platform::workdb::Recordset& codes = shell::AlaskaInfoRs;
   codes.setIndex(QStringLiteral("EmpName"));
-  rows.setIndex(QStringLiteral("EmpLastName"));
-  while (!rows.eof()) {
+  for (const common::QuarterWageRow& row :
+       common::readWageRows(shell::HoursWagesRs, QStringLiteral("EmpLastName"))) {
     Ak1004Employee e;
-    e.ss = fieldText(rows[QStringLiteral("EmpSS")]);
-    e.name = fieldText(rows[QStringLiteral("EmpLastName")]) + u' ' +
-             fieldText(rows[QStringLiteral("EmpFirstName")]) + u' ' +
-             fieldText(rows[QStringLiteral("EmpMiddle")]);
-    e.totalWages = rows[QStringLiteral("EmpTotalWages")].toCurrency();
+    e.wages = row;
     // Found by this employee's own name: an employee without a row of codes prints none.
-    const QString empName = fieldText(rows[QStringLiteral("EmpName")]);
-    if (!empName.isEmpty()) {
-      codes.seek(empName);
+    if (!row.key.isEmpty()) {
+      codes.seek(row.key);
       if (!codes.noMatch()) {
         e.occupation = code(codes[1]);
         e.geographic = code(codes[2]);
       }
     }
     r.employees.push_back(std::move(e));
-    rows.moveNext();
   }
   return r;
 }
@@ -148,7 +141,9 @@ FormFields ak1004FirstPage(const Ak1004Return& r) {
 }
 
 common::SlotValues ak1004Line(const Ak1004Employee& e) {
-  return {e.ss, e.name, base::formatPattern(e.totalWages, QStringLiteral("###,###,###,##0.00")), e.occupation,
+  const common::QuarterWageRow& w = e.wages;
+  return {w.ssn, w.lastName + u' ' + w.firstName + u' ' + w.middle,
+          base::formatPattern(w.totalWages, QStringLiteral("###,###,###,##0.00")), e.occupation,
           e.geographic};
 }
 

@@ -10,6 +10,7 @@
 #include "base/buildresult.h"
 #include "base/currency.h"
 #include "dispatch/formfill.h"
+#include "states/common/quarterwages.h"
 #include "states/common/slotpages.h"
 
 #include <QtCore/QString>
@@ -19,9 +20,7 @@
 namespace states::ak {
 
 struct Ak1004Employee {
-  QString ss;    // as stored
-  QString name;  // "last first middle"
-  base::Currency totalWages;
+  common::QuarterWageRow wages;
   // The codes typed in the grid; nothing when empty or when the employee has no row of codes, so the
   // template's field stays as it is. A new row's blank code is written as a blank.
   std::optional<QString> occupation;

@@ -15,19 +15,6 @@ QString centsAtRate(Currency amount, base::Rate rate) {
 }
 }  // namespace
 
-void ContributionFigures::add(const QuarterEmployee& e) {
-  for (std::size_t m = 0; m < paidInMonth.size(); ++m) paidInMonth[m] += e.paidInMonth[m] ? 1 : 0;
-  totalWages += e.totalWages;
-  taxableWages += e.taxableWages;
-  ++employees;
-}
-
-ContributionFigures contributionFigures(std::span<const QuarterEmployee> employees) {
-  ContributionFigures f;
-  for (const QuarterEmployee& e : employees) f.add(e);
-  return f;
-}
-
 Currency amountOf(const QString& boxText) {
   return Currency::parse(base::trim(boxText)).value_or(Currency());
 }
@@ -40,7 +27,7 @@ QString employerContribution(Currency taxableWages, Currency ratePercent) {
 
 QString sumText(const QString& a, const QString& b) { return amountText(amountOf(a) + amountOf(b)); }
 
-ContributionTexts contributionTexts(const ContributionFigures& f, Currency ratePercent) {
+ContributionTexts contributionTexts(const common::QuarterUiFigures& f, Currency ratePercent) {
   ContributionTexts t;
   for (std::size_t m = 0; m < t.paidInMonth.size(); ++m) t.paidInMonth[m] = QString::number(f.paidInMonth[m]);
   t.totalWages = amountText(f.totalWages);

@@ -5,32 +5,14 @@
 // month. The detail dialog holds them as texts, and what it holds is printed.
 
 #include "base/currency.h"
+#include "states/common/quarterwages.h"
 
 #include <QtCore/QString>
 #include <array>
-#include <span>
 
 namespace states::ak {
 
 using base::Currency;
-
-// One employee of the quarter as the figures read it.
-struct QuarterEmployee {
-  std::array<bool, 3> paidInMonth{};
-  Currency totalWages;
-  Currency taxableWages;
-};
-
-struct ContributionFigures {
-  int employees = 0;
-  std::array<int, 3> paidInMonth{};  // an employee paid in several months counts in each
-  Currency totalWages;
-  Currency taxableWages;
-
-  void add(const QuarterEmployee& e);
-};
-
-ContributionFigures contributionFigures(std::span<const QuarterEmployee> employees);
 
 // The texts of the detail dialog's boxes. Amounts use "###,###,###,###.00" (no digit before the
 // point below one: zero shows ".00").
@@ -47,7 +29,7 @@ struct ContributionTexts {
   QString remitted;  // total plus prior balance
 };
 
-ContributionTexts contributionTexts(const ContributionFigures& f, Currency ratePercent);
+ContributionTexts contributionTexts(const common::QuarterUiFigures& f, Currency ratePercent);
 
 // The amount a box holds; a text that is no amount counts as zero.
 Currency amountOf(const QString& boxText);

@@ -143,20 +143,11 @@ void CalcAlaska1004() {
   payroll::ReportTotalWages = Currency();
   payroll::ReportGrossWages = Currency();
   payroll::TotalTaxableWages = Currency();
-  shell::WorkDb.execute(QStringLiteral("DeleteZeroWages"));
-
-  ContributionFigures figures;
-  platform::workdb::Recordset& rows = shell::HoursWagesRs;
-  rows.setIndex(QStringLiteral("EmpLastName"));  // on the first row, or at the end of an empty table
+  const QList<common::QuarterWageRow> rows =
+      common::walkWageRows(shell::WorkDb, shell::HoursWagesRs, QStringLiteral("EmpLastName"));
   shell::AlaskaInfoRs.setIndex(QStringLiteral("EmpName"));
-  while (!rows.eof()) {
-    figures.add({{rows[QStringLiteral("Month1")].toBool(), rows[QStringLiteral("Month2")].toBool(),
-                  rows[QStringLiteral("Month3")].toBool()},
-                 rows[QStringLiteral("EmpTotalWages")].toCurrency(),
-                 rows[QStringLiteral("EmpTaxable")].toCurrency()});
-    ensureCodeRow(rows[QStringLiteral("EmpName")].toString());
-    rows.moveNext();
-  }
+  for (const common::QuarterWageRow& r : rows) ensureCodeRow(r.key);
+  const common::QuarterUiFigures figures = common::quarterUiFigures(rows);
 
   payroll::EmployeeCount = static_cast<std::int16_t>(figures.employees);
   payroll::ReportTotalWages = figures.totalWages;

@@ -17,6 +17,10 @@ QList<QuarterWageRow> readQuarterWages(platform::workdb::Database& db) {
 QList<QuarterWageRow> walkWageRows(platform::workdb::Database& db, platform::workdb::Recordset& rs,
                                    const QString& index) {
   db.execute(QStringLiteral("DeleteZeroWages"));
+  return readWageRows(rs, index);
+}
+
+QList<QuarterWageRow> readWageRows(platform::workdb::Recordset& rs, const QString& index) {
   rs.setIndex(index);  // on the first row, or at the end of an empty table
   QList<QuarterWageRow> rows;
   for (; !rs.eof(); rs.moveNext()) {
@@ -32,9 +36,24 @@ QList<QuarterWageRow> walkWageRows(platform::workdb::Database& db, platform::wor
     const platform::workdb::Field hours = rs[QStringLiteral("EmpTotalHours")];
     rows.append({text("EmpSS"), text("EmpLastName"), text("EmpFirstName"), text("EmpMiddle"),
                  money("EmpTotalWages"), money("EmpTaxable"), flag("Month1"), flag("Month2"), flag("Month3"),
-                 hours.isNull() ? 0.0 : hours.toDouble()});
+                 hours.isNull() ? 0.0 : hours.toDouble(), text("EmpName"), money("GrossWages"),
+                 money("PITWithheld")});
   }
   return rows;
+}
+
+void QuarterUiFigures::add(const QuarterWageRow& r) {
+  const bool paid[] = {r.month1, r.month2, r.month3};
+  for (std::size_t m = 0; m < paidInMonth.size(); ++m) paidInMonth[m] += paid[m] ? 1 : 0;
+  totalWages += r.totalWages;
+  taxableWages += r.taxableWages;
+  ++employees;
+}
+
+QuarterUiFigures quarterUiFigures(const QList<QuarterWageRow>& rows) {
+  QuarterUiFigures f;
+  for (const QuarterWageRow& r : rows) f.add(r);
+  return f;
 }
 
 QString ssnDigits(const QString& ssn) { return base::numberDigits(ssn.trimmed(), 9); }

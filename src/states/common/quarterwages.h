@@ -7,6 +7,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <array>
 #include <optional>
 
 namespace states::common {
@@ -16,16 +17,34 @@ struct QuarterWageRow {
   QString lastName, firstName, middle;
   base::Currency totalWages, taxableWages;              // EmpTotalWages, EmpTaxable
   bool month1 = false, month2 = false, month3 = false;  // paid in each month of the quarter
-  double totalHours = 0;  // EmpTotalHours: for the New Jersey WR-30, the weeks worked in the quarter
+  double totalHours = 0;  // EmpTotalHours: the weeks worked in the quarter (WR-30 weeks, UC-2A credit weeks)
+  QString key{};  // EmpName: the employee's QuickBooks name, which the other employee tables are found by
+  // GrossWages, PITWithheld: the wages subject to income tax withholding and the tax withheld.
+  base::Currency grossWages{}, taxWithheld{};
 };
 
 // Runs the saved query DeleteZeroWages on `db`, then reads HoursWages by its EmpLastName index. A
-// missing amount or count of hours reads 0; a missing name or number reads empty.
+// missing amount or count of hours reads 0, a missing month flag false; a missing name or number
+// reads empty.
 QList<QuarterWageRow> readQuarterWages(platform::workdb::Database& db);
 // The same through an open HoursWages recordset of `db`, walked from its first row in the order of
 // `index`; the recordset is left at its end.
 QList<QuarterWageRow> walkWageRows(platform::workdb::Database& db, platform::workdb::Recordset& hoursWages,
                                    const QString& index);
+// Every row of an open HoursWages recordset as it stands, the rows without wages too, in the order
+// of `index`; the recordset is left at its end.
+QList<QuarterWageRow> readWageRows(platform::workdb::Recordset& hoursWages, const QString& index);
+
+// The sums over the quarter's employees the unemployment returns show.
+struct QuarterUiFigures {
+  int employees = 0;
+  std::array<int, 3> paidInMonth{};  // an employee paid in several months counts in each
+  base::Currency totalWages;
+  base::Currency taxableWages;
+
+  void add(const QuarterWageRow& row);
+};
+QuarterUiFigures quarterUiFigures(const QList<QuarterWageRow>& rows);
 
 // The nine digits of a social security number, whatever blanks and hyphens stand between them;
 // empty when the stored number is anything else.

@@ -20,18 +20,6 @@ QString moneyAtRate(base::Currency amount, base::Rate rate) {
 }
 }  // namespace
 
-QuarterUiFigures quarterUiFigures(const QList<QuarterWageRow>& rows) {
-  QuarterUiFigures f;
-  for (const QuarterWageRow& r : rows) {
-    const bool paid[] = {r.month1, r.month2, r.month3};
-    for (std::size_t m = 0; m < f.paidInMonth.size(); ++m) f.paidInMonth[m] += paid[m] ? 1 : 0;
-    f.totalWages += r.totalWages;
-    f.taxableWages += r.taxableWages;
-    ++f.employees;
-  }
-  return f;
-}
-
 shell::UiFigures uiFigureTexts(const QuarterUiFigures& f, base::Currency ratePercent, JobTraining jobTraining,
                                bool eachMonth) {
   shell::UiFigures t;

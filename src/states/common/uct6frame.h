@@ -10,17 +10,8 @@
 #include "states/common/quarterwages.h"
 
 #include <QtCore/QList>
-#include <array>
 
 namespace states::common {
-
-struct QuarterUiFigures {
-  int employees = 0;
-  std::array<int, 3> paidInMonth{};  // an employee paid in several months counts in each
-  base::Currency totalWages;
-  base::Currency taxableWages;
-};
-QuarterUiFigures quarterUiFigures(const QList<QuarterWageRow>& rows);
 
 // Arizona adds a job-training assessment of 0.1 % of the taxable wages to the tax due.
 enum class JobTraining { None, Assessed };

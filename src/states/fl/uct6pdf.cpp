@@ -92,19 +92,17 @@ QString quarterEndedBoxes(const QString& box) { return picks(box, {1, 2, 4, 5, 7
 
 // An employee's boxes from `first` on: the SSN's characters, the first eleven of the last name, the
 // first and middle initials, the wages with the cents in the last two of eleven boxes.
-void employeeRow(FormFields& f, const Uct6Employee& e, int first, const QString& suffix = {}) {
+void employeeRow(FormFields& f, const common::QuarterWageRow& e, int first, const QString& suffix = {}) {
   // By its nine digits, whatever separators it was stored with; a number without them is refused.
-  if (const std::optional<QString> refusal = common::ssnRefusal(e.ss, e.firstName, e.lastName))
+  if (const std::optional<QString> refusal = common::ssnRefusal(e.ssn, e.firstName, e.lastName))
     throw platform::RunError(platform::errnum::kTypeMismatch, *refusal);
-  boxes(f, boxTitles(first, 9, suffix), common::ssnDigits(e.ss));
+  boxes(f, boxTitles(first, 9, suffix), common::ssnDigits(e));
   boxes(f, boxTitles(first + 9, 11, suffix), e.lastName.left(11));
   boxes(f, boxTitles(first + 20, 1, suffix), e.firstName.left(1));
   boxes(f, boxTitles(first + 21, 1, suffix), e.middle.left(1));
   amountRun(f, boxTitles(first + 22, 11, suffix), e.totalWages,
             QStringLiteral("Wages of %1 %2").arg(e.firstName.trimmed(), e.lastName.trimmed()));
 }
-
-QString text(const platform::workdb::Field& field) { return field.isNull() ? QString() : field.toString(); }
 
 }  // namespace
 
@@ -130,14 +128,9 @@ Uct6Return currentUct6Return() {
   r.preparerEin = shell::PreparerEin;
   r.preparerPhone = shell::PreparerPhone;
 
-  platform::workdb::Recordset& rows = shell::HoursWagesRs;
-  rows.setIndex(QStringLiteral("EmpLastName"));  // on the first row, or at the end of an empty table
-  for (; !rows.eof(); rows.moveNext()) {
-    r.employees.push_back({text(rows[QStringLiteral("EmpSS")]), text(rows[QStringLiteral("EmpLastName")]),
-                           text(rows[QStringLiteral("EmpFirstName")]),
-                           text(rows[QStringLiteral("EmpMiddle")]),
-                           rows[QStringLiteral("EmpTotalWages")].toCurrency()});
-  }
+  const QList<common::QuarterWageRow> rows =
+      common::readWageRows(shell::HoursWagesRs, QStringLiteral("EmpLastName"));
+  r.employees.assign(rows.cbegin(), rows.cend());
   return r;
 }
 
@@ -193,7 +186,7 @@ FormFields uct6Fields(const Uct6Return& r) {
     Currency total;
     int row = b.firstRow;
     for (; row < b.firstRow + b.rows && row < int(r.employees.size()); ++row) {
-      const Uct6Employee& e = r.employees[std::size_t(row)];
+      const common::QuarterWageRow& e = r.employees[std::size_t(row)];
       employeeRow(f, e, b.firstBox + 33 * (row - b.firstRow));
       total += e.totalWages;
     }
@@ -204,14 +197,14 @@ FormFields uct6Fields(const Uct6Return& r) {
   return f;
 }
 
-FormFields uct6aFields(const Uct6Return& r, std::span<const Uct6Employee> lines) {
+FormFields uct6aFields(const Uct6Return& r, std::span<const common::QuarterWageRow> lines) {
   FormFields f;
   boxes(f, boxTitles(1, 8), quarterEndedBoxes(r.quarterEnded));
   f.text(QStringLiteral("Name"), r.name);
   boxes(f, boxTitles(9, 8), stateIdBoxes(r.stateId));
   Currency total;
   int line = 0;
-  for (const Uct6Employee& e : lines) {
+  for (const common::QuarterWageRow& e : lines) {
     employeeRow(f, e, 17, u'.' + QString::number(++line));
     total += e.totalWages;
   }
@@ -220,7 +213,7 @@ FormFields uct6aFields(const Uct6Return& r, std::span<const Uct6Employee> lines)
 }
 
 bool writeUct6Pages(dispatch::FormBuild& build, const Uct6Return& r) {
-  const std::span<const Uct6Employee> all(r.employees);
+  const std::span<const common::QuarterWageRow> all(r.employees);
   return common::writeNumberedPages(
       build, common::pageCount(kUct6Pages, qsizetype(all.size())),
       [&](int page) {

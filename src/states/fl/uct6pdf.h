@@ -15,6 +15,7 @@
 #include "dispatch/formfill.h"
 #include "shell/windowvalues.h"
 #include "states/common/pagerows.h"
+#include "states/common/quarterwages.h"
 
 #include <QtCore/QString>
 #include <span>
@@ -25,12 +26,6 @@ namespace states::fl {
 inline constexpr int kUct6ReturnRows = 10;  // employees on the return itself
 inline constexpr int kUct6aPageRows = 22;   // employees on each continuation page
 inline constexpr common::RowsPerPage kUct6Pages{kUct6ReturnRows, kUct6aPageRows};
-
-struct Uct6Employee {
-  QString ss;  // as stored, 999-99-9999
-  QString lastName, firstName, middle;
-  base::Currency totalWages;
-};
 
 // Everything one run reads, as it stands when the run starts.
 struct Uct6Return {
@@ -43,7 +38,7 @@ struct Uct6Return {
   QString nameAddress;              // name, street lines and city line, one a line (CR LF)
   shell::UiDetails frame;           // the "UCT-6 Details" boxes as typed
   QString preparerName, preparerAddress, preparerZip, preparerEin, preparerPhone;
-  std::vector<Uct6Employee> employees;  // in last-name order
+  std::vector<common::QuarterWageRow> employees;  // in last-name order
 };
 
 // The main window, the period, the paid-preparer settings and the employees of HoursWagesRs by its
@@ -55,7 +50,7 @@ Uct6Return currentUct6Return();
 dispatch::FormFields uct6Fields(const Uct6Return& r);
 // A continuation page's fields: its header, up to 22 employees on lines 1 to 22 (titles "17.1" to
 // "49.22") and their total on line 23.
-dispatch::FormFields uct6aFields(const Uct6Return& r, std::span<const Uct6Employee> lines);
+dispatch::FormFields uct6aFields(const Uct6Return& r, std::span<const common::QuarterWageRow> lines);
 
 // The return and its continuation pages of `r` filled as the pages of `build` (a build made with
 // BuildFailure::Raised, whose result is FilledInUCT6.pdf), each retitled with its page number and

@@ -32,13 +32,13 @@ IowaReturn currentIowaReturn() {
   r.stateId = e.stateId.trimmed();
   r.quarter = shell::QuarterNumber;
   r.year = shell::SelectedYear;
-  for (const common::QuarterWageRow& row :
-       common::walkWageRows(shell::WorkDb, shell::HoursWagesRs, QStringLiteral("EmpSS")))
-    r.lines.push_back({row.ssn, row.lastName, row.firstName, row.middle, row.totalWages, row.taxableWages});
+  const QList<common::QuarterWageRow> rows =
+      common::walkWageRows(shell::WorkDb, shell::HoursWagesRs, QStringLiteral("EmpSS"));
+  r.lines.assign(rows.cbegin(), rows.cend());
   return r;
 }
 
-FormFields iowaSheetFields(const IowaReturn& r, int sheet, int sheets, std::span<const IowaLine> lines) {
+FormFields iowaSheetFields(const IowaReturn& r, int sheet, int sheets, std::span<const common::QuarterWageRow> lines) {
   FormFields f;
   f.text(QStringLiteral("1"), r.companyBlock);
   f.text(QStringLiteral("2"), r.stateId);
@@ -46,11 +46,11 @@ FormFields iowaSheetFields(const IowaReturn& r, int sheet, int sheets, std::span
   f.text(QStringLiteral("4"), QString::number(r.year));
   base::Currency total, taxable;
   int line = 0;
-  for (const IowaLine& l : lines) {
+  for (const common::QuarterWageRow& l : lines) {
     const QString prefix = QString::number(++line) + u'-';
-    f.text(prefix + u'1', l.ss);
-    f.text(prefix + u'2', l.last);
-    f.text(prefix + u'3', l.first);
+    f.text(prefix + u'1', l.ssn);
+    f.text(prefix + u'2', l.lastName);
+    f.text(prefix + u'3', l.firstName);
     f.text(prefix + u'4', l.middle.left(1));
     f.text(prefix + u'5', wages(l.totalWages));
     f.text(prefix + u'6', wages(l.taxableWages));
@@ -67,7 +67,7 @@ FormFields iowaSheetFields(const IowaReturn& r, int sheet, int sheets, std::span
 base::BuildResult CreateIowaViaAcrobat() {
   return common::buildRecordReturn(QStringLiteral("FilledInIowa.pdf"), [](dispatch::FormBuild& build) {
     const IowaReturn r = currentIowaReturn();
-    const std::span<const IowaLine> lines(r.lines);
+    const std::span<const common::QuarterWageRow> lines(r.lines);
     const int sheets = common::pageCount(kIowaSheets, qsizetype(lines.size()));
     return common::writeNumberedPages(
         build, sheets,

@@ -9,6 +9,7 @@
 #include "base/currency.h"
 #include "dispatch/formfill.h"
 #include "states/common/pagerows.h"
+#include "states/common/quarterwages.h"
 
 #include <QtCore/QString>
 #include <span>
@@ -16,18 +17,15 @@
 
 namespace states::ia {
 
-struct IowaLine {
-  QString ss, last, first, middle;  // as stored; a row without a last name is listed all the same
-  base::Currency totalWages, taxableWages;
-};
-
 // Everything one run reads, as it stands when the run starts.
 struct IowaReturn {
   QString companyBlock;  // name and the four address lines, trimmed, one to a line (five lines always)
   QString stateId;       // trimmed
   QString quarter;       // "1" to "4"
   int year = 0;
-  std::vector<IowaLine> lines;  // every row of HoursWages with wages, by social security number
+  // Every row of HoursWages with wages, by social security number; a row without a last name is
+  // listed all the same.
+  std::vector<common::QuarterWageRow> lines;
 };
 
 // The main window and the quarter's employees.
@@ -42,7 +40,7 @@ inline constexpr common::RowsPerPage kIowaSheets{kIowaLinesPerSheet, kIowaLinesP
 // Sheet `sheet` (from 1) of `sheets`, holding `lines`: the heading, lines 1 to 17 in fields
 // "<line>-1" to "<line>-6", the sheet's sums in "18-5" and "18-6", its number and the count.
 dispatch::FormFields iowaSheetFields(const IowaReturn& r, int sheet, int sheets,
-                                     std::span<const IowaLine> lines);
+                                     std::span<const common::QuarterWageRow> lines);
 
 // Builds FilledInIowa.pdf: a single sheet saved as the result, more written into it one after
 // another; every field retitled "-<n>". An earlier result is removed first; a missing template or a

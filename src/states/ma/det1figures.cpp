@@ -32,13 +32,6 @@ QString difference(const QString& a, const QString& b) { return amountText(amoun
 
 }  // namespace
 
-void Det1Totals::add(const Det1Employee& e) {
-  for (std::size_t m = 0; m < paidInMonth.size(); ++m) paidInMonth[m] += e.paidInMonth[m] ? 1 : 0;
-  totalWages += e.totalWages;
-  taxableWages += e.taxableWages;
-  ++employees;
-}
-
 base::Rate workforceTrainingFactor(int year) {
   return base::Rate::fromMillionths(year >= 2004 && year <= 2008 ? 600 : 750);
 }
@@ -53,7 +46,8 @@ Currency amountOf(const QString& boxText) {
   return Currency::parse(base::trim(boxText)).value_or(Currency());
 }
 
-Det1Boxes det1Boxes(const Det1Totals& totals, bool countEachMonth, Currency ratePercent, int year) {
+Det1Boxes det1Boxes(const common::QuarterUiFigures& totals, bool countEachMonth, Currency ratePercent,
+                    int year) {
   Det1Boxes b;
   for (std::size_t m = 0; m < b.paidInMonth.size(); ++m)
     b.paidInMonth[m] = QString::number(countEachMonth ? totals.paidInMonth[m] : totals.employees);

@@ -10,31 +10,14 @@
 
 #include "base/currency.h"
 #include "base/rate.h"
+#include "states/common/quarterwages.h"
 
 #include <QtCore/QString>
 #include <array>
-#include <span>
 
 namespace states::ma {
 
 using base::Currency;
-
-// One employee of the quarter as the figures read it.
-struct Det1Employee {
-  std::array<bool, 3> paidInMonth{};
-  Currency totalWages;
-  Currency taxableWages;
-};
-
-// The sums over the quarter's employees, not yet rounded.
-struct Det1Totals {
-  int employees = 0;
-  std::array<int, 3> paidInMonth{};  // an employee paid in several months counts in each
-  Currency totalWages;
-  Currency taxableWages;
-
-  void add(const Det1Employee& e);
-};
 
 // The workforce training contribution per dollar of taxable wages: 0.06 % in 2004 to 2008, 0.075 %
 // in every other year.
@@ -68,7 +51,8 @@ struct Det1Boxes {
 // `countEachMonth`), the wages and the figures worked out from them at the rate, the deferrals and
 // credit "0.00". The workforce training is shown in whole dollars without cents ("60") until the
 // boxes are worked out again.
-Det1Boxes det1Boxes(const Det1Totals& totals, bool countEachMonth, Currency ratePercent, int year);
+Det1Boxes det1Boxes(const common::QuarterUiFigures& totals, bool countEachMonth, Currency ratePercent,
+                    int year);
 
 // The boxes that depend on what the user may correct, worked out again from the texts in order:
 // taxable = total - excess, tax at the rate, total = tax + deferred previous, net due = total -

@@ -28,21 +28,22 @@ QString cell(int number) { return QStringLiteral("Text") + QString::number(numbe
 
 // A row of six fields from `first`: the three parts of the social security number, the name, the
 // wages' dollars and cents.
-void writeRow(FormFields& f, int first, const ListedEmployee& e) {
-  f.text(title(first), e.ss.mid(0, 3));
-  f.text(title(first + 1), e.ss.mid(4, 2));
-  f.text(title(first + 2), e.ss.mid(7, 4));
+void writeRow(FormFields& f, int first, const common::QuarterWageRow& e) {
+  f.text(title(first), e.ssn.mid(0, 3));
+  f.text(title(first + 1), e.ssn.mid(4, 2));
+  f.text(title(first + 2), e.ssn.mid(7, 4));
   f.text(title(first + 3), e.lastName + u' ' + e.firstName + u' ' + e.middle);
-  f.moneyWithZero(title(first + 4), title(first + 5), e.wages);
+  f.moneyWithZero(title(first + 4), title(first + 5), e.totalWages);
 }
 
 // The rows from the first title on, six titles a row, and the page's count and wage total.
-void writeRows(FormFields& f, int firstTitle, std::span<const ListedEmployee> employees, int countTitle) {
+void writeRows(FormFields& f, int firstTitle, std::span<const common::QuarterWageRow> employees,
+               int countTitle) {
   Currency total;
   int t = firstTitle;
-  for (const ListedEmployee& e : employees) {
+  for (const common::QuarterWageRow& e : employees) {
     writeRow(f, t, e);
-    total += e.wages;
+    total += e.totalWages;
     t += 6;
   }
   f.text(title(countTitle), QString::number(employees.size()));
@@ -355,7 +356,7 @@ QString employerLines(const shell::EmployerBlock& e) {
       .join(QStringLiteral("\r\n"));
 }
 
-FormFields fieldsWr1(const Det1Listing& listing, std::span<const ListedEmployee> employees) {
+FormFields fieldsWr1(const Det1Listing& listing, std::span<const common::QuarterWageRow> employees) {
   FormFields f;
   const shell::EmployerBlock& e = listing.employer;
   f.text(title(1), QString::number(common::pageCount(kWageListingPages, listing.employeeCount)));
@@ -368,7 +369,8 @@ FormFields fieldsWr1(const Det1Listing& listing, std::span<const ListedEmployee>
   return f;
 }
 
-FormFields fieldsWr2(const Det1Listing& listing, int listingPage, std::span<const ListedEmployee> employees) {
+FormFields fieldsWr2(const Det1Listing& listing, int listingPage,
+                     std::span<const common::QuarterWageRow> employees) {
   FormFields f;
   f.text(title(1), listing.employer.name.trimmed());
   f.text(title(2), listing.employer.federalId.trimmed());
@@ -379,7 +381,7 @@ FormFields fieldsWr2(const Det1Listing& listing, int listingPage, std::span<cons
 
 std::vector<ListingPage> wagePages(const Det1Listing& listing) {
   std::vector<ListingPage> pages;
-  const std::span<const ListedEmployee> all(listing.employees);
+  const std::span<const common::QuarterWageRow> all(listing.employees);
   if (all.empty()) return pages;
   pages.push_back(
       {QStringLiteral("BlankWR1.pdf"), 2, fieldsWr1(listing, common::rowsOfPage(kWageListingPages, all, 1))});
@@ -465,14 +467,7 @@ Det1Listing currentDet1Listing() {
   l.quarter = shell::QuarterNumber;
   l.employeeCount = payroll::EmployeeCount;
   l.grossWages = payroll::ReportGrossWages;
-  platform::workdb::Recordset& rs = shell::HoursWagesRs;
-  rs.setIndex(QStringLiteral("EmpSS"));
-  for (; !rs.eof(); rs.moveNext()) {
-    l.employees.push_back(
-        {rs[QStringLiteral("EmpSS")].toString(), rs[QStringLiteral("EmpLastName")].toString(),
-         rs[QStringLiteral("EmpFirstName")].toString(), rs[QStringLiteral("EmpMiddle")].toString(),
-         rs[QStringLiteral("EmpTotalWages")].toCurrency()});
-  }
+  l.employees = common::readWageRows(shell::HoursWagesRs, QStringLiteral("EmpSS"));
   return l;
 }
 

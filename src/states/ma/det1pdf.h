@@ -11,21 +11,16 @@
 #include "dispatch/formfill.h"
 #include "shell/windowvalues.h"
 #include "states/common/pagerows.h"
+#include "states/common/quarterwages.h"
 #include "states/ma/det1figures.h"
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <optional>
 #include <span>
 #include <vector>
 
 namespace states::ma {
-
-// One employee of the wage listing, as the wage table holds it.
-struct ListedEmployee {
-  QString ss;  // "999-99-9999"
-  QString lastName, firstName, middle;
-  Currency wages;
-};
 
 // What the wage listing reads: the employer, the count and gross wages of the figures step, and the
 // employees in order of their social security numbers.
@@ -35,7 +30,7 @@ struct Det1Listing {
   QString quarter;  // "1" to "4"
   int employeeCount = 0;
   Currency grossWages;
-  std::vector<ListedEmployee> employees;
+  QList<common::QuarterWageRow> employees;
 };
 
 // What the return page reads: the employer, the details dialog's boxes as they stand, the title,
@@ -62,9 +57,9 @@ inline constexpr common::RowsPerPage kWageListingPages{kWr1Rows, kWr2Rows};
 // The WR-1 page with the first (up to 21) employees, and the WR-2 page `listingPage` (2, 3, ...)
 // with its (up to 23). Every employee listed is written, a missing last name too (the name then
 // begins with a blank); the page's count and wage total cover the employees written on it.
-dispatch::FormFields fieldsWr1(const Det1Listing& listing, std::span<const ListedEmployee> employees);
+dispatch::FormFields fieldsWr1(const Det1Listing& listing, std::span<const common::QuarterWageRow> employees);
 dispatch::FormFields fieldsWr2(const Det1Listing& listing, int listingPage,
-                               std::span<const ListedEmployee> employees);
+                               std::span<const common::QuarterWageRow> employees);
 
 // One page of the wage listing: its template, its page number in the finished file (the return
 // page being 1) and its fields.

@@ -9,6 +9,7 @@
 #include "shell/settings.h"
 #include "shell/workdatabase.h"
 #include "states/common/frmalmag.h"
+#include "states/common/quarterwages.h"
 
 #include <QtGui/QScreen>
 #include <QtWidgets/QCheckBox>
@@ -228,18 +229,8 @@ void CalcDETForm1() {
   payroll::ReportTotalWages = Currency();
   payroll::ReportGrossWages = Currency();
   payroll::TotalTaxableWages = Currency();
-  shell::WorkDb.execute(QStringLiteral("DeleteZeroWages"));
-
-  Det1Totals totals;
-  platform::workdb::Recordset& rows = shell::HoursWagesRs;
-  rows.setIndex(QStringLiteral("EmpLastName"));  // on the first row, or at the end of an empty table
-  while (!rows.eof()) {
-    totals.add({{rows[QStringLiteral("Month1")].toBool(), rows[QStringLiteral("Month2")].toBool(),
-                 rows[QStringLiteral("Month3")].toBool()},
-                rows[QStringLiteral("EmpTotalWages")].toCurrency(),
-                rows[QStringLiteral("EmpTaxable")].toCurrency()});
-    rows.moveNext();
-  }
+  const common::QuarterUiFigures totals = common::quarterUiFigures(
+      common::walkWageRows(shell::WorkDb, shell::HoursWagesRs, QStringLiteral("EmpLastName")));
 
   payroll::EmployeeCount = static_cast<std::int16_t>(totals.employees);
   payroll::ReportGrossWages = totals.totalWages;

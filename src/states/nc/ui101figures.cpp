@@ -3,14 +3,11 @@
 #include "base/format.h"
 #include "base/forms.h"
 #include "base/rate.h"
-#include "payroll/runerror.h"
 #include "payroll/totals.h"
 #include "shell/workdatabase.h"
+#include "states/common/pagetables.h"
 #include "states/common/quarterwages.h"
 #include "states/nc/frmui.h"
-
-#include <limits>
-#include <vector>
 
 namespace states::nc {
 namespace {
@@ -26,18 +23,7 @@ QString contributionsText(Currency taxableWages, Currency ratePercent) {
 
 }  // namespace
 
-Ui101Totals tallyUi101(std::span<const Ui101Row> rows) {
-  Ui101Totals t;
-  for (const Ui101Row& r : rows) {
-    for (std::size_t m = 0; m < t.paidInMonth.size(); ++m) t.paidInMonth[m] += r.paidInMonth[m] ? 1 : 0;
-    t.totalWages += r.totalWages;
-    t.taxableWages += r.taxableWages;
-    ++t.employees;
-  }
-  return t;
-}
-
-Ui101Boxes ui101Boxes(const Ui101Totals& totals, Currency ratePercent) {
+Ui101Boxes ui101Boxes(const common::QuarterUiFigures& totals, Currency ratePercent) {
   Ui101Boxes b;
   for (std::size_t m = 0; m < b.paidInMonth.size(); ++m)
     b.paidInMonth[m] = QString::number(totals.paidInMonth[m]);
@@ -63,15 +49,9 @@ QString ui101Remitted(const Ui101Boxes& b) {
 
 void CalcUI101Totals() {
   using namespace payroll;
-  std::vector<Ui101Row> rows;
-  for (const common::QuarterWageRow& r : common::readQuarterWages(shell::WorkDb))
-    rows.push_back({r.totalWages, r.taxableWages, {r.month1, r.month2, r.month3}});
-  if (rows.size() > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max())) {
-    throw RunError(errnum::kOverflow, QStringLiteral("Overflow: more than %1 employees with wages")
-                                          .arg(std::numeric_limits<std::int16_t>::max()));
-  }
-  const Ui101Totals t = tallyUi101(rows);
-  EmployeeCount = static_cast<std::int16_t>(t.employees);
+  const QList<common::QuarterWageRow> rows = common::readQuarterWages(shell::WorkDb);
+  EmployeeCount = common::employeeCountOf(rows.size());
+  const common::QuarterUiFigures t = common::quarterUiFigures(rows);
   ReportTotalWages = t.totalWages;
   TotalTaxableWages = t.taxableWages;
 

@@ -4,27 +4,14 @@
 // unemployment rate, as the details dialog (frmUI) shows them and the return prints them.
 
 #include "base/currency.h"
+#include "states/common/quarterwages.h"
 
 #include <QtCore/QString>
 #include <array>
-#include <span>
 
 namespace states::nc {
 
 using base::Currency;
-
-struct Ui101Row {
-  Currency totalWages, taxableWages;  // EmpTotalWages, EmpTaxable
-  std::array<bool, 3> paidInMonth{};  // Month1 to Month3
-};
-
-struct Ui101Totals {
-  int employees = 0;
-  std::array<int, 3> paidInMonth{};  // an employee paid in several months counts in each
-  Currency totalWages, taxableWages;
-};
-
-Ui101Totals tallyUi101(std::span<const Ui101Row> rows);
 
 // The dialog's boxes, as text: amounts in "###,###,###,###.00" (".00" for zero).
 struct Ui101Boxes {
@@ -38,7 +25,7 @@ struct Ui101Boxes {
 // The boxes from the totals and the rate in percent: the counts and the rate as plain numbers
 // ("7", "1.2", ".5"), the interest and penalties "0.00", the amount remitted the contributions.
 // The title and phone are left empty.
-Ui101Boxes ui101Boxes(const Ui101Totals& totals, Currency ratePercent);
+Ui101Boxes ui101Boxes(const common::QuarterUiFigures& totals, Currency ratePercent);
 
 // The contributions for a taxable-wages box and a rate box, both read as amounts (a text that is
 // none counts as zero).

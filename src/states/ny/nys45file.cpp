@@ -103,25 +103,9 @@ const efile::Layout kNyWage = efile::registered({"1W", efile::Form::Fixed, kReco
 const efile::Layout kNyTotals = efile::registered({"1T", efile::Form::Fixed, kRecordLength, kTotalsFields});
 const efile::Layout kNyFinal = efile::registered({"1F", efile::Form::Fixed, kRecordLength, kFinalFields});
 
-QList<Nys45FileRow> readNys45FileRows(platform::workdb::Database& db) {
+QList<common::QuarterWageRow> readNys45FileRows(platform::workdb::Database& db) {
   platform::workdb::Recordset rs = db.openTable(QStringLiteral("HoursWages"));
-  QList<Nys45FileRow> rows;
-  for (rs.setIndex(QStringLiteral("EmpLastName")); !rs.eof(); rs.moveNext()) {
-    const auto text = [&rs](const char* column) { return rs[QString::fromLatin1(column)].toString(); };
-    const auto money = [&rs](const char* column) {
-      const platform::workdb::Field f = rs[QString::fromLatin1(column)];
-      return f.isNull() ? Currency() : f.toCurrency();
-    };
-    Nys45FileRow r;
-    r.employee.ssn = text("EmpSS");
-    r.employee.lastName = text("EmpLastName");
-    r.employee.firstName = text("EmpFirstName");
-    r.employee.middle = text("EmpMiddle");
-    r.employee.totalWages = money("EmpTotalWages");
-    r.grossWages = money("GrossWages");
-    r.taxWithheld = money("PITWithheld");
-    rows.append(r);
-  }
+  QList<common::QuarterWageRow> rows = common::readWageRows(rs, QStringLiteral("EmpLastName"));
   rs.close();
   return rows;
 }
@@ -137,18 +121,15 @@ Currency roundedToCents(Currency amount) {
 }
 
 efile::FileWriter nys45File(const common::WageFileEntries& entries, int year, const QString& quarter,
-                            bool annual, const QDate& made, const QList<Nys45FileRow>& rows,
+                            bool annual, const QDate& made, const QList<common::QuarterWageRow>& rows,
                             Nys45FileTotals* totals) {
-  QList<const Nys45FileRow*> written;
-  QList<common::QuarterWageRow> employees;
-  for (const Nys45FileRow& r : rows) {
-    if (!annual && r.employee.totalWages.isZero()) continue;
-    written << &r;
-    employees << r.employee;
+  QList<common::QuarterWageRow> written;
+  for (const common::QuarterWageRow& r : rows) {
+    if (!annual && r.totalWages.isZero()) continue;
+    written << r;
   }
   // An agency cannot place wages under a wrong number, so such a file is not written.
-  if (const std::optional<QString> refusal = common::ssnRefusal(employees))
-    throw efile::RecordError(*refusal);
+  if (const std::optional<QString> refusal = common::ssnRefusal(written)) throw efile::RecordError(*refusal);
 
   efile::FileWriter file;
   file.add(kNyTransmitter,
@@ -172,12 +153,12 @@ efile::FileWriter nys45File(const common::WageFileEntries& entries, int year, co
                          {QStringLiteral("Employer ZIP extension"), zip4(entries.employer.zip)}});
   int count = 0;
   Currency quarterTotal, grossTotal, taxTotal;
-  for (const Nys45FileRow* r : written) {
-    const Currency wages = roundedToCents(r->employee.totalWages);
-    const Currency gross = annual ? roundedToCents(r->grossWages) : Currency();
-    const Currency tax = annual ? roundedToCents(r->taxWithheld) : Currency();
-    file.add(kNyWage, {{QStringLiteral("SSN"), common::ssnDigits(r->employee)},
-                       {QStringLiteral("Employee name"), nyEmployeeName(r->employee)},
+  for (const common::QuarterWageRow& r : written) {
+    const Currency wages = roundedToCents(r.totalWages);
+    const Currency gross = annual ? roundedToCents(r.grossWages) : Currency();
+    const Currency tax = annual ? roundedToCents(r.taxWithheld) : Currency();
+    file.add(kNyWage, {{QStringLiteral("SSN"), common::ssnDigits(r)},
+                       {QStringLiteral("Employee name"), nyEmployeeName(r)},
                        {QStringLiteral("Quarter wages"), wages},
                        {QStringLiteral("Gross wages"), gross},
                        {QStringLiteral("Tax withheld"), tax}});
@@ -206,7 +187,7 @@ bool CreateNYS45File(const QString& path, const common::WageFileEntries& entries
   const bool written = common::runDatabaseWageFileWriter(
       "CreateNYS45File", path,
       [&](platform::workdb::Database& db) {
-        const QList<Nys45FileRow> rows = readNys45FileRows(db);
+        const QList<common::QuarterWageRow> rows = readNys45FileRows(db);
         return nys45File(entries, year, quarter, annual, QDate::currentDate(), rows, &totals);
       },
       note);

@@ -28,13 +28,9 @@ extern const efile::Layout kNyWage;         // 1W
 extern const efile::Layout kNyTotals;       // 1T
 extern const efile::Layout kNyFinal;        // 1F
 
-struct Nys45FileRow {
-  common::QuarterWageRow employee;         // SSN, names and UI wages of the quarter
-  base::Currency grossWages, taxWithheld;  // GrossWages, PITWithheld
-};
-
-// The rows of HoursWages in last-name order, as they stand.
-QList<Nys45FileRow> readNys45FileRows(platform::workdb::Database& db);
+// The rows of HoursWages in last-name order, as they stand: the UI wages of the quarter are the
+// rows' total wages.
+QList<common::QuarterWageRow> readNys45FileRows(platform::workdb::Database& db);
 
 // The employee's name as the 1W record takes it, before capitals and the cut to 30: last name, a
 // blank, first name, a blank, the middle initial.
@@ -51,7 +47,7 @@ struct Nys45FileTotals {
 // The whole file. Throws efile::RecordError for a value the records cannot hold (a negative amount,
 // an amount of a trillion dollars or more, a social security number that is not nine digits).
 efile::FileWriter nys45File(const common::WageFileEntries& entries, int year, const QString& quarter,
-                            bool annual, const QDate& made, const QList<Nys45FileRow>& rows,
+                            bool annual, const QDate& made, const QList<common::QuarterWageRow>& rows,
                             Nys45FileTotals* totals = nullptr);
 
 // The writer the dialog runs for the selected year, quarter and "Last Return of Year". Sets

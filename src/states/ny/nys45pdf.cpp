@@ -8,6 +8,7 @@
 #include "shell/workdatabase.h"
 #include "states/common/formshow.h"
 #include "states/common/pageforms.h"
+#include "states/common/quarterwages.h"
 #include "states/ny/frmnys45.h"
 #include "states/ny/nys45tally.h"
 
@@ -21,9 +22,6 @@ namespace states::ny {
 using dispatch::FormFields;
 
 namespace {
-
-QString fieldText(const platform::workdb::Field& f) { return f.isNull() ? QString() : f.toString(); }
-Currency fieldAmount(const platform::workdb::Field& f) { return f.isNull() ? Currency() : f.toCurrency(); }
 
 QString employeeName(const QString& last, const QString& first, const QString& middle) {
   if (last.trimmed().isEmpty()) return QString();
@@ -112,18 +110,11 @@ Nys45Return currentNys45Return() {
                 shell::PayrollServiceEin, shell::PreparerSelfEmployed == u"Y"};
   r.today = QDate::currentDate();
 
-  platform::workdb::Recordset& rows = shell::HoursWagesRs;
-  for (rows.setIndex(QStringLiteral("EmpLastName")); !rows.eof(); rows.moveNext()) {
-    Nys45Employee e;
-    e.uiWages = fieldAmount(rows[QStringLiteral("EmpTotalWages")]);
-    if (!r.annual && e.uiWages.isZero()) continue;
-    e.ss = fieldText(rows[QStringLiteral("EmpSS")]);
-    e.name = employeeName(fieldText(rows[QStringLiteral("EmpLastName")]),
-                          fieldText(rows[QStringLiteral("EmpFirstName")]),
-                          fieldText(rows[QStringLiteral("EmpMiddle")]));
-    e.grossWages = fieldAmount(rows[QStringLiteral("GrossWages")]);
-    e.taxWithheld = fieldAmount(rows[QStringLiteral("PITWithheld")]);
-    r.employees.push_back(std::move(e));
+  for (const common::QuarterWageRow& row :
+       common::readWageRows(shell::HoursWagesRs, QStringLiteral("EmpLastName"))) {
+    if (!r.annual && row.totalWages.isZero()) continue;
+    r.employees.push_back({row.ssn, employeeName(row.lastName, row.firstName, row.middle), row.totalWages,
+                           row.grossWages, row.taxWithheld});
   }
   return r;
 }

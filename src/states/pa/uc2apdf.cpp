@@ -29,7 +29,7 @@ QString quarterEnd(const QString& quarter) {
 
 dispatch::FormFields fieldsUc2aPage(const Uc2aReturn& r, int page) {
   Currency all;
-  for (const Uc2aEmployee& e : r.employees) all += e.wages;
+  for (const common::QuarterWageRow& e : r.employees) all += e.totalWages;
   const auto [first, onPage] = common::rowsOfPage(kUc2aPages, r.employees.size(), page);
 
   dispatch::FormFields f;
@@ -52,15 +52,15 @@ dispatch::FormFields fieldsUc2aPage(const Uc2aReturn& r, int page) {
 
   Currency pageWages;
   for (qsizetype i = 0; i < onPage; ++i) {
-    const Uc2aEmployee& e = r.employees[first + i];
-    pageWages += e.wages;
+    const common::QuarterWageRow& e = r.employees[first + i];
+    pageWages += e.totalWages;
     const QString n = QString::number(i + 1);
     text(u"SSN" + n, e.ssn);
     text(u"FI" + n, e.firstName.left(1));
     text(u"MI" + n, e.middle.left(1));
     text(u"Last" + n, e.lastName);
-    text(u"Wage" + n, money(e.wages));
-    const long weeks = std::lround(e.creditWeeks);
+    text(u"Wage" + n, money(e.totalWages));
+    const long weeks = std::lround(e.totalHours);
     text(u"Credit" + n, weeks == 0 ? QString() : QString::number(weeks));
   }
   text(QStringLiteral("Wagetotal"), money(pageWages));
@@ -77,16 +77,7 @@ Uc2aReturn currentUc2aReturn() {
   r.preparerName = shell::PreparerName;
   r.preparerPhone = shell::PreparerPhone;
   // Only the employees with wages in the quarter are listed.
-  shell::WorkDb.execute(QStringLiteral("DeleteZeroWages"));
-  platform::workdb::Recordset& rows = shell::HoursWagesRs;
-  rows.setIndex(QStringLiteral("EmpSS"));  // on the first row, or at the end of an empty table
-  for (; !rows.eof(); rows.moveNext()) {
-    const auto text = [&rows](const char* column) { return rows[QString::fromLatin1(column)].toString(); };
-    const platform::workdb::Field weeks = rows[QStringLiteral("EmpTotalHours")];
-    r.employees.append({text("EmpSS"), text("EmpFirstName"), text("EmpMiddle"), text("EmpLastName"),
-                        rows[QStringLiteral("EmpTotalWages")].toCurrency(),
-                        weeks.isNull() ? 0.0 : weeks.toDouble()});
-  }
+  r.employees = common::walkWageRows(shell::WorkDb, shell::HoursWagesRs, QStringLiteral("EmpSS"));
   return r;
 }
 

@@ -9,6 +9,7 @@
 #include "base/currency.h"
 #include "dispatch/formfill.h"
 #include "states/common/pagerows.h"
+#include "states/common/quarterwages.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -19,19 +20,12 @@ constexpr int kUc2aLines = 20;
 // Twenty employees a page; a quarter without employees still has its one page, and so its return.
 inline constexpr common::RowsPerPage kUc2aPages{kUc2aLines, kUc2aLines};
 
-struct Uc2aEmployee {
-  QString ssn;  // as stored, 999-99-9999
-  QString firstName, middle, lastName;
-  base::Currency wages;
-  double creditWeeks = 0;  // EmpTotalHours
-};
-
 struct Uc2aReturn {
   QString employerName, account;  // the main window's company name and State Employer ID
   int year = 0;
-  QString quarter;                      // "1" to "4"
-  QString preparerName, preparerPhone;  // the paid preparer's settings
-  QList<Uc2aEmployee> employees;        // in social security number order
+  QString quarter;                          // "1" to "4"
+  QString preparerName, preparerPhone;      // the paid preparer's settings
+  QList<common::QuarterWageRow> employees;  // in social security number order; totalHours: credit weeks
 };
 
 // The fields of page `page` (from 1): the header, the file's totals (its employees and their
