@@ -296,44 +296,74 @@ const DefaultAppearance& parsedAppearance(DefaultAppearances& known, const std::
   return parsed;
 }
 
-// `drawn`: the widget's stream drawn before, which takes the new drawing in place of a new stream, or
-// a null handle, which is given the new one.
-bool drawPlacedText(QPDF& pdf, DefaultAppearances& known, QPDFFormFieldObjectHelper& field,
-                    QPDFAnnotationObjectHelper& widget, const QString& value, QPDFObjectHandle& drawn) {
+// A widget's drawn text as it is: its stream (none until first drawn) and what the drawing depends
+// on besides the text, worked out when first drawn. Nothing this kit changes (a value, a title, a
+// look) moves a widget or changes its field's font, alignment or boxes, so a widget drawn again (the
+// same template for the next page of a return) is drawn from what was worked out the first time.
+struct DrawnText {
+  QPDFObjectHandle stream;
+  bool placed = false;
+  bool drawable = false;
+  int quadding = 0;
+  int boxes = 0;
+  bool multiline = false;
+  double w = 0, h = 0, size = 0;
+  QByteArray appearance;  // the /DA with the size in use
+  std::string fontName;
+  QPDFObjectHandle font;
+};
+
+void place(QPDF& pdf, DefaultAppearances& known, QPDFFormFieldObjectHelper& field,
+           QPDFAnnotationObjectHelper& widget, DrawnText& drawn) {
   constexpr int kComb = 1 << 24;
   constexpr int kMultiline = 1 << 12;
-  const int quadding = field.getQuadding();
+  drawn.placed = true;
+  drawn.quadding = field.getQuadding();
   QPDFObjectHandle maxLen = field.getInheritableFieldValue("/MaxLen");
-  const int boxes = (field.getFlags() & kComb) && maxLen.isInteger() ? int(maxLen.getIntValue()) : 0;
+  const int flags = field.getFlags();
+  drawn.boxes = (flags & kComb) && maxLen.isInteger() ? int(maxLen.getIntValue()) : 0;
+  drawn.multiline = (flags & kMultiline) != 0;
 
   const DefaultAppearance& da = parsedAppearance(known, field.getDefaultAppearance());
-  if (!da.valid) return false;
-  const std::string& fontName = da.fontName;
+  if (!da.valid) return;
+  drawn.fontName = da.fontName;
   QPDFObjectHandle acroForm = pdf.getRoot().getKey("/AcroForm");
   QPDFObjectHandle dr = acroForm.isDictionary() ? acroForm.getKey("/DR") : QPDFObjectHandle();
   QPDFObjectHandle fonts = dr.isDictionary() ? dr.getKey("/Font") : QPDFObjectHandle();
-  if (!fonts.isDictionary() || !fonts.hasKey(fontName)) return false;
+  if (!fonts.isDictionary() || !fonts.hasKey(drawn.fontName)) return;
+  drawn.font = fonts.getKey(drawn.fontName);
 
   const auto r = widget.getRect();
-  const double w = std::abs(r.urx - r.llx);
-  const double h = std::abs(r.ury - r.lly);
-  double size = da.size;
-  if (size <= 0) size = std::min(9.0, h * 0.7);  // "0 Tf": a size that fits the box
-  auto number = [](double v) { return QByteArray::number(v, 'f', 2); };
+  drawn.w = std::abs(r.urx - r.llx);
+  drawn.h = std::abs(r.ury - r.lly);
+  drawn.size = da.size;
+  if (drawn.size <= 0) drawn.size = std::min(9.0, drawn.h * 0.7);  // "0 Tf": a size that fits the box
   // The /DA with the size in use; its colour operators stay.
-  const QByteArray appearance =
-      da.before + QByteArray::fromStdString(fontName) + ' ' + number(size) + " Tf" + da.after;
+  drawn.appearance = da.before + QByteArray::fromStdString(drawn.fontName) + ' ' +
+                     QByteArray::number(drawn.size, 'f', 2) + " Tf" + da.after;
+  drawn.drawable = true;
+}
+
+bool drawPlacedText(QPDF& pdf, DefaultAppearances& known, QPDFFormFieldObjectHelper& field,
+                    QPDFAnnotationObjectHelper& widget, const QString& value, DrawnText& drawn) {
+  if (!drawn.placed) place(pdf, known, field, widget, drawn);
+  if (!drawn.drawable) return false;
+  const double w = drawn.w;
+  const double h = drawn.h;
+  const double size = drawn.size;
+  const int quadding = drawn.quadding;
+  auto number = [](double v) { return QByteArray::number(v, 'f', 2); };
   const double baseline = (h - size * 0.72) / 2;
-  QByteArray content = "/Tx BMC\nq BT " + appearance + '\n';
+  QByteArray content = "/Tx BMC\nq BT " + drawn.appearance + '\n';
   const QByteArray text = winAnsi(value);
-  if (boxes > 0) {
-    const double cell = w / boxes;
-    for (int i = 0; i < std::min<qsizetype>(boxes, text.size()); ++i) {
+  if (drawn.boxes > 0) {
+    const double cell = w / drawn.boxes;
+    for (int i = 0; i < std::min<qsizetype>(drawn.boxes, text.size()); ++i) {
       const QByteArray one = text.mid(i, 1);
       const double x = cell * i + (cell - textWidth(one, Face::Regular, size)) / 2;
       content += "1 0 0 1 " + number(x) + ' ' + number(baseline) + " Tm " + pdfString(one) + " Tj\n";
     }
-  } else if (field.getFlags() & kMultiline) {
+  } else if (drawn.multiline) {
     // One line of the box each, from its top; what does not fit is cut off by the box.
     static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n"));
     const QStringList lines = value.split(lineBreak);
@@ -358,13 +388,17 @@ bool drawPlacedText(QPDF& pdf, DefaultAppearances& known, QPDFFormFieldObjectHel
   }
   content += "ET Q\nEMC\n";
 
-  if (drawn.isStream()) {
-    drawn.replaceStreamData(content.toStdString(), QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
-  } else {
-    drawn = QPDFObjectHandle::newStream(&pdf, content.toStdString());
+  auto ap = QPDFObjectHandle::newDictionary();
+  if (drawn.stream.isStream()) {
+    // Drawn before (the page before of a return of many): only the text differs.
+    drawn.stream.replaceStreamData(content.toStdString(), QPDFObjectHandle::newNull(),
+                                   QPDFObjectHandle::newNull());
+    ap.replaceKey("/N", drawn.stream);
+    widget.getObjectHandle().replaceKey("/AP", ap);
+    return true;
   }
-  QPDFObjectHandle stream = drawn;
-  auto dict = stream.getDict();
+  drawn.stream = QPDFObjectHandle::newStream(&pdf, content.toStdString());
+  auto dict = drawn.stream.getDict();
   dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
   dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
   // Numbers written as text: qpdf's own conversion of a double goes through a string stream.
@@ -375,12 +409,11 @@ bool drawPlacedText(QPDF& pdf, DefaultAppearances& known, QPDFFormFieldObjectHel
   bbox.appendItem(QPDFObjectHandle::newReal(number(h).toStdString()));
   dict.replaceKey("/BBox", bbox);
   auto fontDict = QPDFObjectHandle::newDictionary();
-  fontDict.replaceKey(fontName, fonts.getKey(fontName));
+  fontDict.replaceKey(drawn.fontName, drawn.font);
   auto resources = QPDFObjectHandle::newDictionary();
   resources.replaceKey("/Font", fontDict);
   dict.replaceKey("/Resources", resources);
-  auto ap = QPDFObjectHandle::newDictionary();
-  ap.replaceKey("/N", stream);
+  ap.replaceKey("/N", drawn.stream);
   widget.getObjectHandle().replaceKey("/AP", ap);
   return true;
 }
@@ -418,15 +451,19 @@ struct PdfKit::Document {
   FileIdentity loadedIdentity;
   bool merged = false;    // its pages went into the merge as it stood
   bool reshaped = false;  // pages removed: it is no longer the file's and is not taken again
-  // Every object a value or a title changed, as it was loaded (a direct copy), and those changed
-  // since the last reset.
-  std::map<QPDFObjGen, QPDFObjectHandle> loaded;
+  // The entries a value or a title changed, as the file had them (no handle: the entry was absent),
+  // and the objects changed since the last reset. The entries are put back one by one rather than the
+  // objects copied whole: a page of many fields changes a few entries of each.
+  std::map<QPDFObjGen, std::map<std::string, QPDFObjectHandle>> loaded;
   std::set<QPDFObjGen> changedObjects;
+  // The same entries as the merge asks for them: whatever this document ever changed may differ from
+  // the page before (set this time, or put back by the reset).
+  MergedPdfWriter::ChangedEntries changedEntries;
   std::vector<QString> loadedTitles;
   QHash<QString, QList<int>> loadedByTitle;
   // Each widget's appearance drawn here, drawn again in place for the next page's value; and those
   // drawn since the last reset.
-  std::map<QPDFObjGen, QPDFObjectHandle> drawn;
+  std::map<QPDFObjGen, DrawnText> drawn;
   std::vector<QPDFObjGen> drawnNow;
   // The pages, their annotations and the field trees above them: the objects each page of a merge
   // has of its own. Found once.
@@ -435,22 +472,34 @@ struct PdfKit::Document {
 
   bool reusable() const { return merged && !reshaped && !qpdfAppearances && loadedIdentity.exists(); }
 
-  // Called before an object is changed.
-  void willChange(QPDFObjectHandle object) {
+  // Called before the entries `keys` of an object are replaced. Only whole entries are replaced,
+  // never changed in place, so the value kept is the file's.
+  void willChange(QPDFObjectHandle object, std::initializer_list<const char*> keys) {
     if (!object.isIndirect()) return;
     const QPDFObjGen og = object.getObjGen();
-    if (!changedObjects.insert(og).second) return;
-    if (!loaded.count(og)) loaded.emplace(og, object.shallowCopy());
+    changedObjects.insert(og);
+    auto& kept = loaded[og];
+    for (const char* key : keys) {
+      if (kept.count(key)) continue;
+      kept.emplace(key, object.hasKey(key) ? object.getKey(key) : QPDFObjectHandle());
+      changedEntries[og].emplace_back(key);
+    }
   }
 
-  QPDFObjectHandle& drawnFor(QPDFObjectHandle widget) {
-    QPDFObjectHandle& stream = drawn[widget.getObjGen()];
-    return stream;
-  }
+  DrawnText& drawnFor(QPDFObjectHandle widget) { return drawn[widget.getObjGen()]; }
 
   // Back to the file's state: every changed object, the titles, and nothing drawn.
   void reset() {
-    for (const QPDFObjGen& og : changedObjects) pdf->replaceObject(og, loaded.at(og).shallowCopy());
+    for (const QPDFObjGen& og : changedObjects) {
+      QPDFObjectHandle object = pdf->getObject(og);
+      for (const auto& [key, value] : loaded.at(og)) {
+        if (value.isInitialized()) {
+          object.replaceKey(key, value);
+        } else {
+          object.removeKey(key);
+        }
+      }
+    }
     changedObjects.clear();
     drawnNow.clear();
     titles = loadedTitles;
@@ -627,14 +676,14 @@ bool PdfKit::SetFormFieldValueByTitle(const QString& title, const QString& value
     for (int position : *it) {
       QPDFFormFieldObjectHelper field(doc_->fields[size_t(position)]);
       auto widgets = widgetsOf(field.getObjectHandle());
-      doc_->willChange(field.getObjectHandle());
-      for (auto& widget : widgets) doc_->willChange(widget.getObjectHandle());
+      doc_->willChange(field.getObjectHandle(), {"/V"});
+      for (auto& widget : widgets) doc_->willChange(widget.getObjectHandle(), {"/V", "/AP", "/AS"});
       if (field.getFieldType() != "/Btn") {
         field.setV(utf8(value), false);
         for (auto& widget : widgets) {
-          QPDFObjectHandle& drawn = doc_->drawnFor(widget.getObjectHandle());
+          DrawnText& drawn = doc_->drawnFor(widget.getObjectHandle());
           if (drawPlacedText(*doc_->pdf, doc_->appearances, field, widget, value, drawn)) {
-            doc_->drawnNow.push_back(drawn.getObjGen());
+            doc_->drawnNow.push_back(drawn.stream.getObjGen());
           } else {
             // qpdf fills the widget's own stream in place; one several widgets share (a form made
             // elsewhere may share its empty looks) would show the value on all of them.
@@ -724,7 +773,7 @@ bool PdfKit::SetFormFieldTitle(int index, const QString& title) {
   try {
     // Set on the field itself rather than through qpdf's form helper, whose index of names would
     // keep every name a field kept by a merge has had.
-    doc_->willChange(field.getObjectHandle());
+    doc_->willChange(field.getObjectHandle(), {"/T"});
     field.setFieldAttribute("/T", utf8(title.mid(parents.size())));
   } catch (const std::exception& e) {
     return fail(QStringLiteral("The field \"%1\" could not be renamed: %2")
@@ -947,7 +996,9 @@ bool PdfKit::AddToMerge() {
                  std::string(reinterpret_cast<const char*>(bytes->getBuffer()), bytes->getSize()));
       added = merge_->writer.add(*written, std::string(), &error);
     } else {
-      added = merge_->writer.addAgain(*doc_->pdf, doc_->version, doc_->renewed(), &error);
+      // Pages removed changed the document in place beyond the entries kept: read whole.
+      added = merge_->writer.addAgain(*doc_->pdf, doc_->version, doc_->renewed(),
+                                      doc_->reshaped ? nullptr : &doc_->changedEntries, &error);
       doc_->merged = added;
     }
   } catch (const std::exception& e) {

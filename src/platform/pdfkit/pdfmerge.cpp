@@ -11,10 +11,12 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QHash>
 #include <QtCore/QSet>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <deque>
 #include <map>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -31,7 +33,19 @@ ObjectKey keyOf(QPDFObjGen og) {
 // Entries a dictionary is written with in place of (or beside) its own: key -> the value's text.
 using Entries = std::map<std::string, QByteArray>;
 
-QByteArray reference(int id) { return QByteArray::number(id) + " 0 R"; }
+// "<id> 0 R" after what `out` holds: written in place, a page of a return has thousands of them.
+void appendReference(QByteArray& out, int id) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, id).ptr;
+  out.append(digits, end - digits);
+  out.append(" 0 R", 4);
+}
+
+QByteArray reference(int id) {
+  QByteArray out;
+  appendReference(out, id);
+  return out;
+}
 
 // A name as a PDF file writes it: a character outside printable ASCII, a delimiter or '#' as #xx.
 void appendName(QByteArray& out, const std::string& name) {
@@ -80,7 +94,9 @@ struct MergedPdfWriter::State {
 
   std::vector<int> pages;
   // The form: its entries but the fields and resources, the top-level fields in order, the titles
-  // they have taken, the first field of each title, and the parents kept for the end.
+  // they have taken, the first field of each title where that field is a parent (only a parent is
+  // ever joined with: a return of many pages holds no more than its templates' parents), and the
+  // parents kept for the end.
   bool hasAcroForm = false;
   QByteArray catalogHead, acroFormHead;
   std::vector<int> topFields;
@@ -100,7 +116,10 @@ struct MergedPdfWriter::State {
   }
   void beginObject(int id) {
     offsets[std::size_t(id)] = flushed + buffer.size();
-    buffer += QByteArray::number(id) + " 0 obj\n";
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, id).ptr;
+    buffer.append(digits, end - digits);
+    buffer.append(" 0 obj\n", 7);
   }
   void endObject() { buffer += "\nendobj\n"; }
   bool flush(QString* error) {
@@ -110,7 +129,8 @@ struct MergedPdfWriter::State {
       return false;
     }
     flushed += buffer.size();
-    buffer.clear();
+    // Emptied, its room kept for the next block.
+    buffer.resize(0);
     return true;
   }
 };
@@ -123,13 +143,24 @@ class MergedPdfWriter::Source {
   Source(State& s, QPDF& pdf) : s_(s), pdf_(pdf) {}
 
   // The objects that change from one time to the next are met anew: given new numbers, with no
-  // entries of the last time's.
-  void renew(const std::vector<QPDFObjGen>& renewed) {
+  // entries of the last time's. What was written of their entries is kept for the next time, but
+  // for the entries that changed.
+  void renew(const std::vector<QPDFObjGen>& renewed, const ChangedEntries* changed) {
     for (const QPDFObjGen& og : renewed) {
       ids_.erase(keyOf(og));
       overrides_.erase(keyOf(og));
+      renewable_.insert(keyOf(og));
     }
     pageObjects_.clear();
+    if (!changed) {
+      written_.clear();
+      return;
+    }
+    for (const auto& [og, keys] : *changed) {
+      const auto kept = written_.find(keyOf(og));
+      if (kept == written_.end()) continue;
+      for (const std::string& key : keys) kept->second.stale.insert(key);
+    }
   }
 
   void addBase() {
@@ -147,7 +178,7 @@ class MergedPdfWriter::Source {
           if (field.hasKey("/T")) {
             const QString name = partialTitle(field);
             s_.taken.insert(name);
-            if (!s_.topByName.contains(name)) s_.topByName.insert(name, id);
+            if (isParentField(field) && !s_.topByName.contains(name)) s_.topByName.insert(name, id);
           }
           if (isParentField(field)) makeNode(field, 0);
         }
@@ -189,6 +220,7 @@ class MergedPdfWriter::Source {
         if (!annot.isDictionary() || !annot.getKey("/Subtype").isNameAndEquals("/Widget")) continue;
         QPDFObjectHandle top = topOfFieldTree(annot);
         if (!top.isIndirect() || !tops.insert(keyOf(top.getObjGen())).second) continue;
+        const bool parent = isParentField(top);
         Entries& own = overrides_[keyOf(top.getObjGen())];
         if (!top.hasKey("/DA") && da.isString()) {
           own["/DA"] = QByteArray::fromStdString(QPDFObjectHandle::newString(da.getStringValue()).unparse());
@@ -202,7 +234,7 @@ class MergedPdfWriter::Source {
           }
           if (unique != name) {
             const auto host = s_.topByName.constFind(name);
-            if (host != s_.topByName.constEnd() && s_.nodes.count(*host) && isParentField(top)) {
+            if (host != s_.topByName.constEnd() && s_.nodes.count(*host) && parent) {
               joinedHere.insert(unique);
               join(*host, top, 0);
               continue;
@@ -210,10 +242,10 @@ class MergedPdfWriter::Source {
             own["/T"] = unicodeText(unique);
           }
           s_.taken.insert(unique);
-          if (!s_.topByName.contains(unique)) s_.topByName.insert(unique, ref(top));
+          if (parent && !s_.topByName.contains(unique)) s_.topByName.insert(unique, ref(top));
         }
         s_.topFields.push_back(ref(top));
-        if (isParentField(top)) makeNode(top, 0);
+        if (parent) makeNode(top, 0);
       }
     }
     if (anyAnnotations) {
@@ -246,7 +278,11 @@ class MergedPdfWriter::Source {
 
   void value(QByteArray& out, QPDFObjectHandle object) {
     if (object.isIndirect()) {
-      out += reference(ref(object));
+      if (holes_) {
+        holes_->emplace_back(out.size(), object);
+      } else {
+        appendReference(out, ref(object));
+      }
     } else {
       content(out, object);
     }
@@ -261,31 +297,92 @@ class MergedPdfWriter::Source {
   void content(QByteArray& out, QPDFObjectHandle object) {
     if (object.isArray()) {
       out += '[';
-      for (auto item : object.getArrayAsVector()) {
-        value(out, item);
+      const int n = object.getArrayNItems();
+      for (int i = 0; i < n; ++i) {
+        value(out, object.getArrayItem(i));
         out += ' ';
       }
       out += ']';
     } else if (object.isDictionary()) {
       out += "<<";
-      out += entries(object, {});
+      appendEntries(out, object, {});
       out += ">>";
     } else {
-      out += QByteArray::fromStdString(object.unparse());
+      const std::string text = object.unparse();
+      out.append(text.data(), qsizetype(text.size()));
     }
   }
 
-  // A dictionary's entries but `skip`, with this document's replacements; a null entry is none.
   QByteArray entries(QPDFObjectHandle dict, std::initializer_list<const char*> skip) {
-    const auto skipped = [&skip](const std::string& key) {
-      for (const char* s : skip) {
-        if (key == s) return true;
-      }
-      return false;
+    QByteArray out;
+    appendEntries(out, dict, skip);
+    return out;
+  }
+
+  // The entries of a renewed object's dictionary (`owner`: the object, or the stream whose dictionary
+  // it is) as appendEntries writes them, from what was written the time before but for the entries
+  // that changed since; the objects they refer to are numbered as they are met, as there.
+  void appendKeptEntries(QByteArray& out, QPDFObjectHandle owner, QPDFObjectHandle dict,
+                         std::initializer_list<const char*> skip) {
+    const ObjectKey key = keyOf(owner.getObjGen());
+    const auto own = overrides_.find(key);
+    if (!renewable_.count(key) || (own != overrides_.end() && !own->second.empty())) {
+      written_.erase(key);
+      appendEntries(out, dict, skip);
+      return;
+    }
+    const auto compile = [this](Written::Entry& entry, const std::string& name, QPDFObjectHandle item) {
+      entry.text.clear();
+      entry.holes.clear();
+      holes_ = &entry.holes;
+      appendName(entry.text, name);
+      entry.text += ' ';
+      value(entry.text, item);
+      entry.text += '\n';
+      holes_ = nullptr;
     };
+    auto [kept, fresh] = written_.try_emplace(key);
+    Written& w = kept->second;
+    if (fresh) {
+      for (auto& [name, item] : dict.getDictAsMap()) {
+        if (isSkipped(skip, name) || item.isNull()) continue;
+        compile(w.entries[name], name, item);
+      }
+    } else {
+      for (const std::string& name : w.stale) {
+        if (isSkipped(skip, name)) continue;
+        QPDFObjectHandle item = dict.getKey(name);
+        if (item.isNull()) {
+          w.entries.erase(name);
+        } else {
+          compile(w.entries[name], name, item);
+        }
+      }
+    }
+    w.stale.clear();
+    for (const auto& [name, entry] : w.entries) {
+      qsizetype at = 0;
+      for (const auto& [offset, object] : entry.holes) {
+        out.append(entry.text.constData() + at, offset - at);
+        appendReference(out, ref(object));
+        at = offset;
+      }
+      out.append(entry.text.constData() + at, entry.text.size() - at);
+    }
+  }
+
+  static bool isSkipped(std::initializer_list<const char*> skip, const std::string& key) {
+    for (const char* s : skip) {
+      if (key == s) return true;
+    }
+    return false;
+  }
+
+  // A dictionary's entries but `skip`, with this document's replacements; a null entry is none.
+  void appendEntries(QByteArray& out, QPDFObjectHandle dict, std::initializer_list<const char*> skip) {
+    const auto skipped = [&skip](const std::string& key) { return isSkipped(skip, key); };
     const auto own = dict.isIndirect() ? overrides_.find(keyOf(dict.getObjGen())) : overrides_.end();
     const Entries* replaced = own != overrides_.end() ? &own->second : nullptr;
-    QByteArray out;
     for (auto& [key, item] : dict.getDictAsMap()) {
       if (skipped(key) || (replaced && replaced->count(key)) || item.isNull()) continue;
       appendName(out, key);
@@ -297,10 +394,11 @@ class MergedPdfWriter::Source {
       for (const auto& [key, text] : *replaced) {
         if (skipped(key)) continue;
         appendName(out, key);
-        out += ' ' + text + '\n';
+        out += ' ';
+        out += text;
+        out += '\n';
       }
     }
-    return out;
   }
 
   // Whether a node has the key, its own or given here; and its value's text.
@@ -409,12 +507,19 @@ class MergedPdfWriter::Source {
     QByteArray& out = s_.buffer;
     if (object.isStream()) {
       const std::shared_ptr<Buffer> data = object.getRawStreamData();
-      out += "<<" + entries(object.getDict(), {"/Length"}) + "/Length " +
-             QByteArray::number(qulonglong(data->getSize())) + ">>\nstream\n";
+      out += "<<";
+      appendKeptEntries(out, object, object.getDict(), {"/Length"});
+      out += "/Length ";
+      out += QByteArray::number(qulonglong(data->getSize()));
+      out += ">>\nstream\n";
       out.append(reinterpret_cast<const char*>(data->getBuffer()), qsizetype(data->getSize()));
       out += "\nendstream";
     } else if (object.isDictionary() && pageObjects_.count(keyOf(object.getObjGen()))) {
-      out += "<<" + entries(object, {"/Parent"}) + "/Parent " + reference(s_.pagesRoot) + '\n';
+      out += "<<";
+      appendEntries(out, object, {"/Parent"});
+      out += "/Parent ";
+      appendReference(out, s_.pagesRoot);
+      out += '\n';
       // What the page took from the page tree is written on it.
       for (const char* key : kPageInherited) {
         if (object.hasKey(key)) continue;
@@ -429,6 +534,10 @@ class MergedPdfWriter::Source {
         }
       }
       out += ">>";
+    } else if (object.isDictionary()) {
+      out += "<<";
+      appendKeptEntries(out, object, object, {});
+      out += ">>";
     } else {
       content(out, object);
     }
@@ -441,6 +550,19 @@ class MergedPdfWriter::Source {
   std::deque<QPDFObjectHandle> queue_;
   std::unordered_set<ObjectKey> pageObjects_;
   std::unordered_map<ObjectKey, Entries> overrides_;
+  // What was written of each renewed object's entries: each entry's text with the places of the
+  // objects it refers to (numbered anew each time), and the entries changed since.
+  struct Written {
+    struct Entry {
+      QByteArray text;
+      std::vector<std::pair<qsizetype, QPDFObjectHandle>> holes;
+    };
+    std::map<std::string, Entry> entries;
+    std::set<std::string> stale;
+  };
+  std::unordered_set<ObjectKey> renewable_;
+  std::unordered_map<ObjectKey, Written> written_;
+  std::vector<std::pair<qsizetype, QPDFObjectHandle>>* holes_ = nullptr;
   QString error_;
 };
 
@@ -472,13 +594,11 @@ bool MergedPdfWriter::add(QPDF& source, const std::string& atLeastVersion, QStri
 }
 
 bool MergedPdfWriter::addAgain(QPDF& source, const std::string& atLeastVersion,
-                               const std::vector<QPDFObjGen>& renewed, QString* error) {
+                               const std::vector<QPDFObjGen>& renewed, const ChangedEntries* changed,
+                               QString* error) {
   std::unique_ptr<Source>& document = s_->repeated[source.getUniqueId()];
-  if (!document) {
-    document = std::make_unique<Source>(*s_, source);
-  } else {
-    document->renew(renewed);
-  }
+  if (!document) document = std::make_unique<Source>(*s_, source);
+  document->renew(renewed, changed);
   return addSource(*document, source, atLeastVersion, error);
 }
 

@@ -22,6 +22,7 @@
 #include <qpdf/QPDFObjGen.hh>
 
 #include <QtCore/QString>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,13 +46,20 @@ class MergedPdfWriter {
   // documents' versions are not looked at). False with the reason in `error` when qpdf cannot read
   // the source or the file cannot be written; the writer is then finished.
   [[nodiscard]] bool add(QPDF& source, const std::string& atLeastVersion, QString* error);
+  // Entries of objects that may differ from the last time a document was given (below).
+  using ChangedEntries = std::map<QPDFObjGen, std::vector<std::string>>;
   // Writes the pages of a document given again and again, changed in place between the times (one
   // template filled page after page). The objects in `renewed` (the pages, their annotations and
   // fields, whatever differs from one time to the next) are written anew each time; everything
   // else they reference (content, fonts, the appearances of fields left alone) is written once and
   // shared by every time's pages. `renewed` must hold every object that changed since the last time.
+  // `changed` names the entries of those objects that may differ since the last time; the others
+  // are written as they were then, and a stream's data is always read anew. It must name every
+  // entry replaced or removed; a document changed in any other way (a value changed in place, pages
+  // removed) is given with `changed` null, and every renewed object is then read whole.
   [[nodiscard]] bool addAgain(QPDF& source, const std::string& atLeastVersion,
-                              const std::vector<QPDFObjGen>& renewed, QString* error);
+                              const std::vector<QPDFObjGen>& renewed, const ChangedEntries* changed,
+                              QString* error);
   // Writes the form, the page tree, the catalog and the cross-reference table, flushes the file to
   // the disk and gives it its name. False, and nothing at the path changed, when no document was
   // given or a write fails.
