@@ -48,10 +48,13 @@ states::fl::Uct6Return floridaQuarter(int employees) {
   r.frame.penalty = r.frame.interest = QStringLiteral("0");
   r.frame.title = QStringLiteral("Payroll Manager");
   for (int i = 0; i < employees; ++i) {
-    r.employees.push_back(
-        {QStringLiteral("%1-%2-%3").arg(100 + i % 800).arg(10 + i % 89).arg(1000 + i % 9000),
-         QStringLiteral("Lastname%1").arg(i, 6, 10, QChar(u'0')), QStringLiteral("Mary"), QStringLiteral("A"),
-         Currency::fromCents(1234567 + i)});
+    states::common::QuarterWageRow row;
+    row.ssn = QStringLiteral("%1-%2-%3").arg(100 + i % 800).arg(10 + i % 89).arg(1000 + i % 9000);
+    row.lastName = QStringLiteral("Lastname%1").arg(i, 6, 10, QChar(u'0'));
+    row.firstName = QStringLiteral("Mary");
+    row.middle = QStringLiteral("A");
+    row.totalWages = Currency::fromCents(1234567 + i);
+    r.employees.push_back(row);
   }
   return r;
 }

@@ -325,12 +325,15 @@ class MergedPdfWriter::Source {
   void appendKeptEntries(QByteArray& out, QPDFObjectHandle owner, QPDFObjectHandle dict,
                          std::initializer_list<const char*> skip) {
     const ObjectKey key = keyOf(owner.getObjGen());
-    const auto own = overrides_.find(key);
-    if (!renewable_.count(key) || (own != overrides_.end() && !own->second.empty())) {
-      written_.erase(key);
+    if (!renewable_.count(key)) {
       appendEntries(out, dict, skip);
       return;
     }
+    // This document's replacements (the form's defaults given to its fields) come last, as
+    // appendEntries writes them; the same ones each time for a document given again.
+    static const Entries kNone;
+    const auto own = overrides_.find(key);
+    const Entries& replaced = dict.isIndirect() && own != overrides_.end() ? own->second : kNone;
     const auto compile = [this](Written::Entry& entry, const std::string& name, QPDFObjectHandle item) {
       entry.text.clear();
       entry.holes.clear();
@@ -343,14 +346,19 @@ class MergedPdfWriter::Source {
     };
     auto [kept, fresh] = written_.try_emplace(key);
     Written& w = kept->second;
+    if (!fresh && w.replaced != replaced) {
+      w = Written{};
+      fresh = true;
+    }
     if (fresh) {
+      w.replaced = replaced;
       for (auto& [name, item] : dict.getDictAsMap()) {
-        if (isSkipped(skip, name) || item.isNull()) continue;
+        if (isSkipped(skip, name) || replaced.count(name) || item.isNull()) continue;
         compile(w.entries[name], name, item);
       }
     } else {
       for (const std::string& name : w.stale) {
-        if (isSkipped(skip, name)) continue;
+        if (isSkipped(skip, name) || replaced.count(name)) continue;
         QPDFObjectHandle item = dict.getKey(name);
         if (item.isNull()) {
           w.entries.erase(name);
@@ -368,6 +376,13 @@ class MergedPdfWriter::Source {
         at = offset;
       }
       out.append(entry.text.constData() + at, entry.text.size() - at);
+    }
+    for (const auto& [name, text] : replaced) {
+      if (isSkipped(skip, name)) continue;
+      appendName(out, name);
+      out += ' ';
+      out += text;
+      out += '\n';
     }
   }
 
@@ -559,6 +574,7 @@ class MergedPdfWriter::Source {
     };
     std::map<std::string, Entry> entries;
     std::set<std::string> stale;
+    Entries replaced;  // the replacements they were written with
   };
   std::unordered_set<ObjectKey> renewable_;
   std::unordered_map<ObjectKey, Written> written_;
