@@ -38,7 +38,8 @@ IowaReturn currentIowaReturn() {
   return r;
 }
 
-FormFields iowaSheetFields(const IowaReturn& r, int sheet, int sheets, std::span<const common::QuarterWageRow> lines) {
+FormFields iowaSheetFields(const IowaReturn& r, int sheet, int sheets,
+                           std::span<const common::QuarterWageRow> lines) {
   FormFields f;
   f.text(QStringLiteral("1"), r.companyBlock);
   f.text(QStringLiteral("2"), r.stateId);
