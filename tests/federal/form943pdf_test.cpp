@@ -8,6 +8,7 @@
 #include "dispatch/viewform.h"
 #include "farm943_fixture.h"
 #include "payroll/totals.h"
+#include "platform/runerror.h"
 #include "published_rates.h"
 #include "shell/settings.h"
 #include "support/case_name.h"
@@ -75,6 +76,23 @@ Return943 aReturn() {
 
 void set(Return943& r, const char* box, const char* text) {
   federal::f943::readDetailBox(r.details, QString::fromLatin1(box), QString::fromLatin1(text));
+}
+
+// The 2010 exemption boxes have no entry check of their own: what is no amount there was once read
+// as zero and the credit silently dropped.
+TEST(F943Details, ABoxThatHoldsNoAmountIsRefusedNamingIt) {
+  Return943 r = aReturn();
+  try {
+    set(r, "Text49", "1,2O0.00");
+    ADD_FAILURE() << "not refused";
+  } catch (const platform::RunError& e) {
+    EXPECT_EQ(e.description(),
+              u"The 943 Details box \"Exempt Wages aft 3/31\" holds \"1,2O0.00\", which is no amount.");
+  }
+  set(r, "Text49", " 1,200.00 ");
+  EXPECT_EQ(r.details.exemptWages, Currency::fromDollars(1200));
+  set(r, "Text48", "  ");
+  EXPECT_EQ(r.details.exemptCount, u"0");
 }
 
 using FieldCase = dispatchtest::FieldCase<Return943>;
@@ -191,8 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"f1-27", "24,100"},
                    {"f1-29", "0"},
                    {"f16-d", kNot}}},
-        FieldCase{"a COBRA box that is no amount counts as zero",
-                  [](Return943& r) { set(r, "Text33", "abc"); },
+        FieldCase{"an empty COBRA box counts as zero",
+                  [](Return943& r) { set(r, "Text33", "  "); },
                   {{"CobraDollars", "0"}, {"f11d-d", "0"}, {"TotDollars", "25,300"}}},
         FieldCase{"2010: the exempt wages and their credit",
                   [](Return943& r) {

@@ -1,37 +1,47 @@
 #include "federal/f943/figures943.h"
 
+#include "dispatch/framevalues.h"
+
 namespace federal::f943 {
 
 namespace {
 
-Currency amountOf(const QString& text) { return Currency::parse(text).value_or(Currency()); }
-
-// The boxes of the frame and where each goes.
+// The boxes of the frame, each with the caption the frame shows beside it, and where each goes: an
+// amount is read by the frame's one rule, a count is kept as typed.
 struct DetailBox {
   const char* name;
-  void (*take)(Details943&, const QString& text);
+  const char* caption;
+  Currency Details943::*amount;
+  QString Details943::*count;
 };
 const DetailBox kDetailBoxes[] = {
-    {"Text70", [](Details943& d, const QString& t) { d.employees = t; }},
-    {"Text71", [](Details943& d, const QString& t) { d.adjustments = amountOf(t); }},
-    {"Text74", [](Details943& d, const QString& t) { d.priorOverpayment = amountOf(t); }},
-    {"Text33", [](Details943& d, const QString& t) { d.cobraAmount = amountOf(t); }},
-    {"Text34", [](Details943& d, const QString& t) { d.cobraCount = t; }},
-    {"Text48",
-     [](Details943& d, const QString& t) { d.exemptCount = t.isEmpty() ? QStringLiteral("0") : t; }},
-    {"Text49", [](Details943& d, const QString& t) { d.exemptWages = amountOf(t); }},
-    {"Text79", [](Details943& d, const QString& t) { d.exemptCut = amountOf(t); }},
-    {"Text80",
-     [](Details943& d, const QString& t) { d.exemptCountMar19 = t.isEmpty() ? QStringLiteral("0") : t; }},
-    {"Text81", [](Details943& d, const QString& t) { d.exemptWagesMar19 = amountOf(t); }},
-    {"Text82", [](Details943& d, const QString& t) { d.exemptCreditMar19 = amountOf(t); }},
+    {"Text70", "Number of Employees", nullptr, &Details943::employees},
+    {"Text71", "Line 8 Adjustments", &Details943::adjustments, nullptr},
+    {"Text74", "Overpayment from Prior Year", &Details943::priorOverpayment, nullptr},
+    {"Text33", "Cobra Amount", &Details943::cobraAmount, nullptr},
+    {"Text34", "Cobra Count", nullptr, &Details943::cobraCount},
+    {"Text48", "#  Exempt after 3/31", nullptr, &Details943::exemptCount},
+    {"Text49", "Exempt Wages aft 3/31", &Details943::exemptWages, nullptr},
+    {"Text79", "x .062", &Details943::exemptCut, nullptr},
+    {"Text80", "Exempt 3/19 - 3/31", nullptr, &Details943::exemptCountMar19},
+    {"Text81", "Ex Wages 3/19 - 3/31", &Details943::exemptWagesMar19, nullptr},
+    {"Text82", "x .062", &Details943::exemptCreditMar19, nullptr},
 };
 
 }  // namespace
 
 void readDetailBox(Details943& d, const QString& box, const QString& text) {
+  static const dispatch::FrameReader frame(QStringLiteral("943 Details"));
   for (const DetailBox& b : kDetailBoxes) {
-    if (box == QLatin1String(b.name)) b.take(d, text.trimmed());
+    if (box != QLatin1String(b.name)) continue;
+    const QString trimmed = text.trimmed();
+    if (b.amount) d.*b.amount = frame.amount(QString::fromLatin1(b.caption), trimmed);
+    // The exemption counts print "0" when left empty.
+    else if (trimmed.isEmpty() &&
+             (b.count == &Details943::exemptCount || b.count == &Details943::exemptCountMar19))
+      d.*b.count = QStringLiteral("0");
+    else
+      d.*b.count = trimmed;
   }
 }
 

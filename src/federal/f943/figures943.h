@@ -18,8 +18,9 @@ using base::Currency;
 
 enum class Schedule { Monthly, Semiweekly };
 
-// The "943 Details" frame as values. An amount box that does not read as an amount counts as zero;
-// a count is kept as typed (trimmed). The exempt-wage boxes of 2010 left empty read as 0.
+// The "943 Details" frame as values. An empty amount box is zero, one that holds no amount is
+// refused naming the box (dispatch::FrameReader); a count is kept as typed (trimmed). The exempt-wage boxes
+// of 2010 left empty read as 0.
 struct Details943 {
   QString employees;          // "Number of Employees"
   Currency adjustments;       // " Line 8 Adjustments"
