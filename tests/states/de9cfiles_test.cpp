@@ -31,7 +31,7 @@ namespace {
 
 using base::Currency;
 using states::ca::De9cEmployer;
-using states::ca::WageRow;
+using WageRow = states::common::QuarterWageRow;
 using statestest::unzip;
 
 TEST(De9cDialog, TheEmployerChecksLookAtLengthsInOrder) {
@@ -111,14 +111,16 @@ TEST(De9cFiles, TheZipReplacesOnlyTheExtensionAndTheProgramKeepsItsOwnNames) {
 WageRow row(const char* ssn, const char* first, const char* middle, const char* last, const char* gross,
             const char* plan = "S") {
   const Currency g = Currency::parse(QString::fromLatin1(gross)).value();
-  return {QString::fromLatin1(ssn),
-          QString::fromLatin1(first),
-          QString::fromLatin1(middle),
-          QString::fromLatin1(last),
-          g,
-          g,
-          Currency::fromCents(2125),
-          QString::fromLatin1(plan)};
+  WageRow r;
+  r.ssn = QString::fromLatin1(ssn);
+  r.firstName = QString::fromLatin1(first);
+  r.middle = QString::fromLatin1(middle);
+  r.lastName = QString::fromLatin1(last);
+  r.grossWages = g;
+  r.adjustedGrossWages = g;
+  r.taxWithheld = Currency::fromCents(2125);
+  r.date = QString::fromLatin1(plan);
+  return r;
 }
 
 // The elements of a document as "path=text" lines, attributes as

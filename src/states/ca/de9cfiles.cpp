@@ -89,19 +89,9 @@ bool writeWhole(const QString& path, const QByteArray& bytes, QString* error) {
 
 Database openWorkDatabase() { return shell::DaoWorkspace.openDatabase(shell::WorkDbPath()); }
 
-QList<WageRow> wageRows(Database& db) {
+QList<common::QuarterWageRow> wageRows(Database& db) {
   Recordset rs = db.openTable(QStringLiteral("HoursWages"));
-  rs.setIndex(QStringLiteral("EmpLastName"));
-  QList<WageRow> rows;
-  for (; !rs.eof(); rs.moveNext()) {
-    const auto text = [&rs](const char* column) { return rs[QString::fromLatin1(column)].toString(); };
-    const auto money = [&rs](const char* column) {
-      const platform::workdb::Field f = rs[QString::fromLatin1(column)];
-      return f.isNull() ? Currency() : f.toCurrency();
-    };
-    rows.append({text("EmpSS"), text("EmpFirstName"), text("EmpMiddle"), text("EmpLastName"),
-                 money("GrossWages"), money("AdjGrossWages"), money("PITWithheld"), text("Date")});
-  }
+  QList<common::QuarterWageRow> rows = common::readWageRows(rs, QStringLiteral("EmpLastName"));
   rs.close();
   return rows;
 }
@@ -184,7 +174,7 @@ constexpr efile::Field kCsvFields[] = {
 const efile::Layout kDe9cCsvLine =
     efile::registered({"DE 9C wage line", efile::Form::Delimited, 0, kCsvFields});
 
-QByteArray de9cDocument(const De9cHeader& h, const WageTotals& t, const QList<WageRow>& rows,
+QByteArray de9cDocument(const De9cHeader& h, const WageTotals& t, const QList<common::QuarterWageRow>& rows,
                         QStringList* respelled) {
   // The names in plain letters, as the state's files take them.
   const auto name = [respelled](const QString& given) {
@@ -231,7 +221,7 @@ QByteArray de9cDocument(const De9cHeader& h, const WageTotals& t, const QList<Wa
   d.element(QStringLiteral("TotalIncomeTaxWithheld"), amountText(t.pitWithheld));
   d.element(QStringLiteral("WHTaxableWages"), amountText(t.pitWages));
   d.open(QStringLiteral("PayRoll"));
-  for (const WageRow& r : rows) {
+  for (const common::QuarterWageRow& r : rows) {
     d.open(QStringLiteral("Employee"));
     d.element(QStringLiteral("SSN"), common::ssnDigits(r.ssn));
     d.open(QStringLiteral("Employee"));
@@ -241,9 +231,9 @@ QByteArray de9cDocument(const De9cHeader& h, const WageTotals& t, const QList<Wa
     d.element(QStringLiteral("LastName"), name(r.lastName));
     d.close();
     d.element(QStringLiteral("TotalWages"), amountText(r.grossWages));
-    d.element(QStringLiteral("TaxableWages"), amountText(r.pitWages));
-    d.element(QStringLiteral("TaxWithheld"), amountText(r.pitWithheld));
-    d.element(QStringLiteral("WagePlan"), r.planCode);
+    d.element(QStringLiteral("TaxableWages"), amountText(r.adjustedGrossWages));
+    d.element(QStringLiteral("TaxWithheld"), amountText(r.taxWithheld));
+    d.element(QStringLiteral("WagePlan"), r.date);
     d.close();
   }
   d.close();  // PayRoll
@@ -308,7 +298,7 @@ QByteArray de9Document(const De9cHeader& h, const De9Figures& f) {
   return d.bytes();
 }
 
-efile::FileWriter de9cCsv(const QList<WageRow>& rows) {
+efile::FileWriter de9cCsv(const QList<common::QuarterWageRow>& rows) {
   // A control character is a blank, and blanks around a name are no part of it. A name that begins
   // as a spreadsheet formula would be run by a spreadsheet that opens the file: a leading apostrophe
   // makes it read as text.
@@ -318,15 +308,15 @@ efile::FileWriter de9cCsv(const QList<WageRow>& rows) {
     return !text.isEmpty() && kFormulaStarts.contains(text.front()) ? u'\'' + text : text;
   };
   efile::FileWriter file;
-  for (const WageRow& r : rows) {
+  for (const common::QuarterWageRow& r : rows) {
     file.add(kDe9cCsvLine, {{QStringLiteral("SSN"), common::ssnDigits(r.ssn)},
                             {QStringLiteral("First name"), name(r.firstName)},
                             {QStringLiteral("Middle initial"), name(r.middle)},
                             {QStringLiteral("Last name"), name(r.lastName)},
                             {QStringLiteral("Total subject wages"), r.grossWages},
-                            {QStringLiteral("PIT wages"), r.pitWages},
-                            {QStringLiteral("PIT withheld"), r.pitWithheld},
-                            {QStringLiteral("Wage plan code"), r.planCode}});
+                            {QStringLiteral("PIT wages"), r.adjustedGrossWages},
+                            {QStringLiteral("PIT withheld"), r.taxWithheld},
+                            {QStringLiteral("Wage plan code"), r.date}});
   }
   return file;
 }
@@ -340,23 +330,23 @@ QString respelledNamesNote(const QStringList& respelled) {
       .arg(respelled.join(QStringLiteral(", ")));
 }
 
-std::optional<QString> ssnRowRefusal(const QList<WageRow>& rows) {
-  for (const WageRow& r : rows) {
+std::optional<QString> ssnRowRefusal(const QList<common::QuarterWageRow>& rows) {
+  for (const common::QuarterWageRow& r : rows) {
     if (auto refusal = common::ssnRefusal(r.ssn, r.firstName, r.lastName)) return refusal;
   }
   return std::nullopt;
 }
 
-std::optional<QString> nameLengthRefusal(const QList<WageRow>& rows) {
+std::optional<QString> nameLengthRefusal(const QList<common::QuarterWageRow>& rows) {
   struct Part {
     const char* what;
-    QString WageRow::*name;
+    QString common::QuarterWageRow::*name;
     qsizetype most;
   };
-  static constexpr Part kParts[] = {{"first name", &WageRow::firstName, kDe9cFirstNameLength},
-                                    {"middle name", &WageRow::middle, kDe9cMiddleNameLength},
-                                    {"last name", &WageRow::lastName, kDe9cLastNameLength}};
-  for (const WageRow& r : rows) {
+  static constexpr Part kParts[] = {{"first name", &common::QuarterWageRow::firstName, kDe9cFirstNameLength},
+                                    {"middle name", &common::QuarterWageRow::middle, kDe9cMiddleNameLength},
+                                    {"last name", &common::QuarterWageRow::lastName, kDe9cLastNameLength}};
+  for (const common::QuarterWageRow& r : rows) {
     for (const Part& part : kParts) {
       const qsizetype length = base::blankedControls(r.*part.name).trimmed().size();
       if (length <= part.most) continue;
@@ -410,7 +400,7 @@ bool CreateXMLFile(const QString& path, const QString& title, const De9cEmployer
     const WageTotals totals = wageTotals(db);
     // A quarter without employees has no wage detail to file.
     if (totals.employees == 0) return unexpected("CreateXMLFile", QStringLiteral("No wages were gathered."));
-    const QList<WageRow> rows = wageRows(db);
+    const QList<common::QuarterWageRow> rows = wageRows(db);
     std::optional<QString> refusal = ssnRowRefusal(rows);
     if (!refusal) refusal = nameLengthRefusal(rows);
     if (refusal) {
@@ -453,7 +443,7 @@ bool CreateDE9XMLFile(const QString& path, const De9cEmployer& employer) {
 
 bool CreateDE6MagFile(const QString& path, QStringList* respelled, QStringList* shortened) {
   WageRecordCount = 0;
-  QList<WageRow> rows;
+  QList<common::QuarterWageRow> rows;
   try {
     Database db = openWorkDatabase();
     rows = wageRows(db);

@@ -10,6 +10,7 @@
 #include "base/currency.h"
 #include "efile/writer.h"
 #include "states/common/efiledialog.h"
+#include "states/common/quarterwages.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
@@ -23,13 +24,6 @@ using base::Currency;
 
 // The employer block of the e-file dialog, as validated there.
 using De9cEmployer = common::EmployerAddress;
-
-// One row of HoursWages as the files take it.
-struct WageRow {
-  QString ssn, firstName, middle, lastName;
-  Currency grossWages, pitWages, pitWithheld;
-  QString planCode;  // the DE 9C wage plan code as stored ("S")
-};
 
 // The quarter's figures of HoursWages.
 struct WageTotals {
@@ -55,7 +49,7 @@ struct De9Figures {
 // The two documents, as the bytes of their files (UTF-8, the declaration on a line of its own). The
 // employees' names are written in capitals and plain ASCII letters ("JOVANOVIC" for "Jovanović");
 // each name so respelt is added to `respelled` ("\"Jovanović\" as \"JOVANOVIC\"").
-QByteArray de9cDocument(const De9cHeader& h, const WageTotals& t, const QList<WageRow>& rows,
+QByteArray de9cDocument(const De9cHeader& h, const WageTotals& t, const QList<common::QuarterWageRow>& rows,
                         QStringList* respelled = nullptr);
 QByteArray de9Document(const De9cHeader& h, const De9Figures& f);
 // The CSV file's line (efile/layout.h): SSN, the three names in capitals cut to 15, 15 and 20
@@ -63,7 +57,7 @@ QByteArray de9Document(const De9cHeader& h, const De9Figures& f);
 extern const efile::Layout kDe9cCsvLine;
 // The CSV file: one line per row, CR LF after each, plain ASCII; a field holding a comma or a quote
 // is quoted. Throws efile::RecordError for a value the line cannot hold.
-efile::FileWriter de9cCsv(const QList<WageRow>& rows);
+efile::FileWriter de9cCsv(const QList<common::QuarterWageRow>& rows);
 // What to tell the user of the names the files wrote in plain letters; empty when there were none.
 QString respelledNamesNote(const QStringList& respelled);
 
@@ -74,10 +68,10 @@ inline constexpr qsizetype kDe9cFirstNameLength = 15;
 inline constexpr qsizetype kDe9cMiddleNameLength = 15;
 inline constexpr qsizetype kDe9cLastNameLength = 20;
 // The message for the first row whose name is longer than the DE 9C takes; nothing when all fit.
-std::optional<QString> nameLengthRefusal(const QList<WageRow>& rows);
+std::optional<QString> nameLengthRefusal(const QList<common::QuarterWageRow>& rows);
 // The message for the first row whose social security number is not nine digits, naming the
 // employee; the state cannot place wages under a wrong number, so neither file is written.
-std::optional<QString> ssnRowRefusal(const QList<WageRow>& rows);
+std::optional<QString> ssnRowRefusal(const QList<common::QuarterWageRow>& rows);
 
 // The zip beside a chosen file name: its extension (".xml" in any case) replaced by ".zip", or ".zip"
 // added when it has none; the folders of the path are left as they are.

@@ -21,6 +21,10 @@ struct QuarterWageRow {
   QString key{};  // EmpName: the employee's QuickBooks name, which the other employee tables are found by
   // GrossWages, PITWithheld: the wages subject to income tax withholding and the tax withheld.
   base::Currency grossWages{}, taxWithheld{};
+  // AdjGrossWages: the gross wages less the pre-tax deductions (California's PIT wages).
+  base::Currency adjustedGrossWages{};
+  // Date as stored: California keeps the employee's DE 9C wage plan code in it ("S").
+  QString date{};
 };
 
 // Runs the saved query DeleteZeroWages on `db`, then reads HoursWages by its EmpLastName index. A
