@@ -21,6 +21,11 @@ struct QuarterWageRow {
   QString key{};  // EmpName: the employee's QuickBooks name, which the other employee tables are found by
   // GrossWages, PITWithheld: the wages subject to income tax withholding and the tax withheld.
   base::Currency grossWages{}, taxWithheld{};
+  // ID, EmpYTDWages, AdjGrossWages and Date as stored (New York keeps a row's halving by its ID, the
+  // State and City tax of the quarter in the two amounts and the Yonkers tax as text).
+  qint64 id{};
+  base::Currency ytdWages{}, adjGrossWages{};
+  QString date{};
 };
 
 // Runs the saved query DeleteZeroWages on `db`, then reads HoursWages by its EmpLastName index. A
