@@ -134,6 +134,23 @@ TEST(Det1WagePages, EveryEmployeeCountedIsListedAndAmountsSplitAtTheCents) {
   expectFields(pages[1].fields, {{"4", "100"}, {"7", "Last022 First Q"}, {"55", " First Q"}, {"142", "9"}});
 }
 
+// The dialog's boxes after a gathering and some corrections.
+ma::Det1Boxes sampleBoxes() {
+  ma::Det1Boxes b;
+  b.paidInMonth = {u"7"_s, u"125"_s, u"0"_s};
+  b.totalWages = u"123,456.00"_s;
+  b.excessWages = u"1,234,567,890.00"_s;
+  b.taxableWages = u"500.00"_s;
+  b.rate = u"2.42 "_s;
+  b.tax = u"12,345.00"_s;
+  b.deferredPrevious = u"1,500.00"_s;
+  b.deferralThisQuarter = u"0.00"_s;
+  b.workforceTraining = u"1,234.50"_s;
+  b.totalDue = u"98,765.00"_s;
+  b.finalPaymentDue = u".00"_s;
+  return b;
+}
+
 // The second-quarter return of 2025 as the dialog leaves it after a gathering and some corrections.
 ma::Det1Return returnOf(int year, const char* quarter) {
   ma::Det1Return r;
@@ -144,18 +161,7 @@ ma::Det1Return returnOf(int year, const char* quarter) {
   r.employer.stateId = u" 12345678"_s;
   r.year = year;
   r.quarter = QString::fromLatin1(quarter);
-  ma::Det1Boxes& b = r.boxes;
-  b.paidInMonth = {u"7"_s, u"125"_s, u"0"_s};
-  b.totalWages = u"123,456.00"_s;
-  b.excessWages = u"1,234,567,890.00"_s;
-  b.taxableWages = u"500.00"_s;
-  b.rate = u"2.42"_s;
-  b.tax = u"12,345.00"_s;
-  b.deferredPrevious = u"1,500.00"_s;
-  b.deferralThisQuarter = u"0.00"_s;
-  b.workforceTraining = u"1,234.50"_s;
-  b.totalDue = u"98,765.00"_s;
-  b.finalPaymentDue = u".00"_s;
+  r.values = ma::det1Values(sampleBoxes());
   r.title = u" Treasurer "_s;
   r.phone = u"617-555-0123"_s;
   r.organization = 2;
@@ -231,9 +237,9 @@ TEST(Det1ReturnPage, EditionsUpTo2005NameTheirBoxesByLineAndMonth) {
   EXPECT_FALSE(q1.has(u"Text3"_s)) << "none of the later editions' titles";
 
   r.quarter = u"3"_s;
-  r.boxes.deferredPrevious = u"0.00"_s;
-  r.boxes.deferralThisQuarter = u"340.00"_s;
-  r.boxes.paidInMonth[2] = u"12.5"_s;  // half a count rounds up
+  r.values.deferredPrevious = Currency();
+  r.values.deferralThisQuarter = Currency::fromDollars(340);
+  r.values.paidInMonth[2] = 13;
   r.phone = u"6175550123"_s;
   r.organization = 5;
   const dispatch::FormFields q3 = ma::fieldsDet1(r);
@@ -322,7 +328,7 @@ TEST(Det1ReturnPage, CountsAndWholeDollarsOneCharacterToABoxRightAligned) {
   EXPECT_EQ(ma::fieldsDet1(r).value(u"Phone2"_s), u"0123");
   r.year = 2025;
   r.quarter = u"4"_s;
-  r.boxes.deferralThisQuarter = u"100.00"_s;
+  r.values.deferralThisQuarter = Currency::fromDollars(100);
   const dispatch::FormFields q4 = ma::fieldsDet1(r);
   EXPECT_FALSE(q4.has(u"Text199"_s));
   EXPECT_EQ(q4.value(u"Text394"_s), u"6") << "total wages";
@@ -353,13 +359,50 @@ TEST(Det1ReturnPage, The2008EditionStepsOverItsRateFields) {
                                    {"Check Box356", "Yes"}});
 }
 
-TEST(Det1ReturnPage, AValueTheBoxesCannotHoldOrThatIsNoNumberIsRefused) {
+TEST(Det1ReturnPage, AValueTheBoxesCannotHoldIsRefused) {
   ma::Det1Return r = returnOf(2025, "1");
-  r.boxes.totalWages = u"12,345,678,901.00"_s;
+  r.values.totalWages = Currency::fromDollars(12'345'678'901);
   EXPECT_THROW((void)ma::fieldsDet1(r), platform::RunError);
   r = returnOf(2025, "1");
-  r.boxes.paidInMonth[1] = u"x"_s;
+  r.values.paidInMonth[1] = 1'234'567;
   EXPECT_THROW((void)ma::fieldsDet1(r), platform::RunError);
+}
+
+TEST(Det1Values, TheDialogReadOnceAndATextThatIsNoNumberRefusedNamingTheBox) {
+  const ma::Det1Values v = ma::det1Values(sampleBoxes());
+  EXPECT_EQ(v.paidInMonth, (std::array{7, 125, 0}));
+  EXPECT_EQ(v.excessWages, Currency::fromDollars(1'234'567'890));
+  EXPECT_EQ(v.workforceTraining, *Currency::parse(u"1234.5"_s));
+  EXPECT_EQ(v.finalPaymentDue, Currency());
+  EXPECT_EQ(v.rate, u"2.42");
+
+  ma::Det1Boxes b = sampleBoxes();
+  b.paidInMonth = {u"12.5"_s, u" "_s, u"-12.5"_s};
+  b.deferredPrevious = QString();
+  const ma::Det1Values rounded = ma::det1Values(b);
+  EXPECT_EQ(rounded.paidInMonth, (std::array{13, 0, -13})) << "a half away from zero; blank is none";
+  EXPECT_EQ(rounded.deferredPrevious, Currency());
+
+  const auto refusal = [](void (*change)(ma::Det1Boxes&)) -> QString {
+    ma::Det1Boxes bad = sampleBoxes();
+    change(bad);
+    try {
+      (void)ma::det1Values(bad);
+    } catch (const platform::RunError& e) {
+      return e.description();
+    }
+    return u"(read)"_s;
+  };
+  EXPECT_EQ(refusal([](ma::Det1Boxes& bad) { bad.paidInMonth[1] = u"x"_s; }),
+            uR"(The D.E.T. Form 1 Details box "2nd Month" holds "x", which is no amount.)"_s);
+  EXPECT_EQ(refusal([](ma::Det1Boxes& bad) { bad.paidInMonth[2] = u"99999999999"_s; }),
+            uR"(The D.E.T. Form 1 Details box "3rd Month" holds "99999999999", which is no count.)"_s);
+  EXPECT_EQ(refusal([](ma::Det1Boxes& bad) { bad.totalWages = u"1.2.3"_s; }),
+            uR"(The D.E.T. Form 1 Details box "Total Wages" holds "1.2.3", which is no amount.)"_s);
+  EXPECT_EQ(refusal([](ma::Det1Boxes& bad) { bad.deferralThisQuarter = u" abc "_s; }),
+            uR"(The D.E.T. Form 1 Details box "Deferral This QTR" holds "abc", which is no amount.)"_s);
+  EXPECT_EQ(refusal([](ma::Det1Boxes& bad) { bad.finalPaymentDue = u"12a"_s; }),
+            uR"(The D.E.T. Form 1 Details box "Final Payment Due" holds "12a", which is no amount.)"_s);
 }
 
 // The second quarter of 2008 built from a working database of 24 employees, as the figures step

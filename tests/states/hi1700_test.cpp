@@ -6,6 +6,7 @@
 #include "dispatch/field_cases.h"
 #include "payroll/totals.h"
 #include "platform/pdfkit/pdfkit.h"
+#include "platform/runerror.h"
 #include "shell/selection.h"
 #include "state_gathering.h"
 #include "states/ma/frm1700hi.h"
@@ -194,10 +195,10 @@ ma::Hi1700Return hiReturn() {
   r.counts[2] = u"4"_s;
   r.counts[3] = u"18"_s;
   r.counts[4] = u"6"_s;
-  r.grossWages = u"21,234.00"_s;
-  r.excessWages = u".00"_s;
-  r.subjectWages = u"21,234.00"_s;
-  r.due = u"25.00"_s;
+  r.grossWages = dollars(21234);
+  r.excessWages = Currency();
+  r.subjectWages = dollars(21234);
+  r.due = dollars(25);
   r.rate = u".0012 "_s;
   r.today = QDate(2010, 1, 5);
   return r;
@@ -229,9 +230,36 @@ TEST(Hi1700Fields, TheReturnFromTheDialogAndTheQuestionOnlyForASmallEmployer) {
     EXPECT_EQ(f.value(QString::fromLatin1(check)), u"Yes") << average << yes;
     EXPECT_FALSE(f.has(QString::fromLatin1(qstrcmp(check, "Check1") == 0 ? "Check2" : "Check1")));
   }
-  ma::Hi1700Return bad = hiReturn();
-  bad.due = u"abc"_s;
-  EXPECT_THROW((void)ma::fields1700Hi(bad), platform::RunError);
+}
+
+// The return reads the dialog's amounts once: a blank box is zero, any other text that is no amount
+// stops the run naming the box (a box can hold such text only when set from outside its entry rule).
+TEST_F(Hi1700Dialog, TheReturnReadsTheAmountsAndRefusesOneThatIsNone) {
+  const ma::Hi1700Return r = ma::currentHi1700Return();
+  EXPECT_EQ(r.grossWages, dollars(20000));
+  EXPECT_EQ(r.excessWages, dollars(6000));
+  EXPECT_EQ(r.subjectWages, dollars(14000));
+  EXPECT_EQ(r.due, dollars(17));
+  EXPECT_EQ(r.counts[3], u"21");
+  f->box("Text9")->setText(u" "_s);
+  EXPECT_EQ(ma::currentHi1700Return().due, Currency()) << "a blank box";
+
+  for (const auto& [name, text, message] :
+       {std::tuple{"Text6", "abc",
+                   R"(The 1700-HI Details box "Gross Wages" holds "abc", which is no amount.)"},
+        {"Text7", "1.2.3", R"(The 1700-HI Details box "Excess Wages" holds "1.2.3", which is no amount.)"},
+        {"Text8", "12a", R"(The 1700-HI Details box "Taxable Wages" holds "12a", which is no amount.)"},
+        {"Text9", " x ", R"(The 1700-HI Details box "Amount Due" holds "x", which is no amount.)"}}) {
+    const QString was = f->box(name)->text();
+    f->box(name)->setText(QString::fromLatin1(text));
+    try {
+      (void)ma::currentHi1700Return();
+      ADD_FAILURE() << name << " read";
+    } catch (const platform::RunError& e) {
+      EXPECT_EQ(e.description(), QString::fromLatin1(message));
+    }
+    f->box(name)->setText(was);
+  }
 }
 
 using SampleHi1700 = statestest::StateGathering;

@@ -7,6 +7,7 @@
 #include "dispatch/field_cases.h"
 #include "payroll/totals.h"
 #include "platform/pdfkit/pdfkit.h"
+#include "platform/runerror.h"
 #include "shell/settings.h"
 #include "state_gathering.h"
 #include "states/ny/nys1details.h"
@@ -24,6 +25,7 @@ namespace {
 
 using base::Currency;
 using states::ny::Nys1Return;
+using namespace Qt::StringLiterals;
 
 TEST(Nys1Details, LinesFourAndSixFromTheLinesTyped) {
   struct Case {
@@ -49,14 +51,37 @@ TEST(Nys1Details, LinesFourAndSixFromTheLinesTyped) {
   }
 }
 
+// The lines read once: blank is zero, any other text that is no amount is refused naming its line.
+TEST(Nys1Lines, ReadAsMoneyAndATextThatIsNoAmountRefusedNamingTheLine) {
+  EXPECT_EQ(states::ny::nys1Lines({u" 1,234.50 "_s, u""_s, u"  "_s, u"$7"_s, u"0.00"_s, u"-30.00"_s}),
+            (std::array{*Currency::parse(u"1234.5"_s), Currency(), Currency(), Currency::fromDollars(7),
+                        Currency(), Currency::fromDollars(-30)}));
+  struct Case {
+    std::size_t line;
+    const char *text, *message;
+  };
+  for (const Case& c :
+       {Case{0, "abc", R"(The NYS-1 Details box "1. NYS tax withheld" holds "abc", which is no amount.)"},
+        Case{4, " 1.2.3", R"(The NYS-1 Details box "5. Credit claimed" holds "1.2.3", which is no amount.)"},
+        Case{5, "12a", R"(The NYS-1 Details box "6. Total Tax Due" holds "12a", which is no amount.)"}}) {
+    std::array<QString, 6> texts;
+    texts[c.line] = QString::fromLatin1(c.text);
+    try {
+      (void)states::ny::nys1Lines(texts);
+      ADD_FAILURE() << c.text << " read";
+    } catch (const platform::RunError& e) {
+      EXPECT_EQ(e.description(), QString::fromLatin1(c.message));
+    }
+  }
+}
+
 Nys1Return filledReturn() {
   Nys1Return r;
   r.withholdingId = QStringLiteral(" 12-3456789");
   r.employerName = QStringLiteral("Harbor & Pine ");
   r.lastPayroll = QStringLiteral("03-31-25");
   r.finalDate = QStringLiteral("  ");
-  const char* lines[] = {"100.00", "20.00", ".00", "120.00", "150.00", "-30.00"};
-  for (int i = 0; i < 6; ++i) r.lines[i] = QString::fromLatin1(lines[i]);
+  r.lines = states::ny::nys1Lines({u"100.00"_s, u"20.00"_s, u".00"_s, u"120.00"_s, u"150.00"_s, u"-30.00"_s});
   r.taxpayerName = QStringLiteral("Dana Lee");
   r.taxpayerPhone = QStringLiteral(" 518-555-0123 ");
   r.payrollServiceName = QStringLiteral("Payroll Bureau");  // without a preparer's name: not written

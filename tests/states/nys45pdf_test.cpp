@@ -6,6 +6,7 @@
 #include "base/forms.h"
 #include "dispatch/field_cases.h"
 #include "platform/pdfkit/pdfkit.h"
+#include "platform/runerror.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
 #include "support/work_folder.h"
@@ -24,6 +25,21 @@ ny::Nys45Employee employee(const char* name, const char* ui, const char* gross =
   return {u"123-45-6789"_s, QString::fromLatin1(name), amt(ui), amt(gross), amt(tax)};
 }
 
+// The dialog's lines as a return run finds them after some corrections.
+ny::Nys45Lines someLines() {
+  ny::Nys45Lines l;
+  l.totalWages = u"12,346"_s;
+  l.rate = u"12.5"_s;
+  l.tax = u"1,543.25"_s;
+  l.uiUnderpaid = QString();
+  l.uiOverpaidBefore = u"  "_s;
+  l.uiDue = u"1,543.25"_s;
+  l.withholdingOverpaid = u"0.00"_s;
+  l.totalDue = u".00"_s;
+  l.paidInMonth = {u"3"_s, u" 2 "_s, u"0"_s};
+  return l;
+}
+
 ny::Nys45Return aReturn() {
   ny::Nys45Return r;
   r.year = 2025;
@@ -31,15 +47,7 @@ ny::Nys45Return aReturn() {
   r.stateId = u"48573015"_s;
   r.federalId = u"94-3176582"_s;
   r.employerName = u"Harbor Supply"_s;
-  r.lines.totalWages = u"12,346"_s;
-  r.lines.rate = u"12.5"_s;
-  r.lines.tax = u"1,543.25"_s;
-  r.lines.uiUnderpaid = QString();
-  r.lines.uiOverpaidBefore = u"abc"_s;
-  r.lines.uiDue = u"1,543.25"_s;
-  r.lines.withholdingOverpaid = u"0.00"_s;
-  r.lines.totalDue = u".00"_s;
-  r.lines.paidInMonth = {u"3"_s, u" 2 "_s, u"0"_s};
+  r.lines = ny::nys45Values(someLines());
   r.phone = u"--"_s;  // the masked box left empty
   r.today = QDate(2025, 4, 30);
   return r;
@@ -58,10 +66,55 @@ TEST(Nys45Fields, AmountsAndRatesAsTheFormSplitsThem) {
     EXPECT_EQ(s.cents, QString::fromLatin1(c.cents)) << c.amount;
   }
   using Rate = std::pair<QString, QString>;
-  EXPECT_EQ(ny::rateFields(u"4.1"_s), Rate(u"4"_s, u"100"_s));
-  EXPECT_EQ(ny::rateFields(u"0.525"_s), Rate(u"0"_s, u"525"_s));
-  EXPECT_EQ(ny::rateFields(u"0"_s), Rate(u"0"_s, u"000"_s));
-  EXPECT_EQ(ny::rateFields(u"12.5"_s), Rate(u"12"_s, u"500"_s)) << "a rate of ten percent or more";
+  EXPECT_EQ(ny::rateFields(amt("4.1")), Rate(u"4"_s, u"100"_s));
+  EXPECT_EQ(ny::rateFields(amt("0.525")), Rate(u"0"_s, u"525"_s));
+  EXPECT_EQ(ny::rateFields(Currency()), Rate(u"0"_s, u"000"_s));
+  EXPECT_EQ(ny::rateFields(amt("12.5")), Rate(u"12"_s, u"500"_s)) << "a rate of ten percent or more";
+}
+
+// The dialog is read once: a blank line has no amount (a blank count, wage line or rate is zero);
+// any other text that is no amount, or no whole count in a month box, is refused naming the box.
+TEST(Nys45Values, TheDialogsLinesReadOnceAndATextThatIsNoAmountRefused) {
+  const ny::Nys45Values v = ny::nys45Values(someLines());
+  EXPECT_EQ(v.paidInMonth, (std::array{3, 2, 0}));
+  EXPECT_EQ(v.totalWages, Currency::fromDollars(12346));
+  EXPECT_EQ(v.excessWages, Currency());
+  EXPECT_EQ(v.ratePercent, amt("12.5"));
+  EXPECT_EQ(v.tax, amt("1543.25"));
+  EXPECT_FALSE(v.uiUnderpaid.has_value());
+  EXPECT_FALSE(v.uiOverpaidBefore.has_value());
+  EXPECT_EQ(v.withholdingOverpaid, Currency());
+
+  struct Case {
+    QString ny::Nys45Lines::*line;
+    const char *text, *message;
+  };
+  for (const Case& c :
+       {Case{&ny::Nys45Lines::uiOverpaidBefore, "abc",
+             R"(The NYS 45 Details box "UI Previously Overpayed" holds "abc", which is no amount.)"},
+        Case{&ny::Nys45Lines::totalWages, "12,3.4.5",
+             R"(The NYS 45 Details box "Total Wages" holds "12,3.4.5", which is no amount.)"},
+        Case{&ny::Nys45Lines::rate, " four ",
+             R"(The NYS 45 Details box "Tax %" holds "four", which is no amount.)"},
+        Case{&ny::Nys45Lines::payments, "x1",
+             R"(The NYS 45 Details box "NYS-1 Payments this QTR" holds "x1", which is no amount.)"}}) {
+    ny::Nys45Lines l = someLines();
+    l.*c.line = QString::fromLatin1(c.text);
+    try {
+      (void)ny::nys45Values(l);
+      ADD_FAILURE() << c.text << " read";
+    } catch (const platform::RunError& e) {
+      EXPECT_EQ(e.description(), QString::fromLatin1(c.message));
+    }
+  }
+  ny::Nys45Lines l = someLines();
+  l.paidInMonth[1] = u"2.5"_s;
+  try {
+    (void)ny::nys45Values(l);
+    ADD_FAILURE() << "a count of 2.5 read";
+  } catch (const platform::RunError& e) {
+    EXPECT_EQ(e.description(), uR"(The NYS 45 Details box "2nd Month" holds "2.5", which is no count.)"_s);
+  }
 }
 
 TEST(Nys45Fields, TheReturnPageCarriesTheDialogsLines) {
@@ -81,7 +134,7 @@ TEST(Nys45Fields, TheReturnPageCarriesTheDialogsLines) {
                               {"line 4", "1543"},
                               {"ling 4c", "25"},
                               {"line 6", nullptr},  // blank: the user's entry left out
-                              {"line 8", nullptr},  // no amount
+                              {"line 8", nullptr},  // blank
                               {"line 9", "1543"},
                               {"line 10", nullptr},
                               {"line 19", nullptr},

@@ -2,7 +2,6 @@
 
 #include "base/format.h"
 #include "base/rate.h"
-#include "base/text.h"
 
 namespace states::ak {
 
@@ -10,22 +9,18 @@ namespace {
 const QString kAmountMask = QStringLiteral("###,###,###,###.00");
 constexpr base::Rate kEmployeeShare = base::Rate::fromMillionths(5'000);
 
-QString centsAtRate(Currency amount, base::Rate rate) {
-  return base::formatPattern(base::atRate(amount, rate, base::RoundTo::Cent), kAmountMask);
+Currency centsAtRate(Currency amount, base::Rate rate) {
+  return base::atRate(amount, rate, base::RoundTo::Cent);
 }
 }  // namespace
-
-Currency amountOf(const QString& boxText) {
-  return Currency::parse(base::trim(boxText)).value_or(Currency());
-}
 
 QString amountText(Currency amount) { return base::formatPattern(amount, kAmountMask); }
 
 QString employerContribution(Currency taxableWages, Currency ratePercent) {
-  return centsAtRate(taxableWages, base::Rate::percent(ratePercent));
+  return amountText(centsAtRate(taxableWages, base::Rate::percent(ratePercent)));
 }
 
-QString sumText(const QString& a, const QString& b) { return amountText(amountOf(a) + amountOf(b)); }
+QString sumText(Currency a, Currency b) { return amountText(a + b); }
 
 ContributionTexts contributionTexts(const common::QuarterUiFigures& f, Currency ratePercent) {
   ContributionTexts t;
@@ -34,9 +29,11 @@ ContributionTexts contributionTexts(const common::QuarterUiFigures& f, Currency 
   t.excessWages = amountText(f.totalWages - f.taxableWages);
   t.taxableWages = amountText(f.taxableWages);
   t.rate = base::invariantNumberText(ratePercent);
-  t.employer = employerContribution(f.taxableWages, ratePercent);
-  t.employee = centsAtRate(f.taxableWages, kEmployeeShare);
-  t.total = sumText(t.employer, t.employee);
+  const Currency employer = centsAtRate(f.taxableWages, base::Rate::percent(ratePercent));
+  const Currency employee = centsAtRate(f.taxableWages, kEmployeeShare);
+  t.employer = amountText(employer);
+  t.employee = amountText(employee);
+  t.total = sumText(employer, employee);
   t.priorBalance = QStringLiteral("0.00");
   t.remitted = t.total;
   return t;

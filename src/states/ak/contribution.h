@@ -31,13 +31,11 @@ struct ContributionTexts {
 
 ContributionTexts contributionTexts(const common::QuarterUiFigures& f, Currency ratePercent);
 
-// The amount a box holds; a text that is no amount counts as zero.
-Currency amountOf(const QString& boxText);
 // "###,###,###,###.00".
 QString amountText(Currency amount);
 // The employer's contribution for the taxable wages and the rate in percent, as the dialog shows it.
 QString employerContribution(Currency taxableWages, Currency ratePercent);
-// Two boxes' amounts added, as the dialog shows the sum.
-QString sumText(const QString& a, const QString& b);
+// Two amounts added, as the dialog shows the sum.
+QString sumText(Currency a, Currency b);
 
 }  // namespace states::ak

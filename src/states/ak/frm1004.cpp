@@ -3,6 +3,7 @@
 #include "base/entrybox.h"
 #include "base/formkit.h"
 #include "base/forms.h"
+#include "dispatch/framevalues.h"
 #include "payroll/totals.h"
 #include "shell/workdatabase.h"
 #include "states/ak/contribution.h"
@@ -64,6 +65,11 @@ const base::Control kControls[] = {
 
 const char* const kFigureBoxes[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
 
+// The boxes the dialog works its sums from, by the titles it shows them under.
+const std::pair<const char*, const char*> kAmountBoxes[] = {
+    {"Text3", "Taxable Wages"},         {"Text24", "Employer %"}, {"Text4", "Employer"},
+    {"Text5", "Employee Contribution"}, {"Text6", "Total"},       {"Text7", "Prior Balance"}};
+
 frm1004& dialog() { return base::Form<frm1004>::get(); }
 
 // "Invalid Data" with the program's title; the entry stays and the focus goes back to it.
@@ -118,15 +124,14 @@ frm1004::frm1004() {
   base::EntryRule rate = numberRule();
   rate.pattern = QStringLiteral("###,###,###,###.00");
   rate.recompute = [this] {
-    box("Text4")->setText(
-        employerContribution(amountOf(box("Text3")->text()), amountOf(box("Text24")->text())));
-    box("Text6")->setText(sumText(box("Text4")->text(), box("Text5")->text()));
-    box("Text8")->setText(sumText(box("Text6")->text(), box("Text7")->text()));
+    box("Text4")->setText(employerContribution(amount("Text3"), amount("Text24")));
+    box("Text6")->setText(sumText(amount("Text4"), amount("Text5")));
+    box("Text8")->setText(sumText(amount("Text6"), amount("Text7")));
   };
   base::attachEntryRule(box("Text24"), std::move(rate));
 
   base::EntryRule prior = rows::uiDialog();  // refused: "0.00", the amount remitted as it was
-  prior.recompute = [this] { box("Text8")->setText(sumText(box("Text6")->text(), box("Text7")->text())); };
+  prior.recompute = [this] { box("Text8")->setText(sumText(amount("Text6"), amount("Text7"))); };
   base::attachEntryRule(box("Text7"), std::move(prior));
 
   connect(findChild<QPushButton*>(QStringLiteral("Command1")), &QPushButton::clicked, this,
@@ -135,6 +140,14 @@ frm1004::frm1004() {
 }
 
 QLineEdit* frm1004::box(const char* name) const { return findChild<QLineEdit*>(QString::fromLatin1(name)); }
+
+Currency frm1004::amount(const char* name) const {
+  const dispatch::FrameReader frame(QStringLiteral("Alaska Quarterly Contribution Report"));
+  for (const auto& [boxName, title] : kAmountBoxes) {
+    if (qstrcmp(boxName, name) == 0) return frame.amount(QString::fromLatin1(title), box(name)->text());
+  }
+  Q_UNREACHABLE();
+}
 
 void frm1004::Command1_Click() { hide(); }
 

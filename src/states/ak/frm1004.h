@@ -6,6 +6,8 @@
 // rate or the prior balance that is no number is refused with "Invalid Data" (the prior balance
 // then reads "0.00"). Every run of the figures overwrites the boxes but "Title" and "Phone".
 
+#include "base/currency.h"
+
 #include <QtWidgets/QWidget>
 
 class QLineEdit;
@@ -17,6 +19,9 @@ class frm1004 : public QWidget {
   frm1004();
 
   QLineEdit* box(const char* name) const;
+  // The amount an amount box holds (Text3 to Text7, Text24), read by the frame's one rule: blank is
+  // zero, anything else that is no amount is refused with a run error naming the box.
+  base::Currency amount(const char* name) const;
 
   void Command1_Click();  // OK
 };

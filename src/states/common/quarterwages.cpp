@@ -37,7 +37,8 @@ QList<QuarterWageRow> readWageRows(platform::workdb::Recordset& rs, const QStrin
     rows.append({text("EmpSS"), text("EmpLastName"), text("EmpFirstName"), text("EmpMiddle"),
                  money("EmpTotalWages"), money("EmpTaxable"), flag("Month1"), flag("Month2"), flag("Month3"),
                  hours.isNull() ? 0.0 : hours.toDouble(), text("EmpName"), money("GrossWages"),
-                 money("PITWithheld"), money("AdjGrossWages"), text("Date")});
+                 money("PITWithheld"), rs[QStringLiteral("ID")].value().toLongLong(), money("EmpYTDWages"),
+                 money("AdjGrossWages"), text("Date")});
   }
   return rows;
 }

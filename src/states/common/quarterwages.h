@@ -21,9 +21,12 @@ struct QuarterWageRow {
   QString key{};  // EmpName: the employee's QuickBooks name, which the other employee tables are found by
   // GrossWages, PITWithheld: the wages subject to income tax withholding and the tax withheld.
   base::Currency grossWages{}, taxWithheld{};
-  // AdjGrossWages: the gross wages less the pre-tax deductions (California's PIT wages).
-  base::Currency adjustedGrossWages{};
-  // Date as stored: California keeps the employee's DE 9C wage plan code in it ("S").
+  // ID as stored: New York finds a row again by it to halve its amounts.
+  qint64 id{};
+  // EmpYTDWages, AdjGrossWages and Date as stored: California takes AdjGrossWages as the PIT wages
+  // (the gross less the pre-tax deductions) and Date as the DE 9C wage plan code ("S"); New York
+  // keeps the quarter's State and City tax in the two amounts and the Yonkers tax in Date as text.
+  base::Currency ytdWages{}, adjustedGrossWages{};
   QString date{};
 };
 

@@ -3,6 +3,9 @@
 #include "base/format.h"
 #include "base/rate.h"
 #include "base/text.h"
+#include "dispatch/framevalues.h"
+
+#include <limits>
 
 namespace states::ma {
 
@@ -79,6 +82,33 @@ void recalcDet1(Det1Boxes& b, int year) {
       amountText(wholeDollarProduct(amountOf(b.taxableWages), workforceTrainingFactor(year)));
   b.totalDue = sum(b.netDue, b.workforceTraining);
   b.finalPaymentDue = difference(b.totalDue, b.credit);
+}
+
+Det1Values det1Values(const Det1Boxes& b) {
+  const dispatch::FrameReader frame(QStringLiteral("D.E.T. Form 1 Details"));
+  const auto amount = [&frame](const char* box, const QString& text) {
+    return frame.amount(QString::fromLatin1(box), text);
+  };
+  Det1Values v;
+  const char* const months[] = {"First Month", "2nd Month", "3rd Month"};
+  for (std::size_t m = 0; m < v.paidInMonth.size(); ++m) {
+    const Currency count = wholeDollars(amount(months[m], b.paidInMonth[m]));
+    const Currency most = Currency::fromDollars(std::numeric_limits<int>::max());
+    // Too large for a count: the reader refuses it as one.
+    if (count > most || count < -most) (void)frame.count(QString::fromLatin1(months[m]), b.paidInMonth[m]);
+    v.paidInMonth[m] = static_cast<int>(count.raw() / Currency::kScale);
+  }
+  v.totalWages = amount("Total Wages", b.totalWages);
+  v.excessWages = amount("Excess Wages", b.excessWages);
+  v.taxableWages = amount("Taxable Wages", b.taxableWages);
+  v.tax = amount("Tax", b.tax);
+  v.deferredPrevious = amount("Deferred Amount Prev", b.deferredPrevious);
+  v.deferralThisQuarter = amount("Deferral This QTR", b.deferralThisQuarter);
+  v.workforceTraining = amount("Workforce Training", b.workforceTraining);
+  v.totalDue = amount("Total Due", b.totalDue);
+  v.finalPaymentDue = amount("Final Payment Due", b.finalPaymentDue);
+  v.rate = b.rate.trimmed();
+  return v;
 }
 
 QString maxDeferral(const QString& totalText) {

@@ -47,6 +47,20 @@ struct Det1Boxes {
   QString finalPaymentDue;             // Text12
 };
 
+// What the return page prints of the dialog, read once: the month counts as whole numbers (a count
+// the dialog took with decimals rounds a half away from zero), the amounts as money, the rate as
+// the dialog shows it.
+struct Det1Values {
+  std::array<int, 3> paidInMonth{};
+  Currency totalWages, excessWages, taxableWages, tax, deferredPrevious, deferralThisQuarter;
+  Currency workforceTraining, totalDue, finalPaymentDue;
+  QString rate;  // trimmed
+};
+
+// The boxes read by the frame's one rule: a blank box is zero; any other text that is no number
+// throws platform::RunError naming the box ("The D.E.T. Form 1 Details box "Total Wages" holds ...").
+Det1Values det1Values(const Det1Boxes& boxes);
+
 // The boxes after a gathering: the month counts (each the number of employees unless
 // `countEachMonth`), the wages and the figures worked out from them at the rate, the deferrals and
 // credit "0.00". The workforce training is shown in whole dollars without cents ("60") until the

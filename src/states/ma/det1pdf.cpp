@@ -225,15 +225,6 @@ const QuarterLayout kLayouts2008[] = {
 constexpr int kCountCells = 6;
 constexpr int kAmountCells = 10;
 
-// A box's text as a number; the dialog refuses anything else, but a box left with a refused count
-// or emptied and closed reaches here.
-Currency numberIn(const QString& text, const char* what) {
-  if (const std::optional<Currency> value = Currency::parse(text.trimmed())) return *value;
-  throw platform::RunError(platform::errnum::kTypeMismatch,
-                           QStringLiteral("The D.E.T. Form 1 details hold \"%1\" for %2, which is no number.")
-                               .arg(text.trimmed(), QString::fromLatin1(what)));
-}
-
 // The titles of a row of boxes: the first `width` cells of a layout's row, or the prefix followed by
 // the box number from 1 ("Jan1" .. "Jan6", "A1" .. "A10").
 QStringList cellTitles(const Cells& cells, int width) {
@@ -258,23 +249,23 @@ void writeCells(FormFields& f, const QStringList& titles, const QString& text, c
   f.characters(titles.mid(titles.size() - text.size()), text);
 }
 
-void writeCount(FormFields& f, const QStringList& titles, const QString& box, const char* what) {
-  writeCells(f, titles, base::formatPattern(numberIn(box, what), QStringLiteral("#####0")), what);
+void writeCount(FormFields& f, const QStringList& titles, int count, const char* what) {
+  writeCells(f, titles, QString::number(count), what);
 }
 
 // Whole dollars without separators; zero leaves the box blank.
-QString wholeDollarText(const QString& box, const char* what) {
-  return base::formatPattern(numberIn(box, what), QStringLiteral("############"));
+QString wholeDollarText(Currency amount) {
+  return base::formatPattern(amount, QStringLiteral("############"));
 }
 
-void writeAmount(FormFields& f, const QStringList& titles, const QString& box, const char* what) {
-  writeCells(f, titles, wholeDollarText(box, what), what);
+void writeAmount(FormFields& f, const QStringList& titles, Currency amount, const char* what) {
+  writeCells(f, titles, wholeDollarText(amount), what);
 }
-void writeCount(FormFields& f, const Cells& cells, const QString& box, const char* what) {
-  writeCount(f, cellTitles(cells, kCountCells), box, what);
+void writeCount(FormFields& f, const Cells& cells, int count, const char* what) {
+  writeCount(f, cellTitles(cells, kCountCells), count, what);
 }
-void writeAmount(FormFields& f, const Cells& cells, const QString& box, const char* what) {
-  writeAmount(f, cellTitles(cells, kAmountCells), box, what);
+void writeAmount(FormFields& f, const Cells& cells, Currency amount, const char* what) {
+  writeAmount(f, cellTitles(cells, kAmountCells), amount, what);
 }
 
 // The phone's area code, exchange and number from its digits, whatever was typed between them. The
@@ -314,15 +305,15 @@ FormFields fieldsBefore2006(const Det1Return& r, int quarter) {
   f.text(QStringLiteral("Fed ID#"), e.federalId.trimmed());
   f.text(QStringLiteral("Due Date"), r.dueDate);
 
-  const Det1Boxes& b = r.boxes;
+  const Det1Values& b = r.values;
   const char* const monthNames[] = {"the employees of the first month", "the employees of the second month",
                                     "the employees of the third month"};
   for (int m = 0; m < 3; ++m) {
     writeCount(f, numberedTitles(dispatch::latin(kMonthPrefixes[quarter - 1][m]), kCountCells),
                b.paidInMonth[std::size_t(m)], monthNames[m]);
   }
-  const auto amount = [&](const char* line, const QString& box, const char* what) {
-    writeAmount(f, numberedTitles(dispatch::latin(line), kAmountCells), box, what);
+  const auto amount = [&](const char* line, Currency value, const char* what) {
+    writeAmount(f, numberedTitles(dispatch::latin(line), kAmountCells), value, what);
   };
   amount("A", b.totalWages, "Total Wages");
   amount("B", b.excessWages, "Excess Wages");
@@ -330,7 +321,7 @@ FormFields fieldsBefore2006(const Det1Return& r, int quarter) {
   amount("D", b.workforceTraining, "Workforce Training");
   amount("E", b.tax, "Tax");
   // The form names this line's field twice; both carry it.
-  const QString deferred = wholeDollarText(b.deferredPrevious, "Deferred Amount Prev");
+  const QString deferred = wholeDollarText(b.deferredPrevious);
   f.text(QStringLiteral("ItemF"), deferred);
   f.text(QStringLiteral("Item F"), deferred);
   amount("G", b.deferralThisQuarter, "Deferral This QTR");
@@ -342,7 +333,7 @@ FormFields fieldsBefore2006(const Det1Return& r, int quarter) {
   f.text(QStringLiteral("Area Code"), phone[0]);
   f.text(QStringLiteral("Phone1"), phone[1]);
   f.text(QStringLiteral("Phone2"), phone[2]);
-  f.text(QStringLiteral("UI Rate"), b.rate.trimmed());
+  f.text(QStringLiteral("UI Rate"), b.rate);
   if (r.organization >= 1 && r.organization <= 6)
     f.text(QStringLiteral("OrgTyp"), QString(QLatin1Char("ICEPTO"[r.organization - 1])));
   return f;
@@ -421,7 +412,7 @@ FormFields fieldsDet1(const Det1Return& r) {
   f.text(dispatch::latin(l->stateId), e.stateId.trimmed());
   f.text(dispatch::latin(l->federalId), e.federalId.trimmed());
 
-  const Det1Boxes& b = r.boxes;
+  const Det1Values& b = r.values;
   writeCount(f, l->months[0], b.paidInMonth[0], "the employees of the first month");
   writeCount(f, l->months[1], b.paidInMonth[1], "the employees of the second month");
   writeCount(f, l->months[2], b.paidInMonth[2], "the employees of the third month");
@@ -430,8 +421,7 @@ FormFields fieldsDet1(const Det1Return& r) {
   writeAmount(f, l->taxableWages, b.taxableWages, "Taxable Wages");
   writeAmount(f, l->workforceTraining, b.workforceTraining, "Workforce Training");
   writeAmount(f, l->tax, b.tax, "Tax");
-  if (l->deferredPrevious)
-    f.text(dispatch::latin(l->deferredPrevious), wholeDollarText(b.deferredPrevious, "Deferred Amount Prev"));
+  if (l->deferredPrevious) f.text(dispatch::latin(l->deferredPrevious), wholeDollarText(b.deferredPrevious));
   if (l->deferralThisQuarter)
     writeAmount(f, *l->deferralThisQuarter, b.deferralThisQuarter, "Deferral This QTR");
   writeAmount(f, l->totalDue, b.totalDue, "Total Due");
@@ -440,7 +430,7 @@ FormFields fieldsDet1(const Det1Return& r) {
   f.text(dispatch::latin(l->title), r.title.trimmed());
   const std::array<QString, 3> phone = phoneParts(r.phone);
   for (std::size_t i = 0; i < phone.size(); ++i) f.text(dispatch::latin(l->phone[i]), phone[i]);
-  f.text(dispatch::latin(l->rate), b.rate.trimmed());
+  f.text(dispatch::latin(l->rate), b.rate);
   if (r.organization >= 1 && r.organization <= 6)
     f.mark(dispatch::latin(l->organization[r.organization - 1]));
   return f;
@@ -453,7 +443,7 @@ Det1Return currentDet1Return() {
   r.year = shell::SelectedYear;
   r.quarter = shell::QuarterNumber;
   r.dueDate = shell::QuarterDelinquentDate;
-  r.boxes = d.boxes();
+  r.values = det1Values(d.boxes());
   r.title = d.box("Text13")->text();
   r.phone = d.box("Text14")->text();
   r.organization = d.organizationType();

@@ -33,14 +33,14 @@ struct Det1Listing {
   QList<common::QuarterWageRow> employees;
 };
 
-// What the return page reads: the employer, the details dialog's boxes as they stand, the title,
+// What the return page reads: the employer, the details dialog's values as they stand, the title,
 // phone and type of organization (1 Individual ... 6 Other, 0 none).
 struct Det1Return {
   shell::EmployerBlock employer;
   int year = 0;
   QString quarter;
   QString dueDate;  // "mm/dd/yyyy", printed by the editions up to 2005
-  Det1Boxes boxes;
+  Det1Values values;
   QString title, phone;
   int organization = 0;
 };
@@ -85,11 +85,12 @@ std::optional<QString> det1Template(int year, const QString& quarter);
 // (from 2006 in quarters 2 and 3 only), the title, the phone's three parts taken from its digits,
 // the rate and the type of organization (a ticked box from 2006, a letter I, C, E, P, T or O before;
 // none when none is chosen). The editions up to 2005 also print the due date and the deferral of
-// every quarter. Throws platform::RunError for an amount or count too long for its boxes, a box
-// that is no number, or a quarter other than "1" to "4".
+// every quarter. Throws platform::RunError for an amount or count too long for its boxes or a
+// quarter other than "1" to "4".
 dispatch::FormFields fieldsDet1(const Det1Return& r);
 
 // The return and listing as the main window, the details dialog and the wage table hold them now.
+// Throws platform::RunError for a dialog box that holds text that is no number (det1Values).
 Det1Return currentDet1Return();
 Det1Listing currentDet1Listing();
 

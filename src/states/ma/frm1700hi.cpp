@@ -5,6 +5,7 @@
 #include "base/formkit.h"
 #include "base/forms.h"
 #include "base/msgport.h"
+#include "dispatch/framevalues.h"
 #include "shell/selection.h"
 #include "shell/unexpectederror.h"
 #include "states/ma/hi1700figures.h"
@@ -72,9 +73,15 @@ double leadingNumber(const QString& text) {
   return t.left(end).toDouble();
 }
 
-Currency amountIn(const QLineEdit* box) {
-  return Currency::parse(box->text().trimmed()).value_or(Currency());
-}
+struct AmountBox {
+  const char* name;
+  const char* title;
+};
+const AmountBox kAmountBoxes[] = {{"Text6", "Gross Wages"},
+                                  {"Text7", "Excess Wages"},
+                                  {"Text8", "Taxable Wages"},
+                                  {"Text9", "Amount Due"},
+                                  {"Text10", "Rate"}};
 
 base::EntryRule rule(const char* message, const char* zero) {
   base::EntryRule r;
@@ -106,8 +113,7 @@ frm1700HI::frm1700HI() {
     wages.pattern = QStringLiteral("###,###,###,##0");
     wages.thenPattern = kLeadingZeroAmount;
     wages.recompute = [this] {
-      box("Text8")->setText(
-          base::formatPattern(amountIn(box("Text6")) - amountIn(box("Text7")), kLeadingZeroAmount));
+      box("Text8")->setText(base::formatPattern(amount("Text6") - amount("Text7"), kLeadingZeroAmount));
       reprice();
     };
     wages.afterInvalid = wages.recompute;
@@ -133,6 +139,14 @@ frm1700HI::frm1700HI() {
 
 QLineEdit* frm1700HI::box(const char* name) const { return findChild<QLineEdit*>(QString::fromLatin1(name)); }
 
+Currency frm1700HI::amount(const char* name) const {
+  const dispatch::FrameReader frame(QStringLiteral("1700-HI Details"));
+  for (const AmountBox& b : kAmountBoxes) {
+    if (qstrcmp(b.name, name) == 0) return frame.amount(QString::fromLatin1(b.title), box(name)->text());
+  }
+  Q_UNREACHABLE();
+}
+
 bool frm1700HI::answeredYes() const { return findChild<QCheckBox*>(QStringLiteral("Check1"))->isChecked(); }
 
 void frm1700HI::Command1_Click() { hide(); }
@@ -150,7 +164,7 @@ void frm1700HI::recount() {
 
 void frm1700HI::reprice() {
   box("Text9")->setText(
-      base::formatPattern(hi1700Due(amountIn(box("Text8")), amountIn(box("Text10"))), kLeadingZeroAmount));
+      base::formatPattern(hi1700Due(amount("Text8"), amount("Text10")), kLeadingZeroAmount));
 }
 
 base::BuildResult Create1700HI() {

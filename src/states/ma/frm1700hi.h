@@ -10,6 +10,7 @@
 // and what depends on it follows that zero. "Yes" and "No" answer the question one at a time.
 
 #include "base/buildresult.h"
+#include "base/currency.h"
 
 #include <QtWidgets/QWidget>
 
@@ -24,6 +25,9 @@ class frm1700HI : public QWidget {
   void Command1_Click();  // OK
   QLineEdit* box(const char* name) const;
   bool answeredYes() const;  // Check1
+  // The amount an amount box holds (Text6 to Text10), read by the frame's one rule: blank is zero,
+  // anything else that is no amount is refused with a run error naming the box.
+  base::Currency amount(const char* name) const;
 
   // What depends on the boxes, worked out again from them.
   void recount();

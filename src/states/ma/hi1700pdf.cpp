@@ -2,7 +2,6 @@
 
 #include "base/format.h"
 #include "base/forms.h"
-#include "platform/runerror.h"
 #include "shell/selection.h"
 #include "states/common/formshow.h"
 #include "states/common/pageforms.h"
@@ -15,14 +14,8 @@ namespace states::ma {
 
 namespace {
 
-QString wholeDollars(const QString& box, const char* what) {
-  const std::optional<Currency> amount = Currency::parse(box.trimmed());
-  if (!amount) {
-    throw platform::RunError(platform::errnum::kTypeMismatch,
-                             QStringLiteral("The 1700-HI details hold \"%1\" for %2, which is no amount.")
-                                 .arg(box.trimmed(), QString::fromLatin1(what)));
-  }
-  return base::formatPattern(*amount, QStringLiteral("###,###,###,###"));
+QString wholeDollarText(Currency amount) {
+  return base::formatPattern(amount, QStringLiteral("###,###,###,###"));
 }
 
 // The number the average box starts with; an empty box reads 0.
@@ -45,10 +38,10 @@ Hi1700Return currentHi1700Return() {
   r.dueDate = shell::QuarterDelinquentDate;
   const char* const counts[] = {"Text1", "Text2", "Text3", "Text4", "Text5"};
   for (int i = 0; i < 5; ++i) r.counts[i] = d.box(counts[i])->text();
-  r.grossWages = d.box("Text6")->text();
-  r.excessWages = d.box("Text7")->text();
-  r.subjectWages = d.box("Text8")->text();
-  r.due = d.box("Text9")->text();
+  r.grossWages = d.amount("Text6");
+  r.excessWages = d.amount("Text7");
+  r.subjectWages = d.amount("Text8");
+  r.due = d.amount("Text9");
   r.rate = d.box("Text10")->text();
   r.answeredYes = d.answeredYes();
   r.today = QDate::currentDate();
@@ -66,10 +59,10 @@ dispatch::FormFields fields1700Hi(const Hi1700Return& r) {
   f.text(QStringLiteral("DueDate"), r.dueDate);
   const char* const counts[] = {"M1", "M2", "M3", "Tot", "Avg"};
   for (int i = 0; i < 5; ++i) f.text(QString::fromLatin1(counts[i]), r.counts[i]);
-  f.text(QStringLiteral("GrossWages"), wholeDollars(r.grossWages, "Gross Wages"));
-  f.text(QStringLiteral("ExcessWages"), wholeDollars(r.excessWages, "Excess Wages"));
-  f.text(QStringLiteral("Subject"), wholeDollars(r.subjectWages, "Taxable Wages"));
-  f.text(QStringLiteral("Due"), wholeDollars(r.due, "Amount Due"));
+  f.text(QStringLiteral("GrossWages"), wholeDollarText(r.grossWages));
+  f.text(QStringLiteral("ExcessWages"), wholeDollarText(r.excessWages));
+  f.text(QStringLiteral("Subject"), wholeDollarText(r.subjectWages));
+  f.text(QStringLiteral("Due"), wholeDollarText(r.due));
   f.text(QStringLiteral("Rate"), r.rate.trimmed());
   f.text(QStringLiteral("Date"), base::formatDate(r.today, QStringLiteral("mm-dd-yyyy")));
   // An unanswered question reads "No", as the paper form is filed.

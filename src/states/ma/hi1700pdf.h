@@ -4,6 +4,7 @@
 // to its question. Built while View Form writes the company row; View Form then shows the file.
 
 #include "base/buildresult.h"
+#include "base/currency.h"
 #include "dispatch/formfill.h"
 #include "shell/windowvalues.h"
 
@@ -12,7 +13,8 @@
 
 namespace states::ma {
 
-// What the run reads: the employer, the period, the dialog's texts and its answer, today's date.
+// What the run reads: the employer, the period, the dialog's counts and rate as it shows them, its
+// amounts, its answer and today's date.
 struct Hi1700Return {
   shell::EmployerBlock employer;
   int year = 0;
@@ -20,16 +22,17 @@ struct Hi1700Return {
   QString quarterEnded;  // mm/dd/yyyy
   QString dueDate;       // mm/dd/yyyy, the last day of the month after the quarter
   QString counts[5];     // the three months, their total and average, as the dialog shows them
-  QString grossWages, excessWages, subjectWages, due, rate;
+  base::Currency grossWages, excessWages, subjectWages, due;
+  QString rate;
   bool answeredYes = false;
   QDate today;
 };
 
+// Throws platform::RunError for an amount box that holds text that is no amount, naming the box.
 Hi1700Return currentHi1700Return();
 
 // The fields: amounts in whole dollars with separators (zero leaves the field empty); the question
-// answered only when the average is below six, "No" unless "Yes" was ticked. Throws
-// platform::RunError for an amount box that holds no number.
+// answered only when the average is below six, "No" unless "Yes" was ticked.
 dispatch::FormFields fields1700Hi(const Hi1700Return& r);
 
 // Builds FilledIn1700HI.pdf from "Blank1700HI.pdf". An earlier result is removed first; a failing

@@ -2,6 +2,7 @@
 
 #include "base/formkit.h"
 #include "base/forms.h"
+#include "dispatch/framevalues.h"
 #include "states/entryrows.h"
 
 #include <QtGui/QScreen>
@@ -75,6 +76,11 @@ const BoxOfField kBoxes[] = {
     {"Text14", &Ui101Boxes::phone},
 };
 const char* const kMonthBoxes[] = {"Text21", "Text22", "Text23"};
+// The boxes the dialog works its sums from, by the titles it shows them under.
+const std::pair<const char*, const char*> kAmountBoxes[] = {
+    {"Text3", "Taxable Wages"},         {"Text24", "Rate %"},
+    {"Text4", "Contributions"},         {"Text5", "Interest"},
+    {"Text6", "Penalty - Late Filing"}, {"Text7", "Penalty - Late Pay"}};
 
 }  // namespace
 
@@ -83,7 +89,10 @@ frmUI::frmUI() {
   for (const char* name : {"Text1", "Text2", "Text3", "Text4"}) box(name)->setEnabled(false);
 
   // The amount remitted follows every accepted interest, penalty or rate.
-  const auto remitted = [this] { box("Text8")->setText(ui101Remitted(boxes())); };
+  const auto remitted = [this] {
+    box("Text8")->setText(
+        ui101AmountText(amount("Text4") + amount("Text5") + amount("Text6") + amount("Text7")));
+  };
   for (const char* name : {"Text5", "Text6", "Text7"}) {
     base::EntryRule r = rows::uiDialog();
     r.recompute = remitted;
@@ -92,7 +101,7 @@ frmUI::frmUI() {
   base::EntryRule rate = rows::uiDialog();
   rate.invalidLeaves = base::InvalidLeaves::Entry;
   rate.recompute = [this, remitted] {
-    box("Text4")->setText(ui101Contributions(box("Text3")->text(), box("Text24")->text()));
+    box("Text4")->setText(ui101Contributions(amount("Text3"), amount("Text24")));
     remitted();
   };
   base::attachEntryRule(box("Text24"), std::move(rate));
@@ -110,6 +119,14 @@ frmUI::frmUI() {
 }
 
 QLineEdit* frmUI::box(const char* name) const { return findChild<QLineEdit*>(QString::fromLatin1(name)); }
+
+Currency frmUI::amount(const char* name) const {
+  const dispatch::FrameReader frame(QStringLiteral("UI Quarterly Report"));
+  for (const auto& [boxName, title] : kAmountBoxes) {
+    if (qstrcmp(boxName, name) == 0) return frame.amount(QString::fromLatin1(title), box(name)->text());
+  }
+  Q_UNREACHABLE();
+}
 
 Ui101Boxes frmUI::boxes() const {
   Ui101Boxes b;

@@ -20,6 +20,9 @@ class frmUI : public QWidget {
   frmUI();
 
   QLineEdit* box(const char* name) const;
+  // The amount a box the dialog sums holds (Text3 to Text7, Text24), read by the frame's one rule:
+  // blank is zero, anything else that is no amount is refused with a run error naming the box.
+  Currency amount(const char* name) const;
 
   Ui101Boxes boxes() const;
   void setBoxes(const Ui101Boxes& b);

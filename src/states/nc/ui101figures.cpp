@@ -14,8 +14,6 @@ namespace {
 
 const QString kAmountMask = QStringLiteral("###,###,###,###.00");
 
-Currency boxValue(const QString& text) { return Currency::parse(text.trimmed()).value_or(Currency()); }
-
 QString contributionsText(Currency taxableWages, Currency ratePercent) {
   return base::formatPattern(
       base::atRate(taxableWages, base::Rate::percent(ratePercent), base::RoundTo::Cent), kAmountMask);
@@ -37,15 +35,11 @@ Ui101Boxes ui101Boxes(const common::QuarterUiFigures& totals, Currency ratePerce
   return b;
 }
 
-QString ui101Contributions(const QString& taxableWages, const QString& ratePercent) {
-  return contributionsText(boxValue(taxableWages), boxValue(ratePercent));
+QString ui101Contributions(Currency taxableWages, Currency ratePercent) {
+  return contributionsText(taxableWages, ratePercent);
 }
 
-QString ui101Remitted(const Ui101Boxes& b) {
-  return base::formatPattern(boxValue(b.contributions) + boxValue(b.interest) +
-                                 boxValue(b.lateFilingPenalty) + boxValue(b.latePaymentPenalty),
-                             kAmountMask);
-}
+QString ui101AmountText(Currency amount) { return base::formatPattern(amount, kAmountMask); }
 
 void CalcUI101Totals() {
   using namespace payroll;

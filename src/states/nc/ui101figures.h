@@ -27,11 +27,10 @@ struct Ui101Boxes {
 // The title and phone are left empty.
 Ui101Boxes ui101Boxes(const common::QuarterUiFigures& totals, Currency ratePercent);
 
-// The contributions for a taxable-wages box and a rate box, both read as amounts (a text that is
-// none counts as zero).
-QString ui101Contributions(const QString& taxableWages, const QString& ratePercent);
-// The amount remitted: contributions, interest and both penalties as the boxes hold them.
-QString ui101Remitted(const Ui101Boxes& b);
+// The contributions on the taxable wages at the rate in percent, and an amount, as the dialog shows
+// them ("###,###,###,###.00").
+QString ui101Contributions(Currency taxableWages, Currency ratePercent);
+QString ui101AmountText(Currency amount);
 
 // Gathering and Edit Employee Details: removes the employees without wages (DeleteZeroWages), sums
 // the rest into EmployeeCount, ReportTotalWages and TotalTaxableWages and fills the details dialog

@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "base/formkit.h"
 #include "base/forms.h"
+#include "dispatch/framevalues.h"
 #include "payroll/totals.h"
 #include "shell/qbstate.h"
 #include "states/entryrows.h"
@@ -72,6 +73,17 @@ std::optional<Nys1Totals> nys1Totals(const QString& line1, const QString& line2,
   if (!a || !b || !c || !credit) return std::nullopt;
   const Currency total = *a + *b + *c;
   return Nys1Totals{nys1Amount(total), nys1Amount(total - *credit)};
+}
+
+std::array<Currency, 6> nys1Lines(const std::array<QString, 6>& texts) {
+  static const char* const kLines[] = {"1. NYS tax withheld",         "2. City of NY tax withheld",
+                                       "3. City of Yonkers withheld", "4. Total withheld",
+                                       "5. Credit claimed",           "6. Total Tax Due"};
+  const dispatch::FrameReader frame(QStringLiteral("NYS-1 Details"));
+  std::array<Currency, 6> lines;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    lines[i] = frame.amount(QString::fromLatin1(kLines[i]), texts[i]);
+  return lines;
 }
 
 frmNYS1::frmNYS1() {

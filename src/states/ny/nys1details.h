@@ -16,6 +16,7 @@
 #include <QtCore/QDate>
 #include <QtCore/QString>
 #include <QtWidgets/QWidget>
+#include <array>
 #include <optional>
 
 class QCheckBox;
@@ -33,6 +34,11 @@ struct Nys1Totals {
 };
 std::optional<Nys1Totals> nys1Totals(const QString& line1, const QString& line2, const QString& line3,
                                      const QString& line5);
+
+// Lines 1 to 6 as the dialog's boxes hold them, read once by the frame's one rule: a blank line is
+// zero; any other text that is no amount throws platform::RunError naming the line
+// ("The NYS-1 Details box "5. Credit claimed" holds ...").
+std::array<base::Currency, 6> nys1Lines(const std::array<QString, 6>& texts);
 
 class frmNYS1 : public QWidget {
  public:

@@ -24,8 +24,10 @@ Nys1Return currentNys1Return() {
     r.lastPayroll = f->box("Text79")->text();
     r.finalDate = f->box("Text80")->text();
     r.additionalPayment = f->additionalPayment()->isChecked();
-    const char* const lines[] = {"Text81", "Text82", "Text83", "Text84", "Text85", "Text86"};
-    for (int i = 0; i < 6; ++i) r.lines[i] = f->box(lines[i])->text();
+    const char* const boxes[] = {"Text81", "Text82", "Text83", "Text84", "Text85", "Text86"};
+    std::array<QString, 6> lines;
+    for (std::size_t i = 0; i < lines.size(); ++i) lines[i] = f->box(boxes[i])->text();
+    r.lines = nys1Lines(lines);
     r.taxpayerName = f->box("Text87")->text();
     r.taxpayerPhone = f->box("Text88")->text();
   }
@@ -51,12 +53,10 @@ dispatch::FormFields fieldsNYS1(const Nys1Return& r) {
   text("line aa", r.lastPayroll.trimmed());
   if (!r.finalDate.trimmed().isEmpty()) text("line ba", r.finalDate.trimmed());
   if (r.additionalPayment) f.mark(QStringLiteral("line ca"));
-  for (int i = 0; i < 6; ++i) {
-    // A line that is no amount (a dialog closed by its close box leaves them empty) counts as zero.
-    const base::Currency amount = base::Currency::parse(r.lines[i].trimmed()).value_or(base::Currency());
+  for (std::size_t i = 0; i < r.lines.size(); ++i) {
     const QString line = QStringLiteral("line %1 ").arg(i + 1);
     f.amount(line + QStringLiteral("dollars a"), line + QStringLiteral("cents a"),
-             base::formatPattern(amount, QStringLiteral("###########0.00")));
+             base::formatPattern(r.lines[i], QStringLiteral("###########0.00")));
   }
   text("taxpayers name a", r.taxpayerName.trimmed());
   text("date1 a", base::formatDate(r.today, QStringLiteral("mm-dd-yy")));

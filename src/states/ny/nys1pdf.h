@@ -9,23 +9,25 @@
 
 #include <QtCore/QDate>
 #include <QtCore/QString>
+#include <array>
 
 namespace states::ny {
 
-// What the form shows, as the dialog's boxes, the main window and the settings hold it (untrimmed).
+// What the form shows, as the dialog's boxes, the main window and the settings hold it (texts
+// untrimmed; the amount lines read as money).
 struct Nys1Return {
   QString withholdingId, employerName;
   QString lastPayroll, finalDate;
   bool additionalPayment = false;
-  QString lines[6];  // lines 1 to 6 as the dialog shows them
+  std::array<base::Currency, 6> lines;  // lines 1 to 6
   QString taxpayerName, taxpayerPhone;
   QString preparerName, preparerAddress, preparerEin, payrollServiceName, payrollServiceEin;
   QString preparerPhone, preparerSelfEmployed, preparerSsn;
   QDate today;
 };
 
-// The loaded dialog's boxes (empty texts when it is not loaded), the main window, the settings and
-// today's date.
+// The loaded dialog's boxes (empty texts and zero lines when it is not loaded), the main window, the
+// settings and today's date. Throws platform::RunError for a line that is no amount (nys1Lines).
 Nys1Return currentNys1Return();
 
 // The fields by title. Each amount line as dollars and cents of "###########0.00" (zero: "0" and

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/rate.h"
+#include "dispatch/framevalues.h"
 
 namespace states::ny {
 
@@ -35,6 +36,43 @@ QString rateText(Currency ratePercent) {
   while (text.endsWith(u'0') && text.contains(u'.')) text.chop(1);
   if (text.endsWith(u'.')) text.chop(1);
   return text;
+}
+
+Nys45Values nys45Values(const Nys45Lines& l) {
+  const dispatch::FrameReader frame(QStringLiteral("NYS 45 Details"));
+  const auto amount = [&frame](const char* box, const QString& text) {
+    return frame.amount(QString::fromLatin1(box), text);
+  };
+  const auto entered = [&amount](const char* box, const QString& text) -> std::optional<Currency> {
+    if (isBlank(text)) return std::nullopt;
+    return amount(box, text);
+  };
+  Nys45Values v;
+  const char* const months[] = {"First Month", "2nd Month", "3rd Month"};
+  for (std::size_t m = 0; m < v.paidInMonth.size(); ++m)
+    v.paidInMonth[m] = frame.count(QString::fromLatin1(months[m]), l.paidInMonth[m]);
+  v.totalWages = amount("Total Wages", l.totalWages);
+  v.excessWages = amount("Excess Wages", l.excessWages);
+  v.taxableWages = amount("Taxable Wages", l.taxableWages);
+  v.ratePercent = amount("Tax %", l.rate);
+  v.tax = entered("Tax", l.tax);
+  v.reemploymentFund = entered("Re-employment Fund", l.reemploymentFund);
+  v.uiUnderpaid = entered("UI Underpayed", l.uiUnderpaid);
+  v.uiTotal = entered("Total", l.uiTotal);
+  v.uiOverpaidBefore = entered("UI Previously Overpayed", l.uiOverpaidBefore);
+  v.uiDue = entered("Total Due", l.uiDue);
+  v.uiOverpaid = entered("Total Overpayed", l.uiOverpaid);
+  v.stateWithheld = entered("NYS Tax withheld", l.stateWithheld);
+  v.cityWithheld = entered("City of NY withheld", l.cityWithheld);
+  v.yonkersWithheld = entered("City of Yonkers withheld", l.yonkersWithheld);
+  v.totalWithheld = entered("Total Withheld", l.totalWithheld);
+  v.creditFromPrevious = entered("WT Credit from Previous QTR", l.creditFromPrevious);
+  v.payments = entered("NYS-1 Payments this QTR", l.payments);
+  v.totalPayments = entered("Total Payments", l.totalPayments);
+  v.withholdingDue = entered("Total WT Due", l.withholdingDue);
+  v.withholdingOverpaid = entered("Total WT Overpaid", l.withholdingOverpaid);
+  v.totalDue = entered("Total Payment Due", l.totalDue);
+  return v;
 }
 
 void fillNys45(Nys45Lines& l, const Nys45Figures& f, bool keepEntries) {

@@ -11,6 +11,7 @@
 
 #include <QtCore/QString>
 #include <array>
+#include <optional>
 
 namespace states::ny {
 
@@ -42,6 +43,24 @@ struct Nys45Lines {
   QString totalDue;                    // line 21, Text20
   std::array<QString, 3> paidInMonth;  // Text21-Text23
 };
+
+// What the return prints of the dialog, read once. A line left blank has no amount: the return
+// leaves the user's entries and the due/overpaid line that does not apply empty, and prints the
+// others as zero.
+struct Nys45Values {
+  std::array<int, 3> paidInMonth{};
+  Currency totalWages, excessWages, taxableWages;  // lines 1 to 3
+  Currency ratePercent;                            // line 4's rate
+  std::optional<Currency> tax, reemploymentFund, uiUnderpaid, uiTotal, uiOverpaidBefore, uiDue,
+      uiOverpaid;  // lines 4 to 10
+  std::optional<Currency> stateWithheld, cityWithheld, yonkersWithheld, totalWithheld, creditFromPrevious,
+      payments, totalPayments, withholdingDue, withholdingOverpaid, totalDue;  // lines 12 to 21
+};
+
+// The lines read by the frame's one rule: any text that is no amount (or, in a month box, no whole
+// count) throws platform::RunError naming the box ("The NYS 45 Details box "UI Underpayed" holds
+// ..."); a blank month or line 1 to 3 or rate is zero.
+Nys45Values nys45Values(const Nys45Lines& lines);
 
 // What the fill reads.
 struct Nys45Figures {

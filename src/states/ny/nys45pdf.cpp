@@ -45,11 +45,11 @@ void money(FormFields& f, const QString& dollars, const QString& cents, Currency
   f.text(cents, s.cents);
 }
 
-// A line of the dialog: always written (a box that is no amount counts as nothing), or only when the
-// box holds an amount (the user's entries and the one of each due/overpaid pair that applies).
-void line(FormFields& f, int n, const QString& text, bool always) {
-  if (!always && !Currency::parse(text.trimmed())) return;
-  money(f, QStringLiteral("line %1").arg(n), QStringLiteral("ling %1c").arg(n), lineAmount(text));
+// A line of the dialog: always written (a blank line as zero), or only when the box holds an amount
+// (the user's entries and the one of each due/overpaid pair that applies).
+void line(FormFields& f, int n, const std::optional<Currency>& amount, bool always) {
+  if (!always && !amount) return;
+  money(f, QStringLiteral("line %1").arg(n), QStringLiteral("ling %1c").arg(n), amount.value_or(Currency()));
 }
 
 struct Sums {
@@ -67,8 +67,8 @@ dispatch::SplitAmount dollarsAndCents(Currency amount) {
   return dispatch::splitAmount(base::formatPattern(amount, QStringLiteral("###########0.00")));
 }
 
-std::pair<QString, QString> rateFields(const QString& rateText) {
-  const QString text = base::formatPattern(lineAmount(rateText), QStringLiteral("#########.000"));
+std::pair<QString, QString> rateFields(Currency ratePercent) {
+  const QString text = base::formatPattern(ratePercent, QStringLiteral("#########.000"));
   const qsizetype point = text.indexOf(u'.');
   const QString whole = text.left(point);
   return {whole.isEmpty() ? QStringLiteral("0") : whole, text.mid(point + 1)};
@@ -95,7 +95,7 @@ Nys45Return currentNys45Return() {
   r.windowPhone = signer.phone.trimmed();
 
   const frmNYS45& d = base::Form<frmNYS45>::get();
-  r.lines = d.lines();
+  r.lines = nys45Values(d.lines());
   r.seasonal = d.check("Check4")->isChecked();
   r.applyUiOverpayment = d.check("Check1")->isChecked();
   if (d.option("Option1")->isChecked()) r.overpaymentDisposition = QStringLiteral("20a");
@@ -139,14 +139,13 @@ FormFields nys45ReturnFields(const Nys45Return& r) {
   f.text(QStringLiteral("year"), shortYear(r.year));
   f.text(QStringLiteral("withholding id number 1"), r.federalId);
   f.text(QStringLiteral("employer legal name"), r.employerName);
-  f.text(QStringLiteral("no of emp a"), r.lines.paidInMonth[0].trimmed());
-  f.text(QStringLiteral("no of emp b"), r.lines.paidInMonth[1].trimmed());
-  f.text(QStringLiteral("no of emp c"), r.lines.paidInMonth[2].trimmed());
-  const Nys45Lines& l = r.lines;
-  for (const auto& [n, text] : {std::pair{1, &l.totalWages}, {2, &l.excessWages}, {3, &l.taxableWages}})
-    f.text(QStringLiteral("line %1").arg(n),
-           base::formatPattern(lineAmount(*text), QStringLiteral("###########0")));
-  const auto [ratePercent, rateThousandths] = rateFields(l.rate);
+  const Nys45Values& l = r.lines;
+  f.text(QStringLiteral("no of emp a"), QString::number(l.paidInMonth[0]));
+  f.text(QStringLiteral("no of emp b"), QString::number(l.paidInMonth[1]));
+  f.text(QStringLiteral("no of emp c"), QString::number(l.paidInMonth[2]));
+  for (const auto& [n, amount] : {std::pair{1, l.totalWages}, {2, l.excessWages}, {3, l.taxableWages}})
+    f.text(QStringLiteral("line %1").arg(n), base::formatPattern(amount, QStringLiteral("###########0")));
+  const auto [ratePercent, rateThousandths] = rateFields(l.ratePercent);
   f.text(QStringLiteral("line 4 pct 1"), ratePercent);
   f.text(QStringLiteral("line 4 pct 2"), rateThousandths);
   line(f, 4, l.tax, true);

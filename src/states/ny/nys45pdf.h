@@ -44,7 +44,7 @@ struct Nys45Return {
   bool original = true;
   QString stateId, federalId, employerName;  // trimmed
   QString windowTitle, windowPhone;          // the main window's signer boxes, trimmed
-  Nys45Lines lines;
+  Nys45Values lines;                         // the details dialog, read once
   bool seasonal = false, applyUiOverpayment = false;
   QString overpaymentDisposition;  // "20a", "20b" or empty
   QString signer, title, phone;    // phone as the masked box gives it
@@ -55,7 +55,8 @@ struct Nys45Return {
   std::vector<Nys45Employee> employees;
 };
 
-// The main window, the details dialog, the preparer settings and HoursWagesRs.
+// The main window, the details dialog, the preparer settings and HoursWagesRs. Throws
+// platform::RunError for a dialog box that holds no amount (nys45Values).
 Nys45Return currentNys45Return();
 
 inline const QString kNys45Template = QStringLiteral("BlankNYS45.pdf");
@@ -67,7 +68,7 @@ inline constexpr int kNys45AttachmentLines = 16;
 dispatch::SplitAmount dollarsAndCents(Currency amount);
 // Line 4's rate in its two fields: the whole percent and three decimals ("4" and "100" for 4.1,
 // "0" and "525" for 0.525, "12" and "500" for 12.5).
-std::pair<QString, QString> rateFields(const QString& rateText);
+std::pair<QString, QString> rateFields(Currency ratePercent);
 // The attachment line's label: 1 to 7, then 8a, then 8 to 15 for lines 9 to 16.
 QString attachmentLabel(int line);
 

@@ -5,6 +5,7 @@
 #include "shell/selection.h"
 #include "shell/settings.h"
 #include "shell/workdatabase.h"
+#include "states/common/quarterwages.h"
 
 #include <QtCore/QtGlobal>
 
@@ -36,29 +37,26 @@ Currency amountIn(Recordset& rs, const char* column) {
 }
 
 // The Yonkers tax is kept as text; the grid lets anything be typed there.
-Currency yonkersIn(Recordset& rs) {
-  const Field f = rs[QStringLiteral("Date")];
-  const QString text = f.isNull() ? QString() : f.toString().trimmed();
+Currency yonkersOf(const common::QuarterWageRow& row) {
+  const QString text = row.date.trimmed();
   if (text.isEmpty()) return Currency();
   if (const std::optional<Currency> amount = Currency::parse(text)) return *amount;
-  const QString name = rs[QStringLiteral("EmpLastName")].toString() + QStringLiteral(", ") +
-                       rs[QStringLiteral("EmpFirstName")].toString();
   throw payroll::RunError(payroll::errnum::kTypeMismatch, QStringLiteral("The Yonkers tax withheld of ") +
-                                                              name + QStringLiteral(" (\"") + text +
+                                                              row.lastName + QStringLiteral(", ") +
+                                                              row.firstName + QStringLiteral(" (\"") + text +
                                                               QStringLiteral("\") is not an amount"));
 }
 
-Nys45Row rowOf(Recordset& rs) {
+Nys45Row rowOf(const common::QuarterWageRow& row) {
   Nys45Row r;
-  r.uiWages = amountIn(rs, "EmpTotalWages");
-  r.uiTaxable = amountIn(rs, "EmpTaxable");
-  r.stateWithheld = amountIn(rs, "EmpYTDWages");
-  r.cityWithheld = amountIn(rs, "AdjGrossWages");
-  r.yonkersWithheld = yonkersIn(rs);
-  r.withholdingWages = amountIn(rs, "GrossWages");
-  r.taxWithheld = amountIn(rs, "PITWithheld");
-  r.paidInMonth = {rs[QStringLiteral("Month1")].toBool(), rs[QStringLiteral("Month2")].toBool(),
-                   rs[QStringLiteral("Month3")].toBool()};
+  r.uiWages = row.totalWages;
+  r.uiTaxable = row.taxableWages;
+  r.stateWithheld = row.ytdWages;
+  r.cityWithheld = row.adjustedGrossWages;
+  r.yonkersWithheld = yonkersOf(row);
+  r.withholdingWages = row.grossWages;
+  r.taxWithheld = row.taxWithheld;
+  r.paidInMonth = {row.month1, row.month2, row.month3};
   return r;
 }
 
@@ -126,9 +124,9 @@ void TallyforNYS45(TallyRun run) {
 
   std::vector<Nys45Row> rows;
   std::map<qint64, Settled> settled;
-  for (rs.setIndex(QStringLiteral("EmpLastName")); !rs.eof(); rs.moveNext()) {
-    rows.push_back(rowOf(rs));
-    settled[rs[QStringLiteral("ID")].value().toLongLong()] = {rows.back().uiWages, rows.back().uiTaxable};
+  for (const common::QuarterWageRow& row : common::readWageRows(rs, QStringLiteral("EmpLastName"))) {
+    rows.push_back(rowOf(row));
+    settled[row.id] = {row.totalWages, row.taxableWages};
   }
   settledRows() = std::move(settled);
 
