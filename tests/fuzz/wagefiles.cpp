@@ -192,8 +192,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   states::common::WageFileEntries fl = e;
   fl.employerStateId = text(in, "2718436");
   if (transmitter && !states::fl::uct6EntryRefusal(fl)) {
-    const states::fl::Uct6Figures f{
-        year, quarter, text(in, "1,234.56"), text(in, "12"), text(in, "12"), text(in, "11"), today};
+    // Counts past the record's seven digits too: the writer must refuse them.
+    const auto count = [&in] { return in.ConsumeIntegralInRange<int>(0, 99'999'999); };
+    const states::fl::Uct6Figures f{year, quarter, amount(in), {count(), count(), count()}, today};
     writeAndRead(
         "Florida", rows, [&] { return states::fl::uct6File(fl, f, rows); },
         [&](const QByteArray& b) { checkReadBack("Florida", statestest::readFlorida(b), rows); });

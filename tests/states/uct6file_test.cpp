@@ -44,7 +44,7 @@ WageFileEntries entries() {
   return e;
 }
 
-fl::Uct6Figures figures() { return {2025, u"3"_s, u"945.00"_s, u"12"_s, u"0"_s, u""_s, QDate(2026, 1, 15)}; }
+fl::Uct6Figures figures() { return {2025, u"3"_s, money("945.00"), {12, 0, 0}, QDate(2026, 1, 15)}; }
 
 QList<QuarterWageRow> rows() {
   return {{u"123-45-6789"_s, u"Núñez"_s, u"Ann"_s, u"anne"_s, money("40000"), money("25000")},
@@ -77,7 +77,7 @@ TEST(FloridaUploadFile, RecordsAsTheLayoutGivesThem) {
       << "names cut where a word ends; a blank middle";
   EXPECT_EQ(f.employees[0].wages, money("40000"));
   EXPECT_EQ(f.employees[1].taxable, money("10000"));
-  EXPECT_EQ(f.first(u"03"_s).line, "03000001200000000000000") << "12, 0 and an empty box";
+  EXPECT_EQ(f.first(u"03"_s).line, "03000001200000000000000") << "12, 0 and 0";
 }
 
 TEST(FloridaUploadFile, WithoutEmployeesTheFileHasItsFourOtherRecords) {
@@ -94,7 +94,6 @@ TEST(FloridaUploadFile, WhatTheRecordsCannotHoldIsRefused) {
     std::function<void(WageFileEntries&, fl::Uct6Figures&, QList<QuarterWageRow>&)> change;
   };
   const Case cases[] = {
-      {"a tax due that is no amount", [](auto&, auto& f, auto&) { f.taxDue = u"lots"_s; }},
       {"a negative wage", [](auto&, auto&, auto& r) { r[0].totalWages = money("-1"); }},
       {"wages past eleven digits", [](auto&, auto&, auto& r) { r[0].totalWages = money("1000000000"); }},
       {"a transmitter state ID past seven",
