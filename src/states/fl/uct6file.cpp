@@ -2,7 +2,6 @@
 
 #include "base/address.h"
 #include "efile/icesa.h"
-#include "platform/runerror.h"
 #include "shell/selection.h"
 #include "states/common/icesafiles.h"
 #include "states/common/uct6frame.h"
@@ -150,14 +149,7 @@ bool CreateFLFile(const QString& path, const common::WageFileEntries& entries, Q
   return common::runWageFileWriter(
       "CreateFLFile", path,
       [&](const QList<common::QuarterWageRow>& rows) {
-        Uct6Figures figures;
-        try {
-          figures = uct6Figures();
-        } catch (const platform::RunError& e) {
-          // A box that holds no amount is the user's to correct, told as the file's own refusals are.
-          throw efile::RecordError(e.description());
-        }
-        return uct6File(entries, figures, rows);
+        return uct6File(entries, common::frameFiguresOrRefusal(&uct6Figures), rows);
       },
       note);
 }
