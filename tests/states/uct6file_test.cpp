@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
@@ -148,6 +149,16 @@ TEST_F(SampleUct6File, TheFirstQuarterOf2025ThroughTheUploadButton) {
   d->findChild<QPushButton*>(u"Command1"_s)->click();
   ASSERT_TRUE(port->allUsed());
   EXPECT_EQ(port->fileDialogs().back().fileName, u"UCT62501.txt");
+
+  // A tax due that is no amount stops the file, naming the frame's box; nothing is written.
+  box("Text41")->setText(u"lots"_s);
+  const QString refused = out.filePath(u"refused.txt"_s);
+  port->expectSaveFile(refused);
+  port->expectMessage(
+      u"The UCT-6 Details box \"Tax Due\" holds \"lots\", which is no amount.\n\nThe file was not written."_s);
+  d->findChild<QPushButton*>(u"Command1"_s)->click();
+  ASSERT_TRUE(port->allUsed());
+  EXPECT_FALSE(QFile::exists(refused));
   d->findChild<QPushButton*>(u"Command3"_s)->click();
 
   const statestest::StateFile f = statestest::readFlorida(test::readFile(file));
