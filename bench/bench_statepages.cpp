@@ -39,13 +39,12 @@ states::fl::Uct6Return floridaQuarter(int employees) {
   r.federalId = QStringLiteral("94-3176582");
   r.name = QStringLiteral("Harbor & Pine Outfitters (large)");
   r.nameAddress = r.name + QStringLiteral("\r\n1450 Mission Street\r\nOrlando, FL 32801");
-  r.frame.paidInMonth = {QString::number(employees), QString::number(employees), QString::number(employees)};
+  r.frame.paidInMonth = {employees, employees, employees};
   r.frame.rate = QStringLiteral("2.7");
-  for (QString* amount : {&r.frame.grossWages, &r.frame.excessWages, &r.frame.taxableWages, &r.frame.taxDue,
-                          &r.frame.totalDue}) {
-    *amount = QStringLiteral("1234567.89");
+  for (Currency* amount : {&r.frame.grossWages, &r.frame.excessWages, &r.frame.taxableWages, &r.frame.taxDue,
+                           &r.frame.totalDue}) {
+    *amount = Currency::fromCents(123'456'789);
   }
-  r.frame.penalty = r.frame.interest = QStringLiteral("0");
   r.frame.title = QStringLiteral("Payroll Manager");
   for (int i = 0; i < employees; ++i) {
     states::common::QuarterWageRow row;

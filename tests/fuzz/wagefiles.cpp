@@ -155,6 +155,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!r.totalWages.isZero()) rows.append(r);
   }
   const QDate today(2026, 1, 15);
+  // The frame's counts, past the records' digits too: the writers must refuse those.
+  const auto count = [&in] { return in.ConsumeIntegralInRange<int>(0, 99'999'999); };
 
   // The dialog's own checks come first (the employer's address, the transmitter and contact), then
   // each state's, as the dialog runs them.
@@ -164,11 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const states::tx::C3Figures f{QStringLiteral("03/31/%1").arg(year),
                                   quarter,
                                   Currency::fromCents(in.ConsumeIntegralInRange<qint64>(-100, 12000)),
-                                  text(in, "12"),
-                                  text(in, "12"),
-                                  text(in, "11"),
-                                  text(in, "227"),
-                                  text(in, "0"),
+                                  {{count(), count(), count()}, count(), count()},
                                   today};
     writeAndRead(
         "Texas", rows, [&] { return states::tx::c3File(e, f, rows); },
@@ -192,8 +190,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   states::common::WageFileEntries fl = e;
   fl.employerStateId = text(in, "2718436");
   if (transmitter && !states::fl::uct6EntryRefusal(fl)) {
-    const states::fl::Uct6Figures f{
-        year, quarter, text(in, "1,234.56"), text(in, "12"), text(in, "12"), text(in, "11"), today};
+    const states::fl::Uct6Figures f{year, quarter, amount(in), {count(), count(), count()}, today};
     writeAndRead(
         "Florida", rows, [&] { return states::fl::uct6File(fl, f, rows); },
         [&](const QByteArray& b) { checkReadBack("Florida", statestest::readFlorida(b), rows); });

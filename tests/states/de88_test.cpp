@@ -8,6 +8,7 @@
 #include "dispatch/field_cases.h"
 #include "payroll/totals.h"
 #include "platform/pdfkit/pdfkit.h"
+#include "platform/runerror.h"
 #include "shell/pdfshow.h"
 #include "shell/settings.h"
 #include "state_gathering.h"
@@ -89,8 +90,9 @@ De88Coupon coupon() {
   De88Coupon c;
   c.payrollDate = QStringLiteral("033125");
   c.paymentType = QStringLiteral("sw");
-  const char* amounts[] = {"1,234.56", "7.00", ".00", "225.00", "0.00", "0.00", "1,466.56"};
-  for (int i = 0; i < 7; ++i) c.amounts[i] = QString::fromLatin1(amounts[i]);
+  c.amounts = states::ca::readDe88Amounts({QStringLiteral("1,234.56"), QStringLiteral("7.00"),
+                                           QStringLiteral(".00"), QStringLiteral("225.00"),
+                                           QStringLiteral("0.00"), QString(), QStringLiteral("1,466.56")});
   c.employerName = QStringLiteral("  Sample Bakery, Inc. ");
   c.account = QStringLiteral("123-4567-8");
   c.paymentQuarter = QStringLiteral("251");
@@ -154,8 +156,8 @@ TEST(De88Coupon, AmountsEndInTheLastBoxOfTheirRowWithNoLeadingZeros) {
 
 TEST(De88Coupon, WidestAmountsFitAndOneMoreDigitIsRefused) {
   De88Coupon c = coupon();
-  c.amounts[0] = QStringLiteral("12,345,678.90");  // eight dollar digits: boxes 0 to 9
-  c.amounts[6] = QStringLiteral("123456789.01");   // nine for the total: boxes 0 to 10
+  c.amounts[0] = money("12,345,678.90");  // eight dollar digits: boxes 0 to 9
+  c.amounts[6] = money("123456789.01");   // nine for the total: boxes 0 to 10
   c.account = QStringLiteral("12345678");
   c.paymentType = QStringLiteral("q");
   dispatchtest::expectFields(fieldsOf(c),
@@ -174,8 +176,6 @@ TEST(De88Coupon, WidestAmountsFitAndOneMoreDigitIsRefused) {
       {"ten total dollar digits", 6, "1234567890", "123-4567-8",
        "The Total Paid amount 1,234,567,890.00 does not fit the DE-88 coupon, which holds at most 9 dollar "
        "digits."},
-      {"a penalty that is no amount", 4, "ten", "123-4567-8",
-       "The Penalty box of the DE-88 Details does not hold an amount."},
       {"seven account digits", 0, "1.00", "123-4567",
        "The State Employer Account Number must have eight digits, such as 123-4567-8."},
       {"a letter in the account", 0, "1.00", "123-4567-A",
@@ -183,12 +183,23 @@ TEST(De88Coupon, WidestAmountsFitAndOneMoreDigitIsRefused) {
   };
   for (const Refused& r : refused) {
     De88Coupon bad = coupon();
-    bad.amounts[r.row] = QString::fromLatin1(r.amount);
+    bad.amounts[std::size_t(r.row)] = money(r.amount);
     bad.account = QString::fromLatin1(r.account);
     const auto result = states::ca::de88Fields(bad);
     const auto* refusal = std::get_if<CouponRefusal>(&result);
     ASSERT_NE(refusal, nullptr) << r.name;
     EXPECT_EQ(refusal->message, QString::fromLatin1(r.message)) << r.name;
+  }
+
+  // A box that holds no amount is refused as it is read, naming the box.
+  std::array<QString, 7> boxes;
+  boxes[4] = QStringLiteral("ten");
+  try {
+    (void)states::ca::readDe88Amounts(boxes);
+    ADD_FAILURE() << "a penalty of ten was read";
+  } catch (const platform::RunError& e) {
+    EXPECT_EQ(e.description(),
+              QStringLiteral("The DE-88 Details box \"Penalty\" holds \"ten\", which is no amount."));
   }
 }
 

@@ -5,6 +5,7 @@
 #include "states/common/icesafiles.h"
 #include "efile/icesa.h"
 #include "icesa_reader.h"
+#include "platform/runerror.h"
 #include "states/ma/wr1file.h"
 #include "states/tx/c3file.h"
 
@@ -13,6 +14,7 @@
 namespace {
 
 using base::Currency;
+using namespace Qt::StringLiterals;
 using states::common::QuarterWageRow;
 using states::common::WageFileEntries;
 using statestest::IcesaFile;
@@ -48,9 +50,11 @@ QList<QuarterWageRow> rows() {
 }
 
 states::tx::C3Figures figures() {
-  return {QStringLiteral("03/31/2025"), QStringLiteral("1"),   money("2.7"),
-          QStringLiteral("3"),          QStringLiteral(" 2 "), QString(),
-          QStringLiteral("201"),        QStringLiteral("1.5"), QDate(2025, 4, 7)};
+  return {QStringLiteral("03/31/2025"),
+          QStringLiteral("1"),
+          money("2.7"),
+          {{3, 2, 0}, 201, 2},
+          QDate(2025, 4, 7)};
 }
 
 TEST(TexasC3File, RecordsAsTheLayoutGivesThem) {
@@ -99,7 +103,6 @@ TEST(TexasC3File, WithoutEmployeesTheTotalsAreZeros) {
 }
 
 TEST(TexasC3File, TheRateContributionsAndCountBoxes) {
-  using states::tx::boxCount;
   using states::tx::contributions;
   using states::tx::rateField;
   EXPECT_EQ(rateField(money("2.7")), u".02700");
@@ -110,16 +113,44 @@ TEST(TexasC3File, TheRateContributionsAndCountBoxes) {
   EXPECT_EQ(contributions(money("0.55"), money("1")), Currency::fromCents(1)) << "a half cent away from zero";
   EXPECT_EQ(contributions(money("0.45"), money("1")), Currency()) << "0.0045 is less than half a cent";
   EXPECT_EQ(contributions(money("999999999999"), money("6.25")), money("62499999999.94"));
-  for (const auto& [box, count] :
-       {std::pair{"", "0"}, {" 1 2", "12"}, {"2.5", "3"}, {"7 employees", "7"}, {"abc", "0"}, {"-2", "-2"}}) {
-    EXPECT_EQ(boxCount(QString::fromLatin1(box)), QString::fromLatin1(count)) << box;
+
+  // The frame's numbers read once: blanks zero, separators and blanks around a number allowed;
+  // anything but a whole number refused naming its box.
+  const shell::DetailsCounts typed{u" 1,200 "_s, u""_s, u"3"_s, u"05"_s, u"2"_s};
+  const states::tx::C3Counts counts = states::tx::readC3Counts(typed);
+  EXPECT_EQ(counts.paidInMonth, (std::array<int, 3>{1200, 0, 3}));
+  EXPECT_EQ(counts.county, 5);
+  EXPECT_EQ(counts.outOfCounty, 2);
+  struct Refusal {
+    void (*type)(shell::DetailsCounts&);
+    const char* message;
+  };
+  for (const Refusal& r : {
+           Refusal{[](shell::DetailsCounts& b) { b.month2 = u"2.5"_s; },
+                   "The TX C-3 Details box \"M2\" holds \"2.5\", which is no count."},
+           Refusal{[](shell::DetailsCounts& b) { b.month1 = u"7 employees"_s; },
+                   "The TX C-3 Details box \"M1\" holds \"7 employees\", which is no amount."},
+           Refusal{[](shell::DetailsCounts& b) { b.county = u"-2"_s; },
+                   "The TX C-3 Details box \"County\" holds \"-2\", which is no count."},
+           Refusal{[](shell::DetailsCounts& b) { b.outOfCounty = u"abc"_s; },
+                   "The TX C-3 Details box \"Out of County\" holds \"abc\", which is no amount."},
+       }) {
+    shell::DetailsCounts bad = typed;
+    r.type(bad);
+    try {
+      (void)states::tx::readC3Counts(bad);
+      ADD_FAILURE() << "read: " << r.message;
+    } catch (const platform::RunError& e) {
+      EXPECT_EQ(e.description(), QString::fromLatin1(r.message));
+    }
   }
+
   // A count no field takes is refused, naming the field; never written in part.
   states::tx::C3Figures f = figures();
-  f.county = QStringLiteral("-2");
+  f.counts.county = 1000;
   try {
     (void)states::tx::c3File(entries(), f, rows());
-    ADD_FAILURE() << "a negative county was written";
+    ADD_FAILURE() << "a county of four digits was written";
   } catch (const efile::RecordError& e) {
     EXPECT_TRUE(e.text.startsWith(u"Record \"T\", field \"County\"")) << e.text.toStdString();
   }

@@ -22,25 +22,31 @@ using base::Currency;
 using namespace Qt::StringLiterals;
 using states::az::Uc018Return;
 
-Uc018Return quarter(int employees) {
+shell::UiDetails frameBoxes() {
+  shell::UiDetails b;
+  b.paidInMonth[0] = u"3"_s;
+  b.paidInMonth[1] = u"4 "_s;
+  b.paidInMonth[2] = u"3"_s;
+  b.grossWages = u"12345.6"_s;
+  b.excessWages = u"3345.6"_s;
+  b.taxableWages = u"9000"_s;
+  b.jobTraining = u"9.00"_s;
+  b.taxDue = u"180.00"_s;
+  b.penalty = u"0"_s;
+  b.interest = u"0"_s;
+  b.totalDue = u"189.00"_s;
+  b.title = u" Owner "_s;
+  b.phone = u"602-555-0100"_s;
+  return b;
+}
+
+Uc018Return quarter(int employees, const shell::UiDetails& boxes = frameBoxes()) {
   Uc018Return r;
+  r.frame = states::common::readUiFrame(boxes);
   r.federalId = u" 86-1234567 "_s;
   r.stateId = u" 1234567 "_s;
   r.quarterEnded = u"06/30/2025"_s;
   r.nameAndAddress = {u"Desert Tools"_s, u"1 Camelback Road"_s, u"Phoenix, AZ 85016"_s, u""_s, u" "_s};
-  r.frame.paidInMonth[0] = u"3"_s;
-  r.frame.paidInMonth[1] = u"4 "_s;
-  r.frame.paidInMonth[2] = u"3"_s;
-  r.frame.grossWages = u"12345.6"_s;
-  r.frame.excessWages = u"3345.6"_s;
-  r.frame.taxableWages = u"9000"_s;
-  r.frame.jobTraining = u"9.00"_s;
-  r.frame.taxDue = u"180.00"_s;
-  r.frame.penalty = u"0"_s;
-  r.frame.interest = u"0"_s;
-  r.frame.totalDue = u"189.00"_s;
-  r.frame.title = u" Owner "_s;
-  r.frame.phone = u"602-555-0100"_s;
   r.ratePercent = Currency::parse(u"2.7"_s).value();
   for (int i = 1; i <= employees; ++i) {
     states::common::QuarterWageRow e;
@@ -110,10 +116,11 @@ TEST(Uc018Fields, PenaltyInterestAndAShortPhone) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Uc018Return r = quarter(0);
-    r.frame.penalty = QString::fromLatin1(c.penalty);
-    r.frame.interest = QString::fromLatin1(c.interest);
-    r.frame.phone = QString::fromLatin1(c.phone);
+    shell::UiDetails boxes = frameBoxes();
+    boxes.penalty = QString::fromLatin1(c.penalty);
+    boxes.interest = QString::fromLatin1(c.interest);
+    boxes.phone = QString::fromLatin1(c.phone);
+    const Uc018Return r = quarter(0, boxes);
     dispatchtest::expectFields(states::az::uc018ReturnPage(r), c.expected);
   }
 }

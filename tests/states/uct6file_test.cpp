@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
@@ -44,7 +45,7 @@ WageFileEntries entries() {
   return e;
 }
 
-fl::Uct6Figures figures() { return {2025, u"3"_s, u"945.00"_s, u"12"_s, u"0"_s, u""_s, QDate(2026, 1, 15)}; }
+fl::Uct6Figures figures() { return {2025, u"3"_s, money("945.00"), {12, 0, 0}, QDate(2026, 1, 15)}; }
 
 QList<QuarterWageRow> rows() {
   return {{u"123-45-6789"_s, u"Núñez"_s, u"Ann"_s, u"anne"_s, money("40000"), money("25000")},
@@ -77,7 +78,7 @@ TEST(FloridaUploadFile, RecordsAsTheLayoutGivesThem) {
       << "names cut where a word ends; a blank middle";
   EXPECT_EQ(f.employees[0].wages, money("40000"));
   EXPECT_EQ(f.employees[1].taxable, money("10000"));
-  EXPECT_EQ(f.first(u"03"_s).line, "03000001200000000000000") << "12, 0 and an empty box";
+  EXPECT_EQ(f.first(u"03"_s).line, "03000001200000000000000") << "12, 0 and 0";
 }
 
 TEST(FloridaUploadFile, WithoutEmployeesTheFileHasItsFourOtherRecords) {
@@ -94,7 +95,6 @@ TEST(FloridaUploadFile, WhatTheRecordsCannotHoldIsRefused) {
     std::function<void(WageFileEntries&, fl::Uct6Figures&, QList<QuarterWageRow>&)> change;
   };
   const Case cases[] = {
-      {"a tax due that is no amount", [](auto&, auto& f, auto&) { f.taxDue = u"lots"_s; }},
       {"a negative wage", [](auto&, auto&, auto& r) { r[0].totalWages = money("-1"); }},
       {"wages past eleven digits", [](auto&, auto&, auto& r) { r[0].totalWages = money("1000000000"); }},
       {"a transmitter state ID past seven",
@@ -149,6 +149,16 @@ TEST_F(SampleUct6File, TheFirstQuarterOf2025ThroughTheUploadButton) {
   d->findChild<QPushButton*>(u"Command1"_s)->click();
   ASSERT_TRUE(port->allUsed());
   EXPECT_EQ(port->fileDialogs().back().fileName, u"UCT62501.txt");
+
+  // A tax due that is no amount stops the file, naming the frame's box; nothing is written.
+  box("Text41")->setText(u"lots"_s);
+  const QString refused = out.filePath(u"refused.txt"_s);
+  port->expectSaveFile(refused);
+  port->expectMessage(
+      u"The UCT-6 Details box \"Tax Due\" holds \"lots\", which is no amount.\n\nThe file was not written."_s);
+  d->findChild<QPushButton*>(u"Command1"_s)->click();
+  ASSERT_TRUE(port->allUsed());
+  EXPECT_FALSE(QFile::exists(refused));
   d->findChild<QPushButton*>(u"Command3"_s)->click();
 
   const statestest::StateFile f = statestest::readFlorida(test::readFile(file));

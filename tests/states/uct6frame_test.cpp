@@ -7,6 +7,7 @@
 #include "base/format.h"
 #include "dispatch/editemployeedetails.h"
 #include "payroll/totals.h"
+#include "platform/runerror.h"
 #include "state_gathering.h"
 #include "wage_rows.h"
 
@@ -87,6 +88,68 @@ TEST(QuarterUiFigures, FrameTextsForFloridaAndArizona) {
     EXPECT_EQ(t.taxDue, c.expected.taxDue);
     EXPECT_EQ(t.totalDue, c.expected.totalDue);
     EXPECT_EQ(t.jobTraining, c.expected.jobTraining);
+  }
+}
+
+// The frame read once for the returns and the upload file: the texts the calculation and the user
+// leave become values; penalty and interest only when one was given; what is no amount or count is
+// refused naming its box.
+TEST(UiFrame, ReadOnceAsValues) {
+  shell::UiDetails boxes;
+  boxes.paidInMonth = {u" 12 "_s, u""_s, u"1,200"_s};
+  boxes.rate = u" 2.7 "_s;
+  boxes.grossWages = u"12345.6"_s;
+  boxes.excessWages = u"-10"_s;
+  boxes.taxableWages = u"$12,355.60"_s;
+  boxes.taxDue = u".00"_s;
+  boxes.penalty = u"0"_s;
+  boxes.interest = u"0.00"_s;
+  boxes.title = u" Owner "_s;
+  const common::UiFrame f = common::readUiFrame(boxes);
+  EXPECT_EQ(f.paidInMonth, (std::array<int, 3>{12, 0, 1200})) << "a blank count is zero";
+  EXPECT_EQ(f.rate, u" 2.7 ") << "texts as typed";
+  EXPECT_EQ(f.title, u" Owner ");
+  EXPECT_EQ(f.grossWages, amt("12345.60"));
+  EXPECT_EQ(f.excessWages, amt("-10"));
+  EXPECT_EQ(f.taxableWages, amt("12355.60"));
+  EXPECT_EQ(f.jobTraining, Currency()) << "a blank amount is zero";
+  EXPECT_EQ(f.totalDue, Currency());
+  EXPECT_EQ(f.penalty, std::nullopt) << "View Form's bare 0: no penalty line";
+  EXPECT_EQ(f.interest, std::optional<Currency>(Currency())) << "a typed 0.00 is printed";
+  boxes.penalty = u"  "_s;
+  boxes.interest = u"12.5"_s;
+  const common::UiFrame given = common::readUiFrame(boxes);
+  EXPECT_EQ(given.penalty, std::nullopt);
+  EXPECT_EQ(given.interest, std::optional<Currency>(amt("12.50")));
+
+  struct Refusal {
+    void (*type)(shell::UiDetails&);
+    const char* message;
+  };
+  const Refusal refusals[] = {
+      {[](shell::UiDetails& b) { b.paidInMonth[1] = u"3.5"_s; },
+       "The UCT-6 Details box \"2 Month\" holds \"3.5\", which is no count."},
+      {[](shell::UiDetails& b) { b.paidInMonth[0] = u"twelve"_s; },
+       "The UCT-6 Details box \"1 Month\" holds \"twelve\", which is no amount."},
+      {[](shell::UiDetails& b) { b.taxDue = u"lots"_s; },
+       "The UCT-6 Details box \"Tax Due\" holds \"lots\", which is no amount."},
+      {[](shell::UiDetails& b) { b.jobTraining = u"9,00.1.2"_s; },
+       "The UCT-6 Details box \"Job Train\" holds \"9,00.1.2\", which is no amount."},
+      {[](shell::UiDetails& b) { b.penalty = u"0 due"_s; },
+       "The UCT-6 Details box \"Penalty\" holds \"0 due\", which is no amount."},
+      {[](shell::UiDetails& b) { b.totalDue = u"12abc"_s; },
+       "The UCT-6 Details box \"Total Due\" holds \"12abc\", which is no amount."},
+  };
+  for (const Refusal& r : refusals) {
+    shell::UiDetails bad = boxes;
+    r.type(bad);
+    try {
+      (void)common::readUiFrame(bad);
+      ADD_FAILURE() << "read: " << r.message;
+    } catch (const platform::RunError& e) {
+      EXPECT_EQ(e.number(), platform::errnum::kTypeMismatch);
+      EXPECT_EQ(e.description(), QString::fromLatin1(r.message));
+    }
   }
 }
 

@@ -61,6 +61,19 @@ states::common::QuarterWageRow employee(int n, const char* wages) {
   return e;
 }
 
+shell::UiDetails frameBoxes() {
+  shell::UiDetails b;
+  b.paidInMonth = {u"12"_s, u"0"_s, u"3"_s};
+  b.grossWages = u"12345.6"_s;
+  b.excessWages = u"-10"_s;
+  b.taxableWages = u"12355.6"_s;
+  b.taxDue = u"333.60"_s;
+  b.penalty = u"0"_s;
+  b.interest = u"0.00"_s;
+  b.totalDue = u"1,333.60"_s;
+  return b;
+}
+
 fl::Uct6Return sample() {
   fl::Uct6Return r;
   r.year = 2024;
@@ -69,14 +82,7 @@ fl::Uct6Return sample() {
   r.stateId = u"2718436"_s;
   r.federalId = u"591234567"_s;
   r.name = u"Acme"_s;
-  r.frame.paidInMonth = {u"12"_s, u"0"_s, u"3"_s};
-  r.frame.grossWages = u"12345.6"_s;
-  r.frame.excessWages = u"-10"_s;
-  r.frame.taxableWages = u"12355.6"_s;
-  r.frame.taxDue = u"333.60"_s;
-  r.frame.penalty = u"0"_s;
-  r.frame.interest = u"0.00"_s;
-  r.frame.totalDue = u"1,333.60"_s;
+  r.frame = states::common::readUiFrame(frameBoxes());
   return r;
 }
 
@@ -98,13 +104,9 @@ TEST(Uct6Return, HeaderFiguresAndTheAmountRuns) {
   EXPECT_EQ(boxesOf(f, 137, 139), u"000") << "the first block's total without employees";
   EXPECT_FALSE(f.has(u"462"_s)) << "the second block has no rows";
 
-  fl::Uct6Return bad = sample();
-  bad.frame.taxDue = u"abc"_s;
-  EXPECT_THROW(fl::uct6Fields(bad), platform::RunError);
-
   // An amount with more digits than its eleven boxes is refused, never printed without its lead.
-  bad = sample();
-  bad.frame.grossWages = u"1,235,076,037.20"_s;
+  fl::Uct6Return bad = sample();
+  bad.frame.grossWages = Currency::fromCents(123'507'603'720);
   try {
     (void)fl::uct6Fields(bad);
     ADD_FAILURE() << "printed";

@@ -25,8 +25,26 @@ using states::il::Ui340Return;
 
 Currency amt(const char* text) { return Currency::parse(QString::fromLatin1(text)).value(); }
 
-Ui340Return quarter(int employees) {
+shell::UiDetails frameBoxes() {
+  shell::UiDetails b;
+  b.paidInMonth[0] = u"3"_s;
+  b.paidInMonth[1] = u"4 "_s;
+  b.paidInMonth[2] = u"3"_s;
+  b.grossWages = u"12345.6"_s;
+  b.excessWages = u"3345.6"_s;
+  b.taxableWages = u"9000"_s;
+  b.taxDue = u"243.00"_s;
+  b.penalty = u"0"_s;
+  b.interest = u"0"_s;
+  b.totalDue = u"243.00"_s;
+  b.title = u" Owner "_s;
+  b.phone = u"312-555-0100"_s;
+  return b;
+}
+
+Ui340Return quarter(int employees, const shell::UiDetails& boxes = frameBoxes()) {
   Ui340Return r;
+  r.frame = states::common::readUiFrame(boxes);
   r.year = 2025;
   r.quarter = u"1"_s;
   r.federalId = u" 36-1234567 "_s;
@@ -34,18 +52,6 @@ Ui340Return quarter(int employees) {
   r.name = u"Prairie Tools"_s;
   r.street = u"1 Lake Street, Suite 2"_s;
   r.cityLine = u"Chicago IL 60601"_s;
-  r.frame.paidInMonth[0] = u"3"_s;
-  r.frame.paidInMonth[1] = u"4 "_s;
-  r.frame.paidInMonth[2] = u"3"_s;
-  r.frame.grossWages = u"12345.6"_s;
-  r.frame.excessWages = u"3345.6"_s;
-  r.frame.taxableWages = u"9000"_s;
-  r.frame.taxDue = u"243.00"_s;
-  r.frame.penalty = u"0"_s;
-  r.frame.interest = u"0"_s;
-  r.frame.totalDue = u"243.00"_s;
-  r.frame.title = u" Owner "_s;
-  r.frame.phone = u"312-555-0100"_s;
   for (int i = 1; i <= employees; ++i) {
     states::common::QuarterWageRow e;
     e.ssn = u"100-00-%1"_s.arg(i, 4, 10, QChar(u'0'));
@@ -131,10 +137,11 @@ TEST(Ui340Fields, WhereTheContributionsPenaltyAndInterestGo) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Ui340Return r = quarter(1);
-    r.frame.grossWages = QString::fromLatin1(c.gross);
-    r.frame.penalty = QString::fromLatin1(c.penalty);
-    r.frame.interest = QString::fromLatin1(c.interest);
+    shell::UiDetails boxes = frameBoxes();
+    boxes.grossWages = QString::fromLatin1(c.gross);
+    boxes.penalty = QString::fromLatin1(c.penalty);
+    boxes.interest = QString::fromLatin1(c.interest);
+    const Ui340Return r = quarter(1, boxes);
     dispatchtest::expectFields(states::il::ui340FrontPage(r), c.expected);
   }
 }

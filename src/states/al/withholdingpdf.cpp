@@ -1,6 +1,8 @@
 #include "states/al/withholdingpdf.h"
 
 #include "base/forms.h"
+#include "dispatch/framevalues.h"
+#include "platform/runerror.h"
 #include "shell/selection.h"
 #include "shell/windowvalues.h"
 #include "states/al/frmala1.h"
@@ -21,18 +23,10 @@ using dispatch::latin;
 const QString kNotGathered =
     QStringLiteral("There are no figures for this return yet. Click Get Payroll Data, then View Form.");
 
-// Reads amount boxes, remembering the first that holds no amount.
-class BoxReader {
- public:
-  Currency amount(const QLineEdit* box, const QString& caption) {
-    if (const std::optional<Currency> value = boxAmount(box->text())) return *value;
-    if (refusal.isEmpty())
-      refusal =
-          QStringLiteral("The box \"%1\" holds \"%2\", which is not an amount.").arg(caption, box->text());
-    return {};
-  }
-  QString refusal;
-};
+// A dialog's amount boxes by their captions, read with the frame reader of the dialog's title.
+Currency amountOf(const QWidget& dialog, const QLineEdit* box, const QString& caption) {
+  return dispatch::FrameReader(dialog.windowTitle()).amount(caption, box->text());
+}
 
 // The employer block, state ID and year every return prints.
 template <class Return>
@@ -76,18 +70,20 @@ DialogReturn<QuarterReturn> currentQuarterReturn(bool monthly) {
   r.finalReturn = dialog->check("Check1")->isChecked();
   r.paidByEft = dialog->check("Check2")->isChecked();
   r.employees = dialog->box("Text1")->text().trimmed();
-  BoxReader boxes;
   const auto amount = [&](const char* box, const char* label) {
-    return boxes.amount(dialog->box(box), dialog->findChild<QLabel*>(latin(label))->text());
+    return amountOf(*dialog, dialog->box(box), dialog->findChild<QLabel*>(latin(label))->text());
   };
-  r.lines.withheld = amount("Text2", "Label2");
-  if (!monthly) r.lines.payments = amount("Text3", "Label3");
-  r.lines.credit = amount("Text4", "Label4");
-  r.lines.penalty = amount("Text5", "Label5");
-  r.lines.interest = amount("Text6", "Label6");
-  r.totalDue = amount("Text7", "Label7");
-  r.remitted = amount("Text9", "Label9");
-  if (!boxes.refusal.isEmpty()) return {std::nullopt, boxes.refusal};
+  try {
+    r.lines.withheld = amount("Text2", "Label2");
+    if (!monthly) r.lines.payments = amount("Text3", "Label3");
+    r.lines.credit = amount("Text4", "Label4");
+    r.lines.penalty = amount("Text5", "Label5");
+    r.lines.interest = amount("Text6", "Label6");
+    r.totalDue = amount("Text7", "Label7");
+    r.remitted = amount("Text9", "Label9");
+  } catch (const platform::RunError& e) {
+    return {std::nullopt, e.description()};
+  }
   return {r, {}};
 }
 
@@ -97,20 +93,23 @@ DialogReturn<YearReturn> currentYearReturn() {
   YearReturn r;
   readMainWindow(r);
   r.employees = dialog->box("Text1")->text().trimmed();
-  BoxReader boxes;
   static const char* const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                         "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-  for (int m = 0; m < 12; ++m) {
-    r.withheld[std::size_t(m)] =
-        boxes.amount(dialog->monthBox(m), latin(kMonths[m]) + QStringLiteral(" Tax Withheld"));
-    r.payments[std::size_t(m)] =
-        boxes.amount(dialog->monthBox(m + 12), latin(kMonths[m]) + QStringLiteral(" Payments"));
+  const auto amount = [&](int box, const QString& caption) {
+    return amountOf(*dialog, dialog->monthBox(box), caption);
+  };
+  try {
+    for (int m = 0; m < 12; ++m) {
+      r.withheld[std::size_t(m)] = amount(m, latin(kMonths[m]) + QStringLiteral(" Tax Withheld"));
+      r.payments[std::size_t(m)] = amount(m + 12, latin(kMonths[m]) + QStringLiteral(" Payments"));
+    }
+    r.balance.payments = amount(24, QStringLiteral("Total Payments"));
+    r.balance.withheld = amount(25, QStringLiteral("Total Tax Withheld"));
+    r.balance.due = amount(26, QStringLiteral("Due"));
+    r.balance.overpaid = amount(27, QStringLiteral("Overpaid"));
+  } catch (const platform::RunError& e) {
+    return {std::nullopt, e.description()};
   }
-  r.balance.payments = boxes.amount(dialog->monthBox(24), QStringLiteral("Total Payments"));
-  r.balance.withheld = boxes.amount(dialog->monthBox(25), QStringLiteral("Total Tax Withheld"));
-  r.balance.due = boxes.amount(dialog->monthBox(26), QStringLiteral("Due"));
-  r.balance.overpaid = boxes.amount(dialog->monthBox(27), QStringLiteral("Overpaid"));
-  if (!boxes.refusal.isEmpty()) return {std::nullopt, boxes.refusal};
   return {r, {}};
 }
 

@@ -36,25 +36,25 @@ QString pageCountText(const Uc018Return& r) {
 FormFields uc018ReturnPage(const Uc018Return& r) {
   FormFields f;
   const auto text = [&f](const char* title, const QString& value) { f.text(dispatch::latin(title), value); };
-  const auto amount = [&f](const char* dollars, const char* cents, const QString& box) {
-    f.amount(dispatch::latin(dollars), dispatch::latin(cents), dispatch::boxMoneyTextWithZero(box));
+  const auto amount = [&f](const char* dollars, const char* cents, Currency value) {
+    f.moneyWithZero(dispatch::latin(dollars), dispatch::latin(cents), value);
   };
   text("fedid", r.federalId.trimmed());
   text("qtr", r.quarterEnded.left(6) + r.quarterEnded.right(2));
   text("act", r.stateId.trimmed());
   for (int i = 0; i < 5; ++i) f.text(u"add" + QString::number(i + 1), r.nameAndAddress.value(i).trimmed());
-  text("emp1", r.frame.paidInMonth[0].trimmed());
-  text("emp2", r.frame.paidInMonth[1].trimmed());
-  text("emp3", r.frame.paidInMonth[2].trimmed());
+  text("emp1", QString::number(r.frame.paidInMonth[0]));
+  text("emp2", QString::number(r.frame.paidInMonth[1]));
+  text("emp3", QString::number(r.frame.paidInMonth[2]));
   amount("wg1", "wg2", r.frame.grossWages);
-  text("totwg", dispatch::boxMoneyTextWithZero(r.frame.grossWages));
+  text("totwg", dispatch::moneyTextWithZero(r.frame.grossWages));
   amount("wg3", "wg4", r.frame.excessWages);
   amount("wg5", "wg6", r.frame.taxableWages);
   amount("wg13", "wg14", r.frame.jobTraining);
   text("pct", rateFraction(r.ratePercent));
   amount("wg7", "wg8", r.frame.taxDue);
-  if (r.frame.penalty != u"0") amount("wg11", "wg12", r.frame.penalty);
-  if (r.frame.interest != u"0") amount("wg9", "wg10", r.frame.interest);
+  if (r.frame.penalty) amount("wg11", "wg12", *r.frame.penalty);
+  if (r.frame.interest) amount("wg9", "wg10", *r.frame.interest);
   amount("wg15", "wg16", r.frame.totalDue);
   text("title", r.frame.title.trimmed());
   const base::PhoneBoxes phone = base::phoneBoxes(r.frame.phone);
@@ -93,7 +93,7 @@ Uc018Return currentUc018Return() {
   r.quarterEnded = shell::quarterEndedBox().trimmed();
   r.nameAndAddress = {employer.name, employer.address1, employer.address2, employer.address3,
                       employer.address4};
-  r.frame = shell::uiDetails();
+  r.frame = common::currentUiFrame();
   r.ratePercent = payroll::StateUiRate;
   r.employees = common::walkWageRows(shell::WorkDb, shell::HoursWagesRs, QStringLiteral("EmpLastName"));
   return r;

@@ -12,9 +12,9 @@
 #include "base/buildresult.h"
 #include "base/currency.h"
 #include "dispatch/formfill.h"
-#include "shell/windowvalues.h"
 #include "states/common/pagerows.h"
 #include "states/common/quarterwages.h"
+#include "states/common/uct6frame.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -29,20 +29,20 @@ struct Uc018Return {
   QString federalId, stateId;               // as typed
   QString quarterEnded;                     // the "Quarter Ended" box, "mm/dd/yyyy"
   QStringList nameAndAddress;               // the five lines of the employer block, as typed
-  shell::UiDetails frame;                   // the frame's boxes, as typed
+  common::UiFrame frame;                    // the "UCT-6 Details" frame as read
   base::Currency ratePercent;               // the state rate View Form took from the Rate box
   QList<common::QuarterWageRow> employees;  // in last-name order
 };
 
-// The return page: amounts from the frame's boxes in dollars and cents (a box that is no amount as
-// typed), the rate as a fraction (2.7 percent is ".027"), penalty and interest only when their box
-// is not "0".
+// The return page: the frame's amounts in dollars and cents, the rate as a fraction (2.7 percent is
+// ".027"), penalty and interest only when the user gave one.
 dispatch::FormFields uc018ReturnPage(const Uc018Return& r);
 // Wage list `page` (2 and on): its employees on lines 1 to 19, the account, the quarter's end, the
 // page number and count, and the page's wages.
 dispatch::FormFields uc020WagePage(const Uc018Return& r, int page);
 
-// The main window's employer block and frame, the rate, and the employees with wages of
+// The main window's employer block and frame (a box that is no amount or count raises
+// platform::RunError), the rate, and the employees with wages of
 // HoursWagesRs (the rows without are removed first, DeleteZeroWages) by its "EmpLastName" index.
 Uc018Return currentUc018Return();
 

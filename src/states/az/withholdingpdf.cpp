@@ -2,6 +2,8 @@
 
 #include "base/format.h"
 #include "base/forms.h"
+#include "dispatch/framevalues.h"
+#include "platform/runerror.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
 #include "shell/windowvalues.h"
@@ -83,21 +85,19 @@ A1QrtRead currentA1QrtReturn() {
   r.preparerName = shell::PreparerName;
   r.preparerEin = shell::PreparerEin;
   r.preparerAddressLine = shell::PreparerAddressLine;
-  QString refusal;
+  const dispatch::FrameReader boxes(dialog->windowTitle());
   const auto amount = [&](const char* box, const char* label) {
-    const QLineEdit* b = dialog->box(box);
-    if (const std::optional<Currency> v = common::boxAmount(b->text())) return *v;
-    if (refusal.isEmpty()) {
-      refusal = QStringLiteral("The box \"%1\" holds \"%2\", which is not an amount.")
-                    .arg(dialog->findChild<QLabel*>(QString::fromLatin1(label))->text(), b->text());
-    }
-    return Currency();
+    return boxes.amount(dialog->findChild<QLabel*>(QString::fromLatin1(label))->text(),
+                        dialog->box(box)->text());
   };
-  r.payroll = amount("Text1", "Label1");
-  r.withheld = amount("Text2", "Label2");
-  r.payments = amount("Text3", "Label3");
-  r.taxDue = amount("Text6", "Label6");
-  if (!refusal.isEmpty()) return {std::nullopt, refusal};
+  try {
+    r.payroll = amount("Text1", "Label1");
+    r.withheld = amount("Text2", "Label2");
+    r.payments = amount("Text3", "Label3");
+    r.taxDue = amount("Text6", "Label6");
+  } catch (const platform::RunError& e) {
+    return {std::nullopt, e.description()};
+  }
   r.amended = dialog->check("Check1")->isChecked();
   r.addressChange = dialog->check("Check2")->isChecked();
   r.finalReturn = dialog->check("Check3")->isChecked();

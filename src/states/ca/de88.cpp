@@ -4,7 +4,9 @@
 #include "base/msgport.h"
 #include "base/rate.h"
 #include "base/wait.h"
+#include "dispatch/framevalues.h"
 #include "payroll/totals.h"
+#include "platform/runerror.h"
 #include "shell/catalogue.h"
 #include "shell/pdfshow.h"
 #include "shell/reportregistry.h"
@@ -80,6 +82,14 @@ void CalcDE88() {
   base::pause(2000);
 }
 
+std::array<Currency, 7> readDe88Amounts(const std::array<QString, 7>& boxes) {
+  const dispatch::FrameReader frame(QStringLiteral("DE-88 Details"));
+  std::array<Currency, 7> amounts;
+  for (std::size_t r = 0; r < kDigitRows.size(); ++r)
+    amounts[r] = frame.amount(QString::fromLatin1(kDigitRows[r].caption), boxes[r]);
+  return amounts;
+}
+
 De88Coupon currentDe88Coupon() {
   const shell::De88Boxes frame = shell::de88Boxes();
   De88Coupon c;
@@ -98,7 +108,7 @@ De88Coupon currentDe88Coupon() {
       c.paymentType = QStringLiteral("q");
       break;
   }
-  for (std::size_t i = 0; i < frame.amounts.size(); ++i) c.amounts[i] = frame.amounts[i];
+  c.amounts = readDe88Amounts(frame.amounts);
   const shell::EmployerBlock employer = shell::employerBlock();
   c.employerName = employer.name;
   c.account = employer.stateId;
@@ -115,15 +125,8 @@ std::variant<dispatch::FormFields, CouponRefusal> de88Fields(const De88Coupon& c
 
   for (std::size_t r = 0; r < kDigitRows.size(); ++r) {
     const DigitRow& row = kDigitRows[r];
-    const QString text = c.amounts[r].trimmed();
-    // An empty box is a zero, as the frame shows before anything was gathered.
-    const std::optional<Currency> amount = text.isEmpty() ? Currency() : Currency::parse(text);
-    if (!amount) {
-      return CouponRefusal{QStringLiteral("The %1 box of the DE-88 Details does not hold an amount.")
-                               .arg(QString::fromLatin1(row.caption)),
-                           QStringLiteral("Invalid Amount")};
-    }
-    const QString shown = base::formatPattern(*amount, QStringLiteral("########.00"));
+    const Currency amount = c.amounts[r];
+    const QString shown = base::formatPattern(amount, QStringLiteral("########.00"));
     const QString digits = shown.left(shown.size() - 3) + shown.right(2);
     const int first = row.lastBox + 1 - static_cast<int>(digits.size());
     // Cutting the leading digits would print a smaller deposit than the one made.
@@ -132,7 +135,7 @@ std::variant<dispatch::FormFields, CouponRefusal> de88Fields(const De88Coupon& c
           QStringLiteral("The %1 amount %2 does not fit the DE-88 coupon, which holds at most "
                          "%3 dollar digits.")
               .arg(QString::fromLatin1(row.caption),
-                   base::formatPattern(*amount, QStringLiteral("###,###,###,###.00")))
+                   base::formatPattern(amount, QStringLiteral("###,###,###,###.00")))
               .arg(row.lastBox - 1),
           QStringLiteral("Invalid Amount")};
     }
@@ -160,7 +163,14 @@ std::variant<dispatch::FormFields, CouponRefusal> de88Fields(const De88Coupon& c
 base::BuildResult CreateDE88ViaAcrobat() {
   // The coupon goes whatever stops the run, so an older one is never taken for this one.
   return common::fillAndShow(QStringLiteral("FilledInDE88.pdf"), QStringLiteral("BlankDE88All.pdf"), [] {
-    auto fields = de88Fields(currentDe88Coupon());
+    De88Coupon coupon;
+    try {
+      coupon = currentDe88Coupon();
+    } catch (const platform::RunError& e) {
+      return common::FormRead::refused(e.description(), QStringLiteral("Invalid Amount"),
+                                       base::Icon::Exclamation);
+    }
+    auto fields = de88Fields(coupon);
     if (const auto* refusal = std::get_if<CouponRefusal>(&fields))
       return common::FormRead::refused(refusal->message, refusal->title, base::Icon::Exclamation);
     return common::FormRead::of(std::move(std::get<dispatch::FormFields>(fields)));

@@ -7,6 +7,7 @@
 #include "dispatch/formfill.h"
 
 #include <QtCore/QString>
+#include <array>
 #include <variant>
 
 namespace states::ca {
@@ -41,18 +42,23 @@ void CalcDE88();
 
 // Everything the coupon reads, as the frame and the company block show it now.
 struct De88Coupon {
-  QString payrollDate;  // "Payroll Date", six characters mmddyy
-  QString paymentType;  // "nbd", "sw", "m" or "q"
-  QString amounts[7];   // UI, ETT, SDI, PIT, Penalty, Interest, Total Paid as the boxes show them
+  QString payrollDate;              // "Payroll Date", six characters mmddyy
+  QString paymentType;              // "nbd", "sw", "m" or "q"
+  std::array<Currency, 7> amounts;  // UI, ETT, SDI, PIT, Penalty, Interest, Total Paid
   QString employerName;
   QString account;         // the state employer account number as typed
   QString paymentQuarter;  // "Payment QTR", the two-digit year and the quarter
   QString preparerPhone;   // "Preparers Phone Number"
 };
+// The frame's seven amount boxes as amounts (a blank box is zero); a box that holds anything else
+// raises platform::RunError 13 naming it, e.g. The DE-88 Details box "Penalty" holds "ten", which
+// is no amount.
+std::array<Currency, 7> readDe88Amounts(const std::array<QString, 7>& boxes);
+// The coupon of the frame and the company block as they stand; raises as readDe88Amounts does.
 De88Coupon currentDe88Coupon();
 
 // The coupon's fields, or why it cannot be filled: an account number without eight digits, or an
-// amount that is no amount or has more dollar digits than its row of boxes holds.
+// amount that has more dollar digits than its row of boxes holds.
 struct CouponRefusal {
   QString message;
   QString title;

@@ -2,7 +2,6 @@
 
 #include "base/address.h"
 #include "base/msgport.h"
-#include "base/numeric.h"
 #include "efile/icesa.h"
 #include "shell/selection.h"
 #include "shell/unexpectederror.h"
@@ -10,7 +9,6 @@
 #include "states/common/wagefilestate.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 namespace states::common {
@@ -31,13 +29,6 @@ std::optional<QString> icesaEntryRefusal(const WageFileEntries& e) {
     return QStringLiteral("Transmitter Contact Phone must be 10 digits (as 512-555-0142)");
   }
   return std::nullopt;
-}
-
-QString boxCount(const QString& box) {
-  const double value = std::round(base::leadingValue(box));  // std::round takes a half away from zero
-  // A value past any count is passed on as its digits, which no count field takes.
-  if (!(std::abs(value) < 1e15)) return QString::number(value, 'f', 0);
-  return QString::number(static_cast<std::int64_t>(value));
 }
 
 efile::Values transmitterValues(const WageFileEntries& e, const QString& year, const QString& authorization,

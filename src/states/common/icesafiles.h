@@ -4,6 +4,7 @@
 // writer from the working database to the whole file.
 
 #include "efile/writer.h"
+#include "platform/runerror.h"
 #include "states/common/quarterwages.h"
 #include "states/common/wagefileroutes.h"
 
@@ -22,10 +23,6 @@ std::optional<QString> federalIdRefusal(const WageFileEntries& entries);
 // EIN, the employer's own federal ID (the main window's) and the contact phone. The message for
 // the first that has not the right count of digits; nothing when all have.
 std::optional<QString> icesaEntryRefusal(const WageFileEntries& entries);
-
-// A count box of the main window as a number: its leading value, blanks ignored, rounded to a
-// whole number (a half away from zero); "0" for a box without one.
-QString boxCount(const QString& box);
 
 // Record A's values. `authorization` (position 214) and `created` (243-250) may be empty.
 efile::Values transmitterValues(const WageFileEntries& entries, const QString& year,
@@ -70,5 +67,17 @@ efile::Values wageRecordValues(const QuarterWageRow& row, const QString& stateCo
 [[nodiscard]] bool runCountedWageFileWriter(
     const char* routine, const QString& path,
     const std::function<efile::FileWriter(const QList<QuarterWageRow>&)>& build, QString* note);
+
+// The main window's figures a wage file takes, read by `read` while the file is made: a frame box
+// that holds no amount or count (platform::RunError) is the user's to correct, so it is refused as
+// the records refuse a value they cannot hold (efile::RecordError), and no file is written.
+template <typename Read>
+auto frameFiguresOrRefusal(Read read) -> decltype(read()) {
+  try {
+    return read();
+  } catch (const platform::RunError& e) {
+    throw efile::RecordError(e.description());
+  }
+}
 
 }  // namespace states::common

@@ -3,8 +3,8 @@
 #include "base/address.h"
 #include "efile/icesa.h"
 #include "shell/selection.h"
-#include "shell/windowvalues.h"
 #include "states/common/icesafiles.h"
+#include "states/common/uct6frame.h"
 
 #include <array>
 
@@ -87,9 +87,8 @@ const efile::Layout kUct6Months = efile::registered({"03", efile::Form::Fixed, 2
 const efile::Layout kUct6Closing = efile::registered({"99", efile::Form::Fixed, 10, kClosingFields});
 
 Uct6Figures uct6Figures() {
-  const shell::UiDetails d = shell::uiDetails();
-  return {shell::SelectedYear, shell::QuarterNumber, d.taxDue, d.paidInMonth[0], d.paidInMonth[1],
-          d.paidInMonth[2],    QDate::currentDate()};
+  const common::UiFrame frame = common::currentUiFrame();
+  return {shell::SelectedYear, shell::QuarterNumber, frame.taxDue, frame.paidInMonth, QDate::currentDate()};
 }
 
 std::optional<QString> uct6EntryRefusal(const common::WageFileEntries& entries) {
@@ -103,13 +102,6 @@ std::optional<QString> uct6EntryRefusal(const common::WageFileEntries& entries) 
 
 efile::FileWriter uct6File(const common::WageFileEntries& entries, const Uct6Figures& f,
                            const QList<common::QuarterWageRow>& rows) {
-  const std::optional<Currency> taxDue = Currency::parse(f.taxDue);
-  if (!taxDue) {
-    throw efile::RecordError(
-        QStringLiteral(
-            "Record \"01\", field \"Tax due\": the UCT-6 Details box holds \"%1\", which is no amount")
-            .arg(f.taxDue.trimmed()));
-  }
   efile::FileWriter file;
   file.add(kUct6Transmitter,
            {{QStringLiteral("Transmitter EIN"), base::numberDigits(entries.transmitterEin, 9)},
@@ -132,8 +124,8 @@ efile::FileWriter uct6File(const common::WageFileEntries& entries, const Uct6Fig
                            {QStringLiteral("Gross wages"), gross},
                            {QStringLiteral("Excess wages"), gross - taxable},
                            {QStringLiteral("Taxable wages"), taxable},
-                           {QStringLiteral("Tax due"), *taxDue},
-                           {QStringLiteral("Total due"), *taxDue},
+                           {QStringLiteral("Tax due"), f.taxDue},
+                           {QStringLiteral("Total due"), f.taxDue},
                            {QStringLiteral("Contact name"), entries.contactName},
                            {QStringLiteral("Contact phone"), base::phoneDigits(entries.contactPhone)},
                            {QStringLiteral("Contact e-mail"), entries.email}});
@@ -145,19 +137,21 @@ efile::FileWriter uct6File(const common::WageFileEntries& entries, const Uct6Fig
                              {QStringLiteral("Gross wages"), r.totalWages},
                              {QStringLiteral("Taxable wages"), r.taxableWages}});
   }
-  file.add(kUct6Months, {{QStringLiteral("Employees in month 1"), common::boxCount(f.month1)},
-                         {QStringLiteral("Employees in month 2"), common::boxCount(f.month2)},
-                         {QStringLiteral("Employees in month 3"), common::boxCount(f.month3)}});
+  file.add(kUct6Months, {{QStringLiteral("Employees in month 1"), QString::number(f.paidInMonth[0])},
+                         {QStringLiteral("Employees in month 2"), QString::number(f.paidInMonth[1])},
+                         {QStringLiteral("Employees in month 3"), QString::number(f.paidInMonth[2])}});
   file.add(kUct6Closing, {{QStringLiteral("Date"), f.today.toString(QStringLiteral("yyyyMMdd"))}},
            efile::FileWriter::End::Bare);
   return file;
 }
 
 bool CreateFLFile(const QString& path, const common::WageFileEntries& entries, QString* note) {
-  const Uct6Figures figures = uct6Figures();
   return common::runWageFileWriter(
       "CreateFLFile", path,
-      [&](const QList<common::QuarterWageRow>& rows) { return uct6File(entries, figures, rows); }, note);
+      [&](const QList<common::QuarterWageRow>& rows) {
+        return uct6File(entries, common::frameFiguresOrRefusal(&uct6Figures), rows);
+      },
+      note);
 }
 
 void registerUct6File() {

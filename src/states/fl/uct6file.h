@@ -8,6 +8,7 @@
 // Text is upper case (the contact's name and e-mail as typed), names cut to their fields, a comma
 // or point in the employer's name a blank; amounts are whole cents, zero-filled, without sign.
 
+#include "base/currency.h"
 #include "efile/writer.h"
 #include "states/common/quarterwages.h"
 #include "states/common/wagefileroutes.h"
@@ -15,6 +16,7 @@
 #include <QtCore/QDate>
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <array>
 #include <optional>
 
 namespace states::fl {
@@ -25,16 +27,17 @@ extern const efile::Layout kUct6Employee;     // 02
 extern const efile::Layout kUct6Months;       // 03
 extern const efile::Layout kUct6Closing;      // 99
 
-// What the file takes besides the dialog's entries and the employees: the period and the
-// "UCT-6 Details" boxes of the main window as the user left them.
+// What the file takes besides the dialog's entries and the employees: the period and, of the main
+// window's "UCT-6 Details" frame as the user left it, the tax due and the employees of each month.
 struct Uct6Figures {
   int year = 0;
-  QString quarter;                 // "1" to "4"
-  QString taxDue;                  // as typed, "1,234.56"
-  QString month1, month2, month3;  // employees in each month of the quarter, as typed
-  QDate today;                     // the day the file is written
+  QString quarter;  // "1" to "4"
+  base::Currency taxDue;
+  std::array<int, 3> paidInMonth{};
+  QDate today;  // the day the file is written
 };
-// The figures of now: the selected year and quarter, the main window's boxes, today's date.
+// The figures of now: the selected year and quarter, the main window's frame, today's date. Raises
+// platform::RunError for a frame box that holds no amount or count.
 Uct6Figures uct6Figures();
 
 // The numbers the file carries: the transmitter's and the employer's federal EIN and the contact
@@ -43,7 +46,7 @@ std::optional<QString> uct6EntryRefusal(const common::WageFileEntries& entries);
 
 // The whole file. The employer's gross and taxable wages are the sums of the employee records, so
 // they always agree with them; the excess wages are their difference. Throws efile::RecordError for
-// a value the records cannot hold (a tax due that is no amount, a negative or too large amount).
+// a value the records cannot hold (a negative or too large amount).
 efile::FileWriter uct6File(const common::WageFileEntries& entries, const Uct6Figures& figures,
                            const QList<common::QuarterWageRow>& rows);
 

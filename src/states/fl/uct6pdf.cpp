@@ -53,13 +53,6 @@ void rightAligned(FormFields& f, const QStringList& titles, const QString& text,
   f.characters(titles.mid(titles.size() - text.size()), text);
 }
 
-Currency boxAmount(const QString& text, const char* what) {
-  if (const std::optional<Currency> value = Currency::parse(text.trimmed())) return *value;
-  throw platform::RunError(platform::errnum::kTypeMismatch,
-                           QStringLiteral("The UCT-6 Details box \"%1\" holds \"%2\", which is no amount.")
-                               .arg(QString::fromLatin1(what), text.trimmed()));
-}
-
 // An amount as its digits with the cents in the last two boxes: 12345.6 gives 1234560; zero 000.
 void amountRun(FormFields& f, const QStringList& titles, Currency amount, const QString& what) {
   const QString digits = base::formatPattern(amount, QStringLiteral("########0.00")).trimmed();
@@ -75,9 +68,8 @@ void amountRun(FormFields& f, const QStringList& titles, Currency amount, const 
 }
 
 // A count as a whole number, right-aligned.
-void countRun(FormFields& f, const QStringList& titles, const QString& box, const char* what) {
-  rightAligned(f, titles, base::formatPattern(boxAmount(box, what), QStringLiteral("#####0")).trimmed(),
-               QString::fromLatin1(what));
+void countRun(FormFields& f, const QStringList& titles, int count, const char* what) {
+  rightAligned(f, titles, QString::number(count), QString::fromLatin1(what));
 }
 
 // The nine digits of the federal employer ID however they were typed; as typed, without its third
@@ -121,7 +113,7 @@ Uct6Return currentUct6Return() {
   // The form's three lines: a second street line joins the first, so the city line always stays.
   r.nameAddress = QStringList{company.name, dispatch::streetLines(company), company.cityLine}.join(
       QStringLiteral("\r\n"));
-  r.frame = shell::uiDetails();
+  r.frame = common::currentUiFrame();
   r.preparerName = shell::PreparerName;
   r.preparerAddress = shell::PreparerStreet + u' ' + shell::PreparerCity + u' ' + shell::PreparerState;
   r.preparerZip = shell::PreparerZip;
@@ -135,7 +127,7 @@ Uct6Return currentUct6Return() {
 }
 
 FormFields uct6Fields(const Uct6Return& r) {
-  const shell::UiDetails& d = r.frame;
+  const common::UiFrame& d = r.frame;
   FormFields f;
   const QString quarterEnded = quarterEndedBoxes(r.quarterEnded);
   const QString stateId = stateIdBoxes(r.stateId);
@@ -155,18 +147,17 @@ FormFields uct6Fields(const Uct6Return& r) {
   countRun(f, boxTitles(45, 6), d.paidInMonth[0], "1 Month");
   countRun(f, boxTitles(51, 6), d.paidInMonth[1], "2 Month");
   countRun(f, boxTitles(57, 6), d.paidInMonth[2], "3 Month");
-  const auto line = [&f](int n, const QString& box, const char* what) {
+  const auto line = [&f](int n, Currency amount, const char* what) {
     QStringList titles;
     for (int b = 1; b <= 11; ++b) titles.append(QStringLiteral("%1-%2").arg(n).arg(b));
-    amountRun(f, titles, boxAmount(box, what), QString::fromLatin1(what));
+    amountRun(f, titles, amount, QString::fromLatin1(what));
   };
   line(2, d.grossWages, "Gross Wages");
   line(3, d.excessWages, "Excess Wages");
   line(4, d.taxableWages, "Taxable Wages");
   line(5, d.taxDue, "Tax Due");
-  // View Form writes "0" into an empty penalty or interest box: that line is left blank.
-  if (d.penalty != u"0") line(6, d.penalty, "Penalty");
-  if (d.interest != u"0") line(7, d.interest, "Interest");
+  if (d.penalty) line(6, *d.penalty, "Penalty");
+  if (d.interest) line(7, *d.interest, "Interest");
   line(8, d.totalDue, "Total Due");
   f.text(QStringLiteral("Title"), d.title.trimmed());
   f.text(QStringLiteral("PName"), r.preparerName);
@@ -175,8 +166,8 @@ FormFields uct6Fields(const Uct6Return& r) {
   f.text(QStringLiteral("PEIN"), r.preparerEin);
   f.text(QStringLiteral("PArea"), r.preparerPhone.left(3));
   f.text(QStringLiteral("PPhone"), r.preparerPhone.right(8));
-  amountRun(f, boxTitles(140, 11), boxAmount(d.grossWages, "Gross Wages"), QStringLiteral("Gross Wages"));
-  amountRun(f, boxTitles(168, 11), boxAmount(d.totalDue, "Total Due"), QStringLiteral("Total Due"));
+  amountRun(f, boxTitles(140, 11), d.grossWages, QStringLiteral("Gross Wages"));
+  amountRun(f, boxTitles(168, 11), d.totalDue, QStringLiteral("Total Due"));
 
   // Two blocks of rows, each closed by its wage total: rows 1 and 2, then rows 3 to 10.
   struct Block {

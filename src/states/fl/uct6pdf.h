@@ -13,9 +13,9 @@
 #include "base/buildresult.h"
 #include "base/currency.h"
 #include "dispatch/formfill.h"
-#include "shell/windowvalues.h"
 #include "states/common/pagerows.h"
 #include "states/common/quarterwages.h"
+#include "states/common/uct6frame.h"
 
 #include <QtCore/QString>
 #include <span>
@@ -36,17 +36,17 @@ struct Uct6Return {
   QString stateId, federalId;       // as typed
   QString name;                     // trimmed
   QString nameAddress;              // name, street lines and city line, one a line (CR LF)
-  shell::UiDetails frame;           // the "UCT-6 Details" boxes as typed
+  common::UiFrame frame;            // the "UCT-6 Details" frame as read
   QString preparerName, preparerAddress, preparerZip, preparerEin, preparerPhone;
   std::vector<common::QuarterWageRow> employees;  // in last-name order
 };
 
 // The main window, the period, the paid-preparer settings and the employees of HoursWagesRs by its
-// "EmpLastName" index.
+// "EmpLastName" index. Raises a platform::RunError for a frame box that holds no amount or count.
 Uct6Return currentUct6Return();
 
 // The return's fields: header, figures, preparer, and employees 1 to 10 of `r` with both block
-// totals. Raises a platform::RunError for a frame box that holds no amount.
+// totals. Raises a platform::RunError for an amount or count with more digits than its boxes.
 dispatch::FormFields uct6Fields(const Uct6Return& r);
 // A continuation page's fields: its header, up to 22 employees on lines 1 to 22 (titles "17.1" to
 // "49.22") and their total on line 23.

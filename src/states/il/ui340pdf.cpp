@@ -23,9 +23,8 @@ using dispatch::FormFields;
 const QString kForm = QStringLiteral("FilledInUI340");
 
 // The penalty with its decimals only as far as they are not zero, the point kept: 25.5, "0.", 12.
-QString penaltyText(const QString& boxText) {
-  QString text = dispatch::boxMoneyTextWithZero(boxText);
-  if (!Currency::parse(boxText.trimmed())) return text;
+QString penaltyText(Currency penalty) {
+  QString text = dispatch::moneyTextWithZero(penalty);
   while (text.endsWith(u'0')) text.chop(1);
   return text;
 }
@@ -45,9 +44,8 @@ QString yearEnding(const Ui340Return& r) { return dispatch::quarterEndedOf(r.qua
 FormFields ui340FrontPage(const Ui340Return& r) {
   FormFields f;
   const auto text = [&f](const char* title, const QString& value) { f.text(dispatch::latin(title), value); };
-  // An empty box leaves its field as the template has it.
-  const auto amount = [&text](const char* title, const QString& box) {
-    if (!box.trimmed().isEmpty()) text(title, dispatch::boxMoneyTextWithZero(box));
+  const auto amount = [&text](const char* title, Currency value) {
+    text(title, dispatch::moneyTextWithZero(value));
   };
   text("Qtr/Yr", QString::number(r.year) + u'/' + r.quarter);
   text("FEIN", r.federalId.trimmed());
@@ -58,22 +56,18 @@ FormFields ui340FrontPage(const Ui340Return& r) {
   text("Employer Information", r.name);
   text("Address", r.street);
   text("City State Zip", r.cityLine);
-  text("1st Qtr", r.frame.paidInMonth[0].trimmed());
-  text("2nd Qtr", r.frame.paidInMonth[1].trimmed());
-  text("3rd Qtr", r.frame.paidInMonth[2].trimmed());
+  text("1st Qtr", QString::number(r.frame.paidInMonth[0]));
+  text("2nd Qtr", QString::number(r.frame.paidInMonth[1]));
+  text("3rd Qtr", QString::number(r.frame.paidInMonth[2]));
   amount("Wages", r.frame.grossWages);
-  if (!r.frame.grossWages.trimmed().isEmpty())
-    f.amount(QStringLiteral("dollar"), QStringLiteral("cent"),
-             dispatch::boxMoneyTextWithZero(r.frame.grossWages));
+  f.moneyWithZero(QStringLiteral("dollar"), QStringLiteral("cent"), r.frame.grossWages);
   amount("Less wages", r.frame.excessWages);
   amount("Taxable wages", r.frame.taxableWages);
   // The form takes the contributions on one of two lines by the size of the payroll.
-  const bool small =
-      Currency::parse(r.frame.grossWages.trimmed()).value_or(Currency()) < Currency::fromDollars(50000);
+  const bool small = r.frame.grossWages < Currency::fromDollars(50000);
   amount(small ? "Total wages" : "Contributions due", r.frame.taxDue);
-  if (r.frame.penalty != u"0" && !r.frame.penalty.trimmed().isEmpty())
-    text("Penalty", penaltyText(r.frame.penalty));
-  if (r.frame.interest != u"0") amount("Add interest", r.frame.interest);
+  if (r.frame.penalty) text("Penalty", penaltyText(*r.frame.penalty));
+  if (r.frame.interest) amount("Add interest", *r.frame.interest);
   amount("Total payment due", r.frame.totalDue);
   text("Title", r.frame.title.trimmed());
   const base::PhoneBoxes phone = base::phoneBoxes(r.frame.phone);
@@ -127,7 +121,7 @@ Ui340Return currentUi340Return() {
   r.name = company.name;
   r.street = dispatch::streetLines(company);
   r.cityLine = company.cityLine;
-  r.frame = shell::uiDetails();
+  r.frame = common::currentUiFrame();
   r.employees = common::walkWageRows(shell::WorkDb, shell::HoursWagesRs, QStringLiteral("EmpSS"));
   return r;
 }

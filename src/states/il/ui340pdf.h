@@ -12,9 +12,9 @@
 #include "base/buildresult.h"
 #include "base/currency.h"
 #include "dispatch/formfill.h"
-#include "shell/windowvalues.h"
 #include "states/common/pagerows.h"
 #include "states/common/quarterwages.h"
+#include "states/common/uct6frame.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -30,19 +30,20 @@ struct Ui340Return {
   QString quarter;  // "1" to "4"
   QString federalId, stateId;
   QString name, street, cityLine;           // the employer block, trimmed
-  shell::UiDetails frame;                   // the frame's boxes, as typed
+  common::UiFrame frame;                    // the "UCT-6 Details" frame as read
   QList<common::QuarterWageRow> employees;  // in social security number order
 };
 
 // The front page's fields: the header (the contributions due in "Total wages" below gross wages of
-// 50,000.00, else in "Contributions due"; penalty and interest only when their box is not "0"; an
-// empty box leaves its field as the template has it) and its employee lines.
+// 50,000.00, else in "Contributions due"; penalty and interest only when the user gave one) and its
+// employee lines.
 dispatch::FormFields ui340FrontPage(const Ui340Return& r);
 // Continuation page `page` (2 and on): the employer, the quarter's end, "<page> of <count>", the
 // page's employees on lines 1 to 18 (fields 6 to 59) and their wages in "222".
 dispatch::FormFields ui340ContinuationPage(const Ui340Return& r, int page);
 
-// The main window's employer block and frame, the period, and the employees with wages of
+// The main window's employer block and frame (a box that is no amount or count raises
+// platform::RunError), the period, and the employees with wages of
 // HoursWagesRs (the rows without are removed first, DeleteZeroWages) by its "EmpSS" index.
 Ui340Return currentUi340Return();
 

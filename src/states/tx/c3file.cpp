@@ -3,6 +3,7 @@
 #include "base/address.h"
 #include "base/numeric.h"
 #include "base/rate.h"
+#include "dispatch/framevalues.h"
 #include "efile/icesa.h"
 #include "payroll/totals.h"
 #include "shell/selection.h"
@@ -95,17 +96,17 @@ const efile::Layout kC3Totals =
 const efile::Layout kC3Final =
     efile::registered({"F", efile::Form::Fixed, efile::icesa::kRecordLength, kFinalFields});
 
+C3Counts readC3Counts(const shell::DetailsCounts& b) {
+  const dispatch::FrameReader frame(QStringLiteral("TX C-3 Details"));
+  return {{frame.count(QStringLiteral("M1"), b.month1), frame.count(QStringLiteral("M2"), b.month2),
+           frame.count(QStringLiteral("M3"), b.month3)},
+          frame.count(QStringLiteral("County"), b.county),
+          frame.count(QStringLiteral("Out of County"), b.outOfCounty)};
+}
+
 C3Figures c3Figures() {
-  const shell::DetailsCounts counts = shell::detailsCounts();
-  return {shell::periodBoxes().to.trimmed(),
-          shell::QuarterNumber,
-          payroll::StateUiRate,
-          counts.month1,
-          counts.month2,
-          counts.month3,
-          counts.county,
-          counts.outOfCounty,
-          QDate::currentDate()};
+  return {shell::periodBoxes().to.trimmed(), shell::QuarterNumber, payroll::StateUiRate,
+          readC3Counts(shell::detailsCounts()), QDate::currentDate()};
 }
 
 QString accountDigits(const QString& stateId) { return base::numberDigits(stateId.trimmed(), 9); }
@@ -168,11 +169,11 @@ efile::FileWriter c3File(const common::WageFileEntries& entries, const C3Figures
                        {QStringLiteral("Taxable wages"), taxable},
                        {QStringLiteral("Rate"), rateField(f.ratePercent)},
                        {QStringLiteral("Contributions"), contributions(taxable, f.ratePercent)},
-                       {QStringLiteral("Employees in month 1"), boxCount(f.month1)},
-                       {QStringLiteral("Employees in month 2"), boxCount(f.month2)},
-                       {QStringLiteral("Employees in month 3"), boxCount(f.month3)},
-                       {QStringLiteral("County"), boxCount(f.county)},
-                       {QStringLiteral("Out of county"), boxCount(f.outOfCounty)}});
+                       {QStringLiteral("Employees in month 1"), QString::number(f.counts.paidInMonth[0])},
+                       {QStringLiteral("Employees in month 2"), QString::number(f.counts.paidInMonth[1])},
+                       {QStringLiteral("Employees in month 3"), QString::number(f.counts.paidInMonth[2])},
+                       {QStringLiteral("County"), QString::number(f.counts.county)},
+                       {QStringLiteral("Out of county"), QString::number(f.counts.outOfCounty)}});
   file.add(kC3Final, {{QStringLiteral("Employee count"), count},
                       {QStringLiteral("Total wages"), total},
                       {QStringLiteral("Taxable wages"), taxable}});
@@ -180,10 +181,12 @@ efile::FileWriter c3File(const common::WageFileEntries& entries, const C3Figures
 }
 
 bool CreateTWCFile(const QString& path, const common::WageFileEntries& entries, QString* note) {
-  const C3Figures figures = c3Figures();
   return common::runWageFileWriter(
       "CreateTWCFile", path,
-      [&](const QList<common::QuarterWageRow>& rows) { return c3File(entries, figures, rows); }, note);
+      [&](const QList<common::QuarterWageRow>& rows) {
+        return c3File(entries, common::frameFiguresOrRefusal(&c3Figures), rows);
+      },
+      note);
 }
 
 void registerC3File() {

@@ -5,6 +5,7 @@
 
 #include "base/currency.h"
 #include "efile/writer.h"
+#include "shell/windowvalues.h"
 #include "states/common/icesafiles.h"
 #include "states/common/quarterwages.h"
 #include "states/common/wagefileroutes.h"
@@ -12,21 +13,33 @@
 #include <QtCore/QDate>
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <array>
 #include <optional>
 
 namespace states::tx {
 
-// What the file takes besides the dialog's entries: the period, the rate the payroll carried and
-// the "TX C-3 Details" boxes as the user left them.
-struct C3Figures {
-  QString toDate;                  // the period's To date, "MM/DD/YYYY"
-  QString quarter;                 // "1" to "4"
-  base::Currency ratePercent;      // 2.7 for 2.7 %
-  QString month1, month2, month3;  // employees paid in each month of the quarter, as typed
-  QString county, outOfCounty;     // as typed
-  QDate today;                     // the day the file is written
+// The "TX C-3 Details" frame's numbers the file and the company record take: the employees paid in
+// each month, the county code and the employees out of the county.
+struct C3Counts {
+  std::array<int, 3> paidInMonth{};
+  int county = 0;
+  int outOfCounty = 0;
 };
-// The figures of now: the main window's period and boxes, the payroll's rate, today's date.
+// The boxes read once (a blank box is zero; anything but a whole number raises platform::RunError
+// 13 naming the box, e.g. The TX C-3 Details box "M2" holds "2.5", which is no count.).
+C3Counts readC3Counts(const shell::DetailsCounts& boxes);
+
+// What the file takes besides the dialog's entries: the period, the rate the payroll carried and
+// the frame's numbers as the user left them.
+struct C3Figures {
+  QString toDate;              // the period's To date, "MM/DD/YYYY"
+  QString quarter;             // "1" to "4"
+  base::Currency ratePercent;  // 2.7 for 2.7 %
+  C3Counts counts;
+  QDate today;  // the day the file is written
+};
+// The figures of now: the main window's period and frame, the payroll's rate, today's date. Raises
+// platform::RunError as readC3Counts does.
 C3Figures c3Figures();
 
 extern const efile::Layout kC3Authorization;  // B
@@ -40,7 +53,6 @@ QString accountDigits(const QString& stateId);
 // The dialog's entries checked for the numbers the file carries, the Texas account among them.
 std::optional<QString> c3EntryRefusal(const common::WageFileEntries& entries);
 
-using common::boxCount;
 // The rate as the T record gives it: a point and five decimals of the fraction (2.7 % gives
 // ".02700"). Throws efile::RecordError for a rate that is negative or not below 100 %.
 QString rateField(base::Currency percent);

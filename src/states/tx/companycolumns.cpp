@@ -3,17 +3,17 @@
 #include "base/text.h"
 #include "dispatch/companyinfo.h"
 #include "dispatch/entrychecks.h"
+#include "dispatch/framevalues.h"
 #include "payroll/totals.h"
 #include "platform/runerror.h"
 #include "platform/workdb/workdb.h"
 #include "shell/settings.h"
+#include "states/tx/c3file.h"
 
 namespace states::tx {
 namespace {
 
 using base::Currency;
-using dispatch::amountOfBox;
-using dispatch::countOfBox;
 using dispatch::orBlank;
 using dispatch::trimmedOrBlank;
 
@@ -31,18 +31,25 @@ void writeColumns(platform::workdb::Recordset& rs, const dispatch::CompanyScreen
         QStringLiteral("Type mismatch: \"%1\" in Text27 is not a rate").arg(base::trim(s.text("Text27"))));
   }
   rs["TaxRate"] = *taxRate;
-  rs["GrossWages"] = amountOfBox(s.text("Text22"), "Text22");
+  const dispatch::FrameReader frame(QStringLiteral("TX C-3 Details"));
+  const auto amount = [&](const char* box, const char* title) {
+    return frame.amount(QString::fromLatin1(title), s.text(box));
+  };
+  rs["GrossWages"] = amount("Text22", "Gross Wages");
   rs["TotalWages"] = c3TotalWages(payroll::EmployeeCount, payroll::ReportTotalWages);
-  rs["TaxableWages"] = amountOfBox(s.text("Text28"), "Text28");
-  rs["Penalty"] = amountOfBox(s.text("Text25"), "Text25");
-  rs["Interest"] = amountOfBox(s.text("Text62"), "Text62");
-  rs["PriorDue"] = amountOfBox(s.text("Text26"), "Text26");
-  rs["TaxDue"] = amountOfBox(s.text("Text30"), "Text30");
-  rs["TotalDue"] = amountOfBox(s.text("Text29"), "Text29");
-  rs["FirstMonth"] = countOfBox(s.text("Text23"));
-  rs["SecondMonth"] = countOfBox(s.text("Text18"));
-  rs["ThirdMonth"] = countOfBox(s.text("Text24"));
-  rs["OutSideCounty"] = countOfBox(s.text("Text19"));
+  rs["TaxableWages"] = amount("Text28", "Taxable Wages");
+  rs["Penalty"] = amount("Text25", "Penalty");
+  rs["Interest"] = amount("Text62", "Interest");
+  rs["PriorDue"] = amount("Text26", "Balance from Prior Periods");
+  rs["TaxDue"] = amount("Text30", "Tax Due");
+  rs["TotalDue"] = amount("Text29", "Total Due");
+  // The columns hold the counts as numbers of the platform's double type, as they always have.
+  const C3Counts counts = readC3Counts(
+      {s.text("Text23"), s.text("Text18"), s.text("Text24"), s.text("Text20"), s.text("Text19")});
+  rs["FirstMonth"] = static_cast<double>(counts.paidInMonth[0]);
+  rs["SecondMonth"] = static_cast<double>(counts.paidInMonth[1]);
+  rs["ThirdMonth"] = static_cast<double>(counts.paidInMonth[2]);
+  rs["OutSideCounty"] = static_cast<double>(counts.outOfCounty);
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 //     TaxRate              the frame's rate (percent); GrossWages, TaxableWages, Penalty, Interest,
 //                          PriorDue, TaxDue, TotalDue  its amount boxes (empty: 0)
 //     TotalWages           c3TotalWages(EmployeeCount, ReportTotalWages)
-//     FirstMonth..ThirdMonth, OutSideCounty  the frame's counts
+//     FirstMonth..ThirdMonth, OutSideCounty  the frame's counts (readC3Counts, the county too)
+// An amount or count box that holds anything else raises platform::RunError 13 naming the box.
 
 #include "base/currency.h"
 
