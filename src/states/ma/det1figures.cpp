@@ -94,9 +94,10 @@ Det1Values det1Values(const Det1Boxes& b) {
   for (std::size_t m = 0; m < v.paidInMonth.size(); ++m) {
     const Currency count = wholeDollars(amount(months[m], b.paidInMonth[m]));
     const Currency most = Currency::fromDollars(std::numeric_limits<int>::max());
-    // Too large for a count: the reader refuses it as one.
-    if (count > most || count < -most) (void)frame.count(QString::fromLatin1(months[m]), b.paidInMonth[m]);
-    v.paidInMonth[m] = static_cast<int>(count.raw() / Currency::kScale);
+    // A number too large for a count is refused as one by the reader.
+    v.paidInMonth[m] = count > most || count < -most
+                           ? frame.count(QString::fromLatin1(months[m]), b.paidInMonth[m])
+                           : static_cast<int>(count.raw() / Currency::kScale);
   }
   v.totalWages = amount("Total Wages", b.totalWages);
   v.excessWages = amount("Excess Wages", b.excessWages);
