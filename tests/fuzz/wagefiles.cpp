@@ -156,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const QDate today(2026, 1, 15);
   // The frame's counts, past the records' digits too: the writers must refuse those.
-  const auto count = [&in] { return in.ConsumeIntegralInRange<int>(0, 99'999'999); };
+  const auto frameCount = [&in] { return in.ConsumeIntegralInRange<int>(0, 99'999'999); };
 
   // The dialog's own checks come first (the employer's address, the transmitter and contact), then
   // each state's, as the dialog runs them.
@@ -166,7 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const states::tx::C3Figures f{QStringLiteral("03/31/%1").arg(year),
                                   quarter,
                                   Currency::fromCents(in.ConsumeIntegralInRange<qint64>(-100, 12000)),
-                                  {{count(), count(), count()}, count(), count()},
+                                  {{frameCount(), frameCount(), frameCount()}, frameCount(), frameCount()},
                                   today};
     writeAndRead(
         "Texas", rows, [&] { return states::tx::c3File(e, f, rows); },
@@ -190,7 +190,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   states::common::WageFileEntries fl = e;
   fl.employerStateId = text(in, "2718436");
   if (transmitter && !states::fl::uct6EntryRefusal(fl)) {
-    const states::fl::Uct6Figures f{year, quarter, amount(in), {count(), count(), count()}, today};
+    const states::fl::Uct6Figures f{
+        year, quarter, amount(in), {frameCount(), frameCount(), frameCount()}, today};
     writeAndRead(
         "Florida", rows, [&] { return states::fl::uct6File(fl, f, rows); },
         [&](const QByteArray& b) { checkReadBack("Florida", statestest::readFlorida(b), rows); });
