@@ -10,7 +10,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSet>
 
 namespace dispatch {
 
@@ -154,10 +153,8 @@ bool FormBuild::load(const QString& templateName) {
 }
 
 bool FormBuild::fill(const FormFields& fields) {
-  QSet<QString> titles;
-  for (int i = 1; i <= kit_.FormFieldCount(); ++i) titles.insert(kit_.GetFormFieldTitle(i));
   for (const auto& [title, value] : fields.values()) {
-    if (!titles.contains(title)) continue;
+    if (!kit_.HasFormField(title)) continue;
     if (!kit_.SetFormFieldValueByTitle(title, value)) {
       return failed(QStringLiteral("The field \"%1\" of \"%2\" did not take \"%3\": %4")
                         .arg(title, templateName_, value, kit_.lastError()));

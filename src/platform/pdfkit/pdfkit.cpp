@@ -747,6 +747,8 @@ bool PdfKit::SetFormFieldValueByTitle(const QString& title, const QString& value
   return succeed();
 }
 
+bool PdfKit::HasFormField(const QString& title) const { return doc_ && doc_->byTitle.contains(title); }
+
 int PdfKit::FormFieldCount() const { return doc_ ? int(doc_->fields.size()) : 0; }
 
 QString PdfKit::GetFormFieldTitle(int index) const {

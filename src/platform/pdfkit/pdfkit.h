@@ -58,6 +58,8 @@ class PdfKit {
   // no field of that title: builders set titles some templates lack, and rely on this.
   [[nodiscard]] bool SetFormFieldValueByTitle(const QString& title, const QString& value);
 
+  // Whether the open document has a field of that title (false when none is open).
+  bool HasFormField(const QString& title) const;
   // 0 when no document is open.
   int FormFieldCount() const;
   // Index 1 to FormFieldCount(); the empty text outside that range.
