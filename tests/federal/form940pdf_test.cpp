@@ -10,6 +10,7 @@
 #include "dispatch/viewform.h"
 #include "federal/futa/frmfutadetails.h"
 #include "federal/futa/futavalues.h"
+#include "platform/runerror.h"
 #include "sample_gathering.h"
 #include "shell/pdfshow.h"
 #include "shell/reportregistry.h"
@@ -81,14 +82,22 @@ Return940 sampleReturn(int year) {
   return r;
 }
 
+// The fields of a return whose amounts are read from its boxes first, as the run reads them.
+dispatch::FormFields fieldsOf940(Return940 r) {
+  r.amounts = federal::futa::amounts940(r.boxes);
+  return federal::futa::fields940(r);
+}
+dispatch::FormFields fieldsOf940EZ(Return940 r) {
+  r.amounts = federal::futa::amounts940(r.boxes);
+  return federal::futa::fields940EZ(r);
+}
+
 QString pairOf(const dispatch::FormFields& f, const char* dollars, const char* cents) {
   return f.value(QString::fromLatin1(dollars)) + u'.' + f.value(QString::fromLatin1(cents));
 }
 
 TEST(F940Pdf, LinesOfA2011ReturnWithCreditReductionAndBalanceDue) {
-  const auto out = federal::futa::fields940(sampleReturn(2011));
-  ASSERT_EQ(out.badBox, u"");
-  const dispatch::FormFields& f = out.fields;
+  const dispatch::FormFields f = fieldsOf940(sampleReturn(2011));
   QString ein;
   for (int i = 1; i <= 9; ++i) ein += f.value(QStringLiteral("f1_00%1(0)").arg(i));
   EXPECT_EQ(ein, u"512345678");
@@ -135,14 +144,14 @@ TEST(F940Pdf, LinesOfA2011ReturnWithCreditReductionAndBalanceDue) {
   // A second street line joins the first in the form's one street field, on the page and the voucher.
   Return940 suite = sampleReturn(2011);
   suite.company.street2 = QStringLiteral("Suite 300");
-  const dispatch::FormFields g = federal::futa::fields940(suite).fields;
+  const dispatch::FormFields g = fieldsOf940(suite);
   EXPECT_EQ(g.value(QStringLiteral("f1_012(0)")), u"12 Mill Road, Suite 300");
   EXPECT_EQ(g.value(QStringLiteral("f3_006(0)")), u"12 Mill Road, Suite 300");
 }
 
 TEST(F940Pdf, YearRulesThresholdsAndOverpayment) {
   {  // 2006: no page 2 header, no credit reduction, Part II on the FUTA tax, the old preparer box.
-    const auto f = federal::futa::fields940(sampleReturn(2006)).fields;
+    const auto f = fieldsOf940(sampleReturn(2006));
     EXPECT_FALSE(f.has(QStringLiteral("f2_037(0)")));
     EXPECT_FALSE(f.has(QStringLiteral("f2_038(0)")));
     EXPECT_FALSE(f.has(QStringLiteral("CreditDollars")));
@@ -154,10 +163,10 @@ TEST(F940Pdf, YearRulesThresholdsAndOverpayment) {
     EXPECT_EQ(pairOf(f, "f1_034(0)", "f1_035(0)"), pairOf(f, "f1_026(0)", "f1_027(0)"));
     EXPECT_EQ(pairOf(f, "f2_009(0)", "f2_010(0)"), u"500.74") << "FUTA tax 500.74 > 500, no credit added";
   }
-  EXPECT_TRUE(federal::futa::fields940(sampleReturn(2007)).fields.has(QStringLiteral("f2_037(0)")));
-  EXPECT_EQ(federal::futa::fields940(sampleReturn(2022)).fields.value(QStringLiteral("ca")), u"Yes");
-  EXPECT_FALSE(federal::futa::fields940(sampleReturn(2023)).fields.has(QStringLiteral("ca")));
-  EXPECT_FALSE(federal::futa::fields940(sampleReturn(2010)).fields.has(QStringLiteral("c1_005a(0)")));
+  EXPECT_TRUE(fieldsOf940(sampleReturn(2007)).has(QStringLiteral("f2_037(0)")));
+  EXPECT_EQ(fieldsOf940(sampleReturn(2022)).value(QStringLiteral("ca")), u"Yes");
+  EXPECT_FALSE(fieldsOf940(sampleReturn(2023)).has(QStringLiteral("ca")));
+  EXPECT_FALSE(fieldsOf940(sampleReturn(2010)).has(QStringLiteral("c1_005a(0)")));
 
   Return940 r = sampleReturn(2024);
   r.boxes[QStringLiteral("Text32")] = QStringLiteral("500.00");
@@ -168,7 +177,7 @@ TEST(F940Pdf, YearRulesThresholdsAndOverpayment) {
   r.creditReduction = Currency();
   r.preparer.phone = QStringLiteral("(302) 555-0199");
   r.designeeFlag = QStringLiteral("N");
-  const auto f = federal::futa::fields940(r).fields;
+  const auto f = fieldsOf940(r);
   EXPECT_FALSE(f.has(QStringLiteral("f2_001(0)"))) << "exactly 500.00 is not more than 500";
   EXPECT_FALSE(f.has(QStringLiteral("CreditDollars")));
   EXPECT_FALSE(f.has(QStringLiteral("c1_005a(0)")));
@@ -180,20 +189,43 @@ TEST(F940Pdf, YearRulesThresholdsAndOverpayment) {
 
   r.boxes[QStringLiteral("Text64")] = QString();
   r.boxes[QStringLiteral("Text32")] = QStringLiteral("500.01");
-  const auto g = federal::futa::fields940(r).fields;
+  const auto g = fieldsOf940(r);
   EXPECT_EQ(pairOf(g, "f1_038(0)", "f1_039(0)"), u"0.00") << "a balance of .00 shows 0 and 00";
   EXPECT_TRUE(g.has(QStringLiteral("f2_010(0)")));
+}
 
-  r.boxes[QStringLiteral("Text66")] = QStringLiteral("7OO");
-  EXPECT_EQ(federal::futa::fields940(r).badBox, u"Text66") << "a box that is no amount is not split as text";
+// A box that holds no amount stops the run, the dialog's caption naming it; a blank box is zero but
+// for the exempt payments, whose line is then left off.
+TEST(F940Pdf, ABoxThatIsNoAmountIsRefusedNamingIt) {
+  const std::pair<const char*, const char*> cases[] = {{"Text66", "7. Total FUTA Deposited"},
+                                                       {"Text73", "2. Exempt Payments"},
+                                                       {"Text31", "Credit Red"},
+                                                       {"Text64", "9. Overpayment"},
+                                                       {"Text2", "Futa Wages after 6/30"},
+                                                       {"Text75", "A. Amt Paid to State"}};
+  for (const auto& [box, caption] : cases) {
+    Return940 r = sampleReturn(2011);
+    r.boxes[QString::fromLatin1(box)] = QStringLiteral("7OO");
+    try {
+      federal::futa::amounts940(r.boxes);
+      ADD_FAILURE() << box << " not refused";
+    } catch (const platform::RunError& e) {
+      EXPECT_EQ(e.number(), 13);
+      EXPECT_EQ(e.description(),
+                QStringLiteral("The FUTA Details box \"%1\" holds \"7OO\", which is no amount.")
+                    .arg(QString::fromLatin1(caption)));
+    }
+  }
+  const federal::futa::Amounts940 blank =
+      federal::futa::amounts940({{QStringLiteral("Text73"), QStringLiteral(" ")}});
+  EXPECT_FALSE(blank.exemptPayments);
+  EXPECT_TRUE(blank.totalTax.isZero());
 }
 
 TEST(F940Pdf, Lines940EZ) {
   Return940 r = sampleReturn(2005);
   r.street2 = QStringLiteral("Suite 4");
-  const auto out = federal::futa::fields940EZ(r);
-  ASSERT_EQ(out.badBox, u"");
-  const dispatch::FormFields& f = out.fields;
+  const dispatch::FormFields f = fieldsOf940EZ(r);
   EXPECT_EQ(f.value(QStringLiteral("f1-2")), u"2005");
   EXPECT_EQ(f.value(QStringLiteral("f1-4")), u"Suite 4") << "the third line whole, no split";
   EXPECT_EQ(f.value(QStringLiteral("f1-5")) + u'-' + f.value(QStringLiteral("f1-6")), u"51-2345678");
@@ -219,13 +251,12 @@ TEST(F940Pdf, EveryYearsTemplateTakesItsFields) {
   shell::WorkDir = work.path() + u'/';
   test::ScriptedPort port;
   for (int year = 2006; year <= 2025; ++year) {
-    const auto out = federal::futa::fields940(sampleReturn(year));
+    const dispatch::FormFields fields = fieldsOf940(sampleReturn(year));
     dispatch::FormBuild build(QStringLiteral("FilledIn940.pdf"));
-    ASSERT_TRUE(build.load(federal::futa::template940(year)) && build.fill(out.fields) && build.save())
-        << year;
+    ASSERT_TRUE(build.load(federal::futa::template940(year)) && build.fill(fields) && build.save()) << year;
     platform::pdfkit::PdfKit kit;
     ASSERT_TRUE(kit.LoadFromFile(build.resultPath()));
-    for (const auto& [title, value] : out.fields.values()) {
+    for (const auto& [title, value] : fields.values()) {
       EXPECT_TRUE(kit.GetFormFieldValueByTitle(title) == value || value == u"Yes")
           << year << " " << title.toStdString();
     }
@@ -233,7 +264,7 @@ TEST(F940Pdf, EveryYearsTemplateTakesItsFields) {
   for (int year : {2001, 2002}) {
     dispatch::FormBuild build(QStringLiteral("FilledIn940EZ.pdf"));
     EXPECT_TRUE(build.load(federal::futa::template940EZ(year)) &&
-                build.fill(federal::futa::fields940EZ(sampleReturn(year)).fields) && build.save())
+                build.fill(fieldsOf940EZ(sampleReturn(year))) && build.save())
         << year;
   }
   EXPECT_TRUE(port.allUsed());
@@ -407,7 +438,8 @@ TEST_F(Sample940Form, ABoxThatIsNoAmountIsReportedAndNothingShown) {
   test::writeFile(result("FilledIn940EZ.pdf"), "an older return");
   d.box("Text66")->setText(QStringLiteral("16B.00"));
   port->expectMessage(QStringLiteral("Unexpected Error has occured in Create940EZViaAcrobat. Try Again.\n\n"
-                                     "The box Text66 holds \"16B.00\", which is not an amount."),
+                                     "The FUTA Details box \"7. Total FUTA Deposited\" holds \"16B.00\", "
+                                     "which is no amount."),
                       base::Answer::Ok, QStringLiteral("Error"));
   shell::runReportHook(shell::ReportCode::Federal940EZ, shell::ReportHook::FormOutput);
   EXPECT_TRUE(port->allUsed());

@@ -5,6 +5,8 @@
 #include "federal/f941/form941pdf.h"
 #include "dispatch/field_cases.h"
 #include "dispatch/viewform.h"
+#include "platform/runerror.h"
+#include "return_figures.h"
 #include "sample941_fixture.h"
 #include "sample_variants.h"
 #include "shell/pdfshow.h"
@@ -102,12 +104,71 @@ Return941 aReturn() {
   return r;
 }
 
+// A box the return works with that holds no amount stops the run, the dialog's caption of the tax
+// year naming it.
+struct RefusalCase {
+  const char* text;
+  int year;
+  const char* box;
+  const char* typed;
+  const char* message;
+};
+
+class Figures941Refused : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Figures941Refused, NamingTheBox) {
+  const RefusalCase& c = GetParam();
+  try {
+    federal::f941::figures941(c.year, {{QString::fromLatin1(c.box), QString::fromLatin1(c.typed)}});
+    ADD_FAILURE() << "not refused";
+  } catch (const platform::RunError& e) {
+    EXPECT_EQ(e.number(), 13);
+    EXPECT_EQ(e.description(), QString::fromLatin1(c.message));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    F941Pdf, Figures941Refused,
+    ::testing::Values(
+        RefusalCase{"net taxes", 2025, "Text10", "1,2O0.00",
+                    R"(The 941 Details box "10. Net Taxes" holds "1,2O0.00", which is no amount.)"},
+        RefusalCase{"deposits", 2015, "Text11", "abc",
+                    R"(The 941 Details box "11. Total Deposits" holds "abc", which is no amount.)"},
+        RefusalCase{"balance due of 2008", 2008, "Text12", "ten",
+                    R"(The 941 Details box "12. Balance Due" holds "ten", which is no amount.)"},
+        RefusalCase{"overpayment from 2009", 2025, "Text13", "x12",
+                    R"(The 941 Details box "15. Overpayment" holds "x12", which is no amount.)"},
+        RefusalCase{
+            "a monthly summary", 2025, "Text15C", "1500 dollars",
+            R"(The 941 Details box "Monthly Summary of Liability, third month" holds "1500 dollars", which is no amount.)"},
+        RefusalCase{"a line before 2005", 2004, "Text6B", "n/a",
+                    R"(The 941 Details box "6. SS Wages, tax" holds "n/a", which is no amount.)"},
+        RefusalCase{"overpayment before 2005", 2004, "Text16", "twelve",
+                    R"(The 941 Details box "16. Overpayment" holds "twelve", which is no amount.)"},
+        RefusalCase{"employees before 2005", 2004, "Text1", "4.5",
+                    R"(The 941 Details box "1. Number of employees" holds "4.5", which is no count.)"}),
+    test::NameByFirstField{});
+
+// Blank boxes: no net taxes to compare, no deposits line, nothing due, the summary printed blank.
+TEST(F941Pdf, BlankBoxesReadAsNothingOrZero) {
+  const federal::f941::Figures941 f = federal::f941::figures941(2025, {});
+  EXPECT_FALSE(f.netTaxes);
+  EXPECT_FALSE(f.deposits);
+  EXPECT_FALSE(f.balanceDue);
+  EXPECT_TRUE(f.over.isZero());
+  EXPECT_FALSE(f.printed.of("Text15A"));
+  const federal::f941::Figures941 before2005 = federal::f941::figures941(2004, {});
+  EXPECT_EQ(before2005.employees, 0);
+  EXPECT_FALSE(before2005.netTaxes);
+  EXPECT_FALSE(before2005.printed.of("Text2"));
+}
+
 using FieldCase = dispatchtest::FieldCase<Return941>;
 
 class Fields941 : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(Fields941, WrittenAsTheFormWantsThem) {
-  dispatchtest::expectCase(GetParam(), aReturn(), federal::f941::fields941);
+  dispatchtest::expectCase(GetParam(), aReturn(), federaltest::readingFigures(federal::f941::fields941));
 }
 
 const char* const kNot = nullptr;
@@ -410,6 +471,24 @@ TEST_F(Sample941Form, ALiabilityBeyondTheFractionsIsToldBeforeTheFormIsMade) {
   EXPECT_EQ(reader.starts.size(), 1u) << "made as it stands";
 }
 
+// A monthly summary box corrected to a text that is no amount stops View Form naming the box, and
+// the return of an earlier run goes all the same.
+TEST_F(Sample941Form, ADetailBoxThatIsNoAmountIsToldAndNothingIsMade) {
+  frm941New* dialog = gather941(1, base::Answer::No);
+  ASSERT_NE(dialog, nullptr);
+  test::writeFile(result(), "last quarter's return");
+  dialog->box("Text15B")->setText(QStringLiteral("1,5OO.00"));
+  port->expectMessage(
+      QStringLiteral("The 941 Details box \"Monthly Summary of Liability, second month\" holds "
+                     "\"1,5OO.00\", which is no amount."),
+      base::Answer::Ok, QStringLiteral("Error"));
+  viewForm();
+  EXPECT_TRUE(port->allUsed());
+  EXPECT_FALSE(QFile::exists(result()));
+  EXPECT_TRUE(reader.starts.empty());
+  EXPECT_EQ(shell::ContinueFlag, u"N");
+}
+
 TEST_F(Sample941Form, AFailedBuildShowsNothingAndLeavesNoOlderReturn) {
   gather941(1, base::Answer::No);
   test::writeFile(result(), "last quarter's return");
@@ -452,7 +531,8 @@ TEST(F941Pdf, EveryYearsTemplateTakesItsFieldsInEveryQuarter) {
         r.boxes[QStringLiteral("Text13")] = QStringLiteral("12.00");
         dispatch::FormBuild build(QStringLiteral("FilledIn941.pdf"));
         ASSERT_TRUE(build.load(federal::f941::template941(year, quarter))) << year;
-        ASSERT_TRUE(build.fill(federal::f941::fields941(r))) << year << " q" << quarter << " " << schedule;
+        ASSERT_TRUE(build.fill(federal::f941::fields941(federaltest::withFigures(r))))
+            << year << " q" << quarter << " " << schedule;
         platform::pdfkit::PdfKit& kit = build.kit();
         EXPECT_EQ(kit.PageCount(), 5) << year;
         const QString quarterBox =

@@ -3,6 +3,7 @@
 // those years through View Form's output, read back field by field.
 
 #include "dialog_fixture.h"
+#include "return_figures.h"
 
 #include "dispatch/field_cases.h"
 
@@ -94,7 +95,8 @@ void tick(Return941& r, std::initializer_list<const char*> boxes) {
 class Fields2006 : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(Fields2006, WrittenAsTheFormWantsThem) {
-  dispatchtest::expectCase(GetParam(), a2006Return(), federal::f941::fields941Of2005);
+  dispatchtest::expectCase(GetParam(), a2006Return(),
+                           federaltest::readingFigures(federal::f941::fields941Of2005));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -219,7 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
 class FieldsBefore2005 : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(FieldsBefore2005, WrittenAsTheFormWantsThem) {
-  dispatchtest::expectCase(GetParam(), a2004Return(), federal::f941::fields941Before2005);
+  dispatchtest::expectCase(GetParam(), a2004Return(),
+                           federaltest::readingFigures(federal::f941::fields941Before2005));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -361,6 +364,7 @@ TEST(F941PdfEarly, EveryTemplateTakesItsFieldsInEveryQuarter) {
         r.quarter = QString::number(quarter);
         r.ticked = {QString::fromLatin1(schedule), QStringLiteral("Check1"), QStringLiteral("Check2")};
         setBox(r, before2005 ? "Text15" : "Text12", "10.00");
+        r = federaltest::withFigures(r);
         const dispatch::FormFields fields =
             before2005 ? federal::f941::fields941Before2005(r) : federal::f941::fields941Of2005(r);
         dispatch::FormBuild build(QStringLiteral("FilledIn941.pdf"));

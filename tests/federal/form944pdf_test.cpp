@@ -6,6 +6,8 @@
 #include "dispatch/field_cases.h"
 #include "dispatch/viewform.h"
 #include "federal/common/returnlines.h"
+#include "platform/runerror.h"
+#include "return_figures.h"
 #include "sample944_fixture.h"
 #include "sample_variants.h"
 #include "shell/pdfshow.h"
@@ -71,12 +73,48 @@ Return944 aReturn() {
   return r;
 }
 
+// A box the return works with that holds no amount stops the run, the dialog's caption of the tax
+// year naming it; a blank net taxes box is no figure to compare, a blank balance nothing due.
+TEST(F944Pdf, FiguresThatAreNoAmountAreRefusedNamingTheBox) {
+  const struct {
+    int year;
+    const char* box;
+    const char* caption;
+  } cases[] = {{2025, "Text10", "9. Net Taxes"},
+               {2008, "Text12", "11. Balance Due"},
+               {2010, "Text12", "13. Balance Due"},
+               {2007, "Text13", "12. Overpayment"},
+               {2025, "Text13", "14. Overpayment"},
+               {2025, "Text15C", "Monthly Summary of Liability, March"},
+               {2010, "Text6", "5d. Total Taxes before adjustment"},
+               {2007, "Text7A", "A. Curr Year Adj"},
+               {2020, "Text9", "Research Credit"}};
+  for (const auto& c : cases) {
+    QHash<QString, QString> boxes = aReturn().boxes;
+    boxes[QString::fromLatin1(c.box)] = QStringLiteral("1,2O0.00");
+    try {
+      federal::f944::figures944(c.year, boxes);
+      ADD_FAILURE() << c.box << " not refused in " << c.year;
+    } catch (const platform::RunError& e) {
+      EXPECT_EQ(e.number(), 13);
+      EXPECT_EQ(e.description(),
+                QStringLiteral("The 944 Details box \"%1\" holds \"1,2O0.00\", which is no amount.")
+                    .arg(QString::fromLatin1(c.caption)));
+    }
+  }
+  const federal::f944::Figures944 blank = federal::f944::figures944(2025, {});
+  EXPECT_FALSE(blank.netTaxes);
+  EXPECT_FALSE(blank.balanceDue);
+  EXPECT_TRUE(blank.over.isZero());
+  EXPECT_FALSE(blank.printed.of("Text2"));
+}
+
 using FieldCase = dispatchtest::FieldCase<Return944>;
 
 class Fields944 : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(Fields944, WrittenAsTheFormWantsThem) {
-  dispatchtest::expectCase(GetParam(), aReturn(), federal::f944::fields944);
+  dispatchtest::expectCase(GetParam(), aReturn(), federaltest::readingFigures(federal::f944::fields944));
 }
 
 const char* const kNot = nullptr;
@@ -702,7 +740,7 @@ TEST(F944Pdf, TheEarlyTemplatesHaveEveryFieldTheBuilderWrites) {
         for (const char* box : {"Text1", "Text5", "Text18"}) set(r, box, "1");
         set(r, "Text13", "12.00");
         set(r, "Text16", "12/31/2008");
-        const dispatch::FormFields fields = federal::f944::fields944(r);
+        const dispatch::FormFields fields = federal::f944::fields944(federaltest::withFigures(r));
         dispatch::FormBuild build(QStringLiteral("FilledIn944.pdf"));
         ASSERT_TRUE(build.load(federal::f944::template944(year))) << year;
         platform::pdfkit::PdfKit& kit = build.kit();
@@ -762,7 +800,8 @@ TEST(F944Pdf, EveryYearsTemplateTakesItsFields) {
       set(r, "Text13", "12.00");
       dispatch::FormBuild build(QStringLiteral("FilledIn944.pdf"));
       ASSERT_TRUE(build.load(federal::f944::template944(year))) << year;
-      ASSERT_TRUE(build.fill(federal::f944::fields944(r))) << year << " " << schedule;
+      ASSERT_TRUE(build.fill(federal::f944::fields944(federaltest::withFigures(r))))
+          << year << " " << schedule;
       platform::pdfkit::PdfKit& kit = build.kit();
       const int voucher = federal::f944::voucherPage(year);
       EXPECT_EQ(kit.PageCount(), voucher) << year << ": the voucher is the last page";

@@ -15,6 +15,21 @@ void money(FormFields& f, const QString& dollars, const QString& cents, Currency
   }
 }
 
+std::optional<Currency> PrintedAmounts::of(const char* box) const {
+  const auto it = byBox.constFind(QString::fromLatin1(box));
+  if (it == byBox.cend()) return std::nullopt;
+  return *it;
+}
+
+void writePrinted(FormFields& f, const QString& dollars, const QString& cents, std::optional<Currency> amount,
+                  ZeroDollars zero) {
+  if (amount) {
+    money(f, dollars, cents, *amount, zero);
+  } else {
+    f.amount(dollars, cents, QString());
+  }
+}
+
 void writeEmployer(FormFields& f, const dispatch::CompanyBlock& company, const EmployerTitles& t) {
   const QString digits = dispatch::einDigits(company.ein);
   QStringList digitTitles;

@@ -7,9 +7,11 @@
 #include "dispatch/formfill.h"
 #include "federal/common/formsources.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace federal {
@@ -22,6 +24,17 @@ using TitlePair = std::pair<const char*, const char*>;  // dollars and cents
 enum class ZeroDollars { Blank, Zero };
 // An amount formatted as the revision writes it, then split into its two fields.
 void money(FormFields& f, const QString& dollars, const QString& cents, Currency amount, ZeroDollars zero);
+
+// The amount boxes of a detail dialog a form prints formatted, each read once as an amount, by box
+// name ("Text2"); a blank box is not among them.
+struct PrintedAmounts {
+  QHash<QString, Currency> byBox;
+  std::optional<Currency> of(const char* box) const;
+};
+// A printed amount formatted as the revision writes it, then split; a blank box is written as its
+// empty text splits (the cents field empty).
+void writePrinted(FormFields& f, const QString& dollars, const QString& cents, std::optional<Currency> amount,
+                  ZeroDollars zero);
 
 // The employer's block. The employer ID is taken as its nine digits whatever separators were typed:
 // one digit a box, written "12-3456789" whole, and in two parts on the voucher. The street is both

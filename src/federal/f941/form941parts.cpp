@@ -31,14 +31,12 @@ void quarterBoxes(FormFields& f, const Return941& r, std::span<const QuarterMark
   f.mark(latin(m.voucher), latin(m.voucherState));
 }
 
-const char* balanceDueBox(int year) { return year < 2005 ? "Text15" : "Text12"; }
 const char* overpaymentBox(int year) { return year < 2005 ? "Text16" : "Text13"; }
 
 BalanceFigures balanceFigures(const Return941& r) {
-  const auto amountIn = [&](const char* box) { return Currency::parse(r.box(box)).value_or(Currency()); };
-  return {.balanceDue = balanceDue(r),
-          .due = amountIn(balanceDueBox(r.year)),
-          .over = amountIn(overpaymentBox(r.year)),
+  return {.balanceDue = r.figures.balanceDue,
+          .due = r.figures.due,
+          .over = r.figures.over,
           .overText = r.box(overpaymentBox(r.year)),
           .applyToNextReturn = r.isTicked("Check3")};
 }
@@ -46,7 +44,8 @@ BalanceFigures balanceFigures(const Return941& r) {
 void monthlySummary(FormFields& f, const Return941& r, std::span<const TitlePair, 4> titles) {
   const char* const boxes[] = {"Text15A", "Text15B", "Text15C", "Text15D"};
   for (std::size_t i = 0; i < 4; ++i) {
-    f.boxAmount(latin(titles[i].first), latin(titles[i].second), r.box(boxes[i]));
+    writePrinted(f, latin(titles[i].first), latin(titles[i].second), r.figures.printed.of(boxes[i]),
+                 ZeroDollars::Blank);
   }
 }
 
@@ -68,19 +67,20 @@ namespace {
 
 // The build after the reader check; a failing kit step raises, and build941 gives it as the result.
 base::BuildResult build941Steps(const Generation& g) {
-  const Return941 r = currentReturn941();
   const auto stop = [] { return base::BuildResult::stopped(); };
-
   const QStringList pageFiles = {QStringLiteral("FilledIn9411.pdf"), QStringLiteral("FilledIn9412.pdf")};
-  // The result and the page files of an earlier run go whatever stops this one, so an older return
-  // is never taken for this one.
+  // The result and the page files of an earlier run go whatever stops this one (a dialog box that
+  // holds no amount included), so an older return is never taken for this one.
   dispatch::FormBuild build(QStringLiteral("FilledIn941.pdf"), pageFiles, dispatch::BuildFailure::Raised);
+  const Return941 r = currentReturn941();
   if (!dispatch::employerIdAccepted(r.company.ein)) return stop();
-  if (const std::optional<Currency> taxes = netTaxes(r); taxes && !liabilityAccepted(*taxes, r.liability[97]))
+  if (const std::optional<Currency> taxes = r.figures.netTaxes;
+      taxes && !liabilityAccepted(*taxes, r.liability[97]))
     return stop();
   if (!build.load(template941(r.year, r.quarter.toInt())) || !build.fill(g.fields(r))) return stop();
   // A real agency template without its voucher page keeps what it has.
-  if (!balanceDue(r) && build.kit().PageCount() >= g.voucherPage && !build.deletePages(g.voucherPage, 1))
+  if (!r.figures.balanceDue && build.kit().PageCount() >= g.voucherPage &&
+      !build.deletePages(g.voucherPage, 1))
     return stop();
   if (depositScheduleOf(r) != DepositSchedule::Semiweekly) {
     if (!build.save()) return stop();

@@ -57,17 +57,15 @@ struct QuarterMarks {
 };
 void quarterBoxes(FormFields& f, const Return941& r, std::span<const QuarterMarks, 4> marks);
 
-// The dialog's balance-due and overpayment boxes of the return's tax year.
-const char* balanceDueBox(int year);
+// The dialog's overpayment box of the return's tax year.
 const char* overpaymentBox(int year);
-// The balance or overpayment as the dialog shows them, for the shared writer (formparts.h): a
-// balance is due while its box shows an amount, and an overpayment is applied to the next return
-// when Check3 is ticked.
+// The balance or overpayment as the dialog's figures hold them, for the shared writer
+// (formparts.h), the overpayment applied to the next return when Check3 is ticked.
 BalanceFigures balanceFigures(const Return941& r);
 
-// The monthly summary of liability (Text15A to Text15D), each box read as an amount and formatted
-// before it is split: it is open to the user's correction and not checked there, so "1500" is
-// written 1,500 and 00; a text that is no amount is split as it stands.
+// The monthly summary of liability (Text15A to Text15D), each box's amount formatted before it is
+// split: it is open to the user's correction and not checked there, so "1500" is written 1,500 and
+// 00; a blank box is written blank.
 void monthlySummary(FormFields& f, const Return941& r, std::span<const TitlePair, 4> titles);
 
 // Schedule B's days: every day slot of the quarter with a liability (negative ones included) in its

@@ -207,7 +207,7 @@ std::span<const QuarterMarks, 4> quarterMarks(int year) {
 
 void depositsAndRefundableCredits(FormFields& f, const Return941& r) {
   if (r.year < 2009) return;
-  if (const auto deposits = Currency::parse(r.box("Text11"))) {
+  if (const std::optional<Currency> deposits = r.figures.deposits) {
     const Currency total = depositsAndCredits(r, *deposits);
     f.money(QStringLiteral("f13e-d"), QStringLiteral("f13e-c"), total);
     if (r.year <= 2021)
@@ -295,15 +295,6 @@ DepositSchedule depositScheduleOf(const Return941& r) {
   return DepositSchedule::Semiweekly;
 }
 
-bool balanceDue(const Return941& r) {
-  const QString due = r.box(balanceDueBox(r.year));
-  return due != u".00" && !due.isEmpty();
-}
-
-std::optional<Currency> netTaxes(const Return941& r) {
-  return Currency::parse(r.box(r.year < 2005 ? "Text13" : "Text10"));
-}
-
 FormFields fields941(const Return941& r) {
   FormFields f;
   writeEmployer(f, r.company, kIdentification);
@@ -351,6 +342,7 @@ Return941 currentReturn941() {
   DialogState state = dialogState(dialog);
   r.boxes = std::move(state.boxes);
   r.ticked = std::move(state.ticked);
+  r.figures = figures941(r.year, r.boxes);
   r.researchCredit = ResearchCredit;
   r.covid = currentCovidBlock();
   r.preparer = currentPreparer();

@@ -14,6 +14,7 @@
 #include "base/currency.h"
 #include "dispatch/formfill.h"
 #include "federal/common/formsources.h"
+#include "federal/f941/figures941.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QHash>
@@ -36,6 +37,7 @@ struct Return941 {
   QString quarter;  // "1" to "4"
   dispatch::CompanyBlock company;
   QHash<QString, QString> boxes;  // the dialog's boxes by name ("Text2"), as they show
+  Figures941 figures;             // what the return works with of those boxes, read as values
   QSet<QString> ticked;           // the dialog's check boxes that are ticked ("Check6")
   Currency researchCredit;
   Covid941 covid;
@@ -49,7 +51,7 @@ struct Return941 {
 };
 
 // The return as the dialog of the tax year, the main window, the settings and the totals hold it
-// now.
+// now, the dialog's figures read once (a box that holds no amount stops the run naming it).
 Return941 currentReturn941();
 
 // The blank 941 of the tax year and quarter ("Blank94104.pdf" for every year before 2005,
@@ -61,12 +63,6 @@ enum class DepositSchedule { SmallAmount, Monthly, Semiweekly };
 // "Line 10 less than 2,500.00" first, then "Monthly schedule depositor", else semiweekly (the
 // dialog before 2005 has no small-amount box).
 DepositSchedule depositScheduleOf(const Return941& r);
-// Whether a balance is due (the dialog's box shows neither ".00" nor nothing), so the payment
-// voucher stays.
-bool balanceDue(const Return941& r);
-// The total taxes after adjustments and credits (line 12 from 2005, line 13 before) as the dialog
-// shows them; nothing when the box holds no amount.
-std::optional<Currency> netTaxes(const Return941& r);
 
 // The 941's own fields: identification, quarter, lines, balance or overpayment, deposit state,
 // paid preparer, COVID-era lines and the deposit schedule. The employer ID is taken as its nine

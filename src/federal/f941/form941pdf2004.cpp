@@ -3,7 +3,6 @@
 // This revision prints a zero amount as "0" and "00".
 
 #include "base/format.h"
-#include "base/numeric.h"
 #include "federal/f941/form941parts.h"
 
 namespace federal::f941 {
@@ -77,12 +76,6 @@ const BalanceTitles kBalance = {
     .zero = ZeroDollars::Zero,
 };
 
-// The number of employees as digits only; zero, or a box that holds no number, leaves it empty.
-QString employeeCount(const QString& box) {
-  if (!base::isNumeric(box)) return {};
-  return base::formatPattern(base::numericValue(box), QStringLiteral("####")).trimmed();
-}
-
 std::pair<QString, QString> scheduleBDay(int month, int day) {
   const QString prefix = month == 1   ? QStringLiteral("f1-")
                          : month == 2 ? QStringLiteral("f1-b-")
@@ -104,16 +97,11 @@ FormFields fields941Before2005(const Return941& r) {
   writeEmployer(f, r.company, kIdentification);
   f.text(QStringLiteral("f1-2"), base::formatDate(r.periodEnd, QStringLiteral("mm/dd/yy")));
   finalReturnAndSeasonal(f, r, "TextA", kFinalReturn);
-  f.text(QStringLiteral("f1-10"), employeeCount(r.box("Text1")));
+  const int employees = r.figures.employees;
+  f.text(QStringLiteral("f1-10"), employees > 0 ? QString::number(employees) : QString());
   for (const BoxRow& row : kAmountLines) {
-    // Each box read as an amount, so one shown without its cents is still written in full; a text
-    // that is no amount is split as it stands.
-    const QString text = r.box(row.box);
-    if (const auto amount = Currency::parse(text)) {
-      f.moneyWithZero(latin(row.dollars), latin(row.cents), *amount);
-    } else {
-      f.amount(latin(row.dollars), latin(row.cents), text);
-    }
+    // Each box's amount formatted, so one shown without its cents is still written in full.
+    writePrinted(f, latin(row.dollars), latin(row.cents), r.figures.printed.of(row.box), ZeroDollars::Zero);
   }
   for (const BoxRow& row : kLineNineParts) {
     if (!r.box(row.box).trimmed().isEmpty()) f.text(latin(row.dollars), r.box(row.box));

@@ -5,10 +5,12 @@
 #include "base/msgport.h"
 #include "base/numeric.h"
 #include "dispatch/buildstep.h"
+#include "dispatch/framevalues.h"
 #include "federal/common/covidlines.h"
 #include "federal/common/formparts.h"
 #include "federal/common/liabilitycheck.h"
 #include "federal/common/returnlines.h"
+#include "federal/f944/details.h"
 #include "federal/f944/frm944.h"
 #include "federal/f944/frm9442010.h"
 #include "federal/f944/frm944new.h"
@@ -168,29 +170,83 @@ const BoxRow k2006MonthRows[] = {
     {"Text15M", "f2-25", "f2-26"},
 };
 
-// The cents an amount box is written with.
-QString centsOf(const QString& boxText) {
+// The cents an amount is written with; none for a blank box.
+QString centsOf(std::optional<Currency> amount) {
   FormFields split;
-  split.boxAmount(QStringLiteral("dollars"), QStringLiteral("cents"), boxText);
+  writePrinted(split, QStringLiteral("dollars"), QStringLiteral("cents"), amount, ZeroDollars::Blank);
   return split.value(QStringLiteral("cents"));
 }
 
+bool inYear(const BoxRow& row, int year) { return year >= row.from && year <= row.to; }
+
 void writeBoxRows(FormFields& f, const Return944& r, std::span<const BoxRow> rows) {
   for (const BoxRow& row : rows) {
-    if (r.year < row.from || r.year > row.to) continue;
-    const QString text = r.box(row.box);
+    if (!inYear(row, r.year)) continue;
     switch (row.put) {
       case Put::Amount:
-        f.boxAmount(latin(row.dollars), latin(row.cents), text);
+        writePrinted(f, latin(row.dollars), latin(row.cents), r.figures.printed.of(row.box),
+                     ZeroDollars::Blank);
         break;
       case Put::Whole:
-        f.text(latin(row.dollars), text.trimmed());
+        f.text(latin(row.dollars), r.box(row.box).trimmed());
         break;
       case Put::CentsOnly:
-        f.text(latin(row.cents), centsOf(text));
+        f.text(latin(row.cents), centsOf(r.figures.printed.of(row.box)));
         break;
     }
   }
+}
+
+// The caption beside each amount box the forms print, in the dialog of the year.
+QString captionOf(const char* box, int year) {
+  static const std::pair<const char*, const char*> kCaptions[] = {
+      {"Text2", "1. Total Wages"},
+      {"Text3", "2. Income tax withheld"},
+      {"Text5A", "4. SS Wages"},
+      {"Text5B", "4. SS Wages, tax"},
+      {"Text5C", "SS Tips"},
+      {"Text5D", "SS Tips, tax"},
+      {"Text5E", "MC Wages"},
+      {"Text5F", "MC Wages, tax"},
+      {"Text5G", "Total SS and MC taxes"},
+      {"Text6", "5. Total Taxes before adjustment"},
+      {"Text7A", "6. Curr Year Adj"},
+      {"Text7D", "B. Prior Year IT Adj"},
+      {"Text7E", "C. Prior Year SS + MC Adj"},
+      {"Text7F", "D. Special Add to FIT"},
+      {"Text7G", "E. Spec Add to SS + MC"},
+      {"Text7H", "F.Total Adjustments"},
+      {"Text8", "7.Total Taxes after Adjustments"},
+      {"Text9", "8. Advance Earned Income Credit"},
+      {"Text10", "9. Net Taxes"},
+      {"Text11", "10. Total Deposits"},
+      {"Text4", "11a Cobra Prem"},
+      {"Text7", "12 Tot Payments"},
+      {"Text15", "5b. Exempt Wages after 3/31"},
+      {"Text17", "5c. x .062"},
+      {"Text19", "11d Exempt Wages 3/19 - 3/21"},
+      {"Text20", "11e. x .062"},
+  };
+  const QString name = QString::fromLatin1(box);
+  const Generation generation = generationOf(year);
+  if (name == u"Text6" && generation == Generation::Of2010)
+    return QStringLiteral("5d. Total Taxes before adjustment");
+  if (name == u"Text7A" && generation == Generation::UpTo2008) return QStringLiteral("A. Curr Year Adj");
+  if (name == u"Text9" && year > 2016) return QStringLiteral("Research Credit");
+  if (generation != Generation::Current && name == u"Text5E") return QStringLiteral("MC wages");
+  if (generation != Generation::Current && name == u"Text5F") return QStringLiteral("MC wages, tax");
+  for (const auto& [b, caption] : kCaptions) {
+    if (name == QLatin1String(b)) return QString::fromLatin1(caption);
+  }
+  // The monthly summary: January to December, then the year.
+  static const char* const kMonths[] = {"January",   "February", "March",    "April",
+                                        "May",       "June",     "July",     "August",
+                                        "September", "October",  "November", "December"};
+  for (int m = 0; m < 12; ++m) {
+    if (name == QLatin1String(kMonthBoxes[m]))
+      return QStringLiteral("Monthly Summary of Liability, %1").arg(QLatin1String(kMonths[m]));
+  }
+  return QStringLiteral("Monthly Summary of Liability, total");
 }
 
 // The 944's own COVID-era lines: line 24 only when positive, the advances from 2021 whatever their
@@ -369,9 +425,9 @@ const Layout& layoutOf(int year) {
 void mark(FormFields& f, const Choice& choice) { f.mark(latin(choice.title), latin(choice.state)); }
 
 BalanceFigures balanceFigures(const Return944& r) {
-  return {.balanceDue = balanceDue944(r),
-          .due = Currency::parse(r.box("Text12")).value_or(Currency()),
-          .over = Currency::parse(r.box("Text13")).value_or(Currency()),
+  return {.balanceDue = r.figures.balanceDue,
+          .due = r.figures.due,
+          .over = r.figures.over,
           .applyToNextReturn = r.isTicked("Check3")};
 }
 
@@ -407,9 +463,29 @@ QString template944(int year) {
 // Years after 2024 are built on the 2024 template, whose voucher is its page 3.
 int voucherPage(int year) { return year >= 2020 && year <= 2023 ? 5 : 3; }
 
-bool balanceDue944(const Return944& r) {
-  const QString due = r.box("Text12");
-  return due != u".00" && !due.isEmpty();
+Figures944 figures944(int year, const QHash<QString, QString>& boxes) {
+  static const dispatch::FrameReader frame(QStringLiteral("944 Details"));
+  const auto text = [&](const char* box) { return boxes.value(QString::fromLatin1(box)); };
+  Figures944 f;
+  const Layout& l = layoutOf(year);
+  const auto readPrinted = [&](std::span<const BoxRow> rows) {
+    for (const BoxRow& row : rows) {
+      if (row.put == Put::Whole || !inYear(row, year) || text(row.box).trimmed().isEmpty()) continue;
+      f.printed.byBox.insert(QString::fromLatin1(row.box),
+                             frame.amount(captionOf(row.box, year), text(row.box)));
+    }
+  };
+  readPrinted(l.lines);  // line 9 among them, in every year's form
+  readPrinted(l.months);
+  f.netTaxes = f.printed.of("Text10");
+  // The dialogs up to 2008 number the balance and the overpayment two lines earlier.
+  const bool upTo2008 = generationOf(year) == Generation::UpTo2008;
+  f.due = frame.amount(upTo2008 ? QStringLiteral("11. Balance Due") : QStringLiteral("13. Balance Due"),
+                       text("Text12"));
+  f.over = frame.amount(upTo2008 ? QStringLiteral("12. Overpayment") : QStringLiteral("14. Overpayment"),
+                        text("Text13"));
+  f.balanceDue = !f.due.isZero();
+  return f;
 }
 
 FormFields fields944(const Return944& r) {
@@ -434,6 +510,7 @@ Return944 currentReturn944() {
   DialogState dialog = dialogState(detailsDialog(r.year));
   r.boxes = std::move(dialog.boxes);
   r.ticked = std::move(dialog.ticked);
+  r.figures = figures944(r.year, r.boxes);
   r.addlMedicareWages = payroll::AddlMedicareWages;
   r.researchCredit = ResearchCredit;
   r.depositsAndCredits = payroll::DepositsAndCredits944;
@@ -449,10 +526,11 @@ namespace {
 // The build after the reader check; a failing kit step raises, and Create944ViaAcrobat gives it as
 // the result.
 base::BuildResult build944() {
-  const Return944 r = currentReturn944();
   const auto stop = [] { return base::BuildResult::stopped(); };
-  // The builder's file goes whatever stops the run, so an older return is never taken for this one.
+  // The builder's file goes whatever stops the run (a dialog box that holds no amount included), so
+  // an older return is never taken for this one.
   dispatch::FormBuild build(QStringLiteral("FilledIn944.pdf"), {}, dispatch::BuildFailure::Raised);
+  const Return944 r = currentReturn944();
   // No year before the first Form 944 is built on a later year's form.
   if (const std::optional<QString> refusal =
           shell::reportYearRefusal(shell::ReportCode::Federal944, r.year)) {
@@ -465,11 +543,11 @@ base::BuildResult build944() {
     return stop();
   }
   // Line 9, the total taxes after adjustments and credits.
-  if (const std::optional<Currency> taxes = Currency::parse(r.box("Text10"));
+  if (const std::optional<Currency> taxes = r.figures.netTaxes;
       taxes && !liabilityAccepted(*taxes, r.recordedLiability))
     return stop();
   if (!build.load(template944(r.year)) || !build.fill(fields944(r))) return stop();
-  if (!balanceDue944(r) && !build.deletePages(voucherPage(r.year), 1)) return stop();
+  if (!r.figures.balanceDue && !build.deletePages(voucherPage(r.year), 1)) return stop();
   if (!build.save()) return stop();
   shell::OpenFilledPDF(QStringLiteral("FilledIn944.pdf"));
   return base::BuildResult::made();

@@ -13,15 +13,33 @@
 #include "base/buildresult.h"
 #include "base/currency.h"
 #include "dispatch/formfill.h"
+#include "federal/common/formparts.h"
 #include "federal/common/formsources.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QSet>
 #include <QtCore/QString>
+#include <optional>
 
 namespace federal::f944 {
 
 using base::Currency;
+
+// The "944 Details" boxes the return works with, read once as values when the return is read: a
+// box that holds no amount stops the run naming it (dispatch::FrameReader, the dialog's caption of
+// the tax year).
+struct Figures944 {
+  // Line 9, the total taxes after adjustments and credits; nothing when blank, and then no liability
+  // is compared with them.
+  std::optional<Currency> netTaxes;
+  // A balance is due while its box shows an amount other than zero; the voucher stays.
+  bool balanceDue = false;
+  Currency due, over;
+  // The amount boxes the year's form prints formatted: its lines and the monthly summary.
+  PrintedAmounts printed;
+};
+// The figures of the dialog of `year` from its boxes by name ("Text10") as they show.
+Figures944 figures944(int year, const QHash<QString, QString>& boxes);
 
 // Everything one run reads, as it stands at the start of the run.
 struct Return944 {
@@ -29,6 +47,7 @@ struct Return944 {
   dispatch::CompanyBlock company;
   QHash<QString, QString> boxes;  // the dialog's boxes by name ("Text2"), as they show
   QSet<QString> ticked;           // the dialog's check boxes that are ticked ("Check6")
+  Figures944 figures;             // what the return works with of those boxes, read as values
   Currency addlMedicareWages;
   Currency researchCredit;
   Currency depositsAndCredits, depositsLessAdvances;
@@ -40,7 +59,8 @@ struct Return944 {
   bool isTicked(const char* name) const { return ticked.contains(QString::fromLatin1(name)); }
 };
 
-// The return as the dialog, the main window, the settings and the totals hold it now.
+// The return as the dialog, the main window, the settings and the totals hold it now, the dialog's
+// figures read once.
 Return944 currentReturn944();
 
 // The blank 944 of the tax year: the year's own for 2006 to 2024, "Blank94424.pdf" after; none
@@ -48,8 +68,6 @@ Return944 currentReturn944();
 QString template944(int year);
 // The page of the payment voucher in that template: 5 in the templates of 2020 to 2023, else 3.
 int voucherPage(int year);
-// Whether a balance is due, so the voucher stays.
-bool balanceDue944(const Return944& r);
 
 // The 944's fields under the titles of the year's form: identification, final wages, the lines (in
 // 2010 with its exempt wages and their counts), Additional Medicare and the COVID-era lines (2009

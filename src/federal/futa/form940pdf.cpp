@@ -3,11 +3,13 @@
 #include "base/forms.h"
 #include "base/msgport.h"
 #include "dispatch/buildstep.h"
+#include "dispatch/framevalues.h"
 #include "federal/common/formparts.h"
 #include "federal/futa/frmfutadetails.h"
 #include "federal/futa/futavalues.h"
 #include "federal/futa/lines.h"
 #include "payroll/totals.h"
+#include "platform/runerror.h"
 #include "quickbooks/getpayrolldata.h"
 #include "shell/pdfshow.h"
 #include "shell/selection.h"
@@ -25,41 +27,50 @@ using dispatch::FormFields;
 
 using dispatch::latin;
 
-// Writes the form's fields from the return's boxes, remembering the first box that is not an amount
-// (a blank box reads as zero, as View Form leaves none blank that the form needs).
+// Writes the form's fields.
 class Writer {
  public:
-  explicit Writer(const Return940& r) : r_(r) {}
-
-  std::optional<Currency> amount(const char* box) {
-    const QString text = r_.box(box);
-    if (text.isEmpty()) return Currency();
-    const auto value = Currency::parse(text);
-    if (!value && out_.badBox.isEmpty()) out_.badBox = latin(box);
-    return value;
-  }
   void pair(const char* dollars, const char* cents, Currency value) {
-    out_.fields.moneyWithZero(latin(dollars), latin(cents), value);
+    fields_.moneyWithZero(latin(dollars), latin(cents), value);
   }
-  void boxPair(const char* box, const char* dollars, const char* cents) {
-    if (const auto value = amount(box)) pair(dollars, cents, *value);
-  }
-  void text(const char* title, const QString& value) { out_.fields.text(latin(title), value); }
-  void mark(const char* title) { out_.fields.mark(latin(title)); }
+  void text(const char* title, const QString& value) { fields_.text(latin(title), value); }
+  void mark(const char* title) { fields_.mark(latin(title)); }
   void characters(std::initializer_list<const char*> titles, const QString& value) {
     QStringList list;
     for (const char* t : titles) list << latin(t);
-    out_.fields.characters(list, value);
+    fields_.characters(list, value);
   }
-  FormFields& fields() { return out_.fields; }
-  Fields940 done() { return std::move(out_); }
+  FormFields& fields() { return fields_; }
+  FormFields done() { return std::move(fields_); }
 
  private:
-  const Return940& r_;
-  Fields940 out_;
+  FormFields fields_;
 };
 
-bool positive(const std::optional<Currency>& value) { return value && *value > Currency(); }
+// The boxes of the dialog, each with its caption.
+struct AmountBox {
+  const char* name;
+  const char* caption;
+  Currency Amounts940::*amount;
+};
+const AmountBox kAmountBoxes[] = {
+    {"Text72", "1. Total Payments", &Amounts940::totalPayments},
+    {"Text77", "3. Payments > 7000", &Amounts940::over7000},
+    {"Text67", "4. Total", &Amounts940::exemptTotal},
+    {"Text68", "5. Taxable Wages", &Amounts940::taxableWages},
+    {"Text63", "6. FUTA Tax", &Amounts940::futaTax},
+    {"Text66", "7. Total FUTA Deposited", &Amounts940::deposited},
+    {"Text65", "8. Balance Due", &Amounts940::balanceDue},
+    {"Text64", "9. Overpayment", &Amounts940::overpayment},
+    {"Text69", "Payment Amount", &Amounts940::payment},
+    {"Text31", "Credit Red", &Amounts940::creditReduction},
+    {"Text32", "Total Tax", &Amounts940::totalTax},
+    {"Text1", "Futa Wages before 7/1", &Amounts940::wagesBeforeJuly},
+    {"Text2", "Futa Wages after 6/30", &Amounts940::wagesAfterJune},
+    {"Text75", "A. Amt Paid to State", &Amounts940::paidToState},
+};
+
+bool positive(Currency value) { return value > Currency(); }
 
 void header940(Writer& w, const Return940& r) {
   EmployerTitles t = {.einDigits = {"f1_001(0)", "f1_002(0)", "f1_003(0)", "f1_004(0)", "f1_005(0)",
@@ -102,27 +113,28 @@ void designeePin(Writer& w, const QString& pin, std::initializer_list<const char
   w.characters(titles, pin.left(5));
 }
 
-// The common run of both builders: reader check, employer ID, fields, then the kit's steps.
+// The common run of both builders: reader check, the return read (a box that holds no amount is
+// told), employer ID, fields, then the kit's steps.
 base::BuildResult build(const char* routine, const QString& result, const QString& templateName,
-                        Fields940 (*fieldsOf)(const Return940&)) {
+                        FormFields (*fieldsOf)(const Return940&)) {
   if (!dispatch::readerClosed()) return base::BuildResult::stopped();
 
-  const Return940 r = currentReturn940();
   // Removes an earlier result before anything can fail.
   dispatch::FormBuild build(result, {}, dispatch::BuildFailure::Raised);
+  Return940 r;
+  try {
+    r = currentReturn940();
+  } catch (const platform::RunError& e) {
+    shell::stopOnUnexpectedError(latin(routine), e.description());
+    return base::BuildResult::stopped();
+  }
   if (!dispatch::employerIdAccepted(r.company.ein)) {
     shell::ContinueFlag = QStringLiteral("N");
     return base::BuildResult::stopped();
   }
-  const Fields940 fields = fieldsOf(r);
-  if (!fields.badBox.isEmpty()) {
-    shell::stopOnUnexpectedError(latin(routine),
-                                 QStringLiteral("The box %1 holds \"%2\", which is not an amount.")
-                                     .arg(fields.badBox, r.box(fields.badBox.toLatin1().constData())));
-    return base::BuildResult::stopped();
-  }
+  const FormFields fields = fieldsOf(r);
   const base::BuildResult built = dispatch::guardedBuild([&] {
-    if (!build.load(templateName) || !build.fill(fields.fields) || !build.save())
+    if (!build.load(templateName) || !build.fill(fields) || !build.save())
       return base::BuildResult::stopped();
     return base::BuildResult::made();
   });
@@ -145,6 +157,7 @@ Return940 currentReturn940() {
     for (const QLineEdit* box : dialog->findChildren<QLineEdit*>())
       r.boxes.insert(box->objectName(), box->text());
   }
+  r.amounts = amounts940(r.boxes);
   r.creditReduction = CreditReduction;
   r.liabilityQ1 = payroll::FutaLiabilityQ1;
   r.liabilityQ2 = payroll::FutaLiabilityQ2;
@@ -158,49 +171,55 @@ Return940 currentReturn940() {
   return r;
 }
 
+Amounts940 amounts940(const QHash<QString, QString>& boxes) {
+  static const dispatch::FrameReader frame(QStringLiteral("FUTA Details"));
+  const auto read = [&](const char* box, const char* caption) {
+    return frame.amount(QString::fromLatin1(caption), boxes.value(QString::fromLatin1(box)));
+  };
+  Amounts940 a;
+  for (const AmountBox& b : kAmountBoxes) a.*b.amount = read(b.name, b.caption);
+  if (!boxes.value(QStringLiteral("Text73")).trimmed().isEmpty())
+    a.exemptPayments = read("Text73", "2. Exempt Payments");
+  return a;
+}
+
 QString template940(int year) { return QStringLiteral("Blank940%1.pdf").arg(std::clamp(year, 2006, 2024)); }
 
 QString template940EZ(int year) {
   return year == 2002 ? QStringLiteral("Blank940EZ2002.pdf") : QStringLiteral("Blank940EZ2001.pdf");
 }
 
-Fields940 fields940(const Return940& r) {
-  Writer w(r);
+FormFields fields940(const Return940& r) {
+  const Amounts940& m = r.amounts;
+  Writer w;
   const bool early = r.year <= 2007;  // no credit reduction, no two-rate lines, Part II on line 8
   header940(w, r);
-  w.boxPair("Text72", "f1_018(0)", "f1_019(0)");
-  if (!r.box("Text73").isEmpty()) w.boxPair("Text73", "f1_020(0)", "f1_021(0)");
-  w.boxPair("Text77", "f1_033(0)", "f1_032(0)");
-  w.boxPair("Text67", "f1_022(0)", "f1_023(0)");
-  w.boxPair("Text68", "f1_024(0)", "f1_025(0)");
-  w.boxPair("Text63", "f1_026(0)", "f1_027(0)");
-  w.boxPair(early ? "Text63" : "Text32", "f1_034(0)", "f1_035(0)");
-  if (!early) {
-    const auto credit = r.box("Text31").isEmpty() ? std::nullopt : w.amount("Text31");
-    if (credit && dispatch::moneyTextWithZero(*credit) != u"0.00")
-      w.pair("CreditDollars", "CreditCents", *credit);
-  }
-  w.boxPair("Text66", "f1_036(0)", "f1_037(0)");
+  w.pair("f1_018(0)", "f1_019(0)", m.totalPayments);
+  if (m.exemptPayments) w.pair("f1_020(0)", "f1_021(0)", *m.exemptPayments);
+  w.pair("f1_033(0)", "f1_032(0)", m.over7000);
+  w.pair("f1_022(0)", "f1_023(0)", m.exemptTotal);
+  w.pair("f1_024(0)", "f1_025(0)", m.taxableWages);
+  w.pair("f1_026(0)", "f1_027(0)", m.futaTax);
+  const Currency total = early ? m.futaTax : m.totalTax;
+  w.pair("f1_034(0)", "f1_035(0)", total);
+  // A credit reduction that shows as zero is left off.
+  if (!early && dispatch::moneyTextWithZero(m.creditReduction) != u"0.00")
+    w.pair("CreditDollars", "CreditCents", m.creditReduction);
+  w.pair("f1_036(0)", "f1_037(0)", m.deposited);
   if (r.year == 2011) {
-    const auto before = w.amount("Text1");
-    const auto after = w.amount("Text2");
-    if (before) {
-      w.pair("f1_042(0)", "f1_043(0)", *before);
-      w.pair("f1_044(0)", "f1_045(0)", base::atRate(*before, kFutaRateTo2011, base::RoundTo::TenThousandth));
-    }
-    if (after) {
-      w.pair("f1_046(0)", "f1_047(0)", *after);
-      w.pair("f1_048(0)", "f1_049(0)", base::atRate(*after, kFutaRate, base::RoundTo::TenThousandth));
-    }
+    w.pair("f1_042(0)", "f1_043(0)", m.wagesBeforeJuly);
+    w.pair("f1_044(0)", "f1_045(0)",
+           base::atRate(m.wagesBeforeJuly, kFutaRateTo2011, base::RoundTo::TenThousandth));
+    w.pair("f1_046(0)", "f1_047(0)", m.wagesAfterJune);
+    w.pair("f1_048(0)", "f1_049(0)", base::atRate(m.wagesAfterJune, kFutaRate, base::RoundTo::TenThousandth));
   }
   if (r.year > 2010 && r.creditReduction > Currency()) w.mark("c1_005a(0)");
-  if (!r.box("Text64").isEmpty() && positive(w.amount("Text64"))) {
-    w.boxPair("Text64", "f1_040(0)", "f1_041(0)");
+  if (positive(m.overpayment)) {
+    w.pair("f1_040(0)", "f1_041(0)", m.overpayment);
   } else {
-    w.boxPair("Text65", "f1_038(0)", "f1_039(0)");
+    w.pair("f1_038(0)", "f1_039(0)", m.balanceDue);
   }
-  const auto total = w.amount(early ? "Text63" : "Text32");
-  if (total && *total > Currency::fromDollars(500)) {
+  if (total > Currency::fromDollars(500)) {
     const Currency credit = early ? Currency() : r.creditReduction;
     w.pair("f2_001(0)", "f2_002(0)", r.liabilityQ1);
     w.pair("f2_003(0)", "f2_004(0)", r.liabilityQ2);
@@ -215,8 +234,8 @@ Fields940 fields940(const Return940& r) {
   }
   preparer940(w, r);
   if (r.year == 2022) w.mark("ca");
-  if (positive(w.amount("Text69"))) {
-    w.boxPair("Text69", "f3_003(0)", "f3_004(0)");
+  if (positive(m.payment)) {
+    w.pair("f3_003(0)", "f3_004(0)", m.payment);
     writeEmployer(w.fields(), r.company,
                   {.voucherEinHead = "f3_001(0)",
                    .voucherEinTail = "f3_002(0)",
@@ -227,8 +246,9 @@ Fields940 fields940(const Return940& r) {
   return w.done();
 }
 
-Fields940 fields940EZ(const Return940& r) {
-  Writer w(r);
+FormFields fields940EZ(const Return940& r) {
+  const Amounts940& m = r.amounts;
+  Writer w;
   const QString digits = dispatch::einDigits(r.company.ein);
   w.text("f1-1", r.company.name);
   w.text("f1-2", QString::number(r.year));
@@ -236,23 +256,22 @@ Fields940 fields940EZ(const Return940& r) {
   w.text("f1-4", r.street2);
   w.text("f1-5", digits.left(2));
   w.text("f1-6", digits.mid(2));
-  w.boxPair("Text75", "f1-7", "f1-8");
+  w.pair("f1-7", "f1-8", m.paidToState);
   w.text("f1-9", r.box("Text76"));
   w.text("f1-10", r.box("Text78"));
-  w.boxPair("Text72", "f1-11", "f1-12");
-  if (!r.box("Text73").isEmpty()) w.boxPair("Text73", "f1-15", "f1-16");
-  w.boxPair("Text77", "f1-17", "f1-18");
-  w.boxPair("Text67", "f1-14a", "f1-15a");
-  w.boxPair("Text68", "f1-16a", "f1-17a");
-  w.boxPair("Text63", "f1-18a", "f1-19");
-  w.boxPair("Text66", "f1-20", "f1-21");
-  if (!r.box("Text64").isEmpty() && positive(w.amount("Text64"))) {
-    w.boxPair("Text64", "f1-24", "f1-25");
+  w.pair("f1-11", "f1-12", m.totalPayments);
+  if (m.exemptPayments) w.pair("f1-15", "f1-16", *m.exemptPayments);
+  w.pair("f1-17", "f1-18", m.over7000);
+  w.pair("f1-14a", "f1-15a", m.exemptTotal);
+  w.pair("f1-16a", "f1-17a", m.taxableWages);
+  w.pair("f1-18a", "f1-19", m.futaTax);
+  w.pair("f1-20", "f1-21", m.deposited);
+  if (positive(m.overpayment)) {
+    w.pair("f1-24", "f1-25", m.overpayment);
   } else {
-    w.boxPair("Text65", "f1-22", "f1-23");
+    w.pair("f1-22", "f1-23", m.balanceDue);
   }
-  const auto tax = w.amount("Text63");
-  if (tax && *tax > Currency::fromDollars(500)) {
+  if (m.futaTax > Currency::fromDollars(500)) {
     w.text("f1-26", dispatch::moneyTextWithZero(r.liabilityQ1));
     w.text("f1-27", dispatch::moneyTextWithZero(r.liabilityQ2));
     w.text("f1-28", dispatch::moneyTextWithZero(r.liabilityQ3));
@@ -266,8 +285,8 @@ Fields940 fields940EZ(const Return940& r) {
     w.text("f1-32", r.designeePhone.right(8));
     designeePin(w, r.designeePin, {"f1-33", "f1-34", "f1-35", "f1-36", "f1-37"});
   }
-  if (positive(w.amount("Text69"))) {
-    w.boxPair("Text69", "f1-41", "f1-42");
+  if (positive(m.payment)) {
+    w.pair("f1-41", "f1-42", m.payment);
     w.text("f1-39", digits.left(2));
     w.text("f1-40", digits.mid(2));
     w.text("f1-43", r.company.name);
