@@ -150,9 +150,12 @@ TEST_F(ArizonaDialog, ThePaymentDialogTakesTheAmountAndKeepsTheCompanyPhone) {
   EXPECT_TRUE(f->findChild<QLabel*>(u"Label2"_s)->isHidden());
 
   // Nothing stored from an amount that is blank or no number; the dialog stays.
-  for (const QString& typed : {u"25OO"_s, u"  "_s}) {
+  for (const auto& [typed, refusal] :
+       {std::pair{u"25OO"_s,
+                  u"The A1-WP Details box \"Amount Withheld\" holds \"25OO\", which is no amount."_s},
+        std::pair{u"  "_s, u"Invalid data"_s}}) {
     SCOPED_TRACE(typed.toStdString());
-    port.expectMessage(u"Invalid data"_s);
+    port.expectMessage(refusal);
     f->box("Text1")->setText(typed);
     f->Command1_Click();
     EXPECT_TRUE(port.allUsed());

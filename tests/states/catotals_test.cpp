@@ -82,6 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
         RecalcCase{"a half cent rounds away from zero",
                    {{ca::kUiRate, "3.45"}, {ca::kUiWages, "10,001.00"}},
                    {{ca::kUiAmount, "345.03"}}},
+        RecalcCase{"a blank box (a column the record left empty) is zero",
+                   {{ca::kUiRate, ""}, {ca::kPreviousPayments, " "}},
+                   {{ca::kUiAmount, ".00"}, {ca::kSubtotal, "570.00"}, {ca::kDue, "570.00"}}},
         RecalcCase{"wages that are no amount keep their amount and what follows from it",
                    {{ca::kDiWages, "abc"}, {ca::kUiRate, "2.00"}},
                    {{ca::kUiAmount, "200.00"},
@@ -89,18 +92,6 @@ INSTANTIATE_TEST_SUITE_P(
                     {ca::kSubtotal, "4.00"},
                     {ca::kDue, "5.00"}}}),
     test::NameByFirstField{});
-
-TEST(CaTotals, AnAmountIsANumberAndNothingElse) {
-  EXPECT_EQ(ca::totalsAmount(QStringLiteral("1,234.5")), amt("1234.5"));
-  EXPECT_EQ(ca::totalsAmount(QStringLiteral("-.125")), amt("-0.125"));
-  EXPECT_FALSE(ca::totalsAmount(QString()));
-  EXPECT_FALSE(ca::totalsAmount(QStringLiteral("12a")));
-  TotalsTexts t = someTotals();
-  EXPECT_FALSE(ca::firstNonAmount(t));
-  t[ca::kPreviousPayments] = QString();
-  t[ca::kDue] = QStringLiteral("x");
-  EXPECT_EQ(ca::firstNonAmount(t), ca::kPreviousPayments);
-}
 
 // ---- The dialog over the company record ---------------------------------------------------------
 
@@ -216,9 +207,11 @@ TEST_F(TotalsDialog, AnEntryThatIsNoAmountIsKeptUntilCorrectedAndRefusedByUpdate
     for (int box : {ca::kDiAmount, ca::kSubtotal, ca::kDue})
       EXPECT_EQ(boxText(d, box), before[static_cast<std::size_t>(box)]) << "not recalculated";
 
-    port->expectMessage(QStringLiteral("Invalid Data. Please re-enter"));
+    const QString refusal =
+        QStringLiteral("The DE-9 Totals box \"DIWages\" holds \"abc\", which is no amount.");
+    port->expectMessage(refusal);
     click(d, "cmdUpdate");
-    port->expectMessage(QStringLiteral("Invalid Data. Please re-enter"));
+    port->expectMessage(refusal);
     click(d, "cmdClose");
     EXPECT_TRUE(port->allUsed());
     EXPECT_TRUE(d.isVisible()) << "Close refused: the dialog stays open";

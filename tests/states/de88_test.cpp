@@ -26,6 +26,7 @@ using base::Currency;
 using states::ca::CouponRefusal;
 using states::ca::De88Coupon;
 using states::ca::De88Totals;
+namespace ca = states::ca;
 
 Currency money(const char* text) { return Currency::parse(QString::fromLatin1(text)).value(); }
 
@@ -60,14 +61,16 @@ TEST(De88Figures, TheOptionsDecideTheUiAmountAndExemptWins) {
     t.calcSui = c.calcSui;
     t.suiExempt = c.suiExempt;
     const states::ca::De88Frame f = states::ca::de88Figures(t);
-    EXPECT_EQ(f.ui, QString::fromLatin1(c.ui)) << c.name;
-    EXPECT_EQ(f.uiAmount, money(c.ui)) << c.name;
-    EXPECT_EQ(f.totalPaid, QString::fromLatin1(c.total)) << c.name << ": penalty and interest are not in it";
-    EXPECT_EQ(f.penalty, u"0.00");
-    EXPECT_EQ(f.interest, u"0.00");
+    const std::array<QString, 7> shown = states::ca::de88FrameTexts(f.amounts);
+    EXPECT_EQ(shown[ca::kDe88Ui], QString::fromLatin1(c.ui)) << c.name;
+    EXPECT_EQ(f.amounts[ca::kDe88Ui], money(c.ui)) << c.name;
+    EXPECT_EQ(shown[ca::kDe88TotalPaid], QString::fromLatin1(c.total))
+        << c.name << ": penalty and interest are not in it";
+    EXPECT_EQ(shown[ca::kDe88Penalty], u"0.00");
+    EXPECT_EQ(shown[ca::kDe88Interest], u"0.00");
   }
   const states::ca::De88Frame f = states::ca::de88Figures(totals());
-  EXPECT_EQ(f.ett, u"7.00");
+  EXPECT_EQ(states::ca::de88FrameTexts(f.amounts)[ca::kDe88Ett], u"7.00");
   EXPECT_EQ(f.payrollDate, u"033125");
   EXPECT_EQ(f.paymentQuarter, u"251");
 }
@@ -78,12 +81,12 @@ TEST(De88Figures, CalcSuiKeepsTheRateTimesWagesRoundedOnceToTheCent) {
   t.uiWages = money("1234.57");
   t.uiRate = money("6.2");
   const states::ca::De88Frame f = states::ca::de88Figures(t);
-  EXPECT_EQ(f.uiAmount, money("76.54")) << "76.543334: the amount kept is the amount shown";
-  EXPECT_EQ(f.ui, u"76.54");
-  EXPECT_EQ(f.totalPaid, u"398.54");
+  EXPECT_EQ(f.amounts[ca::kDe88Ui], money("76.54")) << "76.543334: the amount kept is the amount shown";
+  EXPECT_EQ(ca::de88FrameTexts(f.amounts)[ca::kDe88Ui], u"76.54");
+  EXPECT_EQ(ca::de88FrameTexts(f.amounts)[ca::kDe88TotalPaid], u"398.54");
   // 62.00496: kept to the ten-thousandth first (62.0050) it would show 62.01.
   t.uiWages = money("1000.08");
-  EXPECT_EQ(states::ca::de88Figures(t).ui, u"62.00");
+  EXPECT_EQ(ca::de88FrameTexts(ca::de88Figures(t).amounts)[ca::kDe88Ui], u"62.00");
 }
 
 De88Coupon coupon() {

@@ -38,6 +38,13 @@ TEST(Il941Templates, EachFormYearHasItsFamilyAndTheNewestServesLaterYears) {
   }
 }
 
+// The lines as a dialog shows them, with the amounts they hold.
+QList<il::Il941Line> shownLines(std::initializer_list<QString> texts) {
+  QList<il::Il941Line> lines;
+  for (const QString& text : texts) lines.append({text, base::Currency::parse(text).value()});
+  return lines;
+}
+
 il::Il941Return laterReturn() {
   il::Il941Return r;
   r.year = 2016;
@@ -48,8 +55,8 @@ il::Il941Return laterReturn() {
                .ein = u"36-1234567"_s,
                .street2 = {}};
   r.einDigits = u"361234567"_s;
-  r.lines = {u"52,000.00"_s, u"1,000.00"_s, u"400.00"_s, u".00"_s,
-             u".00"_s,       u"400.00"_s,   u"600.00"_s, u"0.00"_s};
+  r.lines = shownLines(
+      {u"52,000.00"_s, u"1,000.00"_s, u"400.00"_s, u".00"_s, u".00"_s, u"400.00"_s, u"600.00"_s, u"0.00"_s});
   return r;
 }
 
@@ -67,8 +74,8 @@ TEST(Il941Fields, TheLaterReturnPrintsTheLinesAsShownAndAnOverpaymentOnlyWhenThe
   EXPECT_FALSE(f.has(u"Line8"_s)) << "no overpayment: left as the template has it";
 
   il::Il941Return over = laterReturn();
-  over.lines[6] = u".00"_s;
-  over.lines[7] = u"25.50"_s;
+  over.lines[6] = {u".00"_s, base::Currency()};
+  over.lines[7] = {u"25.50"_s, base::Currency::fromCents(2550)};
   over.quarter = u"4"_s;
   over.w2s = u"12"_s;
   const dispatch::FormFields g = il::il941Fields(over);
@@ -84,7 +91,7 @@ TEST(Il941Fields, TheEarlierReturnSplitsTheIdAndPhoneAndTicksTheStopOnlyWhenAske
   r.year = 2012;
   r.quarter = u"2"_s;
   r.company.street2 = u"Floor 41"_s;
-  r.lines = {u"52,000.00"_s, u"1,000.00"_s, u"1,000.00"_s, u"0.00"_s, u"0.00"_s};
+  r.lines = shownLines({u"52,000.00"_s, u"1,000.00"_s, u"1,000.00"_s, u"0.00"_s, u"0.00"_s});
   r.title = u"Owner"_s;
   r.phoneDigits = u"3125550100"_s;
   const dispatch::FormFields f = il::il941EarlyFields(r);
@@ -199,6 +206,15 @@ TEST_F(SampleIllinoisWithholding, TheFourthQuarterWantsTheYearsW2s) {
   ASSERT_NE(d, nullptr);
   ASSERT_NO_FATAL_FAILURE(typeInto(d, d->box("Text10"), u"2"_s));
   d->hide();
+  // A line that holds no amount (a computed line set by hand here) stops the return, naming it.
+  const QString due = d->box("Text7")->text();
+  d->box("Text7")->setText(u"12.3.4"_s);
+  port->expectMessage(u"The IL-941 Details box \"7. Total Due\" holds \"12.3.4\", which is no amount."_s,
+                      base::Answer::Ok, u"Invalid data"_s);
+  viewForm();
+  ASSERT_TRUE(port->allUsed());
+  EXPECT_TRUE(reader.starts.empty());
+  d->box("Text7")->setText(due);
   viewForm();
   ASSERT_TRUE(port->allUsed()) << "no message";
   platform::pdfkit::PdfKit pdf;

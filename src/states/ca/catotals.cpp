@@ -5,13 +5,15 @@
 #include "base/formkit.h"
 #include "base/forms.h"
 #include "base/msgport.h"
-#include "base/numeric.h"
 #include "base/rate.h"
+#include "dispatch/framevalues.h"
 #include "payroll/totals.h"
+#include "platform/runerror.h"
 #include "shell/catalogue.h"
 #include "shell/selection.h"
 #include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
+#include "states/common/fieldformats.h"
 #include "states/entryrows.h"
 
 #include <QtGui/QGuiApplication>
@@ -73,8 +75,6 @@ const base::Control kControls[] = {
     {"datPrimaryRS", Kind::Label, "", kLabelLeft, kDataTop, kBoxLeft + kBoxWidth - kLabelLeft, 345},
 };
 
-const QString kInvalid = QStringLiteral("Invalid Data. Please re-enter");
-
 QString percentOf(Currency rate, Currency amount) {
   return base::formatPattern(base::atRate(amount, base::Rate::percent(rate), base::RoundTo::Cent),
                              QStringLiteral("###,###,###.00"));
@@ -88,24 +88,12 @@ QString totalsColumn(int box) { return QString::fromUtf16(kColumns[box]); }
 
 QString totalsText(Currency amount) { return base::formatPattern(amount, QStringLiteral("###,###,###.00")); }
 
-std::optional<Currency> totalsAmount(const QString& text) {
-  if (!base::isNumeric(text)) return std::nullopt;
-  return Currency::parse(text);
-}
-
-std::optional<int> firstNonAmount(const TotalsTexts& texts) {
-  for (int i = 0; i < kTotalsBoxCount; ++i) {
-    if (!totalsAmount(texts[static_cast<std::size_t>(i)])) return i;
-  }
-  return std::nullopt;
-}
-
 TotalsTexts recalcDE7(TotalsTexts t) {
   // A result is written only from amounts, and a result left as it was is not built on.
   std::array<bool, kTotalsBoxCount> usable{};
   for (int i = 0; i < kTotalsBoxCount; ++i)
-    usable[static_cast<std::size_t>(i)] = totalsAmount(t[static_cast<std::size_t>(i)]).has_value();
-  const auto at = [&](int box) { return *totalsAmount(t[static_cast<std::size_t>(box)]); };
+    usable[static_cast<std::size_t>(i)] = common::boxAmount(t[static_cast<std::size_t>(i)]).has_value();
+  const auto at = [&](int box) { return *common::boxAmount(t[static_cast<std::size_t>(box)]); };
   const auto compute = [&](int box, std::initializer_list<int> from, auto value) {
     for (int f : from) {
       if (!usable[static_cast<std::size_t>(f)]) {
@@ -205,17 +193,28 @@ void frmDE7Details::open() {
 
 void frmDE7Details::RecalcDE7() { setTexts(recalcDE7(texts())); }
 
-bool frmDE7Details::writeRow() {
-  const TotalsTexts t = texts();
-  if (const std::optional<int> bad = firstNonAmount(t)) {
-    base::msgBox(kInvalid);
-    txtFields(*bad)->setFocus(Qt::OtherFocusReason);
-    return false;
+std::optional<TotalsValues> frmDE7Details::readValues() {
+  const dispatch::FrameReader frame(windowTitle());
+  TotalsValues values;
+  for (int i = 0; i < kTotalsBoxCount; ++i) {
+    // The box as its label names it, without the colon.
+    QString title = lblLabels(i)->text();
+    title.chop(1);
+    try {
+      values[static_cast<std::size_t>(i)] = frame.amount(title, txtFields(i)->text());
+    } catch (const platform::RunError& e) {
+      base::msgBox(e.description());
+      txtFields(i)->setFocus(Qt::OtherFocusReason);
+      return std::nullopt;
+    }
   }
+  return values;
+}
+
+bool frmDE7Details::writeRow(const TotalsValues& values) {
   try {
     rs_.edit();
-    for (int i = 0; i < kTotalsBoxCount; ++i)
-      rs_[totalsColumn(i)] = *totalsAmount(t[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < kTotalsBoxCount; ++i) rs_[totalsColumn(i)] = values[static_cast<std::size_t>(i)];
     rs_.update();
     return true;
   } catch (const platform::workdb::Error& error) {
@@ -227,18 +226,19 @@ bool frmDE7Details::writeRow() {
 
 void frmDE7Details::cmdUpdate_Click() {
   if (!hasRecord()) return;
-  // A failed write has been told (dataError), and the dialog stays open with the entries either way.
-  if (!writeRow()) return;
+  // A refusal or a failed write has been told, and the dialog stays open with the entries either way.
+  const std::optional<TotalsValues> values = readValues();
+  if (!values || !writeRow(*values)) return;
 }
 
 void frmDE7Details::cmdClose_Click() {
   if (hasRecord()) {
-    if (!writeRow()) return;
-    const TotalsTexts t = texts();
-    const auto amount = [&](int box) { return *totalsAmount(t[static_cast<std::size_t>(box)]); };
-    shell::showUiRate(t[kUiRate]);
-    shell::showEttRate(t[kEttRate]);
-    shell::showPreviousPayments(t[kPreviousPayments]);
+    const std::optional<TotalsValues> values = readValues();
+    if (!values || !writeRow(*values)) return;
+    const auto amount = [&](int box) { return (*values)[static_cast<std::size_t>(box)]; };
+    shell::showUiRate(txtFields(kUiRate)->text());
+    shell::showEttRate(txtFields(kEttRate)->text());
+    shell::showPreviousPayments(txtFields(kPreviousPayments)->text());
     payroll::PeriodTotalWages = amount(kTotalWages);
     payroll::CaUiRate = amount(kUiRate);
     payroll::CaUiWages = amount(kUiWages);

@@ -13,9 +13,10 @@
 //
 // "&Update" writes the boxes into the row. "&Close" writes them too, then hands the rates, the
 // previous payments and the wage and withholding totals back to the main window's California boxes
-// and the payroll totals, and hides the dialog; the caller unloads it. Both refuse a box that does
-// not hold an amount ("Invalid Data. Please re-enter", the focus on that box, nothing written or
-// handed back). Without a row, Close only hides the dialog and Update writes nothing.
+// and the payroll totals, and hides the dialog; the caller unloads it. Both read the boxes once as
+// amounts (a blank box is zero) and refuse the first that holds none, naming it ("The DE-7 Details
+// box "UIRate" holds "x", which is no amount.", the focus on that box, nothing written or handed
+// back). Without a row, Close only hides the dialog and Update writes nothing.
 
 #include "base/currency.h"
 #include "platform/workdb/workdb.h"
@@ -55,17 +56,14 @@ using TotalsTexts = std::array<QString, kTotalsBoxCount>;
 QString totalsColumn(int box);
 // "###,###,###.00": two decimals, a leading minus, zero as ".00".
 QString totalsText(Currency amount);
-// The amount a box's text holds: a number (optional sign, thousands separators, decimals) rounded to
-// four decimals; nothing for any other text, the empty one included.
-std::optional<Currency> totalsAmount(const QString& text);
-// The first box, in index order, whose text is not an amount.
-std::optional<int> firstNonAmount(const TotalsTexts& texts);
+using TotalsValues = std::array<Currency, kTotalsBoxCount>;
 
-// RecalcDE7 over the box texts: UIAmount = UIRate x UIWages / 100, ETTAmount = ETTRate x UIWages / 100
+// RecalcDE7 over the box texts, reading them as the live recalculation of a dialog does
+// (common::boxAmount): UIAmount = UIRate x UIWages / 100, ETTAmount = ETTRate x UIWages / 100
 // (the training tax is charged on the UI wages), DIAmount = DIRate x DIWages / 100, each the exact
 // product rounded once to the cent; Subtotal = the three amounts as just written + PITWithheld;
 // Due = Subtotal - PreviousPayments. Each result is written "###,###,###.00". A result whose inputs
-// are not all amounts keeps its text, and so does what is computed from it.
+// are not all amounts (a blank box is zero) keeps its text, and so does what is computed from it.
 TotalsTexts recalcDE7(TotalsTexts texts);
 
 class frmDE7Details : public QWidget {
@@ -86,9 +84,10 @@ class frmDE7Details : public QWidget {
   TotalsTexts texts() const;
   void setTexts(const TotalsTexts& texts);
   void open();
-  // The boxes written into the row; false (after saying why) when a box is no amount or the
-  // database refuses.
-  [[nodiscard]] bool writeRow();
+  // The boxes as amounts, or nothing after refusing the first that holds none.
+  std::optional<TotalsValues> readValues();
+  // The values written into the row; false (after saying why) when the database refuses.
+  [[nodiscard]] bool writeRow(const TotalsValues& values);
   void dataError(const QString& text);
 
   platform::workdb::Database db_;

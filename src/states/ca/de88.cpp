@@ -44,21 +44,23 @@ constexpr int kAccountDigits = 8;
 }  // namespace
 
 De88Frame de88Figures(const De88Totals& t) {
+  Currency ui = t.ui;
+  if (t.calcSui) ui = base::atRate(t.uiWages, base::Rate::percent(t.uiRate), base::RoundTo::Cent);
+  if (t.suiExempt) ui = Currency();
   De88Frame f;
-  f.uiAmount = t.ui;
-  if (t.calcSui) f.uiAmount = base::atRate(t.uiWages, base::Rate::percent(t.uiRate), base::RoundTo::Cent);
-  if (t.suiExempt) f.uiAmount = Currency();
-  const auto shown = [](Currency amount) { return base::formatPattern(amount, kFramePattern); };
-  f.ui = shown(f.uiAmount);
-  f.ett = shown(t.ett);
-  f.sdi = shown(t.sdi);
-  f.pit = shown(t.pit);
-  f.penalty = QStringLiteral("0.00");
-  f.interest = QStringLiteral("0.00");
-  f.totalPaid = shown(t.ett + f.uiAmount + t.pit + t.sdi);
+  f.amounts = {ui, t.ett, t.sdi, t.pit, Currency(), Currency(), t.ett + ui + t.pit + t.sdi};
   f.payrollDate = t.toDate.mid(0, 2) + t.toDate.mid(3, 2) + t.toDate.mid(8, 2);
   f.paymentQuarter = t.toDate.mid(8, 2) + t.quarter;
   return f;
+}
+
+std::array<QString, 7> de88FrameTexts(const De88Amounts& amounts) {
+  std::array<QString, 7> texts;
+  for (std::size_t r = 0; r < amounts.size(); ++r) texts[r] = base::formatPattern(amounts[r], kFramePattern);
+  for (const De88Amount entered : {kDe88Penalty, kDe88Interest}) {
+    if (amounts[entered] == Currency()) texts[entered] = QStringLiteral("0.00");
+  }
+  return texts;
 }
 
 void CalcDE88() {
@@ -75,16 +77,15 @@ void CalcDE88() {
   t.quarter = shell::QuarterNumber;
   t.toDate = shell::periodBoxes().to;
   const De88Frame f = de88Figures(t);
-  De88UiAmount = f.uiAmount;
-  shell::showDe88Figures({f.ui, f.ett, f.sdi, f.pit, f.penalty, f.interest, f.totalPaid}, f.payrollDate,
-                         f.paymentQuarter);
+  De88UiAmount = f.amounts[kDe88Ui];
+  shell::showDe88Figures(de88FrameTexts(f.amounts), f.payrollDate, f.paymentQuarter);
   // The figures stay in view a moment before the gathering goes on to its closing message.
   base::pause(2000);
 }
 
-std::array<Currency, 7> readDe88Amounts(const std::array<QString, 7>& boxes) {
+De88Amounts readDe88Amounts(const std::array<QString, 7>& boxes) {
   const dispatch::FrameReader frame(QStringLiteral("DE-88 Details"));
-  std::array<Currency, 7> amounts;
+  De88Amounts amounts;
   for (std::size_t r = 0; r < kDigitRows.size(); ++r)
     amounts[r] = frame.amount(QString::fromLatin1(kDigitRows[r].caption), boxes[r]);
   return amounts;

@@ -26,12 +26,28 @@ struct De88Totals {
   QString toDate;              // the period's To box, mm/dd/yyyy
 };
 
-// What the frame shows after a gathering; `uiAmount` is the UI amount the deposit is made of.
+// The frame's amount boxes, in the order the frame and the coupon list them.
+enum De88Amount : std::size_t {
+  kDe88Ui,
+  kDe88Ett,
+  kDe88Sdi,
+  kDe88Pit,
+  kDe88Penalty,
+  kDe88Interest,
+  kDe88TotalPaid
+};
+using De88Amounts = std::array<Currency, 7>;
+
+// What the frame shows after a gathering: the amounts (the UI amount the deposit is made of; penalty
+// and interest zero, for the user to enter), the payroll date and the payment quarter.
 struct De88Frame {
-  Currency uiAmount;
-  QString ui, ett, sdi, pit, penalty, interest, totalPaid, payrollDate, paymentQuarter;
+  De88Amounts amounts;
+  QString payrollDate, paymentQuarter;
 };
 De88Frame de88Figures(const De88Totals& t);
+// The amounts as the frame shows them: "############.00" (zero ".00"); the penalty and interest boxes
+// the user fills start at "0.00".
+std::array<QString, 7> de88FrameTexts(const De88Amounts& amounts);
 
 // After the DE-88's payroll import: works out the figures from the DE-88 totals, the UI rate, the
 // "Calc SUI" and "SUI Exempt" options and the period, keeps the UI amount in De88UiAmount, writes
@@ -42,9 +58,9 @@ void CalcDE88();
 
 // Everything the coupon reads, as the frame and the company block show it now.
 struct De88Coupon {
-  QString payrollDate;              // "Payroll Date", six characters mmddyy
-  QString paymentType;              // "nbd", "sw", "m" or "q"
-  std::array<Currency, 7> amounts;  // UI, ETT, SDI, PIT, Penalty, Interest, Total Paid
+  QString payrollDate;  // "Payroll Date", six characters mmddyy
+  QString paymentType;  // "nbd", "sw", "m" or "q"
+  De88Amounts amounts;
   QString employerName;
   QString account;         // the state employer account number as typed
   QString paymentQuarter;  // "Payment QTR", the two-digit year and the quarter
@@ -53,7 +69,7 @@ struct De88Coupon {
 // The frame's seven amount boxes as amounts (a blank box is zero); a box that holds anything else
 // raises platform::RunError 13 naming it, e.g. The DE-88 Details box "Penalty" holds "ten", which
 // is no amount.
-std::array<Currency, 7> readDe88Amounts(const std::array<QString, 7>& boxes);
+De88Amounts readDe88Amounts(const std::array<QString, 7>& boxes);
 // The coupon of the frame and the company block as they stand; raises as readDe88Amounts does.
 De88Coupon currentDe88Coupon();
 

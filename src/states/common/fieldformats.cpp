@@ -2,8 +2,6 @@
 
 #include "base/dates.h"
 #include "base/format.h"
-#include "base/numeric.h"
-#include "base/text.h"
 #include "dispatch/formfill.h"
 
 #include <QtCore/QDateTime>
@@ -19,9 +17,8 @@ QString wideAmount(Currency amount) { return dispatch::moneyText(amount); }
 QString ratePercent(Currency rate) { return plainAmount(rate) + u'%'; }
 
 std::optional<Currency> boxAmount(const QString& text) {
-  const QString trimmed = base::trim(text);
+  const QString trimmed = text.trimmed();
   if (trimmed.isEmpty()) return Currency();
-  if (!base::isNumeric(trimmed)) return std::nullopt;
   return Currency::parse(trimmed);
 }
 

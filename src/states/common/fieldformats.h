@@ -18,8 +18,9 @@ QString plainAmount(Currency amount);
 QString wideAmount(Currency amount);
 QString ratePercent(Currency rate);
 
-// The amount a dialog's box holds: thousands separators and a sign accepted, a blank box zero;
-// nullopt for a text that is no amount.
+// The amount a dialog's box holds for a live recalculation in the dialog's own slot, where a refusal
+// would have no one to stop: the texts dispatch::FrameReader accepts (a blank box zero), nullopt for
+// any other. The values a return or file is built from are read through the FrameReader instead.
 std::optional<Currency> boxAmount(const QString& text);
 
 // "###": zero gives the empty text.

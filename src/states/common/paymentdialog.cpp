@@ -4,9 +4,10 @@
 #include "base/formkit.h"
 #include "base/forms.h"
 #include "base/msgport.h"
+#include "dispatch/framevalues.h"
 #include "payroll/totals.h"
+#include "platform/runerror.h"
 #include "quickbooks/company.h"
-#include "states/common/fieldformats.h"
 
 #include <QtGui/QScreen>
 #include <QtWidgets/QLabel>
@@ -50,14 +51,23 @@ QLineEdit* frmA1WP::box(const char* name) const { return findChild<QLineEdit*>(Q
 
 void frmA1WP::Command1_Click() {
   const QString amount = box("Text1")->text();
-  const std::optional<base::Currency> value = boxAmount(amount);
   // A blank box would read as zero: a payment of nothing is refused rather than taken silently.
-  if (!value || amount.trimmed().isEmpty()) {
-    base::msgBox(QStringLiteral("Invalid data"));
+  QString refusal = amount.trimmed().isEmpty() ? QStringLiteral("Invalid data") : QString();
+  base::Currency value;
+  if (refusal.isEmpty()) {
+    try {
+      value = dispatch::FrameReader(windowTitle())
+                  .amount(findChild<QLabel*>(QStringLiteral("Label1"))->text(), amount);
+    } catch (const platform::RunError& e) {
+      refusal = e.description();
+    }
+  }
+  if (!refusal.isEmpty()) {
+    base::msgBox(refusal);
     box("Text1")->setFocus(Qt::OtherFocusReason);
     return;
   }
-  payroll::StateTaxWithheld = *value;
+  payroll::StateTaxWithheld = value;
   // A dialog that does not show the phone leaves the company's phone as it is.
   if (!box("Text2")->isHidden()) quickbooks::CompanyPhone = box("Text2")->text();
   hide();

@@ -3,13 +3,15 @@
 #include "base/address.h"
 #include "base/forms.h"
 #include "base/msgport.h"
+#include "dispatch/framevalues.h"
+#include "platform/runerror.h"
 #include "shell/qbstate.h"
 #include "shell/selection.h"
-#include "states/common/fieldformats.h"
 #include "states/common/formshow.h"
 #include "states/il/frmil941.h"
 #include "states/il/il941.h"
 
+#include <QtCore/QStringList>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -22,28 +24,6 @@ using dispatch::FormFields;
 using dispatch::latin;
 
 const QString kResult = QStringLiteral("FilledInIL941.pdf");
-
-// Reads the dialog's lines, remembering the first that holds no amount.
-class LineReader {
- public:
-  explicit LineReader(const QWidget& dialog) : dialog_(dialog) {}
-  QString line(const char* box, const char* label) {
-    const QString text = dialog_.findChild<QLineEdit*>(latin(box))->text();
-    if (!common::boxAmount(text) && refusal.isEmpty()) {
-      refusal = QStringLiteral("The line \"%1\" holds \"%2\", which is not an amount.")
-                    .arg(dialog_.findChild<QLabel*>(latin(label))->text(), text);
-    }
-    return text;
-  }
-  QString refusal;
-
- private:
-  const QWidget& dialog_;
-};
-
-bool isZero(const QString& amountText) {
-  return common::boxAmount(amountText).value_or(Currency()) == Currency();
-}
 
 }  // namespace
 
@@ -95,9 +75,11 @@ FormFields il941Fields(const Il941Return& r) {
   f.text(QStringLiteral("City"), city.city);
   f.text(QStringLiteral("State"), city.state);
   f.text(QStringLiteral("Zip"), city.zip);
-  for (int n = 1; n <= 7 && n <= r.lines.size(); ++n) f.text(QStringLiteral("Line%1").arg(n), r.lines[n - 1]);
+  for (int n = 1; n <= 7 && n <= r.lines.size(); ++n)
+    f.text(QStringLiteral("Line%1").arg(n), r.lines[n - 1].shown);
   f.text(QStringLiteral("Line9"), r.w2s);
-  if (r.lines.size() >= 8 && !isZero(r.lines[7])) f.text(QStringLiteral("Line8"), r.lines[7]);
+  if (r.lines.size() >= 8 && r.lines[7].amount != Currency())
+    f.text(QStringLiteral("Line8"), r.lines[7].shown);
   periodEnd(f, r.quarter, r.year);
   return f;
 }
@@ -112,8 +94,10 @@ FormFields il941EarlyFields(const Il941Return& r) {
   f.text(QStringLiteral("AreaCode"), r.phoneDigits.left(3));
   f.text(QStringLiteral("Phone1"), r.phoneDigits.mid(3, 3));
   f.text(QStringLiteral("Phone2"), r.phoneDigits.mid(6));
-  for (int n = 1; n <= 4 && n <= r.lines.size(); ++n) f.text(QStringLiteral("Line%1").arg(n), r.lines[n - 1]);
-  if (r.lines.size() >= 5 && !isZero(r.lines[4])) f.text(QStringLiteral("Line5"), r.lines[4]);
+  for (int n = 1; n <= 4 && n <= r.lines.size(); ++n)
+    f.text(QStringLiteral("Line%1").arg(n), r.lines[n - 1].shown);
+  if (r.lines.size() >= 5 && r.lines[4].amount != Currency())
+    f.text(QStringLiteral("Line5"), r.lines[4].shown);
   if (r.stoppedWithholding) f.mark(QStringLiteral("Check1"));
   periodEnd(f, r.quarter, r.year);
   return f;
@@ -132,21 +116,28 @@ Il941Read currentIl941() {
             QStringLiteral("Invalid Employer ID")};
   }
   QWidget& dialog = *il941Details();
-  LineReader read(dialog);
-  if (r.year >= kIl941NewFromYear) {
-    r.lines = {read.line("Text1", "Label1"), read.line("Text2", "Label2"), read.line("Text3", "Label3"),
-               read.line("Text4", "Label4"), read.line("Text5", "Label5"), read.line("Text6", "Label6"),
-               read.line("Text7", "Label7"), read.line("Text9", "Label9")};
-    r.w2s = dialog.findChild<QLineEdit*>(QStringLiteral("Text10"))->text();
-  } else {
-    const auto& early = static_cast<const frmIL941&>(dialog);
-    r.lines = {read.line("Text1", "Label1"), read.line("Text2", "Label2"), read.line("Text5", "Label5"),
-               read.line("Text6", "Label6"), read.line("Text7", "Label7")};
-    r.title = early.box("Text8")->text().trimmed();
-    r.phoneDigits = base::phoneDigits(early.box("MaskEdBox1")->text());
-    r.stoppedWithholding = early.check("Check1")->isChecked();
+  const dispatch::FrameReader frame(dialog.windowTitle());
+  const auto line = [&](const char* box, const char* label) {
+    const QString text = dialog.findChild<QLineEdit*>(latin(box))->text();
+    return Il941Line{text, frame.amount(dialog.findChild<QLabel*>(latin(label))->text(), text)};
+  };
+  try {
+    if (r.year >= kIl941NewFromYear) {
+      r.lines = {line("Text1", "Label1"), line("Text2", "Label2"), line("Text3", "Label3"),
+                 line("Text4", "Label4"), line("Text5", "Label5"), line("Text6", "Label6"),
+                 line("Text7", "Label7"), line("Text9", "Label9")};
+      r.w2s = dialog.findChild<QLineEdit*>(QStringLiteral("Text10"))->text();
+    } else {
+      const auto& early = static_cast<const frmIL941&>(dialog);
+      r.lines = {line("Text1", "Label1"), line("Text2", "Label2"), line("Text5", "Label5"),
+                 line("Text6", "Label6"), line("Text7", "Label7")};
+      r.title = early.box("Text8")->text().trimmed();
+      r.phoneDigits = base::phoneDigits(early.box("MaskEdBox1")->text());
+      r.stoppedWithholding = early.check("Check1")->isChecked();
+    }
+  } catch (const platform::RunError& e) {
+    return {std::nullopt, e.description(), QStringLiteral("Invalid data")};
   }
-  if (!read.refusal.isEmpty()) return {std::nullopt, read.refusal, QStringLiteral("Invalid data")};
   return {r, {}, {}};
 }
 

@@ -10,14 +10,21 @@
 // it into field title -> value, and CreateIL941ViaAcrobat runs the PDF kit over them.
 
 #include "base/buildresult.h"
+#include "base/currency.h"
 #include "dispatch/formfill.h"
 
+#include <QtCore/QList>
 #include <QtCore/QString>
-#include <QtCore/QStringList>
 #include <functional>
 #include <optional>
 
 namespace states::il {
+
+// A line of the return: the text the dialog shows, printed as it stands, and the amount it holds.
+struct Il941Line {
+  QString shown;
+  base::Currency amount;
+};
 
 struct Il941Return {
   int year = 0;
@@ -25,9 +32,9 @@ struct Il941Return {
   bool wholeYear = false;
   dispatch::CompanyBlock company;
   QString einDigits;  // the nine digits of the employer ID
-  // The dialog's lines as shown. From 2014: lines 1 to 8 and the W-2 total; up to 2013: lines 1
-  // to 5 (line 3 the payments and overpayments together).
-  QStringList lines;
+  // The dialog's lines. From 2014: lines 1 to 8; up to 2013: lines 1 to 5 (line 3 the payments
+  // and overpayments together).
+  QList<Il941Line> lines;
   QString w2s;
   // Up to 2013 only.
   QString title;
@@ -52,7 +59,8 @@ dispatch::FormFields il941Fields(const Il941Return& r);
 dispatch::FormFields il941EarlyFields(const Il941Return& r);
 
 // The return read from the dialog of the selected tax year and the main window, or the reason it
-// cannot be built: an employer ID without nine digits, or a line that holds no amount.
+// cannot be built: an employer ID without nine digits, or a line that holds no amount (blank is
+// zero), named as "The IL-941 Details box "2. Tax Withheld" holds "x", which is no amount.".
 struct Il941Read {
   std::optional<Il941Return> value;
   QString refusal;

@@ -97,7 +97,7 @@ const efile::Layout kC3Final =
     efile::registered({"F", efile::Form::Fixed, efile::icesa::kRecordLength, kFinalFields});
 
 C3Counts readC3Counts(const shell::DetailsCounts& b) {
-  const dispatch::FrameReader frame(QStringLiteral("TX C-3 Details"));
+  const dispatch::FrameReader frame(kC3Frame);
   return {{frame.count(QStringLiteral("M1"), b.month1), frame.count(QStringLiteral("M2"), b.month2),
            frame.count(QStringLiteral("M3"), b.month3)},
           frame.count(QStringLiteral("County"), b.county),

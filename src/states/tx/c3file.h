@@ -18,8 +18,11 @@
 
 namespace states::tx {
 
-// The "TX C-3 Details" frame's numbers the file and the company record take: the employees paid in
-// each month, the county code and the employees out of the county.
+// The main window's frame of the C-3's details, as its refusals name it.
+inline const QString kC3Frame = QStringLiteral("TX C-3 Details");
+
+// The frame's numbers the file and the company record take: the employees paid in each month, the
+// county code and the employees out of the county.
 struct C3Counts {
   std::array<int, 3> paidInMonth{};
   int county = 0;

@@ -31,7 +31,7 @@ void writeColumns(platform::workdb::Recordset& rs, const dispatch::CompanyScreen
         QStringLiteral("Type mismatch: \"%1\" in Text27 is not a rate").arg(base::trim(s.text("Text27"))));
   }
   rs["TaxRate"] = *taxRate;
-  const dispatch::FrameReader frame(QStringLiteral("TX C-3 Details"));
+  const dispatch::FrameReader frame(kC3Frame);
   const auto amount = [&](const char* box, const char* title) {
     return frame.amount(QString::fromLatin1(title), s.text(box));
   };
