@@ -293,6 +293,12 @@ TEST_F(FutaDialogs, PartTwoShowsTheQuartersWithTheCreditReductionInTheFourth) {
     p.Command1_Click();
     EXPECT_TRUE(port.allUsed());
     EXPECT_EQ(payroll::FutaLiabilityQ1, amt("12.5"));
+    // A number too large for an amount is refused as well, not stored as 0.
+    p.box("Text2")->setText(QStringLiteral("1e30"));
+    port.expectMessage(QStringLiteral("Invalid Amount"));
+    p.Command1_Click();
+    EXPECT_TRUE(port.allUsed());
+    EXPECT_EQ(payroll::FutaLiabilityQ1, amt("12.5"));
     // Cancel stores nothing either.
     p.Command2_Click();
     EXPECT_EQ(quickbooks::DesigneeFlag, u"Y");

@@ -4,7 +4,6 @@
 #include "base/format.h"
 #include "base/formkit.h"
 #include "base/msgport.h"
-#include "base/numeric.h"
 #include "base/text.h"
 #include "federal/futa/futavalues.h"
 #include "payroll/totals.h"
@@ -97,7 +96,8 @@ void frmFUTA::Command1_Click() {
   for (std::size_t q = 0; q < texts.size(); ++q) {
     QLineEdit* quarter = box(kQuarterBoxes[q]);
     texts[q] = base::trim(quarter->text());
-    if (!texts[q].isEmpty() && !base::isNumeric(texts[q])) {
+    // The amount's own reading decides: a number too large for an amount is refused, not taken as 0.
+    if (!texts[q].isEmpty() && !Currency::parse(texts[q])) {
       base::msgBox(QStringLiteral("Invalid Amount"));
       quarter->setFocus(Qt::OtherFocusReason);
       return;
