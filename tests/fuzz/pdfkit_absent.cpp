@@ -17,6 +17,7 @@ PdfKit::PdfKit() = default;
 PdfKit::~PdfKit() = default;
 bool PdfKit::LoadFromFile(const QString&) { return fail(kAbsent); }
 bool PdfKit::SaveToFile(const QString&) { return fail(kAbsent); }
+bool PdfKit::HasFormField(const QString&) const { return false; }
 int PdfKit::FormFieldCount() const { return 0; }
 QString PdfKit::GetFormFieldTitle(int) const { return {}; }
 bool PdfKit::SetFormFieldTitle(int, const QString&) { return fail(kAbsent); }
