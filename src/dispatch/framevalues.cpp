@@ -13,6 +13,11 @@ base::Currency FrameReader::amount(const QString& box, const QString& text) cons
   refuse(box, trimmed, "no amount");
 }
 
+std::optional<base::Currency> FrameReader::amountUnlessBlank(const QString& box, const QString& text) const {
+  if (text.trimmed().isEmpty()) return std::nullopt;
+  return amount(box, text);
+}
+
 int FrameReader::count(const QString& box, const QString& text) const {
   const base::Currency value = amount(box, text);
   const base::Currency whole = base::Currency::fromDollars(value.raw() / base::Currency::kScale);

@@ -10,6 +10,7 @@
 #include "base/currency.h"
 
 #include <QtCore/QString>
+#include <optional>
 
 namespace dispatch {
 
@@ -20,6 +21,8 @@ class FrameReader {
 
   // `box` is the box's title as the frame shows it, `text` what it holds.
   base::Currency amount(const QString& box, const QString& text) const;
+  // The same, but nothing for a blank box: a line the form leaves off rather than prints as zero.
+  std::optional<base::Currency> amountUnlessBlank(const QString& box, const QString& text) const;
   // A count of employees or months: a whole number, not negative ("12", " 7 ", "1,200"; blank 0).
   int count(const QString& box, const QString& text) const;
 

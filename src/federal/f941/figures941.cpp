@@ -48,9 +48,8 @@ Figures941 figures941(int year, const QHash<QString, QString>& boxes) {
   const auto amount = [&](const char* box, const char* caption) {
     return frame.amount(QString::fromLatin1(caption), text(box));
   };
-  const auto unlessBlank = [&](const char* box, const char* caption) -> std::optional<Currency> {
-    if (text(box).trimmed().isEmpty()) return std::nullopt;
-    return amount(box, caption);
+  const auto unlessBlank = [&](const char* box, const char* caption) {
+    return frame.amountUnlessBlank(QString::fromLatin1(caption), text(box));
   };
   const auto readPrinted = [&](Figures941& f, const Box& b) {
     if (const std::optional<Currency> value = unlessBlank(b.name, b.caption))

@@ -470,9 +470,10 @@ Figures944 figures944(int year, const QHash<QString, QString>& boxes) {
   const Layout& l = layoutOf(year);
   const auto readPrinted = [&](std::span<const BoxRow> rows) {
     for (const BoxRow& row : rows) {
-      if (row.put == Put::Whole || !inYear(row, year) || text(row.box).trimmed().isEmpty()) continue;
-      f.printed.byBox.insert(QString::fromLatin1(row.box),
-                             frame.amount(captionOf(row.box, year), text(row.box)));
+      if (row.put == Put::Whole || !inYear(row, year)) continue;
+      if (const std::optional<Currency> value =
+              frame.amountUnlessBlank(captionOf(row.box, year), text(row.box)))
+        f.printed.byBox.insert(QString::fromLatin1(row.box), *value);
     }
   };
   readPrinted(l.lines);  // line 9 among them, in every year's form

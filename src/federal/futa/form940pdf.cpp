@@ -178,8 +178,8 @@ Amounts940 amounts940(const QHash<QString, QString>& boxes) {
   };
   Amounts940 a;
   for (const AmountBox& b : kAmountBoxes) a.*b.amount = read(b.name, b.caption);
-  if (!boxes.value(QStringLiteral("Text73")).trimmed().isEmpty())
-    a.exemptPayments = read("Text73", "2. Exempt Payments");
+  a.exemptPayments =
+      frame.amountUnlessBlank(QStringLiteral("2. Exempt Payments"), boxes.value(QStringLiteral("Text73")));
   return a;
 }
 
