@@ -296,8 +296,8 @@ const DefaultAppearance& parsedAppearance(DefaultAppearances& known, const std::
   return parsed;
 }
 
-// A widget's drawn text as it is: its stream (none until first drawn) and what the drawing depends
-// on besides the text, worked out when first drawn. Nothing this kit changes (a value, a title, a
+// A widget's drawn text as it is: its own stream (none while it shows shared looks) and what the drawing
+// depends on besides the text, worked out when first drawn. Nothing this kit changes (a value, a title, a
 // look) moves a widget or changes its field's font, alignment or boxes, so a widget drawn again (the
 // same template for the next page of a return) is drawn from what was worked out the first time.
 struct DrawnText {
@@ -344,10 +344,24 @@ void place(QPDF& pdf, DefaultAppearances& known, QPDFFormFieldObjectHelper& fiel
   drawn.drawable = true;
 }
 
-bool drawPlacedText(QPDF& pdf, DefaultAppearances& known, QPDFFormFieldObjectHelper& field,
-                    QPDFAnnotationObjectHelper& widget, const QString& value, DrawnText& drawn) {
+// Looks drawn alike (the same box, font and text) are one stream that every widget showing it
+// refers to: a boxed form draws a character a box, so its pages hold few different looks, and a
+// return of many pages writes each of them once. A look is never changed once drawn; a widget given
+// another value gets another look. The first few thousand looks are shared; past them (a long
+// return of names that never repeat) a widget draws into a stream of its own, changed in place for
+// the next page.
+using SharedLooks = QHash<QByteArray, QPDFObjectHandle>;
+constexpr qsizetype kSharedLooks = 4096;
+
+// How a widget's text was drawn: not at all (qpdf is to draw it), as a shared look, or into its
+// own stream (DrawnText::stream), which the page's merge writes anew.
+enum class Drawing { NotDrawn, Shared, Own };
+
+Drawing drawPlacedText(QPDF& pdf, DefaultAppearances& known, SharedLooks& looks,
+                       QPDFFormFieldObjectHelper& field, QPDFAnnotationObjectHelper& widget,
+                       const QString& value, DrawnText& drawn) {
   if (!drawn.placed) place(pdf, known, field, widget, drawn);
-  if (!drawn.drawable) return false;
+  if (!drawn.drawable) return Drawing::NotDrawn;
   const double w = drawn.w;
   const double h = drawn.h;
   const double size = drawn.size;
@@ -389,33 +403,47 @@ bool drawPlacedText(QPDF& pdf, DefaultAppearances& known, QPDFFormFieldObjectHel
   content += "ET Q\nEMC\n";
 
   auto ap = QPDFObjectHandle::newDictionary();
-  if (drawn.stream.isStream()) {
-    // Drawn before (the page before of a return of many): only the text differs.
+  const QByteArray width = number(w), height = number(h);
+  // Everything the stream holds: its box and its drawing, which names the font.
+  QByteArray look = width + ' ' + height + '\n' + content;
+  if (const auto shared = looks.constFind(look); shared != looks.constEnd()) {
+    ap.replaceKey("/N", *shared);
+    widget.getObjectHandle().replaceKey("/AP", ap);
+    return Drawing::Shared;
+  }
+  const bool share = looks.size() < kSharedLooks;
+  if (!share && drawn.stream.isStream()) {
+    // Its own stream, drawn before (the page before of a return of many): only the text differs.
     drawn.stream.replaceStreamData(content.toStdString(), QPDFObjectHandle::newNull(),
                                    QPDFObjectHandle::newNull());
     ap.replaceKey("/N", drawn.stream);
     widget.getObjectHandle().replaceKey("/AP", ap);
-    return true;
+    return Drawing::Own;
   }
-  drawn.stream = QPDFObjectHandle::newStream(&pdf, content.toStdString());
-  auto dict = drawn.stream.getDict();
+  QPDFObjectHandle stream = QPDFObjectHandle::newStream(&pdf, content.toStdString());
+  auto dict = stream.getDict();
   dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
   dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
   // Numbers written as text: qpdf's own conversion of a double goes through a string stream.
   auto bbox = QPDFObjectHandle::newArray();
   bbox.appendItem(QPDFObjectHandle::newInteger(0));
   bbox.appendItem(QPDFObjectHandle::newInteger(0));
-  bbox.appendItem(QPDFObjectHandle::newReal(number(w).toStdString()));
-  bbox.appendItem(QPDFObjectHandle::newReal(number(h).toStdString()));
+  bbox.appendItem(QPDFObjectHandle::newReal(width.toStdString()));
+  bbox.appendItem(QPDFObjectHandle::newReal(height.toStdString()));
   dict.replaceKey("/BBox", bbox);
   auto fontDict = QPDFObjectHandle::newDictionary();
   fontDict.replaceKey(drawn.fontName, drawn.font);
   auto resources = QPDFObjectHandle::newDictionary();
   resources.replaceKey("/Font", fontDict);
   dict.replaceKey("/Resources", resources);
-  ap.replaceKey("/N", drawn.stream);
+  ap.replaceKey("/N", stream);
   widget.getObjectHandle().replaceKey("/AP", ap);
-  return true;
+  if (share) {
+    looks.insert(std::move(look), stream);
+    return Drawing::Shared;
+  }
+  drawn.stream = stream;
+  return Drawing::Own;
 }
 
 }  // namespace
@@ -432,6 +460,7 @@ struct PdfKit::Document {
   // merge does not apply: such a document is merged from its file.
   bool qpdfAppearances = false;
   DefaultAppearances appearances;
+  SharedLooks looks;
   // The version to write at least: the file's, for a document copied in memory from a parsed one.
   std::string version;
   int extension = 0;
@@ -442,7 +471,18 @@ struct PdfKit::Document {
   std::unique_ptr<QPDFAcroFormDocumentHelper> form;
   std::vector<QPDFObjectHandle> fields;  // terminal fields in document order
   std::vector<QString> titles;           // their fully qualified names
-  QHash<QString, QList<int>> byTitle;    // title -> positions in `fields`
+  // title -> positions in `fields`; made again when first asked for after titles changed together
+  // (titleIndex()).
+  QHash<QString, QList<int>> byTitle;
+  bool byTitleStale = false;
+  const QHash<QString, QList<int>>& titleIndex() {
+    if (byTitleStale) {
+      byTitle.clear();
+      for (std::size_t i = 0; i < titles.size(); ++i) byTitle[titles[i]].append(int(i));
+      byTitleStale = false;
+    }
+    return byTitle;
+  }
 
   // The file it was loaded from, and what it was then. A merge takes it again for the next page of
   // that file, set back to the file's state (reset()): a return of many pages of one template reads
@@ -504,6 +544,7 @@ struct PdfKit::Document {
     drawnNow.clear();
     titles = loadedTitles;
     byTitle = loadedByTitle;
+    byTitleStale = false;
     merged = false;
     ++changes;
   }
@@ -544,6 +585,7 @@ struct PdfKit::Document {
     fields.clear();
     titles.clear();
     byTitle.clear();
+    byTitleStale = false;
     if (changed) form->invalidateCache();
     std::set<QPDFObjGen> terminal;
     std::vector<QPDFObjectHandle> all;
@@ -668,8 +710,9 @@ bool PdfKit::hasDocument() const { return doc_ != nullptr; }
 bool PdfKit::SetFormFieldValueByTitle(const QString& title, const QString& value) {
   if (!doc_) return fail(QStringLiteral("No PDF form is open."));
   ++doc_->changes;
-  const auto it = doc_->byTitle.constFind(title);
-  if (it == doc_->byTitle.constEnd()) {
+  const auto& byTitle = doc_->titleIndex();
+  const auto it = byTitle.constFind(title);
+  if (it == byTitle.constEnd()) {
     return fail(QStringLiteral("The form has no field titled \"%1\".").arg(title));
   }
   try {
@@ -682,9 +725,11 @@ bool PdfKit::SetFormFieldValueByTitle(const QString& title, const QString& value
         field.setV(utf8(value), false);
         for (auto& widget : widgets) {
           DrawnText& drawn = doc_->drawnFor(widget.getObjectHandle());
-          if (drawPlacedText(*doc_->pdf, doc_->appearances, field, widget, value, drawn)) {
+          const Drawing drawing =
+              drawPlacedText(*doc_->pdf, doc_->appearances, doc_->looks, field, widget, value, drawn);
+          if (drawing == Drawing::Own) {
             doc_->drawnNow.push_back(drawn.stream.getObjGen());
-          } else {
+          } else if (drawing == Drawing::NotDrawn) {
             // qpdf fills the widget's own stream in place; one several widgets share (a form made
             // elsewhere may share its empty looks) would show the value on all of them.
             QPDFObjectHandle normal = widget.getAppearanceDictionary().getKey("/N");
@@ -747,7 +792,7 @@ bool PdfKit::SetFormFieldValueByTitle(const QString& title, const QString& value
   return succeed();
 }
 
-bool PdfKit::HasFormField(const QString& title) const { return doc_ && doc_->byTitle.contains(title); }
+bool PdfKit::HasFormField(const QString& title) const { return doc_ && doc_->titleIndex().contains(title); }
 
 int PdfKit::FormFieldCount() const { return doc_ ? int(doc_->fields.size()) : 0; }
 
@@ -781,11 +826,42 @@ bool PdfKit::SetFormFieldTitle(int index, const QString& title) {
     return fail(QStringLiteral("The field \"%1\" could not be renamed: %2")
                     .arg(old, QString::fromLocal8Bit(e.what())));
   }
+  doc_->titleIndex();
   auto& previous = doc_->byTitle[old];
   previous.removeAll(int(position));
   if (previous.isEmpty()) doc_->byTitle.remove(old);
   doc_->titles[position] = title;
   doc_->byTitle[title].append(int(position));
+  return succeed();
+}
+
+bool PdfKit::AppendToEveryTitle(const QString& suffix) {
+  if (!doc_) return fail(QStringLiteral("No PDF form is open."));
+  ++doc_->changes;
+  try {
+    // Every field is looked at before any is renamed, so a refusal leaves all as they were.
+    std::vector<std::string> partials;
+    partials.reserve(doc_->fields.size());
+    for (std::size_t i = 0; i < doc_->fields.size(); ++i) {
+      QPDFObjectHandle t = doc_->fields[i].getKey("/T");
+      partials.push_back(t.isString() ? t.getUTF8Value() : std::string());
+      if (partials.back().empty()) {
+        return fail(QStringLiteral("The field \"%1\" cannot be renamed \"%2\".")
+                        .arg(doc_->titles[i], doc_->titles[i] + suffix));
+      }
+    }
+    const std::string tail = utf8(suffix);
+    for (std::size_t i = 0; i < doc_->fields.size(); ++i) {
+      QPDFObjectHandle field = doc_->fields[i];
+      doc_->willChange(field, {"/T"});
+      field.replaceKey("/T", QPDFObjectHandle::newUnicodeString(partials[i] + tail));
+      doc_->titles[i] += suffix;
+    }
+  } catch (const std::exception& e) {
+    return fail(QStringLiteral("The fields could not be renamed: %1").arg(QString::fromLocal8Bit(e.what())));
+  }
+  // Asked for by title only when the next page is filled, after the template is taken again.
+  doc_->byTitleStale = true;
   return succeed();
 }
 
@@ -800,8 +876,9 @@ QString PdfKit::GetFormFieldValue(int index) const {
 
 QString PdfKit::GetFormFieldValueByTitle(const QString& title) const {
   if (!doc_) return {};
-  const auto it = doc_->byTitle.constFind(title);
-  if (it == doc_->byTitle.constEnd() || it->isEmpty()) return {};
+  const auto& byTitle = doc_->titleIndex();
+  const auto it = byTitle.constFind(title);
+  if (it == byTitle.constEnd() || it->isEmpty()) return {};
   return GetFormFieldValue(it->first() + 1);
 }
 

@@ -69,6 +69,9 @@ class PdfKit {
   // part ("a.b" may become "a.b-1", not "c.b"); false and nothing changed otherwise, or when the
   // index is out of range or the title is empty.
   [[nodiscard]] bool SetFormFieldTitle(int index, const QString& title);
+  // Every field's title followed by suffix ("-1"), as SetFormFieldTitle on each in turn would make
+  // them; false and nothing changed when a field has no title of its own.
+  [[nodiscard]] bool AppendToEveryTitle(const QString& suffix);
 
   // Reading back (tests, and builders that check their output): a text field's text; the state
   // name of a check box or radio group ("Yes", "A", "Off"); the empty text when the field has no
