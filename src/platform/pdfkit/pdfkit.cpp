@@ -21,10 +21,12 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <future>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <set>
+#include <unordered_map>
 
 namespace platform::pdfkit {
 
@@ -98,6 +100,11 @@ bool isOffWord(const QString& value) {
 bool isOnWord(const QString& value) {
   return value.compare(u"Yes", Qt::CaseInsensitive) == 0 || value.compare(u"On", Qt::CaseInsensitive) == 0 ||
          value.compare(u"True", Qt::CaseInsensitive) == 0;
+}
+
+// An object's number and generation as one key of a hash table.
+std::uint64_t objectKey(QPDFObjGen og) {
+  return (std::uint64_t(std::uint32_t(og.getObj())) << 32) | std::uint32_t(og.getGen());
 }
 
 // What tells one state of a file from another: a file replaced by a rename has another inode, one
@@ -494,8 +501,13 @@ struct PdfKit::Document {
   // The entries a value or a title changed, as the file had them (no handle: the entry was absent),
   // and the objects changed since the last reset. The entries are put back one by one rather than the
   // objects copied whole: a page of many fields changes a few entries of each.
-  std::map<QPDFObjGen, std::map<std::string, QPDFObjectHandle>> loaded;
-  std::set<QPDFObjGen> changedObjects;
+  struct Kept {
+    QPDFObjectHandle object;
+    std::map<std::string, QPDFObjectHandle> entries;
+    bool changed = false;  // since the last reset
+  };
+  std::unordered_map<std::uint64_t, Kept> loaded;  // by objectKey()
+  std::vector<Kept*> changedObjects;
   // The same entries as the merge asks for them: whatever this document ever changed may differ from
   // the page before (set this time, or put back by the reset).
   MergedPdfWriter::ChangedEntries changedEntries;
@@ -503,7 +515,7 @@ struct PdfKit::Document {
   QHash<QString, QList<int>> loadedByTitle;
   // Each widget's appearance drawn here, drawn again in place for the next page's value; and those
   // drawn since the last reset.
-  std::map<QPDFObjGen, DrawnText> drawn;
+  std::unordered_map<std::uint64_t, DrawnText> drawn;
   std::vector<QPDFObjGen> drawnNow;
   // The pages, their annotations and the field trees above them: the objects each page of a merge
   // has of its own. Found once.
@@ -517,28 +529,32 @@ struct PdfKit::Document {
   void willChange(QPDFObjectHandle object, std::initializer_list<const char*> keys) {
     if (!object.isIndirect()) return;
     const QPDFObjGen og = object.getObjGen();
-    changedObjects.insert(og);
-    auto& kept = loaded[og];
+    Kept& kept = loaded[objectKey(og)];
+    if (!kept.changed) {
+      kept.changed = true;
+      kept.object = object;
+      changedObjects.push_back(&kept);
+    }
     for (const char* key : keys) {
-      if (kept.count(key)) continue;
-      kept.emplace(key, object.hasKey(key) ? object.getKey(key) : QPDFObjectHandle());
+      if (kept.entries.count(key)) continue;
+      kept.entries.emplace(key, object.hasKey(key) ? object.getKey(key) : QPDFObjectHandle());
       changedEntries[og].emplace_back(key);
     }
   }
 
-  DrawnText& drawnFor(QPDFObjectHandle widget) { return drawn[widget.getObjGen()]; }
+  DrawnText& drawnFor(QPDFObjectHandle widget) { return drawn[objectKey(widget.getObjGen())]; }
 
   // Back to the file's state: every changed object, the titles, and nothing drawn.
   void reset() {
-    for (const QPDFObjGen& og : changedObjects) {
-      QPDFObjectHandle object = pdf->getObject(og);
-      for (const auto& [key, value] : loaded.at(og)) {
+    for (Kept* kept : changedObjects) {
+      for (const auto& [key, value] : kept->entries) {
         if (value.isInitialized()) {
-          object.replaceKey(key, value);
+          kept->object.replaceKey(key, value);
         } else {
-          object.removeKey(key);
+          kept->object.removeKey(key);
         }
       }
+      kept->changed = false;
     }
     changedObjects.clear();
     drawnNow.clear();
@@ -573,7 +589,7 @@ struct PdfKit::Document {
       }
     }
     std::vector<QPDFObjGen> all = pageObjects;
-    all.insert(all.end(), changedObjects.begin(), changedObjects.end());
+    for (const Kept* kept : changedObjects) all.push_back(kept->object.getObjGen());
     all.insert(all.end(), drawnNow.begin(), drawnNow.end());
     return all;
   }
@@ -624,9 +640,63 @@ struct PdfKit::Document {
 struct PdfKit::Merge {
   QString path;
   MergedPdfWriter writer;
-  // The documents whose pages went in, one for each file, to be taken again for its next page.
+  // The documents whose pages went in, to be taken again for their file's next page: two of a file
+  // at most, the one whose page is being written and the one being filled for the next.
   std::vector<std::unique_ptr<Document>> kept;
+  // A document's pages are written in the background while the next page is filled in another
+  // copy of its file (qpdf lets separate documents be used in separate threads). `pending` is the
+  // document being written: the one held, or `writing` once another was loaded. At most one write
+  // runs; every use of that document waits for it first.
+  Document* pending = nullptr;
+  std::unique_ptr<Document> writing;
+  std::future<bool> written;
+  QString pendingError;
+  // Why a write done in the background failed: the next AddToMerge or FinishMerge ends the merge
+  // with it.
+  QString failure;
+
+  Merge() = default;
+  Merge(const Merge&) = delete;
+  Merge& operator=(const Merge&) = delete;
+  ~Merge() {
+    if (written.valid()) written.wait();
+  }
+  void keep(std::unique_ptr<Document> doc) {
+    const QString file = doc->loadedPath;
+    const auto sameFile = [&](const auto& one) { return one->loadedPath == file; };
+    if (std::count_if(kept.begin(), kept.end(), sameFile) >= 2)
+      kept.erase(std::find_if(kept.begin(), kept.end(), sameFile));
+    kept.push_back(std::move(doc));
+  }
 };
+
+void PdfKit::settle() const {
+  if (!merge_ || !merge_->pending) return;
+  Merge& merge = *merge_;
+  bool added = false;
+  try {
+    added = merge.written.get();
+  } catch (const std::exception& e) {
+    merge.pendingError = QString::fromLocal8Bit(e.what());
+  }
+  merge.pending->merged = added;
+  merge.pending = nullptr;
+  if (!added && merge.failure.isEmpty()) {
+    merge.failure = QStringLiteral("The merged PDF \"%1\" could not be written: %2")
+                        .arg(native(merge.path), merge.pendingError);
+  }
+  if (merge.writing) {
+    if (added && merge.writing->reusable()) {
+      merge.keep(std::move(merge.writing));
+    } else {
+      merge.writing.reset();
+    }
+  }
+}
+
+void PdfKit::settleHeld() const {
+  if (merge_ && doc_ && merge_->pending == doc_.get()) settle();
+}
 
 PdfKit::PdfKit() = default;
 PdfKit::~PdfKit() = default;
@@ -644,16 +714,20 @@ bool PdfKit::succeed() {
 }
 
 void PdfKit::collectWarnings() {
-  if (!doc_) return;
+  // A document being written is left alone; its warnings are collected at its next use.
+  if (!doc_ || (merge_ && merge_->pending == doc_.get())) return;
   for (const auto& warning : doc_->pdf->getWarnings())
     warnings_.append(QString::fromLocal8Bit(warning.what()));
 }
 
 bool PdfKit::LoadFromFile(const QString& path) {
+  if (merge_ && doc_ && merge_->pending == doc_.get()) {
+    // Its pages are still being written: it waits aside, and this page takes another copy.
+    merge_->writing = std::move(doc_);
+  }
   if (merge_ && doc_ && doc_->reusable()) {
     // Its pages are in the merge: kept for the next page of its file.
-    std::erase_if(merge_->kept, [&](const auto& kept) { return kept->loadedPath == doc_->loadedPath; });
-    merge_->kept.push_back(std::move(doc_));
+    merge_->keep(std::move(doc_));
   } else if (doc_ && doc_->fileStillSaved(doc_->savedPath)) {
     // A document saved as it stands is kept for a merge of its file (the page files of a return):
     // the last few only, so that a return of many pages does not hold them all; the older are read
@@ -708,6 +782,7 @@ bool PdfKit::LoadFromFile(const QString& path) {
 bool PdfKit::hasDocument() const { return doc_ != nullptr; }
 
 bool PdfKit::SetFormFieldValueByTitle(const QString& title, const QString& value) {
+  settleHeld();
   if (!doc_) return fail(QStringLiteral("No PDF form is open."));
   ++doc_->changes;
   const auto& byTitle = doc_->titleIndex();
@@ -802,6 +877,7 @@ QString PdfKit::GetFormFieldTitle(int index) const {
 }
 
 bool PdfKit::SetFormFieldTitle(int index, const QString& title) {
+  settleHeld();
   if (!doc_) return fail(QStringLiteral("No PDF form is open."));
   ++doc_->changes;
   if (index < 1 || index > FormFieldCount()) {
@@ -836,6 +912,7 @@ bool PdfKit::SetFormFieldTitle(int index, const QString& title) {
 }
 
 bool PdfKit::AppendToEveryTitle(const QString& suffix) {
+  settleHeld();
   if (!doc_) return fail(QStringLiteral("No PDF form is open."));
   ++doc_->changes;
   try {
@@ -854,7 +931,12 @@ bool PdfKit::AppendToEveryTitle(const QString& suffix) {
     for (std::size_t i = 0; i < doc_->fields.size(); ++i) {
       QPDFObjectHandle field = doc_->fields[i];
       doc_->willChange(field, {"/T"});
-      field.replaceKey("/T", QPDFObjectHandle::newUnicodeString(partials[i] + tail));
+      const std::string title = partials[i] + tail;
+      // Printable ASCII is the same in PDFDocEncoding: qpdf's conversion has nothing to do.
+      const bool plain =
+          std::all_of(title.begin(), title.end(), [](char c) { return c >= 0x20 && c <= 0x7e; });
+      field.replaceKey(
+          "/T", plain ? QPDFObjectHandle::newString(title) : QPDFObjectHandle::newUnicodeString(title));
       doc_->titles[i] += suffix;
     }
   } catch (const std::exception& e) {
@@ -866,6 +948,7 @@ bool PdfKit::AppendToEveryTitle(const QString& suffix) {
 }
 
 QString PdfKit::GetFormFieldValue(int index) const {
+  settleHeld();
   if (index < 1 || index > FormFieldCount()) return {};
   try {
     return objectText(QPDFFormFieldObjectHelper(doc_->fields[size_t(index - 1)]).getValue());
@@ -883,6 +966,7 @@ QString PdfKit::GetFormFieldValueByTitle(const QString& title) const {
 }
 
 int PdfKit::PageCount() const {
+  settleHeld();
   if (!doc_) return 0;
   try {
     return int(doc_->pdf->getAllPages().size());
@@ -892,6 +976,7 @@ int PdfKit::PageCount() const {
 }
 
 bool PdfKit::DeletePages(int firstPage, int count) {
+  settleHeld();
   if (!doc_) return fail(QStringLiteral("No PDF form is open."));
   ++doc_->changes;
   try {
@@ -942,6 +1027,7 @@ bool PdfKit::DeletePages(int firstPage, int count) {
 }
 
 bool PdfKit::SaveToFile(const QString& path) {
+  settleHeld();
   if (!doc_) {
     removeStale(path);
     return fail(QStringLiteral("No PDF form is open, so \"%1\" was not written.").arg(native(path)));
@@ -990,6 +1076,7 @@ bool PdfKit::MergeFiles(const QString& first, const QString& second, const QStri
 }
 
 bool PdfKit::mergeToFile(const QStringList& paths, const QString& outputPath) {
+  settle();
   QString error;
   try {
     // The files go into the output one at a time, each written there before the next is read: a
@@ -1057,6 +1144,8 @@ bool PdfKit::StartMerge(const QString& outputPath) {
 
 bool PdfKit::AddToMerge() {
   if (!merge_) return fail(QStringLiteral("No merge was started, so no pages were added to it."));
+  settle();
+  if (!merge_->failure.isEmpty()) return endMerge(merge_->failure);
   if (!doc_) {
     return endMerge(QStringLiteral("No PDF form is open, so the merged PDF \"%1\" was not written.")
                         .arg(native(merge_->path)));
@@ -1076,9 +1165,26 @@ bool PdfKit::AddToMerge() {
       added = merge_->writer.add(*written, std::string(), &error);
     } else {
       // Pages removed changed the document in place beyond the entries kept: read whole.
-      added = merge_->writer.addAgain(*doc_->pdf, doc_->version, doc_->renewed(),
-                                      doc_->reshaped ? nullptr : &doc_->changedEntries, &error);
-      doc_->merged = added;
+      const MergedPdfWriter::ChangedEntries* changed = doc_->reshaped ? nullptr : &doc_->changedEntries;
+      lastError_.clear();
+      collectWarnings();
+      Merge& merge = *merge_;
+      merge.pendingError.clear();
+      merge.pending = doc_.get();
+      try {
+        merge.written = std::async(
+            std::launch::async,
+            [&merge, pdf = doc_->pdf.get(), version = doc_->version, renewed = doc_->renewed(), changed] {
+              return merge.writer.addAgain(*pdf, version, renewed, changed, &merge.pendingError);
+            });
+      } catch (const std::system_error&) {
+        // No thread to be had: written here and now.
+        merge.pending = nullptr;
+        added = merge.writer.addAgain(*doc_->pdf, doc_->version, doc_->renewed(), changed, &error);
+        doc_->merged = added;
+        if (added) return true;
+      }
+      if (merge.pending) return true;
     }
   } catch (const std::exception& e) {
     error = QString::fromLocal8Bit(e.what());
@@ -1092,6 +1198,8 @@ bool PdfKit::AddToMerge() {
 
 bool PdfKit::FinishMerge() {
   if (!merge_) return fail(QStringLiteral("No merge was started, so nothing was merged."));
+  settle();
+  if (!merge_->failure.isEmpty()) return endMerge(merge_->failure);
   QString error;
   if (!merge_->writer.commit(&error)) {
     return endMerge(
@@ -1101,7 +1209,7 @@ bool PdfKit::FinishMerge() {
   return succeed();
 }
 
-bool PdfKit::endMerge(const QString& message) {
+bool PdfKit::endMerge(QString message) {
   const QString path = merge_->path;
   merge_.reset();
   removeStale(path);

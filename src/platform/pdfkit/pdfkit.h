@@ -138,7 +138,11 @@ class PdfKit {
  private:
   struct Document;
   struct Merge;
-  bool endMerge(const QString& message);
+  bool endMerge(QString message);
+  // Waits for the pages being written in the background, if any (settleHeld: only when they are
+  // the held document's).
+  void settle() const;
+  void settleHeld() const;
   bool fail(const QString& message);
   bool succeed();
   void collectWarnings();

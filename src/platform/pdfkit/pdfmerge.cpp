@@ -154,6 +154,7 @@ class MergedPdfWriter::Source {
     pageObjects_.clear();
     if (!changed) {
       written_.clear();
+      topsKnown_ = false;
       return;
     }
     for (const auto& [og, keys] : *changed) {
@@ -208,47 +209,44 @@ class MergedPdfWriter::Source {
     QPDFObjectHandle form = pdf_.getRoot().getKey("/AcroForm");
     QPDFObjectHandle da = form.isDictionary() ? form.getKey("/DA") : QPDFObjectHandle();
     QPDFObjectHandle q = form.isDictionary() ? form.getKey("/Q") : QPDFObjectHandle();
-    bool anyAnnotations = false;
-    std::unordered_set<ObjectKey> tops;
-    for (auto& page : QPDFPageDocumentHelper(pdf_).getAllPages()) {
-      QPDFObjectHandle annots = page.getObjectHandle().getKey("/Annots");
-      if (!annots.isArray()) continue;
-      anyAnnotations = true;
-      // A title a joined parent had on this page stays taken for the rest of the page.
-      QSet<QString> joinedHere;
-      for (auto annot : annots.getArrayAsVector()) {
-        if (!annot.isDictionary() || !annot.getKey("/Subtype").isNameAndEquals("/Widget")) continue;
-        QPDFObjectHandle top = topOfFieldTree(annot);
-        if (!top.isIndirect() || !tops.insert(keyOf(top.getObjGen())).second) continue;
-        const bool parent = isParentField(top);
-        Entries& own = overrides_[keyOf(top.getObjGen())];
-        if (!top.hasKey("/DA") && da.isString()) {
-          own["/DA"] = QByteArray::fromStdString(QPDFObjectHandle::newString(da.getStringValue()).unparse());
-        }
-        if (!top.hasKey("/Q") && q.isInteger()) own["/Q"] = QByteArray::number(q.getIntValue());
-        if (top.hasKey("/T")) {
-          const QString name = partialTitle(top);
-          QString unique = name;
-          for (int suffix = 1; s_.taken.contains(unique) || joinedHere.contains(unique); ++suffix) {
-            unique = name + QStringLiteral("+%1").arg(suffix);
-          }
-          if (unique != name) {
-            const auto host = s_.topByName.constFind(name);
-            if (host != s_.topByName.constEnd() && s_.nodes.count(*host) && parent) {
-              joinedHere.insert(unique);
-              join(*host, top, 0);
-              continue;
-            }
-            own["/T"] = unicodeText(unique);
-          }
-          s_.taken.insert(unique);
-          if (parent && !s_.topByName.contains(unique)) s_.topByName.insert(unique, ref(top));
-        }
-        s_.topFields.push_back(ref(top));
-        if (parent) makeNode(top, 0);
+    if (!topsKnown_) findTops();
+    // A title a joined parent had on a page stays taken for the rest of the page.
+    QSet<QString> joinedHere;
+    int page = -1;
+    for (const TopField& found : tops_) {
+      if (found.page != page) {
+        joinedHere.clear();
+        page = found.page;
       }
+      QPDFObjectHandle top = found.top;
+      const bool parent = found.parent;
+      Entries& own = overrides_[keyOf(top.getObjGen())];
+      if (!found.hasDa && da.isString()) {
+        own["/DA"] = QByteArray::fromStdString(QPDFObjectHandle::newString(da.getStringValue()).unparse());
+      }
+      if (!found.hasQ && q.isInteger()) own["/Q"] = QByteArray::number(q.getIntValue());
+      if (found.titled) {
+        const QString name = partialTitle(top);
+        QString unique = name;
+        for (int suffix = 1; s_.taken.contains(unique) || joinedHere.contains(unique); ++suffix) {
+          unique = name + QStringLiteral("+%1").arg(suffix);
+        }
+        if (unique != name) {
+          const auto host = s_.topByName.constFind(name);
+          if (host != s_.topByName.constEnd() && s_.nodes.count(*host) && parent) {
+            joinedHere.insert(unique);
+            join(*host, top, 0);
+            continue;
+          }
+          own["/T"] = unicodeText(unique);
+        }
+        s_.taken.insert(unique);
+        if (parent && !s_.topByName.contains(unique)) s_.topByName.insert(unique, ref(top));
+      }
+      s_.topFields.push_back(ref(top));
+      if (parent) makeNode(top, 0);
     }
-    if (anyAnnotations) {
+    if (anyAnnotations_) {
       s_.hasAcroForm = true;
       if (form.isDictionary() && form.getKey("/DR").isDictionary()) mergeResources(form.getKey("/DR"));
     }
@@ -256,6 +254,38 @@ class MergedPdfWriter::Source {
   }
 
  private:
+  // The top-level fields of the document's widgets, page by page, each once, and what of them stays
+  // the same from one time the document is given to the next: only their titles change then.
+  struct TopField {
+    QPDFObjectHandle top;
+    int page = 0;
+    bool parent = false, titled = false, hasDa = false, hasQ = false;
+  };
+  void findTops() {
+    tops_.clear();
+    anyAnnotations_ = false;
+    std::unordered_set<ObjectKey> seen;
+    int number = 0;
+    for (auto& page : QPDFPageDocumentHelper(pdf_).getAllPages()) {
+      ++number;
+      QPDFObjectHandle annots = page.getObjectHandle().getKey("/Annots");
+      if (!annots.isArray()) continue;
+      anyAnnotations_ = true;
+      for (auto annot : annots.getArrayAsVector()) {
+        if (!annot.isDictionary() || !annot.getKey("/Subtype").isNameAndEquals("/Widget")) continue;
+        QPDFObjectHandle top = topOfFieldTree(annot);
+        if (!top.isIndirect() || !seen.insert(keyOf(top.getObjGen())).second) continue;
+        tops_.push_back({.top = top,
+                         .page = number,
+                         .parent = isParentField(top),
+                         .titled = top.hasKey("/T"),
+                         .hasDa = top.hasKey("/DA"),
+                         .hasQ = top.hasKey("/Q")});
+      }
+    }
+    topsKnown_ = true;
+  }
+
   void addPages() {
     for (auto& page : QPDFPageDocumentHelper(pdf_).getAllPages()) {
       QPDFObjectHandle handle = page.getObjectHandle();
@@ -565,6 +595,9 @@ class MergedPdfWriter::Source {
   std::deque<QPDFObjectHandle> queue_;
   std::unordered_set<ObjectKey> pageObjects_;
   std::unordered_map<ObjectKey, Entries> overrides_;
+  std::vector<TopField> tops_;
+  bool topsKnown_ = false;
+  bool anyAnnotations_ = false;
   // What was written of each renewed object's entries: each entry's text with the places of the
   // objects it refers to (numbered anew each time), and the entries changed since.
   struct Written {
