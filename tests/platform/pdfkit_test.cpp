@@ -939,37 +939,6 @@ TEST_F(PdfKitTest, ATemplateLoadedAgainInAMergeStartsBlankForEveryPage) {
   for (std::size_t copy = 0; copy < 6; ++copy) EXPECT_NE(contents[6], contents[copy]) << copy + 1;
 }
 
-// Fields of one size showing one text share one look, written once; a field given another value
-// later gets another look, and the others still show theirs.
-TEST_F(PdfKitTest, FieldsShowingTheSameTextShareALookThatANewValueLeavesAlone) {
-  const QString out = path(QStringLiteral("months.pdf"));
-  QMap<QString, QSizeF> size;
-  for (const auto& w : test::pdf::widgets(blankTest())) size[w.title] = w.rect.size();
-  ASSERT_EQ(size.value(QStringLiteral("month1")), size.value(QStringLiteral("month2")));
-  ASSERT_EQ(size.value(QStringLiteral("month1")), size.value(QStringLiteral("month3")));
-
-  PdfKit kit;
-  ASSERT_TRUE(kit.LoadFromFile(blankTest()));
-  for (const QString& month : {QStringLiteral("month1"), QStringLiteral("month2"), QStringLiteral("month3")})
-    ASSERT_TRUE(kit.SetFormFieldValueByTitle(month, QStringLiteral("500.00")));
-  ASSERT_TRUE(kit.SetFormFieldValueByTitle(QStringLiteral("month1"), QStringLiteral("700.00")));
-  ASSERT_TRUE(kit.SaveToFile(out));
-
-  QPDF saved;
-  saved.processFile(QFile::encodeName(out).constData());
-  std::map<std::string, QPDFObjectHandle> looks;
-  for (auto& page : QPDFPageDocumentHelper(saved).getAllPages()) {
-    for (auto annot : page.getObjectHandle().getKey("/Annots").getArrayAsVector()) {
-      if (annot.hasKey("/T")) looks[annot.getKey("/T").getUTF8Value()] = annot.getKey("/AP").getKey("/N");
-    }
-  }
-  EXPECT_EQ(looks.at("month2").getObjGen(), looks.at("month3").getObjGen());
-  EXPECT_NE(looks.at("month1").getObjGen(), looks.at("month2").getObjGen());
-  const QString text = test::pdf::pageText(out, 2);
-  EXPECT_EQ(text.count(u"500.00"), 2) << text.toStdString();
-  EXPECT_EQ(text.count(u"700.00"), 1) << text.toStdString();
-}
-
 // Pages are written in the background while the next is filled: a write that fails there (the disk
 // full) ends the merge at the next page or at its end, saying so, and leaves no file.
 TEST_F(PdfKitTest, APageWriteThatFailsInTheBackgroundEndsTheMerge) {

@@ -303,8 +303,8 @@ const DefaultAppearance& parsedAppearance(DefaultAppearances& known, const std::
   return parsed;
 }
 
-// A widget's drawn text as it is: its own stream (none while it shows shared looks) and what the drawing
-// depends on besides the text, worked out when first drawn. Nothing this kit changes (a value, a title, a
+// A widget's drawn text as it is: its stream (none until first drawn) and what the drawing depends
+// on besides the text, worked out when first drawn. Nothing this kit changes (a value, a title, a
 // look) moves a widget or changes its field's font, alignment or boxes, so a widget drawn again (the
 // same template for the next page of a return) is drawn from what was worked out the first time.
 struct DrawnText {
@@ -351,24 +351,10 @@ void place(QPDF& pdf, DefaultAppearances& known, QPDFFormFieldObjectHelper& fiel
   drawn.drawable = true;
 }
 
-// Looks drawn alike (the same box, font and text) are one stream that every widget showing it
-// refers to: a boxed form draws a character a box, so its pages hold few different looks, and a
-// return of many pages writes each of them once. A look is never changed once drawn; a widget given
-// another value gets another look. The first few thousand looks are shared; past them (a long
-// return of names that never repeat) a widget draws into a stream of its own, changed in place for
-// the next page.
-using SharedLooks = QHash<QByteArray, QPDFObjectHandle>;
-constexpr qsizetype kSharedLooks = 4096;
-
-// How a widget's text was drawn: not at all (qpdf is to draw it), as a shared look, or into its
-// own stream (DrawnText::stream), which the page's merge writes anew.
-enum class Drawing { NotDrawn, Shared, Own };
-
-Drawing drawPlacedText(QPDF& pdf, DefaultAppearances& known, SharedLooks& looks,
-                       QPDFFormFieldObjectHelper& field, QPDFAnnotationObjectHelper& widget,
-                       const QString& value, DrawnText& drawn) {
+bool drawPlacedText(QPDF& pdf, DefaultAppearances& known, QPDFFormFieldObjectHelper& field,
+                    QPDFAnnotationObjectHelper& widget, const QString& value, DrawnText& drawn) {
   if (!drawn.placed) place(pdf, known, field, widget, drawn);
-  if (!drawn.drawable) return Drawing::NotDrawn;
+  if (!drawn.drawable) return false;
   const double w = drawn.w;
   const double h = drawn.h;
   const double size = drawn.size;
@@ -410,47 +396,33 @@ Drawing drawPlacedText(QPDF& pdf, DefaultAppearances& known, SharedLooks& looks,
   content += "ET Q\nEMC\n";
 
   auto ap = QPDFObjectHandle::newDictionary();
-  const QByteArray width = number(w), height = number(h);
-  // Everything the stream holds: its box and its drawing, which names the font.
-  QByteArray look = width + ' ' + height + '\n' + content;
-  if (const auto shared = looks.constFind(look); shared != looks.constEnd()) {
-    ap.replaceKey("/N", *shared);
-    widget.getObjectHandle().replaceKey("/AP", ap);
-    return Drawing::Shared;
-  }
-  const bool share = looks.size() < kSharedLooks;
-  if (!share && drawn.stream.isStream()) {
-    // Its own stream, drawn before (the page before of a return of many): only the text differs.
+  if (drawn.stream.isStream()) {
+    // Drawn before (the page before of a return of many): only the text differs.
     drawn.stream.replaceStreamData(content.toStdString(), QPDFObjectHandle::newNull(),
                                    QPDFObjectHandle::newNull());
     ap.replaceKey("/N", drawn.stream);
     widget.getObjectHandle().replaceKey("/AP", ap);
-    return Drawing::Own;
+    return true;
   }
-  QPDFObjectHandle stream = QPDFObjectHandle::newStream(&pdf, content.toStdString());
-  auto dict = stream.getDict();
+  drawn.stream = QPDFObjectHandle::newStream(&pdf, content.toStdString());
+  auto dict = drawn.stream.getDict();
   dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
   dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
   // Numbers written as text: qpdf's own conversion of a double goes through a string stream.
   auto bbox = QPDFObjectHandle::newArray();
   bbox.appendItem(QPDFObjectHandle::newInteger(0));
   bbox.appendItem(QPDFObjectHandle::newInteger(0));
-  bbox.appendItem(QPDFObjectHandle::newReal(width.toStdString()));
-  bbox.appendItem(QPDFObjectHandle::newReal(height.toStdString()));
+  bbox.appendItem(QPDFObjectHandle::newReal(number(w).toStdString()));
+  bbox.appendItem(QPDFObjectHandle::newReal(number(h).toStdString()));
   dict.replaceKey("/BBox", bbox);
   auto fontDict = QPDFObjectHandle::newDictionary();
   fontDict.replaceKey(drawn.fontName, drawn.font);
   auto resources = QPDFObjectHandle::newDictionary();
   resources.replaceKey("/Font", fontDict);
   dict.replaceKey("/Resources", resources);
-  ap.replaceKey("/N", stream);
+  ap.replaceKey("/N", drawn.stream);
   widget.getObjectHandle().replaceKey("/AP", ap);
-  if (share) {
-    looks.insert(std::move(look), stream);
-    return Drawing::Shared;
-  }
-  drawn.stream = stream;
-  return Drawing::Own;
+  return true;
 }
 
 }  // namespace
@@ -467,7 +439,6 @@ struct PdfKit::Document {
   // merge does not apply: such a document is merged from its file.
   bool qpdfAppearances = false;
   DefaultAppearances appearances;
-  SharedLooks looks;
   // The version to write at least: the file's, for a document copied in memory from a parsed one.
   std::string version;
   int extension = 0;
@@ -800,11 +771,9 @@ bool PdfKit::SetFormFieldValueByTitle(const QString& title, const QString& value
         field.setV(utf8(value), false);
         for (auto& widget : widgets) {
           DrawnText& drawn = doc_->drawnFor(widget.getObjectHandle());
-          const Drawing drawing =
-              drawPlacedText(*doc_->pdf, doc_->appearances, doc_->looks, field, widget, value, drawn);
-          if (drawing == Drawing::Own) {
+          if (drawPlacedText(*doc_->pdf, doc_->appearances, field, widget, value, drawn)) {
             doc_->drawnNow.push_back(drawn.stream.getObjGen());
-          } else if (drawing == Drawing::NotDrawn) {
+          } else {
             // qpdf fills the widget's own stream in place; one several widgets share (a form made
             // elsewhere may share its empty looks) would show the value on all of them.
             QPDFObjectHandle normal = widget.getAppearanceDictionary().getKey("/N");

@@ -119,11 +119,15 @@ class PdfKit {
   // same documents saved and listed in that order. A merge dropped unfinished (the kit let go, or a
   // new StartMerge) leaves the file at outputPath as it was; a failed step ends the merge and leaves
   // no file there.
+  // AddToMerge writes the pages in the background and returns at once: the next page is filled
+  // while they are written (any use of the document added waits for its write first). A write that
+  // fails there ends the merge at the next AddToMerge or at FinishMerge, which then say why.
   // While a merge runs, a file loaded again whose document went into it (a template of many pages of
   // a return) is not copied anew: the document added is taken back, set to the file's values and
   // titles, and what its pages share (their content, fonts, the look of fields left empty) is
-  // written into the output once. A document whose pages were removed, or whose file changed, is
-  // read anew.
+  // written into the output once for each copy. A document whose pages are still being written is
+  // not taken back, so two copies of a file take turns. A document whose pages were removed, or whose
+  // file changed, is read anew.
   [[nodiscard]] bool StartMerge(const QString& outputPath);
   [[nodiscard]] bool AddToMerge();
   [[nodiscard]] bool FinishMerge();
