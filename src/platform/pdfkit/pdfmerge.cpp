@@ -10,13 +10,13 @@
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDateTime>
 #include <QtCore/QHash>
-#include <QtCore/QSet>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <deque>
 #include <map>
 #include <set>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -100,7 +100,8 @@ struct MergedPdfWriter::State {
   bool hasAcroForm = false;
   QByteArray catalogHead, acroFormHead;
   std::vector<int> topFields;
-  QSet<QString> taken;
+  // As UTF-8: a return of many pages takes a million titles, most short enough to be held in place.
+  std::unordered_set<std::string> taken;
   QHash<QString, int> topByName;
   std::unordered_map<int, FieldNode> nodes;
   // The default resources: each type's named entries, or its value when it is no dictionary.
@@ -178,7 +179,7 @@ class MergedPdfWriter::Source {
           s_.topFields.push_back(id);
           if (field.hasKey("/T")) {
             const QString name = partialTitle(field);
-            s_.taken.insert(name);
+            s_.taken.insert(utf8(name));
             if (isParentField(field) && !s_.topByName.contains(name)) s_.topByName.insert(name, id);
           }
           if (isParentField(field)) makeNode(field, 0);
@@ -211,7 +212,7 @@ class MergedPdfWriter::Source {
     QPDFObjectHandle q = form.isDictionary() ? form.getKey("/Q") : QPDFObjectHandle();
     if (!topsKnown_) findTops();
     // A title a joined parent had on a page stays taken for the rest of the page.
-    QSet<QString> joinedHere;
+    std::unordered_set<std::string> joinedHere;
     int page = -1;
     for (const TopField& found : tops_) {
       if (found.page != page) {
@@ -226,22 +227,24 @@ class MergedPdfWriter::Source {
       }
       if (!found.hasQ && q.isInteger()) own["/Q"] = QByteArray::number(q.getIntValue());
       if (found.titled) {
-        const QString name = partialTitle(top);
-        QString unique = name;
-        for (int suffix = 1; s_.taken.contains(unique) || joinedHere.contains(unique); ++suffix) {
-          unique = name + QStringLiteral("+%1").arg(suffix);
+        QPDFObjectHandle t = top.getKey("/T");
+        const std::string name = t.isString() ? t.getUTF8Value() : std::string();
+        std::string unique = name;
+        for (int suffix = 1; s_.taken.count(unique) || joinedHere.count(unique); ++suffix) {
+          unique = name + '+' + std::to_string(suffix);
         }
         if (unique != name) {
-          const auto host = s_.topByName.constFind(name);
+          const auto host = s_.topByName.constFind(fromUtf8(name));
           if (host != s_.topByName.constEnd() && s_.nodes.count(*host) && parent) {
             joinedHere.insert(unique);
             join(*host, top, 0);
             continue;
           }
-          own["/T"] = unicodeText(unique);
+          own["/T"] = unicodeText(fromUtf8(unique));
         }
         s_.taken.insert(unique);
-        if (parent && !s_.topByName.contains(unique)) s_.topByName.insert(unique, ref(top));
+        if (parent && !s_.topByName.contains(fromUtf8(unique)))
+          s_.topByName.insert(fromUtf8(unique), ref(top));
       }
       s_.topFields.push_back(ref(top));
       if (parent) makeNode(top, 0);
