@@ -164,10 +164,7 @@ bool FormBuild::fill(const FormFields& fields) {
 }
 
 bool FormBuild::retitleAll(const QString& suffix) {
-  for (int i = 1; i <= kit_.FormFieldCount(); ++i) {
-    if (!kit_.SetFormFieldTitle(i, kit_.GetFormFieldTitle(i) + suffix)) return failed(kit_.lastError());
-  }
-  return true;
+  return kit_.AppendToEveryTitle(suffix) || failed(kit_.lastError());
 }
 
 bool FormBuild::deletePages(int firstPage, int count) {

@@ -21,6 +21,7 @@ bool PdfKit::HasFormField(const QString&) const { return false; }
 int PdfKit::FormFieldCount() const { return 0; }
 QString PdfKit::GetFormFieldTitle(int) const { return {}; }
 bool PdfKit::SetFormFieldTitle(int, const QString&) { return fail(kAbsent); }
+bool PdfKit::AppendToEveryTitle(const QString&) { return fail(kAbsent); }
 bool PdfKit::SetFormFieldValueByTitle(const QString&, const QString&) { return fail(kAbsent); }
 bool PdfKit::DeletePages(int, int) { return fail(kAbsent); }
 void PdfKit::ClearFileList(const QString& listName) { lists_.remove(listName); }

@@ -916,9 +916,11 @@ TEST_F(PdfKitTest, ATemplateLoadedAgainInAMergeStartsBlankForEveryPage) {
             "quarter-3=Off quarter-3=Off quarter-3=3 quarter-3=Off quarter-4=1 quarter-4=Off quarter-4=Off "
             "quarter-4=Off");
 
-  // The first page of each copy shows the content stream written for the copy it was taken from:
-  // copy 2 is copy 1 taken again; copy 3 is read anew after copy 2 lost a page, and copies 4 to 6
-  // are it taken again; copy 7 is the new template's.
+  // The first page of each copy shows the content stream written for the document it was taken
+  // from. A document whose pages are still being written is not taken for the next page, so two
+  // documents of the template take turns: copy 2 is a second document, copy 3 is copy 1 taken
+  // again, copy 4 a third document (copy 2 lost a page and is never taken again), copies 5 and 6
+  // are copies 3 and 4 taken again; copy 7 is the new template's.
   QPDF written;
   written.processFile(QFile::encodeName(out).constData());
   std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(written).getAllPages();
@@ -928,10 +930,39 @@ TEST_F(PdfKitTest, ATemplateLoadedAgainInAMergeStartsBlankForEveryPage) {
     contents.push_back(pages[first].getObjectHandle().getKey("/Contents").getObjGen());
     first += std::size_t(copies);
   }
-  EXPECT_EQ(contents[1], contents[0]);
-  EXPECT_NE(contents[2], contents[0]);
-  for (std::size_t copy : {3u, 4u, 5u}) EXPECT_EQ(contents[copy], contents[2]) << copy + 1;
-  EXPECT_NE(contents[6], contents[2]);
+  EXPECT_NE(contents[1], contents[0]);
+  EXPECT_EQ(contents[2], contents[0]);
+  EXPECT_NE(contents[3], contents[0]);
+  EXPECT_NE(contents[3], contents[1]);
+  EXPECT_EQ(contents[4], contents[2]);
+  EXPECT_EQ(contents[5], contents[3]);
+  for (std::size_t copy = 0; copy < 6; ++copy) EXPECT_NE(contents[6], contents[copy]) << copy + 1;
+}
+
+// Pages are written in the background while the next is filled: a write that fails there (the disk
+// full) ends the merge at the next page or at its end, saying so, and leaves no file.
+TEST_F(PdfKitTest, APageWriteThatFailsInTheBackgroundEndsTheMerge) {
+  const QString out = path(QStringLiteral("return.pdf"));
+  writeFile(out, "result saved before");
+  PdfKit kit;
+  ASSERT_TRUE(kit.StartMerge(out));
+  int refusedAt = 0;
+  {
+    // The file is written in blocks of a megabyte: the first block is refused.
+    const base::ScopedWriteFault fullDisk(1000);
+    for (int n = 1; n <= 2000 && refusedAt == 0; ++n) {
+      ASSERT_TRUE(kit.LoadFromFile(blankTest())) << kit.lastError().toStdString();
+      ASSERT_TRUE(kit.SetFormFieldValueByTitle(QStringLiteral("name"), QStringLiteral("Page %1").arg(n)));
+      ASSERT_TRUE(kit.AppendToEveryTitle(QStringLiteral("-%1").arg(n))) << kit.lastError().toStdString();
+      if (!kit.AddToMerge()) refusedAt = n;
+    }
+  }
+  ASSERT_GT(refusedAt, 1) << "a page added after the one whose write failed is refused";
+  EXPECT_FALSE(kit.merging());
+  EXPECT_TRUE(kit.lastError().contains(QDir::toNativeSeparators(out))) << kit.lastError().toStdString();
+  EXPECT_FALSE(QFile::exists(out));
+  EXPECT_TRUE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+  EXPECT_FALSE(kit.FinishMerge());
 }
 
 }  // namespace

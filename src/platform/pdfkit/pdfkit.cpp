@@ -21,10 +21,12 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <future>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <set>
+#include <unordered_map>
 
 namespace platform::pdfkit {
 
@@ -98,6 +100,11 @@ bool isOffWord(const QString& value) {
 bool isOnWord(const QString& value) {
   return value.compare(u"Yes", Qt::CaseInsensitive) == 0 || value.compare(u"On", Qt::CaseInsensitive) == 0 ||
          value.compare(u"True", Qt::CaseInsensitive) == 0;
+}
+
+// An object's number and generation as one key of a hash table.
+std::uint64_t objectKey(QPDFObjGen og) {
+  return (std::uint64_t(std::uint32_t(og.getObj())) << 32) | std::uint32_t(og.getGen());
 }
 
 // What tells one state of a file from another: a file replaced by a rename has another inode, one
@@ -442,7 +449,18 @@ struct PdfKit::Document {
   std::unique_ptr<QPDFAcroFormDocumentHelper> form;
   std::vector<QPDFObjectHandle> fields;  // terminal fields in document order
   std::vector<QString> titles;           // their fully qualified names
-  QHash<QString, QList<int>> byTitle;    // title -> positions in `fields`
+  // title -> positions in `fields`; made again when first asked for after titles changed together
+  // (titleIndex()).
+  QHash<QString, QList<int>> byTitle;
+  bool byTitleStale = false;
+  const QHash<QString, QList<int>>& titleIndex() {
+    if (byTitleStale) {
+      byTitle.clear();
+      for (std::size_t i = 0; i < titles.size(); ++i) byTitle[titles[i]].append(int(i));
+      byTitleStale = false;
+    }
+    return byTitle;
+  }
 
   // The file it was loaded from, and what it was then. A merge takes it again for the next page of
   // that file, set back to the file's state (reset()): a return of many pages of one template reads
@@ -454,8 +472,13 @@ struct PdfKit::Document {
   // The entries a value or a title changed, as the file had them (no handle: the entry was absent),
   // and the objects changed since the last reset. The entries are put back one by one rather than the
   // objects copied whole: a page of many fields changes a few entries of each.
-  std::map<QPDFObjGen, std::map<std::string, QPDFObjectHandle>> loaded;
-  std::set<QPDFObjGen> changedObjects;
+  struct Kept {
+    QPDFObjectHandle object;
+    std::map<std::string, QPDFObjectHandle> entries;
+    bool changed = false;  // since the last reset
+  };
+  std::unordered_map<std::uint64_t, Kept> loaded;  // by objectKey()
+  std::vector<Kept*> changedObjects;
   // The same entries as the merge asks for them: whatever this document ever changed may differ from
   // the page before (set this time, or put back by the reset).
   MergedPdfWriter::ChangedEntries changedEntries;
@@ -463,7 +486,7 @@ struct PdfKit::Document {
   QHash<QString, QList<int>> loadedByTitle;
   // Each widget's appearance drawn here, drawn again in place for the next page's value; and those
   // drawn since the last reset.
-  std::map<QPDFObjGen, DrawnText> drawn;
+  std::unordered_map<std::uint64_t, DrawnText> drawn;
   std::vector<QPDFObjGen> drawnNow;
   // The pages, their annotations and the field trees above them: the objects each page of a merge
   // has of its own. Found once.
@@ -477,33 +500,38 @@ struct PdfKit::Document {
   void willChange(QPDFObjectHandle object, std::initializer_list<const char*> keys) {
     if (!object.isIndirect()) return;
     const QPDFObjGen og = object.getObjGen();
-    changedObjects.insert(og);
-    auto& kept = loaded[og];
+    Kept& kept = loaded[objectKey(og)];
+    if (!kept.changed) {
+      kept.changed = true;
+      kept.object = object;
+      changedObjects.push_back(&kept);
+    }
     for (const char* key : keys) {
-      if (kept.count(key)) continue;
-      kept.emplace(key, object.hasKey(key) ? object.getKey(key) : QPDFObjectHandle());
+      if (kept.entries.count(key)) continue;
+      kept.entries.emplace(key, object.hasKey(key) ? object.getKey(key) : QPDFObjectHandle());
       changedEntries[og].emplace_back(key);
     }
   }
 
-  DrawnText& drawnFor(QPDFObjectHandle widget) { return drawn[widget.getObjGen()]; }
+  DrawnText& drawnFor(QPDFObjectHandle widget) { return drawn[objectKey(widget.getObjGen())]; }
 
   // Back to the file's state: every changed object, the titles, and nothing drawn.
   void reset() {
-    for (const QPDFObjGen& og : changedObjects) {
-      QPDFObjectHandle object = pdf->getObject(og);
-      for (const auto& [key, value] : loaded.at(og)) {
+    for (Kept* kept : changedObjects) {
+      for (const auto& [key, value] : kept->entries) {
         if (value.isInitialized()) {
-          object.replaceKey(key, value);
+          kept->object.replaceKey(key, value);
         } else {
-          object.removeKey(key);
+          kept->object.removeKey(key);
         }
       }
+      kept->changed = false;
     }
     changedObjects.clear();
     drawnNow.clear();
     titles = loadedTitles;
     byTitle = loadedByTitle;
+    byTitleStale = false;
     merged = false;
     ++changes;
   }
@@ -532,7 +560,7 @@ struct PdfKit::Document {
       }
     }
     std::vector<QPDFObjGen> all = pageObjects;
-    all.insert(all.end(), changedObjects.begin(), changedObjects.end());
+    for (const Kept* kept : changedObjects) all.push_back(kept->object.getObjGen());
     all.insert(all.end(), drawnNow.begin(), drawnNow.end());
     return all;
   }
@@ -544,6 +572,7 @@ struct PdfKit::Document {
     fields.clear();
     titles.clear();
     byTitle.clear();
+    byTitleStale = false;
     if (changed) form->invalidateCache();
     std::set<QPDFObjGen> terminal;
     std::vector<QPDFObjectHandle> all;
@@ -582,9 +611,63 @@ struct PdfKit::Document {
 struct PdfKit::Merge {
   QString path;
   MergedPdfWriter writer;
-  // The documents whose pages went in, one for each file, to be taken again for its next page.
+  // The documents whose pages went in, to be taken again for their file's next page: two of a file
+  // at most, the one whose page is being written and the one being filled for the next.
   std::vector<std::unique_ptr<Document>> kept;
+  // A document's pages are written in the background while the next page is filled in another
+  // copy of its file (qpdf lets separate documents be used in separate threads). `pending` is the
+  // document being written: the one held, or `writing` once another was loaded. At most one write
+  // runs; every use of that document waits for it first.
+  Document* pending = nullptr;
+  std::unique_ptr<Document> writing;
+  std::future<bool> written;
+  QString pendingError;
+  // Why a write done in the background failed: the next AddToMerge or FinishMerge ends the merge
+  // with it.
+  QString failure;
+
+  Merge() = default;
+  Merge(const Merge&) = delete;
+  Merge& operator=(const Merge&) = delete;
+  ~Merge() {
+    if (written.valid()) written.wait();
+  }
+  void keep(std::unique_ptr<Document> doc) {
+    const QString file = doc->loadedPath;
+    const auto sameFile = [&](const auto& one) { return one->loadedPath == file; };
+    if (std::count_if(kept.begin(), kept.end(), sameFile) >= 2)
+      kept.erase(std::find_if(kept.begin(), kept.end(), sameFile));
+    kept.push_back(std::move(doc));
+  }
 };
+
+void PdfKit::settle() const {
+  if (!merge_ || !merge_->pending) return;
+  Merge& merge = *merge_;
+  bool added = false;
+  try {
+    added = merge.written.get();
+  } catch (const std::exception& e) {
+    merge.pendingError = QString::fromLocal8Bit(e.what());
+  }
+  merge.pending->merged = added;
+  merge.pending = nullptr;
+  if (!added && merge.failure.isEmpty()) {
+    merge.failure = QStringLiteral("The merged PDF \"%1\" could not be written: %2")
+                        .arg(native(merge.path), merge.pendingError);
+  }
+  if (merge.writing) {
+    if (added && merge.writing->reusable()) {
+      merge.keep(std::move(merge.writing));
+    } else {
+      merge.writing.reset();
+    }
+  }
+}
+
+void PdfKit::settleHeld() const {
+  if (merge_ && doc_ && merge_->pending == doc_.get()) settle();
+}
 
 PdfKit::PdfKit() = default;
 PdfKit::~PdfKit() = default;
@@ -602,16 +685,20 @@ bool PdfKit::succeed() {
 }
 
 void PdfKit::collectWarnings() {
-  if (!doc_) return;
+  // A document being written is left alone; its warnings are collected at its next use.
+  if (!doc_ || (merge_ && merge_->pending == doc_.get())) return;
   for (const auto& warning : doc_->pdf->getWarnings())
     warnings_.append(QString::fromLocal8Bit(warning.what()));
 }
 
 bool PdfKit::LoadFromFile(const QString& path) {
+  if (merge_ && doc_ && merge_->pending == doc_.get()) {
+    // Its pages are still being written: it waits aside, and this page takes another copy.
+    merge_->writing = std::move(doc_);
+  }
   if (merge_ && doc_ && doc_->reusable()) {
     // Its pages are in the merge: kept for the next page of its file.
-    std::erase_if(merge_->kept, [&](const auto& kept) { return kept->loadedPath == doc_->loadedPath; });
-    merge_->kept.push_back(std::move(doc_));
+    merge_->keep(std::move(doc_));
   } else if (doc_ && doc_->fileStillSaved(doc_->savedPath)) {
     // A document saved as it stands is kept for a merge of its file (the page files of a return):
     // the last few only, so that a return of many pages does not hold them all; the older are read
@@ -666,10 +753,12 @@ bool PdfKit::LoadFromFile(const QString& path) {
 bool PdfKit::hasDocument() const { return doc_ != nullptr; }
 
 bool PdfKit::SetFormFieldValueByTitle(const QString& title, const QString& value) {
+  settleHeld();
   if (!doc_) return fail(QStringLiteral("No PDF form is open."));
   ++doc_->changes;
-  const auto it = doc_->byTitle.constFind(title);
-  if (it == doc_->byTitle.constEnd()) {
+  const auto& byTitle = doc_->titleIndex();
+  const auto it = byTitle.constFind(title);
+  if (it == byTitle.constEnd()) {
     return fail(QStringLiteral("The form has no field titled \"%1\".").arg(title));
   }
   try {
@@ -747,7 +836,7 @@ bool PdfKit::SetFormFieldValueByTitle(const QString& title, const QString& value
   return succeed();
 }
 
-bool PdfKit::HasFormField(const QString& title) const { return doc_ && doc_->byTitle.contains(title); }
+bool PdfKit::HasFormField(const QString& title) const { return doc_ && doc_->titleIndex().contains(title); }
 
 int PdfKit::FormFieldCount() const { return doc_ ? int(doc_->fields.size()) : 0; }
 
@@ -757,6 +846,7 @@ QString PdfKit::GetFormFieldTitle(int index) const {
 }
 
 bool PdfKit::SetFormFieldTitle(int index, const QString& title) {
+  settleHeld();
   if (!doc_) return fail(QStringLiteral("No PDF form is open."));
   ++doc_->changes;
   if (index < 1 || index > FormFieldCount()) {
@@ -781,6 +871,7 @@ bool PdfKit::SetFormFieldTitle(int index, const QString& title) {
     return fail(QStringLiteral("The field \"%1\" could not be renamed: %2")
                     .arg(old, QString::fromLocal8Bit(e.what())));
   }
+  doc_->titleIndex();
   auto& previous = doc_->byTitle[old];
   previous.removeAll(int(position));
   if (previous.isEmpty()) doc_->byTitle.remove(old);
@@ -789,7 +880,44 @@ bool PdfKit::SetFormFieldTitle(int index, const QString& title) {
   return succeed();
 }
 
+bool PdfKit::AppendToEveryTitle(const QString& suffix) {
+  settleHeld();
+  if (!doc_) return fail(QStringLiteral("No PDF form is open."));
+  ++doc_->changes;
+  try {
+    // Every field is looked at before any is renamed, so a refusal leaves all as they were.
+    std::vector<std::string> partials;
+    partials.reserve(doc_->fields.size());
+    for (std::size_t i = 0; i < doc_->fields.size(); ++i) {
+      QPDFObjectHandle t = doc_->fields[i].getKey("/T");
+      partials.push_back(t.isString() ? t.getUTF8Value() : std::string());
+      if (partials.back().empty()) {
+        return fail(QStringLiteral("The field \"%1\" cannot be renamed \"%2\".")
+                        .arg(doc_->titles[i], doc_->titles[i] + suffix));
+      }
+    }
+    const std::string tail = utf8(suffix);
+    for (std::size_t i = 0; i < doc_->fields.size(); ++i) {
+      QPDFObjectHandle field = doc_->fields[i];
+      doc_->willChange(field, {"/T"});
+      const std::string title = partials[i] + tail;
+      // Printable ASCII is the same in PDFDocEncoding: qpdf's conversion has nothing to do.
+      const bool plain =
+          std::all_of(title.begin(), title.end(), [](char c) { return c >= 0x20 && c <= 0x7e; });
+      field.replaceKey(
+          "/T", plain ? QPDFObjectHandle::newString(title) : QPDFObjectHandle::newUnicodeString(title));
+      doc_->titles[i] += suffix;
+    }
+  } catch (const std::exception& e) {
+    return fail(QStringLiteral("The fields could not be renamed: %1").arg(QString::fromLocal8Bit(e.what())));
+  }
+  // Asked for by title only when the next page is filled, after the template is taken again.
+  doc_->byTitleStale = true;
+  return succeed();
+}
+
 QString PdfKit::GetFormFieldValue(int index) const {
+  settleHeld();
   if (index < 1 || index > FormFieldCount()) return {};
   try {
     return objectText(QPDFFormFieldObjectHelper(doc_->fields[size_t(index - 1)]).getValue());
@@ -800,12 +928,14 @@ QString PdfKit::GetFormFieldValue(int index) const {
 
 QString PdfKit::GetFormFieldValueByTitle(const QString& title) const {
   if (!doc_) return {};
-  const auto it = doc_->byTitle.constFind(title);
-  if (it == doc_->byTitle.constEnd() || it->isEmpty()) return {};
+  const auto& byTitle = doc_->titleIndex();
+  const auto it = byTitle.constFind(title);
+  if (it == byTitle.constEnd() || it->isEmpty()) return {};
   return GetFormFieldValue(it->first() + 1);
 }
 
 int PdfKit::PageCount() const {
+  settleHeld();
   if (!doc_) return 0;
   try {
     return int(doc_->pdf->getAllPages().size());
@@ -815,6 +945,7 @@ int PdfKit::PageCount() const {
 }
 
 bool PdfKit::DeletePages(int firstPage, int count) {
+  settleHeld();
   if (!doc_) return fail(QStringLiteral("No PDF form is open."));
   ++doc_->changes;
   try {
@@ -865,6 +996,7 @@ bool PdfKit::DeletePages(int firstPage, int count) {
 }
 
 bool PdfKit::SaveToFile(const QString& path) {
+  settleHeld();
   if (!doc_) {
     removeStale(path);
     return fail(QStringLiteral("No PDF form is open, so \"%1\" was not written.").arg(native(path)));
@@ -913,6 +1045,7 @@ bool PdfKit::MergeFiles(const QString& first, const QString& second, const QStri
 }
 
 bool PdfKit::mergeToFile(const QStringList& paths, const QString& outputPath) {
+  settle();
   QString error;
   try {
     // The files go into the output one at a time, each written there before the next is read: a
@@ -980,6 +1113,8 @@ bool PdfKit::StartMerge(const QString& outputPath) {
 
 bool PdfKit::AddToMerge() {
   if (!merge_) return fail(QStringLiteral("No merge was started, so no pages were added to it."));
+  settle();
+  if (!merge_->failure.isEmpty()) return endMerge(merge_->failure);
   if (!doc_) {
     return endMerge(QStringLiteral("No PDF form is open, so the merged PDF \"%1\" was not written.")
                         .arg(native(merge_->path)));
@@ -999,9 +1134,26 @@ bool PdfKit::AddToMerge() {
       added = merge_->writer.add(*written, std::string(), &error);
     } else {
       // Pages removed changed the document in place beyond the entries kept: read whole.
-      added = merge_->writer.addAgain(*doc_->pdf, doc_->version, doc_->renewed(),
-                                      doc_->reshaped ? nullptr : &doc_->changedEntries, &error);
-      doc_->merged = added;
+      const MergedPdfWriter::ChangedEntries* changed = doc_->reshaped ? nullptr : &doc_->changedEntries;
+      lastError_.clear();
+      collectWarnings();
+      Merge& merge = *merge_;
+      merge.pendingError.clear();
+      merge.pending = doc_.get();
+      try {
+        merge.written = std::async(
+            std::launch::async,
+            [&merge, pdf = doc_->pdf.get(), version = doc_->version, renewed = doc_->renewed(), changed] {
+              return merge.writer.addAgain(*pdf, version, renewed, changed, &merge.pendingError);
+            });
+      } catch (const std::system_error&) {
+        // No thread to be had: written here and now.
+        merge.pending = nullptr;
+        added = merge.writer.addAgain(*doc_->pdf, doc_->version, doc_->renewed(), changed, &error);
+        doc_->merged = added;
+        if (added) return true;
+      }
+      if (merge.pending) return true;
     }
   } catch (const std::exception& e) {
     error = QString::fromLocal8Bit(e.what());
@@ -1015,6 +1167,8 @@ bool PdfKit::AddToMerge() {
 
 bool PdfKit::FinishMerge() {
   if (!merge_) return fail(QStringLiteral("No merge was started, so nothing was merged."));
+  settle();
+  if (!merge_->failure.isEmpty()) return endMerge(merge_->failure);
   QString error;
   if (!merge_->writer.commit(&error)) {
     return endMerge(
@@ -1024,7 +1178,7 @@ bool PdfKit::FinishMerge() {
   return succeed();
 }
 
-bool PdfKit::endMerge(const QString& message) {
+bool PdfKit::endMerge(QString message) {
   const QString path = merge_->path;
   merge_.reset();
   removeStale(path);

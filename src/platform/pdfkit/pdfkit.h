@@ -69,6 +69,9 @@ class PdfKit {
   // part ("a.b" may become "a.b-1", not "c.b"); false and nothing changed otherwise, or when the
   // index is out of range or the title is empty.
   [[nodiscard]] bool SetFormFieldTitle(int index, const QString& title);
+  // Every field's title followed by suffix ("-1"), as SetFormFieldTitle on each in turn would make
+  // them; false and nothing changed when a field has no title of its own.
+  [[nodiscard]] bool AppendToEveryTitle(const QString& suffix);
 
   // Reading back (tests, and builders that check their output): a text field's text; the state
   // name of a check box or radio group ("Yes", "A", "Off"); the empty text when the field has no
@@ -116,11 +119,15 @@ class PdfKit {
   // same documents saved and listed in that order. A merge dropped unfinished (the kit let go, or a
   // new StartMerge) leaves the file at outputPath as it was; a failed step ends the merge and leaves
   // no file there.
+  // AddToMerge writes the pages in the background and returns at once: the next page is filled
+  // while they are written (any use of the document added waits for its write first). A write that
+  // fails there ends the merge at the next AddToMerge or at FinishMerge, which then say why.
   // While a merge runs, a file loaded again whose document went into it (a template of many pages of
   // a return) is not copied anew: the document added is taken back, set to the file's values and
   // titles, and what its pages share (their content, fonts, the look of fields left empty) is
-  // written into the output once. A document whose pages were removed, or whose file changed, is
-  // read anew.
+  // written into the output once for each copy. A document whose pages are still being written is
+  // not taken back, so two copies of a file take turns. A document whose pages were removed, or whose
+  // file changed, is read anew.
   [[nodiscard]] bool StartMerge(const QString& outputPath);
   [[nodiscard]] bool AddToMerge();
   [[nodiscard]] bool FinishMerge();
@@ -135,7 +142,11 @@ class PdfKit {
  private:
   struct Document;
   struct Merge;
-  bool endMerge(const QString& message);
+  bool endMerge(QString message);
+  // Waits for the pages being written in the background, if any (settleHeld: only when they are
+  // the held document's).
+  void settle() const;
+  void settleHeld() const;
   bool fail(const QString& message);
   bool succeed();
   void collectWarnings();

@@ -10,13 +10,13 @@
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDateTime>
 #include <QtCore/QHash>
-#include <QtCore/QSet>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <deque>
 #include <map>
 #include <set>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -100,7 +100,8 @@ struct MergedPdfWriter::State {
   bool hasAcroForm = false;
   QByteArray catalogHead, acroFormHead;
   std::vector<int> topFields;
-  QSet<QString> taken;
+  // As UTF-8: a return of many pages takes a million titles, most short enough to be held in place.
+  std::unordered_set<std::string> taken;
   QHash<QString, int> topByName;
   std::unordered_map<int, FieldNode> nodes;
   // The default resources: each type's named entries, or its value when it is no dictionary.
@@ -154,6 +155,7 @@ class MergedPdfWriter::Source {
     pageObjects_.clear();
     if (!changed) {
       written_.clear();
+      topsKnown_ = false;
       return;
     }
     for (const auto& [og, keys] : *changed) {
@@ -177,7 +179,7 @@ class MergedPdfWriter::Source {
           s_.topFields.push_back(id);
           if (field.hasKey("/T")) {
             const QString name = partialTitle(field);
-            s_.taken.insert(name);
+            s_.taken.insert(utf8(name));
             if (isParentField(field) && !s_.topByName.contains(name)) s_.topByName.insert(name, id);
           }
           if (isParentField(field)) makeNode(field, 0);
@@ -208,47 +210,46 @@ class MergedPdfWriter::Source {
     QPDFObjectHandle form = pdf_.getRoot().getKey("/AcroForm");
     QPDFObjectHandle da = form.isDictionary() ? form.getKey("/DA") : QPDFObjectHandle();
     QPDFObjectHandle q = form.isDictionary() ? form.getKey("/Q") : QPDFObjectHandle();
-    bool anyAnnotations = false;
-    std::unordered_set<ObjectKey> tops;
-    for (auto& page : QPDFPageDocumentHelper(pdf_).getAllPages()) {
-      QPDFObjectHandle annots = page.getObjectHandle().getKey("/Annots");
-      if (!annots.isArray()) continue;
-      anyAnnotations = true;
-      // A title a joined parent had on this page stays taken for the rest of the page.
-      QSet<QString> joinedHere;
-      for (auto annot : annots.getArrayAsVector()) {
-        if (!annot.isDictionary() || !annot.getKey("/Subtype").isNameAndEquals("/Widget")) continue;
-        QPDFObjectHandle top = topOfFieldTree(annot);
-        if (!top.isIndirect() || !tops.insert(keyOf(top.getObjGen())).second) continue;
-        const bool parent = isParentField(top);
-        Entries& own = overrides_[keyOf(top.getObjGen())];
-        if (!top.hasKey("/DA") && da.isString()) {
-          own["/DA"] = QByteArray::fromStdString(QPDFObjectHandle::newString(da.getStringValue()).unparse());
-        }
-        if (!top.hasKey("/Q") && q.isInteger()) own["/Q"] = QByteArray::number(q.getIntValue());
-        if (top.hasKey("/T")) {
-          const QString name = partialTitle(top);
-          QString unique = name;
-          for (int suffix = 1; s_.taken.contains(unique) || joinedHere.contains(unique); ++suffix) {
-            unique = name + QStringLiteral("+%1").arg(suffix);
-          }
-          if (unique != name) {
-            const auto host = s_.topByName.constFind(name);
-            if (host != s_.topByName.constEnd() && s_.nodes.count(*host) && parent) {
-              joinedHere.insert(unique);
-              join(*host, top, 0);
-              continue;
-            }
-            own["/T"] = unicodeText(unique);
-          }
-          s_.taken.insert(unique);
-          if (parent && !s_.topByName.contains(unique)) s_.topByName.insert(unique, ref(top));
-        }
-        s_.topFields.push_back(ref(top));
-        if (parent) makeNode(top, 0);
+    if (!topsKnown_) findTops();
+    // A title a joined parent had on a page stays taken for the rest of the page.
+    std::unordered_set<std::string> joinedHere;
+    int page = -1;
+    for (const TopField& found : tops_) {
+      if (found.page != page) {
+        joinedHere.clear();
+        page = found.page;
       }
+      QPDFObjectHandle top = found.top;
+      const bool parent = found.parent;
+      Entries& own = overrides_[keyOf(top.getObjGen())];
+      if (!found.hasDa && da.isString()) {
+        own["/DA"] = QByteArray::fromStdString(QPDFObjectHandle::newString(da.getStringValue()).unparse());
+      }
+      if (!found.hasQ && q.isInteger()) own["/Q"] = QByteArray::number(q.getIntValue());
+      if (found.titled) {
+        QPDFObjectHandle t = top.getKey("/T");
+        const std::string name = t.isString() ? t.getUTF8Value() : std::string();
+        std::string unique = name;
+        for (int suffix = 1; s_.taken.count(unique) || joinedHere.count(unique); ++suffix) {
+          unique = name + '+' + std::to_string(suffix);
+        }
+        if (unique != name) {
+          const auto host = s_.topByName.constFind(fromUtf8(name));
+          if (host != s_.topByName.constEnd() && s_.nodes.count(*host) && parent) {
+            joinedHere.insert(unique);
+            join(*host, top, 0);
+            continue;
+          }
+          own["/T"] = unicodeText(fromUtf8(unique));
+        }
+        s_.taken.insert(unique);
+        if (parent && !s_.topByName.contains(fromUtf8(unique)))
+          s_.topByName.insert(fromUtf8(unique), ref(top));
+      }
+      s_.topFields.push_back(ref(top));
+      if (parent) makeNode(top, 0);
     }
-    if (anyAnnotations) {
+    if (anyAnnotations_) {
       s_.hasAcroForm = true;
       if (form.isDictionary() && form.getKey("/DR").isDictionary()) mergeResources(form.getKey("/DR"));
     }
@@ -256,6 +257,38 @@ class MergedPdfWriter::Source {
   }
 
  private:
+  // The top-level fields of the document's widgets, page by page, each once, and what of them stays
+  // the same from one time the document is given to the next: only their titles change then.
+  struct TopField {
+    QPDFObjectHandle top;
+    int page = 0;
+    bool parent = false, titled = false, hasDa = false, hasQ = false;
+  };
+  void findTops() {
+    tops_.clear();
+    anyAnnotations_ = false;
+    std::unordered_set<ObjectKey> seen;
+    int number = 0;
+    for (auto& page : QPDFPageDocumentHelper(pdf_).getAllPages()) {
+      ++number;
+      QPDFObjectHandle annots = page.getObjectHandle().getKey("/Annots");
+      if (!annots.isArray()) continue;
+      anyAnnotations_ = true;
+      for (auto annot : annots.getArrayAsVector()) {
+        if (!annot.isDictionary() || !annot.getKey("/Subtype").isNameAndEquals("/Widget")) continue;
+        QPDFObjectHandle top = topOfFieldTree(annot);
+        if (!top.isIndirect() || !seen.insert(keyOf(top.getObjGen())).second) continue;
+        tops_.push_back({.top = top,
+                         .page = number,
+                         .parent = isParentField(top),
+                         .titled = top.hasKey("/T"),
+                         .hasDa = top.hasKey("/DA"),
+                         .hasQ = top.hasKey("/Q")});
+      }
+    }
+    topsKnown_ = true;
+  }
+
   void addPages() {
     for (auto& page : QPDFPageDocumentHelper(pdf_).getAllPages()) {
       QPDFObjectHandle handle = page.getObjectHandle();
@@ -565,6 +598,9 @@ class MergedPdfWriter::Source {
   std::deque<QPDFObjectHandle> queue_;
   std::unordered_set<ObjectKey> pageObjects_;
   std::unordered_map<ObjectKey, Entries> overrides_;
+  std::vector<TopField> tops_;
+  bool topsKnown_ = false;
+  bool anyAnnotations_ = false;
   // What was written of each renewed object's entries: each entry's text with the places of the
   // objects it refers to (numbered anew each time), and the entries changed since.
   struct Written {
