@@ -22,8 +22,8 @@ QList<PersonRow> employeeRows() {
   QList<PersonRow> rows;
   if (rs.eof()) return rows;
   for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-    const auto text = [&rs](const char* column) { return rs[QString::fromLatin1(column)].toString(); };
-    const auto value = [&rs](const char* column) { return rs[QString::fromLatin1(column)].value(); };
+    const auto text = [&](const char* column) { return rs[QString::fromLatin1(column)].toString(); };
+    const auto value = [&](const char* column) { return rs[QString::fromLatin1(column)].value(); };
     PersonRow p;
     p.firstName = text("FirstName");
     p.middle = text("MI");
