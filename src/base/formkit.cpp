@@ -7,8 +7,11 @@
 #include <QtCore/QHash>
 #include <QtGui/QFont>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -20,6 +23,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStyleOptionButton>
 #include <QtWidgets/QStylePainter>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QWidget>
 #include <algorithm>
 #include <cmath>
@@ -184,7 +188,50 @@ QWidget* create(const Control& c, QWidget* parent) {
   return nullptr;
 }
 
+// Presses a button of the form on a Return or Enter that reached the form unanswered.
+class ReturnPresser : public QObject {
+ public:
+  explicit ReturnPresser(QWidget* form) : QObject(form), form_(form) {
+    setObjectName(QStringLiteral("ReturnPresser"));
+    form->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != form_ || event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    QPushButton* button = buttonFor(form_->focusWidget());
+    if (!button) return false;
+    button->click();
+    return true;
+  }
+
+ private:
+  QPushButton* buttonFor(QWidget* focused) const {
+    if (auto* pushButton = qobject_cast<QPushButton*>(focused))
+      return pushButton->isEnabled() && pushButton->isVisible() ? pushButton : nullptr;
+    for (QWidget* w = focused; w && w != form_; w = w->parentWidget()) {
+      if (qobject_cast<QAbstractItemView*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+          qobject_cast<QTextEdit*>(w))
+        return nullptr;
+    }
+    for (QPushButton* candidate : form_->findChildren<QPushButton*>()) {
+      if (candidate->isDefault() && candidate->isEnabled() && candidate->isVisible()) return candidate;
+    }
+    return nullptr;
+  }
+
+  QWidget* form_;
+};
+
 }  // namespace
+
+void pressButtonsOnReturn(QWidget* form) {
+  if (qobject_cast<QDialog*>(form)) return;
+  if (!form->findChild<QObject*>(QStringLiteral("ReturnPresser"), Qt::FindDirectChildrenOnly))
+    new ReturnPresser(form);
+}
 
 int twipsToPixels(int twips, const QWidget* reference) {
   const int dpi = reference ? reference->logicalDpiX() : 96;
@@ -216,6 +263,7 @@ void buildForm(QWidget* form, const FormSpec& spec, std::span<const Control> con
                    twipsToPixels(c.height, form));
     if (c.kind == Kind::Frame) frames.insert(QString::fromLatin1(c.name), w);
   }
+  pressButtonsOnReturn(form);
 }
 
 void installFontSubstitutions() {

@@ -57,9 +57,17 @@ struct FormSpec {
 };
 
 // Gives the form its name, caption, size and font, then creates every control of the table in
-// order (a Frame must come before the controls it holds). Throws std::invalid_argument for a
-// parent that is not an earlier Frame of the table.
+// order (a Frame must come before the controls it holds), and lets Return press its buttons
+// (pressButtonsOnReturn). Throws std::invalid_argument for a parent that is not an earlier Frame of
+// the table.
 void buildForm(QWidget* form, const FormSpec& spec, std::span<const Control> controls);
+
+// Return and Enter in the form press the push button that has the focus, as Space does; where no
+// push button has it, the form's enabled default button (QPushButton::setDefault), if it has one.
+// A multi-line box keeps Return for its new line and a grid's cell editor for the cell; Return on a
+// grid that is not editing, which the grid lets pass, presses nothing either. A dialog (QDialog)
+// does all this on its own and is left alone. Installing it twice has no further effect.
+void pressButtonsOnReturn(QWidget* form);
 
 // Twips to pixels for the given widget's screen.
 int twipsToPixels(int twips, const QWidget* reference);

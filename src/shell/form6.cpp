@@ -40,8 +40,10 @@ Form6::Form6() {
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setText(kNotice);
-  connect(findChild<QPushButton*>(QStringLiteral("Command1")), &QPushButton::clicked, this,
-          [this] { Command1_Click(); });
+  auto* ok = findChild<QPushButton*>(QStringLiteral("Command1"));
+  // Return where the focus is on no button answers OK.
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(findChild<QPushButton*>(QStringLiteral("Command2")), &QPushButton::clicked, this,
           [this] { Command2_Click(); });
   if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
@@ -63,23 +65,12 @@ void Form6::Command2_Click() {
 }
 
 void Form6::keyPressEvent(QKeyEvent* event) {
-  // The buttons pass Return and Esc on to the window: a notice that is not a dialog has no default
-  // or cancel button of its own.
-  switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
-        focused->click();
-      } else {
-        Command1_Click();
-      }
-      break;
-    case Qt::Key_Escape:
-      Command2_Click();
-      break;
-    default:
-      QWidget::keyPressEvent(event);
+  // A notice that is not a dialog has no cancel button of its own.
+  if (event->key() == Qt::Key_Escape) {
+    Command2_Click();
+    return;
   }
+  QWidget::keyPressEvent(event);
 }
 
 }  // namespace shell

@@ -2,17 +2,21 @@
 #include "base/forms.h"
 #include "base/maskeddatebox.h"
 #include "base/updown.h"
+#include "support/case_name.h"
 #include "support/scripted_port.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QtGui/QKeyEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableWidget>
 #include <stdexcept>
 
 namespace {
@@ -209,6 +213,69 @@ TEST(ScriptedPort, AnswersFromTheScriptAndResolvesTheTitle) {
   EXPECT_EQ(base::msgBox(QStringLiteral("Continue?"), base::Buttons::OkCancel), base::Answer::Cancel);
   EXPECT_EQ(port.messages().at(0).title, QStringLiteral("Quillmate for QuickBooks"));
 }
+
+// Return on a form of the kit: the focused push button, else the enabled default button, but never
+// from a box that takes Return itself.
+struct ReturnCase {
+  const char* text;
+  const char* focus;  // the control that has the focus
+  Qt::Key key;
+  bool okIsDefault;  // "OK" (Command1) is the form's default button
+  bool okEnabled;
+  const char* pressed;  // the button Return presses; nullptr: none
+};
+void PrintTo(const ReturnCase& c, std::ostream* os) { *os << c.text; }
+
+class ReturnKey : public ::testing::TestWithParam<ReturnCase> {};
+
+TEST_P(ReturnKey, PressesTheFocusedOrTheDefaultButton) {
+  const ReturnCase& c = GetParam();
+  const base::Control layout[] = {
+      {"Text1", base::Kind::TextBox, "", 0, 0, 1440, 285},
+      {"Text2", base::Kind::MultiLineBox, "one", 0, 360, 1440, 720},
+      {"Command1", base::Kind::Button, "OK", 2880, 0, 1095, 375},
+      {"Command2", base::Kind::Button, "Cancel", 2880, 480, 1095, 375},
+  };
+  QWidget form;
+  base::buildForm(&form, {"Form9", "Return", 5760, 2880}, layout);
+  auto* grid = new QTableWidget(2, 2, &form);
+  grid->setObjectName(QStringLiteral("Grid1"));
+  grid->setGeometry(0, 150, 150, 80);
+  auto* ok = form.findChild<QPushButton*>(QStringLiteral("Command1"));
+  ok->setDefault(c.okIsDefault);
+  ok->setEnabled(c.okEnabled);
+  QStringList pressed;
+  for (QPushButton* b : form.findChildren<QPushButton*>())
+    QObject::connect(b, &QPushButton::clicked, [&pressed, b] { pressed << b->objectName(); });
+  form.show();
+  QApplication::setActiveWindow(&form);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  auto* focused = form.findChild<QWidget*>(QString::fromLatin1(c.focus));
+  focused->setFocus(Qt::TabFocusReason);
+  if (auto* table = qobject_cast<QTableWidget*>(focused)) table->setCurrentCell(0, 0);
+  QTest::keyClick(focused, c.key);
+  EXPECT_EQ(pressed, c.pressed ? QStringList{QString::fromLatin1(c.pressed)} : QStringList());
+  if (focused->objectName() == u"Text2") {
+    EXPECT_EQ(form.findChild<QPlainTextEdit*>(QStringLiteral("Text2"))->toPlainText(), u"\none")
+        << "the multi-line box took its new line";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FormKit, ReturnKey,
+    ::testing::Values(
+        ReturnCase{"Return on a button", "Command2", Qt::Key_Return, true, true, "Command2"},
+        ReturnCase{"keypad Enter on a button", "Command2", Qt::Key_Enter, false, true, "Command2"},
+        ReturnCase{"Return on the default button", "Command1", Qt::Key_Return, true, true, "Command1"},
+        ReturnCase{"Return in a box presses the default", "Text1", Qt::Key_Return, true, true, "Command1"},
+        ReturnCase{"Return in a box of a form without default", "Text1", Qt::Key_Return, false, true,
+                   nullptr},
+        ReturnCase{"a disabled default is not pressed", "Text1", Qt::Key_Return, true, false, nullptr},
+        ReturnCase{"the multi-line box keeps its Return", "Text2", Qt::Key_Return, true, true, nullptr},
+        ReturnCase{"the grid keeps its Return", "Grid1", Qt::Key_Return, true, true, nullptr},
+        ReturnCase{"Space still presses the focused button", "Command2", Qt::Key_Space, true, true,
+                   "Command2"}),
+    test::NameByFirstField{});
 
 TEST(PipeFilter, BecomesQtFilter) {
   EXPECT_EQ(base::qtFilterFromPipes(QStringLiteral("Adobe Reader|acrord32.exe|Adobe Acrobat|acrobat.exe")),

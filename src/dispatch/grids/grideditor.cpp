@@ -192,6 +192,7 @@ GridEditor::GridEditor(EditorLayout layout) : layout_(std::move(layout)) {
                         base::twipsToPixels(300, this));
     connect(button, &QPushButton::clicked, this, b.click);
   }
+  base::pressButtonsOnReturn(this);
   stack->addWidget(strip);
 
   // The data-source bar: first, previous, next and last row.
