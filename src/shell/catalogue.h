@@ -157,22 +157,38 @@ enum class DetailFrame {
   Form943,       // the "943 Details" frame
 };
 
+// The period a report is made for. The date check before a gathering, View Form and a wage file
+// refuses any other (checkPeriodFields, perioddates.h).
+enum class Period {
+  // Any From and To: the printed payroll journals and unemployment reports, the payment coupons,
+  // the new-hire and contractor reports and the NYS-1, filed for a payroll period.
+  Any,
+  // One calendar month of the tax year: From its first day, To its last.
+  Month,
+  // A period inside one calendar quarter of the tax year: the payment coupons of a quarterly
+  // withholding return, whose import keeps the liabilities by day of the quarter.
+  WithinQuarter,
+  // One calendar quarter of the tax year, chosen in the quarter list or typed as its first and last
+  // day.
+  Quarter,
+  // The whole tax year: From 01/01 and To 12/31, set by the choice of report and year; the quarter
+  // list is disabled.
+  Year,
+};
+
 // Traits that are simply there or not.
 enum ReportTrait : unsigned {
-  // Period: From 01/01 and To 12/31 of the tax year; the quarter list is disabled.
-  kWholeYear = 1u << 0,
   // The whole-year report that also gets the year's filing dates.
   kYearFilingDates = 1u << 1,
   // QuarterDelinquentDate becomes 01/31 of the following year, and the quarter list never
   // recomputes the dates.
   kAnnualDelinquentDate = 1u << 2,
-  // The date check also wants the quarter (unless whole-year) and the three filing dates.
+  // The date check also wants the three filing dates.
   kFilingDatesChecked = 1u << 3,
-  // Period: one quarter of the tax year, the one chosen in the quarter list. From, To and the filing
-  // dates follow that quarter at every choice of report, year or quarter (all five empty while no
-  // quarter is chosen), and the date check refuses any other period, so the report never gathers
-  // other dates than the quarter its frame and form show.
-  kQuarterPeriod = 1u << 4,
+  // From, To and the filing dates follow the quarter chosen in the quarter list at every choice of
+  // report, year or quarter (all five empty while no quarter is chosen), so the report never shows
+  // the dates another report left.
+  kQuarterListDates = 1u << 4,
   // "Edit Employee Details" is never enabled.
   kEmployeeDetailsLocked = 1u << 5,
   // Frame: the From box takes the focus once the frame is shown.
@@ -209,15 +225,17 @@ enum ReportTrait : unsigned {
   kRecordQuarterEnded = 1u << 20,
   // The employee grid lists total wages only: its taxable-wage column is hidden.
   kTotalWagesOnly = 1u << 21,
-  // A monthly return: From and To must be the first and last day of one month.
-  kMonthPeriod = 1u << 22,
 };
 
 struct Report {
   ReportCode code = ReportCode::None;
   const char16_t* title = u"";
   const char16_t* state = u"";  // two-letter state code, or "All"
-  unsigned traits = 0;          // ReportTrait bits
+  // The report as a sentence names it ("Texas C-3", "Form 941"): the date check's refusals say by
+  // it what the report is made for.
+  const char16_t* shortName = u"";
+  Period period = Period::Any;
+  unsigned traits = 0;  // ReportTrait bits
   PayrollGroup group = PayrollGroup::None;
   GatheringRoad road = GatheringRoad::PayrollDetail;
   PayrollLayout layout = PayrollLayout::TaxItem;
@@ -237,6 +255,7 @@ struct Report {
   bool has(ReportTrait trait) const { return (traits & trait) != 0; }
   QString titleText() const { return QString::fromUtf16(title); }
   QString stateText() const { return QString::fromUtf16(state); }
+  QString shortNameText() const { return QString::fromUtf16(shortName); }
 };
 
 inline constexpr int kReportCount = 49;
@@ -253,7 +272,7 @@ const Report& reportOf(ReportCode code);
 
 // Groups of codes fixed by the choice of report, each derived from the table.
 enum class ReportGroup {
-  WholeYear,              // kWholeYear
+  WholeYear,              // Period::Year
   WholeYearFilingDates,   // kYearFilingDates
   AnnualDelinquentDate,   // kAnnualDelinquentDate
   QuarterNotReapplied,    // the quarter list never recomputes the dates (the same reports)

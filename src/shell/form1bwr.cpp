@@ -22,6 +22,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QScopedValueRollback>
+#include <QtCore/QSignalBlocker>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
@@ -485,13 +486,15 @@ void Form1BWR::Combo1_Click() {
   if (!dates) return;
   MaskedEdit1->setText(dates->from);
   MaskedEdit2->setText(dates->to);
-  MaskEdBox3->setText(dates->to);
-  MaskEdBox4->setText(dates->due);
-  MaskEdBox5->setText(dates->delinquentShown);
-  QuarterNumber = QString::number(Combo1->currentIndex() + 1);
-  QuarterDueDate = dates->due;
-  QuarterDelinquentDate = dates->delinquent;
+  showFilingDates(*dates);
+  takeQuarter(Combo1->currentIndex() + 1, *dates);
   Command3->setEnabled(true);
+}
+
+void Form1BWR::takeQuarter(int quarter, const PeriodDates& dates) {
+  QuarterNumber = QString::number(quarter);
+  QuarterDueDate = dates.due;
+  QuarterDelinquentDate = dates.delinquent;
   YearStart = yearStart(SelectedYear);
 }
 
@@ -518,7 +521,7 @@ void Form1BWR::Text10_LostFocus() {
   }
   SelectedYear = static_cast<std::int16_t>(*year);
   const Report& report = chosenReport();
-  if (report.has(kWholeYear)) {
+  if (report.period == Period::Year) {
     // A typed year lays out the year as the spinner does; the quarter a quarterly report left
     // chosen in the list is not this report's period.
     setWholeYear(report.has(kYearFilingDates));
@@ -621,6 +624,12 @@ void Form1BWR::CalcDates() {
 
 void Form1BWR::EditFields() {
   ContinueFlag = QStringLiteral("N");
+  if (!periodPasses()) return;
+  takeCheckedPeriod();
+  ContinueFlag = QStringLiteral("Y");
+}
+
+bool Form1BWR::periodPasses() {
   PeriodFields fields;
   fields.code = reportCode();
   fields.from = MaskedEdit1->text();
@@ -633,9 +642,43 @@ void Form1BWR::EditFields() {
   if (const std::optional<FieldRefusal> refusal = checkPeriodFields(fields)) {
     base::msgBox(refusal->message, base::Buttons::Ok, refusal->title);
     if (auto* box = findChild<QWidget*>(refusal->box)) box->setFocus(Qt::OtherFocusReason);
-    return;
+    return false;
   }
-  ContinueFlag = QStringLiteral("Y");
+  return true;
+}
+
+void Form1BWR::takeCheckedPeriod() {
+  const std::optional<QDate> from = base::parseUsDate(MaskedEdit1->text());
+  const std::optional<QDate> to = base::parseUsDate(MaskedEdit2->text());
+  if (!from || !to) return;
+  switch (chosenReport().period) {
+    case Period::Any:
+      return;
+    case Period::Month:
+    case Period::WithinQuarter:
+      // The quarter of the dates, also of dates the program set rather than the user typed.
+      QuarterNumber = QString::number(quarterOf(*from));
+      return;
+    case Period::Quarter: {
+      // A quarter typed with none chosen is filed as the same quarter chosen in the list would be.
+      const std::optional<YearQuarter> typed = quarterOfPeriod(*from, *to);
+      const std::optional<PeriodDates> dates =
+          typed ? quarterDates(typed->quarter, SelectedYear) : std::nullopt;
+      if (!dates) return;
+      if (Combo1->currentIndex() != typed->quarter - 1) {
+        const QSignalBlocker quiet(Combo1);
+        Combo1->setCurrentIndex(typed->quarter - 1);
+      }
+      takeQuarter(typed->quarter, *dates);
+      return;
+    }
+    case Period::Year:
+      // The year's delinquent date, also for a year typed into From and To, which moves the tax year
+      // without it.
+      QuarterDelinquentDate = annualDelinquentDate(SelectedYear);
+      YearStart = yearStart(SelectedYear);
+      return;
+  }
 }
 
 void Form1BWR::Command1_Click() {

@@ -87,8 +87,14 @@ class Form1BWR : public QWidget {
   // Quarter Ended, Due and Delinquent from QuarterNumber and SelectedYear.
   void CalcDates();
   // The date check before a gathering or a report; ContinueFlag "Y" when the dates are fit for
-  // use, else "N" after the message, with the focus on the box concerned.
+  // use, else "N" after the message, with the focus on the box concerned. Dates that pass are taken
+  // as the period: a quarter typed with none chosen in the list becomes the chosen quarter (the
+  // list, QuarterNumber, QuarterDueDate, QuarterDelinquentDate and YearStart as the quarter step
+  // sets them; the filing-date boxes are left as they are), a whole year gets its delinquent date.
   void EditFields();
+  // The date check alone: true when the dates pass, else false after the message, with the focus
+  // on the box concerned. Nothing is taken or changed.
+  bool periodPasses();
 
   // After a gathering, whatever its outcome: the chosen report's detail frame readied for review
   // (the generic frame and its button enabled; the NYS-45 detail figures worked out through the
@@ -187,6 +193,11 @@ class Form1BWR : public QWidget {
 
  private:
   void setWholeYear(bool withFilingDates);
+  // QuarterNumber, QuarterDueDate, QuarterDelinquentDate and YearStart of quarter 1-4 of the tax
+  // year, as the quarter step sets them.
+  void takeQuarter(int quarter, const PeriodDates& dates);
+  // The period that passed the date check, taken as EditFields says.
+  void takeCheckedPeriod();
   // The Quarter Ended, Due and Delinquent boxes.
   void showFilingDates(const PeriodDates& dates);
   // Initial states of the detail frames and the behaviour of their boxes and buttons.
@@ -194,8 +205,8 @@ class Form1BWR : public QWidget {
   // "View Form", and "Edit Employee Details" while allowed, follow the gathered-data test; the
   // test's result.
   bool enableForGatheredData();
-  // A report of one quarter: the dates of the quarter chosen in the list, or, with none chosen, all
-  // five date boxes empty and "Get Payroll Data" disabled.
+  // A report whose dates follow the quarter list: the dates of the quarter chosen there, or, with none
+  // chosen, all five date boxes empty and "Get Payroll Data" disabled.
   void takeQuarterOrNone();
   // The DE-6 frame's values that only a gathering for the chosen report and period fills (previous
   // payments, rates, month counts) emptied.

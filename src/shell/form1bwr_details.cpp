@@ -135,7 +135,7 @@ void Form1BWR::Combo2_Click() {
   Text1->setEnabled(true);
   Text11->setEnabled(true);
   Combo1->setEnabled(true);
-  if (report.has(kQuarterPeriod)) {
+  if (report.has(kQuarterListDates)) {
     takeQuarterOrNone();
   } else if (Combo1->currentIndex() >= 0 && !inGroup(code, ReportGroup::QuarterNotReapplied)) {
     Combo1_Click();
@@ -252,7 +252,7 @@ QGroupBox* Form1BWR::detailFrameWidget(DetailFrame frame) const {
 void Form1BWR::applyReportRow(const Report& report) {
   // The DE-6 family lays out its own frame.
   if (inGroup(report.code, ReportGroup::De6Quarterly) || inGroup(report.code, ReportGroup::De6Annual)) return;
-  const bool wholeYear = report.has(kWholeYear);
+  const bool wholeYear = report.period == Period::Year;
   if (wholeYear) setWholeYear(false);
   if (report.has(kDiscardAlA1Details)) {
     if (hasReportHook(report.code, ReportHook::ReportChosen))

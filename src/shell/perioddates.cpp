@@ -98,48 +98,113 @@ std::optional<QString> periodDateRefusal(const QString& text, const QString& box
   return QStringLiteral("Invalid ") + boxName + QStringLiteral(" Date. Format is MM/DD/YYYY");
 }
 
-namespace {
-// "Second Quarter of 2025".
-QString quarterNameOf(const PeriodFields& f) {
-  return quarterNames().value(f.quarterIndex) + QStringLiteral(" of ") + yearText(f.year);
+std::optional<YearQuarter> quarterOfPeriod(const QDate& from, const QDate& to) {
+  const YearQuarter q{quarterOf(from), from.year()};
+  const std::optional<PeriodDates> dates = quarterDates(q.quarter, q.year);
+  if (!dates || base::parseUsDate(dates->from) != from || base::parseUsDate(dates->to) != to)
+    return std::nullopt;
+  return q;
 }
+
+namespace {
+
+const QString kInvalidDate = QStringLiteral("Invalid Date");
+
+// "Second Quarter of 2025".
+QString quarterName(int quarter, int year) {
+  return quarterNames().value(quarter - 1) + QStringLiteral(" of ") + yearText(year);
+}
+
+FieldRefusal fromBoxRefusal(const QString& message) {
+  return FieldRefusal{message, kInvalidDate, QStringLiteral("MaskedEdit1")};
+}
+
+// The refusal of a From and To that are not the period the report is made for; nothing when they
+// are. Each says what the report takes and how to give it.
+std::optional<FieldRefusal> periodRefusal(const Report& report, const PeriodFields& f, const QDate& from,
+                                          const QDate& to) {
+  const QString name = QStringLiteral("The ") + report.shortNameText();
+  const std::optional<YearQuarter> quarter = quarterOfPeriod(from, to);
+  switch (report.period) {
+    case Period::Any:
+      return std::nullopt;
+    case Period::Month: {
+      if (from.day() == 1 && from.year() == f.year && to.year() == from.year() &&
+          to.month() == from.month() && to.day() == to.daysInMonth())
+        return std::nullopt;
+      // The example is the month From starts, in the tax year.
+      const QDate first(f.year, from.month(), 1);
+      return fromBoxRefusal(name +
+                            (quarter ? QStringLiteral(" is made for one month, not a quarter: ")
+                                     : QStringLiteral(" is made for one month: ")) +
+                            QStringLiteral("type the first and last day of the month into From and To (as ") +
+                            base::formatDate(first, kDatePattern) + QStringLiteral(" and ") +
+                            base::formatDate(first.addDays(first.daysInMonth() - 1), kDatePattern) +
+                            QStringLiteral(")."));
+    }
+    case Period::WithinQuarter:
+      if (from.year() == f.year && to.year() == f.year && quarterOf(from) == quarterOf(to))
+        return std::nullopt;
+      return fromBoxRefusal(name +
+                            QStringLiteral(" is made for a period within one quarter: From and To must "
+                                           "lie in the same quarter of ") +
+                            yearText(f.year) + u'.');
+    case Period::Quarter: {
+      if (!quarter) {
+        return fromBoxRefusal(
+            name +
+            QStringLiteral(" is made for one quarter: choose the quarter, or type its first and last day."));
+      }
+      // The quarter list, the year and the dates can each be changed on their own; a quarter chosen
+      // in the list must be the quarter of the dates and of the year.
+      if (const std::optional<PeriodDates> chosen = quarterDates(f.quarterIndex + 1, f.year)) {
+        if (quarter->quarter == f.quarterIndex + 1 && quarter->year == f.year) return std::nullopt;
+        return fromBoxRefusal(name + QStringLiteral(" is made for one quarter: From must be ") +
+                              chosen->from + QStringLiteral(" and To ") + chosen->to +
+                              QStringLiteral(" for the ") + quarterName(f.quarterIndex + 1, f.year) +
+                              QStringLiteral(". Correct the dates, or choose the quarter again."));
+      }
+      if (quarter->year == f.year) return std::nullopt;
+      return fromBoxRefusal(name + QStringLiteral(" is made for one quarter of the tax year ") +
+                            yearText(f.year) +
+                            QStringLiteral(": choose the quarter, or type its first and last day."));
+    }
+    case Period::Year: {
+      if (from == QDate(f.year, 1, 1) && to == QDate(f.year, 12, 31)) return std::nullopt;
+      const PeriodDates year = wholeYearDates(f.year);
+      return fromBoxRefusal(name + QStringLiteral(" is made for one year: From must be ") + year.from +
+                            QStringLiteral(" and To ") + year.to +
+                            QStringLiteral(", the tax year's first and last day."));
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<FieldRefusal> checkPeriodFields(const PeriodFields& f) {
-  const QString invalidDate = QStringLiteral("Invalid Date");
   const std::optional<QDate> from = base::parseUsDate(f.from);
   const std::optional<QDate> to = base::parseUsDate(f.to);
   const Report& report = reportOf(f.code);
   // DE-542 picks its vendors by its own options.
   if (report.road != GatheringRoad::Vendors1099) {
     if (!from) {
-      return FieldRefusal{*periodDateRefusal(f.from, QStringLiteral("From")), invalidDate,
+      return FieldRefusal{*periodDateRefusal(f.from, QStringLiteral("From")), kInvalidDate,
                           QStringLiteral("MaskedEdit1")};
     }
     if (!to) {
-      return FieldRefusal{*periodDateRefusal(f.to, QStringLiteral("To")), invalidDate,
+      return FieldRefusal{*periodDateRefusal(f.to, QStringLiteral("To")), kInvalidDate,
                           QStringLiteral("MaskedEdit2")};
     }
   }
   // A reversed period would gather nothing, or the wrong payroll, without a word.
   if (from && to && *from > *to) {
-    return FieldRefusal{QStringLiteral("To Date Can Not Be Earlier Than The From Date"), invalidDate,
+    return FieldRefusal{QStringLiteral("To Date Can Not Be Earlier Than The From Date"), kInvalidDate,
                         QStringLiteral("MaskedEdit2")};
   }
-  // A monthly return printed for a quarter would file three months as one.
-  if (report.has(kMonthPeriod) && from && to &&
-      (from->day() != 1 || to->year() != from->year() || to->month() != from->month() ||
-       to->day() != to->daysInMonth())) {
-    return FieldRefusal{
-        report.titleText() +
-            QStringLiteral(" is made for one month: From must be the first day of a month and To "
-                           "its last day (as 01/01/2025 and 01/31/2025)."),
-        invalidDate, QStringLiteral("MaskedEdit1")};
-  }
-  if (!report.has(kFilingDatesChecked) && !report.has(kQuarterPeriod)) return std::nullopt;
-  if (!report.has(kWholeYear) && f.quarterIndex < 0) {
-    return FieldRefusal{QStringLiteral("Please select Quarter"), QStringLiteral("Quarter Missing"),
-                        QStringLiteral("Combo1")};
+  // A return filed for another period than its own would file too much or too little as its period.
+  if (from && to) {
+    if (std::optional<FieldRefusal> refusal = periodRefusal(report, f, *from, *to)) return refusal;
   }
   const struct {
     const QString& text;
@@ -150,27 +215,22 @@ std::optional<FieldRefusal> checkPeriodFields(const PeriodFields& f) {
       {f.due, u"Invalid Due Date. Format is MM/DD/YYYY", u"MaskEdBox4"},
       {f.delinquent, u"Invalid Delinquent Date. Format is MM/DD/YYYY", u"MaskEdBox5"},
   };
-  // The quarter list, the year and the dates can each be changed on their own; a report of one
-  // quarter goes on only while all of them name the same quarter.
-  const std::optional<PeriodDates> quarter =
-      report.has(kQuarterPeriod) ? quarterDates(f.quarterIndex + 1, f.year) : std::nullopt;
-  if (quarter && (base::trim(f.from) != quarter->from || base::trim(f.to) != quarter->to)) {
-    return FieldRefusal{report.titleText() + QStringLiteral(" is made for one quarter: From must be ") +
-                            quarter->from + QStringLiteral(" and To ") + quarter->to +
-                            QStringLiteral(" for the ") + quarterNameOf(f) +
-                            QStringLiteral(". Correct the dates, or choose the quarter again."),
-                        invalidDate, QStringLiteral("MaskedEdit1")};
-  }
   for (const auto& box : filing) {
     if (report.has(kFilingDatesChecked) && !base::isDate(box.text)) {
-      return FieldRefusal{QString::fromUtf16(box.message), invalidDate, QString::fromUtf16(box.box)};
+      return FieldRefusal{QString::fromUtf16(box.message), kInvalidDate, QString::fromUtf16(box.box)};
     }
   }
-  // The frame's Quarter Ended is the date the form prints.
-  if (quarter && base::trim(f.quarterEnded) != quarter->to) {
-    return FieldRefusal{QStringLiteral("The Quarter Ended date must be ") + quarter->to +
-                            QStringLiteral(", the last day of the ") + quarterNameOf(f) + u'.',
-                        invalidDate, QStringLiteral("MaskEdBox3")};
+  // The frame's Quarter Ended is the date these forms print.
+  const std::optional<YearQuarter> q =
+      from && to && report.has(kQuarterListDates) ? quarterOfPeriod(*from, *to) : std::nullopt;
+  if (q) {
+    const QString end = quarterDates(q->quarter, q->year)->to;
+    if (base::trim(f.quarterEnded) != end) {
+      return FieldRefusal{QStringLiteral("The Quarter Ended date must be ") + end +
+                              QStringLiteral(", the last day of the ") + quarterName(q->quarter, q->year) +
+                              u'.',
+                          kInvalidDate, QStringLiteral("MaskEdBox3")};
+    }
   }
   return std::nullopt;
 }

@@ -48,6 +48,13 @@ PeriodDates wholeYearDates(int year);
 // Quarter (1 to 4) of a date.
 int quarterOf(const QDate& date);
 
+struct YearQuarter {
+  int quarter = 0;  // 1 to 4
+  int year = 0;
+};
+// The calendar quarter the period is, from its first to its last day; nothing for any other period.
+std::optional<YearQuarter> quarterOfPeriod(const QDate& from, const QDate& to);
+
 // The boxes the date check reads, and the report it runs for.
 struct PeriodFields {
   ReportCode code = ReportCode::None;
@@ -67,12 +74,18 @@ struct FieldRefusal {
   QString box;
 };
 
-// The date check before a gathering or a report. From and To must hold dates (not for the
-// California DE-542, which picks vendors by its own options), and From must not be later than
-// To; the reports with kFilingDatesChecked also need a quarter (not the whole-year ones) and the
-// Quarter Ended, Due and Delinquent dates. A report of one quarter (kQuarterPeriod) needs From, To
-// and Quarter Ended to be exactly the chosen quarter of the year; the refusal names the dates it
-// wants. Nothing when the fields pass.
+// The date check before a gathering, View Form and a wage file. From and To must hold dates (not
+// for the California DE-542, which picks vendors by its own options), and From must not be later
+// than To. Then the dates must be the period the report is made for (Report::period):
+//   Month          the first to the last day of one month of the tax year;
+//   WithinQuarter  a period inside one quarter of the tax year;
+//   Quarter        the first to the last day of one quarter of the tax year, the one chosen in the
+//                  quarter list when one is chosen there (a quarter typed with none chosen is taken);
+//   Year           01/01 to 12/31 of the tax year;
+// each refusal says what the report takes ("The Texas C-3 is made for one quarter: choose the
+// quarter, or type its first and last day."). The reports with kFilingDatesChecked also need the
+// Quarter Ended, Due and Delinquent dates, and those whose dates follow the quarter list
+// (kQuarterListDates) a Quarter Ended that is the quarter's last day. Nothing when the fields pass.
 std::optional<FieldRefusal> checkPeriodFields(const PeriodFields& fields);
 
 // The refusal of a From or To text that is not a date, for the box called `boxName` ("From",

@@ -134,8 +134,10 @@ void showUiFigures(const UiFigures& f) {
 }
 
 bool refusedForUngatheredPeriod() {
-  const Form1BWR* window = base::Form<Form1BWR>::peek();
-  if (!window || window->gatheredDataMatches()) return false;
+  Form1BWR* window = base::Form<Form1BWR>::peek();
+  if (!window) return false;
+  if (!window->periodPasses()) return true;
+  if (window->gatheredDataMatches()) return false;
   if (GatheredFrom.isEmpty()) {
     base::msgBox(
         QStringLiteral("No payroll data has been gathered for the report and period shown. Press "

@@ -97,8 +97,9 @@ struct UiFigures {
 };
 void showUiFigures(const UiFigures& figures);
 // A wage file is made from the payroll last gathered, so it must be the report and period the main
-// window shows: a quarter chosen after the gathering would label one quarter's wages as another's.
-// Shows the message that says so and what to do, and returns true; false when they match.
+// window shows, and that period the one the report is made for (the date check of View Form): a
+// quarter chosen after the gathering would label one quarter's wages as another's. Shows the message
+// that says so and what to do, and returns true; false when they match.
 bool refusedForUngatheredPeriod();
 
 // Makes the frame's "Create Upload File" button available (Florida); nothing disables it again.

@@ -127,9 +127,8 @@ class ReportTable : public statestest::StateGathering, public ::testing::WithPar
 
   // The report, its year and its period chosen as a user chooses them.
   void chooseReport(const shell::Report& report) {
-    const bool oneMonth = report.has(shell::kMonthPeriod);
-    choose(shell::codeNumber(report.code), yearFor(report), report.has(shell::kWholeYear) ? 0 : 1);
-    if (oneMonth) {
+    choose(shell::codeNumber(report.code), yearFor(report), report.period == shell::Period::Year ? 0 : 1);
+    if (report.period == shell::Period::Month) {
       test::typeAndLeave(w->MaskedEdit1->editor(), QStringLiteral("01012025"), w->MaskedEdit2->editor());
       test::typeAndLeave(w->MaskedEdit2->editor(), QStringLiteral("01312025"), w->Combo2);
     }

@@ -99,6 +99,7 @@ std::vector<Trait> traits() {
   using shell::Report;
   const auto flag = [](shell::ReportTrait t) { return [t](const Report& r) { return r.has(t); }; };
   const auto frame = [](DetailFrame f) { return [f](const Report& r) { return r.frame == f; }; };
+  const auto period = [](shell::Period p) { return [p](const Report& r) { return r.period == p; }; };
   const Codes allCodes = [] {
     Codes c;
     for (const Report& r : shell::reportCatalogue()) c.insert(shell::codeNumber(r.code));
@@ -110,12 +111,21 @@ std::vector<Trait> traits() {
     return c;
   };
   return {
-      // Period and filing dates.
-      {"whole year", flag(shell::kWholeYear), {2, 21, 25, 33, 44, 48, 50, 51}},
+      // Period and filing dates: the returns, wage files and continuation sheets of a quarter take
+      // one quarter; the annual returns one year; the printed journals and unemployment reports,
+      // the DE-88 coupon, the new-hire and contractor reports and the NYS-1 (filed for a payroll
+      // period) any period; the withholding coupons whose import keeps a quarter's days a period
+      // within one quarter.
+      {"any period", period(shell::Period::Any), {14, 15, 16, 17, 18, 19, 23, 24, 26, 45, 46, 49}},
+      {"one month", period(shell::Period::Month), {34}},
+      {"within one quarter", period(shell::Period::WithinQuarter), {36, 47}},
+      {"one quarter", period(shell::Period::Quarter), {1,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 20,
+                                                       22, 27, 28, 29, 30, 31, 32, 35, 37, 41, 42, 43, 52}},
+      {"one year", period(shell::Period::Year), {2, 21, 25, 33, 44, 48, 50, 51}},
       {"year filing dates", flag(shell::kYearFilingDates), {2, 44, 48}},
       {"annual delinquent date", flag(shell::kAnnualDelinquentDate), {2, 21, 25, 33, 44, 50, 51}},
       {"filing dates checked", flag(shell::kFilingDatesChecked), {1, 2, 20, 43, 44}},
-      {"one quarter", flag(shell::kQuarterPeriod), {1, 20, 43, 52}},
+      {"dates follow the quarter list", flag(shell::kQuarterListDates), {1, 20, 43, 52}},
       {"employee details locked",
        flag(shell::kEmployeeDetailsLocked),
        {14, 15, 16, 17, 18, 19, 20, 21, 23, 25, 27, 30, 32, 33, 34, 50, 51}},
@@ -145,7 +155,6 @@ std::vector<Trait> traits() {
       {"From takes the focus", flag(shell::kFocusFrom), {20, 24, 25, 26, 36, 37, 45, 47, 49, 50, 51}},
       {"Create File button", flag(shell::kCreateFileButton), {31, 41}},
       {"drops the A-1/A-6 details", flag(shell::kDiscardAlA1Details), {32, 34}},
-      {"one month", flag(shell::kMonthPeriod), {34}},
       // The payroll group and the gathering.
       {"unemployment group",
        [](const Report& r) { return r.group == PayrollGroup::Unemployment; },
@@ -237,6 +246,18 @@ TEST(ReportTable, EveryTraitHasExactlyItsCodes) {
     }
     EXPECT_EQ(found, t.codes) << t.name;
   }
+}
+
+// The date check names the report by its short name: each report held to a period has its own.
+TEST(ReportTable, EveryReportHeldToAPeriodHasANameOfItsOwn) {
+  std::map<QString, int> holders;
+  for (const shell::Report& r : shell::reportCatalogue()) {
+    EXPECT_FALSE(r.shortNameText().isEmpty()) << shell::codeNumber(r.code);
+    if (r.period != shell::Period::Any) ++holders[r.shortNameText()];
+  }
+  for (const auto& [name, count] : holders) EXPECT_EQ(count, 1) << name.toStdString();
+  EXPECT_EQ(shell::reportOf(ReportCode::TxC3).shortNameText(), QStringLiteral("Texas C-3"));
+  EXPECT_EQ(shell::reportOf(ReportCode::IlUi340).shortNameText(), QStringLiteral("Illinois UI-3/40"));
 }
 
 TEST(ReportTable, GroupsFollowTheTraits) {

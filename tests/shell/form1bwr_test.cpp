@@ -307,18 +307,28 @@ TEST_F(MainWindow, EditFieldsChecksTheBoxesOfTheChosenReport) {
   w->EditFields();
   EXPECT_EQ(shell::ContinueFlag, QStringLiteral("Y"));
 
+  // No quarter chosen: the dates typed must be one quarter's first and last day.
   pickReport(20);
   typeAndLeave(w->MaskedEdit1, QStringLiteral("01012025"));
-  typeAndLeave(w->MaskedEdit2, QStringLiteral("03312025"));
-  port->expectMessage(QStringLiteral("Please select Quarter"), base::Answer::Ok,
-                      QStringLiteral("Quarter Missing"));
+  typeAndLeave(w->MaskedEdit2, QStringLiteral("06302025"));
+  port->expectMessage(
+      QStringLiteral(
+          "The Form 941 is made for one quarter: choose the quarter, or type its first and last day."),
+      base::Answer::Ok, QStringLiteral("Invalid Date"));
   w->EditFields();
   EXPECT_EQ(shell::ContinueFlag, QStringLiteral("N"));
-  EXPECT_EQ(QApplication::focusWidget(), w->Combo1);
+  EXPECT_EQ(QApplication::focusWidget(), w->MaskedEdit1->editor());
 
-  pick(w->Combo1, 0);
+  // A quarter typed is taken as the quarter chosen, with the dates the list would have set.
+  shell::QuarterDelinquentDate.clear();
+  typeAndLeave(w->MaskedEdit2, QStringLiteral("03312025"));
   w->EditFields();
   EXPECT_EQ(shell::ContinueFlag, QStringLiteral("Y"));
+  EXPECT_EQ(w->Combo1->currentIndex(), 0);
+  EXPECT_EQ(shell::QuarterNumber, QStringLiteral("1"));
+  EXPECT_EQ(shell::QuarterDueDate, QStringLiteral("04/01/2025"));
+  EXPECT_EQ(shell::QuarterDelinquentDate, QStringLiteral("04/30/2025"));
+  EXPECT_EQ(shell::YearStart, QStringLiteral("01/01/2025"));
 }
 
 TEST_F(MainWindow, KeysForTodayTheCurrentYearAndAnEmptyBox) {
@@ -579,8 +589,7 @@ const PeriodCase kPeriodCases[] = {
     {"a typed From outside the chosen quarter is refused",
      {year(2025), report(52), quarter(2), typeFrom("01012025")},
      {"01/01/2025", "06/30/2025", "03/31/2025"},
-     "California DE-9/DE-9C is made for one quarter: From must be 04/01/2025 and To 06/30/2025 for the "
-     "Second Quarter of 2025. Correct the dates, or choose the quarter again."},
+     "The California DE-9 is made for one quarter: choose the quarter, or type its first and last day."},
 };
 INSTANTIATE_TEST_SUITE_P(MainWindow, PeriodSequence, ::testing::ValuesIn(kPeriodCases),
                          test::NameByFirstField());

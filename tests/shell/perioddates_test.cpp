@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string_view>
-
 namespace {
 
 using shell::FieldRefusal;
@@ -125,8 +123,7 @@ TEST_P(PeriodCheck, RefusesWithTheMessageAndTheBox) {
   ASSERT_TRUE(r.has_value());
   EXPECT_EQ(r->message, QString::fromUtf16(c.message));
   EXPECT_EQ(r->box, QString::fromUtf16(c.box));
-  EXPECT_EQ(r->title, c.box == std::u16string_view(u"Combo1") ? QStringLiteral("Quarter Missing")
-                                                              : QStringLiteral("Invalid Date"));
+  EXPECT_EQ(r->title, QStringLiteral("Invalid Date"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,8 +146,6 @@ INSTANTIATE_TEST_SUITE_P(
                   u"To Date Can Not Be Earlier Than The From Date", u"MaskedEdit2"},
         CheckCase{"DE-542 typed reversed", fields(45, "05/01/2025", "04/01/2025"),
                   u"To Date Can Not Be Earlier Than The From Date", u"MaskedEdit2"},
-        CheckCase{"941 no quarter", fields(20, "01/01/2025", "03/31/2025", -1), u"Please select Quarter",
-                  u"Combo1"},
         CheckCase{"DE-6 Quarter Ended", fields(1, "01/01/2025", "03/31/2025", 0, kEmpty),
                   u"Invalid Quarter Ended Date. Format is MM/DD/YYYY", u"MaskEdBox3"},
         CheckCase{"DE-3 Due", fields(43, "01/01/2025", "03/31/2025", 0, "03/31/2025", "13/01/2025"),
@@ -158,32 +153,80 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"DE-3 annual Delinquent",
                   fields(44, "01/01/2025", "12/31/2025", -1, "12/31/2025", "01/01/2026", kEmpty),
                   u"Invalid Delinquent Date. Format is MM/DD/YYYY", u"MaskEdBox5"},
-        CheckCase{"941 dates of another quarter", fields(20, "04/01/2025", "06/30/2025"),
-                  u"Federal 941 is made for one quarter: From must be 01/01/2025 and To 03/31/2025 for the "
-                  u"First Quarter of 2025. Correct the dates, or choose the quarter again.",
+        // One quarter: typed as its first and last day with none chosen, or chosen in the list.
+        CheckCase{"941 quarter typed", fields(20, "01/01/2025", "03/31/2025", -1), nullptr, nullptr},
+        CheckCase{"C-3 second quarter typed",
+                  fields(12, "04/01/2025", "06/30/2025", -1, kEmpty, kEmpty, kEmpty), nullptr, nullptr},
+        CheckCase{"NYS-45 fourth quarter typed", fields(10, "10/01/2025", "12/31/2025", -1), nullptr,
+                  nullptr},
+        CheckCase{
+            "C-3 two quarters", fields(12, "01/01/2025", "06/30/2025", -1),
+            u"The Texas C-3 is made for one quarter: choose the quarter, or type its first and last day.",
+            u"MaskedEdit1"},
+        CheckCase{"UI-3/40 two quarters with a quarter chosen", fields(6, "01/01/2025", "06/30/2025", 0),
+                  u"The Illinois UI-3/40 is made for one quarter: choose the quarter, or type its first and "
+                  u"last day.",
+                  u"MaskedEdit1"},
+        CheckCase{
+            "C-3 From a month late", fields(12, "02/01/2025", "03/31/2025", -1),
+            u"The Texas C-3 is made for one quarter: choose the quarter, or type its first and last day.",
+            u"MaskedEdit1"},
+        CheckCase{"NJ WR-30 across two years", fields(41, "10/01/2024", "03/31/2025", -1),
+                  u"The New Jersey WR-30 is made for one quarter: choose the quarter, or type its first and "
+                  u"last day.",
                   u"MaskedEdit1"},
         CheckCase{"DE-9 whole year",
                   fields(52, "01/01/2025", "12/31/2025", 1, "06/30/2025", "07/01/2025", "07/31/2025"),
-                  u"California DE-9/DE-9C is made for one quarter: From must be 04/01/2025 and To 06/30/2025 "
-                  u"for the Second Quarter of 2025. Correct the dates, or choose the quarter again.",
+                  u"The California DE-9 is made for one quarter: choose the quarter, or type its first and "
+                  u"last day.",
+                  u"MaskedEdit1"},
+        CheckCase{"C-3 quarter of another year typed", fields(12, "10/01/2024", "12/31/2024", -1),
+                  u"The Texas C-3 is made for one quarter of the tax year 2025: choose the quarter, or type "
+                  u"its first and last day.",
+                  u"MaskedEdit1"},
+        CheckCase{"941 dates of another quarter than the list's", fields(20, "04/01/2025", "06/30/2025"),
+                  u"The Form 941 is made for one quarter: From must be 01/01/2025 and To 03/31/2025 for the "
+                  u"First Quarter of 2025. Correct the dates, or choose the quarter again.",
                   u"MaskedEdit1"},
         CheckCase{"DE-9 Quarter Ended of another quarter",
                   fields(52, "01/01/2025", "03/31/2025", 0, "06/30/2025"),
                   u"The Quarter Ended date must be 03/31/2025, the last day of the First Quarter of 2025.",
                   u"MaskEdBox3"},
-        CheckCase{"DE-9 no quarter", fields(52, "01/01/2025", "03/31/2025", -1), u"Please select Quarter",
-                  u"Combo1"},
+        CheckCase{"DE-9 typed quarter's Quarter Ended",
+                  fields(52, "04/01/2025", "06/30/2025", -1, "03/31/2025"),
+                  u"The Quarter Ended date must be 06/30/2025, the last day of the Second Quarter of 2025.",
+                  u"MaskEdBox3"},
+        // One year.
+        CheckCase{"944 whole year", fields(50, "01/01/2025", "12/31/2025", -1), nullptr, nullptr},
+        CheckCase{"944 half a year", fields(50, "01/01/2025", "06/30/2025", -1),
+                  u"The Form 944 is made for one year: From must be 01/01/2025 and To 12/31/2025, the tax "
+                  u"year's first and last day.",
+                  u"MaskedEdit1"},
+        // One month.
         CheckCase{"A-6 one month", fields(34, "02/01/2025", "02/28/2025"), nullptr, nullptr},
-        CheckCase{
-            "A-6 a quarter", fields(34, "01/01/2025", "03/31/2025"),
-            u"Alabama A-6 Monthly Return of Income Tax is made for one month: From must be the first day "
-            u"of a month and To its last day (as 01/01/2025 and 01/31/2025).",
-            u"MaskedEdit1"},
+        CheckCase{"A-6 a quarter", fields(34, "01/01/2025", "03/31/2025"),
+                  u"The Alabama A-6 is made for one month, not a quarter: type the first and last day of the "
+                  u"month into From and To (as 01/01/2025 and 01/31/2025).",
+                  u"MaskedEdit1"},
         CheckCase{
             "A-6 month not ended", fields(34, "02/01/2025", "02/27/2025"),
-            u"Alabama A-6 Monthly Return of Income Tax is made for one month: From must be the first day "
-            u"of a month and To its last day (as 01/01/2025 and 01/31/2025).",
-            u"MaskedEdit1"}),
+            u"The Alabama A-6 is made for one month: type the first and last day of the month into From "
+            u"and To (as 02/01/2025 and 02/28/2025).",
+            u"MaskedEdit1"},
+        CheckCase{
+            "A-6 month of another year", fields(34, "02/01/2024", "02/29/2024"),
+            u"The Alabama A-6 is made for one month: type the first and last day of the month into From "
+            u"and To (as 02/01/2025 and 02/28/2025).",
+            u"MaskedEdit1"},
+        // Within one quarter; any period.
+        CheckCase{"A1-WP half a month", fields(36, "02/01/2025", "02/15/2025", -1), nullptr, nullptr},
+        CheckCase{"IL-501 across a quarter's end", fields(47, "03/15/2025", "04/15/2025", -1),
+                  u"The Illinois IL-501 is made for a period within one quarter: From and To must lie in the "
+                  u"same quarter of 2025.",
+                  u"MaskedEdit1"},
+        CheckCase{"journal half a year", fields(17, "01/01/2025", "06/30/2025", -1), nullptr, nullptr},
+        CheckCase{"unemployment report across two years", fields(14, "10/01/2024", "03/31/2025", -1), nullptr,
+                  nullptr}),
     test::NameByFirstField{});
 
 struct FixingCase {

@@ -222,8 +222,8 @@ TEST_F(SampleAlabamaWithholding, AMonthlyReturnOwesTheMonthsTaxAndAFreshChoiceWa
   // The quarter the list chose is no month: the return is not gathered for it.
   choose(34, 2025, 1);
   port->expectMessage(
-      u"Alabama A-6 Monthly Return of Income Tax is made for one month: From must be the first "
-      u"day of a month and To its last day (as 01/01/2025 and 01/31/2025)."_s,
+      u"The Alabama A-6 is made for one month, not a quarter: type the first and last day of the month "
+      u"into From and To (as 01/01/2025 and 01/31/2025)."_s,
       base::Answer::Ok, u"Invalid Date"_s);
   w->Command3->click();
   EXPECT_TRUE(port->allUsed());
