@@ -469,11 +469,9 @@ class TaxItemImport {
       return;
     }
 
-    // Forms 943 and 944: a line that names no employee is the tax paid to the agency.
-    if (!rows_.find(line.name)) {
-      TotalDeposits += line.amount;
-      return;
-    }
+    // Forms 943 and 944: a line that names no employee is a payment to the agency, dated when it was
+    // paid, not for the period it paid; the payments step counts it by its paid-through date.
+    if (!rows_.find(line.name)) return;
     const int month = day.month;
     if (month == 3) countEmployee(line.name);
     MonthlyLiability[month] += liability;

@@ -41,8 +41,9 @@
 //      FedTotalWages; "SS Tax" their Wage Base less tips to SsWages and the tips to SsTips;
 //      "Medicare" their Wage Base to MedicareWages; "Advance EIC Payment" -L to AdvanceEic. A line
 //      in the quarter's third month counts its employee once into EmployeeCount941.
-//    - Forms 943 and 944: a line whose name is no employee in HoursWages is a deposit (its amount
-//      as written to TotalDeposits) and nothing else; otherwise L by calendar month into
+//    - Forms 943 and 944: a line whose name is no employee in HoursWages (a payment to the agency)
+//      adds nothing: the payments step counts the year's deposits by the liability each paid
+//      (quickbooks/payments.h). Otherwise L by calendar month into
 //      MonthlyLiability and by day into LiabilityGrid with YearLiabilityTotal, the same wage totals,
 //      and March lines count their employee.
 //  - DE-88 (23): L of California "SWH" lines to De88PitWithheld, of "SDI" lines to De88SdiWithheld, of

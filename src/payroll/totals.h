@@ -77,7 +77,7 @@ extern Currency MedicareWages;      // taxable Medicare wages and tips
 extern Currency AdvanceEic;         // advance earned income credit payments
 // Distinct employees with a federal line in the quarter's third month (941) or in March (943, 944).
 extern std::int16_t EmployeeCount941;
-// Deposits: the Form 943/944 lines that belong to no employee, then the period's tax payments.
+// Deposits: the tax payments that paid the period's liabilities (quickbooks/payments.h).
 extern Currency TotalDeposits;
 // Wages subject to Additional Medicare tax, from the payroll-file writer.
 extern Currency AddlMedicareWages;

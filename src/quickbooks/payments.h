@@ -17,9 +17,10 @@
 // Each answer is walked by GetPaymentDataBWR: the data rows under a heading (a payroll item) that
 // PaymentItemFit keeps for the chosen report, and whose paid-through date lies in the period
 // (FromDateShort to ToDateShort, both days included), are added to payroll::TotalDeposits and to
-// payroll::MonthlyPayments of the date's month. Liability adjustments count as they are signed, but
-// for the federal returns (adjustmentsArePayments), whose import has already counted them in the
-// liability it records.
+// payroll::MonthlyPayments of the date's month: a January payment of December's liabilities counts
+// for December's period, not for the one it was made in. Liability adjustments count as they are
+// signed, but for the federal returns (adjustmentsArePayments), whose import has already counted
+// them in the liability it records.
 // payroll::TotalDeposits starts from 0 unless shell::MergeFlag is "Y" (then this company's
 // payments add to those of the companies merged before). At the end the main window's previous
 // payments box Text14 shows the total as plain number text: a blank for the sign of zero and

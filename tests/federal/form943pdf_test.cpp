@@ -14,11 +14,14 @@
 #include "support/case_name.h"
 #include "support/fake_reader_desktop.h"
 #include "support/pdf_support.h"
+#include "support/qt_print.h"
 #include "support/scripted_port.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
@@ -619,6 +622,55 @@ TEST_F(Farm943Form, AMonthlyDepositorsSummaryOf2024) {
         << month;
   }
   EXPECT_EQ(QString(field(56) + u'.' + field(57)), dispatch::moneyTextWithZero(year.liability));
+}
+
+// A farm that deposits December's taxes in January: each year's return counts the deposits that paid
+// its own year's liabilities, whenever they were made, so neither year owes nor is overpaid.
+class Farm943PayingDecemberInJanuary : public Farm943Form {
+ protected:
+  void SetUp() override {
+    Farm943Form::SetUp();
+    useCompany(farm);
+  }
+  const std::shared_ptr<const qbtest::qb::Company> farm =
+      federaltest::makeFarm(federaltest::FarmDeposits::DecemberInJanuary);
+};
+
+TEST_F(Farm943PayingDecemberInJanuary, EachYearCountsTheDepositsThatPaidItsLiabilities) {
+  for (const int year : {2024, 2025}) {
+    SCOPED_TRACE(year);
+    // The deposits made in the January after the year, and those that paid the year before.
+    Currency paidNextJanuary, paidForTheYearBefore;
+    for (const qbtest::qb::Transaction& t :
+         farm->transactionsBetween(QDate(year, 1, 1), QDate(year + 1, 1, 31))) {
+      if (t.kind != qbtest::qb::TxnKind::LiabilityCheck) continue;
+      if (t.date.year() > year) paidNextJanuary += t.amount;
+      if (t.paidThrough.year() < year) paidForTheYearBefore += t.amount;
+    }
+    ASSERT_GT(paidNextJanuary, Currency()) << "December's taxes are paid in January";
+    if (year == 2025) {
+      ASSERT_GT(paidForTheYearBefore, Currency()) << "2024's December was paid in 2025";
+    }
+
+    QApplication::setActiveWindow(w);  // back from the viewer, for the year box to take the year
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    gather943(year);
+    viewForm();
+    ASSERT_TRUE(port->allUsed());
+    platform::pdfkit::PdfKit pdf;
+    ASSERT_TRUE(pdf.LoadFromFile(result()));
+    const auto field = [&](const char* title) {
+      return pdf.GetFormFieldValueByTitle(QString::fromLatin1(title));
+    };
+    const auto amount = [&](const char* dollars, const char* cents) {
+      return QString(field(dollars) + u'.' + field(cents));
+    };
+    const QString liability = amount("f1-21", "f1-22");
+    EXPECT_EQ(liability, dispatch::moneyTextWithZero(farmYear(year).liability));
+    EXPECT_EQ(amount("f1-27", "f1-28"), liability) << "deposits: every payday of the year paid";
+    EXPECT_EQ(amount("f1-29", "f1-30"), QStringLiteral("0.00")) << "nothing due";
+    EXPECT_EQ(QString(field("f16-d") + field("f16-c")), QString()) << "no overpayment";
+  }
 }
 
 TEST_F(Farm943Form, AFailedRecordOfLiabilityStopsTheReturn) {

@@ -66,7 +66,7 @@ TEST_F(Import, HandMadeReportIsWrittenAndReadBackIntoTheFederalTotals) {
   EXPECT_TRUE(base::waitCursorShown());
 }
 
-TEST_F(Import, Form944TotalsByCalendarMonthAndDayWithDepositsFromLinesOfNoEmployee) {
+TEST_F(Import, Form944TotalsByCalendarMonthAndDayAndLeavesThePaymentsToThePaymentsStep) {
   chooseReport(50);
   storeItem("Federal Withholding", "Federal");
   storeItem("Social Security Employee", "SS Tax");
@@ -96,8 +96,10 @@ TEST_F(Import, Form944TotalsByCalendarMonthAndDayWithDepositsFromLinesOfNoEmploy
   EXPECT_EQ(payroll::FedTotalWages, money("3000"));
   EXPECT_EQ(payroll::SsWages, money("900"));  // the tips apart, as for Form 941
   EXPECT_EQ(payroll::SsTips, money("100"));
-  EXPECT_EQ(payroll::TotalDeposits, money("350"));  // as written, not negated
-  EXPECT_EQ(payroll::EmployeeCount941, 1);          // Ann in March
+  // The Treasury's line is a payment, dated when paid: the payments step counts it by the liability
+  // it paid, and it is no liability either.
+  EXPECT_EQ(payroll::TotalDeposits, Currency());
+  EXPECT_EQ(payroll::EmployeeCount941, 1);  // Ann in March
   EXPECT_EQ(QuarterLiability[97], money("1"));
 }
 

@@ -408,7 +408,7 @@ INSTANTIATE_TEST_SUITE_P(
     Codes, RoadSteps,
     ::testing::Values(
         RoadCase{"NYS-45", 10, 2025, 1, {"figures 10", "details 10"}, true, true, {"Command8", "Command16"}},
-        RoadCase{"943", 21, 2024, 0, {"import end 21"}, false, true, {"Frame13"}},
+        RoadCase{"943", 21, 2024, 0, {"import end 21"}, true, true, {"Frame13"}},
         RoadCase{"940", 51, 2024, 0, {"import end 51", "figures 51"}, false, true, {"Frame14", "Command10"}},
         RoadCase{"IL-941", 27, 2025, 1, {"figures 27"}, true, true, {"Frame14", "Command10"}},
         RoadCase{"NJ WR-30", 41, 2025, 1, {"figures 41"}, false, true, {"Frame14", "Command10"}},

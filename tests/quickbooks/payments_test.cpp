@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"944 advance EIC", 50, "EIC", item("Advance EIC Payment"), "All", "", true},
         FitCase{"940 FUTA", 51, "FUTA", item("FUTA"), "All", "", true},
         FitCase{"940-EZ Medicare", 25, "Med", item("Medicare"), "All", "", false},
-        FitCase{"943 never", 21, "Fed", item("Federal"), "All", "", false},
+        FitCase{"943 federal withholding", 21, "Fed", item("Federal"), "All", "", true},
         FitCase{"DE 9 California SDI by its name", 52, "CA - Disability Employee", item("SDI", "CA"), "CA",
                 "", true},
         FitCase{"DE-7 a California item not among the four", 2, "CA - Family Leave", item("SDI", "CA"), "CA",

@@ -211,7 +211,7 @@ std::vector<Trait> traits() {
        flag(shell::kImportEndStep),
        {3, 4, 6, 7, 8, 12, 13, 21, 22, 23, 25, 26, 28, 29, 30, 35, 42, 48, 51}},
       // After the import.
-      {"payments", flag(shell::kPayments), {10, 20, 27, 32, 33, 37, 50}},
+      {"payments", flag(shell::kPayments), {10, 20, 21, 27, 32, 33, 37, 50}},
       {"payments through January", flag(shell::kPaymentsThroughJanuary), {2, 52}},
       {"figures", flag(shell::kFigures), {10, 20, 25, 27, 32, 33, 34, 37, 41, 50, 51}},
       {"figures that may fail alone", flag(shell::kFiguresKeepGoing), {20, 50}},
@@ -220,7 +220,7 @@ std::vector<Trait> traits() {
        {2, 44, 52}},
       {"federal payment items",
        [](const Report& r) { return r.payments == PaymentItems::Federal; },
-       {20, 50}},
+       {20, 21, 50}},
       {"New York payment items", [](const Report& r) { return r.payments == PaymentItems::NewYork; }, {10}},
       {"state withholding payment items",
        [](const Report& r) { return r.payments == PaymentItems::StateWithholding; },
