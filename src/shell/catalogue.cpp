@@ -238,7 +238,8 @@ constexpr Report kCatalogue[kReportCount] = {
      .frame = F::Generic, .frameCaption = u"941 Details"},
     {.code = C::Federal943, .title = u"Federal 943/943-A Agriculture Tax Return", .state = u"All",
      .shortName = u"Form 943", .period = P::Year,
-     .traits = kAnnualDelinquentDate | kEmployeeDetailsLocked | kImportEndStep | kPayments | kMonthlyLiabilities,
+     .traits = kAnnualDelinquentDate | kEmployeeDetailsLocked | kImportEndStep | kPayments |
+               kMonthlyLiabilities,
      .group = G::Federal, .layout = PayrollLayout::TaxItem943, .block = ImportBlock::FederalYear,
      .payments = PaymentItems::Federal, .frame = F::Form943, .formName = u"943"},
     {.code = C::Federal944, .title = u"Federal 944 Annual Tax Return", .state = u"All",
