@@ -58,18 +58,32 @@ Pinned pinned;
 // A handle on the folder `folder` for one file's writing: the pinned one (after checking that the
 // path still names it) or one opened now. -1 with errno, or with `*swapped` set when the path names
 // another folder than the pinned one.
+bool isPinned(const QString& folder) { return pinned.fd >= 0 && folder == pinned.path; }
+
+// Whether the pinned folder's path still names the folder that was checked.
+bool pinnedFolderStands() {
+  struct stat now {};
+  return ::stat(QFile::encodeName(pinned.path).constData(), &now) == 0 && now.st_dev == pinned.device &&
+         now.st_ino == pinned.inode;
+}
+
 int folderHandle(const QString& folder, bool* swapped) {
   *swapped = false;
-  const QByteArray encoded = QFile::encodeName(folder);
-  if (pinned.fd >= 0 && folder == pinned.path) {
-    struct stat now {};
-    if (::stat(encoded.constData(), &now) != 0 || now.st_dev != pinned.device || now.st_ino != pinned.inode) {
+  if (isPinned(folder)) {
+    if (!pinnedFolderStands()) {
       *swapped = true;
       return -1;
     }
     return ::fcntl(pinned.fd, F_DUPFD_CLOEXEC, 0);
   }
-  return ::open(encoded.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  return ::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+QString folderReplacedReason(const QString& path) {
+  return QDir::toNativeSeparators(path) +
+         QStringLiteral(
+             ": the folder was replaced by another since Quillmate checked it; nothing was written. "
+             "Start Quillmate again.");
 }
 
 // A new part file `.<name>.XXXXXX` in the folder, made exclusively (never an existing file or link).
@@ -125,6 +139,43 @@ bool pinFolder(const QString& folder, QString* error) {
   return true;
 }
 
+std::optional<QString> pathInPinnedFolder(const QString& path, QString* error) {
+  const QFileInfo target(path);
+  if (!isPinned(QDir::cleanPath(target.absolutePath()))) return path;
+  if (!pinnedFolderStands()) {
+    if (error) *error = folderReplacedReason(path);
+    return std::nullopt;
+  }
+  return QStringLiteral("/proc/self/fd/%1/").arg(pinned.fd) + target.fileName();
+}
+
+bool makeOwnerOnlyPath(const QString& folder, QString* error) {
+  const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+  QStringList missing;
+  for (QString at = path; !QFileInfo::exists(at); at = QFileInfo(at).path()) {
+    if (at == QFileInfo(at).path()) break;
+    missing.prepend(at);
+  }
+  for (const QString& made : std::as_const(missing)) {
+    const QByteArray encoded = QFile::encodeName(made);
+    // Made with no rights for others from the first moment; then the owner's three whatever the
+    // umask took away.
+    int errorNumber = 0;
+    if (::mkdir(encoded.constData(), 0700) != 0) {
+      errorNumber = errno;
+      if (errorNumber == EEXIST && QFileInfo(made).isDir()) continue;
+    } else if (::chmod(encoded.constData(), 0700) != 0) {
+      errorNumber = errno;
+    } else {
+      continue;
+    }
+    if (error)
+      *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(made), systemMessage(errorNumber));
+    return false;
+  }
+  return true;
+}
+
 bool WholeFileWriter::fail(int errorNumber, QString* error) {
   return failWith(systemMessage(errorNumber), error);
 }
@@ -144,9 +195,9 @@ bool WholeFileWriter::open(const QString& path, FileMode mode, QString* error) {
   bool swapped = false;
   folder_ = folderHandle(QDir::cleanPath(target.absolutePath()), &swapped);
   if (swapped) {
-    return failWith(QStringLiteral("the folder was replaced by another since Quillmate checked it; nothing "
-                                   "was written. Start Quillmate again."),
-                    error);
+    if (error) *error = folderReplacedReason(path);
+    abandon();
+    return false;
   }
   if (folder_ < 0) return fail(errno, error);
   name_ = QFile::encodeName(target.fileName());

@@ -16,6 +16,8 @@
 #include <QtCore/QByteArrayView>
 #include <QtCore/QString>
 
+#include <optional>
+
 namespace base {
 
 enum class FileMode {
@@ -74,6 +76,17 @@ class WholeFileWriter {
 [[nodiscard]] bool pinFolder(const QString& folder, QString* error = nullptr);
 // Lets go of the pinned folder, as the program lets go of its work folder.
 void unpinFolder();
+// The path to hand a library that opens a file by its path (the working database, whose journal
+// the library makes beside it): for a file of the pinned folder, a path through the kept handle
+// ("/proc/self/fd/<n>/<name>"), which reaches that very folder whatever its path names now; any
+// other path comes back as it is. Nothing, with the folder-replaced reason in `error` (as a write
+// into it gets), when the pinned folder's path names another folder than the one checked: nothing
+// is then to be read from it or written into it.
+[[nodiscard]] std::optional<QString> pathInPinnedFolder(const QString& path, QString* error = nullptr);
+// Makes `folder` and every missing folder above it, each for its owner only (0700) whatever the
+// umask; folders already there are left as they are. False, with the folder that could not be made
+// and the system's reason in `error`, on a failure.
+[[nodiscard]] bool makeOwnerOnlyPath(const QString& folder, QString* error = nullptr);
 
 // For tests: while one lives, every write of writeWholeFile fails with `errorNumber` (ENOSPC by
 // default) once `bytesAccepted` bytes of the file have been written, as a full disk does (the same

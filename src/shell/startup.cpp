@@ -48,19 +48,17 @@ QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
   throw platform::RunError(platform::errnum::kPathAccess, what);
 }
 
-void makeFolder(const QString& folder, bool ownerOnly = false) {
-  std::error_code error;
-  if (std::filesystem::create_directory(fsPath(folder), error)) {
-    // The work folder holds payroll data: made for its owner only, whatever the umask.
-    if (ownerOnly) {
-      std::filesystem::permissions(fsPath(folder), std::filesystem::perms::owner_all,
-                                   std::filesystem::perm_options::replace, error);
-    }
-    return;
+// The folders on the way to the work folder lead to payroll data: each one made here is for its
+// owner only, whatever the umask.
+void makeFolders(const QString& folder) {
+  if (QString reason; !base::makeOwnerOnlyPath(folder, &reason)) {
+    startupFailure(QStringLiteral("A folder on the way to the work folder %1 could not be made: %2.")
+                       .arg(shown(folder), reason));
   }
-  if (QFileInfo(folder).isDir()) return;
-  startupFailure(QStringLiteral("The folder %1 could not be made: %2.")
-                     .arg(shown(folder), platform::fileFailureReason(error)));
+  if (!QFileInfo(folder).isDir()) {
+    startupFailure(QStringLiteral("The work folder %1 could not be made: another file has its name.")
+                       .arg(shown(folder)));
+  }
 }
 
 // Copies a shipped file over the work folder's copy through the checked writer, so a copy that
@@ -117,8 +115,7 @@ void SetupDataFolder() {
   // that the later steps would turn into files beside the folder.
   WorkDir = product + u'/';
 
-  makeFolder(maker);
-  makeFolder(product, true);
+  makeFolders(product);
   // The payroll data goes only into a folder of the user's own, and only while no other instance
   // (another login, another runtime folder) works in it: the copies below would replace its
   // working databases under it.

@@ -236,6 +236,30 @@ TEST(SampleCompany, LargeCompanyIsPaidWeekly) {
   EXPECT_GT(fullYear, 30);
 }
 
+// The agencies take a social security number for one person, so no company the generator makes
+// gives one to two employees or uses a number that is never issued, at any size (random draws
+// repeat a number somewhere in twenty thousand).
+TEST(SampleCompany, EveryEmployeeHasAnIssuedNumberOfTheirOwn) {
+  const std::vector<std::pair<const char*, std::vector<Employee>>> companies = {
+      {"sample", samplecompany::makeSampleCompany().employees},
+      {"large 5000", samplecompany::largeCompanyEmployees(5000, 2025)},
+      {"large 20000", samplecompany::largeCompanyEmployees(20000, 2025)},
+  };
+  for (const auto& [name, employees] : companies) {
+    std::map<QString, QString> owner;
+    for (const Employee& e : employees) {
+      const auto [at, added] = owner.emplace(e.ssn, e.name);
+      EXPECT_TRUE(added) << name << ": " << e.ssn.toStdString() << " is both " << at->second.toStdString()
+                         << " and " << e.name.toStdString();
+      const QStringList parts = e.ssn.split(u'-');
+      ASSERT_EQ(parts.size(), 3) << name << ": " << e.ssn.toStdString();
+      const int area = parts[0].toInt();
+      EXPECT_TRUE(area > 0 && area != 666 && area < 900 && parts[1] != u"00" && parts[2] != u"0000")
+          << name << ": " << e.ssn.toStdString() << " is never issued";
+    }
+  }
+}
+
 // The company file read from disk as the simulated QuickBooks opens it, large enough that the reader
 // gives back the pages it has read on the way: the company read is the company written.
 TEST(SampleCompany, LargeCompanyFileReadsBackUnchanged) {

@@ -225,12 +225,16 @@ TEST_F(Startup, TheWorkFolderAndItsDatabasesAreTheOwnersOnly) {
   const mode_t umaskBefore = ::umask(0);
   start();
   ::umask(umaskBefore);
-  const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-                      QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
-  EXPECT_EQ(QFileInfo(workFolder()).permissions() & others, 0);
-  for (const char* name : {"BWK.mdb", "Quillmate.mdb"}) {
-    EXPECT_EQ(QFileInfo(workFile(QString::fromUtf8(name))).permissions() & others, 0) << name;
-  }
+  const auto modeOf = [](const QString& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+    return st.st_mode & 07777;
+  };
+  // Every folder made on the way leads to the payroll data.
+  EXPECT_EQ(modeOf(documents_ + QStringLiteral("/NVK Software")), 0700U);
+  EXPECT_EQ(modeOf(workFolder()), 0700U);
+  EXPECT_EQ(modeOf(workFile(QStringLiteral("BWK.mdb"))), 0600U);
+  EXPECT_EQ(modeOf(workFile(QStringLiteral("Quillmate.mdb"))), 0600U);
 }
 
 TEST_F(Startup, ASecondInstanceEndsSilentlyAndTouchesNothing) {

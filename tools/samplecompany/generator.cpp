@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace samplecompany {
@@ -1290,6 +1291,9 @@ class Builder {
   }
 
   void addProfile(Profile p) {
+    // Drawn at random, a number can come twice in a large company; the agencies would take two
+    // people for one, so a repeated number is drawn again.
+    while (!ssns_.insert(p.employee.ssn).second) p.employee.ssn = ssnFor(rng_);
     c_.employees.push_back(p.employee);
     profiles_.push_back(std::move(p));
   }
@@ -1612,6 +1616,7 @@ class Builder {
   std::vector<ItemDef> defs_;
   std::map<QString, int> index_;
   std::vector<Profile> profiles_;
+  std::set<QString> ssns_;
   std::vector<Pending> pending_;
   std::vector<Liability> liabilities_;
   Random rng_;
@@ -1830,7 +1835,11 @@ Company makeSampleCompany() {
   return c;
 }
 
-Company makeLargeCompany(int employees, int year) {
+namespace {
+
+// The large company's employees, then (withPayroll) its year of weekly payroll and the liability
+// checks paying it.
+Company largeCompany(int employees, int year, bool withPayroll) {
   Company c;
   setCompanyInfo(c);
   c.info.name = QStringLiteral("Harbor & Pine Outfitters (large)");
@@ -1839,12 +1848,21 @@ Company makeLargeCompany(int employees, int year) {
   Builder b(c, payrollItems(c.info.ein), 0x9e3779b97f4a7c15ull + static_cast<std::uint64_t>(employees));
   b.addAgencies();
   for (int i = 0; i < employees; ++i) b.addProfile(largeProfile(i, year, b.rng()));
+  if (!withPayroll) return c;
   QDate firstFriday(year, 1, 1);
   while (firstFriday.dayOfWeek() != 5) firstFriday = firstFriday.addDays(1);
   b.runPayroll(payDates(firstFriday, 7, year), 52);
   b.payLiabilities();
   b.finish();
   return c;
+}
+
+}  // namespace
+
+Company makeLargeCompany(int employees, int year) { return largeCompany(employees, year, true); }
+
+std::vector<platform::qbsdk::Employee> largeCompanyEmployees(int employees, int year) {
+  return largeCompany(employees, year, false).employees;
 }
 
 }  // namespace samplecompany

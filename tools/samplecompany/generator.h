@@ -9,13 +9,19 @@
 // makeLargeCompany(): the same kind of employer with many employees paid weekly for one year, for
 // benchmarks.
 //
-// The same inputs always give the same company, byte for byte once written.
+// Every employee has a social security number of their own, of the kind that is issued (area 100-665,
+// group and serial never zero). The same inputs always give the same company, byte for byte once
+// written.
 
 #include "platform/qbsdk/company.h"
+
+#include <vector>
 
 namespace samplecompany {
 
 platform::qbsdk::Company makeSampleCompany();
 platform::qbsdk::Company makeLargeCompany(int employees, int year);
+// The employees of makeLargeCompany(employees, year), as it makes them, without the payroll.
+std::vector<platform::qbsdk::Employee> largeCompanyEmployees(int employees, int year);
 
 }  // namespace samplecompany

@@ -59,8 +59,16 @@
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
   const QStringList args = QCoreApplication::arguments().mid(1);
+  const char* usage =
+      "usage: samplecompany <file.xml>\n"
+      "       samplecompany --large <employees> <year 2024|2025> <file.xml>\n";
+  if (args.size() == 1 && (args[0] == u"--help" || args[0] == u"-h")) {
+    std::fputs(usage, stdout);
+    return 0;
+  }
   try {
-    if (args.size() == 1) {
+    // An option the tool does not know is no file name: nothing is written under it.
+    if (args.size() == 1 && !args[0].startsWith(u'-')) {
       samplecompany::makeSampleCompany().save(args[0]);
       return 0;
     }
@@ -78,8 +86,6 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "samplecompany: %s\n", e.what());
     return 1;
   }
-  std::fprintf(stderr,
-               "usage: samplecompany <file.xml>\n"
-               "       samplecompany --large <employees> <year 2024|2025> <file.xml>\n");
+  std::fputs(usage, stderr);
   return 2;
 }

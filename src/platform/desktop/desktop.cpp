@@ -51,8 +51,9 @@ QString documentsFolder() {
   const QString folder =
       withoutTrailingSeparator(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
   // The desktop may name a documents folder that was never made (a fresh account); it is made
-  // here, so that callers find it as they would on a desktop that always has one.
-  if (!folder.isEmpty()) QDir().mkpath(folder);
+  // here, so that callers find it as they would on a desktop that always has one. It leads to the
+  // payroll data, so it is made for its owner only; a failure is found by the first use of it.
+  if (!folder.isEmpty()) (void)base::makeOwnerOnlyPath(folder);
   return folder;
 }
 

@@ -2,11 +2,14 @@
 
 #include "platform/workdb/internal.h"
 
+#include "base/savefile.h"
+
 #include <QtCore/QFileInfo>
 #include <QtCore/QUrl>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlField>
 #include <QtSql/QSqlRecord>
+#include <optional>
 
 namespace platform::workdb {
 
@@ -32,7 +35,9 @@ QString errorText(const QSqlError& error) {
   return text.trimmed();
 }
 
-std::shared_ptr<Connection> connect(const QString& canonicalPath, Access access) {
+// Opens the file at `openPath` (a path through the pinned work folder's handle, or the file's own
+// path); `canonicalPath` names it in messages and in the table of exclusive openings.
+std::shared_ptr<Connection> connect(const QString& openPath, const QString& canonicalPath, Access access) {
   auto connection = std::make_shared<Connection>();
   connection->qtName = nextQtName();
   connection->path = canonicalPath;
@@ -40,7 +45,7 @@ std::shared_ptr<Connection> connect(const QString& canonicalPath, Access access)
   connection->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection->qtName);
   // mode=rw: a missing file is an error instead of a new empty database. A busy file fails at once.
   connection->db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=0"));
-  connection->db.setDatabaseName(QUrl::fromLocalFile(canonicalPath).toString(QUrl::FullyEncoded) +
+  connection->db.setDatabaseName(QUrl::fromLocalFile(openPath).toString(QUrl::FullyEncoded) +
                                  QStringLiteral("?mode=rw"));
   if (!connection->db.open()) {
     throw Error(QStringLiteral("Cannot open the database '%1': %2")
@@ -191,7 +196,13 @@ using detail::Connection;
 using detail::DatabaseState;
 
 Database Workspace::openDatabase(const QString& path, Access access) const {
-  const QFileInfo file(path);
+  // A file of the work folder is reached through the handle kept on the folder checked at the
+  // start, so neither the database nor the journal SQLite makes beside it can land in a folder
+  // swapped in under the same path; such a folder is refused.
+  QString replaced;
+  const std::optional<QString> openPath = base::pathInPinnedFolder(path, &replaced);
+  if (!openPath) throw Error(replaced);
+  const QFileInfo file(*openPath);
   if (!file.isFile()) throw Error(QStringLiteral("Could not find the database file '%1'").arg(path));
   const QString canonical = file.canonicalFilePath();
 
@@ -200,11 +211,11 @@ Database Workspace::openDatabase(const QString& path, Access access) const {
     auto& open = detail::exclusiveConnections();
     connection = open.value(canonical).lock();
     if (!connection) {
-      connection = detail::connect(canonical, access);
+      connection = detail::connect(*openPath, canonical, access);
       open.insert(canonical, connection);
     }
   } else {
-    connection = detail::connect(canonical, access);
+    connection = detail::connect(*openPath, canonical, access);
   }
   auto state = std::make_shared<DatabaseState>();
   state->connection = std::move(connection);
