@@ -30,6 +30,14 @@ QString digitsBetween(const QString& text, QStringView separators, int count) {
 
 }  // namespace
 
+QString zipCode(const QString& text) {
+  const QString t = text.trimmed();
+  const bool hyphened = t.size() == 10 && t.at(5) == u'-';
+  const QString digits = hyphened ? t.left(5) + t.mid(6) : t;
+  if ((digits.size() != 5 && digits.size() != 9) || !allDigits(digits)) return {};
+  return digits.size() == 5 ? digits : digits.left(5) + u'-' + digits.mid(5);
+}
+
 bool allDigits(const QString& text) {
   if (text.isEmpty()) return false;
   for (const QChar c : text) {

@@ -28,6 +28,11 @@ struct PhoneBoxes {
 };
 PhoneBoxes phoneBoxes(const QString& text);
 
+// A US ZIP code as typed: five digits, or nine with or without a hyphen after the fifth ("12345",
+// "123456789", "12345-6789"); blanks around it count for nothing. Written as "12345" or
+// "12345-6789"; empty for any other text ("ABCDE", "1234", "12345-678").
+QString zipCode(const QString& text);
+
 // A city line "City, ST 12345" taken apart from its end:
 //  - the ZIP code is the run of digits and hyphens that ends the line, without a leading hyphen
 //    ("94103", "94103-1234", "941031234"; also a mistyped "9410", which a caller that needs a

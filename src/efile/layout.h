@@ -40,6 +40,10 @@ struct Field {
   const char* literal = "";
   Fit fit = Fit::Refuse;
   bool upper = false;  // written in capitals
+  // The caption of the dialog box whose text the field carries, where the user typed it: a value
+  // refused is then told by that box, which the user sees, and not by a record and field they
+  // never see. Nothing for the values that come from elsewhere.
+  const char* box = nullptr;
 };
 
 enum class Form { Fixed, Delimited };

@@ -18,6 +18,16 @@ QString named(const Layout& layout, const Field& f) {
   throw RecordError(named(layout, f) + QStringLiteral(": ") + why);
 }
 
+// A value refused: by the caption of the dialog box the user typed it in where the field names one
+// ('The box "State ID" holds "0000603184": the file takes at most 7 characters there'), else by its
+// record and field.
+[[noreturn]] void refuseValue(const Layout& layout, const Field& f, const QString& value,
+                              const QString& fieldWhy, const QString& boxWhy) {
+  if (!f.box) refuse(layout, f, fieldWhy);
+  throw RecordError(
+      QStringLiteral("The box \"%1\" holds \"%2\": %3").arg(QString::fromLatin1(f.box), value, boxWhy));
+}
+
 std::int64_t cents(base::Currency amount) {
   // A half cent away from zero, as the amounts are shown.
   const std::int64_t raw = amount.raw();
@@ -74,7 +84,9 @@ QString alpha(const Layout& layout, const Field& f, const Values& values, Notes&
   if (text != cased) notes.respelled << note(given, text);
   if (text.size() > f.length) {
     if (f.fit == Fit::Refuse) {
-      refuse(layout, f, QStringLiteral("\"%1\" is longer than its %2 characters").arg(given).arg(f.length));
+      refuseValue(layout, f, given,
+                  QStringLiteral("\"%1\" is longer than its %2 characters").arg(given).arg(f.length),
+                  QStringLiteral("the file takes at most %1 characters there").arg(f.length));
     }
     const QString full = text;
     text = cutAtWord(full, f.length);
@@ -87,10 +99,14 @@ QString alpha(const Layout& layout, const Field& f, const Values& values, Notes&
 QString numeric(const Layout& layout, const Field& f, const Values& values) {
   const QString text = textOf(layout, f, values);
   for (const QChar c : text) {
-    if (c < u'0' || c > u'9') refuse(layout, f, QStringLiteral("\"%1\" is not all digits").arg(text));
+    if (c < u'0' || c > u'9') {
+      refuseValue(layout, f, text, QStringLiteral("\"%1\" is not all digits").arg(text),
+                  QStringLiteral("the file takes only digits there"));
+    }
   }
   if (text.size() > f.length) {
-    refuse(layout, f, QStringLiteral("\"%1\" has more than its %2 digits").arg(text).arg(f.length));
+    refuseValue(layout, f, text, QStringLiteral("\"%1\" has more than its %2 digits").arg(text).arg(f.length),
+                QStringLiteral("the file takes at most %1 digits there").arg(f.length));
   }
   return layout.form == Form::Fixed ? text.rightJustified(f.length, u'0') : text;
 }

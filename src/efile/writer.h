@@ -11,7 +11,8 @@
 // A value that does not fit is never cut silently: a text longer than its field (unless the field is
 // marked Fit::Cut, and then the cut is listed), digits in a Numeric field too many or not digits, an
 // amount too large for its positions or negative in a field without a sign, or a value missing, throws
-// RecordError naming the record and the field, and adds nothing. A delimited field holding the
+// RecordError naming the record and the field (a value typed in a dialog: the box, by the caption the
+// field gives, Field::box), and adds nothing. A delimited field holding the
 // delimiter, a quote, CR or LF is quoted, quotes doubled.
 
 #include "base/currency.h"
@@ -34,7 +35,7 @@ using Values = QHash<QString, Value>;
 class RecordError : public std::runtime_error {
  public:
   explicit RecordError(const QString& message) : std::runtime_error(message.toStdString()), text(message) {}
-  QString text;  // 'Record "RW", field "Employee last name": ...'
+  QString text;  // 'Record "RW", field "Employee last name": ...', 'The box "State ID" holds ...'
 };
 
 class FileWriter {

@@ -458,8 +458,10 @@ void Form1BWR::setUpDetailFrames() {
     attach(name, rule);
   }
 
-  // UCT-6, UI-3/40 and UC-018: Total Due follows a typed penalty or interest, as on the Texas frame.
-  for (const char* name : {"Text40", "Text36"}) {
+  // UCT-6, UI-3/40 and UC-018: Total Due follows a corrected tax due or job training and a typed
+  // penalty or interest, as on the Texas frame, so the return and the upload file print its parts'
+  // sum.
+  for (const char* name : {"Text41", "Text50", "Text40", "Text36"}) {
     base::attachLeaveHandler(control(name), [this] { recomputeUiTotalDue(); });
     withRule.insert(control(name));
   }

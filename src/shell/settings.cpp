@@ -66,6 +66,8 @@ QString AcrobatPath;
 QString SdiRateOverride;
 QString UseExcelSource;
 
+QHash<QString, QString> AltTransmitterStateIds;
+
 QString PreparerAddressLine;
 
 QString MergeFlag;
@@ -137,6 +139,7 @@ const std::array<SettingKey, 51> kSettingKeys = {{
 }};
 
 const QString kSection = QStringLiteral("Options");
+const QString kStateIdKey = QStringLiteral("altsid");
 
 // The platform's profile read as the start-up asks for it: default one blank (which comes back
 // empty), a buffer of 128 characters.
@@ -156,7 +159,18 @@ void ReadSettings() {
     if (key == u"LEFT") MonthCountMode = QStringLiteral("4");
     if (key == u"pstreet") ComposePreparerAddressLine();
   }
+  for (const QString& key : profile.keys(kSection)) {
+    if (key.size() != kStateIdKey.size() + 2 || !key.startsWith(kStateIdKey)) continue;
+    AltTransmitterStateIds.insert(key.right(2).toUpper(),
+                                  profile.value(kSection, key, QStringLiteral(" "), kBufferSize));
+  }
 }
+
+QString transmitterStateId(const QString& state) {
+  return AltTransmitterStateIds.value(state.toUpper(), AltTransmitterStateId);
+}
+
+QString transmitterStateIdKey(const QString& state) { return kStateIdKey + state.toUpper(); }
 
 bool WriteSettings(std::span<const std::pair<QString, QString>> entries) {
   for (const auto& [key, value] : entries) {
@@ -200,6 +214,7 @@ void resetSettings() {
     v->clear();
   }
   for (const SettingKey& setting : kSettingKeys) setting.variable->clear();
+  AltTransmitterStateIds.clear();
 }
 
 }  // namespace shell

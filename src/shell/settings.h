@@ -8,6 +8,7 @@
 //
 // resetSettings() puts every variable here back to its value before start-up (empty); tests call it.
 
+#include <QtCore/QHash>
 #include <QtCore/QString>
 #include <span>
 #include <utility>
@@ -76,6 +77,16 @@ extern QString ShowAccessNotice;         // message: "Y" = show the notice befor
 extern QString AcrobatPath;              // acroread: the PDF reader; empty = not known yet
 extern QString SdiRateOverride;          // sdirate: replaces the California SDI rate when set
 extern QString UseExcelSource;           // useexcel: "N" = do not use the spreadsheet data source
+
+// The transmitter's "State ID" of the state wage-file dialog, one for each state, since each state
+// gives its own: by the state's two letters in capitals, stored under "altsid" and those letters
+// ("altsidFL"). The start-up reads every such key of the section, an empty value too.
+extern QHash<QString, QString> AltTransmitterStateIds;
+// The state's own ID; for a state without one, the single ID kept for every state before
+// (AltTransmitterStateId, "altsid"), so that a stored value is not lost.
+QString transmitterStateId(const QString& state);
+// The settings key of the state's ID ("altsidFL").
+QString transmitterStateIdKey(const QString& state);
 
 // PreparerStreet, " ", PreparerCity, " ", PreparerState, two blanks, PreparerZip; composed, not
 // stored (ComposePreparerAddressLine).

@@ -4,11 +4,13 @@
 #include "base/forms.h"
 #include "base/maskeddatebox.h"
 #include "base/msgport.h"
+#include "base/text.h"
 #include "shell/form1bwr.h"
 #include "shell/form6.h"
 #include "shell/programwindow.h"
 #include "shell/selection.h"
 
+#include <QtCore/QDate>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -147,6 +149,60 @@ bool refusedForUngatheredPeriod() {
                                 "and period shown. Press Get Payroll Data for them before making the file.")
                      .arg(GatheredReport, GatheredFrom, GatheredTo));
   }
+  return true;
+}
+
+GatheredData shownGatheredData() {
+  const Form1BWR* window = base::Form<Form1BWR>::peek();
+  if (!window || !window->gatheredDataMatches()) return {};
+  return {GatheredReport, GatheredFrom, GatheredTo};
+}
+
+namespace {
+
+// The period in words: "2025 first quarter", "2025" for a whole year, else "01/15/2025 to 03/31/2025".
+QString periodWords(const QString& from, const QString& to) {
+  const QDate first = QDate::fromString(from, QStringLiteral("MM/dd/yyyy"));
+  const QDate last = QDate::fromString(to, QStringLiteral("MM/dd/yyyy"));
+  if (first.isValid() && first.day() == 1 && last == first.addMonths(3).addDays(-1) &&
+      (first.month() - 1) % 3 == 0) {
+    static const char* const kOrdinals[] = {"first", "second", "third", "fourth"};
+    return QStringLiteral("%1 %2 quarter")
+        .arg(first.year())
+        .arg(QString::fromLatin1(kOrdinals[(first.month() - 1) / 3]));
+  }
+  if (first.isValid() && first == QDate(first.year(), 1, 1) && last == QDate(first.year(), 12, 31)) {
+    return QString::number(first.year());
+  }
+  return from + QStringLiteral(" to ") + to;
+}
+
+QString reportAndPeriod(const GatheredData& data) {
+  return data.report + QStringLiteral(", ") + periodWords(data.from, data.to);
+}
+
+}  // namespace
+
+bool refusedForAnotherGathering(const GatheredData& openedFor, const QString& fileName) {
+  if (openedFor.isEmpty()) return refusedForUngatheredPeriod();
+  const PeriodBoxes period = periodBoxes();
+  const GatheredData shown{SelectedReportText, base::trim(period.from), base::trim(period.to)};
+  const GatheredData gathered{GatheredReport, GatheredFrom, GatheredTo};
+  if (shown == openedFor && gathered == openedFor) return false;
+  if (shown == openedFor && gathered.isEmpty()) return refusedForUngatheredPeriod();
+  // What differs from the dialog's data: the report on screen, its period, or the data gathered
+  // since for the same report and period on screen.
+  QString now;
+  if (shown.report != openedFor.report) {
+    now = shown.report;
+  } else if (shown != openedFor) {
+    now = reportAndPeriod(shown);
+  } else {
+    now = gathered.report == openedFor.report ? reportAndPeriod(gathered) : gathered.report;
+  }
+  base::msgBox(
+      QStringLiteral("This %1 file was opened for %2; the data on screen is now %3. Gather %1 again.")
+          .arg(fileName, reportAndPeriod(openedFor), now));
   return true;
 }
 

@@ -102,6 +102,26 @@ void showUiFigures(const UiFigures& figures);
 // that says so and what to do, and returns true; false when they match.
 bool refusedForUngatheredPeriod();
 
+// The payroll data a wage-file dialog is opened for, as the gathered-data stamp names it: the
+// report's title and the trimmed From and To dates gathered.
+struct GatheredData {
+  QString report, from, to;
+  bool isEmpty() const { return from.isEmpty(); }
+  friend bool operator==(const GatheredData&, const GatheredData&) = default;
+};
+// The gathered data when the main window shows its report and period; empty when it shows another
+// or nothing was gathered.
+GatheredData shownGatheredData();
+// A wage-file dialog files only the data it was opened for (`openedFor`, shownGatheredData when it
+// opened). A dialog left open beside the main window would otherwise write its state's file from
+// what the main window chose or gathered since: another state's employees under its name and
+// period. When the main window shows another report or period, or has gathered other data since,
+// says so naming both ("This Florida file was opened for Florida - UCT-6, 2025 first quarter; the
+// data on screen is now New York - NYS-45. Gather Florida again.", `fileName` being "Florida") and
+// returns true. With the same report and period shown and nothing gathered now, or a dialog opened
+// on no gathered data, refusedForUngatheredPeriod answers. False when the data is the one opened for.
+bool refusedForAnotherGathering(const GatheredData& openedFor, const QString& fileName);
+
 // Makes the frame's "Create Upload File" button available (Florida); nothing disables it again.
 void enableUploadFileButton();
 

@@ -61,4 +61,17 @@ TEST(Address, NumberDigitsWholeOrNothing) {
     EXPECT_FALSE(base::allDigits(QString::fromLatin1(text))) << text;
 }
 
+TEST(Address, ZipCodeOfFiveOrNineDigits) {
+  struct Case {
+    const char* text;
+    const char* zip;
+  };
+  for (const Case& c :
+       {Case{"12345", "12345"}, Case{" 12345 ", "12345"}, Case{"123456789", "12345-6789"},
+        Case{"12345-6789", "12345-6789"}, Case{"ABCDE", ""}, Case{"1234", ""}, Case{"123456", ""},
+        Case{"12345-678", ""}, Case{"1234-56789", ""}, Case{"12345 6789", ""}, Case{"", ""}}) {
+    EXPECT_EQ(base::zipCode(QString::fromLatin1(c.text)), QString::fromLatin1(c.zip)) << c.text;
+  }
+}
+
 }  // namespace

@@ -135,6 +135,41 @@ TEST(FileWriter, RefusesWhatDoesNotFitNamingTheField) {
   }
 }
 
+// A value typed in a dialog is told by the box the user typed it in, not by a record and field
+// they never see.
+TEST(FileWriter, RefusesATypedValueNamingItsBox) {
+  static constexpr Field fields[] = {
+      {"Transmitter state ID", 1, 7, Kind::Alpha, "", Fit::Refuse, false, "State ID"},
+      {"Contact phone", 8, 3, Kind::Numeric, "", Fit::Refuse, false, "Contact Phone"},
+  };
+  constexpr Layout typed{"00", Form::Fixed, 10, fields};
+  const auto values = [](const char* id, const char* phone) {
+    return Values{{QStringLiteral("Transmitter state ID"), QString::fromLatin1(id)},
+                  {QStringLiteral("Contact phone"), QString::fromLatin1(phone)}};
+  };
+  struct Case {
+    Values values;
+    const char* message;
+  };
+  const Case cases[] = {
+      {values("0000603184", "555"),
+       "The box \"State ID\" holds \"0000603184\": the file takes at most 7 characters there"},
+      {values("603184", "5a5"), "The box \"Contact Phone\" holds \"5a5\": the file takes only digits there"},
+      {values("603184", "5550"),
+       "The box \"Contact Phone\" holds \"5550\": the file takes at most 3 digits there"},
+  };
+  for (const Case& c : cases) {
+    FileWriter w;
+    try {
+      w.add(typed, c.values);
+      ADD_FAILURE() << "accepted: " << c.message;
+    } catch (const efile::RecordError& e) {
+      EXPECT_EQ(e.text.toStdString(), c.message);
+    }
+    EXPECT_EQ(w.records(), 0);
+  }
+}
+
 TEST(FileWriter, WritesTheWholeFileOwnerOnlyOrKeepsTheOldOne) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("wages.txt"));

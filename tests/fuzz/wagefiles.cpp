@@ -190,8 +190,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   states::common::WageFileEntries fl = e;
   fl.employerStateId = text(in, "2718436");
   if (transmitter && !states::fl::uct6EntryRefusal(fl)) {
-    const states::fl::Uct6Figures f{
-        year, quarter, amount(in), {frameCount(), frameCount(), frameCount()}, today};
+    const Currency taxDue = amount(in);
+    const Currency penalty = amount(in);
+    const Currency interest = amount(in);
+    // The frame keeps Total Due the sum of its parts; now and then one is typed over it.
+    const Currency totalDue = in.ConsumeIntegralInRange(0, 7) == 7 ? amount(in) : taxDue + penalty + interest;
+    const states::fl::Uct6Figures f{.year = year,
+                                    .quarter = quarter,
+                                    .taxDue = taxDue,
+                                    .penalty = penalty,
+                                    .interest = interest,
+                                    .totalDue = totalDue,
+                                    .paidInMonth = {frameCount(), frameCount(), frameCount()},
+                                    .today = today};
     writeAndRead(
         "Florida", rows, [&] { return states::fl::uct6File(fl, f, rows); },
         [&](const QByteArray& b) { checkReadBack("Florida", statestest::readFlorida(b), rows); });

@@ -1,7 +1,8 @@
 // The scripted-session tool run as a process of its own on the sample company: the 941 of the first
 // quarter of 2025 taken the whole road a user takes (report, year, quarter, Get Payroll Data and its
 // messages, a View Details edit, View Form), then FilledIn941.pdf read back against the company's own
-// paychecks; and the tool's refusals (a message the script does not answer, a script it cannot read).
+// paychecks; the Florida upload dialog beside the main window; and the tool's refusals (a message the
+// script does not answer, a script it cannot read).
 
 #include "platform/pdfkit/pdfkit.h"
 #include "quickbooks/sample_figures.h"
@@ -242,6 +243,40 @@ TEST_F(Session, AMessageTheScriptDoesNotAnswerStopsTheToolWithTheMessage) {
   EXPECT_TRUE(r.err.contains(QStringLiteral("get-payroll-data"))) << "names the step it came in";
   EXPECT_FALSE(r.out.contains(QStringLiteral("view-form"))) << "no step after it is taken";
   EXPECT_FALSE(QFile::exists(workFile("FilledIn941.pdf")));
+}
+
+// The Florida upload dialog stays beside the main window ("window frmALMag" types into it): left
+// open while New York is gathered, its "Create File" is refused naming both, and no file is written;
+// once Florida's quarter is gathered again the file is made. A window that is not shown is said.
+TEST_F(Session, TheFloridaUploadDialogLeftOpenFilesOnlyFloridasGathering) {
+  const QString file = root.filePath(QStringLiteral("UCT62501.txt"));
+  const QStringList gathered = {QStringLiteral("get-payroll-data"), QStringLiteral("press OK"),
+                                QStringLiteral("answer OK The program has gathered all the data.")};
+  const QStringList ids = {QStringLiteral("window main"), QStringLiteral("set Text1 2718436"),
+                           QStringLiteral("set Text11 94-3176582"), QStringLiteral("window frmALMag")};
+  QStringList script = {QStringLiteral("report Florida - UCT-6"), QStringLiteral("year 2025"),
+                        QStringLiteral("quarter 1")};
+  script << gathered << QStringLiteral("press Create Upload File") << QStringLiteral("window frmALMag") << ids
+         << QStringLiteral("press Check1") << QStringLiteral("set Text13 98-7654321")
+         << QStringLiteral("set Text10 7654321") << QStringLiteral("set Text9 Dana Lee")
+         << QStringLiteral("set Text14 850-555-0172") << QStringLiteral("set Text2 1450 Mission Street")
+         << QStringLiteral("report New York - NYS-45") << gathered << QStringLiteral("press Create File")
+         << QStringLiteral(
+                "answer OK This Florida file was opened for Florida - UCT-6, 2025 first quarter; the "
+                "data on screen is now New York - NYS-45. Gather Florida again.")
+         << QStringLiteral("report Florida - UCT-6") << gathered << ids << QStringLiteral("press Create File")
+         << QStringLiteral("file ") + file << QStringLiteral("answer OK File Successfully Created")
+         << QStringLiteral("press Exit");
+  const ToolRun made = run(script);
+  EXPECT_EQ(made.exitCode, 0) << made.err.toStdString();
+  const QByteArray bytes = test::readFile(file);
+  EXPECT_TRUE(bytes.contains("\r\n019431765822718436")) << "Florida's employer record";
+  EXPECT_EQ(bytes.count("\r\n02"), 2) << "the sample company's two Florida employees";
+
+  const ToolRun none = run({QStringLiteral("report Florida - UCT-6"), QStringLiteral("window frmALMag")});
+  EXPECT_EQ(none.exitCode, 1);
+  EXPECT_TRUE(none.err.contains(QStringLiteral("no window \"frmALMag\" is shown beside the main window")))
+      << none.err.toStdString();
 }
 
 TEST_F(Session, AScriptItCannotRunIsRefusedBeforeTheProgramStarts) {

@@ -149,4 +149,22 @@ TEST_F(Settings, AFailedWriteKeepsTheNewValueForTheRunAndIsSaid) {
   EXPECT_EQ(shell::EmployeeSortOrder, QStringLiteral("Name"));
 }
 
+// The wage-file dialog's transmitter State ID is kept for each state; the one value a settings file
+// kept for every state before stays readable, for the states without one of their own.
+TEST_F(Settings, TheTransmitterStateIdIsKeptForEachState) {
+  writeFile(shell::IniFile,
+            "[Options]\n"
+            "altsid=0000603184\n"
+            "ALTSIDFL=7654321\n"
+            "altsidtx=\n"
+            "altsidtoolong=x\n");
+  restart();
+  EXPECT_EQ(shell::transmitterStateId(QStringLiteral("FL")), u"7654321");
+  EXPECT_EQ(shell::transmitterStateId(QStringLiteral("fl")), u"7654321");
+  EXPECT_EQ(shell::transmitterStateId(QStringLiteral("TX")), QString()) << "emptied for Texas: Texas's own";
+  EXPECT_EQ(shell::transmitterStateId(QStringLiteral("AL")), u"0000603184") << "the value kept before";
+  EXPECT_EQ(shell::AltTransmitterStateIds.size(), 2);
+  EXPECT_EQ(shell::transmitterStateIdKey(QStringLiteral("ny")), u"altsidNY");
+}
+
 }  // namespace

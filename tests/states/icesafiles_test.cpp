@@ -247,6 +247,10 @@ TEST(IcesaEntries, TheDialogAsksForTransmitterAndContactInOrder) {
     EXPECT_EQ(refusal(true), QString::fromLatin1(message)) << "blanks are no entry";
     e.*entry = QStringLiteral("x");
   }
+  EXPECT_EQ(refusal(true),
+            u"The box \"Zip\" of the transmitting firm holds \"x\": a ZIP code is 5 or 9 digits "
+            "(12345, 123456789 or 12345-6789).");
+  e.transmitterZip = QStringLiteral(" 78701-1234 ");
   EXPECT_EQ(refusal(true), u"(passes)");
   e.transmitterStateId.clear();
   EXPECT_EQ(refusal(false), u"(passes)") << "Massachusetts shows no state ID box";

@@ -22,6 +22,8 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <functional>
 
 namespace {
 
@@ -62,6 +64,27 @@ class SampleNys45 : public statestest::StateGathering {
     return pdf.GetFormFieldValueByTitle(dollars) + u'.' + pdf.GetFormFieldValueByTitle(cents);
   }
   static QString plain(Currency amount) { return base::formatPattern(amount, u"###########0.00"_s); }
+  // "Create Web Upload File": the transmitter copied from the employer with an EIN of its own and the
+  // contact, `first` run in the dialog, then "Create File" saving at `path` and "Exit"; the file
+  // read back.
+  statestest::StateFile uploadFile(const QString& path,
+                                   const std::function<void(states::common::frmALMag&)>& first = {}) {
+    port->onModal(u"frmALMag"_s, [&](QWidget* form) {
+      auto& d = *static_cast<states::common::frmALMag*>(form);
+      d.findChild<QCheckBox*>(u"Check1"_s)->setChecked(true);
+      d.box("Text13")->setText(u"98-7654321"_s);
+      d.box("Text9")->setText(u"Dana Lee"_s);
+      d.box("Text14")->setText(u"518-555-0172"_s);
+      if (first) first(d);
+      port->expectSaveFile(path);
+      port->expectMessage(u"File Successfully Created.\n\n"_s + path);
+      d.findChild<QPushButton*>(u"Command1"_s)->click();
+      d.findChild<QPushButton*>(u"Command3"_s)->click();
+    });
+    w->findChild<QPushButton*>(u"Command16"_s)->click();
+    EXPECT_TRUE(port->allUsed());
+    return statestest::readNewYork(test::readFile(path));
+  }
 };
 
 TEST_F(SampleNys45, TheFirstQuarterOf2025WithAttachmentPagesAndItsUploadFile) {
@@ -148,25 +171,13 @@ TEST_F(SampleNys45, TheFirstQuarterOf2025WithAttachmentPagesAndItsUploadFile) {
   // Create Web Upload File: the file of the same rows.
   QTemporaryDir out;
   const QString file = out.filePath(u"NYS45-2025-1.txt"_s);
-  port->onModal(u"frmALMag"_s, [&](QWidget* form) {
-    auto& d = *static_cast<states::common::frmALMag*>(form);
+  const statestest::StateFile f = uploadFile(file, [](states::common::frmALMag& d) {
     EXPECT_EQ(d.windowTitle(), u"NY - NYS-45 Web Upload File Creation");
-    d.findChild<QCheckBox*>(u"Check1"_s)->setChecked(true);
-    d.box("Text13")->setText(u"98-7654321"_s);
-    d.box("Text9")->setText(u"Dana Lee"_s);
-    d.box("Text14")->setText(u"518-555-0172"_s);
-    port->expectSaveFile(file);
-    port->expectMessage(u"File Successfully Created.\n\n"_s + file);
-    d.findChild<QPushButton*>(u"Command1"_s)->click();
-    d.findChild<QPushButton*>(u"Command3"_s)->click();
   });
-  w->findChild<QPushButton*>(u"Command16"_s)->click();
-  ASSERT_TRUE(port->allUsed());
   const base::FileDialogRequest& save = port->fileDialogs().back();
   EXPECT_EQ(save.title, u"Create NY NYS-45 Web Upload File");
   EXPECT_EQ(save.fileName, u"NYS45-2025-1.txt");
 
-  const statestest::StateFile f = statestest::readNewYork(test::readFile(file));
   EXPECT_EQ(f.faults, QStringList());
   ASSERT_EQ(f.employees.size(), employees.size());
   for (std::size_t i = 0; i < employees.size(); ++i) {
@@ -178,6 +189,34 @@ TEST_F(SampleNys45, TheFirstQuarterOf2025WithAttachmentPagesAndItsUploadFile) {
       << "the file's total is the return's";
   EXPECT_EQ(f.first(u"1E"_s).at(3, 6), u"2503");
   EXPECT_EQ(f.first(u"1E"_s).at(7, 15), u"943176582");
+}
+
+// "Amended" chosen: New York's upload file has no mark for an amended return, so the clerk is told
+// before the file is written that it will be an original one, and may stop there.
+TEST_F(SampleNys45, TheAmendedChoiceIsToldBeforeTheFileIsWritten) {
+  choose(10, 2025, 1);
+  pressGetPayrollData();
+  box("Text11")->setText(u"94-3176582"_s);
+  auto* amended = w->findChild<QRadioButton*>(u"Option14"_s);
+  ASSERT_TRUE(amended->isVisibleTo(w) && amended->isEnabled());
+  amended->click();
+
+  QTemporaryDir out;
+  const QString file = out.filePath(u"NYS45-2025-1.txt"_s);
+  const QString told =
+      u"\"Amended\" is chosen in NYS 45 Details, but the upload file has no mark for an amended return: the "
+      "file will be an original return. Make the file all the same?"_s;
+  const statestest::StateFile f = uploadFile(file, [&](states::common::frmALMag& d) {
+    port->expectMessage(told, base::Answer::No);
+    d.findChild<QPushButton*>(u"Command1"_s)->click();
+    EXPECT_TRUE(port->fileDialogs().empty()) << "No: no file is offered to be saved";
+    EXPECT_EQ(port->messages().back().buttons, base::Buttons::YesNo);
+    port->expectMessage(told, base::Answer::Yes);
+  });
+  ASSERT_TRUE(port->allUsed());
+  EXPECT_EQ(f.faults, QStringList());
+  EXPECT_EQ(f.first(u"1E"_s).at(127, 127), u"O") << "an original return, as the clerk was told";
+  EXPECT_EQ(f.employees.size(), qsizetype(listed().size()));
 }
 
 }  // namespace

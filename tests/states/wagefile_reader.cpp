@@ -71,9 +71,7 @@ const Rule kNewJersey[] = {
 const Rule kFlorida[] = {
     {"00", 3, 11, Rule::Digits},
     {"01", 3, 18, Rule::Digits},
-    {"01", 131, 188, Rule::Digits},
-    {"01", 189, 206, Rule::Constant, "000000000000000000"},
-    {"01", 207, 217, Rule::Digits},
+    {"01", 131, 217, Rule::Digits},
     {"01", 245, 254, Rule::Digits},
     {"02", 3, 11, Rule::Digits},
     {"02", 48, 69, Rule::Digits},
@@ -256,7 +254,9 @@ StateFile readFlorida(const QByteArray& file) {
   if (cents(e.at(137, 151)) != wages) f.faults << QStringLiteral("01 gross wages");
   if (cents(e.at(163, 177)) != taxable) f.faults << QStringLiteral("01 taxable wages");
   if (cents(e.at(152, 162)) != wages - taxable) f.faults << QStringLiteral("01 excess wages");
-  if (e.at(207, 217) != e.at(178, 188)) f.faults << QStringLiteral("01 total due");
+  // The total due is the tax due (178-188), the penalty (189-197) and the interest (198-206).
+  if (cents(e.at(207, 217)) != cents(e.at(178, 188)) + cents(e.at(189, 197)) + cents(e.at(198, 206)))
+    f.faults << QStringLiteral("01 total due");
   return f;
 }
 

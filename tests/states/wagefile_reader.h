@@ -39,7 +39,8 @@ StateFile readAlabama(const QByteArray& file);
 // The NYS-45 upload file: 1A, 1E, 1W..., 1T, 1F; 128 characters and CR LF each.
 StateFile readNewYork(const QByteArray& file);
 // The Florida UCT-6 upload file: 00 (18 characters), 01 (304), 02 (104) a employee, 03 (23), each
-// with CR LF, and 99 (10) with none, last; the 01 record's wage totals those of the 02 records.
+// with CR LF, and 99 (10) with none, last; the 01 record's wage totals those of the 02 records,
+// its total due the tax due, penalty and interest together.
 StateFile readFlorida(const QByteArray& file);
 // WR<auth>.TXT of the New Jersey WR-30: M, B...; 160 characters and CR LF each; the M record's count
 // and total those of the B records.

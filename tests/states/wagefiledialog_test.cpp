@@ -8,6 +8,7 @@
 #include "base/savefile.h"
 #include "dispatch/editemployeedetails.h"
 #include "icesa_reader.h"
+#include "platform/ini/profile.h"
 #include "platform/pdfkit/pdfkit.h"
 #include "shell/settings.h"
 #include "shell/workdatabase.h"
@@ -317,16 +318,15 @@ TEST_F(WageFileDialog, AnotherQuarterChosenAfterTheGatheringIsRefusedUntilItIsGa
   EXPECT_TRUE(port->allUsed());
   EXPECT_FALSE(base::Form<frmALMag>::loaded());
 
-  // The same refusal in a dialog left open while the quarter changed.
+  // A dialog left open while the quarter changed files only the quarter it was opened for.
   pick(w->Combo1, 0);
   inDialog(
       [&](frmALMag& d) {
         fillTransmitter(d);
         pick(w->Combo1, 1);
         port->expectMessage(QStringLiteral(
-            "The payroll data was gathered for \"Texas - C-3 Quarterly Report\" from 01/01/2025 to "
-            "03/31/2025, not for the report and period shown. Press Get Payroll Data for them before making "
-            "the file."));
+            "This Texas file was opened for Texas - C-3 Quarterly Report, 2025 first quarter; the data on "
+            "screen is now Texas - C-3 Quarterly Report, 2025 second quarter. Gather Texas again."));
         press(d, "Command1");
         press(d, "Command3");
       },
@@ -404,6 +404,91 @@ TEST_F(WageFileDialog, TheTransmittalFollowsTheLastRun) {
       },
       [this] { pressShown("Command10"); });
   EXPECT_TRUE(port->allUsed());
+}
+
+// The transmitter's State ID is each state's own: Alabama's ten characters are not offered in
+// Florida's dialog, where they would not fit. A value the file cannot take is refused naming the box
+// it was typed in, and a ZIP code must be one.
+TEST_F(WageFileDialog, TheTransmitterStateIdIsEachStatesOwnAndRefusalsNameTheBox) {
+  gatherSaying(31, QString());
+  box("Text1")->setText(QStringLiteral("R009437216"));
+  inDialog(
+      [&](frmALMag& d) {
+        fillTransmitter(d);
+        d.box("Text10")->setText(QStringLiteral(" 0000603184 "));
+        press(d, "Command3");
+      },
+      [this] { pressShown("Command10"); });
+  ASSERT_TRUE(port->allUsed());
+
+  gatherSaying(4, QString());  // Florida: its dialog stays beside the main window
+  box("Text1")->setText(QStringLiteral("2718436"));
+  pressShown("Command15");
+  frmALMag* d = base::Form<frmALMag>::peek();
+  ASSERT_TRUE(d && d->isVisible());
+  EXPECT_EQ(d->box("Text10")->text(), QString()) << "Alabama's State ID is not Florida's";
+  fillTransmitter(*d);
+  d->box("Text2")->setText(QStringLiteral("1450 Mission Street"));  // within the record's 22 characters
+
+  const QString file = chosen(QStringLiteral("UCT62501.txt"));
+  struct Case {
+    const char* box;
+    QString typed;
+    QString message;
+    bool saved;  // refused by the file's record after the save dialog, not before it
+  };
+  const QString email = QString(40, u'd') + QStringLiteral("@example.com");
+  const Case cases[] = {
+      {"Text10", QStringLiteral("0000603184"),
+       QStringLiteral("The box \"State ID\" holds \"0000603184\": the file takes at most 7 characters there"),
+       true},
+      {"Text15", email,
+       QStringLiteral("The box \"E-Mail Address\" holds \"%1\": the file takes at most 50 characters there")
+           .arg(email),
+       true},
+      {"Text12", QStringLiteral("ABCDE"),
+       QStringLiteral("The box \"Zip\" of the transmitting firm holds \"ABCDE\": a ZIP code is 5 or 9 digits "
+                      "(12345, 123456789 or 12345-6789)."),
+       false},
+      {"Text12", QStringLiteral("12345-678"),
+       QStringLiteral("The box \"Zip\" of the transmitting firm holds \"12345-678\": a ZIP code is 5 or 9 "
+                      "digits (12345, 123456789 or 12345-6789)."),
+       false},
+      {"Text5", QStringLiteral("9410A"),
+       QStringLiteral("The employer's ZIP code box (under \"Employer Name and Address\") holds \"9410A\": a "
+                      "ZIP code is digits, 12345 or 12345-6789."),
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    const QString before = d->box(c.box)->text();
+    d->box(c.box)->setText(c.typed);
+    if (c.saved) port->expectSaveFile(file);
+    port->expectMessage(c.saved ? c.message + QStringLiteral("\n\nThe file was not written.") : c.message);
+    press(*d, "Command1");
+    EXPECT_TRUE(port->allUsed());
+    EXPECT_FALSE(QFile::exists(file));
+    d->box(c.box)->setText(before);
+  }
+  d->box("Text10")->setText(QStringLiteral("7654321"));
+  d->box("Text12")->setText(QStringLiteral("941031234"));  // nine digits are a ZIP code too
+  port->expectSaveFile(file);
+  port->expectMessage(QStringLiteral("File Successfully Created.\n\n") + file);
+  press(*d, "Command1");
+  press(*d, "Command3");
+  ASSERT_TRUE(port->allUsed());
+  EXPECT_EQ(statestest::readFlorida(test::readFile(file)).first(QStringLiteral("00")).at(12, 18), u"7654321");
+
+  // Each state's ID is kept under its own key; the one kept for every state before is left alone.
+  const auto setting = [](const char* key) {
+    return platform::ini::readProfileString(shell::IniFile, QStringLiteral("Options"),
+                                            QString::fromLatin1(key), QStringLiteral("<none>"), 128);
+  };
+  EXPECT_EQ(setting("altsidAL"), u"0000603184");
+  EXPECT_EQ(setting("altsidFL"), u"7654321");
+  EXPECT_EQ(setting("altsid"), u"<none>");
+  EXPECT_EQ(setting("altz"), u"941031234") << "the box kept as typed";
+  EXPECT_EQ(shell::transmitterStateId(QStringLiteral("AL")), u"0000603184");
 }
 
 }  // namespace

@@ -66,17 +66,26 @@ Step parseLine(const QString& line) {
     return makeStep(StepKind::Press, rest);
   }
   // The main window's buttons by name: their captions change with the report chosen.
+  const auto mainWindowButton = [](StepKind kind, const QString& button) {
+    Step step = makeStep(kind, button);
+    step.mainWindow = true;
+    return step;
+  };
   if (name == u"get-payroll-data") {
     bare();
-    return makeStep(StepKind::Press, QStringLiteral("Command3"));
+    return mainWindowButton(StepKind::Press, QStringLiteral("Command3"));
   }
   if (name == u"view-details") {
     bare();
-    return makeStep(StepKind::Press, QStringLiteral("View Details"));
+    return mainWindowButton(StepKind::Press, QStringLiteral("View Details"));
   }
   if (name == u"view-form") {
     bare();
-    return makeStep(StepKind::ViewForm, QStringLiteral("Command1"));
+    return mainWindowButton(StepKind::ViewForm, QStringLiteral("Command1"));
+  }
+  if (name == u"window") {
+    needs("the name of a window shown beside the main window, or \"main\"");
+    return makeStep(StepKind::Window, rest);
   }
   if (name == u"set") {
     needs("a box's name and the text to type, e.g. \"set Text1 12\"");

@@ -21,6 +21,8 @@ enum class StepKind {
   Set,       // set <box name> <text>: typed into the box of the open dialog (or main window), then Tab
   Answer,    // answer <button> <part of the text>: answers the next message
   File,      // file <path>: the path chosen in the next file dialog
+  Window,    // window <name>: set and press act in that window shown beside the main window; "main"
+             // returns them to the main window
 };
 
 struct Step {
@@ -28,6 +30,7 @@ struct Step {
   QString target;  // the entry, text, date, button, box, path, or the part of a message's text
   QString text;    // Set: the text typed
   base::Answer answer = base::Answer::Ok;  // Answer: the button pressed
+  bool mainWindow = false;                 // a main-window button named by the step itself
   QString where;                           // "<file>:<line>" or "--step <n>", for messages
   QString source;                          // the line as written
 };

@@ -10,6 +10,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -129,6 +130,9 @@ void Session::take(const Step& step) {
                .arg(step.target, openDialog()));
     case StepKind::File:
       fail(QStringLiteral("no file dialog came to answer with %1%2").arg(step.target, openDialog()));
+    case StepKind::Window:
+      chooseWindow(step);
+      break;
   }
   QCoreApplication::processEvents();
   say(QStringLiteral("  %1: %2 ms").arg(step.source).arg(timer.elapsed()));
@@ -142,6 +146,27 @@ QString Session::openDialog() const {
 }
 
 QWidget* Session::currentWindow() const { return modal_.empty() ? mainWindow_ : modal_.back(); }
+
+QWidget* Session::windowFor(const Step& step) const {
+  if (!modal_.empty()) return modal_.back();
+  if (step.mainWindow || !beside_ || !beside_->isVisible()) return mainWindow_;
+  return beside_;
+}
+
+void Session::chooseWindow(const Step& step) {
+  if (step.target.compare(QStringLiteral("main"), Qt::CaseInsensitive) == 0) {
+    beside_.clear();
+    return;
+  }
+  for (const QPointer<QWidget>& window : modeless_) {
+    if (window && window->isVisible() && window->objectName() == step.target) {
+      beside_ = window;
+      activate(window);
+      return;
+    }
+  }
+  fail(QStringLiteral("no window \"%1\" is shown beside the main window").arg(step.target));
+}
 
 template <class T>
 T* Session::controlOf(QWidget* window, const char* name) const {
@@ -190,11 +215,14 @@ void Session::typeDate(const Step& step, const char* boxName) {
 }
 
 void Session::typeIntoBox(const Step& step) {
-  QWidget* window = currentWindow();
   const bool year = step.kind == StepKind::Year;
+  QWidget* window = year ? currentWindow() : windowFor(step);
   const QByteArray name = year ? QByteArrayLiteral("Text10") : step.target.toLatin1();
   const QString text = year ? step.target : step.text;
   auto* control = controlOf<QWidget>(window, name.constData());
+  // A user types into the window they clicked into, which is then the active one: a box in a window
+  // that is not gets no focus, and leaving it would run none of its checks.
+  if (QApplication::activeWindow() != window) activate(window);
   if (auto* date = qobject_cast<base::MaskedDateBox*>(control)) {
     date->editor()->setFocus(Qt::TabFocusReason);
     date->setText(text);
@@ -212,7 +240,7 @@ void Session::typeIntoBox(const Step& step) {
 }
 
 QAbstractButton* Session::buttonOf(const Step& step) {
-  QWidget* window = currentWindow();
+  QWidget* window = windowFor(step);
   QList<QAbstractButton*> named, shown;
   for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
     if (button->window() != window) continue;
@@ -240,6 +268,7 @@ QAbstractButton* Session::buttonOf(const Step& step) {
 
 void Session::press(const Step& step) {
   QAbstractButton* button = buttonOf(step);
+  if (QApplication::activeWindow() != button->window()) activate(button->window());
   // A click takes the focus first, so the box being left runs its checks before the command.
   if (button->focusPolicy() & Qt::ClickFocus) button->setFocus(Qt::MouseFocusReason);
   button->click();
@@ -312,7 +341,11 @@ void Session::showModal(QWidget* form) {
   activate(currentWindow());
 }
 
-void Session::showModeless(QWidget* form) { form->show(); }
+void Session::showModeless(QWidget* form) {
+  form->show();
+  if (form != mainWindow_ && std::find(modeless_.begin(), modeless_.end(), form) == modeless_.end())
+    modeless_.emplace_back(form);
+}
 
 bool Session::startProgram(const QString&, const QStringList& arguments) {
   shown_ << arguments;

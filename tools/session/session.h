@@ -12,6 +12,7 @@
 #include "script.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QPointer>
 #include <vector>
 
 class QAbstractButton;
@@ -57,6 +58,11 @@ class Session : public base::MessagePort, public platform::desktop::ReaderDeskto
   QAbstractButton* buttonOf(const Step& step);
   // The window the user works in: the innermost modal form open, else the main window.
   QWidget* currentWindow() const;
+  // The window a "set" or "press" step acts in: the innermost modal form open; else the window shown
+  // beside the main window that a "window" step chose, while it is shown (never for the main
+  // window's buttons the steps name themselves); else the main window.
+  QWidget* windowFor(const Step& step) const;
+  void chooseWindow(const Step& step);
   // " (<the dialog> is open)" while one is, for messages.
   QString openDialog() const;
   template <class T>
@@ -71,6 +77,8 @@ class Session : public base::MessagePort, public platform::desktop::ReaderDeskto
   const Step* current_ = nullptr;
   QWidget* mainWindow_ = nullptr;
   std::vector<QWidget*> modal_;
+  std::vector<QPointer<QWidget>> modeless_;  // the windows shown beside the main window
+  QPointer<QWidget> beside_;                 // the one a "window" step chose
   QStringList shown_;
   bool ended_ = false;
 };

@@ -180,6 +180,12 @@ QString Profile::value(const QString& section, const QString& key, const QString
   return cutToBuffer(value, bufferSize);
 }
 
+QStringList Profile::keys(const QString& section) const {
+  const auto inSection = sections_.constFind(section.toCaseFolded());
+  return inSection == sections_.cend() ? QStringList()
+                                       : QStringList(inSection->keyBegin(), inSection->keyEnd());
+}
+
 bool writeProfileString(const QString& file, const QString& section, const QString& key, const QString& value,
                         QString* error) {
   ProfileFile profile = load(file).value_or(ProfileFile{});

@@ -21,6 +21,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QHash>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 namespace platform::ini {
 
@@ -36,6 +37,9 @@ class Profile {
   static Profile read(const QString& file);
   QString value(const QString& section, const QString& key, const QString& defaultValue,
                 int bufferSize) const;
+  // The keys of the section (its first of that name), case-folded ("altsidfl"), in no set order;
+  // none for a section the file does not hold.
+  QStringList keys(const QString& section) const;
   // From the file's bytes (the settings reader without the file).
   static Profile fromBytes(const QByteArray& data);
 

@@ -24,7 +24,7 @@ constexpr int kRecordLength = 80;
 constexpr auto kTransmitterFields = std::to_array<Field>({
     {"Record identifier", 1, 1, Kind::Literal, "A"},
     {"Period", 2, 4, Kind::Numeric},
-    {"Federal EIN", 6, 9, Kind::Numeric},
+    {"Federal EIN", 6, 9, Kind::Numeric, "", Fit::Refuse, false, "EIN"},
     {"Transmitter name", 15, 35, Kind::Alpha, "", Fit::Cut},
     {"Blank 50-80", 50, 31, Kind::Filler},
 });
@@ -32,7 +32,7 @@ constexpr auto kTransmitterFields = std::to_array<Field>({
 constexpr auto kMediaFields = std::to_array<Field>({
     {"Record identifier", 1, 1, Kind::Literal, "B"},
     {"Period", 2, 4, Kind::Numeric},
-    {"Federal EIN", 6, 9, Kind::Numeric},
+    {"Federal EIN", 6, 9, Kind::Numeric, "", Fit::Refuse, false, "EIN"},
     {"Computer", 15, 8, Kind::Literal, "PC"},
     {"Character set", 23, 6, Kind::Literal, "ASCII"},
     {"Blank 29-80", 29, 52, Kind::Filler},
@@ -145,6 +145,7 @@ bool CreateALMagFile(const QString& path, const common::WageFileEntries& entries
 void registerAlWageFile() {
   common::WageFileRoute route;
   route.caption = QStringLiteral("AL UC Quarterly Wage Magnetic Media Creation");
+  route.stateName = QStringLiteral("Alabama");
   route.saveTitle = QStringLiteral("Create Magnetic Media File");
   route.proposedName = [] { return QStringLiteral("ALAWAGES.TXT"); };
   route.filter = QStringLiteral("ALAWAGES(ALAWAGES)|ALAWAGES");

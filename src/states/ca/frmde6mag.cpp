@@ -76,6 +76,7 @@ frmDE6Mag::frmDE6Mag() {
 QLineEdit* frmDE6Mag::box(const char* name) const { return findChild<QLineEdit*>(QString::fromLatin1(name)); }
 
 void frmDE6Mag::Form_Load() {
+  openedFor_ = shell::shownGatheredData();
   common::showEmployerBoxes(this, common::employerAddress(shell::employerBlock(), QStringLiteral(" ")));
   common::showStoredBoxes(this, kStored);
   findChild<QRadioButton*>(QStringLiteral("Option1"))->setChecked(true);
@@ -87,7 +88,7 @@ De9cEmployer frmDE6Mag::employerBoxes() const {
 }
 
 void frmDE6Mag::Command1_Click() {
-  if (shell::refusedForUngatheredPeriod()) return;
+  if (shell::refusedForAnotherGathering(openedFor_, QStringLiteral("California"))) return;
   const De9cEmployer employer = employerBoxes();
   if (const std::optional<QString> refusal = employerRefusal(employer)) {
     base::msgBox(*refusal);

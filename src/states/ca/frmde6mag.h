@@ -8,11 +8,13 @@
 //
 // Its load step takes the employer's name and address from the main window (the city line split
 // into city, state and ZIP code) and the transmitter and contact from the settings. "Create
-// File" (Command1) checks the employer boxes, asks where to save and writes the chosen format: "XML
+// File" (Command1) checks the employer boxes, asks where to save and writes the chosen format from
+// the payroll data gathered when the dialog opened only (shell::refusedForAnotherGathering): "XML
 // Format" (the zipped DE 9C XML with the zipped DE 9 return beside it) or "CSV Format"; the dialog
 // stays open. "View EDD Instructions" (Command4) opens "de8300.pdf". "Exit" (Command3) stores the
 // transmitter and contact settings and closes the dialog; there is no close box.
 
+#include "shell/windowvalues.h"
 #include "states/ca/de9cfiles.h"
 
 #include <QtCore/QString>
@@ -39,6 +41,9 @@ class frmDE6Mag : public QWidget {
 
  private:
   De9cEmployer employerBoxes() const;
+
+  // The payroll data the main window showed when the dialog opened; the file is made of it only.
+  shell::GatheredData openedFor_;
 };
 
 // Makes the main window's "Create XML for Electronic Filing" show the dialog.

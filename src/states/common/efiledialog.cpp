@@ -36,6 +36,14 @@ std::optional<QString> employerAddressRefusal(const EmployerAddress& a) {
   return std::nullopt;
 }
 
+std::optional<QString> employerZipRefusal(const EmployerAddress& a) {
+  if (!base::zipCode(a.zip).isEmpty()) return std::nullopt;
+  return QStringLiteral(
+             "The employer's ZIP code box (under \"Employer Name and Address\") holds \"%1\": a ZIP code is "
+             "digits, 12345 or 12345-6789.")
+      .arg(a.zip.trimmed());
+}
+
 void buildEfileDialog(QWidget* dialog, const base::FormSpec& form, std::span<const base::Control> controls) {
   base::buildForm(dialog, form, controls);
   dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -97,12 +105,14 @@ void showStoredBoxes(const QWidget* dialog, std::span<const StoredBox> boxes) {
   for (const StoredBox& s : boxes) dialogBox(dialog, s.box)->setText(*s.variable);
 }
 
-void storeBoxes(const QWidget* dialog, std::span<const StoredBox> boxes) {
+void storeBoxes(const QWidget* dialog, std::span<const StoredBox> boxes,
+                std::span<const std::pair<QString, QString>> more) {
   std::vector<std::pair<QString, QString>> entries;
   for (const StoredBox& s : boxes) {
     *s.variable = dialogBox(dialog, s.box)->text().trimmed();
     entries.emplace_back(QString::fromLatin1(s.key), *s.variable);
   }
+  entries.insert(entries.end(), more.begin(), more.end());
   // A failure has been told by the writer, and nothing here depends on it.
   if (!shell::WriteSettings(entries)) return;
 }

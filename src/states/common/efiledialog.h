@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <utility>
 
 class QLineEdit;
 class QWidget;
@@ -31,6 +32,9 @@ EmployerAddress employerAddress(const shell::EmployerBlock& block, const QString
 // The first failing check of the employer's address, in the dialogs' order, as the message they
 // show; nothing when it passes. Blanks around a value count for nothing.
 std::optional<QString> employerAddressRefusal(const EmployerAddress& address);
+// The employer's ZIP code when it is not one (base::zipCode: letters, "12345-678"), naming its box,
+// for a dialog whose file takes it as digits; nothing when it is.
+std::optional<QString> employerZipRefusal(const EmployerAddress& address);
 
 // Builds an e-file dialog from its layout table, without a close box ("Exit" is the only way out),
 // centred on the screen.
@@ -81,10 +85,12 @@ struct StoredBox {
 QLineEdit* dialogBox(const QWidget* dialog, const char* name);
 // Fills each box from its variable.
 void showStoredBoxes(const QWidget* dialog, std::span<const StoredBox> boxes);
-// Each variable := its box's trimmed text; then the keys are written in the table's order. A
-// settings file that cannot be written is told of (shell::WriteSettings); the values are kept for
-// this run all the same.
-void storeBoxes(const QWidget* dialog, std::span<const StoredBox> boxes);
+// Each variable := its box's trimmed text; then the keys are written in the table's order, and
+// after them the `more` keys the caller keeps itself, all in one writing. A settings file that
+// cannot be written is told of once (shell::WriteSettings); the values are kept for this run all
+// the same.
+void storeBoxes(const QWidget* dialog, std::span<const StoredBox> boxes,
+                std::span<const std::pair<QString, QString>> more = {});
 
 // What to tell the user of the values a file wrote in plain letters or cut to their fields; empty
 // when there were none.

@@ -1,5 +1,6 @@
 #include "states/common/frmalmag.h"
 
+#include "base/address.h"
 #include "base/formkit.h"
 #include "base/forms.h"
 #include "base/msgport.h"
@@ -11,6 +12,8 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <utility>
+#include <vector>
 
 namespace states::common {
 
@@ -55,16 +58,13 @@ const base::Control kControls[] = {
     {"Text15", Kind::TextBox, "", 1380, 4800, 3435, 315, nullptr, {}},
 };
 
-// The transmitter and contact boxes with their settings, in the order they are stored.
-const StoredBox kStored[] = {{"Text6", "altname", &shell::AltTransmitterName},
-                             {"Text7", "altaddress", &shell::AltTransmitterAddress},
-                             {"Text8", "altc", &shell::AltTransmitterCity},
-                             {"Text11", "alts", &shell::AltTransmitterState},
-                             {"Text12", "altz", &shell::AltTransmitterZip},
-                             {"Text13", "altein", &shell::AltTransmitterEin},
-                             {"Text10", "altsid", &shell::AltTransmitterStateId},
-                             {"Text9", "altcn", &shell::AltContactName},
-                             {"Text14", "altcp", &shell::AltContactPhone}};
+// The transmitter and contact boxes with their settings, in the order they are stored. The
+// transmitter's "State ID" (Text10) is kept for each state apart (shell::transmitterStateId).
+const StoredBox kStored[] = {
+    {"Text6", "altname", &shell::AltTransmitterName}, {"Text7", "altaddress", &shell::AltTransmitterAddress},
+    {"Text8", "altc", &shell::AltTransmitterCity},    {"Text11", "alts", &shell::AltTransmitterState},
+    {"Text12", "altz", &shell::AltTransmitterZip},    {"Text13", "altein", &shell::AltTransmitterEin},
+    {"Text9", "altcn", &shell::AltContactName},       {"Text14", "altcp", &shell::AltContactPhone}};
 
 QString reportTitle(shell::ReportCode code) {
   const shell::Report* report = shell::findReport(code);
@@ -84,10 +84,14 @@ frmALMag::frmALMag() {
 
 QLineEdit* frmALMag::box(const char* name) const { return dialogBox(this, name); }
 
+QString frmALMag::state() const { return shell::reportOf(report_).stateText(); }
+
 void frmALMag::Form_Load() {
   report_ = shell::ChosenReport;
+  openedFor_ = shell::shownGatheredData();
   showEmployerBoxes(this, employerAddress(shell::employerBlock(), QStringLiteral(", ")));
   showStoredBoxes(this, kStored);
+  box("Text10")->setText(shell::transmitterStateId(state()));
 
   QPushButton* transmittal = findChild<QPushButton*>(QStringLiteral("Command2"));
   transmittal->setEnabled(false);
@@ -117,6 +121,8 @@ void frmALMag::Check1_Click() {
 WageFileEntries frmALMag::entries() const {
   const auto text = [this](const char* name) { return box(name)->text().trimmed(); };
   const shell::EmployerBlock block = shell::employerBlock();
+  // Nine digits go to the files as 12345-6789, so that no file drops the last four.
+  const QString zip = base::zipCode(text("Text12"));
   return {
       .employer = employerBoxes(this),
       .employerFederalId = block.federalId.trimmed(),
@@ -125,7 +131,7 @@ WageFileEntries frmALMag::entries() const {
       .transmitterStreet = text("Text7"),
       .transmitterCity = text("Text8"),
       .transmitterState = text("Text11"),
-      .transmitterZip = text("Text12"),
+      .transmitterZip = zip.isEmpty() ? text("Text12") : zip,
       .transmitterEin = text("Text13"),
       .transmitterStateId = text("Text10"),
       .contactName = text("Text9"),
@@ -141,16 +147,18 @@ void frmALMag::Command1_Click() {
         QStringLiteral("No wage file can be made for \"%1\" in this version.").arg(reportTitle(report_)));
     return;
   }
-  // The dialog may stay open (modeless) while the user chooses another quarter.
-  if (shell::refusedForUngatheredPeriod()) return;
+  // The dialog may stay open (modeless) while the main window chooses or gathers another report.
+  if (shell::refusedForAnotherGathering(openedFor_, route->stateName)) return;
   const WageFileEntries e = entries();
   std::optional<QString> refusal = employerAddressRefusal(e.employer);
+  if (!refusal) refusal = employerZipRefusal(e.employer);
   if (!refusal) refusal = transmitterRefusal(e, route->stateIdRequired);
   if (!refusal && route->entryRefusal) refusal = route->entryRefusal(e);
   if (refusal) {
     base::msgBox(*refusal);
     return;
   }
+  if (route->beforeSave && !route->beforeSave()) return;
 
   const bool made =
       saveAndWrite({route->saveTitle, route->proposedName ? route->proposedName() : QString(), route->filter,
@@ -166,8 +174,16 @@ void frmALMag::Command2_Click() {
 }
 
 void frmALMag::Command3_Click() {
+  // The state ID is the state's own; a dialog that hides the box leaves the stored one alone.
+  std::vector<std::pair<QString, QString>> stateId;
+  const WageFileRoute* route = wageFileRoute(report_);
+  if (route && route->stateIdRequired) {
+    const QString id = box("Text10")->text().trimmed();
+    shell::AltTransmitterStateIds.insert(state(), id);
+    stateId.emplace_back(shell::transmitterStateIdKey(state()), id);
+  }
   // A settings file that cannot be written has been told of; the dialog closes all the same.
-  storeBoxes(this, kStored);
+  storeBoxes(this, kStored, stateId);
   close();
 }
 

@@ -1,5 +1,7 @@
 #include "states/common/wagefileroutes.h"
 
+#include "base/address.h"
+
 #include <map>
 
 namespace states::common {
@@ -31,6 +33,12 @@ std::optional<QString> transmitterRefusal(const WageFileEntries& e, bool stateId
   };
   for (const Check& c : checks) {
     if (c.value && c.value->trimmed().isEmpty()) return QString::fromLatin1(c.message);
+  }
+  if (base::zipCode(e.transmitterZip).isEmpty()) {
+    return QStringLiteral(
+               "The box \"Zip\" of the transmitting firm holds \"%1\": a ZIP code is 5 or 9 digits (12345, "
+               "123456789 or 12345-6789).")
+        .arg(e.transmitterZip.trimmed());
   }
   return std::nullopt;
 }

@@ -26,11 +26,13 @@ struct WageFileEntries {
 };
 
 // The first missing transmitter or contact entry, in the dialog's order, as the message it shows;
-// nothing when all are there. The state ID is asked for only where the route shows it.
+// then a transmitter ZIP code that is no ZIP code (base::zipCode), naming its box; nothing when all
+// are there. The state ID is asked for only where the route shows it.
 std::optional<QString> transmitterRefusal(const WageFileEntries& entries, bool stateIdRequired);
 
 struct WageFileRoute {
   QString caption;                        // the dialog's caption
+  QString stateName;                      // the state the file goes to ("Florida"), as messages name it
   bool stateIdRequired = true;            // the transmitter's "State ID" box is shown and must be filled
   QString saveTitle;                      // the save dialog's title
   std::function<QString()> proposedName;  // the file name the save dialog proposes
@@ -39,6 +41,9 @@ struct WageFileRoute {
   // The state's own checks of the entries, after the dialog's and before the save dialog; the
   // message to show, or nothing.
   std::function<std::optional<QString>(const WageFileEntries&)> entryRefusal;
+  // What the user must know of the file before it is written, asked after the checks and before
+  // the save dialog; false when they chose not to make it. Empty for nothing to ask.
+  std::function<bool()> beforeSave;
   // Writes the file at the chosen path and returns true; on a failure it has told the user why
   // and returns false, and no file was written. `note` receives what the user should know of
   // the names written (writtenNamesNote), empty when nothing.

@@ -1,6 +1,7 @@
 #include "states/fl/uct6file.h"
 
 #include "base/address.h"
+#include "base/format.h"
 #include "efile/icesa.h"
 #include "shell/selection.h"
 #include "states/common/icesafiles.h"
@@ -19,8 +20,8 @@ using efile::Kind;
 
 constexpr auto kTransmitterFields = std::to_array<Field>({
     {"Record identifier", 1, 2, Kind::Literal, "00"},
-    {"Transmitter EIN", 3, 9, Kind::Numeric},
-    {"Transmitter state ID", 12, 7, Kind::Alpha},
+    {"Transmitter EIN", 3, 9, Kind::Numeric, "", Fit::Refuse, false, "EIN"},
+    {"Transmitter state ID", 12, 7, Kind::Alpha, "", Fit::Refuse, false, "State ID"},
 });
 
 constexpr auto kEmployerFields = std::to_array<Field>({
@@ -30,20 +31,20 @@ constexpr auto kEmployerFields = std::to_array<Field>({
     {"Employer name", 19, 57, Kind::Alpha, "", Fit::Cut, true},
     {"Employer street", 76, 22, Kind::Alpha, "", Fit::Cut, true},
     {"Employer city", 98, 22, Kind::Alpha, "", Fit::Cut, true},
-    {"Employer state", 120, 2, Kind::Alpha, "", Fit::Refuse, true},
-    {"Employer ZIP", 122, 9, Kind::Alpha},
+    {"Employer state", 120, 2, Kind::Alpha, "", Fit::Refuse, true, "Employer Name and Address"},
+    {"Employer ZIP", 122, 9, Kind::Alpha, "", Fit::Refuse, false, "Employer Name and Address"},
     {"Year", 131, 4, Kind::Numeric},
     {"Quarter", 135, 2, Kind::Numeric},
     {"Gross wages", 137, 15, Kind::Amount},
     {"Excess wages", 152, 11, Kind::Amount},
     {"Taxable wages", 163, 15, Kind::Amount},
     {"Tax due", 178, 11, Kind::Amount},
-    {"Zeros 189-197", 189, 9, Kind::Literal, "000000000"},
-    {"Zeros 198-206", 198, 9, Kind::Literal, "000000000"},
+    {"Penalty", 189, 9, Kind::Amount},
+    {"Interest", 198, 9, Kind::Amount},
     {"Total due", 207, 11, Kind::Amount},
     {"Contact name", 218, 27, Kind::Alpha, "", Fit::Cut},
-    {"Contact phone", 245, 10, Kind::Numeric},
-    {"Contact e-mail", 255, 50, Kind::Alpha},
+    {"Contact phone", 245, 10, Kind::Numeric, "", Fit::Refuse, false, "Contact Phone"},
+    {"Contact e-mail", 255, 50, Kind::Alpha, "", Fit::Refuse, false, "E-Mail Address"},
 });
 
 constexpr auto kEmployeeFields = std::to_array<Field>({
@@ -88,7 +89,14 @@ const efile::Layout kUct6Closing = efile::registered({"99", efile::Form::Fixed, 
 
 Uct6Figures uct6Figures() {
   const common::UiFrame frame = common::currentUiFrame();
-  return {shell::SelectedYear, shell::QuarterNumber, frame.taxDue, frame.paidInMonth, QDate::currentDate()};
+  return {.year = shell::SelectedYear,
+          .quarter = shell::QuarterNumber,
+          .taxDue = frame.taxDue,
+          .penalty = frame.penalty.value_or(Currency()),
+          .interest = frame.interest.value_or(Currency()),
+          .totalDue = frame.totalDue,
+          .paidInMonth = frame.paidInMonth,
+          .today = QDate::currentDate()};
 }
 
 std::optional<QString> uct6EntryRefusal(const common::WageFileEntries& entries) {
@@ -102,6 +110,18 @@ std::optional<QString> uct6EntryRefusal(const common::WageFileEntries& entries) 
 
 efile::FileWriter uct6File(const common::WageFileEntries& entries, const Uct6Figures& f,
                            const QList<common::QuarterWageRow>& rows) {
+  // The return prints the frame's Total Due; a file whose total is not its parts' sum would be
+  // another return than the one printed, or refused by the state.
+  if (f.totalDue != f.taxDue + f.penalty + f.interest) {
+    const auto shown = [](Currency amount) {
+      return base::formatPattern(amount, QStringLiteral("###,###,###,##0.00")).trimmed();
+    };
+    throw efile::RecordError(QStringLiteral("The UCT-6 Details box \"Total Due\" holds %1, but Tax Due %2, "
+                                            "Penalty %3 and Interest %4 add up to %5. Correct the total "
+                                            "before making the file.")
+                                 .arg(shown(f.totalDue), shown(f.taxDue), shown(f.penalty), shown(f.interest),
+                                      shown(f.taxDue + f.penalty + f.interest)));
+  }
   efile::FileWriter file;
   file.add(kUct6Transmitter,
            {{QStringLiteral("Transmitter EIN"), base::numberDigits(entries.transmitterEin, 9)},
@@ -125,7 +145,9 @@ efile::FileWriter uct6File(const common::WageFileEntries& entries, const Uct6Fig
                            {QStringLiteral("Excess wages"), gross - taxable},
                            {QStringLiteral("Taxable wages"), taxable},
                            {QStringLiteral("Tax due"), f.taxDue},
-                           {QStringLiteral("Total due"), f.taxDue},
+                           {QStringLiteral("Penalty"), f.penalty},
+                           {QStringLiteral("Interest"), f.interest},
+                           {QStringLiteral("Total due"), f.totalDue},
                            {QStringLiteral("Contact name"), entries.contactName},
                            {QStringLiteral("Contact phone"), base::phoneDigits(entries.contactPhone)},
                            {QStringLiteral("Contact e-mail"), entries.email}});
@@ -157,6 +179,7 @@ bool CreateFLFile(const QString& path, const common::WageFileEntries& entries, Q
 void registerUct6File() {
   common::WageFileRoute route;
   route.caption = QStringLiteral("Florida RT-6 Upload File");
+  route.stateName = QStringLiteral("Florida");
   route.saveTitle = QStringLiteral("Create UCT-6 File");
   route.proposedName = []() -> QString {
     return QStringLiteral("UCT6") + QString::number(shell::SelectedYear).right(2) + u'0' +

@@ -28,11 +28,12 @@ extern const efile::Layout kUct6Months;       // 03
 extern const efile::Layout kUct6Closing;      // 99
 
 // What the file takes besides the dialog's entries and the employees: the period and, of the main
-// window's "UCT-6 Details" frame as the user left it, the tax due and the employees of each month.
+// window's "UCT-6 Details" frame as the user left it, the amounts the return prints (tax due,
+// penalty and interest, zero when left empty, and the total due) and the employees of each month.
 struct Uct6Figures {
   int year = 0;
   QString quarter;  // "1" to "4"
-  base::Currency taxDue;
+  base::Currency taxDue, penalty, interest, totalDue;
   std::array<int, 3> paidInMonth{};
   QDate today;  // the day the file is written
 };
@@ -45,8 +46,10 @@ Uct6Figures uct6Figures();
 std::optional<QString> uct6EntryRefusal(const common::WageFileEntries& entries);
 
 // The whole file. The employer's gross and taxable wages are the sums of the employee records, so
-// they always agree with them; the excess wages are their difference. Throws efile::RecordError for
-// a value the records cannot hold (a negative or too large amount).
+// they always agree with them; the excess wages are their difference. The tax due, penalty,
+// interest and total due are the return's, so the file and the return of a quarter say the same.
+// Throws efile::RecordError for a value the records cannot hold (a negative or too large amount),
+// and for a total due that is not the tax due, penalty and interest together.
 efile::FileWriter uct6File(const common::WageFileEntries& entries, const Uct6Figures& figures,
                            const QList<common::QuarterWageRow>& rows);
 

@@ -86,6 +86,7 @@ bool CreateICESAFile(const QString& path, const common::WageFileEntries& entries
 void registerWr1File() {
   common::WageFileRoute route;
   route.caption = QStringLiteral("Massachusetts WR-1 Diskette Creation");
+  route.stateName = QStringLiteral("Massachusetts");
   route.stateIdRequired = false;
   route.saveTitle = QStringLiteral("Create WR-1 Diskette File");
   route.proposedName = [] { return QStringLiteral("QTRWAGE.TXT"); };

@@ -111,6 +111,7 @@ frmNJWR30::frmNJWR30() {
 QLineEdit* frmNJWR30::box(const char* name) const { return common::dialogBox(this, name); }
 
 void frmNJWR30::Form_Load() {
+  openedFor_ = shell::shownGatheredData();
   findChild<QPushButton*>(QStringLiteral("Command2"))->setEnabled(true);
   box("Text18")->setText(QString::number(payroll::EmployeeCount));
   box("Text19")->setText(
@@ -127,7 +128,7 @@ Wr30Employer frmNJWR30::employer() const {
 }
 
 void frmNJWR30::Command1_Click() {
-  if (shell::refusedForUngatheredPeriod()) return;
+  if (shell::refusedForAnotherGathering(openedFor_, QStringLiteral("New Jersey"))) return;
   const Wr30Employer e = employer();
   if (const std::optional<Wr30Refusal> refusal = wr30EntryRefusal(e)) {
     base::msgBox(refusal->message);

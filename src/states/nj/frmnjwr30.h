@@ -6,11 +6,13 @@
 // quarter's count and wages of the last figures (disabled boxes), and the submitter and contact
 // from the settings; the suffix and authorization number start empty. "Create WR-30 File"
 // (Command1) checks the employer boxes, asks where to save WR<auth>.TXT and runs the writer
-// (wr30file.h). "Create Authorization Request Form" (Command2) fills and shows the form
-// (wr30auth.h) at any time. "View State Instructions" (Command4) shows the state's upload
-// instructions. "Exit" (Command3) stores the submitter and contact boxes in the settings and
+// (wr30file.h), from the payroll data gathered when the dialog opened only
+// (shell::refusedForAnotherGathering). "Create Authorization Request Form" (Command2) fills and
+// shows the form (wr30auth.h) at any time. "View State Instructions" (Command4) shows the state's
+// upload instructions. "Exit" (Command3) stores the submitter and contact boxes in the settings and
 // closes the dialog; there is no close box.
 
+#include "shell/windowvalues.h"
 #include "states/nj/wr30file.h"
 
 #include <QtCore/QString>
@@ -33,6 +35,10 @@ class frmNJWR30 : public QWidget {
 
   QLineEdit* box(const char* name) const;
   Wr30Employer employer() const;
+
+ private:
+  // The payroll data the main window showed when the dialog opened; the file is made of it only.
+  shell::GatheredData openedFor_;
 };
 
 // The first failing check of the employer boxes, in the dialog's order, with the box the focus goes

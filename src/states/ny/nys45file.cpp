@@ -2,9 +2,11 @@
 
 #include "base/address.h"
 #include "base/format.h"
+#include "base/msgport.h"
 #include "efile/icesa.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
+#include "shell/windowvalues.h"
 #include "states/common/icesafiles.h"
 #include "states/common/wagefilestate.h"
 #include "states/ny/nys45tally.h"
@@ -26,14 +28,14 @@ constexpr int kRecordLength = 128;
 constexpr auto kTransmitterFields = std::to_array<Field>({
     {"Record identifier", 1, 2, Kind::Literal, "1A"},
     {"Creation date", 3, 6, Kind::Numeric},
-    {"Transmitter EIN", 9, 9, Kind::Numeric},
+    {"Transmitter EIN", 9, 9, Kind::Numeric, "", Fit::Refuse, false, "EIN"},
     {"Blank 18-19", 18, 2, Kind::Filler},
     {"Transmitter name", 20, 40, Kind::Alpha, "", Fit::Cut},
     {"Transmitter address", 60, 30, Kind::Alpha, "", Fit::Cut},
     {"Transmitter city", 90, 25, Kind::Alpha, "", Fit::Cut},
     {"Transmitter state", 115, 2, Kind::Alpha, "", Fit::Cut},
-    {"Transmitter ZIP", 117, 5, Kind::Alpha},
-    {"Transmitter ZIP extension", 122, 4, Kind::Alpha},
+    {"Transmitter ZIP", 117, 5, Kind::Alpha, "", Fit::Refuse, false, "Zip"},
+    {"Transmitter ZIP extension", 122, 4, Kind::Alpha, "", Fit::Refuse, false, "Zip"},
     {"Blank 126-128", 126, 3, Kind::Filler},
 });
 
@@ -47,8 +49,8 @@ constexpr auto kEmployerFields = std::to_array<Field>({
     {"Employer address", 60, 30, Kind::Alpha, "", Fit::Cut},
     {"Employer city", 90, 25, Kind::Alpha, "", Fit::Cut},
     {"Employer state", 115, 2, Kind::Alpha, "", Fit::Cut},
-    {"Employer ZIP", 117, 5, Kind::Alpha},
-    {"Employer ZIP extension", 122, 4, Kind::Alpha},
+    {"Employer ZIP", 117, 5, Kind::Alpha, "", Fit::Refuse, false, "Employer Name and Address"},
+    {"Employer ZIP extension", 122, 4, Kind::Alpha, "", Fit::Refuse, false, "Employer Name and Address"},
     {"Blank 126", 126, 1, Kind::Filler},
     {"Return type", 127, 1, Kind::Literal, "O"},
     {"Blank 128", 128, 1, Kind::Filler},
@@ -178,6 +180,15 @@ efile::FileWriter nys45File(const common::WageFileEntries& entries, int year, co
   return file;
 }
 
+bool amendedReturnFiledAsOriginal() {
+  if (shell::originalReturnChosen()) return true;
+  return base::msgBox(
+             QStringLiteral("\"Amended\" is chosen in NYS 45 Details, but the upload file has no mark for "
+                            "an amended return: the file will be an original return. Make the file "
+                            "all the same?"),
+             base::Buttons::YesNo, QString(), base::Icon::Question) == base::Answer::Yes;
+}
+
 bool CreateNYS45File(const QString& path, const common::WageFileEntries& entries, QString* note) {
   common::resetWageFileState();
   const int year = shell::SelectedYear;
@@ -200,12 +211,14 @@ bool CreateNYS45File(const QString& path, const common::WageFileEntries& entries
 void registerNys45File() {
   common::WageFileRoute route;
   route.caption = QStringLiteral("NY - NYS-45 Web Upload File Creation");
+  route.stateName = QStringLiteral("New York");
   route.stateIdRequired = false;
   route.saveTitle = QStringLiteral("Create NY NYS-45 Web Upload File");
   route.proposedName = [] {
     return QStringLiteral("NYS45-%1-%2.txt").arg(shell::SelectedYear).arg(shell::QuarterNumber);
   };
   route.entryRefusal = &common::federalIdRefusal;
+  route.beforeSave = &amendedReturnFiledAsOriginal;
   route.write = &CreateNYS45File;
   common::registerWageFileRoute(shell::ReportCode::NyNys45, std::move(route));
 }

@@ -8,7 +8,8 @@
 // zero) before it is written; the totals record sums the amounts as written. Outside an annual
 // return (a fourth quarter, or the last return of the year) an employee without UI wages gets no
 // record and the gross-wage and withholding fields are zeros; on an annual return every employee
-// gets one with the year's gross wages and tax withheld. The return is always sent as an original.
+// gets one with the year's gross wages and tax withheld. The return is always sent as an original:
+// the layout's employer record has no code for an amended one.
 
 #include "base/currency.h"
 #include "efile/writer.h"
@@ -49,6 +50,10 @@ struct Nys45FileTotals {
 efile::FileWriter nys45File(const common::WageFileEntries& entries, int year, const QString& quarter,
                             bool annual, const QDate& made, const QList<common::QuarterWageRow>& rows,
                             Nys45FileTotals* totals = nullptr);
+
+// Before an upload file is made with "Amended" chosen in the main window: the question whether to
+// make it all the same, as an original return. True when "Original" is chosen or the answer is Yes.
+bool amendedReturnFiledAsOriginal();
 
 // The writer the dialog runs for the selected year, quarter and "Last Return of Year". Sets
 // WageRecordCount and WageRecordTotal (states/common/wagefilestate.h) to the file's wage records and

@@ -192,6 +192,7 @@ bool CreateTWCFile(const QString& path, const common::WageFileEntries& entries, 
 void registerC3File() {
   common::WageFileRoute route;
   route.caption = QStringLiteral("TX C-3 Magnetic Media Creation");
+  route.stateName = QStringLiteral("Texas");
   route.saveTitle = QStringLiteral("Create C-3 Magnetic Media");
   route.proposedName = []() -> QString {
     // Only what a file name can hold of the ID as typed (normally its digits and hyphen).
