@@ -3,6 +3,7 @@
 #include "dispatch/formfill.h"
 #include "platform/runerror.h"
 #include "shell/selection.h"
+#include "shell/unexpectederror.h"
 
 #include <exception>
 
@@ -12,8 +13,11 @@ base::BuildResult guardedBuild(const std::function<base::BuildResult()>& steps) 
   try {
     return steps();
   } catch (...) {
-    const platform::ErrorReport error = platform::errorOf(std::current_exception());
-    return base::BuildResult::failed(error.number, error.description);
+    const std::exception_ptr failure = std::current_exception();
+    const platform::ErrorReport error = platform::errorOf(failure);
+    // A failure the user can do something about is said so, not in the failure's own words.
+    return base::BuildResult::failed(error.number,
+                                     shell::knownFailureMessage(failure).value_or(error.description));
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A build's steps run so that whatever they raise (a step of a FormBuild made with
 // BuildFailure::Raised, a database error, a box that cannot be read) comes back as the build's
-// failed result, with the failure's number and sentence as platform::errorOf gives them: a
+// failed result, with the failure's number and sentence as platform::errorOf gives them (for a
+// failure the program knows, the sentence of shell::knownFailureMessage, which says what to do): a
 // failure leaves a build only as its result, never as an exception.
 
 #include "base/buildresult.h"

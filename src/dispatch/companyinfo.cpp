@@ -11,6 +11,7 @@
 #include "shell/reportregistry.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
+#include "shell/unexpectederror.h"
 #include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
 
@@ -216,7 +217,8 @@ bool GetCompanyInfo() {
   const shell::Report& report = shell::chosenReport();
   const int year = shell::SelectedYear;
   // A failure of the step, or of the return built with the record, which then keeps no record.
-  std::optional<platform::ErrorReport> failure;
+  std::exception_ptr failure;
+  base::BuildResult built = base::BuildResult::stopped();
   bool written = false;
   try {
     shell::OpenWorkDb();
@@ -239,8 +241,7 @@ bool GetCompanyInfo() {
     if (own) {
       for (const CompanyColumns& write : own->writers) write(rs, screen, year);
     }
-    const base::BuildResult built = runDataTimeBuilder(report.code);
-    if (built.isFailure()) failure = platform::ErrorReport{built.number(), built.sentence()};
+    built = runDataTimeBuilder(report.code);
     // A build stopped has told the user why; the record goes with the transaction all the same.
     if (built.isMade()) {
       rs.update();
@@ -248,15 +249,23 @@ bool GetCompanyInfo() {
       written = true;
     }
   } catch (...) {
-    failure = platform::errorOf(std::current_exception());
+    failure = std::current_exception();
   }
   closeCompanyInfo();
   if (written) return true;
   shell::ContinueFlag = QStringLiteral("N");
   if (failure) {
-    base::msgBox(QStringLiteral("Error has Occurred in GetCompanyInfo. Try Again.\r\n") +
-                     QString::number(failure->number) + u' ' + failure->description,
-                 base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
+    if (const std::optional<QString> known = shell::knownFailureMessage(failure)) {
+      base::msgBox(*known, base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
+    } else {
+      const platform::ErrorReport error = platform::errorOf(failure);
+      base::msgBox(QStringLiteral("Error has Occurred in GetCompanyInfo. Try Again.\r\n") +
+                       QString::number(error.number) + u' ' + error.description,
+                   base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
+    }
+  } else {
+    // The return built with the record says why it failed, as every build shown by View Form does.
+    base::showBuildFailure(built);
   }
   return false;
 }

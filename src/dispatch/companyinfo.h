@@ -106,10 +106,13 @@ void registerBuilderTables(shell::ReportCode code, std::initializer_list<Builder
 
 // Writes the row for the chosen report, runs its data-time builder (ReportHook::CompanyDataBuilder,
 // when its module registered one, with the tables it reads opened), saves the row and closes the
-// database. Returns true when the row is saved. On any failure (the database cannot be opened, the
-// page step's row is missing, an amount box holds no amount, the builder fails) it shows "Error has
-// Occurred in GetCompanyInfo. Try Again." with the error's number and description (title "Error",
-// exclamation), leaves the table as it was, closes the database and returns false.
+// database. Returns true when the row is saved. On any failure it leaves the table as it was,
+// closes the database, sets ContinueFlag "N" and returns false, having told the user (title "Error",
+// exclamation): a builder that failed by the sentence of its result, as every build View Form shows
+// (base::showBuildFailure); a failure the program knows (a work folder replaced or that cannot be
+// written to, shell::knownFailureMessage) as what to do; any other (the page step's row missing, an
+// amount box holding no amount) as "Error has Occurred in GetCompanyInfo. Try Again." with the
+// error's number and description.
 bool GetCompanyInfo();
 
 }  // namespace dispatch

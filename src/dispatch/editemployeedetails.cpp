@@ -99,11 +99,10 @@ void rebuild(ReportCode code, const EmployeeEditing& row) {
     shell::HoursWagesRs.close();
     shell::WorkDb.close();
   } catch (...) {
-    const QString reason = shell::currentFailureReason();
     if (row.pageRs) row.pageRs->close();
     shell::HoursWagesRs.close();
     shell::WorkDb.close();
-    shell::stopOnUnexpectedError(u"EditEmployeeDetails", reason);
+    shell::stopOnFailure(u"EditEmployeeDetails");
   }
 }
 

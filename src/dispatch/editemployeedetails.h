@@ -12,7 +12,8 @@
 //
 // A failed CheckTable1 (its own message) stops the action before anything is rebuilt. When the
 // database cannot be opened again after the editor, or the rebuild fails, the user is told what
-// went wrong ("Unexpected Error has occured in EditEmployeeDetails. ...") and ContinueFlag is "N";
+// went wrong (shell::stopOnFailure: a work folder that cannot be used as what to do, anything else as
+// "Unexpected Error has occured in EditEmployeeDetails. ...") and ContinueFlag is "N";
 // the database is closed again either way.
 
 #include "shell/catalogue.h"

@@ -5,6 +5,7 @@
 #include "platform/runerror.h"
 #include "shell/pdfshow.h"
 #include "shell/settings.h"
+#include "shell/unexpectederror.h"
 #include "shell/windowvalues.h"
 
 #include <QtCore/QDir>
@@ -171,22 +172,27 @@ bool FormBuild::deletePages(int firstPage, int count) {
   return kit_.DeletePages(firstPage, count) || failed(kit_.lastError());
 }
 
-bool FormBuild::save() { return kit_.SaveToFile(resultPath()) || failed(kit_.lastError()); }
+bool FormBuild::notWritten(const QString& path) {
+  return failed(shell::fileNotWrittenMessage(kit_.lastError(), path, shell::FilePlace::Program));
+}
+
+bool FormBuild::save() { return kit_.SaveToFile(resultPath()) || notWritten(resultPath()); }
 
 bool FormBuild::savePage(const QString& pageFileName) {
-  return (kit_.SaveToFile(workFile(pageFileName)) || failed(kit_.lastError())) && addPage();
+  const QString page = workFile(pageFileName);
+  return (kit_.SaveToFile(page) || notWritten(page)) && addPage();
 }
 
 bool FormBuild::addPage() {
   // The page goes into the result from memory, so a return of many pages neither reads pages back
   // nor holds them.
-  if (!kit_.merging() && !kit_.StartMerge(resultPath())) return failed(kit_.lastError());
-  return kit_.AddToMerge() || failed(kit_.lastError());
+  if (!kit_.merging() && !kit_.StartMerge(resultPath())) return notWritten(resultPath());
+  return kit_.AddToMerge() || notWritten(resultPath());
 }
 
 bool FormBuild::merge() {
   if (!kit_.merging()) return failed(QStringLiteral("No page was saved to be merged."));
-  return kit_.FinishMerge() || failed(kit_.lastError());
+  return kit_.FinishMerge() || notWritten(resultPath());
 }
 
 }  // namespace dispatch

@@ -113,9 +113,11 @@ enum class BuildFailure { Shown, Raised };
 // One build of a filled return in the work folder: the template is read from the program folder,
 // the page files and the result are written to the work folder. Any step that fails says why: in a
 // message titled "Error" and a false result, the caller then stopping and opening nothing; or, for a
-// build made with BuildFailure::Raised, by raising a RunError (kPathAccess) with the same text. The
-// result and the page files an earlier run left are removed when the build starts, so a failed build
-// never leaves an older return to be taken for this one.
+// build made with BuildFailure::Raised, by raising a RunError (kPathAccess) with the same text. A
+// page or the result that could not be written also says what to do (shell::fileNotWrittenMessage:
+// room on the disk, a work folder the user may write to). The result and the page files an earlier
+// run left are removed when the build starts, so a failed build never leaves an older return to be
+// taken for this one.
 class FormBuild {
  public:
   FormBuild(QString resultName, QStringList pageFileNames = {}, BuildFailure onFailure = BuildFailure::Shown);
@@ -147,6 +149,8 @@ class FormBuild {
 
  private:
   bool failed(const QString& what);
+  // The kit could not write `path`: its reason and what to do.
+  bool notWritten(const QString& path);
   QString resultName_;
   BuildFailure onFailure_;
   platform::pdfkit::PdfKit kit_;

@@ -18,14 +18,43 @@ QString named(const Layout& layout, const Field& f) {
   throw RecordError(named(layout, f) + QStringLiteral(": ") + why);
 }
 
-// A value refused: by the caption of the dialog box the user typed it in where the field names one
-// ('The box "State ID" holds "0000603184": the file takes at most 7 characters there'), else by its
-// record and field.
-[[noreturn]] void refuseValue(const Layout& layout, const Field& f, const QString& value,
-                              const QString& fieldWhy, const QString& boxWhy) {
-  if (!f.box) refuse(layout, f, fieldWhy);
-  throw RecordError(
-      QStringLiteral("The box \"%1\" holds \"%2\": %3").arg(QString::fromLatin1(f.box), value, boxWhy));
+// A value the record cannot hold, in the words of each of the three ways it is told: by its record
+// and field ("... is negative and the field has no sign"), by the dialog box it was typed in ("the
+// file takes at most 7 characters there") and by the employee it belongs to ("is -0.01, and the file
+// takes no negative amount there"). The writer's add() tells it by whichever the field and the
+// record allow.
+struct ValueRefusal {
+  const Field* field;
+  QString value;  // as the user knows it: the text typed or stored, the amount as shown
+  bool isText;    // a text is told in quotes, an amount as it is
+  QString fieldWhy;
+  QString boxWhy;
+  QString employeeWhy;
+};
+
+[[noreturn]] void refuseValue(const Field& f, const QString& value, const QString& fieldWhy,
+                              const QString& boxWhy, const QString& employeeWhy) {
+  throw ValueRefusal{&f, value, f.kind != Kind::Amount && f.kind != Kind::SignedAmount, fieldWhy, boxWhy,
+                     employeeWhy};
+}
+
+// The refusal told where the user can act on it: by the caption of the dialog box the value was
+// typed in ('The box "State ID" holds "0000603184": the file takes at most 7 characters there'), by
+// the employee whose record it is, with what to do, else by its record and field.
+RecordError toldRefusal(const Layout& layout, const ValueRefusal& r, const QString* employee) {
+  const Field& f = *r.field;
+  if (f.box) {
+    return RecordError(
+        QStringLiteral("The box \"%1\" holds \"%2\": %3").arg(QString::fromLatin1(f.box), r.value, r.boxWhy));
+  }
+  if (employee) {
+    const QString value = r.isText ? u'"' + r.value + u'"' : r.value;
+    return RecordError(QStringLiteral("%1's \"%2\" is %3, %4. Correct it in QuickBooks and press Get Payroll "
+                                      "Data again (or change it in Edit Employee Details), then create the "
+                                      "file again.")
+                           .arg(*employee, QString::fromLatin1(f.name), value, r.employeeWhy));
+  }
+  return RecordError(named(layout, f) + QStringLiteral(": ") + r.fieldWhy);
 }
 
 std::int64_t cents(base::Currency amount) {
@@ -84,9 +113,9 @@ QString alpha(const Layout& layout, const Field& f, const Values& values, Notes&
   if (text != cased) notes.respelled << note(given, text);
   if (text.size() > f.length) {
     if (f.fit == Fit::Refuse) {
-      refuseValue(layout, f, given,
-                  QStringLiteral("\"%1\" is longer than its %2 characters").arg(given).arg(f.length),
-                  QStringLiteral("the file takes at most %1 characters there").arg(f.length));
+      refuseValue(f, given, QStringLiteral("\"%1\" is longer than its %2 characters").arg(given).arg(f.length),
+                  QStringLiteral("the file takes at most %1 characters there").arg(f.length),
+                  QStringLiteral("longer than the %1 characters the file takes there").arg(f.length));
     }
     const QString full = text;
     text = cutAtWord(full, f.length);
@@ -100,13 +129,15 @@ QString numeric(const Layout& layout, const Field& f, const Values& values) {
   const QString text = textOf(layout, f, values);
   for (const QChar c : text) {
     if (c < u'0' || c > u'9') {
-      refuseValue(layout, f, text, QStringLiteral("\"%1\" is not all digits").arg(text),
-                  QStringLiteral("the file takes only digits there"));
+      refuseValue(f, text, QStringLiteral("\"%1\" is not all digits").arg(text),
+                  QStringLiteral("the file takes only digits there"),
+                  QStringLiteral("and the file takes only digits there"));
     }
   }
   if (text.size() > f.length) {
-    refuseValue(layout, f, text, QStringLiteral("\"%1\" has more than its %2 digits").arg(text).arg(f.length),
-                QStringLiteral("the file takes at most %1 digits there").arg(f.length));
+    refuseValue(f, text, QStringLiteral("\"%1\" has more than its %2 digits").arg(text).arg(f.length),
+                QStringLiteral("the file takes at most %1 digits there").arg(f.length),
+                QStringLiteral("more than the %1 digits the file takes there").arg(f.length));
   }
   return layout.form == Form::Fixed ? text.rightJustified(f.length, u'0') : text;
 }
@@ -117,10 +148,11 @@ QString amount(const Layout& layout, const Field& f, const Values& values) {
   const base::Currency* given = std::get_if<base::Currency>(&*it);
   if (!given) refuse(layout, f, QStringLiteral("a text was given for an amount field"));
   const std::int64_t c = cents(*given);
+  const QString shown = base::formatPattern(*given, QStringLiteral("0.00"));
   if (c < 0 && f.kind == Kind::Amount) {
-    refuse(layout, f,
-           QStringLiteral("the amount %1 is negative and the field has no sign")
-               .arg(base::formatPattern(*given, QStringLiteral("0.00"))));
+    refuseValue(f, shown, QStringLiteral("the amount %1 is negative and the field has no sign").arg(shown),
+                QStringLiteral("the file takes no negative amount there"),
+                QStringLiteral("and the file takes no negative amount there"));
   }
   const std::int64_t size = c < 0 ? -c : c;
   QString digits;
@@ -131,10 +163,9 @@ QString amount(const Layout& layout, const Field& f, const Values& values) {
   }
   const QString text = c < 0 ? u'-' + digits : digits;
   if (text.size() > f.length) {
-    refuse(layout, f,
-           QStringLiteral("the amount %1 does not fit its %2 positions")
-               .arg(base::formatPattern(*given, QStringLiteral("0.00")))
-               .arg(f.length));
+    refuseValue(f, shown, QStringLiteral("the amount %1 does not fit its %2 positions").arg(shown).arg(f.length),
+                QStringLiteral("the file has only %1 positions there").arg(f.length),
+                QStringLiteral("more than the file's %1 positions there can hold").arg(f.length));
   }
   return text;
 }
@@ -154,7 +185,21 @@ void addOnce(QStringList& list, const QStringList& notes) {
 
 }  // namespace
 
-void FileWriter::add(const Layout& layout, const Values& values, End end) {
+void FileWriter::add(const Layout& layout, const Values& values, End end) { addRecord(layout, values, end, nullptr); }
+
+void FileWriter::addFor(const QString& employee, const Layout& layout, const Values& values, End end) {
+  addRecord(layout, values, end, &employee);
+}
+
+void FileWriter::addRecord(const Layout& layout, const Values& values, End end, const QString* employee) {
+  try {
+    addChecked(layout, values, end);
+  } catch (const ValueRefusal& r) {
+    throw toldRefusal(layout, r, employee);
+  }
+}
+
+void FileWriter::addChecked(const Layout& layout, const Values& values, End end) {
   Notes notes;
   QStringList parts;
   int reached = 0;  // fixed: the characters written so far; delimited: the fields

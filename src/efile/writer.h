@@ -11,9 +11,10 @@
 // A value that does not fit is never cut silently: a text longer than its field (unless the field is
 // marked Fit::Cut, and then the cut is listed), digits in a Numeric field too many or not digits, an
 // amount too large for its positions or negative in a field without a sign, or a value missing, throws
-// RecordError naming the record and the field (a value typed in a dialog: the box, by the caption the
-// field gives, Field::box), and adds nothing. A delimited field holding the
-// delimiter, a quote, CR or LF is quoted, quotes doubled.
+// RecordError and adds nothing. The error tells the value where the user can act on it: a value typed
+// in a dialog by the box, by the caption the field gives (Field::box); a value of an employee's record
+// (addFor) by the employee's name, with what to do; any other by the record and the field. A
+// delimited field holding the delimiter, a quote, CR or LF is quoted, quotes doubled.
 
 #include "base/currency.h"
 #include "base/savefile.h"
@@ -35,7 +36,9 @@ using Values = QHash<QString, Value>;
 class RecordError : public std::runtime_error {
  public:
   explicit RecordError(const QString& message) : std::runtime_error(message.toStdString()), text(message) {}
-  QString text;  // 'Record "RW", field "Employee last name": ...', 'The box "State ID" holds ...'
+  // 'Record "RW", field "Employee last name": ...', 'The box "State ID" holds ...',
+  // 'Daniel Whitaker's "Wages" is -120.00, and the file takes no negative amount there. Correct it ...'
+  QString text;
 };
 
 class FileWriter {
@@ -47,6 +50,9 @@ class FileWriter {
   enum class End { Line, Bare };
   // Adds one record; throws RecordError (see above) and then adds nothing.
   void add(const Layout& layout, const Values& values, End end = End::Line);
+  // The same for the record of one employee, named as the user knows them ("Daniel Whitaker"): a
+  // value of it refused is told as that employee's, with what to do about it.
+  void addFor(const QString& employee, const Layout& layout, const Values& values, End end = End::Line);
 
   int records() const { return records_; }
   const QByteArray& bytes() const { return bytes_; }
@@ -60,6 +66,9 @@ class FileWriter {
   [[nodiscard]] bool write(const QString& path, base::FileMode mode, QString* error = nullptr) const;
 
  private:
+  void addRecord(const Layout& layout, const Values& values, End end, const QString* employee);
+  void addChecked(const Layout& layout, const Values& values, End end);
+
   QByteArray lineEnd_;
   QByteArray bytes_;
   QStringList respelled_;

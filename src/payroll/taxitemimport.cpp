@@ -17,6 +17,7 @@
 #include "shell/reportregistry.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
+#include "shell/unexpectederror.h"
 #include "shell/workdatabase.h"
 
 #include <QtCore/QHash>
@@ -624,7 +625,13 @@ void GetPayrollDataTaxItemBWR() {
       base::setDefaultCursor();
       shell::ContinueFlag = QStringLiteral("N");
     } catch (...) {
-      errorExit(errorOf(failure));
+      if (const std::optional<QString> known = shell::knownFailureMessage(failure)) {
+        base::msgBox(*known, base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
+        base::setDefaultCursor();
+        shell::ContinueFlag = QStringLiteral("N");
+      } else {
+        errorExit(errorOf(failure));
+      }
     }
   }
 }

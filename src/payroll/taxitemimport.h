@@ -95,7 +95,8 @@ base::Currency roundedToDollar(base::Currency amount);
 // "Y", and sets shell::ContinueFlag "Y". The wait cursor stays on after a normal end (the
 // gathering restores it).
 //
-// Error exit, for any failure of the reading or of a report step that does not catch its own:
+// Error exit, for any failure of the reading or of a report step that does not catch its own: a
+// failure the program knows as shell::knownFailureMessage says it (title "Error"), any other as
 // "Unexpected Error has occured in GetPayrollDataTaxItemBWR. Error Number " with the error's
 // number (a blank before a number that is not negative) and ". Try again." (title "Error"); a
 // full employee list first says "Max # of employees has been exceeded" and then shows number 0.

@@ -134,10 +134,9 @@ void CreatePayrollTxtFile() {
   try {
     writeFile(out);
   } catch (...) {
-    const QString reason = shell::currentFailureReason();
     out.closeQuietly();
     base::setDefaultCursor();
-    shell::stopOnUnexpectedError(u"CreatePayrollTxtFile", reason);
+    shell::stopOnFailure(u"CreatePayrollTxtFile");
   }
 }
 

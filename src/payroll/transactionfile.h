@@ -63,9 +63,11 @@ QStringList transactionFields(const QString& line);
 
 // Writes payroll.txt from the payroll detail report at position 2 of shell::QbResponseList. On
 // success the response list is released. Any failure (the report missing, the file not writable)
-// sets the default pointer, shows "Unexpected Error has occured in CreatePayrollTxtFile. Try Again."
-// with the reason below it (title "Error"), sets shell::ContinueFlag "N" and leaves the earlier file
-// as it was (the file is written whole at the end); the writer never sets ContinueFlag "Y".
+// sets the default pointer and is told as shell::stopOnFailure tells it (a file that could not be
+// written: the file, the system's reason and what to do; any other failure as "Unexpected Error has
+// occured in CreatePayrollTxtFile. Try Again." with the reason below it; title "Error"), sets
+// shell::ContinueFlag "N" and leaves the earlier file as it was (the file is written whole at the
+// end); the writer never sets ContinueFlag "Y".
 void CreatePayrollTxtFile();
 
 }  // namespace payroll

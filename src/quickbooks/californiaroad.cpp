@@ -40,7 +40,7 @@ void runCreator(const char* name, Steps steps) {
     steps();
   } catch (const std::exception&) {
     base::setDefaultCursor();
-    shell::stopOnUnexpectedError(QString::fromLatin1(name), shell::currentFailureReason());
+    shell::stopOnFailure(QString::fromLatin1(name));
   }
 }
 

@@ -32,9 +32,10 @@
 //     Item in QuickBooks"; always "Please verify that your SUI and ETT Rates are correct for the
 //     Period", both titled "REMINDER") and the "DE-6 Details" frame enabled;
 //   - CreateJournal: nothing more.
-// A creator stops when a step leaves ContinueFlag "N". A run-time error in a creator shows
-// "Unexpected Error has occured in CreateDe6. Try Again." (CreatDe7, CreateJournal; title "Error")
-// with the error's own text below it, and stops the gathering with ContinueFlag "N".
+// A creator stops when a step leaves ContinueFlag "N". A run-time error in a creator is told as
+// shell::stopOnFailure tells it (a failure the program knows as what to do, any other as "Unexpected
+// Error has occured in CreateDe6. Try Again." - CreatDe7, CreateJournal; title "Error" - with the
+// error's own text below it), and stops the gathering with ContinueFlag "N".
 //
 // GetReportDataBWR: the quarter's transaction file and its reader (payroll/transactionfile.h,
 // payroll/caquarterwages.h), the annual tally (payroll/catally.h, whose SUI rate goes into "SUI Rate")

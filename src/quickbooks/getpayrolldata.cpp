@@ -168,7 +168,7 @@ void GetPayrollData() {
     }
   } catch (const std::exception&) {
     base::setDefaultCursor();
-    shell::stopOnUnexpectedError(u"Command3_Click", shell::currentFailureReason());
+    shell::stopOnFailure(u"Command3_Click");
   }
 }
 
@@ -228,10 +228,14 @@ void GetDataQM() {
     base::setDefaultCursor();
     EndQuickBooksSession();
   } catch (const std::exception&) {
-    const payroll::ErrorReport error = payroll::errorOf(std::current_exception());
-    base::msgBox(QStringLiteral("Unexpected Error has occured in GetDataQM. Error Number  ") +
-                     errorNumberText(error.number) + QStringLiteral(". Try again."),
-                 base::Buttons::Ok, QStringLiteral("Error"));
+    if (const std::optional<QString> known = shell::knownFailureMessage(std::current_exception())) {
+      base::msgBox(*known, base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
+    } else {
+      const payroll::ErrorReport error = payroll::errorOf(std::current_exception());
+      base::msgBox(QStringLiteral("Unexpected Error has occured in GetDataQM. Error Number  ") +
+                       errorNumberText(error.number) + QStringLiteral(". Try again."),
+                   base::Buttons::Ok, QStringLiteral("Error"));
+    }
     base::setDefaultCursor();
     ContinueFlag = kNo;
     // Neither the company file nor the working database stays held after a failed gathering.

@@ -35,9 +35,10 @@
 //     succeeds records it again.
 //   - A failed session, a failed reader (employees that cannot be read stop the gathering) or a
 //     failed import ends the session and closes the database; their messages are their own.
-//   - Any other failure shows "Unexpected Error has occured in GetDataQM. Error Number  " with the
-//     error's number (payroll::errorOf) and ". Try again." (title "Error"), and also ends the session
-//     and closes the database.
+//   - A failure the program knows (shell::knownFailureMessage: a work folder replaced or that cannot
+//     be written to) is told as what to do; any other shows "Unexpected Error has occured in
+//     GetDataQM. Error Number  " with the error's number (payroll::errorOf) and ". Try again."
+//     (title "Error"). Either way it also ends the session and closes the database.
 //   - A DE-542 period whose dates are not dates is refused before anything is touched ("Invalid
 //     From Date. Format is MM/DD/YYYY" ...), except with "All 1099 Vendors", which asks for no period.
 //

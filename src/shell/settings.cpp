@@ -2,6 +2,7 @@
 
 #include "base/msgport.h"
 #include "platform/ini/profile.h"
+#include "shell/unexpectederror.h"
 
 #include <array>
 
@@ -176,8 +177,8 @@ bool WriteSettings(std::span<const std::pair<QString, QString>> entries) {
   for (const auto& [key, value] : entries) {
     QString error;
     if (!platform::ini::writeProfileString(IniFile, kSection, key, value, &error)) {
-      base::msgBox(QStringLiteral("Your settings could not be saved.\n\n%1").arg(error), base::Buttons::Ok,
-                   QStringLiteral("Error"), base::Icon::Exclamation);
+      base::msgBox(fileNotWrittenMessage(QStringLiteral("Your settings could not be saved.\n\n%1").arg(error), IniFile, FilePlace::Program),
+                   base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
       return false;
     }
   }

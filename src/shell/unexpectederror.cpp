@@ -1,10 +1,15 @@
 #include "shell/unexpectederror.h"
 
 #include "base/msgport.h"
+#include "base/savefile.h"
 #include "platform/runerror.h"
+#include "platform/workdb/workdb.h"
 #include "shell/selection.h"
+#include "shell/settings.h"
+#include "shell/workdatabase.h"
 
-#include <exception>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 
 namespace shell {
 
@@ -22,6 +27,63 @@ void stopOnUnexpectedError(QStringView routine, const QString& reason) {
 QString currentFailureReason() {
   const std::exception_ptr failure = std::current_exception();
   return failure ? platform::errorOf(failure).description : QString();
+}
+
+namespace {
+
+// What to do about a file that could not be written into `folderPath`; nothing for the work folder
+// swapped for another since the start, whose reason already says to start again.
+QString writeAdvice(const QString& folderPath, FilePlace place) {
+  if (!base::pathInPinnedFolder(QDir(folderPath).filePath(QStringLiteral("file")))) return {};
+  const QString folder = QDir::toNativeSeparators(folderPath);
+  const QString orAnother =
+      place == FilePlace::Chosen ? QStringLiteral(" (or choose another folder)") : QString();
+  const QFileInfo info(folderPath);
+  // A folder that is not there: the reason says so, and no room on a disk brings it back.
+  if (!info.isDir()) return {};
+  if (!info.isWritable()) {
+    return QStringLiteral(
+               "The folder %1 cannot be written to. Allow your user account to write to it%2, then try "
+               "again.")
+        .arg(folder, orAnother);
+  }
+  return QStringLiteral("Make room on the disk that holds %1%2, then try again.").arg(folder, orAnother);
+}
+
+QString withAdvice(const QString& reason, const QString& advice) {
+  return advice.isEmpty() ? reason : reason + QStringLiteral("\n\n") + advice;
+}
+
+}  // namespace
+
+std::optional<QString> knownFailureMessage(const std::exception_ptr& failure) {
+  if (!failure) return std::nullopt;
+  try {
+    std::rethrow_exception(failure);
+  } catch (const platform::workdb::Error& e) {
+    if (workFolderTrouble() != WorkFolderTrouble::None) return workDatabaseProblem(e.message());
+  } catch (const platform::RunError& e) {
+    // The program's text files, all in the work folder, name the file and the system's reason.
+    if (e.number() == platform::errnum::kDiskFull) {
+      return withAdvice(e.description(), writeAdvice(QDir::cleanPath(WorkDir), FilePlace::Program));
+    }
+  } catch (...) {
+    // Not a failure the program knows.
+  }
+  return std::nullopt;
+}
+
+void stopOnFailure(QStringView routine) {
+  if (const std::optional<QString> known = knownFailureMessage(std::current_exception())) {
+    base::msgBox(*known, base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
+    ContinueFlag = QStringLiteral("N");
+    return;
+  }
+  stopOnUnexpectedError(routine, currentFailureReason());
+}
+
+QString fileNotWrittenMessage(const QString& reason, const QString& path, FilePlace place) {
+  return withAdvice(reason, writeAdvice(QFileInfo(path).absolutePath(), place));
 }
 
 }  // namespace shell

@@ -1,12 +1,15 @@
 #include "shell/workdatabase.h"
 
 #include "base/msgport.h"
+#include "base/savefile.h"
 #include "base/text.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
 #include "shell/unexpectederror.h"
 
+#include <sys/statvfs.h>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
 #include <array>
@@ -72,13 +75,48 @@ void closeAll() {
 
 QString WorkDbPath() { return WorkDir + QStringLiteral("BWK.mdb"); }
 
-QString workDatabaseProblem(const QString& reason) {
-  // The database's own words for a folder it cannot write in name no folder.
+WorkFolderTrouble workFolderTrouble() {
+  if (!base::pathInPinnedFolder(WorkDbPath())) return WorkFolderTrouble::Replaced;
   const QFileInfo folder(WorkDir);
-  const QString why = folder.isDir() && !folder.isWritable()
-                          ? QStringLiteral("the work folder %1 cannot be written to (%2)")
-                                .arg(QDir::toNativeSeparators(WorkDir), reason)
-                          : reason;
+  if (folder.isDir() && !folder.isWritable()) return WorkFolderTrouble::FolderNotWritable;
+  const QFileInfo file(WorkDbPath());
+  if (file.isFile() && !file.isWritable()) return WorkFolderTrouble::DatabaseNotWritable;
+  struct statvfs disk {};
+  if (folder.isDir() && ::statvfs(QFile::encodeName(WorkDir).constData(), &disk) == 0 && disk.f_bavail == 0)
+    return WorkFolderTrouble::DiskFull;
+  return WorkFolderTrouble::None;
+}
+
+QString workDatabaseProblem(const QString& reason) {
+  // The database's own words for these name no folder and say nothing of what to do.
+  const QString folder = QDir::toNativeSeparators(WorkDir);
+  QString why = reason;
+  switch (workFolderTrouble()) {
+    case WorkFolderTrouble::Replaced: {
+      QString replaced;
+      (void)base::pathInPinnedFolder(WorkDbPath(), &replaced);
+      why = replaced;
+      break;
+    }
+    case WorkFolderTrouble::FolderNotWritable:
+      why = QStringLiteral(
+                "the work folder %1 cannot be written to (%2). Allow your user account to write to that "
+                "folder, then try again.")
+                .arg(folder, reason);
+      break;
+    case WorkFolderTrouble::DatabaseNotWritable:
+      why = QStringLiteral(
+                "the file cannot be written to (%1). Allow your user account to write to it, then try "
+                "again.")
+                .arg(reason);
+      break;
+    case WorkFolderTrouble::DiskFull:
+      why = QStringLiteral("the disk that holds the work folder %1 is full (%2). Make room on it, then try again.")
+                .arg(folder, reason);
+      break;
+    case WorkFolderTrouble::None:
+      break;
+  }
   return QStringLiteral("The working database %1 cannot be used: %2")
       .arg(QDir::toNativeSeparators(WorkDbPath()), why);
 }
@@ -123,11 +161,10 @@ void CheckTable1() {
     OpenWorkDb();
     HoursWagesRs = WorkDb.openTable(QStringLiteral("HoursWages"));
   } catch (const std::exception&) {
-    const QString reason = currentFailureReason();
     // Nothing stays open on the way out: the grid editors and the next routine need the file.
     HoursWagesRs.close();
     WorkDb.close();
-    stopOnUnexpectedError(u"CheckTable1", reason);
+    stopOnFailure(u"CheckTable1");
     return;
   }
 

@@ -37,9 +37,23 @@ extern QString WorkDbOpen;
 // WorkDir + "BWK.mdb".
 QString WorkDbPath();
 
-// "The working database <WorkDbPath()> cannot be used: <reason>": what the start-up and a
-// gathering say when the working database cannot be opened or emptied. When the work folder
-// cannot be written to, the reason is "the work folder <WorkDir> cannot be written to (<reason>)".
+// What keeps the working database from being used that the user can do something about, judged by
+// the work folder as it stands, not by the words of the failure: the folder was replaced since the
+// start (a path through it no longer reaches the folder checked then), the folder or the database
+// file cannot be written to, or the folder's disk has no room left.
+enum class WorkFolderTrouble { None, Replaced, FolderNotWritable, DatabaseNotWritable, DiskFull };
+WorkFolderTrouble workFolderTrouble();
+
+// "The working database <WorkDbPath()> cannot be used: <reason>": what the start-up, a gathering
+// and every later step say when the working database fails. For a trouble of the work folder it
+// says which and what to do instead of the bare reason:
+//   Replaced             the folder-replaced reason (it says to start Quillmate again)
+//   FolderNotWritable    "the work folder <WorkDir> cannot be written to (<reason>). Allow your user
+//                        account to write to that folder, then try again."
+//   DatabaseNotWritable  "the file cannot be written to (<reason>). Allow your user account to write
+//                        to it, then try again."
+//   DiskFull             "the disk that holds the work folder <WorkDir> is full (<reason>). Make room
+//                        on it, then try again."
 QString workDatabaseProblem(const QString& reason);
 
 // Opens WorkDbPath() exclusively into WorkDb; throws platform::workdb::Error when it cannot.
@@ -61,9 +75,8 @@ void CloseWorkDatabase();
 // first, middle and last names joined by blanks, and SUI, Month1, Month2 and Month3 true. Other
 // rows are left exactly as they are; a failure on one row leaves that row and the walk goes on, and
 // the rows so left are named at the end in a warning ("1 row added in the grid could not be ...").
-// When the file or the table cannot be opened: the message "Unexpected Error has occured in
-// CheckTable1. Try Again." with the reason below it (title "Error"), ContinueFlag "N", and nothing
-// is held open.
+// When the file or the table cannot be opened: the failure told as stopOnFailure(u"CheckTable1")
+// tells it (unexpectederror.h), ContinueFlag "N", and nothing is held open.
 void CheckTable1();
 
 void resetWorkDatabaseState();

@@ -317,26 +317,29 @@ TEST_F(CompanyRecord, PreviousPaymentsThatAreNoAmountAreIgnoredWhereTheReportDoe
   expectRow(savedRow(), {{41, Currency()}, {42, Currency()}});
 }
 
-// A failure raised by a step and a build's failed result are one failure, shown the same way.
+// A failure raised past a builder is one the program did not expect, told with the step's name and
+// the error's number; a build's failed result says why in its own sentence, as every build View Form
+// shows does. Either keeps the earlier row and lets go of the database.
 TEST_F(CompanyRecord, AFailureIsShownKeepsTheEarlierRowAndLetsGoOfTheDatabase) {
   ASSERT_NO_FATAL_FAILURE(saveDe9Record());
 
   const QString why = QStringLiteral("Path/File access error");
-  const std::function<void()> failingBuilders[] = {
-      [&] {
-        shell::registerReportHook(ReportCode::CaDe9, shell::ReportHook::CompanyDataBuilder,
-                                  [&] { throw platform::RunError(75, why); });
-      },
-      [&] {
-        shell::registerReportBuild(ReportCode::CaDe9, shell::ReportHook::CompanyDataBuilder,
-                                   [&] { return base::BuildResult::failed(75, why); });
-      },
+  const std::pair<std::function<void()>, QString> failingBuilders[] = {
+      {[&] {
+         shell::registerReportHook(ReportCode::CaDe9, shell::ReportHook::CompanyDataBuilder,
+                                   [&] { throw platform::RunError(75, why); });
+       },
+       QStringLiteral("Error has Occurred in GetCompanyInfo. Try Again.\r\n75 ") + why},
+      {[&] {
+         shell::registerReportBuild(ReportCode::CaDe9, shell::ReportHook::CompanyDataBuilder,
+                                    [&] { return base::BuildResult::failed(75, why); });
+       },
+       why},
   };
-  for (const auto& registerFailing : failingBuilders) {
+  for (const auto& [registerFailing, told] : failingBuilders) {
     set("Text3", "Another Name LLC");
     registerFailing();
-    port->expectMessage(QStringLiteral("Error has Occurred in GetCompanyInfo. Try Again.\r\n75 ") + why,
-                        base::Answer::Ok, QStringLiteral("Error"));
+    port->expectMessage(told, base::Answer::Ok, QStringLiteral("Error"));
     outputs.clear();
     viewForm();
     EXPECT_TRUE(port->allUsed());

@@ -6,6 +6,7 @@
 #include "payroll/journalimport.h"
 #include "shell/settings.h"
 
+#include <QtCore/QDir>
 #include <cerrno>
 #include <cstring>
 
@@ -98,10 +99,11 @@ TEST_F(TransactionFile, AWriteThatFailsKeepsTheEarlierFileAndSaysWhy) {
   r.heading(u"CA - Withholding"_s).data({{2, u"101"_s}, {3, u"Paycheck"_s}, {6, kCarlos}, {9, u"-75.00"_s}});
   answer(r);
   writeFile(payroll::payrollFilePath(), "the last gathering's file\r\n");
-  port_.expectMessage(
-      u"Unexpected Error has occured in CreatePayrollTxtFile. Try Again.\n\nCould not write "_s +
-          payroll::payrollFilePath() + u": "_s + QString::fromLocal8Bit(std::strerror(ENOSPC)),
-      base::Answer::Ok, u"Error"_s);
+  port_.expectMessage(u"Could not write "_s + payroll::payrollFilePath() + u": "_s +
+                          QString::fromLocal8Bit(std::strerror(ENOSPC)) +
+                          u"\n\nMake room on the disk that holds %1, then try again."_s.arg(
+                              QDir::cleanPath(shell::WorkDir)),
+                      base::Answer::Ok, u"Error"_s);
   {
     const base::ScopedWriteFault fullDisk(40);
     payroll::CreatePayrollTxtFile();

@@ -351,8 +351,7 @@ TEST_F(AnnualViewForm, AReturnItsBuilderCouldNotMakeIsReportedAndNothingIsShown)
   test::writeFile(folder.file("FilledInDE3HW.pdf"), "last year's return");
   const QString failure =
       QStringLiteral(
-          "Error has Occurred in GetCompanyInfo. Try Again.\r\n75 FilledInDE3HW.pdf was not "
-          "made. The blank form \"BlankDE3HW.pdf\" is missing from the program folder (%1).")
+          "FilledInDE3HW.pdf was not made. The blank form \"BlankDE3HW.pdf\" is missing from the program folder (%1).")
           .arg(QDir::toNativeSeparators(shell::AppFolder));
   port->expectMessage(failure, base::Answer::Ok, QStringLiteral("Error"));
   viewForm();

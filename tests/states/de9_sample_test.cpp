@@ -111,7 +111,7 @@ TEST_F(SampleDe9, ABuildThatStopsShowsNothing) {
   shell::AppFolder = program.path() + u'/';
   test::writeFile(result(), "last quarter's return");
   port->expectMessage(
-      u"Error has Occurred in GetCompanyInfo. Try Again.\r\n75 FilledInDE9.pdf was not made. "
+      u"FilledInDE9.pdf was not made. "
       u"The blank form \"BlankDE9C.pdf\" is missing from the program folder (%1)."_s.arg(
           QDir::toNativeSeparators(shell::AppFolder)),
       base::Answer::Ok, u"Error"_s);

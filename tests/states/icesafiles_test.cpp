@@ -152,7 +152,7 @@ TEST(TexasC3File, TheRateContributionsAndCountBoxes) {
     (void)states::tx::c3File(entries(), f, rows());
     ADD_FAILURE() << "a county of four digits was written";
   } catch (const efile::RecordError& e) {
-    EXPECT_TRUE(e.text.startsWith(u"Record \"T\", field \"County\"")) << e.text.toStdString();
+    EXPECT_EQ(e.text, u"The box \"County\" holds \"1000\": the file takes at most 3 digits there");
   }
 }
 

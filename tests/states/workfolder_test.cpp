@@ -104,9 +104,9 @@ TEST_F(SwappedWorkFolder, AWageFileIsRefusedAndTheOtherFolderGetsNothing) {
     d.box("Text14")->setText(QStringLiteral("617-555-0172"));
     ASSERT_NO_FATAL_FAILURE(swap());
     port->expectSaveFile(file);
-    port->expectMessage(
-        QStringLiteral("Unexpected Error has occured in CreateTWCFile. Try Again.\n\n") + replaced(),
-        base::Answer::Ok, QStringLiteral("Error"));
+    port->expectMessage(QStringLiteral("The working database %1 cannot be used: %2")
+                            .arg(QDir::toNativeSeparators(shell::WorkDbPath()), replaced()),
+                        base::Answer::Ok, QStringLiteral("Error"));
     d.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     EXPECT_FALSE(QFile::exists(file));
     expectOtherFolderUntouched();

@@ -121,7 +121,7 @@ efile::FileWriter alWageFile(const common::WageFileEntries& entries, int year, c
                          {QStringLiteral("State account"), account}});
   Currency total;
   for (const common::QuarterWageRow& r : rows) {
-    file.add(kAlWage, {{QStringLiteral("SSN"), common::ssnDigits(r)},
+    file.addFor(common::employeeName(r), kAlWage, {{QStringLiteral("SSN"), common::ssnDigits(r)},
                        {QStringLiteral("Employee name"), alEmployeeName(r)},
                        {QStringLiteral("Period"), period},
                        {QStringLiteral("Wages"), r.totalWages},

@@ -74,10 +74,11 @@ void rootNamespaces(Document& d) {
   d.attribute(QStringLiteral("xmlns:xsi"), kSchemaInstance);
 }
 
-// The writers' own failure message, with the reason below it; the run then stops with ContinueFlag
-// "N".
-bool unexpected(const char* routine, const QString& reason) {
-  shell::stopOnUnexpectedError(QString::fromLatin1(routine), reason);
+// Inside a catch: the failure told as what to do when the program knows it (a work folder replaced
+// or that cannot be written to), else as the writer's own unexpected failure; the run then stops
+// with ContinueFlag "N".
+bool failed(const char* routine) {
+  shell::stopOnFailure(QString::fromLatin1(routine));
   return false;
 }
 
@@ -144,9 +145,11 @@ bool saveWorkCopies(const QString& tempName, const QString& copyName, const QByt
          writeWhole(QDir(shell::WorkDir).filePath(copyName), bytes, error);
 }
 
-bool fileFailed(const QString& reason) {
-  base::msgBox(QStringLiteral("The file could not be written: %1").arg(reason), base::Buttons::Ok,
-               QStringLiteral("Error"), base::Icon::Exclamation);
+// A file of `path`'s folder that could not be written, with what to do about it.
+bool fileFailed(const QString& reason, const QString& path, shell::FilePlace place) {
+  base::msgBox(shell::fileNotWrittenMessage(QStringLiteral("The file could not be written: %1").arg(reason), path,
+                                            place),
+               base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
   return false;
 }
 
@@ -309,7 +312,7 @@ efile::FileWriter de9cCsv(const QList<common::QuarterWageRow>& rows) {
   };
   efile::FileWriter file;
   for (const common::QuarterWageRow& r : rows) {
-    file.add(kDe9cCsvLine, {{QStringLiteral("SSN"), common::ssnDigits(r.ssn)},
+    file.addFor(common::employeeName(r), kDe9cCsvLine, {{QStringLiteral("SSN"), common::ssnDigits(r.ssn)},
                             {QStringLiteral("First name"), name(r.firstName)},
                             {QStringLiteral("Middle initial"), name(r.middle)},
                             {QStringLiteral("Last name"), name(r.lastName)},
@@ -399,7 +402,13 @@ bool CreateXMLFile(const QString& path, const QString& title, const De9cEmployer
     Database db = openWorkDatabase();
     const WageTotals totals = wageTotals(db);
     // A quarter without employees has no wage detail to file.
-    if (totals.employees == 0) return unexpected("CreateXMLFile", QStringLiteral("No wages were gathered."));
+    if (totals.employees == 0) {
+      base::msgBox(QStringLiteral("No wages were gathered for the period, so there is no wage detail to file. "
+                                  "Check the quarter chosen and press Get Payroll Data again."),
+                   base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
+      shell::ContinueFlag = QStringLiteral("N");
+      return false;
+    }
     const QList<common::QuarterWageRow> rows = wageRows(db);
     std::optional<QString> refusal = ssnRowRefusal(rows);
     if (!refusal) refusal = nameLengthRefusal(rows);
@@ -409,17 +418,16 @@ bool CreateXMLFile(const QString& path, const QString& title, const De9cEmployer
       return false;
     }
     document = de9cDocument(header, totals, rows, respelled);
-  } catch (const std::exception& e) {
-    return unexpected("CreateXMLFile", QString::fromUtf8(e.what()));
+  } catch (const std::exception&) {
+    return failed("CreateXMLFile");
   }
 
   // The zip's entry carries the chosen name; the work folder keeps the document under its own name
   // only, so no file there is replaced because of the name the user chose.
   QString error;
-  if (!writeWhole(QDir(shell::WorkDir).filePath(QStringLiteral("TempDE-9C.xml")), document, &error) ||
-      !platform::zip::writeZip(title, document, zipPathFor(path), &error)) {
-    return fileFailed(error);
-  }
+  const QString workCopy = QDir(shell::WorkDir).filePath(QStringLiteral("TempDE-9C.xml"));
+  if (!writeWhole(workCopy, document, &error)) return fileFailed(error, workCopy, shell::FilePlace::Program);
+  if (!platform::zip::writeZip(title, document, zipPathFor(path), &error)) return fileFailed(error, zipPathFor(path), shell::FilePlace::Chosen);
   return CreateDE9XMLFile(QDir(QFileInfo(path).path()).filePath(QStringLiteral("TaxReturn-DE9.xml")),
                           employer);
 }
@@ -429,15 +437,14 @@ bool CreateDE9XMLFile(const QString& path, const De9cEmployer& employer) {
   try {
     Database db = openWorkDatabase();
     document = de9Document(headerOf(employer), de9Figures(db));
-  } catch (const std::exception& e) {
-    return unexpected("CreateDE9XMLFile", QString::fromUtf8(e.what()));
+  } catch (const std::exception&) {
+    return failed("CreateDE9XMLFile");
   }
   QString error;
-  if (!saveWorkCopies(QStringLiteral("TempDE-9.xml"), QStringLiteral("TaxReturn-DE9.xml"), document,
-                      &error) ||
-      !platform::zip::writeZip(QStringLiteral("TaxReturn-DE9.xml"), document, zipPathFor(path), &error)) {
-    return fileFailed(error);
-  }
+  if (!saveWorkCopies(QStringLiteral("TempDE-9.xml"), QStringLiteral("TaxReturn-DE9.xml"), document, &error))
+    return fileFailed(error, shell::WorkDir, shell::FilePlace::Program);
+  if (!platform::zip::writeZip(QStringLiteral("TaxReturn-DE9.xml"), document, zipPathFor(path), &error))
+    return fileFailed(error, zipPathFor(path), shell::FilePlace::Chosen);
   return true;
 }
 
@@ -447,8 +454,8 @@ bool CreateDE6MagFile(const QString& path, QStringList* respelled, QStringList* 
   try {
     Database db = openWorkDatabase();
     rows = wageRows(db);
-  } catch (const std::exception& e) {
-    return unexpected("CreateDE6MagFile", QString::fromUtf8(e.what()));
+  } catch (const std::exception&) {
+    return failed("CreateDE6MagFile");
   }
   if (const std::optional<QString> refusal = ssnRowRefusal(rows)) {
     base::msgBox(*refusal, base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
@@ -458,7 +465,10 @@ bool CreateDE6MagFile(const QString& path, QStringList* respelled, QStringList* 
   QString error;
   try {
     const efile::FileWriter file = de9cCsv(rows);
-    if (!file.write(path, base::FileMode::OwnerOnly, &error)) return unexpected("CreateDE6MagFile", error);
+    if (!file.write(path, base::FileMode::OwnerOnly, &error)) {
+      shell::ContinueFlag = QStringLiteral("N");
+      return fileFailed(error, path, shell::FilePlace::Chosen);
+    }
     if (respelled) *respelled = file.respelled();
     if (shortened) *shortened = file.shortened();
   } catch (const efile::RecordError& e) {

@@ -89,9 +89,11 @@ std::optional<QString> protectedNameRefusal(const QString& chosenPath, bool xml)
 // The XML choice: the DE 9C document zipped to zipPathFor(path) as an entry named `title`, then the
 // DE 9 return zipped to "TaxReturn-DE9.zip" in the same folder. A file at `path` itself is neither
 // written nor removed. The work folder keeps "TempDE-9C.xml", "TempDE-9.xml" and
-// "TaxReturn-DE9.xml". An empty HoursWages or a missing company record is refused with
-// "Unexpected Error has occured in CreateXMLFile. Try Again." and the reason, and ContinueFlag
-// "N"; nothing is written then.
+// "TaxReturn-DE9.xml". An empty HoursWages is refused, saying to gather the quarter again; a
+// missing company record is told as "Unexpected Error has occured in CreateXMLFile. Try Again." and
+// the reason; a work folder that cannot be used or a file that cannot be written as what to do
+// (shell::stopOnFailure, shell::fileNotWrittenMessage). ContinueFlag "N" then, and nothing is
+// written.
 // The names the document wrote in plain letters are added to `respelled`.
 [[nodiscard]] bool CreateXMLFile(const QString& path, const QString& title, const De9cEmployer& employer,
                                  QStringList* respelled = nullptr);
@@ -99,9 +101,10 @@ std::optional<QString> protectedNameRefusal(const QString& chosenPath, bool xml)
 [[nodiscard]] bool CreateDE9XMLFile(const QString& path, const De9cEmployer& employer);
 // The CSV choice: the wage lines into `path` (replaced, owner-only); sets WageRecordCount (castate.h)
 // and `respelled` (the names written in plain letters) and `shortened` (the names cut to their
-// field, with what was left out). A failure shows "Unexpected Error has occured in CreateDE6MagFile.
-// Try Again." (a value the line cannot hold: what and where), sets ContinueFlag "N" and leaves no
-// partial file.
+// field, with what was left out). A value the line cannot hold is refused by the employee, a file
+// that cannot be written told with what to do; only a failure the program does not expect shows
+// "Unexpected Error has occured in CreateDE6MagFile. Try Again.". A failure sets ContinueFlag "N"
+// and leaves no partial file.
 [[nodiscard]] bool CreateDE6MagFile(const QString& path, QStringList* respelled = nullptr,
                                     QStringList* shortened = nullptr);
 

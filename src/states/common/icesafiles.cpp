@@ -78,10 +78,6 @@ efile::Values wageRecordValues(const QuarterWageRow& row, const QString& stateCo
 bool runDatabaseWageFileWriter(const char* routine, const QString& path,
                                const std::function<efile::FileWriter(platform::workdb::Database&)>& build,
                                QString* note) {
-  const auto failed = [routine](const QString& reason) {
-    shell::stopOnUnexpectedError(QString::fromLatin1(routine), reason);
-    return false;
-  };
   try {
     std::optional<efile::FileWriter> file;
     {
@@ -89,7 +85,13 @@ bool runDatabaseWageFileWriter(const char* routine, const QString& path,
       file = build(db);
     }
     QString error;
-    if (!file->write(path, base::FileMode::OwnerOnly, &error)) return failed(error);
+    if (!file->write(path, base::FileMode::OwnerOnly, &error)) {
+      // A full disk or a folder the user may not write to: the user's to put right, no program fault.
+      base::msgBox(shell::fileNotWrittenMessage(error, path, shell::FilePlace::Chosen), base::Buttons::Ok,
+                   QStringLiteral("Error"), base::Icon::Exclamation);
+      shell::ContinueFlag = QStringLiteral("N");
+      return false;
+    }
     if (note) *note = writtenNamesNote(file->respelled(), file->shortened());
     return true;
   } catch (const efile::RecordError& e) {
@@ -98,8 +100,9 @@ bool runDatabaseWageFileWriter(const char* routine, const QString& path,
                  QStringLiteral("Wage File"), base::Icon::Exclamation);
     shell::ContinueFlag = QStringLiteral("N");
     return false;
-  } catch (const std::exception& e) {
-    return failed(QString::fromUtf8(e.what()));
+  } catch (const std::exception&) {
+    shell::stopOnFailure(QString::fromLatin1(routine));
+    return false;
   }
 }
 

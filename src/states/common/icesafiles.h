@@ -45,11 +45,14 @@ efile::Values wageRecordValues(const QuarterWageRow& row, const QString& stateCo
 
 // Runs one wage-file writer: reads the quarter's employees from the working database
 // (readQuarterWages, which first removes the rows without wages), builds the file with `build`,
-// and writes it whole, readable by its owner only, at `path`. A failure (the database, a number or
-// value the records cannot hold, the disk) is told as "Unexpected Error has occured in <routine>.
-// Try Again." with the reason below it (title "Error"), sets ContinueFlag "N" and returns false;
-// no file is written then, and an earlier file at `path` stays. On success `note` receives what
-// writtenNamesNote says of the names written and `rows` the rows written.
+// and writes it whole, readable by its owner only, at `path`. A failure sets ContinueFlag "N" and
+// returns false; no file is written then, and an earlier file at `path` stays. It is told as what
+// the user can do about it: a value the records cannot hold (efile::RecordError) by the employee or
+// the box and "The file was not written." (title "Wage File"); a file that could not be written
+// with shell::fileNotWrittenMessage; the working database as shell::stopOnFailure tells it (a work
+// folder replaced or that cannot be written to), and only a failure the program does not expect as
+// "Unexpected Error has occured in <routine>. Try Again." with the reason below it. On success
+// `note` receives what writtenNamesNote says of the names written and `rows` the rows written.
 [[nodiscard]] bool runWageFileWriter(
     const char* routine, const QString& path,
     const std::function<efile::FileWriter(const QList<QuarterWageRow>&)>& build, QString* note,

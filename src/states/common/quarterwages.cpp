@@ -7,6 +7,12 @@
 
 namespace states::common {
 
+QString employeeName(const QuarterWageRow& row) {
+  const QString name = base::blankedControls(row.firstName + u' ' + row.lastName).simplified();
+  return name.isEmpty() ? QStringLiteral("The employee with SSN \"%1\"").arg(base::blankedControls(row.ssn).trimmed())
+                        : name;
+}
+
 QList<QuarterWageRow> readQuarterWages(platform::workdb::Database& db) {
   platform::workdb::Recordset rs = db.openTable(QStringLiteral("HoursWages"));
   QList<QuarterWageRow> rows = walkWageRows(db, rs, QStringLiteral("EmpLastName"));

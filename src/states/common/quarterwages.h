@@ -30,6 +30,10 @@ struct QuarterWageRow {
   QString date{};
 };
 
+// The employee as the user knows them: first and last name, blanks and control characters
+// tidied ("Daniel Whitaker"); the SSN as stored for a row without a name.
+QString employeeName(const QuarterWageRow& row);
+
 // Runs the saved query DeleteZeroWages on `db`, then reads HoursWages by its EmpLastName index. A
 // missing amount or count of hours reads 0, a missing month flag false; a missing name or number
 // reads empty.

@@ -152,7 +152,7 @@ efile::FileWriter uct6File(const common::WageFileEntries& entries, const Uct6Fig
                            {QStringLiteral("Contact phone"), base::phoneDigits(entries.contactPhone)},
                            {QStringLiteral("Contact e-mail"), entries.email}});
   for (const common::QuarterWageRow& r : rows) {
-    file.add(kUct6Employee, {{QStringLiteral("SSN"), common::ssnDigits(r)},
+    file.addFor(common::employeeName(r), kUct6Employee, {{QStringLiteral("SSN"), common::ssnDigits(r)},
                              {QStringLiteral("First name"), r.firstName.trimmed()},
                              {QStringLiteral("Middle initial"), efile::icesa::middleInitial(r.middle)},
                              {QStringLiteral("Last name"), r.lastName.trimmed()},

@@ -186,7 +186,7 @@ base::BuildResult Create1700HI() {
         d.findChild<QWidget*>(QString::fromLatin1(name))->setVisible(true);
     }
   } catch (...) {
-    shell::stopOnUnexpectedError(u"Create1700HI", shell::currentFailureReason());
+    shell::stopOnFailure(u"Create1700HI");
     return base::BuildResult::stopped();
   }
   return base::BuildResult::made();

@@ -36,8 +36,9 @@ class frm1700HI : public QWidget {
 
 // The figures of the selected quarter from the year's wages by employee and month (the import's
 // EmployeeMonthWages, small quarters zeroed there), written into the dialog; the question shown
-// when the average is below six. A failure is told ("Unexpected Error has occured in Create1700HI")
-// and stops the gathering with ContinueFlag "N": the result is stopped.
+// when the average is below six. A failure is told (shell::stopOnFailure, "Unexpected Error has
+// occured in Create1700HI" when the program does not know it) and stops the gathering with
+// ContinueFlag "N": the result is stopped.
 base::BuildResult Create1700HI();
 
 // View Details: the dialog shown modal.

@@ -66,7 +66,7 @@ efile::FileWriter wr1File(const common::WageFileEntries& entries, int year, cons
     efile::Values v = common::wageRecordValues(r, kStateCode);
     v.insert(QStringLiteral("Quarter"), quarterEnd + yearText.right(2));
     v.insert(QStringLiteral("Total wages"), r.totalWages);
-    file.add(kWr1Wage, v);
+    file.addFor(common::employeeName(r), kWr1Wage, v);
     total += r.totalWages;
   }
   const QString count = QString::number(rows.size());

@@ -159,7 +159,7 @@ efile::FileWriter nys45File(const common::WageFileEntries& entries, int year, co
     const Currency wages = roundedToCents(r.totalWages);
     const Currency gross = annual ? roundedToCents(r.grossWages) : Currency();
     const Currency tax = annual ? roundedToCents(r.taxWithheld) : Currency();
-    file.add(kNyWage, {{QStringLiteral("SSN"), common::ssnDigits(r)},
+    file.addFor(common::employeeName(r), kNyWage, {{QStringLiteral("SSN"), common::ssnDigits(r)},
                        {QStringLiteral("Employee name"), nyEmployeeName(r)},
                        {QStringLiteral("Quarter wages"), wages},
                        {QStringLiteral("Gross wages"), gross},

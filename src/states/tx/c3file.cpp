@@ -59,11 +59,17 @@ constexpr auto kTotalsFields =
                                                  {"Rate", 82, 6, Kind::Alpha},
                                                  {"Contributions", 88, 13, Kind::Amount},
                                                  {"Blank 101-226", 101, 126, Kind::Filler},
-                                                 {"Employees in month 1", 227, 7, Kind::Numeric},
-                                                 {"Employees in month 2", 234, 7, Kind::Numeric},
-                                                 {"Employees in month 3", 241, 7, Kind::Numeric},
-                                                 {"County", 248, 3, Kind::Numeric},
-                                                 {"Out of county", 251, 7, Kind::Numeric},
+                                                 // The counts typed in the TX C-3 Details frame.
+                                                 {"Employees in month 1", 227, 7, Kind::Numeric, "",
+                                                  efile::Fit::Refuse, false, "M1"},
+                                                 {"Employees in month 2", 234, 7, Kind::Numeric, "",
+                                                  efile::Fit::Refuse, false, "M2"},
+                                                 {"Employees in month 3", 241, 7, Kind::Numeric, "",
+                                                  efile::Fit::Refuse, false, "M3"},
+                                                 {"County", 248, 3, Kind::Numeric, "", efile::Fit::Refuse,
+                                                  false, "County"},
+                                                 {"Out of county", 251, 7, Kind::Numeric, "",
+                                                  efile::Fit::Refuse, false, "Out of County"},
                                                  {"Blank 258-275", 258, 18, Kind::Filler},
                                              }));
 
@@ -126,7 +132,9 @@ QString rateField(Currency percent) {
   const std::int64_t hundredThousandths = roundedQuotient(percent.raw(), 10);
   if (hundredThousandths < 0 || hundredThousandths >= 100000) {
     throw efile::RecordError(
-        QStringLiteral("Record \"T\", field \"Rate\": the rate %1 % is not between 0 and 100 %")
+        QStringLiteral("The Texas unemployment rate of %1 % (the \"Rate\" box of the TX C-3 Details) is not "
+                       "between 0 and 100 %. Correct the rate of the Texas unemployment payroll item in "
+                       "QuickBooks and press Get Payroll Data again, then create the file again.")
             .arg(percent.toDouble()));
   }
   return u'.' + QString::number(hundredThousandths).rightJustified(5, u'0');
@@ -159,7 +167,7 @@ efile::FileWriter c3File(const common::WageFileEntries& entries, const C3Figures
     v.insert(QStringLiteral("Paid in month 2"), flag(r.month2));
     v.insert(QStringLiteral("Paid in month 3"), flag(r.month3));
     v.insert(QStringLiteral("Quarter"), quarterEnd + year);
-    file.add(kC3Wage, v);
+    file.addFor(common::employeeName(r), kC3Wage, v);
     total += r.totalWages;
     taxable += r.taxableWages;
   }

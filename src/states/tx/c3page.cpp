@@ -83,7 +83,7 @@ base::BuildResult writeC3Page() {
     employees = common::walkWageRows(shell::WorkDb, shell::HoursWagesRs, QStringLiteral("EmpLastName"));
   } catch (...) {
     base::setDefaultCursor();
-    shell::stopOnUnexpectedError(u"CreateC3Page", shell::currentFailureReason());
+    shell::stopOnFailure(u"CreateC3Page");
     return base::BuildResult::stopped();
   }
   const C3Page page = c3Page(employees, payroll::StateUiRate, shell::MonthCountMode == u"4");
