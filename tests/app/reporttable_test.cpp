@@ -182,11 +182,6 @@ TEST_P(ReportTable, EveryButtonReachesTheReportsOwnStep) {
   for (const HookRun& h : hooks) {
     EXPECT_EQ(h.code, report.code) << h.step.toStdString() << " ran a routine of another report";
   }
-  {
-    std::string everything;
-    for (const QString& s : answers->shown) everything += "\n  " + s.toStdString();
-    std::printf("DUMP %d:%s\n", shell::codeNumber(report.code), everything.c_str());
-  }
   if (HasFailure()) {
     std::string everything;
     for (const QString& s : answers->shown) everything += "\n  " + s.toStdString();
