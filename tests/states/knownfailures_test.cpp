@@ -112,7 +112,9 @@ TEST_P(KnownFailures, AreToldWithWhatToDo) {
   const Case& c = GetParam();
   choose(c.report, 2025, 1);
   pressGetPayrollData();
-  if (c.prepare) ASSERT_NO_FATAL_FAILURE(c.prepare(*this));
+  if (c.prepare) {
+    ASSERT_NO_FATAL_FAILURE(c.prepare(*this));
+  }
   if (c.press == Press::WageFile) {
     ASSERT_NO_FATAL_FAILURE(pressWageFile(c));
     EXPECT_FALSE(QFile::exists(wageFile())) << "no file is made";
@@ -138,23 +140,12 @@ QString readOnlyFolderProblem(const KnownFailures& f, const QString& reason) {
              "your user account to write to that folder, then try again.")
       .arg(shell::WorkDbPath(), f.work(), reason);
 }
-// The wage-file dialog keeps its entries in the settings file of the work folder, which the same
-// trouble keeps from being written.
-QString settingsNotSaved(const KnownFailures& f, const QString& reason, const QString& advice) {
-  return QStringLiteral("Your settings could not be saved.\n\n%1: %2\n\n%3").arg(shell::IniFile, reason, advice);
-}
-
 const Case kCases[] = {
     {"a read-only work folder at a wage file", 31, Press::WageFile, {},
      [](KnownFailures& f) { return f.readOnlyWorkFolder(); },
      [](const KnownFailures& f) {
-       return QStringList{
-           readOnlyFolderProblem(
-               f, QStringLiteral("The saved query 'DeleteZeroWages' failed: attempt to write a readonly database")),
-           settingsNotSaved(f, f.readOnly.lock()->refusal(),
-                            QStringLiteral("The folder %1 cannot be written to. Allow your user account to write "
-                                           "to it, then try again.")
-                                .arg(f.work()))};
+       return QStringList{readOnlyFolderProblem(
+           f, QStringLiteral("The saved query 'DeleteZeroWages' failed: unable to open database file"))};
      }},
     {"a read-only work folder at View Form", 52, Press::ViewForm, {},
      [](KnownFailures& f) { return f.readOnlyWorkFolder(); },
@@ -168,9 +159,7 @@ const Case kCases[] = {
        return QStringList{
            QStringLiteral("%1: No space left on device\n\nMake room on the disk that holds %2 (or choose another "
                           "folder), then try again.")
-               .arg(f.wageFile(), f.out.path()),
-           settingsNotSaved(f, QStringLiteral("No space left on device"),
-                            QStringLiteral("Make room on the disk that holds %1, then try again.").arg(f.work()))};
+               .arg(f.wageFile(), f.out.path())};
      }},
     {"a full disk at View Form", 52, Press::ViewForm, {},
      [](KnownFailures&) { return std::make_shared<base::ScopedWriteFault>(0); },

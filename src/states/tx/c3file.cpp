@@ -133,8 +133,7 @@ QString rateField(Currency percent) {
   if (hundredThousandths < 0 || hundredThousandths >= 100000) {
     throw efile::RecordError(
         QStringLiteral("The Texas unemployment rate of %1 % (the \"Rate\" box of the TX C-3 Details) is not "
-                       "between 0 and 100 %. Correct the rate of the Texas unemployment payroll item in "
-                       "QuickBooks and press Get Payroll Data again, then create the file again.")
+                       "between 0 and 100 %. Correct the rate in that box, then create the file again.")
             .arg(percent.toDouble()));
   }
   return u'.' + QString::number(hundredThousandths).rightJustified(5, u'0');
