@@ -2,7 +2,8 @@
 // A build's steps run so that whatever they raise (a step of a FormBuild made with
 // BuildFailure::Raised, a database error, a box that cannot be read) comes back as the build's
 // failed result, with the failure's number and sentence as platform::errorOf gives them: a
-// failure leaves a build only as its result, never as an exception.
+// failure leaves a build only as its result, never as an exception. A base::Refusal is shown as it
+// stands and comes back as a stopped build.
 
 #include "base/buildresult.h"
 
