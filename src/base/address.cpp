@@ -48,6 +48,12 @@ bool allDigits(const QString& text) {
 
 QString numberDigits(const QString& text, int count) { return digitsBetween(text, u"- ", count); }
 
+QString printedSsn(const QString& stored) {
+  const QString digits = numberDigits(stored.trimmed(), 9);
+  if (digits.isEmpty()) return stored;
+  return digits.left(3) + u'-' + digits.mid(3, 2) + u'-' + digits.mid(5);
+}
+
 QString phoneDigits(const QString& text) { return digitsBetween(text, u"- .()", 10); }
 
 PhoneBoxes phoneBoxes(const QString& text) {

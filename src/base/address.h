@@ -14,6 +14,9 @@ bool allDigits(const QString& text);
 // hyphens were typed between them; empty when the text holds anything else, or not exactly `count`
 // digits.
 QString numberDigits(const QString& text, int count);
+// A social security number as the forms print it: its nine digits as 999-99-9999 whatever blanks
+// and hyphens it was stored with; any other text as it is.
+QString printedSsn(const QString& stored);
 
 // The ten digits of a US telephone number typed with blanks, hyphens, dots or parentheses between
 // them ("(512) 555-0142", "512.555.0142"); empty when the text holds anything else, or not ten

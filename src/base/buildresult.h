@@ -8,6 +8,7 @@
 
 #include <QtCore/QString>
 
+#include <stdexcept>
 #include <utility>
 
 namespace base {
@@ -39,5 +40,17 @@ class [[nodiscard]] BuildResult {
 // A failed result's sentence in a message titled "Error" (the exclamation icon), as a build that
 // fails while a return is shown says it; a result made or stopped shows nothing.
 void showBuildFailure(const BuildResult& result);
+
+// What the data a build was given stops (employees an agency cannot take), in words that say what
+// to correct. Raised inside a build's steps, it is shown as it stands (title "Error") and the build
+// comes back stopped: a refusal is the user's to put right, never a failure with a number.
+class Refusal : public std::runtime_error {
+ public:
+  explicit Refusal(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
+  const QString& text() const { return text_; }
+
+ private:
+  QString text_;
+};
 
 }  // namespace base

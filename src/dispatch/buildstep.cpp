@@ -1,5 +1,6 @@
 #include "dispatch/buildstep.h"
 
+#include "base/msgport.h"
 #include "dispatch/formfill.h"
 #include "platform/runerror.h"
 #include "shell/selection.h"
@@ -12,6 +13,9 @@ namespace dispatch {
 base::BuildResult guardedBuild(const std::function<base::BuildResult()>& steps) {
   try {
     return steps();
+  } catch (const base::Refusal& refusal) {
+    base::msgBox(refusal.text(), base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
+    return base::BuildResult::stopped();
   } catch (...) {
     const std::exception_ptr failure = std::current_exception();
     const platform::ErrorReport error = platform::errorOf(failure);

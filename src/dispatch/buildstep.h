@@ -3,7 +3,8 @@
 // BuildFailure::Raised, a database error, a box that cannot be read) comes back as the build's
 // failed result, with the failure's number and sentence as platform::errorOf gives them (for a
 // failure the program knows, the sentence of shell::knownFailureMessage, which says what to do): a
-// failure leaves a build only as its result, never as an exception.
+// failure leaves a build only as its result, never as an exception. A base::Refusal is shown as it
+// stands and comes back as a stopped build.
 
 #include "base/buildresult.h"
 

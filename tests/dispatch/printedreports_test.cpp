@@ -72,7 +72,7 @@ class PrintedReports : public Reports {
     std::vector<Employee> rows;
     for (int i = 1; i <= 60; ++i) {
       names.push_back(QStringLiteral("Employee%1").arg(i, 2, 10, QLatin1Char('0')).toUtf8());
-      ssns.push_back(QStringLiteral("500-00-%1").arg(100 - i, 4, 10, QLatin1Char('0')).toUtf8());
+      ssns.push_back(QStringLiteral("500-10-%1").arg(100 - i, 4, 10, QLatin1Char('0')).toUtf8());
     }
     for (int i = 1; i <= 60; ++i) {
       rows.push_back({"Pat", "", names[static_cast<std::size_t>(i - 1)].constData(),
@@ -109,7 +109,7 @@ TEST_F(PrintedReports, AWageReportOverPagesHasPageTotalsThatAddUpToTheGrandTotal
     Currency lines;
     for (const QString& line : page.split(u'\n')) {
       const QString simple = line.simplified();
-      if (!simple.startsWith(QStringLiteral("500-00-"))) continue;
+      if (!simple.startsWith(QStringLiteral("500-10-"))) continue;
       ++listed;
       lines += *Currency::parse(simple.section(u' ', -3, -3));
     }
@@ -124,8 +124,8 @@ TEST_F(PrintedReports, AWageReportOverPagesHasPageTotalsThatAddUpToTheGrandTotal
   EXPECT_LT(pages.first().indexOf(QStringLiteral("Employee01")),
             pages.first().indexOf(QStringLiteral("Employee02")));
   EXPECT_TRUE(
-      pages.first().contains(QStringLiteral("500-00-0099 Employee01, Pat")) ||
-      lineWith(pages.first(), QStringLiteral("500-00-0099")).contains(QStringLiteral("Employee01, Pat")));
+      pages.first().contains(QStringLiteral("500-10-0099 Employee01, Pat")) ||
+      lineWith(pages.first(), QStringLiteral("500-10-0099")).contains(QStringLiteral("Employee01, Pat")));
 }
 
 TEST_F(PrintedReports, TheSortSettingSsPrintsInSocialSecurityOrder) {
@@ -136,8 +136,8 @@ TEST_F(PrintedReports, TheSortSettingSsPrintsInSocialSecurityOrder) {
   EXPECT_EQ(dispatch::Report1.SortFields, QStringList{QStringLiteral("+{HoursWages.EmpSS}")});
   const QString text = pdfText(pdfOf("USPay2.pdf"));
   // The lowest SSN belongs to Employee60.
-  const QString first = lineWith(text, QStringLiteral("500-00-"));
-  EXPECT_TRUE(first.startsWith(QStringLiteral("500-00-0040 Employee60, Pat"))) << first.toStdString();
+  const QString first = lineWith(text, QStringLiteral("500-10-"));
+  EXPECT_TRUE(first.startsWith(QStringLiteral("500-10-0040 Employee60, Pat"))) << first.toStdString();
   EXPECT_EQ(lineWith(text, QStringLiteral("Grand total")),
             QStringLiteral("Grand total Employees: 60 1,830,457.50 183,000.00"));
 }

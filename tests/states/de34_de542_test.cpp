@@ -123,8 +123,10 @@ TEST(De34, MalformedNumbersAreRefusedByName) {
     states::ca::de34People({person("Ann", "", "Short", "123-45-678", QDate(2025, 2, 1))}, QDate(2025, 1, 1),
                            QDate(2025, 3, 31));
     ADD_FAILURE() << "an eight-digit number must be refused";
-  } catch (const platform::RunError& e) {
-    EXPECT_EQ(e.description(), u"The taxpayer number of Ann Short \"123-45-678\" must have 9 digits.");
+  } catch (const base::Refusal& e) {
+    EXPECT_EQ(e.text(),
+              u"The social security number of Ann Short (\"123-45-678\") is not 9 digits. Please "
+              u"correct it in QuickBooks and gather the data again.");
   }
   // No number at all leaves the box for the preparer.
   const QList<SlotValues> people = states::ca::de34People({person("Ann", "", "None", "", QDate(2025, 2, 1))},

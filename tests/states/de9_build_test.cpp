@@ -60,7 +60,7 @@ TEST_F(De9Build, NineteenEmployeesGiveTheDe9AndThreeDe9cPages) {
     EXPECT_EQ(value(pdf, u"16" + n), u"Yes") << "Final Report";
     // Slot 1 of page p holds employee 7(p - 1) + 1, in last-name order.
     const int first = 7 * (p - 1) + 1;
-    EXPECT_EQ(value(pdf, u"18" + n), QStringLiteral("10000%1").arg(first, 4, 10, QLatin1Char('0')));
+    EXPECT_EQ(value(pdf, u"18" + n), QStringLiteral("10010%1").arg(first, 4, 10, QLatin1Char('0')));
     EXPECT_EQ(value(pdf, u"21" + n), lastName(first).toUpper());
     EXPECT_EQ(value(pdf, u"22" + n), QStringLiteral("%1.00").arg(1000 * first));
     // The page's totals: employees first to the page's last.
@@ -74,7 +74,7 @@ TEST_F(De9Build, NineteenEmployeesGiveTheDe9AndThreeDe9cPages) {
   EXPECT_EQ(value(pdf, QStringLiteral("72-2")), u"1947.50");
   EXPECT_EQ(value(pdf, QStringLiteral("70-3")), u"");
   // The last page holds five employees: slots 6 and 7 show an empty number and nothing else.
-  EXPECT_EQ(value(pdf, QStringLiteral("46-4")), u"100000019");
+  EXPECT_EQ(value(pdf, QStringLiteral("46-4")), u"100100019");
   EXPECT_EQ(value(pdf, QStringLiteral("53-4")), u"");
   EXPECT_EQ(value(pdf, QStringLiteral("54-4")), u"");
   // Every field of the return carries its page's suffix, so no two pages share a title.
@@ -104,9 +104,9 @@ TEST_F(De9Build, SevenEmployeesFillOnePageAndEightStartASecond) {
     PdfKit pdf;
     ASSERT_NO_FATAL_FAILURE(load(pdf, "FilledInDE9.pdf"));
     EXPECT_EQ(pdf.PageCount(), employees == 7 ? 2 : 3);
-    EXPECT_EQ(value(pdf, QStringLiteral("60-2")), u"100000007");
+    EXPECT_EQ(value(pdf, QStringLiteral("60-2")), u"100100007");
     if (employees == 8) {
-      EXPECT_EQ(value(pdf, QStringLiteral("18-3")), u"100000008");
+      EXPECT_EQ(value(pdf, QStringLiteral("18-3")), u"100100008");
       EXPECT_EQ(value(pdf, QStringLiteral("25-3")), u"");
       EXPECT_EQ(value(pdf, QStringLiteral("69-3")), u"82.00");
     }
@@ -163,7 +163,7 @@ TEST_F(De9Build, De6PagesInTheOrderOfTheListNumberedFromOne) {
       EXPECT_EQ(value(pdf, u"3" + n), u"03/31/10");
       EXPECT_EQ(value(pdf, u"5" + n), u"10");
       EXPECT_EQ(value(pdf, u"18" + n),
-                QStringLiteral("10000%1").arg(7 * (p - 1) + 1, 4, 10, QLatin1Char('0')));
+                QStringLiteral("10010%1").arg(7 * (p - 1) + 1, 4, 10, QLatin1Char('0')));
     }
     EXPECT_EQ(value(pdf, QStringLiteral("70-1")), employees == 5 ? u"15000.00" : u"120000.00");
     EXPECT_EQ(value(pdf, QStringLiteral("70-2")), u"");
@@ -183,10 +183,10 @@ TEST_F(De9Build, De3bhwFourToAPageWithTheHeaderOnEach) {
   EXPECT_EQ(value(pdf, QStringLiteral("Text6-1")), u"123-4567-8");
   EXPECT_EQ(value(pdf, QStringLiteral("Text6-2")), u"123-4567-8");
   EXPECT_EQ(value(pdf, QStringLiteral("Text11-2")), u"0");
-  EXPECT_EQ(value(pdf, QStringLiteral("Text13-1")), u"100-00-0001");
+  EXPECT_EQ(value(pdf, QStringLiteral("Text13-1")), u"100-10-0001");
   EXPECT_EQ(value(pdf, QStringLiteral("Text14-1")), QStringLiteral("FIRST1 Q ") + lastName(1).toUpper());
   EXPECT_EQ(value(pdf, QStringLiteral("Text19-1")), QStringLiteral("FIRST2   ") + lastName(2).toUpper());
-  EXPECT_EQ(value(pdf, QStringLiteral("Text13-2")), u"100-00-0005");
+  EXPECT_EQ(value(pdf, QStringLiteral("Text13-2")), u"100-10-0005");
   EXPECT_EQ(value(pdf, QStringLiteral("Text19-2")), u"");
   EXPECT_EQ(value(pdf, QStringLiteral("Text33-1")), u"15000.00");
   EXPECT_EQ(value(pdf, QStringLiteral("Text35-1")), u"153.75");
@@ -203,7 +203,7 @@ TEST_F(De9Build, OneHouseholdPageIsSavedWithoutAMerge) {
   PdfKit pdf;
   ASSERT_NO_FATAL_FAILURE(load(pdf, "FilledInDE3BHW.pdf"));
   EXPECT_EQ(pdf.PageCount(), 1);
-  EXPECT_EQ(value(pdf, QStringLiteral("Text28-1")), u"100-00-0004");
+  EXPECT_EQ(value(pdf, QStringLiteral("Text28-1")), u"100-10-0004");
   EXPECT_EQ(filesOf("FilledInDE3BHW"), QStringList{QStringLiteral("FilledInDE3BHW.pdf")});
 }
 
@@ -216,7 +216,7 @@ TEST_F(De9Build, De6ListingPrintsEveryEmployeeWithTotals) {
   const platform::reports::RunSummary summary = report.run(workFile(QStringLiteral("PayDE6.pdf")));
   EXPECT_EQ(summary.lines, 9);
   const QString text = test::pdf::pageText(workFile(QStringLiteral("PayDE6.pdf")), 1);
-  EXPECT_TRUE(text.contains(u"100-00-0009")) << text.toStdString();
+  EXPECT_TRUE(text.contains(u"100-10-0009")) << text.toStdString();
   EXPECT_TRUE(text.contains(lastName(9) + u", First9 Q"));
   EXPECT_TRUE(text.contains(u"45,000.00")) << "the subject wages of the quarter";
   EXPECT_TRUE(text.contains(u"40,500.00")) << "its PIT wages";

@@ -36,7 +36,7 @@ class WageList : public ::testing::Test {
     shell::resetSettings();
   }
 
-  // Employee i (from 1): "Last<i>" with first name "First<i>", SSN 100-00-<i>, subject wages of
+  // Employee i (from 1): "Last<i>" with first name "First<i>", SSN 100-10-<i>, subject wages of
   // 1,000.00 x i, PIT wages 900.00 x i and 10.25 x i withheld. Zero-padded so the last names sort
   // in the order they are added.
   static QString lastName(int i) { return QStringLiteral("Last%1").arg(i, 3, 10, QLatin1Char('0')); }
@@ -45,7 +45,7 @@ class WageList : public ::testing::Test {
     for (int i = 1; i <= count; ++i) {
       rs.addNew();
       rs["EmpName"] = QStringLiteral("First%1 %2").arg(i).arg(lastName(i));
-      rs["EmpSS"] = QStringLiteral("100-00-%1").arg(i, 4, 10, QLatin1Char('0'));
+      rs["EmpSS"] = QStringLiteral("100-10-%1").arg(i, 4, 10, QLatin1Char('0'));
       rs["EmpFirstName"] = QStringLiteral("First%1").arg(i);
       rs["EmpMiddle"] = i % 2 ? QStringLiteral("Q") : QStringLiteral(" ");
       rs["EmpLastName"] = lastName(i);

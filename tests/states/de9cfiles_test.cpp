@@ -275,40 +275,16 @@ TEST(De9cFiles, CsvLinesAsTheStateReadsThem) {
   // A name that a spreadsheet would run as a formula is written to be read as text.
   EXPECT_EQ(states::ca::de9cCsv({row("123-45-6789", "=SUM(A1)", "", "@Lee", "1")}).bytes(),
             QByteArray("123456789,'=SUM(A1),,'@LEE,1.00,1.00,21.25,S\r\n"));
+  // ...judged on the name as the file holds it: an invisible character before it is dropped there.
+  WageRow hidden = row("123-45-6789", "", "", "", "1");
+  hidden.firstName = QStringLiteral(u"\u200B=1+2");
+  hidden.lastName = QStringLiteral(u"\u200B \u200B+A1");
+  EXPECT_EQ(states::ca::de9cCsv({hidden}).bytes(),
+            QByteArray("123456789,'=1+2,,' +A1,1.00,1.00,21.25,S\r\n"));
   const QStringList doc =
       flatten(states::ca::de9cDocument({}, {}, {row("412083216", "Ann", "", "Lee", "1")}));
   EXPECT_TRUE(
       doc.contains(QStringLiteral("ReturnData/StateReturn/StateCombined/PayRoll/Employee/SSN=412083216")));
-}
-
-// A number that is not nine digits is never filed: no file is written, and the employee is named.
-TEST(De9cFiles, AnEmployeeWithoutANineDigitNumberIsRefusedByName) {
-  EXPECT_EQ(states::ca::ssnRowRefusal(
-                {row("412-08-3216", "Ann", "", "Lee", "1"), row("412 08 3216", "Bo", "", "Ng", "1")}),
-            std::nullopt);
-  struct Case {
-    const char* ssn;
-    const char* first;
-    const char* last;
-    const char* message;
-  };
-  const Case cases[] = {
-      {"", "Ann", "Lee",
-       "The social security number of Ann Lee (\"\") is not 9 digits. Please correct it in QuickBooks and "
-       "gather the data again."},
-      {"41208321", "Bo", "Ng",
-       "The social security number of Bo Ng (\"41208321\") is not 9 digits. Please correct it in QuickBooks "
-       "and gather the data again."},
-      {"ABC-DE-FGHI", " ", " ",
-       "The social security number of an employee without a name (\"ABC-DE-FGHI\") is not 9 digits. Please "
-       "correct it in QuickBooks and gather the data again."},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(states::ca::ssnRowRefusal(
-                  {row("123-45-6789", "Cy", "", "Ok", "1"), row(c.ssn, c.first, "", c.last, "1")}),
-              QString::fromLatin1(c.message))
-        << c.ssn;
-  }
 }
 
 // A line break in a name would end the wage record in the CSV and carry into the XML: both files

@@ -29,11 +29,11 @@ namespace ma = states::ma;
 
 Currency amt(const char* text) { return Currency::parse(QString::fromLatin1(text)).value(); }
 
-// Employee n: social security number 100-00-0nnn, wages of n dollars and n cents.
+// Employee n: social security number 100-10-0nnn, wages of n dollars and n cents.
 states::common::QuarterWageRow employee(int n) {
   const QString nnn = QStringLiteral("%1").arg(n, 3, 10, QChar(u'0'));
   states::common::QuarterWageRow e;
-  e.ssn = u"100-00-0"_s + nnn;
+  e.ssn = u"100-10-0"_s + nnn;
   e.lastName = u"Last"_s + nnn;
   e.firstName = u"First"_s;
   e.middle = u"Q"_s;
@@ -430,13 +430,13 @@ class Det1Build : public ::testing::Test {
     base::unloadAllForms();
     shell::CloseWorkDatabase();
   }
-  // Employee n: social security number 200-00-0nnn, n hundred dollars, paid in month 2.
+  // Employee n: social security number 200-10-0nnn, n hundred dollars, paid in month 2.
   static void addEmployee(int n, const QString& last) {
     platform::workdb::Recordset& rs = shell::HoursWagesRs;
     const QString nnn = QStringLiteral("%1").arg(n, 3, 10, QChar(u'0'));
     rs.addNew();
     rs[u"EmpName"_s] = u"Name "_s + nnn;
-    rs[u"EmpSS"_s] = u"200-00-0"_s + nnn;
+    rs[u"EmpSS"_s] = u"200-10-0"_s + nnn;
     rs[u"EmpLastName"_s] = last;
     rs[u"EmpFirstName"_s] = u"First"_s;
     rs[u"EmpMiddle"_s] = u" "_s;
@@ -481,7 +481,7 @@ TEST_F(Det1Build, The2008EditionWithItsWageListing) {
   EXPECT_EQ(field("4-2"), u"23");
   EXPECT_EQ(field("5-2"), u"27,600.00");
   EXPECT_EQ(field("138-2"), u"2/2008");
-  EXPECT_EQ(field("7-2") + field("8-2") + field("9-2"), u"200000001");
+  EXPECT_EQ(field("7-2") + field("8-2") + field("9-2"), u"200100001");
   EXPECT_EQ(field("34-2"), u" First  ") << "the employee without a last name has its row";
   EXPECT_EQ(field("40-2"), u"Last6 First  ");
   EXPECT_EQ(field("133-2"), u"21");

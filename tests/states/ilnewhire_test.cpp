@@ -77,6 +77,9 @@ TEST(IlNewHire, TheHiresOfThePeriodWithTheirCityLines) {
       person("NoDate", QDate(), "Chicago, IL 60601", " "),
   };
   rows[4].middle.clear();
+  // Each a number of their own; the first hire's stored without hyphens, printed in the form's shape.
+  for (qsizetype i = 0; i < rows.size(); ++i) rows[i].taxpayerNumber = u"123-45-%1"_s.arg(6780 + i);
+  rows[1].taxpayerNumber = u"123456781"_s;
   const QList<SlotValues> people = il::newHirePeople(rows, from, to);
   ASSERT_EQ(people.size(), 4)
       << "both ends of the period included, nothing outside it, undated or living in another state";
@@ -86,7 +89,7 @@ TEST(IlNewHire, TheHiresOfThePeriodWithTheirCityLines) {
     return out;
   };
   EXPECT_EQ(texts(people[0]),
-            (QStringList{u"123-45-6789"_s, u"01"_s, u"01"_s, u"2025"_s, u"Ann"_s, u"M"_s, u"First"_s,
+            (QStringList{u"123-45-6781"_s, u"01"_s, u"01"_s, u"2025"_s, u"Ann"_s, u"M"_s, u"First"_s,
                          u"12 Oak St"_s, u"Chicago"_s, u"IL"_s, u"60601"_s, u"<unwritten>"_s}));
   EXPECT_EQ(texts(people[1]).mid(1, 3), (QStringList{u"02"_s, u"14"_s, u"2025"_s}));
   EXPECT_EQ(texts(people[1]).mid(8, 3), (QStringList{u"Peoria"_s, u"IL"_s, u"61602"_s}))

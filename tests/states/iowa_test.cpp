@@ -24,7 +24,7 @@ using namespace Qt::StringLiterals;
 namespace ia = states::ia;
 
 states::common::QuarterWageRow line(int n) {
-  return {u"900-00-%1"_s.arg(n, 4, 10, QChar(u'0')),
+  return {u"899-10-%1"_s.arg(n, 4, 10, QChar(u'0')),
           u"Last%1"_s.arg(n),
           u"First"_s,
           u"Mae"_s,
@@ -51,19 +51,19 @@ TEST(IowaSheets, EachSheetSumsItsOwnLines) {
                                      {"2", "418273"},
                                      {"3", "2"},
                                      {"4", "2025"},
-                                     {"1-1", "900-00-0001"},
+                                     {"1-1", "899-10-0001"},
                                      {"1-2", "Last1"},
                                      {"1-3", "First"},
                                      {"1-4", "M"},
                                      {"1-5", "1000.01"},
                                      {"1-6", "500.01"},
-                                     {"17-1", "900-00-0017"},
+                                     {"17-1", "899-10-0017"},
                                      {"18-5", "17001.53"},
                                      {"18-6", "8501.53"},
                                      {"19", "1"},
                                      {"20", "2"}});
 
-  dispatchtest::expectFields(ia::iowaSheetFields(r, 2, 2, sheet(2)), {{"1-1", "900-00-0018"},
+  dispatchtest::expectFields(ia::iowaSheetFields(r, 2, 2, sheet(2)), {{"1-1", "899-10-0018"},
                                                                       {"1-2", ""},
                                                                       {"1-4", " "},
                                                                       {"1-5", "-12.50"},
@@ -108,7 +108,7 @@ TEST_F(SampleIowa, TheFirstQuarterOf2025OnTwoSheets) {
   // Enough typed in the grid for a second sheet.
   typeEmployees(u"frmGrossTaxable"_s, 18, [](int n) {
     const QString nn = QStringLiteral("%1").arg(n, 2, 10, QChar(u'0'));
-    return ColumnTexts{{"EmpSS", u"900-00-00"_s + nn},     {"EmpLastName", u"Typed"_s + nn},
+    return ColumnTexts{{"EmpSS", u"899-10-00"_s + nn},     {"EmpLastName", u"Typed"_s + nn},
                        {"EmpFirstName", u"Tess"_s},        {"EmpMiddle", u"Quinn"_s},
                        {"EmpTotalWages", u"1000."_s + nn}, {"EmpTaxable", u"900."_s + nn}};
   });

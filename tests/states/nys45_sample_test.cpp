@@ -54,7 +54,7 @@ class SampleNys45 : public statestest::StateGathering {
   void typeEmployees(int count) {
     StateGathering::typeEmployees(u"frmNYS45Wages"_s, count, [](int n) {
       const QString nn = QStringLiteral("%1").arg(n, 2, 10, QChar(u'0'));
-      return ColumnTexts{{"EmpSS", u"900-00-00"_s + nn},     {"EmpLastName", u"Typed"_s + nn},
+      return ColumnTexts{{"EmpSS", u"899-10-00"_s + nn},     {"EmpLastName", u"Typed"_s + nn},
                          {"EmpFirstName", u"Tess"_s},        {"EmpMiddle", u"Q"_s},
                          {"EmpTotalWages", u"1000."_s + nn}, {"EmpTaxable", u"1000."_s + nn},
                          {"EmpYTDWages", u"40.00"_s}};

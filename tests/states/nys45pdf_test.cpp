@@ -243,10 +243,11 @@ class Nys45Build : public ::testing::Test {
     shell::CloseWorkDatabase();
   }
   static void add(const QString& last, const char* ui) {
+    static int next = 0;
     platform::workdb::Recordset& rs = shell::HoursWagesRs;
     rs.addNew();
     rs[u"EmpName"_s] = last;
-    rs[u"EmpSS"_s] = u"123-45-6789"_s;
+    rs[u"EmpSS"_s] = u"123-45-%1"_s.arg(6700 + ++next);
     rs[u"EmpLastName"_s] = last;
     rs[u"EmpFirstName"_s] = u"Ann"_s;
     rs[u"EmpTotalWages"_s] = amt(ui);

@@ -50,7 +50,7 @@ Uc018Return quarter(int employees, const shell::UiDetails& boxes = frameBoxes())
   r.ratePercent = Currency::parse(u"2.7"_s).value();
   for (int i = 1; i <= employees; ++i) {
     states::common::QuarterWageRow e;
-    e.ssn = u"100-00-%1"_s.arg(i, 4, 10, QChar(u'0'));
+    e.ssn = u"100-10-%1"_s.arg(i, 4, 10, QChar(u'0'));
     e.lastName = u"Doe%1"_s.arg(i);
     e.firstName = u"Jane"_s;
     e.middle = i == 1 ? u"Q"_s : u" "_s;
@@ -133,7 +133,7 @@ TEST(Uc018Fields, WageListsOfNineteenWithTheirOwnTotal) {
                                                                {"pg", "2"},
                                                                {"pg2", "3"},
                                                                {"ssn1", "100"},
-                                                               {"ssn2", "00"},
+                                                               {"ssn2", "10"},
                                                                {"ssn3", "0001"},
                                                                {"ename1", "Doe1, Jane Q"},
                                                                {"wg21", "1"},
@@ -181,7 +181,7 @@ TEST_F(SampleUc018, TheFirstQuarterOf2025WithTwoWageLists) {
   ASSERT_GT(gathered, 0u) << "the sample company's Arizona employees";
   typeEmployees(u"frmGrossTaxable"_s, 19, [](int n) {
     const QString nn = QStringLiteral("%1").arg(n, 2, 10, QChar(u'0'));
-    return ColumnTexts{{"EmpSS", u"900-00-00"_s + nn},    {"EmpLastName", u"Typed"_s + nn},
+    return ColumnTexts{{"EmpSS", u"899-10-00"_s + nn},    {"EmpLastName", u"Typed"_s + nn},
                        {"EmpFirstName", u"Tess"_s},       {"EmpMiddle", u"Q"_s},
                        {"EmpTotalWages", u"100."_s + nn}, {"EmpTaxable", u"100."_s + nn}};
   });

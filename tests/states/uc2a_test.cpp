@@ -32,7 +32,7 @@ Uc2aReturn listing(int employees) {
   r.preparerPhone = QStringLiteral("215-555-0100");
   for (int i = 1; i <= employees; ++i) {
     states::common::QuarterWageRow e;
-    e.ssn = QStringLiteral("100-00-%1").arg(i, 4, 10, QChar(u'0'));
+    e.ssn = QStringLiteral("100-10-%1").arg(i, 4, 10, QChar(u'0'));
     e.firstName = QStringLiteral("ann");
     e.middle = QStringLiteral(" ");
     e.lastName = QStringLiteral("Lee%1").arg(i);
@@ -58,7 +58,7 @@ TEST(Uc2aPages, TwentyEmployeesAPageWithTheFilesAndThePagesTotals) {
                                      {"Page", "1"},
                                      {"TotalEmpl", "20"},
                                      {"Wagetotal", "210.00"},
-                                     {"SSN1", "100-00-0001"},
+                                     {"SSN1", "100-10-0001"},
                                      {"FI1", "a"},
                                      {"MI1", " "},
                                      {"Last1", "Lee1"},
@@ -72,7 +72,7 @@ TEST(Uc2aPages, TwentyEmployeesAPageWithTheFilesAndThePagesTotals) {
                                       {"TotalEmpl", "1"},
                                       {"Wagetotal", "21.00"},
                                       {"GrossWageAll", "231.00"},
-                                      {"SSN1", "100-00-0021"}});
+                                      {"SSN1", "100-10-0021"}});
   EXPECT_FALSE(second.has(QStringLiteral("SSN2")));
 
   dispatchtest::expectFields(states::pa::fieldsUc2aPage(listing(0), 1), {{"TotPage", "1"},

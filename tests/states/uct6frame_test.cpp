@@ -198,7 +198,7 @@ TEST_F(SampleUct6Frame, FloridaFiguresTheUploadButtonAndARunAfterTheGridKeepingW
   // keeps the SIC, penalty and interest typed, with Total Due following them.
   for (const char* edited : {"Text41", "Text40", "Text36", "Text44"}) box(edited)->setText(u"99"_s);
   typeEmployees(u"frmGrossTaxable"_s, 1, [](int) {
-    return ColumnTexts{{"EmpSS", u"900-00-0001"_s}, {"EmpLastName", u"Added"_s},  {"EmpFirstName", u"Ann"_s},
+    return ColumnTexts{{"EmpSS", u"899-10-0001"_s}, {"EmpLastName", u"Added"_s},  {"EmpFirstName", u"Ann"_s},
                        {"EmpMiddle", u" "_s},       {"EmpTotalWages", u"1000"_s}, {"EmpTaxable", u"1000"_s}};
   });
   ASSERT_TRUE(port->allUsed()) << "no message after the grid";

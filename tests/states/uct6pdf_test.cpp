@@ -53,7 +53,7 @@ QString lineOf(const dispatch::FormFields& f, int n) {
 
 states::common::QuarterWageRow employee(int n, const char* wages) {
   states::common::QuarterWageRow e;
-  e.ssn = u"900-00-%1"_s.arg(n, 4, 10, QChar(u'0'));
+  e.ssn = u"899-10-%1"_s.arg(n, 4, 10, QChar(u'0'));
   e.lastName = u"Name%1"_s.arg(n);
   e.firstName = u"Ann"_s;
   e.middle = u" "_s;
@@ -124,11 +124,11 @@ TEST(Uct6Return, TenEmployeesInTwoBlocksEveryOneListed) {
   r.employees[0].middle = u"q"_s;
   r.employees[3].lastName.clear();  // listed all the same
   const dispatch::FormFields f = fl::uct6Fields(r);
-  EXPECT_EQ(boxesOf(f, 63, 95), u"900000001Vanderberg-Aq______10001") << "the last name cut to eleven";
+  EXPECT_EQ(boxesOf(f, 63, 95), u"899100001Vanderberg-Aq______10001") << "the last name cut to eleven";
   EXPECT_EQ(boxesOf(f, 129, 139), u"______20002") << "rows 1 and 2";
-  EXPECT_EQ(boxesOf(f, 231, 263), u"900000004___________A_______10001")
+  EXPECT_EQ(boxesOf(f, 231, 263), u"899100004___________A_______10001")
       << "the row without a last name in its own place";
-  EXPECT_EQ(boxesOf(f, 429, 439), u"900000010Na");
+  EXPECT_EQ(boxesOf(f, 429, 439), u"899100010Na");
   EXPECT_EQ(boxesOf(f, 462, 472), u"______80008") << "rows 3 to 10; the eleventh goes on";
 }
 
@@ -138,7 +138,7 @@ TEST(Uct6Continuation, PagesAndTheirFields) {
   EXPECT_EQ(boxesOf(f, 1, 8), u"03312024");
   EXPECT_EQ(f.value(u"Name"_s), u"Acme");
   EXPECT_EQ(boxesOf(f, 9, 16), u"2718436_");
-  EXPECT_EQ(boxesOf(f, 17, 49, u".1"_s), u"900000011Name11_____A_________000") << "a wage of 0";
+  EXPECT_EQ(boxesOf(f, 17, 49, u".1"_s), u"899100011Name11_____A_________000") << "a wage of 0";
   EXPECT_EQ(boxesOf(f, 39, 49, u".2"_s), u"_____250050");
   EXPECT_EQ(boxesOf(f, 39, 49, u".23"_s), u"_____250050") << "the page total";
   EXPECT_FALSE(f.has(u"17.3"_s));
@@ -164,7 +164,7 @@ TEST_F(SampleUct6, TheFirstQuarterOf2025WithContinuationPagesAndItsUploadFile) {
   // Enough employees for two continuation pages.
   typeEmployees(u"frmGrossTaxable"_s, 33, [](int n) {
     const QString nn = QStringLiteral("%1").arg(n, 2, 10, QChar(u'0'));
-    return ColumnTexts{{"EmpSS", u"900-00-00"_s + nn},     {"EmpLastName", u"Typed"_s + nn},
+    return ColumnTexts{{"EmpSS", u"899-10-00"_s + nn},     {"EmpLastName", u"Typed"_s + nn},
                        {"EmpFirstName", u"Tess"_s},        {"EmpMiddle", u"Q"_s},
                        {"EmpTotalWages", u"1000."_s + nn}, {"EmpTaxable", u"700"_s}};
   });

@@ -115,7 +115,7 @@ TEST_F(Ui101Dialog, InterestPenaltiesAndRateRecalculateWhatFollowsAndRefuseWhatI
 }
 
 nc::Ui101Employee employee(int n) {
-  return {u"900-00-%1"_s.arg(n, 4, 10, QChar(u'0')), u"E %1"_s.arg(n), Currency::fromCents(100000 + n)};
+  return {u"899-10-%1"_s.arg(n, 4, 10, QChar(u'0')), u"E %1"_s.arg(n), Currency::fromCents(100000 + n)};
 }
 
 TEST(Ui101Pages, FieldsOfTheFrontAndAContinuationPage) {
@@ -140,7 +140,7 @@ TEST(Ui101Pages, FieldsOfTheFrontAndAContinuationPage) {
   EXPECT_EQ(front.value(u"3"_s), u"01-31-2026");
   EXPECT_EQ(front.value(u"9"_s), u"9.00") << "the dialog's text, whatever the lines sum to";
   EXPECT_EQ(front.value(u"49"_s), u"Owner");
-  EXPECT_EQ(front.value(u"18"_s), u"900-00-0001");
+  EXPECT_EQ(front.value(u"18"_s), u"899-10-0001");
   EXPECT_EQ(front.value(u"46"_s), u"E 10");
   EXPECT_EQ(front.value(u"47"_s), u"1,000.10");
   EXPECT_EQ(front.value(u"71"_s), u"1");
@@ -149,7 +149,7 @@ TEST(Ui101Pages, FieldsOfTheFrontAndAContinuationPage) {
   EXPECT_EQ(front.value(u"99"_s), base::formatPattern(sum, u"###,###,###,##0.00"_s));
 
   const dispatch::FormFields next = nc::ui101PageFields(r, 2, page(2));
-  EXPECT_EQ(next.value(u"1"_s), u"900-00-0011");
+  EXPECT_EQ(next.value(u"1"_s), u"899-10-0011");
   EXPECT_EQ(next.value(u"2"_s), u"E 11");
   EXPECT_EQ(next.value(u"3"_s), u"1,000.11");
   EXPECT_EQ(next.value(u"99"_s), u"1,000.11") << "the sum restarts on every page";
@@ -195,7 +195,7 @@ TEST_F(SampleUi101, TheFirstQuarterOf2025WithAContinuationPage) {
   ASSERT_GT(gathered, 0u) << "the sample company's North Carolina employees";
   typeEmployees(u"frmGrossTaxable"_s, 12, [](int n) {
     const QString nn = QStringLiteral("%1").arg(n, 2, 10, QChar(u'0'));
-    return ColumnTexts{{"EmpSS", u"900-00-00"_s + nn},     {"EmpLastName", u"Typed"_s + nn},
+    return ColumnTexts{{"EmpSS", u"899-10-00"_s + nn},     {"EmpLastName", u"Typed"_s + nn},
                        {"EmpFirstName", u"Tess"_s},        {"EmpMiddle", u"Q"_s},
                        {"EmpTotalWages", u"1000."_s + nn}, {"EmpTaxable", u"1000."_s + nn}};
   });

@@ -54,7 +54,7 @@ Ui340Return quarter(int employees, const shell::UiDetails& boxes = frameBoxes())
   r.cityLine = u"Chicago IL 60601"_s;
   for (int i = 1; i <= employees; ++i) {
     states::common::QuarterWageRow e;
-    e.ssn = u"100-00-%1"_s.arg(i, 4, 10, QChar(u'0'));
+    e.ssn = u"100-10-%1"_s.arg(i, 4, 10, QChar(u'0'));
     e.lastName = u"Lee%1"_s.arg(i);
     e.firstName = u"Ann"_s;
     e.middle = i == 1 ? u"Q"_s : u" "_s;
@@ -96,7 +96,7 @@ TEST(Ui340Fields, TheFrontPageFromTheFrameAndItsEmployees) {
                                                              {"Phone", "555-0100"},
                                                              {"page", "2"},
                                                              {"SSN1-1", "100"},
-                                                             {"SSN1-2", "00"},
+                                                             {"SSN1-2", "10"},
                                                              {"SSN1-3", "0001"},
                                                              {"Name1", "Ann Q Lee1"},
                                                              {"Dollars1", "1"},
@@ -152,10 +152,10 @@ TEST(Ui340Fields, ContinuationPagesOfEighteenWithTheirOwnTotal) {
   dispatchtest::expectFields(states::il::ui340ContinuationPage(r, 2), {{"1", " 1234567-8"},
                                                                        {"3", "03/31/25"},
                                                                        {"4", "2 of 3"},
-                                                                       {"6", "100-00-0020"},
+                                                                       {"6", "100-10-0020"},
                                                                        {"7", "Ann"},
                                                                        {"8", "20.05"},
-                                                                       {"57", "100-00-0037"},
+                                                                       {"57", "100-10-0037"},
                                                                        {"58", "Ann Lee37"},
                                                                        {"59", "37.05"},
                                                                        {"60", nullptr},
@@ -164,7 +164,7 @@ TEST(Ui340Fields, ContinuationPagesOfEighteenWithTheirOwnTotal) {
             u"Prairie Tools\n1 Lake Street, Suite 2\nChicago IL 60601");
   dispatchtest::expectFields(
       states::il::ui340ContinuationPage(r, 3),
-      {{"4", "3 of 3"}, {"6", "100-00-0038"}, {"8", "38.05"}, {"9", nullptr}, {"222", "38.05"}});
+      {{"4", "3 of 3"}, {"6", "100-10-0038"}, {"8", "38.05"}, {"9", nullptr}, {"222", "38.05"}});
 }
 
 class SampleUi340 : public statestest::StateGathering {
@@ -200,7 +200,7 @@ TEST_F(SampleUi340, TheFirstQuarterOf2025OnAContinuationPage) {
   // Twenty more employees typed: the return runs onto a continuation page.
   typeEmployees(u"frmGrossTaxable"_s, 20, [](int n) {
     const QString nn = QStringLiteral("%1").arg(n, 2, 10, QChar(u'0'));
-    return ColumnTexts{{"EmpSS", u"900-00-00"_s + nn},    {"EmpLastName", u"Typed"_s + nn},
+    return ColumnTexts{{"EmpSS", u"899-10-00"_s + nn},    {"EmpLastName", u"Typed"_s + nn},
                        {"EmpFirstName", u"Tess"_s},       {"EmpMiddle", u"Q"_s},
                        {"EmpTotalWages", u"100."_s + nn}, {"EmpTaxable", u"100."_s + nn}};
   });

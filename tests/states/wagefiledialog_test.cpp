@@ -341,7 +341,7 @@ TEST_F(WageFileDialog, TwoEmployeesWithOneNumberAreRefusedByName) {
   gatherTexas();
   box("Text1")->setText(QStringLiteral("18-462097-3"));
   typeEmployees(QStringLiteral("frmGrossTaxable"), 2, [](int n) {
-    return ColumnTexts{{"EmpSS", QStringLiteral("900-00-0001")},
+    return ColumnTexts{{"EmpSS", QStringLiteral("899-10-0001")},
                        {"EmpLastName", QStringLiteral("Twin%1").arg(n)},
                        {"EmpFirstName", QStringLiteral("Tess")},
                        {"EmpTotalWages", QStringLiteral("100")},
@@ -354,7 +354,7 @@ TEST_F(WageFileDialog, TwoEmployeesWithOneNumberAreRefusedByName) {
         fillTransmitter(d);
         port->expectSaveFile(file);
         port->expectMessage(QStringLiteral("Tess Twin1 and Tess Twin2 have the same social security number "
-                                           "900-00-0001. Please correct it in QuickBooks and gather the data "
+                                           "899-10-0001. Please correct it in QuickBooks and gather the data "
                                            "again.\n\nThe file was not written."),
                             base::Answer::Ok, QStringLiteral("Wage File"));
         press(d, "Command1");

@@ -59,7 +59,7 @@ class PageTables : public ::testing::Test {
   // Employee i (from 1) earns i x 100.25, i x 100 of it taxable, and is paid in month 1 and, when i
   // is even, in month 2. Added in reverse order, so a listing in the table's own order shows.
   static QString lastName(int i) { return QStringLiteral("Last%1").arg(i, 3, 10, QLatin1Char('0')); }
-  static QString ssn(int i) { return QStringLiteral("100-00-%1").arg(i, 4, 10, QLatin1Char('0')); }
+  static QString ssn(int i) { return QStringLiteral("100-10-%1").arg(i, 4, 10, QLatin1Char('0')); }
   static Currency wages(int i) { return Currency::fromCents(10025) * i; }
   void addEmployees(int count) {
     for (int i = count; i >= 1; --i) {
@@ -178,8 +178,8 @@ TEST_F(PageTables, MichiganPrintsARowAPageAndTheGrandTotalOnTheLast) {
 }
 
 // Fifteen Colorado employees: fourteen on the first page, one on the second, each page with its own
-// total and only the last with the grand total; the hyphens of a social security number become
-// blanks, a number of another length is listed as stored, names are an initial and 20 characters.
+// total and only the last with the grand total; a social security number is printed with blanks
+// for its hyphens however it was stored, names are an initial and 20 characters.
 TEST_F(PageTables, ColoradoListsFourteenAPageByLastNameWithPageTotals) {
   addEmployees(14);
   add(QStringLiteral("Zed"), QStringLiteral("Lee"), QStringLiteral("Zimmermann-Oberhauser-Li"),
@@ -191,12 +191,12 @@ TEST_F(PageTables, ColoradoListsFourteenAPageByLastNameWithPageTotals) {
   ASSERT_EQ(p.size(), 2);
   EXPECT_EQ(payroll::EmployeeCount, 15) << "the employee without wages is dropped";
   ASSERT_EQ(p[0].lines.size(), 14);
-  EXPECT_EQ(p[0].lines[0], (Line{QStringLiteral("100 00 0001"), QStringLiteral("F"), QStringLiteral(" "),
+  EXPECT_EQ(p[0].lines[0], (Line{QStringLiteral("100 10 0001"), QStringLiteral("F"), QStringLiteral(" "),
                                  lastName(1), wages(1)}));
   EXPECT_EQ(p[0].pageTotals, sumOfWages(1, 14));
   EXPECT_EQ(p[0].grandTotals, Currency());
   ASSERT_EQ(p[1].lines.size(), 1);
-  EXPECT_EQ(p[1].lines[0], (Line{QStringLiteral("123456789"), QStringLiteral("Z"), QStringLiteral("L"),
+  EXPECT_EQ(p[1].lines[0], (Line{QStringLiteral("123 45 6789"), QStringLiteral("Z"), QStringLiteral("L"),
                                  QStringLiteral("Zimmermann-Oberhause"), wages(15)}));
   EXPECT_EQ(p[1].lines[0].last.size(), 20);
   EXPECT_EQ(p[1].pageTotals, wages(15));

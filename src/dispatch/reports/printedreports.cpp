@@ -11,6 +11,7 @@
 #include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
@@ -104,6 +105,21 @@ void runPrintedReport(ReportCode code) {
   Report1.DataFiles = QStringList{shell::WorkDbPath()};
   const std::optional<QString> file = printedReportFile(code);
   if (!file) return;
+  if (const PrintedReport* report = registeredReport(code); report && report->refusal) {
+    std::optional<QString> refused;
+    try {
+      refused = report->refusal();
+    } catch (const std::exception& error) {
+      refused = QStringLiteral("The report could not be printed. ") + QString::fromUtf8(error.what());
+    }
+    if (refused) {
+      // An earlier report of that name is not this run's.
+      QFile::remove(shell::WorkDir + QFileInfo(*file).completeBaseName() + QStringLiteral(".pdf"));
+      shell::ContinueFlag = QStringLiteral("N");
+      base::msgBox(*refused, base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
+      return;
+    }
+  }
   if (reportSortsByEmployee(code))
     Report1.SortFields = QStringList{employeeSortField(shell::EmployeeSortOrder)};
   Report1.ReportFileName = shell::AppFolder + *file;

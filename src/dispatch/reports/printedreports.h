@@ -27,6 +27,9 @@ struct PrintedReport {
   std::function<std::optional<QString>()> file;
   bool sortByEmployee = false;  // ordered by the employee sort setting
   bool ships = false;           // its report file ships: View Form's output is this printed report
+  // What stops the report before anything is printed (the employees of a wage list an agency
+  // receives that it cannot take), as the message to show; nothing, or no check, lets it print.
+  std::function<std::optional<QString>()> refusal{};
 };
 // A report file that does not depend on the print options.
 std::function<std::optional<QString>()> fixedReportFile(const char16_t* name);
@@ -54,8 +57,9 @@ int marginFromBox(const QString& text);
 // View Form's output for a printed report: sets the control's margins (from the Report Options
 // boxes "Down" and "Right", loading that dialog hidden when needed), data file, sort field and
 // report file, runs it into "<report file name>.pdf" in the work folder and shows that file. A
-// failure of the run is shown ("The report could not be printed. ..." with what went wrong) and
-// leaves ContinueFlag "N"; nothing is shown as made then.
+// refusal of the report's own check is shown (title "Error") and a failure of the run ("The report
+// could not be printed. ..." with what went wrong); either leaves ContinueFlag "N", and nothing is
+// printed or shown as made then.
 void runPrintedReport(shell::ReportCode code);
 
 void registerPrintedReports();

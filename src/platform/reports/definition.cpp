@@ -149,6 +149,8 @@ Definition parseDefinition(const QString& text, const QString& fileName) {
       column.pattern = parts[3].section(u' ', 1).trimmed();
       if (kind == u"text") {
         column.kind = ColumnKind::Text;
+        if (!column.pattern.isEmpty() && column.pattern != u"ssn")
+          fail(QStringLiteral("a text column's only pattern is \"ssn\""));
         column.textTemplate = parts[1].contains(u'{') ? parts[1] : u'{' + parts[1] + u'}';
       } else if (kind == u"money" || kind == u"number" || kind == u"rate") {
         column.kind = kind == u"money"    ? ColumnKind::Money

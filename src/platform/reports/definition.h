@@ -20,7 +20,8 @@
 // ("{EmpLastName}, {EmpFirstName} {EmpMiddle}"), or for amounts fields joined by "+" and "-"
 // ("EmpTotalWages - EmpTaxable"). The width is in inches. The kind is "text", "money", "number"
 // or "rate", the last three with a display pattern ("###,###,##0.00"); a rate is a money value
-// held in percent and shown with "%" after it (3.4 with "##0.00" gives "3.40%"). "total" adds the
+// held in percent and shown with "%" after it (3.4 with "##0.00" gives "3.40%"). "text ssn" shows a
+// social security number as the agencies' forms print it (base::printedSsn). "total" adds the
 // column up into page, group and grand totals.
 //
 // The form layout prints each row of the source as a record of its own, one line a column: the

@@ -1,5 +1,6 @@
 #include "platform/reports/reportcontrol.h"
 
+#include "base/address.h"
 #include "base/currency.h"
 #include "base/format.h"
 #include "base/savefile.h"
@@ -387,7 +388,7 @@ QString textOf(const QSqlRecord& row, const BoundColumn& bound) {
   static const QRegularExpression blanks(QStringLiteral("\\s+"));
   text = text.replace(blanks, QStringLiteral(" ")).trimmed();
   if (text.endsWith(u',')) text.chop(1);
-  return text;
+  return bound.column->pattern == u"ssn" ? base::printedSsn(text) : text;
 }
 
 // A column's text as the report shows it.

@@ -142,7 +142,7 @@ FormFields ak1004FirstPage(const Ak1004Return& r) {
 
 common::SlotValues ak1004Line(const Ak1004Employee& e) {
   const common::QuarterWageRow& w = e.wages;
-  return {w.ssn, w.lastName + u' ' + w.firstName + u' ' + w.middle,
+  return {common::printedSsn(w.ssn), w.lastName + u' ' + w.firstName + u' ' + w.middle,
           base::formatPattern(w.totalWages, QStringLiteral("###,###,###,##0.00")), e.occupation,
           e.geographic};
 }
@@ -154,6 +154,9 @@ base::BuildResult Create1004ViaAcrobat() {
     // The result goes before anything is read, so an older return is never taken for this one.
     QFile::remove(dispatch::workFile(form.resultName));
     const Ak1004Return r = currentAk1004Return();
+    QList<common::SsnHolder> listed;
+    for (const Ak1004Employee& e : r.employees) listed.append(common::ssnHolderOf(e.wages));
+    common::refuseUnfileableNumbers(shell::WorkDb, listed);
     QList<common::SlotValues> lines;
     for (const Ak1004Employee& e : r.employees) lines.append(ak1004Line(e));
     common::buildSlotPages(form, ak1004Header(r, common::pageCount(form.pages(), lines.size())), lines,

@@ -71,9 +71,8 @@ FormFields uc020WagePage(const Uc018Return& r, int page) {
   for (int j = 1; j <= lines.count; ++j) {
     const common::QuarterWageRow& e = r.employees[first + j - 1];
     pageWages += e.totalWages;
-    f.text(u"ssn" + QString::number(3 * j - 2), e.ssn.mid(0, 3));
-    f.text(u"ssn" + QString::number(3 * j - 1), e.ssn.mid(4, 2));
-    f.text(u"ssn" + QString::number(3 * j), e.ssn.mid(7, 4));
+    const std::array<QString, 3> ssn = common::ssnParts(e.ssn);
+    for (int part = 0; part < 3; ++part) f.text(u"ssn" + QString::number(3 * j - 2 + part), ssn[part]);
     f.text(u"ename" + QString::number(j), e.lastName + u", " + e.firstName + u' ' + e.middle);
     f.moneyWithZero(u"wg" + QString::number(19 + 2 * j), u"wg" + QString::number(20 + 2 * j), e.totalWages);
   }
@@ -102,6 +101,7 @@ Uc018Return currentUc018Return() {
 base::BuildResult CreateUC018ViaAcrobat() {
   return common::buildRecordReturn(kForm + QStringLiteral(".pdf"), [](dispatch::FormBuild& build) {
     const Uc018Return r = currentUc018Return();
+    common::refuseUnfileableNumbers(shell::WorkDb, common::ssnHolders(r.employees));
     return common::writeNumberedPages(
         build, common::pageCount(kUc018Pages, r.employees.size()),
         [&](int page) {

@@ -62,7 +62,7 @@ FormFields fieldsDe3bhw(const CompanyRecord& company, const WagePage& page, int 
   for (int n = 0; n < kDe3bhwSlots; ++n) {
     const int b = kFirstSlotTitle + 5 * n;
     const WageSlot& s = page.slot(n);
-    f.text(text(b), s.ss.value_or(QString()));
+    f.text(text(b), common::printedSsn(s.ss.value_or(QString())));
     if (!s.filled()) continue;
     f.text(text(b + 1), s.first + u' ' + s.middle + u' ' + s.last);
     f.text(text(b + 2), plainAmount(s.gross));
@@ -90,6 +90,7 @@ base::BuildResult CreateDE3BHWViaAcrobat() {
   dispatch::FormBuild build(form + QStringLiteral(".pdf"), {}, dispatch::BuildFailure::Raised);
   return common::recordBuild(build, [&] {
     const De3bhwReport r = currentDe3bhwReport();
+    common::refuseUnfileableNumbers(shell::WorkDb, common::slotHolders(r.pages));
     int pageNumber = 0;
     for (const WagePage& page : r.pages) {
       ++pageNumber;

@@ -304,11 +304,13 @@ QByteArray de9Document(const De9cHeader& h, const De9Figures& f) {
 efile::FileWriter de9cCsv(const QList<common::QuarterWageRow>& rows) {
   // A control character is a blank, and blanks around a name are no part of it. A name that begins
   // as a spreadsheet formula would be run by a spreadsheet that opens the file: a leading apostrophe
-  // makes it read as text.
+  // makes it read as text. It is judged on the name as the file will hold it, respelled in plain
+  // letters: an invisible character before "=" is dropped there and must not hide the formula.
   const auto name = [](const QString& given) {
     const QString text = base::blankedControls(given).trimmed();
+    const QString written = base::plainSpelling(text, base::Charset::Ascii).trimmed();
     static const QString kFormulaStarts = QStringLiteral("=+-@");
-    return !text.isEmpty() && kFormulaStarts.contains(text.front()) ? u'\'' + text : text;
+    return !written.isEmpty() && kFormulaStarts.contains(written.front()) ? u'\'' + text : text;
   };
   efile::FileWriter file;
   for (const common::QuarterWageRow& r : rows) {
@@ -331,13 +333,6 @@ QString respelledNamesNote(const QStringList& respelled) {
       .arg(n)
       .arg(n == 1 ? QStringLiteral("name was") : QStringLiteral("names were"))
       .arg(respelled.join(QStringLiteral(", ")));
-}
-
-std::optional<QString> ssnRowRefusal(const QList<common::QuarterWageRow>& rows) {
-  for (const common::QuarterWageRow& r : rows) {
-    if (auto refusal = common::ssnRefusal(r.ssn, r.firstName, r.lastName)) return refusal;
-  }
-  return std::nullopt;
 }
 
 std::optional<QString> nameLengthRefusal(const QList<common::QuarterWageRow>& rows) {
@@ -410,7 +405,7 @@ bool CreateXMLFile(const QString& path, const QString& title, const De9cEmployer
       return false;
     }
     const QList<common::QuarterWageRow> rows = wageRows(db);
-    std::optional<QString> refusal = ssnRowRefusal(rows);
+    std::optional<QString> refusal = common::ssnRefusal(db, rows);
     if (!refusal) refusal = nameLengthRefusal(rows);
     if (refusal) {
       base::msgBox(*refusal, base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
@@ -451,13 +446,15 @@ bool CreateDE9XMLFile(const QString& path, const De9cEmployer& employer) {
 bool CreateDE6MagFile(const QString& path, QStringList* respelled, QStringList* shortened) {
   WageRecordCount = 0;
   QList<common::QuarterWageRow> rows;
+  std::optional<QString> refusal;
   try {
     Database db = openWorkDatabase();
     rows = wageRows(db);
+    refusal = common::ssnRefusal(db, rows);
   } catch (const std::exception&) {
     return failed("CreateDE6MagFile");
   }
-  if (const std::optional<QString> refusal = ssnRowRefusal(rows)) {
+  if (refusal) {
     base::msgBox(*refusal, base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
     shell::ContinueFlag = QStringLiteral("N");
     return false;

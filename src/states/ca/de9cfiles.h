@@ -69,9 +69,6 @@ inline constexpr qsizetype kDe9cMiddleNameLength = 15;
 inline constexpr qsizetype kDe9cLastNameLength = 20;
 // The message for the first row whose name is longer than the DE 9C takes; nothing when all fit.
 std::optional<QString> nameLengthRefusal(const QList<common::QuarterWageRow>& rows);
-// The message for the first row whose social security number is not nine digits, naming the
-// employee; the state cannot place wages under a wrong number, so neither file is written.
-std::optional<QString> ssnRowRefusal(const QList<common::QuarterWageRow>& rows);
 
 // The zip beside a chosen file name: its extension (".xml" in any case) replaced by ".zip", or ".zip"
 // added when it has none; the folders of the path are left as they are.

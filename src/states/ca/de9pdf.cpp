@@ -116,7 +116,7 @@ FormFields fieldsDe9c(const CompanyRecord& company, const WagePage& page) {
   for (int n = 0; n < kDe9cSlots; ++n) {
     const int b = kFirstSlotTitle + 7 * n;
     const WageSlot& s = page.slot(n);
-    f.text(title(b), s.ss.value_or(QString()).remove(u'-'));
+    f.text(title(b), common::ssnDigits(s.ss.value_or(QString())));
     if (!s.filled()) continue;
     f.text(title(b + 1), s.first);
     f.text(title(b + 2), s.middle);
@@ -154,6 +154,7 @@ base::BuildResult CreateDE9ViaAcrobat() {
   dispatch::FormBuild build(form + QStringLiteral(".pdf"), {}, dispatch::BuildFailure::Raised);
   return common::recordBuild(build, [&] {
     const De9Return r = currentDe9Return();
+    common::refuseUnfileableNumbers(shell::WorkDb, common::slotHolders(r.pages));
     if (!(build.load(kDe9Template) && build.fill(fieldsDe9(r)) && build.retitleAll(QStringLiteral("-1")) &&
           build.save() && build.addPage()))
       return false;

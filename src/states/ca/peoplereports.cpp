@@ -101,10 +101,21 @@ dispatch::FormFields de34Header(const De34Header& h) {
   return f;
 }
 
-QList<SlotValues> de34People(const QList<PersonRow>& rows, const QDate& from, const QDate& to) {
-  QList<SlotValues> people;
+QList<SlotValues> de34People(const QList<PersonRow>& rows, const QDate& from, const QDate& to,
+                             const common::CompanyNumbers& company) {
+  QList<PersonRow> hires;
   for (const PersonRow& p : rows) {
-    if (!p.hiredWithin(from, to)) continue;
+    if (p.hiredWithin(from, to)) hires << p;
+  }
+  // A hire without a number keeps the box empty for the preparer; a number given must be fileable.
+  QList<common::SsnHolder> listed;
+  for (const PersonRow& p : hires) {
+    if (!p.taxpayerNumber.trimmed().isEmpty()) listed.append({p.taxpayerNumber, p.firstName, p.lastName, {}});
+  }
+  if (const std::optional<QString> refusal = common::ssnRefusal(listed, company))
+    throw base::Refusal(*refusal);
+  QList<SlotValues> people;
+  for (const PersonRow& p : hires) {
     SlotValues v = personValues(p);
     v << shortDate(p.hired);
     people << v;
@@ -116,7 +127,9 @@ base::BuildResult CreateDE34ViaAcrobat() {
   return dispatch::guardedSteps([&] {
     const common::HirePeriod period = common::hirePeriod();
     const SlotForm form{QStringLiteral("BlankDE34.pdf"), QStringLiteral("FilledInDE34.pdf"), 6, 8, QString()};
-    buildSlotPages(form, de34Header(currentDe34Header()), de34People(employeeRows(), period.from, period.to));
+    buildSlotPages(
+        form, de34Header(currentDe34Header()),
+        de34People(employeeRows(), period.from, period.to, common::readCompanyNumbers(shell::WorkDb)));
   });
 }
 

@@ -9,6 +9,7 @@
 #include "dispatch/formfill.h"
 #include "states/common/personrows.h"
 #include "states/common/slotpages.h"
+#include "states/common/ssns.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QList>
@@ -32,9 +33,11 @@ De34Header currentDe34Header();
 // refused (a RunError naming the number) when their count is wrong.
 dispatch::FormFields de34Header(const De34Header& h);
 // Those hired from `from` to `to`, both included, each as the eleven values of a slot; a row without a
-// hire date is left out. A social security number is written as its nine digits (refused when it
-// has digits but not nine).
-QList<common::SlotValues> de34People(const QList<PersonRow>& rows, const QDate& from, const QDate& to);
+// hire date is left out. A social security number is written as its nine digits; a hire without one
+// keeps the box empty, and a number that cannot be filed (common::ssnRefusal, with the company's
+// other employees in `company`) raises a base::Refusal naming the hires.
+QList<common::SlotValues> de34People(const QList<PersonRow>& rows, const QDate& from, const QDate& to,
+                                     const common::CompanyNumbers& company = {});
 
 // Builds FilledInDE34.pdf from BlankDE34.pdf for the main window's period.
 base::BuildResult CreateDE34ViaAcrobat();

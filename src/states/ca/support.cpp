@@ -7,6 +7,7 @@
 #include "shell/workdatabase.h"
 #include "states/ca/companycolumns.h"
 #include "states/ca/de6grid.h"
+#include "states/common/quarterwages.h"
 
 namespace states::ca {
 namespace {
@@ -102,7 +103,8 @@ void registerSupport() {
 
   // Printed instead of filled in when "Use Acrobat Reader" is not ticked; their output is registered
   // with the forms.
-  dispatch::registerPrintedReport(ReportCode::CaDe6, {.file = &de6ReportFile});
+  dispatch::registerPrintedReport(ReportCode::CaDe6,
+                                  {.file = &de6ReportFile, .refusal = &common::printedWageListRefusal});
   dispatch::registerPrintedReport(ReportCode::CaDe7, {.file = &de7ReportFile});
 }
 

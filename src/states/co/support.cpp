@@ -6,6 +6,7 @@
 #include "shell/reportregistry.h"
 #include "shell/workdatabase.h"
 #include "states/common/pagetables.h"
+#include "states/common/quarterwages.h"
 
 namespace states::co {
 namespace {
@@ -34,8 +35,9 @@ void registerSupport() {
                                                            .pageRs = &shell::C4Rs,
                                                            .deleteQuery = u"DeleteC4"});
   shell::registerReportHook(ReportCode::CoUitr1a, shell::ReportHook::ImportEnd, &CreateUITR1APages);
-  dispatch::registerPrintedReport(ReportCode::CoUitr1a,
-                                  {.file = dispatch::fixedReportFile(u"COPay1.rpt"), .ships = true});
+  dispatch::registerPrintedReport(ReportCode::CoUitr1a, {.file = dispatch::fixedReportFile(u"COPay1.rpt"),
+                                                         .ships = true,
+                                                         .refusal = &common::printedWageListRefusal});
 }
 
 }  // namespace states::co

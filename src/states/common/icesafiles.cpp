@@ -114,7 +114,7 @@ bool runWageFileWriter(const char* routine, const QString& path,
       routine, path,
       [&](platform::workdb::Database& db) {
         rows = readQuarterWages(db);
-        if (const std::optional<QString> refusal = ssnRefusal(rows)) throw efile::RecordError(*refusal);
+        if (const std::optional<QString> refusal = ssnRefusal(db, rows)) throw efile::RecordError(*refusal);
         return build(rows);
       },
       note);

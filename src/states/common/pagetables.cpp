@@ -13,9 +13,11 @@ namespace {
 constexpr int kNameLength = 20;
 constexpr int kLineColumns = 5;
 
+// As the agencies' forms print it (the report refuses a number without nine digits before it
+// prints): 999-99-9999, or 999 99 9999.
 QString ssOf(const QString& stored, bool blankHyphens) {
-  if (!blankHyphens || stored.size() != 11) return stored;
-  QString shown = stored;
+  QString shown = printedSsn(stored);
+  if (!blankHyphens || ssnDigits(stored).isEmpty()) return shown;
   shown[3] = u' ';
   shown[6] = u' ';
   return shown;

@@ -32,7 +32,7 @@ enum class GrandTotals {
 struct PageTableLayout {
   int linesPerPage = 0;
   QString order;                 // the HoursWages index the employees are listed by
-  bool blankSsnHyphens = false;  // an 11-character number gets blanks at its 4th and 7th characters
+  bool blankSsnHyphens = false;  // a number is printed 999 99 9999 instead of 999-99-9999
   bool wholeFirstName = false;   // the first 20 characters of the first name; else its first letter
   bool pageTotals = false;       // PageTotals: the sum of the row's wages
   GrandTotals grand = GrandTotals::Never;

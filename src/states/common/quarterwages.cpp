@@ -1,14 +1,11 @@
 #include "states/common/quarterwages.h"
 
-#include "base/address.h"
-#include "base/spelling.h"
-
-#include <QtCore/QHash>
+#include "shell/workdatabase.h"
 
 namespace states::common {
 
 QString employeeName(const QuarterWageRow& row) {
-  const QString name = base::blankedControls(row.firstName + u' ' + row.lastName).simplified();
+  const QString name = fullName(row.firstName, row.lastName);
   return name.isEmpty() ? QStringLiteral("The employee with SSN \"%1\"").arg(base::blankedControls(row.ssn).trimmed())
                         : name;
 }
@@ -63,46 +60,25 @@ QuarterUiFigures quarterUiFigures(const QList<QuarterWageRow>& rows) {
   return f;
 }
 
-QString ssnDigits(const QString& ssn) { return base::numberDigits(ssn.trimmed(), 9); }
-
 QString ssnDigits(const QuarterWageRow& row) { return ssnDigits(row.ssn); }
 
-QString hyphenatedSsn(const QString& digits) {
-  return digits.left(3) + u'-' + digits.mid(3, 2) + u'-' + digits.mid(5);
+std::optional<QString> ssnRefusal(const QList<QuarterWageRow>& rows) { return ssnRefusal(ssnHolders(rows)); }
+
+std::optional<QString> ssnRefusal(platform::workdb::Database& db, const QList<QuarterWageRow>& rows) {
+  return ssnRefusal(db, ssnHolders(rows));
 }
 
-std::optional<QString> ssnRefusal(const QString& ssn, const QString& firstName, const QString& lastName) {
-  if (!ssnDigits(ssn).isEmpty()) return std::nullopt;
-  const QString name = base::blankedControls(firstName + u' ' + lastName).simplified();
-  return QStringLiteral(
-             "The social security number of %1 (\"%2\") is not 9 digits. Please correct it in QuickBooks "
-             "and gather the data again.")
-      .arg(name.isEmpty() ? QStringLiteral("an employee without a name") : name,
-           base::blankedControls(ssn).trimmed());
-}
-
-std::optional<QString> ssnRefusal(const QList<QuarterWageRow>& rows) {
-  QHash<QString, QString> named;  // the name of the first employee of each number
-  for (const QuarterWageRow& r : rows) {
-    if (auto refusal = ssnRefusal(r.ssn, r.firstName, r.lastName)) return refusal;
-    const QString digits = ssnDigits(r);
-    const QString shown = hyphenatedSsn(digits);
-    const QString name = base::blankedControls(r.firstName + u' ' + r.lastName).simplified();
-    if (name.isEmpty()) {
-      return QStringLiteral(
-                 "The employee with social security number %1 has no name. Please enter the name in "
-                 "QuickBooks and gather the data again.")
-          .arg(shown);
-    }
-    if (const auto it = named.constFind(digits); it != named.cend()) {
-      return QStringLiteral(
-                 "%1 and %2 have the same social security number %3. Please correct it in QuickBooks and "
-                 "gather the data again.")
-          .arg(*it, name, shown);
-    }
-    named.insert(digits, name);
+std::optional<QString> printedWageListRefusal() {
+  platform::workdb::Database db = shell::DaoWorkspace.openDatabase(shell::WorkDbPath());
+  platform::workdb::Recordset rs = db.openTable(QStringLiteral("HoursWages"));
+  QList<QuarterWageRow> listed;
+  for (const QuarterWageRow& r : readWageRows(rs, QStringLiteral("EmpLastName"))) {
+    const bool paid = !r.totalWages.isZero() || !r.taxableWages.isZero() || !r.grossWages.isZero() ||
+                      !r.adjustedGrossWages.isZero() || !r.taxWithheld.isZero();
+    if (paid) listed << r;
   }
-  return std::nullopt;
+  rs.close();
+  return ssnRefusal(db, listed);
 }
 
 }  // namespace states::common

@@ -4,6 +4,7 @@
 
 #include "base/currency.h"
 #include "platform/workdb/workdb.h"
+#include "states/common/ssns.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -57,20 +58,14 @@ struct QuarterUiFigures {
 };
 QuarterUiFigures quarterUiFigures(const QList<QuarterWageRow>& rows);
 
-// The nine digits of a social security number, whatever blanks and hyphens stand between them;
-// empty when the stored number is anything else.
-QString ssnDigits(const QString& ssn);
+// The number of a wage row, as ssnDigits reads it.
 QString ssnDigits(const QuarterWageRow& row);
-// Nine digits written as 999-99-9999.
-QString hyphenatedSsn(const QString& digits);
-
-// The message for the first row a wage file cannot carry, naming the employee: a social security
-// number that is not nine digits, an employee without a name, or a number two employees share (the
-// agency would put both wages under one person); nothing when every row is sound. Such a file is
-// not written.
+// The refusal of an output carrying the rows (ssns.h): the rows alone, or with the company's other
+// employees read from `db`.
 std::optional<QString> ssnRefusal(const QList<QuarterWageRow>& rows);
-// The same for one employee: the nine digits of `ssn` (separators removed) are the number every file
-// and form writes; nothing when it has them, else the message naming the employee.
-std::optional<QString> ssnRefusal(const QString& ssn, const QString& firstName, const QString& lastName);
+std::optional<QString> ssnRefusal(platform::workdb::Database& db, const QList<QuarterWageRow>& rows);
+// For a wage list an agency receives that the report engine prints from the working database: the
+// refusal of its employees (the rows of HoursWages with any amount), read from the file at once.
+std::optional<QString> printedWageListRefusal();
 
 }  // namespace states::common

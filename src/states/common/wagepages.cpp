@@ -65,4 +65,14 @@ std::vector<WagePage> readWagePages(wdb::Recordset& rs, const QString& index, in
   return pages;
 }
 
+QList<SsnHolder> slotHolders(const std::vector<WagePage>& pages) {
+  QList<SsnHolder> holders;
+  for (const WagePage& page : pages) {
+    for (const WageSlot& s : page.entries) {
+      if (s.filled()) holders.append({s.ss.value_or(QString()), s.first, s.last, *s.name});
+    }
+  }
+  return holders;
+}
+
 }  // namespace states::common

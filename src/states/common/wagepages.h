@@ -4,6 +4,7 @@
 
 #include "base/currency.h"
 #include "platform/workdb/workdb.h"
+#include "states/common/ssns.h"
 
 #include <QtCore/QString>
 #include <optional>
@@ -36,5 +37,8 @@ struct WagePage {
 // Every row of the wage list in the recordset's order under `index` ("" for the table's own order),
 // `slotsPerPage` slots each. An amount a filled slot or a page lacks stops the run.
 std::vector<WagePage> readWagePages(platform::workdb::Recordset& rs, const QString& index, int slotsPerPage);
+// The employees of the filled slots, for the number check of the return they go on (the key is the
+// slot's EmpName).
+QList<SsnHolder> slotHolders(const std::vector<WagePage>& pages);
 
 }  // namespace states::common

@@ -85,9 +85,7 @@ QString quarterEndedBoxes(const QString& box) { return picks(box, {1, 2, 4, 5, 7
 // An employee's boxes from `first` on: the SSN's characters, the first eleven of the last name, the
 // first and middle initials, the wages with the cents in the last two of eleven boxes.
 void employeeRow(FormFields& f, const common::QuarterWageRow& e, int first, const QString& suffix = {}) {
-  // By its nine digits, whatever separators it was stored with; a number without them is refused.
-  if (const std::optional<QString> refusal = common::ssnRefusal(e.ssn, e.firstName, e.lastName))
-    throw platform::RunError(platform::errnum::kTypeMismatch, *refusal);
+  // By its nine digits, whatever separators it was stored with (the build has refused any other).
   boxes(f, boxTitles(first, 9, suffix), common::ssnDigits(e));
   boxes(f, boxTitles(first + 9, 11, suffix), e.lastName.left(11));
   boxes(f, boxTitles(first + 20, 1, suffix), e.firstName.left(1));
@@ -217,7 +215,9 @@ bool writeUct6Pages(dispatch::FormBuild& build, const Uct6Return& r) {
 
 base::BuildResult CreateUCT6ViaAcrobat() {
   return common::buildRecordReturn(QStringLiteral("FilledInUCT6.pdf"), [](dispatch::FormBuild& build) {
-    return writeUct6Pages(build, currentUct6Return());
+    const Uct6Return r = currentUct6Return();
+    common::refuseUnfileableNumbers(shell::WorkDb, common::ssnHolders(r.employees));
+    return writeUct6Pages(build, r);
   });
 }
 

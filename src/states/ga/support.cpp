@@ -2,6 +2,7 @@
 
 #include "dispatch/editemployeedetails.h"
 #include "dispatch/reports/printedreports.h"
+#include "states/common/quarterwages.h"
 
 namespace states::ga {
 namespace {
@@ -15,8 +16,9 @@ using After = dispatch::AfterEditing;
 void registerSupport() {
   dispatch::registerEmployeeEditing(ReportCode::GaDol4,
                                     {.editor = Editor::GrossTaxable, .after = After::CompleteNames});
-  dispatch::registerPrintedReport(ReportCode::GaDol4,
-                                  {.file = dispatch::fixedReportFile(u"GAPay1.rpt"), .ships = true});
+  dispatch::registerPrintedReport(ReportCode::GaDol4, {.file = dispatch::fixedReportFile(u"GAPay1.rpt"),
+                                                       .ships = true,
+                                                       .refusal = &common::printedWageListRefusal});
 }
 
 }  // namespace states::ga

@@ -49,7 +49,7 @@ FormFields iowaSheetFields(const IowaReturn& r, int sheet, int sheets,
   int line = 0;
   for (const common::QuarterWageRow& l : lines) {
     const QString prefix = QString::number(++line) + u'-';
-    f.text(prefix + u'1', l.ssn);
+    f.text(prefix + u'1', common::printedSsn(l.ssn));
     f.text(prefix + u'2', l.lastName);
     f.text(prefix + u'3', l.firstName);
     f.text(prefix + u'4', l.middle.left(1));
@@ -68,6 +68,7 @@ FormFields iowaSheetFields(const IowaReturn& r, int sheet, int sheets,
 base::BuildResult CreateIowaViaAcrobat() {
   return common::buildRecordReturn(QStringLiteral("FilledInIowa.pdf"), [](dispatch::FormBuild& build) {
     const IowaReturn r = currentIowaReturn();
+    common::refuseUnfileableNumbers(shell::WorkDb, common::ssnHolders(r.lines));
     const std::span<const common::QuarterWageRow> lines(r.lines);
     const int sheets = common::pageCount(kIowaSheets, qsizetype(lines.size()));
     return common::writeNumberedPages(

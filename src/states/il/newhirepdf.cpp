@@ -3,6 +3,7 @@
 #include "dispatch/buildstep.h"
 #include "quickbooks/company.h"
 #include "shell/windowvalues.h"
+#include "shell/workdatabase.h"
 #include "states/common/addressfields.h"
 #include "states/common/pageforms.h"
 
@@ -44,18 +45,28 @@ dispatch::FormFields newHireHeader(const NewHireEmployer& e) {
   return f;
 }
 
-QList<SlotValues> newHirePeople(const QList<common::PersonRow>& rows, const QDate& from, const QDate& to) {
-  QList<SlotValues> people;
+QList<SlotValues> newHirePeople(const QList<common::PersonRow>& rows, const QDate& from, const QDate& to,
+                                const common::CompanyNumbers& company) {
+  QList<common::PersonRow> hires;
   for (const common::PersonRow& p : rows) {
     if (!p.hiredWithin(from, to)) continue;
-    const common::CityFields city = common::cityFields(p.address3, p.address4);
     // Illinois takes the reports of its own hires; the employee's address is the one place the
     // employee records tell the state. A hire whose address gives no state is kept, not lost.
-    const QString state = city.state.trimmed();
+    const QString state = common::cityFields(p.address3, p.address4).state.trimmed();
     if (!state.isEmpty() && state.compare(u"IL", Qt::CaseInsensitive) != 0) continue;
+    hires << p;
+  }
+  QList<common::SsnHolder> listed;
+  for (const common::PersonRow& p : hires) listed.append({p.taxpayerNumber, p.firstName, p.lastName, {}});
+  if (const std::optional<QString> refusal = common::ssnRefusal(listed, company))
+    throw base::Refusal(*refusal);
+  QList<SlotValues> people;
+  for (const common::PersonRow& p : hires) {
+    const common::CityFields city = common::cityFields(p.address3, p.address4);
     const QDate hired = p.hireDate();
     SlotValues v;
-    v << p.taxpayerNumber << hired.toString(u"MM") << hired.toString(u"dd") << hired.toString(u"yyyy");
+    v << common::printedSsn(p.taxpayerNumber) << hired.toString(u"MM") << hired.toString(u"dd")
+      << hired.toString(u"yyyy");
     v << p.firstName;
     v << (p.middle.isEmpty() ? std::nullopt : std::optional<QString>(p.middle.left(1)));
     v << p.lastName << p.address2.trimmed() << city.city << city.state << city.zip;
@@ -72,7 +83,8 @@ base::BuildResult CreateILNewHireReport() {
     QFile::remove(dispatch::workFile(kNewHireForm.resultName));
     const common::HirePeriod period = common::hirePeriod();
     common::buildSlotPages(kNewHireForm, newHireHeader(currentNewHireEmployer()),
-                           newHirePeople(common::employeeRows(), period.from, period.to));
+                           newHirePeople(common::employeeRows(), period.from, period.to,
+                                         common::readCompanyNumbers(shell::WorkDb)));
   });
 }
 

@@ -8,6 +8,7 @@
 #include "dispatch/formfill.h"
 #include "states/common/personrows.h"
 #include "states/common/slotpages.h"
+#include "states/common/ssns.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QList>
@@ -29,12 +30,14 @@ NewHireEmployer currentNewHireEmployer();
 dispatch::FormFields newHireHeader(const NewHireEmployer& e);
 
 // Those hired from `from` to `to`, both included, each as the twelve titles of a slot: the social
-// security number as stored, the hire date's month, day and year, first name, middle initial (none
+// security number (999-99-9999), the hire date's month, day and year, first name, middle initial (none
 // for an empty middle name), last name, the street line, and city, state and ZIP code from the city
 // line (a single blank each when there is none); the twelfth title is never written. A row without
 // a hire date, and an employee whose city line names another state than Illinois, is left out.
+// Raises a base::Refusal naming the hires whose numbers cannot be filed (common::ssnRefusal, with
+// the company's other employees in `company`).
 QList<common::SlotValues> newHirePeople(const QList<common::PersonRow>& rows, const QDate& from,
-                                        const QDate& to);
+                                        const QDate& to, const common::CompanyNumbers& company = {});
 
 inline const common::SlotForm kNewHireForm{QStringLiteral("BlankILNH.pdf"),
                                            QStringLiteral("FilledInILNH.pdf"), 2, 15, QString()};

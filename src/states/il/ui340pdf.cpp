@@ -79,10 +79,8 @@ FormFields ui340FrontPage(const Ui340Return& r) {
     const common::QuarterWageRow& e = r.employees[i];
     const QString n = QString::number(i + 1);
     // By its nine digits, whatever separators the number was stored with.
-    const QString ssn = common::ssnDigits(e);
-    f.text(u"SSN" + n + u"-1", ssn.mid(0, 3));
-    f.text(u"SSN" + n + u"-2", ssn.mid(3, 2));
-    f.text(u"SSN" + n + u"-3", ssn.mid(5, 4));
+    const std::array<QString, 3> ssn = common::ssnParts(e.ssn);
+    for (int part = 0; part < 3; ++part) f.text(u"SSN" + n + u'-' + QString::number(part + 1), ssn[part]);
     f.text(u"Name" + n, fullName(e));
     f.amount(u"Dollars" + n, u"Cents" + n, dispatch::moneyTextWithZero(e.totalWages));
   }
@@ -102,8 +100,7 @@ FormFields ui340ContinuationPage(const Ui340Return& r, int page) {
   for (int k = 1; k <= lines.count; ++k) {
     const common::QuarterWageRow& e = r.employees[first + k - 1];
     pageWages += e.totalWages;
-    const QString ssn = common::ssnDigits(e);
-    f.text(QString::number(3 * k + 3), common::hyphenatedSsn(ssn));
+    f.text(QString::number(3 * k + 3), common::printedSsn(e.ssn));
     f.text(QString::number(3 * k + 4), fullName(e));
     f.text(QString::number(3 * k + 5), dispatch::moneyTextWithZero(e.totalWages));
   }
@@ -129,9 +126,7 @@ Ui340Return currentUi340Return() {
 base::BuildResult CreateUI340ViaAcrobat() {
   return common::buildRecordReturn(kForm + QStringLiteral(".pdf"), [](dispatch::FormBuild& build) {
     const Ui340Return r = currentUi340Return();
-    // The agency cannot place wages under a number that is not one.
-    if (const std::optional<QString> refusal = common::ssnRefusal(r.employees))
-      throw platform::RunError(platform::errnum::kTypeMismatch, *refusal);
+    common::refuseUnfileableNumbers(shell::WorkDb, common::ssnHolders(r.employees));
     return common::writeNumberedPages(
         build, common::pageCount(kUi340Pages, r.employees.size()),
         [&](int page) {

@@ -29,9 +29,8 @@ QString cell(int number) { return QStringLiteral("Text") + QString::number(numbe
 // A row of six fields from `first`: the three parts of the social security number, the name, the
 // wages' dollars and cents.
 void writeRow(FormFields& f, int first, const common::QuarterWageRow& e) {
-  f.text(title(first), e.ssn.mid(0, 3));
-  f.text(title(first + 1), e.ssn.mid(4, 2));
-  f.text(title(first + 2), e.ssn.mid(7, 4));
+  const std::array<QString, 3> ssn = common::ssnParts(e.ssn);
+  for (int part = 0; part < 3; ++part) f.text(title(first + part), ssn[part]);
   f.text(title(first + 3), e.lastName + u' ' + e.firstName + u' ' + e.middle);
   f.moneyWithZero(title(first + 4), title(first + 5), e.totalWages);
 }
@@ -466,7 +465,9 @@ base::BuildResult CreateDET1ViaAcrobat() {
     const Det1Return r = currentDet1Return();
     const FormFields fields = fieldsDet1(r);  // refuses a year without a form
     const std::optional<QString> form = det1Template(r.year, r.quarter);
-    const std::vector<ListingPage> listing = wagePages(currentDet1Listing());
+    const Det1Listing listed = currentDet1Listing();
+    common::refuseUnfileableNumbers(shell::WorkDb, common::ssnHolders(listed.employees));
+    const std::vector<ListingPage> listing = wagePages(listed);
     // Without employees the return page is the whole return.
     return common::writeNumberedPages(
         build, 1 + static_cast<int>(listing.size()),

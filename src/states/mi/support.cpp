@@ -5,6 +5,7 @@
 #include "shell/reportregistry.h"
 #include "shell/workdatabase.h"
 #include "states/common/pagetables.h"
+#include "states/common/quarterwages.h"
 
 namespace states::mi {
 namespace {
@@ -32,8 +33,9 @@ void registerSupport() {
                                                            .pageRs = &shell::MIUA1017Rs,
                                                            .deleteQuery = u"DeleteUA1017"});
   shell::registerReportHook(ReportCode::MiUa1017, shell::ReportHook::ImportEnd, &CreateUA1017Pages);
-  dispatch::registerPrintedReport(ReportCode::MiUa1017,
-                                  {.file = dispatch::fixedReportFile(u"MIPay1.rpt"), .ships = true});
+  dispatch::registerPrintedReport(ReportCode::MiUa1017, {.file = dispatch::fixedReportFile(u"MIPay1.rpt"),
+                                                         .ships = true,
+                                                         .refusal = &common::printedWageListRefusal});
 }
 
 }  // namespace states::mi

@@ -57,8 +57,12 @@ Ui101Return currentUi101Return() {
         &b.lateFilingPenalty, &b.latePaymentPenalty, &b.remitted, &b.title, &b.phone})
     *text = text->trimmed();
   for (QString& count : b.paidInMonth) count = count.trimmed();
-  for (const common::QuarterWageRow& row : common::readQuarterWages(shell::WorkDb))
-    r.employees.push_back({row.ssn, ui101Name(row.firstName, row.middle, row.lastName), row.totalWages});
+  const QList<common::QuarterWageRow> rows = common::readQuarterWages(shell::WorkDb);
+  // Read for the return the agency receives: its employees must be fileable before any page is made.
+  common::refuseUnfileableNumbers(shell::WorkDb, common::ssnHolders(rows));
+  for (const common::QuarterWageRow& row : rows)
+    r.employees.push_back(
+        {common::printedSsn(row.ssn), ui101Name(row.firstName, row.middle, row.lastName), row.totalWages});
   return r;
 }
 

@@ -2,6 +2,7 @@
 
 #include "dispatch/editemployeedetails.h"
 #include "dispatch/reports/printedreports.h"
+#include "states/common/quarterwages.h"
 
 namespace states::nm {
 namespace {
@@ -13,8 +14,9 @@ using Editor = dispatch::EmployeeEditor;
 
 void registerSupport() {
   dispatch::registerEmployeeEditing(ReportCode::NmDol903b, {.editor = Editor::GrossTaxable});
-  dispatch::registerPrintedReport(ReportCode::NmDol903b,
-                                  {.file = dispatch::fixedReportFile(u"NMPay1.rpt"), .ships = true});
+  dispatch::registerPrintedReport(ReportCode::NmDol903b, {.file = dispatch::fixedReportFile(u"NMPay1.rpt"),
+                                                          .ships = true,
+                                                          .refusal = &common::printedWageListRefusal});
 }
 
 }  // namespace states::nm

@@ -124,14 +124,15 @@ Currency roundedToCents(Currency amount) {
 
 efile::FileWriter nys45File(const common::WageFileEntries& entries, int year, const QString& quarter,
                             bool annual, const QDate& made, const QList<common::QuarterWageRow>& rows,
-                            Nys45FileTotals* totals) {
+                            Nys45FileTotals* totals, const common::CompanyNumbers& company) {
   QList<common::QuarterWageRow> written;
   for (const common::QuarterWageRow& r : rows) {
     if (!annual && r.totalWages.isZero()) continue;
     written << r;
   }
   // An agency cannot place wages under a wrong number, so such a file is not written.
-  if (const std::optional<QString> refusal = common::ssnRefusal(written)) throw efile::RecordError(*refusal);
+  if (const std::optional<QString> refusal = common::ssnRefusal(common::ssnHolders(written), company))
+    throw efile::RecordError(*refusal);
 
   efile::FileWriter file;
   file.add(kNyTransmitter,
@@ -199,7 +200,8 @@ bool CreateNYS45File(const QString& path, const common::WageFileEntries& entries
       "CreateNYS45File", path,
       [&](platform::workdb::Database& db) {
         const QList<common::QuarterWageRow> rows = readNys45FileRows(db);
-        return nys45File(entries, year, quarter, annual, QDate::currentDate(), rows, &totals);
+        return nys45File(entries, year, quarter, annual, QDate::currentDate(), rows, &totals,
+                         common::readCompanyNumbers(db));
       },
       note);
   if (!written) return false;

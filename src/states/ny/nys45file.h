@@ -46,10 +46,11 @@ struct Nys45FileTotals {
 };
 
 // The whole file. Throws efile::RecordError for a value the records cannot hold (a negative amount,
-// an amount of a trillion dollars or more, a social security number that is not nine digits).
+// an amount of a trillion dollars or more) and for employees whose numbers cannot be filed
+// (common::ssnRefusal, with the company's other employees in `company`).
 efile::FileWriter nys45File(const common::WageFileEntries& entries, int year, const QString& quarter,
                             bool annual, const QDate& made, const QList<common::QuarterWageRow>& rows,
-                            Nys45FileTotals* totals = nullptr);
+                            Nys45FileTotals* totals = nullptr, const common::CompanyNumbers& company = {});
 
 // Before an upload file is made with "Amended" chosen in the main window: the question whether to
 // make it all the same, as an original return. True when "Original" is chosen or the answer is Yes.

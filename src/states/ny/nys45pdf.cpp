@@ -110,11 +110,17 @@ Nys45Return currentNys45Return() {
                 shell::PayrollServiceEin, shell::PreparerSelfEmployed == u"Y"};
   r.today = QDate::currentDate();
 
+  QList<common::QuarterWageRow> listed;
   for (const common::QuarterWageRow& row :
        common::readWageRows(shell::HoursWagesRs, QStringLiteral("EmpLastName"))) {
     if (!r.annual && row.totalWages.isZero()) continue;
-    r.employees.push_back({row.ssn, employeeName(row.lastName, row.firstName, row.middle), row.totalWages,
-                           row.grossWages, row.taxWithheld});
+    listed << row;
+  }
+  // Read for the return the agency receives: its employees must be fileable before any page is made.
+  common::refuseUnfileableNumbers(shell::WorkDb, common::ssnHolders(listed));
+  for (const common::QuarterWageRow& row : std::as_const(listed)) {
+    r.employees.push_back({common::printedSsn(row.ssn), employeeName(row.lastName, row.firstName, row.middle),
+                           row.totalWages, row.grossWages, row.taxWithheld});
   }
   return r;
 }

@@ -55,7 +55,7 @@ dispatch::FormFields fieldsUc2aPage(const Uc2aReturn& r, int page) {
     const common::QuarterWageRow& e = r.employees[first + i];
     pageWages += e.totalWages;
     const QString n = QString::number(i + 1);
-    text(u"SSN" + n, e.ssn);
+    text(u"SSN" + n, common::printedSsn(e.ssn));
     text(u"FI" + n, e.firstName.left(1));
     text(u"MI" + n, e.middle.left(1));
     text(u"Last" + n, e.lastName);
@@ -84,6 +84,7 @@ Uc2aReturn currentUc2aReturn() {
 base::BuildResult CreateUC2AViaAcrobat() {
   return common::buildRecordReturn(QStringLiteral("FilledInUC2A.pdf"), [](dispatch::FormBuild& build) {
     const Uc2aReturn r = currentUc2aReturn();
+    common::refuseUnfileableNumbers(shell::WorkDb, common::ssnHolders(r.employees));
     return common::writeNumberedPages(
         build, common::pageCount(kUc2aPages, r.employees.size()),
         [&](int page) {

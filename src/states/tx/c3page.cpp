@@ -56,7 +56,8 @@ C3Page c3Page(const QList<common::QuarterWageRow>& employees, Currency ratePerce
   if (!ownMonthCounts) page.month1 = page.month2 = page.month3 = page.employees;
   if (page.listsEmployees()) {
     for (const common::QuarterWageRow& e : employees) {
-      page.lines.append({e.ssn, e.firstName.left(1), e.middle.left(1), e.lastName, e.totalWages});
+      page.lines.append(
+          {common::printedSsn(e.ssn), e.firstName.left(1), e.middle.left(1), e.lastName, e.totalWages});
     }
   }
   page.totalWagesColumn = c3TotalWages(page.employees, page.totalWages);

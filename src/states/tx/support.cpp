@@ -7,6 +7,7 @@
 #include "shell/reportregistry.h"
 #include "shell/workdatabase.h"
 #include "states/common/pagetables.h"
+#include "states/common/quarterwages.h"
 #include "states/tx/c3page.h"
 #include "states/tx/companycolumns.h"
 
@@ -116,8 +117,10 @@ void registerSupport() {
                                                        .deleteQuery = u"DeleteC4"});
   shell::registerReportBuild(ReportCode::TxC3, shell::ReportHook::ImportEnd, &CreateC3Page);
   shell::registerReportHook(ReportCode::TxC4, shell::ReportHook::ImportEnd, &CreateC4Pages);
-  dispatch::registerPrintedReport(ReportCode::TxC3, {.file = &c3ReportFile, .ships = true});
-  dispatch::registerPrintedReport(ReportCode::TxC4, {.file = &c4ReportFile, .ships = true});
+  dispatch::registerPrintedReport(
+      ReportCode::TxC3, {.file = &c3ReportFile, .ships = true, .refusal = &common::printedWageListRefusal});
+  dispatch::registerPrintedReport(
+      ReportCode::TxC4, {.file = &c4ReportFile, .ships = true, .refusal = &common::printedWageListRefusal});
 }
 
 }  // namespace states::tx

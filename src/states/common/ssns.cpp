@@ -1,0 +1,124 @@
+#include "states/common/ssns.h"
+
+#include "base/address.h"
+#include "base/buildresult.h"
+#include "base/spelling.h"
+
+#include <QtCore/QStringList>
+#include <algorithm>
+
+namespace states::common {
+
+namespace {
+
+QString shownName(const QString& name) {
+  return name.isEmpty() ? QStringLiteral("an employee without a name") : name;
+}
+
+// "A", "A and B", "A, B and C".
+QString joinedNames(const QStringList& names) {
+  if (names.size() < 2) return names.join(QString());
+  return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.last();
+}
+
+}  // namespace
+
+QString fullName(const QString& firstName, const QString& lastName) {
+  return base::blankedControls(firstName + u' ' + lastName).simplified();
+}
+
+QString ssnDigits(const QString& ssn) { return base::numberDigits(ssn.trimmed(), 9); }
+
+QString hyphenatedSsn(const QString& digits) { return base::printedSsn(digits); }
+
+std::array<QString, 3> ssnParts(const QString& ssn) {
+  const QString digits = ssnDigits(ssn);
+  return {digits.left(3), digits.mid(3, 2), digits.mid(5)};
+}
+
+bool isIssuedSsn(const QString& digits) {
+  if (digits.size() != 9) return false;
+  const QStringView area = QStringView(digits).left(3);
+  return area != u"000" && area != u"666" && !area.startsWith(u'9') &&
+         QStringView(digits).mid(3, 2) != u"00" && QStringView(digits).mid(5) != u"0000";
+}
+
+CompanyNumbers readCompanyNumbers(platform::workdb::Database& db) {
+  CompanyNumbers numbers;
+  platform::workdb::Recordset rs = db.openQuery(
+      QStringLiteral("SELECT \"EmployeeName\", \"FirstName\", \"LastName\", \"SS#\" FROM \"Employees\""));
+  for (; !rs.eof(); rs.moveNext()) {
+    const QString digits = ssnDigits(rs[3].toString());
+    if (digits.isEmpty()) continue;
+    numbers.byDigits[digits].append({rs[0].toString(), fullName(rs[1].toString(), rs[2].toString())});
+  }
+  rs.close();
+  return numbers;
+}
+
+std::optional<QString> ssnRefusal(const QList<SsnHolder>& listed, const CompanyNumbers& company) {
+  QStringList problems;
+  // Each number's people, in the order the output lists them, then the company's others.
+  QHash<QString, QStringList> holders;
+  QStringList listedDigits;  // each number once, in the order of the list
+  QStringList sharedOrder;
+  for (const SsnHolder& e : listed) {
+    const QString name = fullName(e.firstName, e.lastName);
+    const QString digits = ssnDigits(e.ssn);
+    if (digits.isEmpty()) {
+      problems << QStringLiteral("The social security number of %1 (\"%2\") is not 9 digits.")
+                      .arg(shownName(name), base::blankedControls(e.ssn).trimmed());
+      continue;
+    }
+    if (!isIssuedSsn(digits)) {
+      problems << QStringLiteral(
+                      "The social security number of %1 (%2) is not one that is issued: none has the area "
+                      "000, 666 or 900-999, the group 00 or the serial 0000.")
+                      .arg(shownName(name), hyphenatedSsn(digits));
+    }
+    if (name.isEmpty()) {
+      problems << QStringLiteral("The employee with social security number %1 has no name.")
+                      .arg(hyphenatedSsn(digits));
+    }
+    QStringList& people = holders[digits];
+    if (people.isEmpty()) listedDigits << digits;
+    if (people.size() == 1) sharedOrder << digits;
+    people << shownName(name);
+  }
+  // The company's other employees under a number the output carries.
+  for (const QString& digits : std::as_const(listedDigits)) {
+    const auto found = company.byDigits.constFind(digits);
+    if (found == company.byDigits.cend()) continue;
+    QStringList& people = holders[digits];
+    for (const CompanyNumbers::Holder& other : *found) {
+      const bool listedAlready = std::any_of(listed.cbegin(), listed.cend(), [&](const SsnHolder& e) {
+        if (ssnDigits(e.ssn) != digits) return false;
+        return e.key.isEmpty() ? fullName(e.firstName, e.lastName).compare(other.name, Qt::CaseInsensitive) == 0
+                               : e.key == other.key;
+      });
+      if (listedAlready) continue;
+      if (people.size() == 1) sharedOrder << digits;
+      people << shownName(other.name);
+    }
+  }
+  for (const QString& digits : std::as_const(sharedOrder)) {
+    problems << QStringLiteral("%1 have the same social security number %2.")
+                    .arg(joinedNames(holders.value(digits)), hyphenatedSsn(digits));
+  }
+  if (problems.isEmpty()) return std::nullopt;
+  if (problems.size() == 1) {
+    return problems.first() + QStringLiteral(" Please correct it in QuickBooks and gather the data again.");
+  }
+  return QStringLiteral("These employees cannot be filed as they are:\n") + problems.join(u'\n') +
+         QStringLiteral("\n\nPlease correct them in QuickBooks and gather the data again.");
+}
+
+std::optional<QString> ssnRefusal(platform::workdb::Database& db, const QList<SsnHolder>& listed) {
+  return ssnRefusal(listed, readCompanyNumbers(db));
+}
+
+void refuseUnfileableNumbers(platform::workdb::Database& db, const QList<SsnHolder>& listed) {
+  if (const std::optional<QString> refusal = ssnRefusal(db, listed)) throw base::Refusal(*refusal);
+}
+
+}  // namespace states::common

@@ -1,0 +1,88 @@
+#pragma once
+// The one rule for the social security numbers an agency receives, on every return, wage page and
+// wage file: the number is its nine digits, whatever blanks and hyphens it was stored with, and
+// each form prints them in its own shape (3-2-4 boxes, 999-99-9999, nine digits). Before anything
+// is written, every employee the output carries is checked: a number that is not nine digits, a
+// number that is never issued (area 000, 666 or 900-999, group 00, serial 0000), a number given to
+// another employee of the company (whatever the states they work in: the agencies would put both
+// people's wages under one), and an employee without a name stop the output, and the message names
+// each employee and why.
+//
+// The program's own printed reports (payroll journals, the unemployment and FUTA reports) go to no
+// agency: they print the numbers as stored.
+
+#include "base/address.h"
+#include "platform/workdb/workdb.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <array>
+#include <iterator>
+#include <optional>
+
+namespace states::common {
+
+// An employee's first and last names joined, blanks and control characters tidied ("Daniel
+// Whitaker"); empty for an employee without a name.
+QString fullName(const QString& firstName, const QString& lastName);
+// The nine digits of a social security number, whatever blanks and hyphens stand between them;
+// empty when the stored number is anything else.
+QString ssnDigits(const QString& ssn);
+// Nine digits written as 999-99-9999.
+QString hyphenatedSsn(const QString& digits);
+// A stored number in the shape 999-99-9999 when it has nine digits; else the text as stored.
+using base::printedSsn;
+// A stored number's three parts (3, 2 and 4 digits) for a form that boxes them apart; three empty
+// parts when it has no nine digits.
+std::array<QString, 3> ssnParts(const QString& ssn);
+// Whether nine digits are a number the Social Security Administration issues: never area 000, 666
+// or 900 to 999, group 00 or serial 0000.
+bool isIssuedSsn(const QString& digits);
+
+// An employee as an output lists them.
+struct SsnHolder {
+  QString ssn;  // as stored
+  QString firstName, lastName;
+  QString key;  // the employee's QuickBooks name; empty for a row added in a grid editor
+};
+
+// The employees of the company the gathering read (the Employees table), each number's holders by
+// their QuickBooks names: the check against numbers given to two people looks beyond the employees
+// one state's output carries.
+struct CompanyNumbers {
+  struct Holder {
+    QString key, name;
+  };
+  QHash<QString, QList<Holder>> byDigits;
+};
+// Reads the Employees table of `db`; an employee whose number has no nine digits is left out (the
+// output that carries them refuses it on its own account).
+CompanyNumbers readCompanyNumbers(platform::workdb::Database& db);
+
+// The refusal of an output carrying `listed`: one sentence an employee who cannot be filed, then
+// what to do; nothing when every one is sound. `company` adds the company's other employees to the
+// search for shared numbers.
+std::optional<QString> ssnRefusal(const QList<SsnHolder>& listed, const CompanyNumbers& company = {});
+// The same for the employees of `db`'s Employees table that output would carry, read at once.
+std::optional<QString> ssnRefusal(platform::workdb::Database& db, const QList<SsnHolder>& listed);
+
+// For a return's builder: raises the refusal (base::Refusal), so View Form says it as it stands and
+// no page is written; nothing when every employee can be filed.
+void refuseUnfileableNumbers(platform::workdb::Database& db, const QList<SsnHolder>& listed);
+
+// The SsnHolder of a row that carries the number, the names and the key (a wage row of HoursWages),
+// and of each of a list of them.
+template <class Row>
+SsnHolder ssnHolderOf(const Row& r) {
+  return {r.ssn, r.firstName, r.lastName, r.key};
+}
+template <class Rows>
+QList<SsnHolder> ssnHolders(const Rows& rows) {
+  QList<SsnHolder> holders;
+  holders.reserve(qsizetype(std::size(rows)));
+  for (const auto& r : rows) holders.append(ssnHolderOf(r));
+  return holders;
+}
+
+}  // namespace states::common

@@ -1,0 +1,100 @@
+// The one rule for the social security numbers an agency receives: the numbers every output checks
+// before it writes anything, and the words that name each employee it cannot file.
+
+#include "states/common/ssns.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using states::common::CompanyNumbers;
+using states::common::SsnHolder;
+
+TEST(Ssns, ANumberIsItsNineDigitsInTheShapeOfTheForm) {
+  for (const char* stored : {"412-08-3216", "412083216", " 412 08 3216 ", "412-083216"}) {
+    EXPECT_EQ(states::common::ssnDigits(QString::fromLatin1(stored)), u"412083216") << stored;
+    EXPECT_EQ(states::common::printedSsn(QString::fromLatin1(stored)), u"412-08-3216") << stored;
+  }
+  for (const char* stored : {"4120832", "412-08-32", "4120832161", "41208321A", ""}) {
+    EXPECT_EQ(states::common::ssnDigits(QString::fromLatin1(stored)), QString()) << stored;
+    EXPECT_EQ(states::common::printedSsn(QString::fromLatin1(stored)), QString::fromLatin1(stored)) << stored;
+  }
+}
+
+TEST(Ssns, NumbersThatAreNeverIssuedAreTold) {
+  for (const char* digits : {"412083216", "001010001", "665999999", "899123456"})
+    EXPECT_TRUE(states::common::isIssuedSsn(QString::fromLatin1(digits))) << digits;
+  for (const char* digits : {"000123456", "666123456", "900123456", "912701234", "999999999", "412003216",
+                             "412080000", "12345678"})
+    EXPECT_FALSE(states::common::isIssuedSsn(QString::fromLatin1(digits))) << digits;
+}
+
+TEST(Ssns, EachEmployeeThatCannotBeFiledIsNamedWithTheReason) {
+  struct Case {
+    const char* what;
+    QList<SsnHolder> listed;
+    CompanyNumbers company;
+    std::optional<QString> refusal;
+  };
+  const SsnHolder ann{QStringLiteral("412-08-3216"), QStringLiteral("Ann"), QStringLiteral("Lee"),
+                      QStringLiteral("Ann Lee")};
+  const SsnHolder bo{QStringLiteral("144 41 0409"), QStringLiteral("Bo"), QStringLiteral("Ng"),
+                     QStringLiteral("Bo Ng")};
+  CompanyNumbers annInCalifornia;
+  annInCalifornia.byDigits[QStringLiteral("412083216")] = {
+      {QStringLiteral("Ann Lee"), QStringLiteral("Ann Lee")},
+      {QStringLiteral("Cy Ok"), QStringLiteral("Cy Ok")}};
+  CompanyNumbers onlyAnn;
+  onlyAnn.byDigits[QStringLiteral("412083216")] = {{QStringLiteral("Ann Lee"), QStringLiteral("Ann Lee")}};
+  const Case cases[] = {
+      {"sound numbers, stored either way", {ann, bo}, onlyAnn, std::nullopt},
+      {"seven digits",
+       {ann, {QStringLiteral("4120832"), QStringLiteral("Dan"), QStringLiteral("Whit"), QString()}},
+       {},
+       QStringLiteral(
+           "The social security number of Dan Whit (\"4120832\") is not 9 digits. Please correct it in "
+           "QuickBooks and gather the data again.")},
+      {"never issued",
+       {{QStringLiteral("666-12-3456"), QStringLiteral("Dan"), QStringLiteral("Whit"), QString()}},
+       {},
+       QStringLiteral(
+           "The social security number of Dan Whit (666-12-3456) is not one that is issued: none has "
+           "the area 000, 666 or 900-999, the group 00 or the serial 0000. Please correct it in "
+           "QuickBooks and gather the data again.")},
+      {"no name",
+       {{QStringLiteral("144-41-0409"), QStringLiteral(" "), QString(), QString()}},
+       {},
+       QStringLiteral(
+           "The employee with social security number 144-41-0409 has no name. Please correct it in "
+           "QuickBooks and gather the data again.")},
+      {"two on the list",
+       {ann, {QStringLiteral("412083216"), QStringLiteral("Maria"), QStringLiteral("Gon"), QString()}},
+       {},
+       QStringLiteral(
+           "Ann Lee and Maria Gon have the same social security number 412-08-3216. Please correct it in "
+           "QuickBooks and gather the data again.")},
+      {"one on the list, one of another state",
+       {ann},
+       annInCalifornia,
+       QStringLiteral(
+           "Ann Lee and Cy Ok have the same social security number 412-08-3216. Please correct it in "
+           "QuickBooks and gather the data again.")},
+      {"every reason at once, each employee named",
+       {{QStringLiteral("4120832"), QStringLiteral("Dan"), QStringLiteral("Whit"), QString()},
+        ann,
+        {QStringLiteral("000-12-3456"), QString(), QString(), QString()},
+        bo},
+       annInCalifornia,
+       QStringLiteral(
+           "These employees cannot be filed as they are:\n"
+           "The social security number of Dan Whit (\"4120832\") is not 9 digits.\n"
+           "The social security number of an employee without a name (000-12-3456) is not one that "
+           "is issued: none has the area 000, 666 or 900-999, the group 00 or the serial 0000.\n"
+           "The employee with social security number 000-12-3456 has no name.\n"
+           "Ann Lee and Cy Ok have the same social security number 412-08-3216.\n\n"
+           "Please correct them in QuickBooks and gather the data again.")},
+  };
+  for (const Case& c : cases) EXPECT_EQ(states::common::ssnRefusal(c.listed, c.company), c.refusal) << c.what;
+}
+
+}  // namespace
