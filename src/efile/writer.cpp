@@ -34,8 +34,8 @@ struct ValueRefusal {
 
 [[noreturn]] void refuseValue(const Field& f, const QString& value, const QString& fieldWhy,
                               const QString& boxWhy, const QString& employeeWhy) {
-  throw ValueRefusal{&f, value, f.kind != Kind::Amount && f.kind != Kind::SignedAmount, fieldWhy, boxWhy,
-                     employeeWhy};
+  throw ValueRefusal{&f,       value,  f.kind != Kind::Amount && f.kind != Kind::SignedAmount,
+                     fieldWhy, boxWhy, employeeWhy};
 }
 
 // The refusal told where the user can act on it: by the caption of the dialog box the value was
@@ -113,7 +113,8 @@ QString alpha(const Layout& layout, const Field& f, const Values& values, Notes&
   if (text != cased) notes.respelled << note(given, text);
   if (text.size() > f.length) {
     if (f.fit == Fit::Refuse) {
-      refuseValue(f, given, QStringLiteral("\"%1\" is longer than its %2 characters").arg(given).arg(f.length),
+      refuseValue(f, given,
+                  QStringLiteral("\"%1\" is longer than its %2 characters").arg(given).arg(f.length),
                   QStringLiteral("the file takes at most %1 characters there").arg(f.length),
                   QStringLiteral("longer than the %1 characters the file takes there").arg(f.length));
     }
@@ -163,7 +164,8 @@ QString amount(const Layout& layout, const Field& f, const Values& values) {
   }
   const QString text = c < 0 ? u'-' + digits : digits;
   if (text.size() > f.length) {
-    refuseValue(f, shown, QStringLiteral("the amount %1 does not fit its %2 positions").arg(shown).arg(f.length),
+    refuseValue(f, shown,
+                QStringLiteral("the amount %1 does not fit its %2 positions").arg(shown).arg(f.length),
                 QStringLiteral("the file has only %1 positions there").arg(f.length),
                 QStringLiteral("more than the file's %1 positions there can hold").arg(f.length));
   }
@@ -185,7 +187,9 @@ void addOnce(QStringList& list, const QStringList& notes) {
 
 }  // namespace
 
-void FileWriter::add(const Layout& layout, const Values& values, End end) { addRecord(layout, values, end, nullptr); }
+void FileWriter::add(const Layout& layout, const Values& values, End end) {
+  addRecord(layout, values, end, nullptr);
+}
 
 void FileWriter::addFor(const QString& employee, const Layout& layout, const Values& values, End end) {
   addRecord(layout, values, end, &employee);

@@ -177,7 +177,8 @@ bool WriteSettings(std::span<const std::pair<QString, QString>> entries) {
   for (const auto& [key, value] : entries) {
     QString error;
     if (!platform::ini::writeProfileString(IniFile, kSection, key, value, &error)) {
-      base::msgBox(fileNotWrittenMessage(QStringLiteral("Your settings could not be saved.\n\n%1").arg(error), IniFile, FilePlace::Program),
+      base::msgBox(fileNotWrittenMessage(QStringLiteral("Your settings could not be saved.\n\n%1").arg(error),
+                                         IniFile, FilePlace::Program),
                    base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
       return false;
     }

@@ -111,7 +111,8 @@ QString workDatabaseProblem(const QString& reason) {
                 .arg(reason);
       break;
     case WorkFolderTrouble::DiskFull:
-      why = QStringLiteral("the disk that holds the work folder %1 is full (%2). Make room on it, then try again.")
+      why = QStringLiteral(
+                "the disk that holds the work folder %1 is full (%2). Make room on it, then try again.")
                 .arg(folder, reason);
       break;
     case WorkFolderTrouble::None:

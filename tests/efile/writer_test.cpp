@@ -170,6 +170,60 @@ TEST(FileWriter, RefusesATypedValueNamingItsBox) {
   }
 }
 
+// A value of an employee's record is told by the employee, with what to do; a record of no employee
+// keeps its record and field.
+TEST(FileWriter, RefusesAnEmployeesValueNamingTheEmployee) {
+  static constexpr Field fields[] = {
+      {"Last name", 1, 5, Kind::Alpha},
+      {"Weeks", 6, 2, Kind::Numeric},
+      {"Wages", 8, 6, Kind::Amount},
+  };
+  constexpr Layout wage{"S", Form::Fixed, 13, fields};
+  const auto values = [](const char* last, const char* weeks, const char* wages) {
+    return Values{{QStringLiteral("Last name"), QString::fromLatin1(last)},
+                  {QStringLiteral("Weeks"), QString::fromLatin1(weeks)},
+                  {QStringLiteral("Wages"), base::Currency::parse(QString::fromLatin1(wages)).value()}};
+  };
+  const std::string todo =
+      ". Correct it in QuickBooks and press Get Payroll Data again (or change it in Edit Employee Details), "
+      "then create the file again.";
+  struct Case {
+    Values values;
+    std::string message;
+  };
+  const Case cases[] = {
+      {values("Whitaker", "12", "1.00"),
+       "Daniel Whitaker's \"Last name\" is \"Whitaker\", longer than the 5 characters the file takes there" +
+           todo},
+      {values("Lee", "1x", "1.00"),
+       "Daniel Whitaker's \"Weeks\" is \"1x\", and the file takes only digits there" + todo},
+      {values("Lee", "123", "1.00"),
+       "Daniel Whitaker's \"Weeks\" is \"123\", more than the 2 digits the file takes there" + todo},
+      {values("Lee", "12", "-120.00"),
+       "Daniel Whitaker's \"Wages\" is -120.00, and the file takes no negative amount there" + todo},
+      {values("Lee", "12", "10000.00"),
+       "Daniel Whitaker's \"Wages\" is 10000.00, more than the file's 6 positions there can hold" + todo},
+  };
+  for (const Case& c : cases) {
+    FileWriter w;
+    try {
+      w.addFor(QStringLiteral("Daniel Whitaker"), wage, c.values);
+      ADD_FAILURE() << "accepted: " << c.message;
+    } catch (const efile::RecordError& e) {
+      EXPECT_EQ(e.text.toStdString(), c.message);
+    }
+    EXPECT_EQ(w.records(), 0);
+  }
+  FileWriter w;
+  try {
+    w.add(wage, values("Lee", "12", "-1.00"));
+    ADD_FAILURE() << "a negative amount was written";
+  } catch (const efile::RecordError& e) {
+    EXPECT_EQ(e.text,
+              u"Record \"S\", field \"Wages\": the amount -1.00 is negative and the field has no sign");
+  }
+}
+
 TEST(FileWriter, WritesTheWholeFileOwnerOnlyOrKeepsTheOldOne) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("wages.txt"));

@@ -99,11 +99,11 @@ TEST_F(TransactionFile, AWriteThatFailsKeepsTheEarlierFileAndSaysWhy) {
   r.heading(u"CA - Withholding"_s).data({{2, u"101"_s}, {3, u"Paycheck"_s}, {6, kCarlos}, {9, u"-75.00"_s}});
   answer(r);
   writeFile(payroll::payrollFilePath(), "the last gathering's file\r\n");
-  port_.expectMessage(u"Could not write "_s + payroll::payrollFilePath() + u": "_s +
-                          QString::fromLocal8Bit(std::strerror(ENOSPC)) +
-                          u"\n\nMake room on the disk that holds %1, then try again."_s.arg(
-                              QDir::cleanPath(shell::WorkDir)),
-                      base::Answer::Ok, u"Error"_s);
+  port_.expectMessage(
+      u"Could not write "_s + payroll::payrollFilePath() + u": "_s +
+          QString::fromLocal8Bit(std::strerror(ENOSPC)) +
+          u"\n\nMake room on the disk that holds %1, then try again."_s.arg(QDir::cleanPath(shell::WorkDir)),
+      base::Answer::Ok, u"Error"_s);
   {
     const base::ScopedWriteFault fullDisk(40);
     payroll::CreatePayrollTxtFile();

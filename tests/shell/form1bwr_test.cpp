@@ -442,10 +442,11 @@ TEST_F(MainWindow, ExitOnAFullDiskKeepsTheSettingsFileAndSaysWhy) {
   ASSERT_FALSE(before.isEmpty());
 
   pickReport(1);
-  port->expectMessage(QStringLiteral("Your settings could not be saved.\n\n%1: No space left on device\n\nMake room "
-                                     "on the disk that holds %2, then try again.")
-                          .arg(QDir::toNativeSeparators(shell::IniFile), QFileInfo(shell::IniFile).path()),
-                      base::Answer::Ok, QStringLiteral("Error"));
+  port->expectMessage(
+      QStringLiteral("Your settings could not be saved.\n\n%1: No space left on device\n\nMake room "
+                     "on the disk that holds %2, then try again.")
+          .arg(QDir::toNativeSeparators(shell::IniFile), QFileInfo(shell::IniFile).path()),
+      base::Answer::Ok, QStringLiteral("Error"));
   {
     const base::ScopedWriteFault fullDisk(0);
     QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);

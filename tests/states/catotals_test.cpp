@@ -349,10 +349,10 @@ TEST_F(AnnualViewForm, AReturnItsBuilderCouldNotMakeIsReportedAndNothingIsShown)
   QTemporaryDir emptyProgramFolder;
   shell::AppFolder = emptyProgramFolder.path() + u'/';
   test::writeFile(folder.file("FilledInDE3HW.pdf"), "last year's return");
-  const QString failure =
-      QStringLiteral(
-          "FilledInDE3HW.pdf was not made. The blank form \"BlankDE3HW.pdf\" is missing from the program folder (%1).")
-          .arg(QDir::toNativeSeparators(shell::AppFolder));
+  const QString failure = QStringLiteral(
+                              "FilledInDE3HW.pdf was not made. The blank form \"BlankDE3HW.pdf\" is missing "
+                              "from the program folder (%1).")
+                              .arg(QDir::toNativeSeparators(shell::AppFolder));
   port->expectMessage(failure, base::Answer::Ok, QStringLiteral("Error"));
   viewForm();
   EXPECT_TRUE(port->allUsed());

@@ -293,8 +293,7 @@ TEST_F(SamplePeopleReports, AFailedBuildUndoesTheRecordAndOpensNothing) {
   pressGetPayrollData();
   box("Text1")->setText(QStringLiteral("123-45"));
   test::writeFile(shell::WorkDir + u"FilledInDE34.pdf", "a report of an earlier run");
-  port->expectMessage(
-      QStringLiteral("The State Employer Account Number \"123-45\" must have 8 digits."));
+  port->expectMessage(QStringLiteral("The State Employer Account Number \"123-45\" must have 8 digits."));
   viewForm();
   EXPECT_TRUE(port->allUsed());
   EXPECT_TRUE(reader.starts.empty());

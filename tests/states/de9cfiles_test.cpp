@@ -518,15 +518,17 @@ TEST_F(SampleDe9cFiles, AFullDiskKeepsTheEarlierFilesAndSaysWhy) {
   createElectronicFile([this](states::ca::frmDE6Mag& d) {
     std::optional<base::ScopedWriteFault> fullDisk(std::in_place, 0);
     port->expectSaveFile(chosen("WageReport-DE9C.xml"));
-    port->expectMessage(QStringLiteral("The file could not be written: %1: No space left on device\n\nMake room "
-                                       "on the disk that holds %2, then try again.")
-                            .arg(shell::WorkDir + u"TempDE-9C.xml", QDir::cleanPath(shell::WorkDir)));
+    port->expectMessage(
+        QStringLiteral("The file could not be written: %1: No space left on device\n\nMake room "
+                       "on the disk that holds %2, then try again.")
+            .arg(shell::WorkDir + u"TempDE-9C.xml", QDir::cleanPath(shell::WorkDir)));
     press(d, "Command1");
     d.findChild<QRadioButton*>(QStringLiteral("Option2"))->setChecked(true);
     port->expectSaveFile(chosen("DE9Wages.csv"));
-    port->expectMessage(QStringLiteral("The file could not be written: %1: No space left on device\n\nMake room "
-                                       "on the disk that holds %2 (or choose another folder), then try again.")
-                            .arg(chosen("DE9Wages.csv"), QFileInfo(chosen("DE9Wages.csv")).path()));
+    port->expectMessage(
+        QStringLiteral("The file could not be written: %1: No space left on device\n\nMake room "
+                       "on the disk that holds %2 (or choose another folder), then try again.")
+            .arg(chosen("DE9Wages.csv"), QFileInfo(chosen("DE9Wages.csv")).path()));
     press(d, "Command1");
     fullDisk.reset();
     press(d, "Command3");

@@ -160,8 +160,9 @@ TEST(TexasC3File, TheRateContributionsAndCountBoxes) {
     (void)states::tx::c3File(entries(), f, rows());
     ADD_FAILURE() << "a rate of 100 % was written";
   } catch (const efile::RecordError& e) {
-    EXPECT_EQ(e.text, u"The Texas unemployment rate of 100 % (the \"Rate\" box of the TX C-3 Details) is not between "
-                      u"0 and 100 %. Correct the rate in that box, then create the file again.");
+    EXPECT_EQ(e.text,
+              u"The Texas unemployment rate of 100 % (the \"Rate\" box of the TX C-3 Details) is not between "
+              u"0 and 100 %. Correct the rate in that box, then create the file again.");
   }
 }
 

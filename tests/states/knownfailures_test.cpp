@@ -121,7 +121,8 @@ TEST_P(KnownFailures, AreToldWithWhatToDo) {
   } else {
     box("Text1")->setText(QStringLiteral("123-4567-8"));
     const std::any trouble = c.arrange(*this);
-    for (const QString& m : c.messages(*this)) port->expectMessage(m, base::Answer::Ok, QStringLiteral("Error"));
+    for (const QString& m : c.messages(*this))
+      port->expectMessage(m, base::Answer::Ok, QStringLiteral("Error"));
     viewForm();
   }
   EXPECT_TRUE(port->allUsed());
@@ -141,43 +142,57 @@ QString readOnlyFolderProblem(const KnownFailures& f, const QString& reason) {
       .arg(shell::WorkDbPath(), f.work(), reason);
 }
 const Case kCases[] = {
-    {"a read-only work folder at a wage file", 31, Press::WageFile, {},
+    {"a read-only work folder at a wage file",
+     31,
+     Press::WageFile,
+     {},
      [](KnownFailures& f) { return f.readOnlyWorkFolder(); },
      [](const KnownFailures& f) {
        return QStringList{readOnlyFolderProblem(
            f, QStringLiteral("The saved query 'DeleteZeroWages' failed: unable to open database file"))};
      }},
-    {"a read-only work folder at View Form", 52, Press::ViewForm, {},
+    {"a read-only work folder at View Form",
+     52,
+     Press::ViewForm,
+     {},
      [](KnownFailures& f) { return f.readOnlyWorkFolder(); },
      [](const KnownFailures& f) {
        return QStringList{readOnlyFolderProblem(
            f, QStringLiteral("The saved query 'DeleteComp' failed: unable to open database file"))};
      }},
-    {"a full disk at a wage file", 31, Press::WageFile, {},
+    {"a full disk at a wage file",
+     31,
+     Press::WageFile,
+     {},
      [](KnownFailures&) { return std::make_shared<base::ScopedWriteFault>(0); },
      [](const KnownFailures& f) {
        return QStringList{
-           QStringLiteral("%1: No space left on device\n\nMake room on the disk that holds %2 (or choose another "
-                          "folder), then try again.")
+           QStringLiteral(
+               "%1: No space left on device\n\nMake room on the disk that holds %2 (or choose another "
+               "folder), then try again.")
                .arg(f.wageFile(), f.out.path())};
      }},
-    {"a full disk at View Form", 52, Press::ViewForm, {},
+    {"a full disk at View Form",
+     52,
+     Press::ViewForm,
+     {},
      [](KnownFailures&) { return std::make_shared<base::ScopedWriteFault>(0); },
      [](const KnownFailures& f) {
        const QString result = f.work() + QStringLiteral("/FilledInDE9.pdf");
-       return QStringList{QStringLiteral("FilledInDE9.pdf was not made. The PDF \"%1\" could not be written: %1: No "
-                                         "space left on device\n\nMake room on the disk that holds %2, then try "
-                                         "again.")
-                              .arg(result, f.work())};
+       return QStringList{
+           QStringLiteral("FilledInDE9.pdf was not made. The PDF \"%1\" could not be written: %1: No "
+                          "space left on device\n\nMake room on the disk that holds %2, then try "
+                          "again.")
+               .arg(result, f.work())};
      }},
     {"a negative quarter amount in a wage file", 31, Press::WageFile,
      [](KnownFailures& f) { f.negativeWagesInTheGrid(); }, [](KnownFailures&) { return std::any(); },
      [](const KnownFailures& f) {
-       return QStringList{f.corrected + QStringLiteral(
-                                            "'s \"Wages\" is -120.00, and the file takes no negative amount "
-                                            "there. Correct it in QuickBooks and press Get Payroll Data again "
-                                            "(or change it in Edit Employee Details), then create the file "
-                                            "again.\n\nThe file was not written.")};
+       return QStringList{f.corrected +
+                          QStringLiteral("'s \"Wages\" is -120.00, and the file takes no negative amount "
+                                         "there. Correct it in QuickBooks and press Get Payroll Data again "
+                                         "(or change it in Edit Employee Details), then create the file "
+                                         "again.\n\nThe file was not written.")};
      }},
 };
 

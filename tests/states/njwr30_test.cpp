@@ -326,10 +326,11 @@ TEST_F(NjWr30, TheNextShowingKeepsTheSubmitterAndAFailedWriteIsNoSuccess) {
     d.box("Text17")->setText(QStringLiteral("4321"));
     std::optional<base::ScopedWriteFault> fullDisk(std::in_place, 0);
     port->expectSaveFile(file);
-    port->expectMessage(QStringLiteral("%1: No space left on device\n\nMake room on the disk that holds %2 (or "
-                                       "choose another folder), then try again.")
-                            .arg(file, out.path()),
-                        base::Answer::Ok, QStringLiteral("Error"));
+    port->expectMessage(
+        QStringLiteral("%1: No space left on device\n\nMake room on the disk that holds %2 (or "
+                       "choose another folder), then try again.")
+            .arg(file, out.path()),
+        base::Answer::Ok, QStringLiteral("Error"));
     press(d, "Command1");
     fullDisk.reset();
     press(d, "Command3");

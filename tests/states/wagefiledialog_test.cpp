@@ -279,10 +279,11 @@ TEST_F(WageFileDialog, RefusalsCancelAndAFullDiskWriteNothing) {
         press(d, "Command1");
         std::optional<base::ScopedWriteFault> fullDisk(std::in_place, 0);
         port->expectSaveFile(file);
-        port->expectMessage(QStringLiteral("%1: No space left on device\n\nMake room on the disk that holds %2 (or "
-                                           "choose another folder), then try again.")
-                                .arg(file, QFileInfo(file).path()),
-                            base::Answer::Ok, QStringLiteral("Error"));
+        port->expectMessage(
+            QStringLiteral("%1: No space left on device\n\nMake room on the disk that holds %2 (or "
+                           "choose another folder), then try again.")
+                .arg(file, QFileInfo(file).path()),
+            base::Answer::Ok, QStringLiteral("Error"));
         press(d, "Command1");
         fullDisk.reset();
         press(d, "Command3");
@@ -389,14 +390,16 @@ TEST_F(WageFileDialog, TheTransmittalFollowsTheLastRun) {
         EXPECT_EQ(reader.starts.size(), 1u) << "the transmittal is shown";
         const base::ScopedWriteFault fullDisk(0);
         port->expectSaveFile(file);
-        port->expectMessage(QStringLiteral("%1: No space left on device\n\nMake room on the disk that holds %2 (or "
-                                           "choose another folder), then try again.")
-                                .arg(file, QFileInfo(file).path()),
-                            base::Answer::Ok, QStringLiteral("Error"));
+        port->expectMessage(
+            QStringLiteral("%1: No space left on device\n\nMake room on the disk that holds %2 (or "
+                           "choose another folder), then try again.")
+                .arg(file, QFileInfo(file).path()),
+            base::Answer::Ok, QStringLiteral("Error"));
         // The full disk keeps the dialog's settings from being stored too, and says so.
-        port->expectMessage(QStringLiteral("Your settings could not be saved.\n\n%1: No space left on device\n\n"
-                                           "Make room on the disk that holds %2, then try again.")
-                                .arg(QDir::toNativeSeparators(shell::IniFile), QDir::cleanPath(shell::WorkDir)));
+        port->expectMessage(
+            QStringLiteral("Your settings could not be saved.\n\n%1: No space left on device\n\n"
+                           "Make room on the disk that holds %2, then try again.")
+                .arg(QDir::toNativeSeparators(shell::IniFile), QDir::cleanPath(shell::WorkDir)));
         press(d, "Command1");
         EXPECT_FALSE(transmittal->isEnabled()) << "a transmittal would describe a file that was not made";
         press(d, "Command3");

@@ -121,11 +121,12 @@ efile::FileWriter alWageFile(const common::WageFileEntries& entries, int year, c
                          {QStringLiteral("State account"), account}});
   Currency total;
   for (const common::QuarterWageRow& r : rows) {
-    file.addFor(common::employeeName(r), kAlWage, {{QStringLiteral("SSN"), common::ssnDigits(r)},
-                       {QStringLiteral("Employee name"), alEmployeeName(r)},
-                       {QStringLiteral("Period"), period},
-                       {QStringLiteral("Wages"), r.totalWages},
-                       {QStringLiteral("State account"), account}});
+    file.addFor(common::employeeName(r), kAlWage,
+                {{QStringLiteral("SSN"), common::ssnDigits(r)},
+                 {QStringLiteral("Employee name"), alEmployeeName(r)},
+                 {QStringLiteral("Period"), period},
+                 {QStringLiteral("Wages"), r.totalWages},
+                 {QStringLiteral("State account"), account}});
     total += r.totalWages;
   }
   const QString count = QString::number(rows.size());

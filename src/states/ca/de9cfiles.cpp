@@ -147,8 +147,8 @@ bool saveWorkCopies(const QString& tempName, const QString& copyName, const QByt
 
 // A file of `path`'s folder that could not be written, with what to do about it.
 bool fileFailed(const QString& reason, const QString& path, shell::FilePlace place) {
-  base::msgBox(shell::fileNotWrittenMessage(QStringLiteral("The file could not be written: %1").arg(reason), path,
-                                            place),
+  base::msgBox(shell::fileNotWrittenMessage(QStringLiteral("The file could not be written: %1").arg(reason),
+                                            path, place),
                base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
   return false;
 }
@@ -314,14 +314,15 @@ efile::FileWriter de9cCsv(const QList<common::QuarterWageRow>& rows) {
   };
   efile::FileWriter file;
   for (const common::QuarterWageRow& r : rows) {
-    file.addFor(common::employeeName(r), kDe9cCsvLine, {{QStringLiteral("SSN"), common::ssnDigits(r.ssn)},
-                            {QStringLiteral("First name"), name(r.firstName)},
-                            {QStringLiteral("Middle initial"), name(r.middle)},
-                            {QStringLiteral("Last name"), name(r.lastName)},
-                            {QStringLiteral("Total subject wages"), r.grossWages},
-                            {QStringLiteral("PIT wages"), r.adjustedGrossWages},
-                            {QStringLiteral("PIT withheld"), r.taxWithheld},
-                            {QStringLiteral("Wage plan code"), r.date}});
+    file.addFor(common::employeeName(r), kDe9cCsvLine,
+                {{QStringLiteral("SSN"), common::ssnDigits(r.ssn)},
+                 {QStringLiteral("First name"), name(r.firstName)},
+                 {QStringLiteral("Middle initial"), name(r.middle)},
+                 {QStringLiteral("Last name"), name(r.lastName)},
+                 {QStringLiteral("Total subject wages"), r.grossWages},
+                 {QStringLiteral("PIT wages"), r.adjustedGrossWages},
+                 {QStringLiteral("PIT withheld"), r.taxWithheld},
+                 {QStringLiteral("Wage plan code"), r.date}});
   }
   return file;
 }
@@ -398,9 +399,10 @@ bool CreateXMLFile(const QString& path, const QString& title, const De9cEmployer
     const WageTotals totals = wageTotals(db);
     // A quarter without employees has no wage detail to file.
     if (totals.employees == 0) {
-      base::msgBox(QStringLiteral("No wages were gathered for the period, so there is no wage detail to file. "
-                                  "Check the quarter chosen and press Get Payroll Data again."),
-                   base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
+      base::msgBox(
+          QStringLiteral("No wages were gathered for the period, so there is no wage detail to file. "
+                         "Check the quarter chosen and press Get Payroll Data again."),
+          base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
       shell::ContinueFlag = QStringLiteral("N");
       return false;
     }
@@ -422,7 +424,8 @@ bool CreateXMLFile(const QString& path, const QString& title, const De9cEmployer
   QString error;
   const QString workCopy = QDir(shell::WorkDir).filePath(QStringLiteral("TempDE-9C.xml"));
   if (!writeWhole(workCopy, document, &error)) return fileFailed(error, workCopy, shell::FilePlace::Program);
-  if (!platform::zip::writeZip(title, document, zipPathFor(path), &error)) return fileFailed(error, zipPathFor(path), shell::FilePlace::Chosen);
+  if (!platform::zip::writeZip(title, document, zipPathFor(path), &error))
+    return fileFailed(error, zipPathFor(path), shell::FilePlace::Chosen);
   return CreateDE9XMLFile(QDir(QFileInfo(path).path()).filePath(QStringLiteral("TaxReturn-DE9.xml")),
                           employer);
 }

@@ -1,13 +1,15 @@
 #include "states/common/quarterwages.h"
 
+#include "base/spelling.h"
 #include "shell/workdatabase.h"
 
 namespace states::common {
 
 QString employeeName(const QuarterWageRow& row) {
   const QString name = fullName(row.firstName, row.lastName);
-  return name.isEmpty() ? QStringLiteral("The employee with SSN \"%1\"").arg(base::blankedControls(row.ssn).trimmed())
-                        : name;
+  return name.isEmpty()
+             ? QStringLiteral("The employee with SSN \"%1\"").arg(base::blankedControls(row.ssn).trimmed())
+             : name;
 }
 
 QList<QuarterWageRow> readQuarterWages(platform::workdb::Database& db) {

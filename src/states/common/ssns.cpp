@@ -93,8 +93,9 @@ std::optional<QString> ssnRefusal(const QList<SsnHolder>& listed, const CompanyN
     for (const CompanyNumbers::Holder& other : *found) {
       const bool listedAlready = std::any_of(listed.cbegin(), listed.cend(), [&](const SsnHolder& e) {
         if (ssnDigits(e.ssn) != digits) return false;
-        return e.key.isEmpty() ? fullName(e.firstName, e.lastName).compare(other.name, Qt::CaseInsensitive) == 0
-                               : e.key == other.key;
+        return e.key.isEmpty()
+                   ? fullName(e.firstName, e.lastName).compare(other.name, Qt::CaseInsensitive) == 0
+                   : e.key == other.key;
       });
       if (listedAlready) continue;
       if (people.size() == 1) sharedOrder << digits;

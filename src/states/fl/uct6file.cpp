@@ -152,12 +152,13 @@ efile::FileWriter uct6File(const common::WageFileEntries& entries, const Uct6Fig
                            {QStringLiteral("Contact phone"), base::phoneDigits(entries.contactPhone)},
                            {QStringLiteral("Contact e-mail"), entries.email}});
   for (const common::QuarterWageRow& r : rows) {
-    file.addFor(common::employeeName(r), kUct6Employee, {{QStringLiteral("SSN"), common::ssnDigits(r)},
-                             {QStringLiteral("First name"), r.firstName.trimmed()},
-                             {QStringLiteral("Middle initial"), efile::icesa::middleInitial(r.middle)},
-                             {QStringLiteral("Last name"), r.lastName.trimmed()},
-                             {QStringLiteral("Gross wages"), r.totalWages},
-                             {QStringLiteral("Taxable wages"), r.taxableWages}});
+    file.addFor(common::employeeName(r), kUct6Employee,
+                {{QStringLiteral("SSN"), common::ssnDigits(r)},
+                 {QStringLiteral("First name"), r.firstName.trimmed()},
+                 {QStringLiteral("Middle initial"), efile::icesa::middleInitial(r.middle)},
+                 {QStringLiteral("Last name"), r.lastName.trimmed()},
+                 {QStringLiteral("Gross wages"), r.totalWages},
+                 {QStringLiteral("Taxable wages"), r.taxableWages}});
   }
   file.add(kUct6Months, {{QStringLiteral("Employees in month 1"), QString::number(f.paidInMonth[0])},
                          {QStringLiteral("Employees in month 2"), QString::number(f.paidInMonth[1])},

@@ -91,10 +91,11 @@ efile::FileWriter wr30File(const Wr30Employer& employer, int year, const QString
             {QStringLiteral("Total wages"), total},
             {QStringLiteral("Authorization number"), employer.authorization.trimmed()}});
   for (const common::QuarterWageRow& r : rows) {
-    file.addFor(common::employeeName(r), kWr30Employee, {{QStringLiteral("SSN"), common::ssnDigits(r)},
-                             {QStringLiteral("Employee name"), wr30EmployeeName(r)},
-                             {QStringLiteral("Wages"), r.totalWages},
-                             {QStringLiteral("Weeks"), weeksText(r.totalHours)}});
+    file.addFor(common::employeeName(r), kWr30Employee,
+                {{QStringLiteral("SSN"), common::ssnDigits(r)},
+                 {QStringLiteral("Employee name"), wr30EmployeeName(r)},
+                 {QStringLiteral("Wages"), r.totalWages},
+                 {QStringLiteral("Weeks"), weeksText(r.totalHours)}});
   }
   return file;
 }

@@ -160,11 +160,12 @@ efile::FileWriter nys45File(const common::WageFileEntries& entries, int year, co
     const Currency wages = roundedToCents(r.totalWages);
     const Currency gross = annual ? roundedToCents(r.grossWages) : Currency();
     const Currency tax = annual ? roundedToCents(r.taxWithheld) : Currency();
-    file.addFor(common::employeeName(r), kNyWage, {{QStringLiteral("SSN"), common::ssnDigits(r)},
-                       {QStringLiteral("Employee name"), nyEmployeeName(r)},
-                       {QStringLiteral("Quarter wages"), wages},
-                       {QStringLiteral("Gross wages"), gross},
-                       {QStringLiteral("Tax withheld"), tax}});
+    file.addFor(common::employeeName(r), kNyWage,
+                {{QStringLiteral("SSN"), common::ssnDigits(r)},
+                 {QStringLiteral("Employee name"), nyEmployeeName(r)},
+                 {QStringLiteral("Quarter wages"), wages},
+                 {QStringLiteral("Gross wages"), gross},
+                 {QStringLiteral("Tax withheld"), tax}});
     ++count;
     quarterTotal += wages;
     grossTotal += gross;

@@ -50,28 +50,24 @@ constexpr auto kWageFields =
                                            }));
 
 constexpr auto kTotalsFields =
-    joined(efile::icesa::kTotalsRecordStart, std::to_array<Field>({
-                                                 {"Blank 13-26", 13, 14, Kind::Filler},
-                                                 {"Total wages", 27, 14, Kind::Amount},
-                                                 {"Blank 41-54", 41, 14, Kind::Filler},
-                                                 {"Taxable wages", 55, 14, Kind::Amount},
-                                                 {"Blank 69-81", 69, 13, Kind::Filler},
-                                                 {"Rate", 82, 6, Kind::Alpha},
-                                                 {"Contributions", 88, 13, Kind::Amount},
-                                                 {"Blank 101-226", 101, 126, Kind::Filler},
-                                                 // The counts typed in the TX C-3 Details frame.
-                                                 {"Employees in month 1", 227, 7, Kind::Numeric, "",
-                                                  efile::Fit::Refuse, false, "M1"},
-                                                 {"Employees in month 2", 234, 7, Kind::Numeric, "",
-                                                  efile::Fit::Refuse, false, "M2"},
-                                                 {"Employees in month 3", 241, 7, Kind::Numeric, "",
-                                                  efile::Fit::Refuse, false, "M3"},
-                                                 {"County", 248, 3, Kind::Numeric, "", efile::Fit::Refuse,
-                                                  false, "County"},
-                                                 {"Out of county", 251, 7, Kind::Numeric, "",
-                                                  efile::Fit::Refuse, false, "Out of County"},
-                                                 {"Blank 258-275", 258, 18, Kind::Filler},
-                                             }));
+    joined(efile::icesa::kTotalsRecordStart,
+           std::to_array<Field>({
+               {"Blank 13-26", 13, 14, Kind::Filler},
+               {"Total wages", 27, 14, Kind::Amount},
+               {"Blank 41-54", 41, 14, Kind::Filler},
+               {"Taxable wages", 55, 14, Kind::Amount},
+               {"Blank 69-81", 69, 13, Kind::Filler},
+               {"Rate", 82, 6, Kind::Alpha},
+               {"Contributions", 88, 13, Kind::Amount},
+               {"Blank 101-226", 101, 126, Kind::Filler},
+               // The counts typed in the TX C-3 Details frame.
+               {"Employees in month 1", 227, 7, Kind::Numeric, "", efile::Fit::Refuse, false, "M1"},
+               {"Employees in month 2", 234, 7, Kind::Numeric, "", efile::Fit::Refuse, false, "M2"},
+               {"Employees in month 3", 241, 7, Kind::Numeric, "", efile::Fit::Refuse, false, "M3"},
+               {"County", 248, 3, Kind::Numeric, "", efile::Fit::Refuse, false, "County"},
+               {"Out of county", 251, 7, Kind::Numeric, "", efile::Fit::Refuse, false, "Out of County"},
+               {"Blank 258-275", 258, 18, Kind::Filler},
+           }));
 
 constexpr auto kFinalFields =
     joined(efile::icesa::kFinalRecordStart, std::to_array<Field>({
