@@ -89,10 +89,7 @@ class KnownFailures : public statestest::StateGathering, public ::testing::WithP
     box("Text1")->setText(QStringLiteral("R009437216"));
     port->onModal(QStringLiteral("frmALMag"), [&](QWidget* form) {
       auto& d = *static_cast<frmALMag*>(form);
-      d.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
-      d.box("Text13")->setText(QStringLiteral("98-7654321"));
-      d.box("Text9")->setText(QStringLiteral("Dana Lee"));
-      d.box("Text14")->setText(QStringLiteral("617-555-0172"));
+      fillTransmitter(d);
       d.box("Text10")->setText(QStringLiteral("603184"));
       {
         const std::any trouble = c.arrange(*this);

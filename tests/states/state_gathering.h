@@ -6,6 +6,7 @@
 #include "dispatch/grids/grideditor.h"
 #include "dispatch/viewform.h"
 #include "quickbooks/mainwindow_gathering.h"
+#include "states/common/frmalmag.h"
 #include "states/registration.h"
 #include "support/fake_reader_desktop.h"
 #include "support/test_env.h"
@@ -13,6 +14,7 @@
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
 #include <functional>
 #include <utility>
@@ -36,6 +38,15 @@ class StateGathering : public qbtest::MainWindowGathering {
   }
   // "View Form" in the main window: its checks, the company record, then the report's output.
   void viewForm() { w->Command1->click(); }
+
+  // The wage-file dialog's transmitter as a user fills it: the employer copied ("Copy from Employer
+  // Info"), then the transmitter's EIN, contact and phone.
+  static void fillTransmitter(states::common::frmALMag& d) {
+    d.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
+    d.box("Text13")->setText(QStringLiteral("98-7654321"));
+    d.box("Text9")->setText(QStringLiteral("Dana Lee"));
+    d.box("Text14")->setText(QStringLiteral("617-555-0172"));
+  }
 
   // Rows of HoursWages as another program reads them once the steps have let go of the working
   // database: `select` is the query's columns and what follows FROM HoursWages.

@@ -229,10 +229,7 @@ TEST_F(WagePageReports, TexasC3DetailsLeadToThePrintedReportAndTheEFile) {
   const QString file = out.filePath(QStringLiteral("TX-UTAX.txt"));
   port->onModal(QStringLiteral("frmALMag"), [&](QWidget* form) {
     auto& d = *static_cast<states::common::frmALMag*>(form);
-    d.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
-    d.box("Text13")->setText(QStringLiteral("98-7654321"));
-    d.box("Text9")->setText(QStringLiteral("Dana Lee"));
-    d.box("Text14")->setText(QStringLiteral("617-555-0172"));
+    fillTransmitter(d);
     port->expectSaveFile(file);
     port->expectMessage(QStringLiteral("File Successfully Created.\n\n") + file);
     d.findChild<QPushButton*>(QStringLiteral("Command1"))->click();

@@ -98,10 +98,7 @@ TEST_F(SwappedWorkFolder, AWageFileIsRefusedAndTheOtherFolderGetsNothing) {
   const QString file = out.filePath(QStringLiteral("TX-UTAX-12-3456789.txt"));
   port->onModal(QStringLiteral("frmALMag"), [&](QWidget* form) {
     auto& d = *static_cast<frmALMag*>(form);
-    d.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
-    d.box("Text13")->setText(QStringLiteral("98-7654321"));
-    d.box("Text9")->setText(QStringLiteral("Dana Lee"));
-    d.box("Text14")->setText(QStringLiteral("617-555-0172"));
+    fillTransmitter(d);
     ASSERT_NO_FATAL_FAILURE(swap());
     port->expectSaveFile(file);
     port->expectMessage(QStringLiteral("The working database %1 cannot be used: %2")
