@@ -508,6 +508,32 @@ TEST_F(SampleDe9cFiles, CancelRefusalAndTheProgramsOwnNamesWriteNothing) {
   EXPECT_FALSE(wageTable().isEmpty()) << "the working database is intact";
 }
 
+// A quarter whose gathering left no wages (every row removed) has no wage detail to file: the XML
+// choice says so and what to do, and writes nothing.
+TEST_F(SampleDe9cFiles, AQuarterWithoutWagesIsRefusedWithWhatToDo) {
+  choose(52, 2025, 1);
+  pressGetPayrollData();
+  box("Text1")->setText(QStringLiteral("123-4567-8"));
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("empty"));
+    db.setDatabaseName(shell::WorkDbPath());
+    ASSERT_TRUE(db.open());
+    ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("DELETE FROM HoursWages")));
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("empty"));
+  createElectronicFile([this](states::ca::frmDE6Mag& d) {
+    port->expectSaveFile(chosen("WageReport-DE9C.xml"));
+    port->expectMessage(
+        QStringLiteral("No wages were gathered for the period, so there is no wage detail to file. Check the "
+                       "quarter chosen and press Get Payroll Data again."),
+        base::Answer::Ok, QStringLiteral("Error"));
+    press(d, "Command1");
+    press(d, "Command3");
+  });
+  EXPECT_TRUE(port->allUsed());
+  EXPECT_TRUE(QDir(out.path()).isEmpty());
+}
+
 // A full disk: neither choice reports a file as made, the earlier CSV stays whole, and the message
 // names the file and the system's reason.
 TEST_F(SampleDe9cFiles, AFullDiskKeepsTheEarlierFilesAndSaysWhy) {
