@@ -1,21 +1,31 @@
 // Every report of the report table, reached as a user reaches it: with the program's own
-// registrations, the report chosen in the main window, Get Payroll Data pressed on the sample
-// company, then every report button the main window shows pressed in turn, each question answered
-// and each dialog it opens closed again. A step nobody registered tells the user that it "is not
-// available in this version", a button that runs another report's routine reaches the wrong step,
-// and a button that shows nothing at all leaves the user guessing: each fails here, the last unless
-// the table below says why that report really has nothing for the button.
+// registrations, the report chosen in the main window and Get Payroll Data pressed on the sample
+// company, then the buttons the user finds for that report pressed in turn, each question answered
+// and each dialog it opens closed again.
+//
+// The table below says, per report, which buttons the user must find shown and enabled after the
+// gathering, by their captions, and what each gives on the sample company: the PDF made and handed
+// to the reader (it must be there, new, and a PDF), the dialog or window it opens, or the message it
+// must tell. A listed button that is hidden or disabled, a shown button the table does not list, an
+// outcome other than the listed one, any message the table does not list (an error, "not available
+// in this version") and a routine run for another report each fail it. What a file dialog makes of
+// its boxes is each report's own end-to-end test.
 
 #include "app/program.h"
 #include "base/maskeddatebox.h"
 #include "shell/reportregistry.h"
+#include "shell/settings.h"
 #include "states/state_gathering.h"
 #include "support/typing.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QPushButton>
 #include <algorithm>
-#include <set>
+#include <filesystem>
+#include <initializer_list>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -74,34 +84,203 @@ class AnsweringPort : public base::MessagePort {
   QString saveFolder_;
 };
 
-// The main window's buttons that work on the chosen report, in the order a user goes through them:
-// the detail frame's buttons, the employee details, the form, then the frame's file buttons.
+// The main window's buttons that work on the chosen report: the detail frame's buttons, the
+// employee details, the form, then the frame's file buttons.
 constexpr const char* kReportButtons[] = {"Command10", "Command8",  "Command12", "Command17", "Command13",
                                           "Command1",  "Command16", "Command15", "Command4",  "Command11"};
 
-// Buttons a report shows and the main window lets be pressed that show nothing, each with the reason.
-struct Silent {
-  ReportCode code;
-  const char* button;
-  const char* reason;
+// What pressing a button gives.
+struct Outcome {
+  enum class Kind { Pdf, Form, Window, Told, Nothing };
+  Kind kind;
+  QString what;  // the PDF's file name in the work folder, the form's name, the message, or why nothing
 };
-constexpr const char* kNoEmployeeList =
-    "Edit Employee Details: a withholding return or payment coupon lists no employees, so it has no grid";
-constexpr Silent kSilent[] = {
-    {ReportCode::NyNys1, "Command13", kNoEmployeeList},
-    {ReportCode::AzA1Wp, "Command13", kNoEmployeeList},
-    {ReportCode::AzA1Qrt, "Command13", kNoEmployeeList},
-    {ReportCode::IlIl501, "Command13", kNoEmployeeList},
-    {ReportCode::IlW3, "Command13", kNoEmployeeList},
-    {ReportCode::PaUc2a, "Command13", "Edit Employee Details: its wage grid is its View Details"},
-    {ReportCode::QuarterlyFuta, "Command13",
-     "Edit Employee Details: a printed report of the payroll as gathered"},
+Outcome pdf(const char* fileName) { return {Outcome::Kind::Pdf, QString::fromLatin1(fileName)}; }
+Outcome form(const char* name) { return {Outcome::Kind::Form, QString::fromLatin1(name)}; }
+Outcome window(const char* name) { return {Outcome::Kind::Window, QString::fromLatin1(name)}; }
+Outcome told(const QString& message) { return {Outcome::Kind::Told, message}; }
+// A button the window shows that answers with nothing, and the reason it may.
+Outcome nothing(const char* reason) { return {Outcome::Kind::Nothing, QString::fromLatin1(reason)}; }
+
+struct Press {
+  const char* caption;
+  Outcome outcome;
 };
 
-bool mayBeSilent(ReportCode code, const QString& button) {
-  return std::any_of(std::begin(kSilent), std::end(kSilent),
-                     [&](const Silent& s) { return s.code == code && button == QLatin1String(s.button); });
+struct Expected {
+  ReportCode code;
+  std::vector<Press> presses;
+  // What Get Payroll Data asks or tells before "The program has gathered all the data...".
+  std::vector<QString> gatheringTells = {};
+};
+
+QString kNoFormToView(const char* report) {
+  return QStringLiteral(
+             "\"%1\" has no form to view: its file is made with the \"Create File\" button of its "
+             "details frame.")
+      .arg(QString::fromLatin1(report));
 }
+QString kLastYearsForm(int form) {
+  return QStringLiteral(
+             "The %1 Form for the year you have selected is not available yet. Click OK to continue and use "
+             "a previous years Form.")
+      .arg(form);
+}
+const std::vector<QString> kVerifyDe7 = {
+    QStringLiteral("Please verify Total Previous Payments."),
+    QStringLiteral("Please verify that your SUI and ETT Rates are correct for the Period")};
+constexpr const char* kNoEmployeeList =
+    "a withholding return or payment coupon lists no employees, so it has no grid";
+constexpr const char* kPaGridIsItsDetails = "its wage grid is its View Details";
+constexpr const char* kPrintedAsGathered = "a printed report of the payroll as gathered";
+const QString kGathered = QStringLiteral(
+    "The program has gathered all the data. Click the Edit Details button, or the View button to verify "
+    "Total Amounts.");
+
+const std::vector<Expected>& expectedTable() {
+  static const std::vector<Expected> table = {
+      {ReportCode::CaDe6,
+       {{"Edit Employee Details", form("frmDE6Wages")}, {"View Form", pdf("FilledInDE6.pdf")}}},
+      {ReportCode::CaDe7,
+       {{"Edit Rates", form("frmDE7Details")},
+        {"Edit Employee Details", form("frmDE7Details")},
+        {"View Form", pdf("FilledInDE71999.pdf")}},
+       kVerifyDe7},
+      {ReportCode::CoUitr1a,
+       {{"Edit Employee Details", form("frmGrossTaxable")}, {"View Form", pdf("COPay1.pdf")}}},
+      {ReportCode::FlUct6,
+       {{"Edit Employee Details", form("frmGrossTaxable")},
+        {"View Form", pdf("FilledInUCT6.pdf")},
+        {"Create Upload File", window("frmALMag")}}},
+      {ReportCode::GaDol4,
+       {{"Edit Employee Details", form("frmGrossTaxable")}, {"View Form", pdf("GAPay1.pdf")}}},
+      {ReportCode::IlUi340,
+       {{"Edit Employee Details", form("frmGrossTaxable")}, {"View Form", pdf("FilledInUI340.pdf")}}},
+      {ReportCode::IaContinuation,
+       {{"Edit Employee Details", form("frmGrossTaxable")}, {"View Form", pdf("FilledInIowa.pdf")}}},
+      {ReportCode::MiUa1017,
+       {{"Edit Employee Details", form("frmGrossTaxable")}, {"View Form", pdf("MIPay1.pdf")}}},
+      {ReportCode::NmDol903b,
+       {{"Edit Employee Details", form("frmGrossTaxable")}, {"View Form", pdf("NMPay1.pdf")}}},
+      {ReportCode::NyNys45,
+       {{"View Details", form("frmNYS45")},
+        {"Edit Employee Details", form("frmNYS45Wages")},
+        {"View Form", pdf("FilledInNYS45.pdf")},
+        {"Create Web Upload File", form("frmALMag")}}},
+      {ReportCode::VaVec21,
+       {{"Edit Employee Details", form("frmGrossTaxable")}, {"View Form", pdf("VAPay1.pdf")}}},
+      {ReportCode::TxC3,
+       {{"Edit Employee Details", form("frmGrossTaxable")},
+        {"View Form", pdf("TXPay2.pdf")},
+        {"Create E-File", form("frmALMag")}}},
+      {ReportCode::TxC4,
+       {{"Edit Employee Details", form("frmGrossTaxable")}, {"View Form", pdf("TXPay1.pdf")}}},
+      {ReportCode::UnemploymentWithTaxable, {{"View Form", pdf("USPay2.pdf")}}},
+      {ReportCode::UnemploymentWithoutTaxable, {{"View Form", pdf("USPay1.pdf")}}},
+      {ReportCode::UnemploymentWithExcess, {{"View Form", pdf("USPay3.pdf")}}},
+      {ReportCode::JournalLandscape, {{"View Form", pdf("PayJDL.pdf")}}},
+      {ReportCode::JournalPortrait, {{"View Form", pdf("PayJDP.pdf")}}},
+      {ReportCode::JournalSummary, {{"View Form", pdf("PayJSN.pdf")}}},
+      {ReportCode::Federal941,
+       {{"View Details", form("frm941New")}, {"View Form", pdf("FilledIn941.pdf")}},
+       {"Do you need a 941 Schedule B?"}},
+      {ReportCode::Federal943, {{"View Form", pdf("FilledIn943.pdf")}}, {kLastYearsForm(943)}},
+      {ReportCode::AzUc018,
+       {{"Edit Employee Details", form("frmGrossTaxable")}, {"View Form", pdf("FilledInUC018.pdf")}}},
+      {ReportCode::CaDe88, {{"View Form", pdf("FilledInDE88.pdf")}}},
+      {ReportCode::CaDe34,
+       {{"Edit Employee Details", form("frmEmployees")}, {"View Form", pdf("FilledInDE34.pdf")}}},
+      {ReportCode::Federal940EZ,
+       {{"View Details", form("frmFUTADetails")}, {"View Form", pdf("FilledIn940EZ.pdf")}}},
+      {ReportCode::NyNys1,
+       {{"View Details", form("frmNYS1")},
+        {"Edit Employee Details", nothing(kNoEmployeeList)},
+        {"View Form", pdf("FilledInNYS1.pdf")}}},
+      {ReportCode::IlIl941,
+       {{"View Details", window("frmIL941New")}, {"View Form", pdf("FilledInIL941.pdf")}}},
+      {ReportCode::MaForm1,
+       {{"View Details", form("frmDET1")},
+        {"Edit Employee Details", form("frmGrossTaxable")},
+        {"View Form", pdf("FilledInDET1.pdf")}}},
+      {ReportCode::PaUc2a,
+       {{"View Details", form("frmHoursWages")},
+        {"Edit Employee Details", nothing(kPaGridIsItsDetails)},
+        {"View Form", pdf("FilledInUC2A.pdf")}}},
+      {ReportCode::Ma1700Hi, {{"View Details", form("frm1700HI")}, {"View Form", pdf("FilledIn1700HI.pdf")}}},
+      {ReportCode::AlUcWageFile,
+       {{"Create File", form("frmALMag")},
+        {"Edit Employee Details", form("frmGrossTaxable")},
+        {"View Form", told(kNoFormToView("Alabama UC Quarterly Wage Mag Media"))}}},
+      {ReportCode::AlA1, {{"View Details", form("frmALA1")}, {"View Form", pdf("FilledInA1.pdf")}}},
+      {ReportCode::AlA3, {{"View Details", form("frmALA3")}, {"View Form", pdf("FilledInA3.pdf")}}},
+      {ReportCode::AlA6, {{"View Details", form("frmALA1")}, {"View Form", pdf("FilledInA6.pdf")}}},
+      {ReportCode::AkContribution,
+       {{"View Details", form("frm1004")},
+        {"Edit Employee Details", form("frmAlaska")},
+        {"View Form", pdf("FilledIn1004.pdf")}}},
+      {ReportCode::AzA1Wp,
+       {{"View Details", form("frmA1WP")},
+        {"Edit Employee Details", nothing(kNoEmployeeList)},
+        {"View Form", pdf("FilledInA1WP.pdf")}}},
+      {ReportCode::AzA1Qrt,
+       {{"View Details", form("frmA1QRT")},
+        {"Edit Employee Details", nothing(kNoEmployeeList)},
+        {"View Form", pdf("FilledInA1QRT.pdf")}}},
+      {ReportCode::NjWr30,
+       {{"Create File", form("frmNJWR30")},
+        {"Edit Employee Details", form("frmHoursWages")},
+        {"View Form", told(kNoFormToView("New Jersey WR-30"))}}},
+      {ReportCode::NcNcui101,
+       {{"View Details", form("frmUI")},
+        {"Edit Employee Details", form("frmGrossTaxable")},
+        {"View Form", pdf("FilledInUI101.pdf")}}},
+      {ReportCode::CaDe3Quarterly,
+       {{"Edit Employee Details", form("frmDE6Wages")},
+        {"View Form", pdf("FilledInDE3BHW.pdf")},
+        {"Create XML for Electronic Filing", form("frmDE6Mag")}}},
+      {ReportCode::CaDe3Annual,
+       {{"Edit Rates", form("frmDE7Details")},
+        {"Edit Employee Details", form("frmDE7Details")},
+        {"View Form", pdf("FilledInDE3HW.pdf")}},
+       kVerifyDe7},
+      {ReportCode::CaDe542,
+       {{"Edit Vendor Details", form("frmEmployees1")}, {"View Form", pdf("FilledInDE542.pdf")}}},
+      {ReportCode::QuarterlyFuta,
+       {{"Edit Employee Details", nothing(kPrintedAsGathered)}, {"View Form", pdf("FUTA.pdf")}}},
+      {ReportCode::IlIl501,
+       {{"View Details", form("frmA1WP")},
+        {"Edit Employee Details", nothing(kNoEmployeeList)},
+        {"View Form", pdf("FilledInIL501.pdf")}}},
+      {ReportCode::IlW3,
+       {{"View Details", form("frmILW3")},
+        {"Edit Employee Details", nothing(kNoEmployeeList)},
+        {"View Form", pdf("FilledInILW3.pdf")}}},
+      {ReportCode::IlNewHire,
+       {{"Edit Employee Details", form("frmEmployees")}, {"View Form", pdf("FilledInILNH.pdf")}}},
+      {ReportCode::Federal944,
+       {{"View Details", form("frm944New")}, {"View Form", pdf("FilledIn944.pdf")}},
+       {kLastYearsForm(944)}},
+      {ReportCode::Federal940,
+       {{"View Details", form("frmFUTADetails")}, {"View Form", pdf("FilledIn940.pdf")}},
+       {kLastYearsForm(940)}},
+      {ReportCode::CaDe9,
+       {{"Edit Rates", form("frmDE7Details")},
+        {"Edit Employee Details", form("frmDE6Wages")},
+        {"View Form", pdf("FilledInDE9.pdf")},
+        {"Create XML for Electronic Filing", form("frmDE6Mag")}}},
+  };
+  return table;
+}
+
+const Expected& expectedOf(ReportCode code) {
+  const auto& table = expectedTable();
+  const auto it =
+      std::find_if(table.begin(), table.end(), [code](const Expected& e) { return e.code == code; });
+  if (it == table.end()) throw std::logic_error("a report missing from the table");
+  return *it;
+}
+
+std::filesystem::path fsPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // The tax year a report is walked in: the sample company's 2025 where the report takes it, else the
 // nearest year it does take.
@@ -134,25 +313,60 @@ class ReportTable : public statestest::StateGathering, public ::testing::WithPar
     }
   }
 
-  // Presses the button if the main window shows it and lets it be pressed; what the press showed.
-  bool press(const char* name) {
-    auto* button = w->findChild<QPushButton*>(QString::fromLatin1(name));
-    if (!button || !button->isVisible() || !button->isEnabled()) return false;
-    step = QString::fromLatin1(name) + QStringLiteral(" \"") + button->text() + u'"';
+  // The report buttons the main window shows, by caption.
+  std::vector<QPushButton*> shownButtons() const {
+    std::vector<QPushButton*> shown;
+    for (const char* name : kReportButtons) {
+      auto* button = w->findChild<QPushButton*>(QString::fromLatin1(name));
+      if (button && button->isVisible()) shown.push_back(button);
+    }
+    return shown;
+  }
+
+  // Presses the button; what it showed: messages, forms, windows and the reader's starts.
+  std::vector<QString> press(QPushButton* button) {
+    step = button->objectName() + QStringLiteral(" \"") + button->text() + u'"';
     answers->shown.push_back(QStringLiteral("pressed ") + step);
     const std::size_t before = answers->shown.size();
     const std::size_t started = reader.starts.size();
     button->click();
     for (std::size_t i = started; i < reader.starts.size(); ++i)
       answers->shown.push_back(QStringLiteral("viewer: ") + reader.starts[i].arguments.join(u' '));
-    for (std::size_t i = before; i < answers->shown.size(); ++i) {
-      if (answers->shown[i].contains(QStringLiteral("not available in this version")))
-        ADD_FAILURE() << step.toStdString() << " showed " << answers->shown[i].toStdString();
+    return {answers->shown.begin() + std::ptrdiff_t(before), answers->shown.end()};
+  }
+
+  // Whether the press gave the outcome, as a failure naming what it gave instead.
+  void expectOutcome(const Press& p, const std::vector<QString>& gave,
+                     std::optional<std::filesystem::file_time_type> pdfBefore) {
+    const QString what = p.outcome.what;
+    std::vector<QString> expected;
+    switch (p.outcome.kind) {
+      case Outcome::Kind::Pdf:
+        expected = {QStringLiteral("viewer: ") + shell::WorkDir + what};
+        break;
+      case Outcome::Kind::Form:
+        expected = {QStringLiteral("form: ") + what};
+        break;
+      case Outcome::Kind::Window:
+        expected = {QStringLiteral("window: ") + what};
+        break;
+      case Outcome::Kind::Told:
+        expected = {QStringLiteral("message: ") + what};
+        break;
+      case Outcome::Kind::Nothing:
+        break;
     }
-    // A button the window offers answers with a form, a window, a message or the viewer.
-    if (answers->shown.size() == before && !mayBeSilent(GetParam(), QString::fromLatin1(name)))
-      ADD_FAILURE() << step.toStdString() << " showed nothing";
-    return true;
+    EXPECT_EQ(gave, expected) << step.toStdString() << " gave another outcome";
+    if (p.outcome.kind != Outcome::Kind::Pdf) return;
+    // The PDF handed to the reader is there, a PDF, and made by this press: one left by an earlier
+    // step is written anew.
+    const QString path = shell::WorkDir + what;
+    QFile made(path);
+    ASSERT_TRUE(made.open(QIODevice::ReadOnly)) << step.toStdString() << " made no " << what.toStdString();
+    EXPECT_TRUE(made.read(5) == "%PDF-") << what.toStdString() << " is no PDF";
+    std::error_code ec;
+    EXPECT_TRUE(!pdfBefore || std::filesystem::last_write_time(fsPath(path), ec) > *pdfBefore)
+        << what.toStdString() << " was not written anew";
   }
 
   struct HookRun {
@@ -165,19 +379,50 @@ class ReportTable : public statestest::StateGathering, public ::testing::WithPar
   QString step;
 };
 
-TEST_P(ReportTable, EveryButtonReachesTheReportsOwnStep) {
+TEST_P(ReportTable, EveryButtonTheUserFindsGivesItsOutcome) {
   const shell::Report& report = shell::reportOf(GetParam());
+  const Expected& expected = expectedOf(GetParam());
   ASSERT_NO_FATAL_FAILURE(chooseReport(report));
-  ASSERT_TRUE(press("Command3")) << "Get Payroll Data is offered once the report and period are chosen";
+
+  // Get Payroll Data: the windows of the gathering, and only the messages the table lists.
+  ASSERT_TRUE(w->Command3->isVisible() && w->Command3->isEnabled())
+      << "Get Payroll Data is offered once the report and period are chosen";
+  std::vector<QString> told;
+  for (const QString& s : press(w->Command3)) {
+    if (s.startsWith(QStringLiteral("message: "))) told.push_back(s.mid(9));
+  }
+  std::vector<QString> gatheringTells = expected.gatheringTells;
+  gatheringTells.push_back(kGathered);
+  EXPECT_EQ(told, gatheringTells) << "what Get Payroll Data told";
   // A report that takes the state employer ID at a fixed length gets it so, as its check asks.
   if (report.stateIdLength > 0)
     box("Text1")->setText(QStringLiteral("6031840000").left(report.stateIdLength));
 
-  std::set<QString> pressed;
-  for (const char* name : kReportButtons) {
-    if (press(name)) pressed.insert(QString::fromLatin1(name));
+  // Every button that can be pressed is one the table lists, and every listed one is shown and can
+  // be pressed.
+  const std::vector<QPushButton*> shown = shownButtons();
+  for (QPushButton* b : shown) {
+    EXPECT_TRUE(!b->isEnabled() ||
+                std::any_of(expected.presses.begin(), expected.presses.end(),
+                            [b](const Press& p) { return b->text() == QLatin1String(p.caption); }))
+        << b->objectName().toStdString() << " \"" << b->text().toStdString()
+        << "\" can be pressed but is not listed";
   }
-  EXPECT_TRUE(pressed.contains(QStringLiteral("Command1"))) << "View Form is offered after the gathering";
+  for (const Press& p : expected.presses) {
+    SCOPED_TRACE(p.caption);
+    std::vector<QPushButton*> named;
+    std::copy_if(shown.begin(), shown.end(), std::back_inserter(named),
+                 [&p](QPushButton* b) { return b->text() == QLatin1String(p.caption); });
+    ASSERT_EQ(named.size(), 1u) << "\"" << p.caption << "\" is not shown once";
+    ASSERT_TRUE(named.front()->isEnabled()) << "\"" << p.caption << "\" cannot be pressed";
+    // The PDF as it stood before the press, to the nanosecond.
+    std::optional<std::filesystem::file_time_type> pdfBefore;
+    std::error_code ec;
+    const auto before = std::filesystem::last_write_time(fsPath(shell::WorkDir + p.outcome.what), ec);
+    if (p.outcome.kind == Outcome::Kind::Pdf && !ec) pdfBefore = before;
+    const std::vector<QString> gave = press(named.front());
+    expectOutcome(p, gave, pdfBefore);
+  }
 
   for (const HookRun& h : hooks) {
     EXPECT_EQ(h.code, report.code) << h.step.toStdString() << " ran a routine of another report";
@@ -187,6 +432,17 @@ TEST_P(ReportTable, EveryButtonReachesTheReportsOwnStep) {
     for (const QString& s : answers->shown) everything += "\n  " + s.toStdString();
     ADD_FAILURE() << "what the program showed:" << everything;
   }
+}
+
+// Each report of the catalogue has its line in the table, and no line is left of a report gone.
+TEST(ReportTableLines, OneForEachReportOfTheCatalogue) {
+  std::vector<ReportCode> listed;
+  for (const Expected& e : expectedTable()) listed.push_back(e.code);
+  std::vector<ReportCode> catalogue;
+  for (const shell::Report& r : shell::reportCatalogue()) catalogue.push_back(r.code);
+  std::sort(listed.begin(), listed.end());
+  std::sort(catalogue.begin(), catalogue.end());
+  EXPECT_EQ(listed, catalogue);
 }
 
 std::vector<ReportCode> everyReport() {
