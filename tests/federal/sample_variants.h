@@ -18,19 +18,8 @@ namespace qb = platform::qbsdk;
 inline std::shared_ptr<const qb::Company> sampleCompanyEdited(
     const std::function<void(const qb::Company&, const qb::Transaction&, std::vector<qb::TxnLine>&)>& edit) {
   const qb::Company& sample = *qbtest::sampleCompany();
-  auto edited = std::make_shared<qb::Company>();
-  edited->info = sample.info;
-  edited->accounts = sample.accounts;
-  edited->items = sample.items;
-  edited->employees = sample.employees;
-  edited->vendors = sample.vendors;
-  for (const qb::Transaction& t : sample.transactions()) {
-    std::vector<qb::TxnLine> lines(sample.linesOf(t).begin(), sample.linesOf(t).end());
-    edit(sample, t, lines);
-    edited->addTransaction(t, lines);
-  }
-  edited->finish();
-  return edited;
+  return qbtest::editedCompany(sample, [&](qb::Company&, qb::Transaction& t,
+                                           std::vector<qb::TxnLine>& lines) { edit(sample, t, lines); });
 }
 
 // The first employee reports tips, a tenth of the social security wages of each paycheck (to the

@@ -28,6 +28,9 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace qbtest {
 
@@ -37,6 +40,26 @@ inline std::shared_ptr<const qb::Company> sampleCompany() {
   static const auto company = std::make_shared<const qb::Company>(
       qb::Company::load(QDir(test::programDir()).filePath(QStringLiteral("SampleCompany.xml"))));
   return company;
+}
+
+// A company made from another by changing its transactions: `edit` sees each transaction and its
+// lines before it is added to the new company (whose lists it may extend), the rest is copied.
+inline std::shared_ptr<qb::Company> editedCompany(
+    const qb::Company& from,
+    const std::function<void(qb::Company& to, qb::Transaction&, std::vector<qb::TxnLine>&)>& edit) {
+  auto to = std::make_shared<qb::Company>();
+  to->info = from.info;
+  to->accounts = from.accounts;
+  to->items = from.items;
+  to->employees = from.employees;
+  to->vendors = from.vendors;
+  for (qb::Transaction t : from.transactions()) {
+    std::vector<qb::TxnLine> lines(from.linesOf(t).begin(), from.linesOf(t).end());
+    edit(*to, t, lines);
+    to->addTransaction(t, lines);
+  }
+  to->finish();
+  return to;
 }
 
 // The simulated QuickBooks noting each time the program asks it to wait for its windows to close:

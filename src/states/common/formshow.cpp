@@ -44,7 +44,9 @@ base::BuildResult recordBuild(const dispatch::FormBuild& build, const std::funct
       return completed;
     });
   });
-  if (built.isFailure() || completed) return built;
+  // A refusal has been told and stopped the build as it stands; only steps that answered false
+  // leave a result not made.
+  if (!built.isMade() || completed) return built;
   return notMade(build);
 }
 
