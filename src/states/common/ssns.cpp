@@ -4,8 +4,8 @@
 #include "base/buildresult.h"
 #include "base/spelling.h"
 
+#include <QtCore/QSet>
 #include <QtCore/QStringList>
-#include <algorithm>
 
 namespace states::common {
 
@@ -58,8 +58,16 @@ CompanyNumbers readCompanyNumbers(platform::workdb::Database& db) {
 
 std::optional<QString> ssnRefusal(const QList<SsnHolder>& listed, const CompanyNumbers& company) {
   QStringList problems;
-  // Each number's people, in the order the output lists them, then the company's others.
-  QHash<QString, QStringList> holders;
+  // Each number the output carries: its people in the order the output lists them, then the
+  // company's others; and who of the company the output's own rows are, to leave them out of the
+  // others. Kept by number so that each employee is looked at once, whatever the company's size.
+  struct Number {
+    QStringList people;
+    QSet<QString> keys;          // the listed holders' QuickBooks names
+    QSet<QString> unkeyedNames;  // the case-folded names of listed rows without one (added in a grid)
+  };
+  QHash<QString, Number> numbers;
+  numbers.reserve(listed.size());
   QStringList listedDigits;  // each number once, in the order of the list
   QStringList sharedOrder;
   for (const SsnHolder& e : listed) {
@@ -80,31 +88,32 @@ std::optional<QString> ssnRefusal(const QList<SsnHolder>& listed, const CompanyN
       problems << QStringLiteral("The employee with social security number %1 has no name.")
                       .arg(hyphenatedSsn(digits));
     }
-    QStringList& people = holders[digits];
-    if (people.isEmpty()) listedDigits << digits;
-    if (people.size() == 1) sharedOrder << digits;
-    people << shownName(name);
+    Number& number = numbers[digits];
+    if (number.people.isEmpty()) listedDigits << digits;
+    if (number.people.size() == 1) sharedOrder << digits;
+    number.people << shownName(name);
+    if (e.key.isEmpty()) {
+      number.unkeyedNames.insert(name.toCaseFolded());
+    } else {
+      number.keys.insert(e.key);
+    }
   }
   // The company's other employees under a number the output carries.
   for (const QString& digits : std::as_const(listedDigits)) {
     const auto found = company.byDigits.constFind(digits);
     if (found == company.byDigits.cend()) continue;
-    QStringList& people = holders[digits];
+    Number& number = numbers[digits];
     for (const CompanyNumbers::Holder& other : *found) {
-      const bool listedAlready = std::any_of(listed.cbegin(), listed.cend(), [&](const SsnHolder& e) {
-        if (ssnDigits(e.ssn) != digits) return false;
-        return e.key.isEmpty()
-                   ? fullName(e.firstName, e.lastName).compare(other.name, Qt::CaseInsensitive) == 0
-                   : e.key == other.key;
-      });
+      const bool listedAlready =
+          number.keys.contains(other.key) || number.unkeyedNames.contains(other.name.toCaseFolded());
       if (listedAlready) continue;
-      if (people.size() == 1) sharedOrder << digits;
-      people << shownName(other.name);
+      if (number.people.size() == 1) sharedOrder << digits;
+      number.people << shownName(other.name);
     }
   }
   for (const QString& digits : std::as_const(sharedOrder)) {
     problems << QStringLiteral("%1 have the same social security number %2.")
-                    .arg(joinedNames(holders.value(digits)), hyphenatedSsn(digits));
+                    .arg(joinedNames(numbers.value(digits).people), hyphenatedSsn(digits));
   }
   if (problems.isEmpty()) return std::nullopt;
   if (problems.size() == 1) {
