@@ -14,14 +14,11 @@
 // build/tools/qmsession.
 
 #include "samplecompany/generator.h"
+#include "session_tool.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QDir>
-#include <QtCore/QElapsedTimer>
-#include <QtCore/QFile>
-#include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 
@@ -44,67 +41,28 @@ QString companyFile(int employees) {
   return made.emplace(employees, path).first->second;
 }
 
-// The seconds of a line the tool printed, "<what>: <n> ms"; 0 when it printed none. A step's own
-// time is printed indented under it ("  <step>: <n> ms"), the closing counts are not.
-double printedSeconds(const QString& output, const QString& what) {
-  const QRegularExpression line(QStringLiteral("^%1: (\\d+) ms$").arg(QRegularExpression::escape(what)),
-                                QRegularExpression::MultilineOption);
-  const QRegularExpressionMatch m = line.match(output);
-  return m.hasMatch() ? m.captured(1).toDouble() / 1000.0 : 0.0;
-}
-double stepSeconds(const QString& output, const QString& step) {
-  return printedSeconds(output, QStringLiteral("  ") + step);
-}
-
 void runSessions(benchmark::State& state, const QStringList& script) {
   const QString company = companyFile(static_cast<int>(state.range(0)));
-  QTemporaryDir root;
-  const QString scriptFile = root.filePath(QStringLiteral("script.txt"));
-  QFile file(scriptFile);
-  if (!file.open(QIODevice::WriteOnly) || file.write(script.join(u'\n').toUtf8()) < 0) {
-    state.SkipWithError("cannot write the script");
-    return;
-  }
-  file.close();
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* folder : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME"}) {
-    const QString path = root.filePath(QString::fromLatin1(folder));
-    QDir().mkpath(path);
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    env.insert(QString::fromLatin1(folder), path);
-  }
+  static bench::SessionTool tool;
   double gather = 0, view = 0, peakMb = 0, whole = 0, opening = 0, answering = 0, waits = 0;
-  int run = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    const QString documents = root.filePath(QStringLiteral("documents%1").arg(++run));
-    QProcess tool;
-    tool.setProcessEnvironment(env);
-    QElapsedTimer timer;
-    timer.start();
-    state.ResumeTiming();
-    tool.start(QStringLiteral(QM_SESSION_TOOL),
-               {QStringLiteral("--documents"), documents, QStringLiteral("--company"), company, scriptFile});
-    const bool ended = tool.waitForFinished(-1);
-    state.PauseTiming();
-    whole += static_cast<double>(timer.nsecsElapsed()) / 1e9;
-    const QString output = QString::fromUtf8(tool.readAllStandardOutput());
-    if (!ended || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
-      const std::string why = tool.readAllStandardError().toStdString();
-      state.SkipWithError(why.c_str());
+    const bench::ToolRun run = tool.run(company, script);
+    state.SetIterationTime(run.seconds);
+    if (!run.ok) {
+      state.SkipWithError(run.output.toStdString().c_str());
       break;
     }
-    gather += stepSeconds(output, QStringLiteral("get-payroll-data"));
-    view += stepSeconds(output, QStringLiteral("view-form"));
-    opening += printedSeconds(output, QStringLiteral("QuickBooks opening the company"));
-    answering += printedSeconds(output, QStringLiteral("QuickBooks building its answers"));
-    waits += printedSeconds(output, QStringLiteral("designed waits"));
+    const QString& output = run.output;
+    whole += run.seconds;
+    gather += bench::stepSeconds(output, QStringLiteral("get-payroll-data"));
+    view += bench::stepSeconds(output, QStringLiteral("view-form"));
+    opening += bench::printedSeconds(output, QStringLiteral("QuickBooks opening the company"));
+    answering += bench::printedSeconds(output, QStringLiteral("QuickBooks building its answers"));
+    waits += bench::printedSeconds(output, QStringLiteral("designed waits"));
     const QRegularExpressionMatch peak =
         QRegularExpression(QStringLiteral("^peak memory: (\\d+) MB$"), QRegularExpression::MultilineOption)
             .match(output);
     peakMb = std::max(peakMb, peak.captured(1).toDouble());
-    QDir(documents).removeRecursively();
-    state.ResumeTiming();
   }
   state.counters["gather s"] = benchmark::Counter(gather, benchmark::Counter::kAvgIterations);
   state.counters["view s"] = benchmark::Counter(view, benchmark::Counter::kAvgIterations);
@@ -116,20 +74,7 @@ void runSessions(benchmark::State& state, const QStringList& script) {
       benchmark::Counter(whole - opening - answering - waits, benchmark::Counter::kAvgIterations);
 }
 
-void BM_Session941Quarter(benchmark::State& state) {
-  runSessions(state, {
-                         QStringLiteral("report Federal 941"),
-                         QStringLiteral("year 2025"),
-                         QStringLiteral("quarter 1"),
-                         QStringLiteral("get-payroll-data"),
-                         QStringLiteral("press OK"),
-                         QStringLiteral("answer Yes Do you need a 941 Schedule B?"),
-                         QStringLiteral("answer OK The program has gathered all the data."),
-                         QStringLiteral("view-form"),
-                         // The generated company's liability checks are rounded per paycheck.
-                         QStringLiteral("answer Yes Make the form as it stands?"),
-                     });
-}
+void BM_Session941Quarter(benchmark::State& state) { runSessions(state, bench::road941Quarter()); }
 
 // The dates are typed as well: a report of a whole year takes its period from From and To.
 void BM_Session944Year(benchmark::State& state) {
@@ -153,9 +98,9 @@ BENCHMARK(BM_Session941Quarter)
     ->Arg(5000)
     ->Arg(20000)
     ->Unit(benchmark::kSecond)
-    ->UseRealTime()
+    ->UseManualTime()
     ->Iterations(1);
-BENCHMARK(BM_Session944Year)->Arg(1000)->Arg(5000)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Session944Year)->Arg(1000)->Arg(5000)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 
 }  // namespace
 

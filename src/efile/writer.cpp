@@ -179,9 +179,13 @@ QString quotedIfNeeded(const QString& text) {
   return u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
-void addOnce(QStringList& list, const QStringList& notes) {
+// Adds each note not yet in `list`; `seen` holds the notes of every list, each after its `tag`.
+void addOnce(QStringList& list, const QStringList& notes, QSet<QString>& seen, QChar tag) {
   for (const QString& n : notes) {
-    if (!list.contains(n)) list << n;
+    const QString key = tag + n;
+    if (seen.contains(key)) continue;
+    seen.insert(key);
+    list << n;
   }
 }
 
@@ -243,8 +247,8 @@ void FileWriter::addChecked(const Layout& layout, const Values& values, End end)
   bytes_ += record.toLatin1();
   if (end == End::Line) bytes_ += lineEnd_;
   ++records_;
-  addOnce(respelled_, notes.respelled);
-  addOnce(shortened_, notes.shortened);
+  addOnce(respelled_, notes.respelled, noted_, u'r');
+  addOnce(shortened_, notes.shortened, noted_, u's');
 }
 
 bool FileWriter::write(const QString& path, base::FileMode mode, QString* error) const {

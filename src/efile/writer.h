@@ -22,6 +22,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QHash>
+#include <QtCore/QSet>
 #include <QtCore/QStringList>
 
 #include <stdexcept>
@@ -73,6 +74,7 @@ class FileWriter {
   QByteArray bytes_;
   QStringList respelled_;
   QStringList shortened_;
+  QSet<QString> noted_;  // what the two lists hold, "r" or "s" before it: each noted once, in one look
   int records_ = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "quickbooks/company.h"
 #include "quickbooks/reset.h"
 #include "quickbooks/session.h"
+#include "samplecompany/generator.h"
 #include "shell/catalogue.h"
 #include "shell/form1bwr.h"
 #include "shell/qbstate.h"
@@ -47,19 +48,7 @@ inline std::shared_ptr<const qb::Company> sampleCompany() {
 inline std::shared_ptr<qb::Company> editedCompany(
     const qb::Company& from,
     const std::function<void(qb::Company& to, qb::Transaction&, std::vector<qb::TxnLine>&)>& edit) {
-  auto to = std::make_shared<qb::Company>();
-  to->info = from.info;
-  to->accounts = from.accounts;
-  to->items = from.items;
-  to->employees = from.employees;
-  to->vendors = from.vendors;
-  for (qb::Transaction t : from.transactions()) {
-    std::vector<qb::TxnLine> lines(from.linesOf(t).begin(), from.linesOf(t).end());
-    edit(*to, t, lines);
-    to->addTransaction(t, lines);
-  }
-  to->finish();
-  return to;
+  return std::make_shared<qb::Company>(samplecompany::editedCompany(from, edit));
 }
 
 // The simulated QuickBooks noting each time the program asks it to wait for its windows to close:

@@ -89,26 +89,7 @@ std::shared_ptr<qb::Company> withUnemploymentMoved(const qb::Company& from, cons
                                                    const QString& state) {
   const int moved = from.employeeIndex(employee);
   EXPECT_GE(moved, 0) << employee.toStdString();
-  const QString itemName = state + u" - Unemployment Company"_s;
-  int target = from.itemIndex(itemName);
-  return qbtest::editedCompany(
-      from, [&](qb::Company& to, qb::Transaction& t, std::vector<qb::TxnLine>& lines) {
-        if (t.employee != moved) return;
-        for (qb::TxnLine& line : lines) {
-          if (line.item < 0) continue;
-          const qb::PayrollItem& item = from.items[std::size_t(line.item)];
-          if (item.state.isEmpty() || (item.tracking != u"SUI" && item.tracking != u"Comp. SUI")) continue;
-          // A state the company pays no one in gets its unemployment item, as the user would add it.
-          if (target < 0) {
-            qb::PayrollItem added = item;
-            added.name = itemName;
-            added.state = state;
-            to.items.push_back(added);
-            target = int(to.items.size()) - 1;
-          }
-          line.item = target;
-        }
-      });
+  return std::make_shared<qb::Company>(samplecompany::withUnemploymentMoved(from, state, moved));
 }
 
 // The company with every date `years` years earlier.

@@ -41,11 +41,10 @@ TEST(Ssns, EachEmployeeThatCannotBeFiledIsNamedWithTheReason) {
   const SsnHolder bo{QStringLiteral("144 41 0409"), QStringLiteral("Bo"), QStringLiteral("Ng"),
                      QStringLiteral("Bo Ng")};
   CompanyNumbers annInCalifornia;
-  annInCalifornia.byDigits[QStringLiteral("412083216")] = {
-      {QStringLiteral("Ann Lee"), QStringLiteral("Ann Lee")},
-      {QStringLiteral("Cy Ok"), QStringLiteral("Cy Ok")}};
+  annInCalifornia.byNumber[412083216] = {{QStringLiteral("Ann Lee"), QStringLiteral("Ann Lee")},
+                                         {QStringLiteral("Cy Ok"), QStringLiteral("Cy Ok")}};
   CompanyNumbers onlyAnn;
-  onlyAnn.byDigits[QStringLiteral("412083216")] = {{QStringLiteral("Ann Lee"), QStringLiteral("Ann Lee")}};
+  onlyAnn.byNumber[412083216] = {{QStringLiteral("Ann Lee"), QStringLiteral("Ann Lee")}};
   const Case cases[] = {
       {"sound numbers, stored either way", {ann, bo}, onlyAnn, std::nullopt},
       {"seven digits",

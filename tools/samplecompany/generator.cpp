@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -1863,6 +1864,45 @@ Company makeLargeCompany(int employees, int year) { return largeCompany(employee
 
 std::vector<platform::qbsdk::Employee> largeCompanyEmployees(int employees, int year) {
   return largeCompany(employees, year, false).employees;
+}
+
+Company editedCompany(const Company& from,
+                      const std::function<void(Company&, Transaction&, std::vector<TxnLine>&)>& edit) {
+  Company to;
+  to.info = from.info;
+  to.accounts = from.accounts;
+  to.items = from.items;
+  to.employees = from.employees;
+  to.vendors = from.vendors;
+  for (Transaction t : from.transactions()) {
+    std::vector<TxnLine> lines(from.linesOf(t).begin(), from.linesOf(t).end());
+    edit(to, t, lines);
+    to.addTransaction(t, lines);
+  }
+  to.finish();
+  return to;
+}
+
+Company withUnemploymentMoved(const Company& from, const QString& state, int employee) {
+  const QString itemName = state + QStringLiteral(" - Unemployment Company");
+  int target = from.itemIndex(itemName);
+  return editedCompany(from, [&](Company& to, Transaction& t, std::vector<TxnLine>& lines) {
+    if (employee >= 0 && t.employee != employee) return;
+    for (TxnLine& line : lines) {
+      if (line.item < 0) continue;
+      const PayrollItem& item = from.items[std::size_t(line.item)];
+      if (item.state.isEmpty() || (item.tracking != u"SUI" && item.tracking != u"Comp. SUI")) continue;
+      // A state the company pays no one in gets its unemployment item, as the user would add it.
+      if (target < 0) {
+        PayrollItem added = item;
+        added.name = itemName;
+        added.state = state;
+        to.items.push_back(added);
+        target = int(to.items.size()) - 1;
+      }
+      line.item = target;
+    }
+  });
 }
 
 }  // namespace samplecompany

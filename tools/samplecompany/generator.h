@@ -15,6 +15,7 @@
 
 #include "platform/qbsdk/company.h"
 
+#include <functional>
 #include <vector>
 
 namespace samplecompany {
@@ -23,5 +24,17 @@ platform::qbsdk::Company makeSampleCompany();
 platform::qbsdk::Company makeLargeCompany(int employees, int year);
 // The employees of makeLargeCompany(employees, year), as it makes them, without the payroll.
 std::vector<platform::qbsdk::Employee> largeCompanyEmployees(int employees, int year);
+
+// A company made from another by changing its transactions: `edit` sees each transaction and its
+// lines before it is added to the new company (whose lists it may extend); the rest is copied.
+platform::qbsdk::Company editedCompany(
+    const platform::qbsdk::Company& from,
+    const std::function<void(platform::qbsdk::Company& to, platform::qbsdk::Transaction&,
+                             std::vector<platform::qbsdk::TxnLine>&)>& edit);
+// The company with the state unemployment lines of the employee of that index (of every employee
+// when -1) on `state`'s unemployment item, so those wages are reported to that state; a state the
+// company pays no one in gets its item, as a user would add it.
+platform::qbsdk::Company withUnemploymentMoved(const platform::qbsdk::Company& from, const QString& state,
+                                               int employee = -1);
 
 }  // namespace samplecompany

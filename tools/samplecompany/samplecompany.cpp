@@ -2,6 +2,8 @@
 //
 //   samplecompany <file.xml>                       the shipped sample company (tax years 2024 and 2025)
 //   samplecompany --large <employees> <year> <file.xml>   a large company paid weekly, for benchmarks
+//   samplecompany --large <employees> <year> --state XX <file.xml>   the same with every employee's
+//                                                  unemployment lines on state XX's item
 //
 // The build target "sample_company" rewrites resources/SampleCompany.xml with the first form; the
 // file is committed, and the build copies it into the program folder.
@@ -61,7 +63,7 @@ int main(int argc, char* argv[]) {
   const QStringList args = QCoreApplication::arguments().mid(1);
   const char* usage =
       "usage: samplecompany <file.xml>\n"
-      "       samplecompany --large <employees> <year 2024|2025> <file.xml>\n";
+      "       samplecompany --large <employees> <year 2024|2025> [--state XX] <file.xml>\n";
   if (args.size() == 1 && (args[0] == u"--help" || args[0] == u"-h")) {
     std::fputs(usage, stdout);
     return 0;
@@ -72,13 +74,18 @@ int main(int argc, char* argv[]) {
       samplecompany::makeSampleCompany().save(args[0]);
       return 0;
     }
-    if (args.size() == 4 && args[0] == u"--large") {
+    // --state moves every employee's unemployment lines to that state's item, for the outputs of
+    // one state at the company's whole size.
+    const bool oneState = args.size() == 6 && args[3] == u"--state" && args[4].size() == 2;
+    if ((args.size() == 4 || oneState) && args[0] == u"--large") {
       bool okCount = false;
       bool okYear = false;
       const int employees = args[1].toInt(&okCount);
       const int year = args[2].toInt(&okYear);
       if (okCount && okYear && employees > 0 && year >= 2024 && year <= 2025) {
-        samplecompany::makeLargeCompany(employees, year).save(args[3]);
+        platform::qbsdk::Company company = samplecompany::makeLargeCompany(employees, year);
+        if (oneState) company = samplecompany::withUnemploymentMoved(company, args[4].toUpper());
+        company.save(args.last());
         return 0;
       }
     }

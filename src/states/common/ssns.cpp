@@ -6,6 +6,7 @@
 
 #include <QtCore/QSet>
 #include <QtCore/QStringList>
+#include <vector>
 
 namespace states::common {
 
@@ -43,6 +44,8 @@ bool isIssuedSsn(const QString& digits) {
          QStringView(digits).mid(3, 2) != u"00" && QStringView(digits).mid(5) != u"0000";
 }
 
+quint32 ssnNumber(const QString& digits) { return digits.toUInt(); }
+
 CompanyNumbers readCompanyNumbers(platform::workdb::Database& db) {
   CompanyNumbers numbers;
   platform::workdb::Recordset rs = db.openQuery(
@@ -50,7 +53,8 @@ CompanyNumbers readCompanyNumbers(platform::workdb::Database& db) {
   for (; !rs.eof(); rs.moveNext()) {
     const QString digits = ssnDigits(rs[3].toString());
     if (digits.isEmpty()) continue;
-    numbers.byDigits[digits].append({rs[0].toString(), fullName(rs[1].toString(), rs[2].toString())});
+    numbers.byNumber[ssnNumber(digits)].append(
+        {rs[0].toString(), fullName(rs[1].toString(), rs[2].toString())});
   }
   rs.close();
   return numbers;
@@ -58,20 +62,42 @@ CompanyNumbers readCompanyNumbers(platform::workdb::Database& db) {
 
 std::optional<QString> ssnRefusal(const QList<SsnHolder>& listed, const CompanyNumbers& company) {
   QStringList problems;
-  // Each number the output carries: its people in the order the output lists them, then the
-  // company's others; and who of the company the output's own rows are, to leave them out of the
-  // others. Kept by number so that each employee is looked at once, whatever the company's size.
-  struct Number {
+  // Each employee's name and number worked out once; each number the output carries with the row
+  // that first holds it, kept by the number itself (nine digits fit in 32 bits: no string to make,
+  // hash or compare), so that each employee is looked at once, whatever the company's size.
+  std::vector<QString> names(std::size_t(listed.size()));
+  QHash<quint32, qsizetype> firstRow;
+  firstRow.reserve(listed.size());
+  QList<quint32> carried;  // each number once, in the order of the list
+  // A number of two people or more: its people in the order the output lists them, then the
+  // company's others; and who of them the output's own rows are (QuickBooks names, or the
+  // case-folded names of rows added in a grid), to leave them out of the others.
+  struct Shared {
     QStringList people;
-    QSet<QString> keys;          // the listed holders' QuickBooks names
-    QSet<QString> unkeyedNames;  // the case-folded names of listed rows without one (added in a grid)
+    QSet<QString> keys, unkeyedNames;
+    void add(const SsnHolder& e, const QString& name) {
+      people << shownName(name);
+      if (e.key.isEmpty()) {
+        unkeyedNames.insert(name.toCaseFolded());
+      } else {
+        keys.insert(e.key);
+      }
+    }
   };
-  QHash<QString, Number> numbers;
-  numbers.reserve(listed.size());
-  QStringList listedDigits;  // each number once, in the order of the list
-  QStringList sharedOrder;
-  for (const SsnHolder& e : listed) {
-    const QString name = fullName(e.firstName, e.lastName);
+  QHash<quint32, Shared> shared;
+  QList<quint32> sharedOrder;
+  const auto sharedOf = [&](quint32 number) -> Shared& {
+    const auto found = shared.find(number);
+    if (found != shared.end()) return *found;
+    sharedOrder << number;
+    Shared& made = shared[number];
+    const qsizetype first = firstRow.value(number);
+    made.add(listed[first], names[std::size_t(first)]);
+    return made;
+  };
+  for (qsizetype row = 0; row < listed.size(); ++row) {
+    const SsnHolder& e = listed[row];
+    const QString& name = names[std::size_t(row)] = fullName(e.firstName, e.lastName);
     const QString digits = ssnDigits(e.ssn);
     if (digits.isEmpty()) {
       problems << QStringLiteral("The social security number of %1 (\"%2\") is not 9 digits.")
@@ -88,32 +114,37 @@ std::optional<QString> ssnRefusal(const QList<SsnHolder>& listed, const CompanyN
       problems << QStringLiteral("The employee with social security number %1 has no name.")
                       .arg(hyphenatedSsn(digits));
     }
-    Number& number = numbers[digits];
-    if (number.people.isEmpty()) listedDigits << digits;
-    if (number.people.size() == 1) sharedOrder << digits;
-    number.people << shownName(name);
-    if (e.key.isEmpty()) {
-      number.unkeyedNames.insert(name.toCaseFolded());
+    const quint32 number = ssnNumber(digits);
+    if (!firstRow.contains(number)) {
+      firstRow.insert(number, row);
+      carried << number;
     } else {
-      number.keys.insert(e.key);
+      sharedOf(number).add(e, name);
     }
   }
   // The company's other employees under a number the output carries.
-  for (const QString& digits : std::as_const(listedDigits)) {
-    const auto found = company.byDigits.constFind(digits);
-    if (found == company.byDigits.cend()) continue;
-    Number& number = numbers[digits];
+  for (const quint32 number : std::as_const(carried)) {
+    const auto found = company.byNumber.constFind(number);
+    if (found == company.byNumber.cend()) continue;
     for (const CompanyNumbers::Holder& other : *found) {
-      const bool listedAlready =
-          number.keys.contains(other.key) || number.unkeyedNames.contains(other.name.toCaseFolded());
-      if (listedAlready) continue;
-      if (number.people.size() == 1) sharedOrder << digits;
-      number.people << shownName(other.name);
+      bool listedAlready = false;
+      if (const auto many = shared.constFind(number); many != shared.cend()) {
+        listedAlready =
+            many->keys.contains(other.key) || many->unkeyedNames.contains(other.name.toCaseFolded());
+      } else {
+        const qsizetype first = firstRow.value(number);
+        const SsnHolder& e = listed[first];
+        listedAlready = e.key.isEmpty()
+                            ? names[std::size_t(first)].compare(other.name, Qt::CaseInsensitive) == 0
+                            : e.key == other.key;
+      }
+      if (!listedAlready) sharedOf(number).people << shownName(other.name);
     }
   }
-  for (const QString& digits : std::as_const(sharedOrder)) {
+  for (const quint32 number : std::as_const(sharedOrder)) {
     problems << QStringLiteral("%1 have the same social security number %2.")
-                    .arg(joinedNames(numbers.value(digits).people), hyphenatedSsn(digits));
+                    .arg(joinedNames(shared.value(number).people),
+                         hyphenatedSsn(QStringLiteral("%1").arg(number, 9, 10, QChar(u'0'))));
   }
   if (problems.isEmpty()) return std::nullopt;
   if (problems.size() == 1) {

@@ -54,8 +54,10 @@ struct CompanyNumbers {
   struct Holder {
     QString key, name;
   };
-  QHash<QString, QList<Holder>> byDigits;
+  QHash<quint32, QList<Holder>> byNumber;  // by ssnNumber() of the nine digits
 };
+// Nine digits (ssnDigits) as one number, the key of CompanyNumbers.
+quint32 ssnNumber(const QString& digits);
 // Reads the Employees table of `db`; an employee whose number has no nine digits is left out (the
 // output that carries them refuses it on its own account).
 CompanyNumbers readCompanyNumbers(platform::workdb::Database& db);

@@ -1,0 +1,198 @@
+// A state's outputs built as the user has them built, through the scripted-session tool on the large
+// company (paid weekly, 2025) with every employee's unemployment lines moved to that one state: the
+// start, Get Payroll Data, and then View Form or Create File, whose time holds the output's reader,
+// the check of its employees' social security numbers, and its pages or its file. Each round runs
+// the 941 road of the same company (Get Payroll Data and View Form of the first quarter) right
+// before the state's road, as the baseline.
+//
+// - Texas C-3 wage file: "file / gather" is Create E-File's time over Get Payroll Data's, and
+//   "file x 941 view" over the 941's View Form in the same round.
+// - Texas C-3 wage file refused for one number given to two employees: "refusal / gather".
+// - Florida UCT-6 View Form: "x 941 road" is the whole Florida road over the whole 941 road, and
+//   "view x 941 view" the two View Forms.
+//
+// Each ratio is the median of the rounds with the least and the most beside it. Run it from a
+// Release build (README, "Performance").
+
+#include "samplecompany/generator.h"
+#include "session_tool.h"
+#include "spread.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTemporaryDir>
+
+#include <map>
+
+namespace {
+
+QTemporaryDir& scratch() {
+  static QTemporaryDir dir;
+  return dir;
+}
+
+// The large company of that many employees, every one's unemployment in `state`; with `shared`, the
+// second employee has the first one's social security number. Written once per run.
+QString companyFile(int employees, const QString& state, bool shared = false) {
+  static std::map<QString, QString> made;
+  const QString name = QStringLiteral("large%1%2%3.xml")
+                           .arg(employees)
+                           .arg(state, shared ? QStringLiteral("shared") : QString());
+  auto it = made.find(name);
+  if (it != made.end()) return it->second;
+  platform::qbsdk::Company company =
+      samplecompany::withUnemploymentMoved(samplecompany::makeLargeCompany(employees, 2025), state);
+  if (shared) company.employees[1].ssn = company.employees[0].ssn;
+  const QString path = scratch().filePath(name);
+  company.save(path);
+  return made.emplace(name, path).first->second;
+}
+
+bench::SessionTool& tool() {
+  static bench::SessionTool t;
+  return t;
+}
+
+// The Texas C-3 gathered, then Create E-File with the transmitter completed; `last` answers the
+// end of it (the file made, or the refusal).
+QStringList texasRoad(const QString& file, const QString& last) {
+  return {
+      QStringLiteral("report Texas - C-3 Quarterly Report"),
+      QStringLiteral("year 2025"),
+      QStringLiteral("quarter 1"),
+      QStringLiteral("get-payroll-data"),
+      QStringLiteral("press OK"),
+      QStringLiteral("answer OK You have more than 5 employees"),
+      QStringLiteral("answer OK The program has gathered all the data."),
+      QStringLiteral("set Text1 18-462097-3"),
+      QStringLiteral("set Text11 94-3176582"),
+      QStringLiteral("set Text20 227"),
+      QStringLiteral("set Text19 1"),
+      QStringLiteral("press Create E-File"),
+      QStringLiteral("press Check1"),
+      QStringLiteral("set Text13 98-7654321"),
+      QStringLiteral("set Text9 Dana Lee"),
+      QStringLiteral("set Text14 512-555-0172"),
+      QStringLiteral("set Text2 1450 Mission Street"),
+      QStringLiteral("press Command1"),
+      QStringLiteral("file ") + file,
+      last,
+      QStringLiteral("press Command3"),
+  };
+}
+
+const QStringList kFloridaRoad = {
+    QStringLiteral("report Florida - UCT-6"),
+    QStringLiteral("year 2025"),
+    QStringLiteral("quarter 1"),
+    QStringLiteral("get-payroll-data"),
+    QStringLiteral("press OK"),
+    QStringLiteral("answer OK The program has gathered all the data."),
+    QStringLiteral("view-form"),
+};
+
+struct Round {
+  double road941 = 0, view941 = 0;  // the baseline's whole road and its View Form
+  double road = 0, gather = 0, step = 0;
+};
+
+// Rounds of the 941 road then the state's road; the state's `step` is the time of the step that
+// builds the output (the dialog's Create File, "press Command1", or "view-form").
+std::vector<Round> rounds(benchmark::State& state, const QString& company, const QStringList& road,
+                          const QString& step) {
+  std::vector<Round> done;
+  for (auto _ : state) {
+    Round r;
+    const bench::ToolRun base = tool().run(company, bench::road941Quarter());
+    const bench::ToolRun run = base.ok ? tool().run(company, road) : base;
+    if (!run.ok) {
+      state.SkipWithError(run.output.toStdString().c_str());
+      return {};
+    }
+    state.SetIterationTime(run.seconds);
+    r.road941 = base.seconds;
+    r.view941 = bench::stepSeconds(base.output, QStringLiteral("view-form"));
+    r.road = run.seconds;
+    r.gather = bench::stepSeconds(run.output, QStringLiteral("get-payroll-data"));
+    r.step = bench::stepSeconds(run.output, step);
+    done.push_back(r);
+  }
+  return done;
+}
+
+std::vector<double> ratios(const std::vector<Round>& rs, double Round::*over, double Round::*under) {
+  std::vector<double> out;
+  for (const Round& r : rs) out.push_back(r.*under > 0 ? r.*over / r.*under : 0);
+  return out;
+}
+
+void setSeconds(benchmark::State& state, const char* name, const std::vector<Round>& rs,
+                double Round::*field) {
+  std::vector<double> values;
+  for (const Round& r : rs) values.push_back(r.*field);
+  state.counters[name] = bench::spreadOf(values).median;
+}
+
+void BM_TexasC3File(benchmark::State& state) {
+  const int employees = static_cast<int>(state.range(0));
+  const QString file = scratch().filePath(QStringLiteral("TX-UTAX.txt"));
+  const std::vector<Round> rs =
+      rounds(state, companyFile(employees, QStringLiteral("TX")),
+             texasRoad(file, QStringLiteral("answer OK File Successfully Created.")),
+             QStringLiteral("press Command1"));
+  if (rs.empty()) return;
+  setSeconds(state, "gather s", rs, &Round::gather);
+  setSeconds(state, "file s", rs, &Round::step);
+  bench::setSpreadCounters(state, "file / gather", ratios(rs, &Round::step, &Round::gather));
+  bench::setSpreadCounters(state, "file x 941 view", ratios(rs, &Round::step, &Round::view941));
+}
+
+void BM_TexasC3SharedNumberRefused(benchmark::State& state) {
+  const int employees = static_cast<int>(state.range(0));
+  const QString file = scratch().filePath(QStringLiteral("TX-UTAX-refused.txt"));
+  const std::vector<Round> rs =
+      rounds(state, companyFile(employees, QStringLiteral("TX"), true),
+             texasRoad(file, QStringLiteral("answer OK have the same social security number")),
+             QStringLiteral("press Command1"));
+  if (rs.empty()) return;
+  setSeconds(state, "gather s", rs, &Round::gather);
+  setSeconds(state, "refusal s", rs, &Round::step);
+  bench::setSpreadCounters(state, "refusal / gather", ratios(rs, &Round::step, &Round::gather));
+}
+
+void BM_FloridaUct6View(benchmark::State& state) {
+  const int employees = static_cast<int>(state.range(0));
+  const std::vector<Round> rs =
+      rounds(state, companyFile(employees, QStringLiteral("FL")), kFloridaRoad, QStringLiteral("view-form"));
+  if (rs.empty()) return;
+  setSeconds(state, "road s", rs, &Round::road);
+  setSeconds(state, "941 road s", rs, &Round::road941);
+  setSeconds(state, "view s", rs, &Round::step);
+  bench::setSpreadCounters(state, "x 941 road", ratios(rs, &Round::road, &Round::road941));
+  bench::setSpreadCounters(state, "view x 941 view", ratios(rs, &Round::step, &Round::view941));
+}
+
+BENCHMARK(BM_TexasC3File)->Arg(5000)->Arg(20000)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_TexasC3SharedNumberRefused)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_FloridaUct6View)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
