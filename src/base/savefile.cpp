@@ -8,6 +8,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QRandomGenerator>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -79,11 +80,19 @@ int folderHandle(const QString& folder, bool* swapped) {
   return ::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
 }
 
-QString folderReplacedReason(const QString& path) {
+QString folderReplacedReason(const QString& path, bool reading = false) {
   return QDir::toNativeSeparators(path) +
-         QStringLiteral(
-             ": the folder was replaced by another since Quillmate checked it; nothing was written. "
-             "Start Quillmate again.");
+         (reading ? QStringLiteral(": the folder was replaced by another since Quillmate checked it; nothing "
+                                   "was read from it. Start Quillmate again.")
+                  : QStringLiteral(": the folder was replaced by another since Quillmate checked it; nothing "
+                                   "was written. Start Quillmate again."));
+}
+
+std::atomic<int> lastFailure{0};
+
+std::function<void(const QString&)>& commitWatch() {
+  static std::function<void(const QString&)> watch;
+  return watch;
 }
 
 // A new part file `.<name>.XXXXXX` in the folder, made exclusively (never an existing file or link).
@@ -139,14 +148,26 @@ bool pinFolder(const QString& folder, QString* error) {
   return true;
 }
 
-std::optional<QString> pathInPinnedFolder(const QString& path, QString* error) {
+namespace {
+
+std::optional<QString> throughPinnedFolder(const QString& path, QString* error, bool reading) {
   const QFileInfo target(path);
   if (!isPinned(QDir::cleanPath(target.absolutePath()))) return path;
   if (!pinnedFolderStands()) {
-    if (error) *error = folderReplacedReason(path);
+    if (error) *error = folderReplacedReason(path, reading);
     return std::nullopt;
   }
   return QStringLiteral("/proc/self/fd/%1/").arg(pinned.fd) + target.fileName();
+}
+
+}  // namespace
+
+std::optional<QString> pathInPinnedFolder(const QString& path, QString* error) {
+  return throughPinnedFolder(path, error, false);
+}
+
+std::optional<QString> readablePath(const QString& path, QString* error) {
+  return throughPinnedFolder(path, error, true);
 }
 
 bool makeOwnerOnlyPath(const QString& folder, QString* error) {
@@ -176,7 +197,12 @@ bool makeOwnerOnlyPath(const QString& folder, QString* error) {
   return true;
 }
 
+int lastWriteFailure() { return lastFailure.load(); }
+
+void clearLastWriteFailure() { lastFailure = 0; }
+
 bool WholeFileWriter::fail(int errorNumber, QString* error) {
+  lastFailure = errorNumber;
   return failWith(systemMessage(errorNumber), error);
 }
 
@@ -188,6 +214,7 @@ bool WholeFileWriter::failWith(const QString& reason, QString* error) {
 
 bool WholeFileWriter::open(const QString& path, FileMode mode, QString* error) {
   abandon();
+  lastFailure = 0;
   path_ = path;
   written_ = 0;
   if (path.isEmpty()) return fail(ENOENT, error);
@@ -226,6 +253,7 @@ bool WholeFileWriter::commit(Sync sync, QString* error) {
   if (::renameat(folder_, part_.constData(), folder_, name_.constData()) != 0) return fail(errno, error);
   part_.clear();
   ::close(std::exchange(folder_, -1));
+  if (commitWatch()) commitWatch()(path_);
   return true;
 }
 
@@ -241,5 +269,11 @@ ScopedWriteFault::ScopedWriteFault(qint64 bytesAccepted, int errorNumber) {
 }
 
 ScopedWriteFault::~ScopedWriteFault() { fault = {}; }
+
+ScopedCommitWatch::ScopedCommitWatch(std::function<void(const QString& path)> done) {
+  commitWatch() = std::move(done);
+}
+
+ScopedCommitWatch::~ScopedCommitWatch() { commitWatch() = nullptr; }
 
 }  // namespace base

@@ -16,6 +16,7 @@
 #include <QtCore/QByteArrayView>
 #include <QtCore/QString>
 
+#include <functional>
 #include <optional>
 
 namespace base {
@@ -37,6 +38,13 @@ enum class Sync {
 [[nodiscard]] bool writeWholeFile(const QString& path, QByteArrayView bytes,
                                   FileMode mode = FileMode::Ordinary, QString* error = nullptr,
                                   Sync sync = Sync::ToDisk);
+
+// The system's error number of the last write by writeWholeFile or a WholeFileWriter that failed,
+// in any thread (ENOSPC, EACCES, EIO, ...): what to advise depends on it, not on a guess from the
+// folder's state. 0 once a new write begins, after clearLastWriteFailure(), and for a failure
+// without one (a folder swapped for another since the start).
+int lastWriteFailure();
+void clearLastWriteFailure();
 
 // The same for a file too large to build in memory first: the bytes are appended as they come and
 // the file takes its name at commit(). Until commit() has succeeded the file at the path is the one
@@ -83,6 +91,10 @@ void unpinFolder();
 // into it gets), when the pinned folder's path names another folder than the one checked: nothing
 // is then to be read from it or written into it.
 [[nodiscard]] std::optional<QString> pathInPinnedFolder(const QString& path, QString* error = nullptr);
+// The same for a file about to be read: the path through the kept handle for a file of the pinned
+// folder, so what is read comes from the folder that was checked; nothing, with the folder-replaced
+// reason in `error`, when its path names another folder now.
+[[nodiscard]] std::optional<QString> readablePath(const QString& path, QString* error = nullptr);
 // Makes `folder` and every missing folder above it, each for its owner only (0700) whatever the
 // umask; folders already there are left as they are. False, with the folder that could not be made
 // and the system's reason in `error`, on a failure.
@@ -97,6 +109,17 @@ class ScopedWriteFault {
   ~ScopedWriteFault();
   ScopedWriteFault(const ScopedWriteFault&) = delete;
   ScopedWriteFault& operator=(const ScopedWriteFault&) = delete;
+};
+
+// For tests: while one lives, `done` is called with the path of each file that writeWholeFile or a
+// WholeFileWriter has just given its name, before the writer returns (the moment another user could
+// act between the program's writing a file and its reading it back).
+class ScopedCommitWatch {
+ public:
+  explicit ScopedCommitWatch(std::function<void(const QString& path)> done);
+  ~ScopedCommitWatch();
+  ScopedCommitWatch(const ScopedCommitWatch&) = delete;
+  ScopedCommitWatch& operator=(const ScopedCommitWatch&) = delete;
 };
 
 }  // namespace base

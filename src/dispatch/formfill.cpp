@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/msgport.h"
+#include "base/savefile.h"
 #include "platform/runerror.h"
 #include "shell/pdfshow.h"
 #include "shell/settings.h"
@@ -172,26 +173,35 @@ bool FormBuild::deletePages(int firstPage, int count) {
   return kit_.DeletePages(firstPage, count) || failed(kit_.lastError());
 }
 
+// The kit's reason, with what to do when a write of the file failed (a kit that could not make the
+// PDF, or read a page back, says so in its reason and no more).
 bool FormBuild::notWritten(const QString& path) {
-  return failed(shell::fileNotWrittenMessage(kit_.lastError(), path, shell::FilePlace::Program));
+  return failed(shell::fileNotWrittenMessage(kit_.lastError(), path, shell::FilePlace::Program,
+                                             base::lastWriteFailure()));
 }
 
-bool FormBuild::save() { return kit_.SaveToFile(resultPath()) || notWritten(resultPath()); }
+bool FormBuild::save() {
+  base::clearLastWriteFailure();
+  return kit_.SaveToFile(resultPath()) || notWritten(resultPath());
+}
 
 bool FormBuild::savePage(const QString& pageFileName) {
   const QString page = workFile(pageFileName);
+  base::clearLastWriteFailure();
   return (kit_.SaveToFile(page) || notWritten(page)) && addPage();
 }
 
 bool FormBuild::addPage() {
   // The page goes into the result from memory, so a return of many pages neither reads pages back
   // nor holds them.
+  base::clearLastWriteFailure();
   if (!kit_.merging() && !kit_.StartMerge(resultPath())) return notWritten(resultPath());
   return kit_.AddToMerge() || notWritten(resultPath());
 }
 
 bool FormBuild::merge() {
   if (!kit_.merging()) return failed(QStringLiteral("No page was saved to be merged."));
+  base::clearLastWriteFailure();
   return kit_.FinishMerge() || notWritten(resultPath());
 }
 

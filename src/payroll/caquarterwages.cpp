@@ -12,6 +12,7 @@
 #include "payroll/transactionfile.h"
 #include "platform/workdb/workdb.h"
 #include "shell/selection.h"
+#include "shell/unexpectederror.h"
 #include "shell/workdatabase.h"
 
 #include <optional>
@@ -141,7 +142,11 @@ void GetPayrollDataBwr(const PayrollItemNames& items) {
     }
     in.close();
     progress.reset();
-    base::msgBox(u"Error in GetPayrollDataBwr. Try Again."_s, base::Buttons::Ok, u"Link Error"_s);
+    if (const std::optional<QString> known = shell::knownFailureMessage(std::current_exception())) {
+      base::msgBox(*known, base::Buttons::Ok, u"Error"_s, base::Icon::Exclamation);
+    } else {
+      base::msgBox(u"Error in GetPayrollDataBwr. Try Again."_s, base::Buttons::Ok, u"Link Error"_s);
+    }
     shell::ContinueFlag = u"N"_s;
   }
 }

@@ -11,6 +11,7 @@
 #include "platform/workdb/workdb.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
+#include "shell/unexpectederror.h"
 #include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
 
@@ -164,7 +165,11 @@ void ReadTransactionReport(const PayrollItemNames& items) {
     importLines(items);
   } catch (...) {
     shell::bringMainWindowToFront();
-    base::msgBox(u"Error reading Transaction Report. Try Again."_s, base::Buttons::Ok, u"Link Error"_s);
+    if (const std::optional<QString> known = shell::knownFailureMessage(std::current_exception())) {
+      base::msgBox(*known, base::Buttons::Ok, u"Error"_s, base::Icon::Exclamation);
+    } else {
+      base::msgBox(u"Error reading Transaction Report. Try Again."_s, base::Buttons::Ok, u"Link Error"_s);
+    }
     shell::ContinueFlag = u"N"_s;
     return;
   }

@@ -14,6 +14,7 @@ namespace payroll {
 using platform::errorOf;
 using platform::ErrorReport;
 using platform::RunError;
+using platform::WriteFailure;
 namespace errnum = platform::errnum;
 
 // Money from a cell of a payroll file or a value of a report: the platform's conversion (blanks

@@ -73,7 +73,7 @@ void AnsiTextWriter::flushBlock() {
   QString error;
   if (writeBuffer(error)) return;
   open_ = false;
-  throw RunError(errnum::kDiskFull, QStringLiteral("Could not write ") + error);
+  throw WriteFailure(base::lastWriteFailure(), QStringLiteral("Could not write ") + error);
 }
 
 void AnsiTextWriter::close() {
@@ -84,12 +84,17 @@ void AnsiTextWriter::close() {
   // the disk.
   const bool written = writeBuffer(error) && file_.commit(base::Sync::Skip, &error);
   buffer_ = QByteArray();
-  if (!written) throw RunError(errnum::kDiskFull, QStringLiteral("Could not write ") + error);
+  if (!written) throw WriteFailure(base::lastWriteFailure(), QStringLiteral("Could not write ") + error);
 }
 
 void AnsiLineReader::open(const QString& path) {
   path_ = path;
-  file_.setFileName(path);
+  // A work file is read from the folder that was checked at the start, never from one put under
+  // its path since.
+  QString replaced;
+  const std::optional<QString> readable = base::readablePath(path, &replaced);
+  if (!readable) throw RunError(errnum::kFolderReplaced, replaced);
+  file_.setFileName(*readable);
   if (!file_.open(QIODevice::ReadOnly)) cannotOpen(path, file_);
   size_ = file_.size();
   position_ = 0;

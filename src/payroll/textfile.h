@@ -3,8 +3,9 @@
 // written with CR LF after it, read back one at a time without holding the file in memory.
 //
 // Failures raise RunError: a file that cannot be opened (kFileNotFound when it is missing,
-// kPathAccess otherwise), a file that cannot be written (kDiskFull), a read past the last line
-// (kInputPastEnd).
+// kPathAccess otherwise, kFolderReplaced for a file of the work folder whose path names another
+// folder than the one checked at the start), a file that cannot be written (WriteFailure, with the
+// system's reason), a read past the last line (kInputPastEnd).
 
 #include "base/savefile.h"
 #include "payroll/runerror.h"

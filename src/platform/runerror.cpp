@@ -34,6 +34,29 @@ ErrorReport errorOf(const std::exception_ptr& error) {
 }
 
 namespace {
+
+int writeFailureNumber(int systemError) {
+  switch (systemError) {
+    case ENOSPC:
+    case EDQUOT:
+      return errnum::kDiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return errnum::kPermissionDenied;
+    case EIO:
+      return errnum::kDeviceIo;
+    default:
+      return errnum::kPathAccess;
+  }
+}
+
+}  // namespace
+
+WriteFailure::WriteFailure(int systemError, const QString& description)
+    : RunError(writeFailureNumber(systemError), description), systemError_(systemError) {}
+
+namespace {
 const QString kDiskFull = QStringLiteral("not enough space on the disk");
 }  // namespace
 

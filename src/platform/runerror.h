@@ -22,9 +22,14 @@ inline constexpr int kOutOfMemory = 7;
 inline constexpr int kSubscript = 9;      // an index outside a table
 inline constexpr int kTypeMismatch = 13;  // a text that is not a number or a date
 inline constexpr int kFileNotFound = 53;
+inline constexpr int kDeviceIo = 57;  // the disk failed a read or a write
 inline constexpr int kDiskFull = 61;
 inline constexpr int kInputPastEnd = 62;
-inline constexpr int kPathAccess = 75;  // a file that cannot be opened or written
+inline constexpr int kPermissionDenied = 70;  // a file or folder the user may not write
+inline constexpr int kPathAccess = 75;        // a file that cannot be opened or written
+// The work folder's path names another folder than the one checked at the start: the description
+// says what happened and what to do, as it stands.
+inline constexpr int kFolderReplaced = 76;
 inline constexpr int kDatabase = 3000;  // the working database refused an operation
 }  // namespace errnum
 
@@ -38,6 +43,19 @@ class RunError : public std::runtime_error {
  private:
   int number_;
   QString description_;
+};
+
+// A file of the program's that could not be written: the number the platform gives such a failure
+// (kDiskFull for no room, kPermissionDenied for a write not allowed or a read-only disk, kDeviceIo
+// for the disk's own failure, kPathAccess for anything else) and the system's error number, which
+// says what the user can do about it.
+class WriteFailure : public RunError {
+ public:
+  WriteFailure(int systemError, const QString& description);
+  int systemError() const { return systemError_; }
+
+ private:
+  int systemError_;
 };
 
 struct ErrorReport {

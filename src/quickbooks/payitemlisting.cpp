@@ -2,11 +2,14 @@
 
 #include "base/ansi.h"
 #include "base/msgport.h"
+#include "base/savefile.h"
+#include "platform/runerror.h"
 #include "platform/winauto/winauto.h"
 #include "platform/workdb/workdb.h"
 #include "quickbooks/payitems.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
+#include "shell/unexpectederror.h"
 #include "shell/windowvalues.h"
 
 #include <QtCore/QRegularExpression>
@@ -82,7 +85,11 @@ bool GetPayItemBWR(const QString& fileName, const std::function<void(const QStri
     if (fileName.isEmpty() || fileName.contains(u'/') || fileName.contains(u'\\') || fileName == u"..") {
       throw ListingError("Not a file name of the work folder.");
     }
-    QFile file(shell::WorkDir + fileName);
+    // Read from the work folder checked at the start only.
+    QString replaced;
+    const std::optional<QString> readable = base::readablePath(shell::WorkDir + fileName, &replaced);
+    if (!readable) throw platform::RunError(platform::errnum::kFolderReplaced, replaced);
+    QFile file(*readable);
     if (!file.open(QIODevice::ReadOnly)) throw ListingError(file.errorString().toStdString());
     lines = listingLines(decodeListing(file.readAll()));
     file.close();
@@ -90,8 +97,12 @@ bool GetPayItemBWR(const QString& fileName, const std::function<void(const QStri
     for (int i = 0; i < lines.size(); ++i) StorePayItem(recordOf(lines[i], i + 1), PayItemSource::Listing);
   } catch (const std::exception&) {
     shell::bringMainWindowToFront();
-    base::msgBox(QStringLiteral("Error in GetPayItemBWR. Try Again."), base::Buttons::Ok,
-                 QStringLiteral("Error"));
+    if (const std::optional<QString> known = shell::knownFailureMessage(std::current_exception())) {
+      base::msgBox(*known, base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
+    } else {
+      base::msgBox(QStringLiteral("Error in GetPayItemBWR. Try Again."), base::Buttons::Ok,
+                   QStringLiteral("Error"));
+    }
     shell::ContinueFlag = QStringLiteral("N");
     return false;
   }

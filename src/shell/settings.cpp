@@ -1,6 +1,7 @@
 #include "shell/settings.h"
 
 #include "base/msgport.h"
+#include "base/savefile.h"
 #include "platform/ini/profile.h"
 #include "shell/unexpectederror.h"
 
@@ -178,7 +179,7 @@ bool WriteSettings(std::span<const std::pair<QString, QString>> entries) {
     QString error;
     if (!platform::ini::writeProfileString(IniFile, kSection, key, value, &error)) {
       base::msgBox(fileNotWrittenMessage(QStringLiteral("Your settings could not be saved.\n\n%1").arg(error),
-                                         IniFile, FilePlace::Program),
+                                         IniFile, FilePlace::Program, base::lastWriteFailure()),
                    base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
       return false;
     }

@@ -7,11 +7,15 @@
 #include "platform/desktop/desktop.h"
 #include "platform/runerror.h"
 #include "shell/settings.h"
+#include "shell/unexpectederror.h"
 #include "shell/workdatabase.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QStringList>
 
 #include <filesystem>
 #include <system_error>
@@ -81,8 +85,10 @@ void copyOver(const QString& name) {
   const base::FileMode mode = name.endsWith(u".mdb") ? base::FileMode::OwnerOnly : base::FileMode::Ordinary;
   QString reason;
   if (!base::writeWholeFile(to, bytes, mode, &reason)) {
-    startupFailure(QStringLiteral("%1 could not be copied from %2 into the work folder: %3.")
-                       .arg(name, shown(AppFolder), reason));
+    startupFailure(
+        fileNotWrittenMessage(QStringLiteral("%1 could not be copied from %2 into the work folder: %3.")
+                                  .arg(name, shown(AppFolder), reason),
+                              to, FilePlace::Program, base::lastWriteFailure()));
   }
 }
 
@@ -95,6 +101,30 @@ QString& startupProblem() {
 
 void noteStartupProblem(const QString& text) {
   if (startupProblem().isEmpty()) startupProblem() = text;
+}
+
+// What the start-up changed or found about the folders that lead to the payroll data, told once
+// the main window is up; the program goes on.
+QStringList& startupNotices() {
+  static QStringList notices;
+  return notices;
+}
+
+// Whether others than the owner may change `folder`, a folder of the user's own (not a link): one
+// of them could put a folder of their own in place of the one that leads to the payroll data.
+bool oursAndWritableByOthers(const QString& folder) {
+  struct stat st {};
+  return ::lstat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+         st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
+// Whether users other than the owner may make, rename and remove entries in `folder` (it is
+// writable by its group or by others, without the sticky bit that keeps them to their own
+// entries): one of them could move the work folder away and put another in its place.
+bool othersMayReplaceEntriesOf(const QString& folder) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+         (st.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (st.st_mode & S_ISVTX) == 0;
 }
 
 }  // namespace
@@ -129,9 +159,30 @@ void SetupDataFolder() {
                        "Close it before starting Quillmate again.")
             .arg(shown(product)));
   }
-  // A folder that cannot be changed any more (made unchangeable by its owner) is said below, by
-  // the first copy into it.
+  // The folders that lead to the payroll data are the user's only. A folder that cannot be changed
+  // any more (made unchangeable by its owner) is said below, by the first copy into it.
+  QStringList closed;
+  for (const QString& folder : {maker, product}) {
+    if (oursAndWritableByOthers(folder) && platform::keepPrivate(folder)) closed << shown(folder);
+  }
   (void)platform::keepPrivate(product);
+  if (!closed.isEmpty()) {
+    const QString them = closed.size() == 1 ? QStringLiteral("it") : QStringLiteral("them");
+    startupNotices() << QStringLiteral(
+                            "Other users of this computer could change %1, where Quillmate keeps payroll "
+                            "data. Quillmate has made %2 private: only your user account can open %2 now.")
+                            .arg(closed.join(QStringLiteral(" and ")), them);
+  }
+  const QString documentsFolder = QFileInfo(maker).absolutePath();
+  if (othersMayReplaceEntriesOf(documentsFolder)) {
+    startupNotices() << QStringLiteral(
+                            "Other users of this computer can change your documents folder %1: one of "
+                            "them could move Quillmate's folder away and put a folder of their own in "
+                            "its place. Quillmate refuses to work in such a folder, but it cannot stop "
+                            "the change. To close your documents folder to them, run this command in a "
+                            "terminal:\n\n    chmod go-w %2")
+                            .arg(shown(documentsFolder), platform::desktop::shellWord(documentsFolder));
+  }
   // Every file from here on goes into this very folder: one swapped in under its path later is
   // refused, not written into.
   if (QString reason; !base::pinFolder(product, &reason)) {
@@ -200,6 +251,11 @@ void frmStub::Form_Load() {
   runStep([] {
     if (showMainWindowStep()) showMainWindowStep()();
   });
+  for (const QString& notice : std::exchange(startupNotices(), QStringList())) {
+    runStep([&notice] {
+      base::msgBox(notice, base::Buttons::Ok, QStringLiteral("Quillmate"), base::Icon::Information);
+    });
+  }
   // Said at once, so the user learns what is wrong and where before any gathering fails on it.
   if (!startupProblem().isEmpty()) {
     const QString problem = std::exchange(startupProblem(), QString());
@@ -214,6 +270,7 @@ void frmStub::Form_Load() {
 void resetStartupState() {
   SecondInstance = false;
   startupProblem().clear();
+  startupNotices().clear();
   showMainWindowStep() = nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/msgport.h"
 #include "base/text.h"
+#include "shell/unexpectederror.h"
 #include "shell/workdatabase.h"
 
 namespace shell {
@@ -37,6 +38,11 @@ bool storeStateEmployerId(const QString& federalId, const QString& state, const 
     return true;
   } catch (const std::exception&) {
     db.close();
+    // A work folder swapped for another (or full, or made read-only) is told as what it is.
+    if (const std::optional<QString> known = knownFailureMessage(std::current_exception())) {
+      base::msgBox(*known, base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
+      return false;
+    }
     base::msgBox(QStringLiteral("The State Employer ID could not be saved in the working database."));
     return false;
   }

@@ -10,6 +10,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <cerrno>
 
 namespace shell {
 
@@ -31,23 +32,33 @@ QString currentFailureReason() {
 
 namespace {
 
-// What to do about a file that could not be written into `folderPath`; nothing for the work folder
-// swapped for another since the start, whose reason already says to start again.
-QString writeAdvice(const QString& folderPath, FilePlace place) {
+// What to do about a file that could not be written into `folderPath`, judged by the system's
+// error number of the write that failed; nothing for the work folder swapped for another since the
+// start (whose reason already says to start again) and for any other failure, whose reason gives
+// the system's own words.
+QString writeAdvice(const QString& folderPath, FilePlace place, int errorNumber) {
   if (!base::pathInPinnedFolder(QDir(folderPath).filePath(QStringLiteral("file")))) return {};
   const QString folder = QDir::toNativeSeparators(folderPath);
   const QString orAnother =
       place == FilePlace::Chosen ? QStringLiteral(" (or choose another folder)") : QString();
-  const QFileInfo info(folderPath);
-  // A folder that is not there: the reason says so, and no room on a disk brings it back.
-  if (!info.isDir()) return {};
-  if (!info.isWritable()) {
-    return QStringLiteral(
-               "The folder %1 cannot be written to. Allow your user account to write to it%2, then try "
-               "again.")
-        .arg(folder, orAnother);
+  switch (errorNumber) {
+    case ENOSPC:
+    case EDQUOT:
+      return QStringLiteral("Make room on the disk that holds %1%2, then try again.").arg(folder, orAnother);
+    case EACCES:
+    case EPERM:
+      return QStringLiteral(
+                 "The folder %1 cannot be written to. Allow your user account to write to it%2, then try "
+                 "again.")
+          .arg(folder, orAnother);
+    case EROFS:
+      return QStringLiteral(
+                 "The folder %1 is on a disk that is mounted read-only. Mount it for writing%2, then try "
+                 "again.")
+          .arg(folder, orAnother);
+    default:
+      return {};
   }
-  return QStringLiteral("Make room on the disk that holds %1%2, then try again.").arg(folder, orAnother);
 }
 
 QString withAdvice(const QString& reason, const QString& advice) {
@@ -62,11 +73,13 @@ std::optional<QString> knownFailureMessage(const std::exception_ptr& failure) {
     std::rethrow_exception(failure);
   } catch (const platform::workdb::Error& e) {
     if (workFolderTrouble() != WorkFolderTrouble::None) return workDatabaseProblem(e.message());
-  } catch (const platform::RunError& e) {
+  } catch (const platform::WriteFailure& e) {
     // The program's text files, all in the work folder, name the file and the system's reason.
-    if (e.number() == platform::errnum::kDiskFull) {
-      return withAdvice(e.description(), writeAdvice(QDir::cleanPath(WorkDir), FilePlace::Program));
-    }
+    return withAdvice(e.description(),
+                      writeAdvice(QDir::cleanPath(WorkDir), FilePlace::Program, e.systemError()));
+  } catch (const platform::RunError& e) {
+    // Says what happened and what to do.
+    if (e.number() == platform::errnum::kFolderReplaced) return e.description();
   } catch (...) {
     // Not a failure the program knows.
   }
@@ -82,8 +95,8 @@ void stopOnFailure(QStringView routine) {
   stopOnUnexpectedError(routine, currentFailureReason());
 }
 
-QString fileNotWrittenMessage(const QString& reason, const QString& path, FilePlace place) {
-  return withAdvice(reason, writeAdvice(QFileInfo(path).absolutePath(), place));
+QString fileNotWrittenMessage(const QString& reason, const QString& path, FilePlace place, int errorNumber) {
+  return withAdvice(reason, writeAdvice(QFileInfo(path).absolutePath(), place, errorNumber));
 }
 
 }  // namespace shell

@@ -30,16 +30,19 @@ std::optional<QString> knownFailureMessage(const std::exception_ptr& failure);
 void stopOnFailure(QStringView routine);
 
 // "<reason>" (the file's path and the system's words, as base::writeWholeFile gives them), a blank
-// line and what to do about it, judged by the folder of `path` as it stands:
+// line and what to do about it, judged by the system's error number of the write that failed
+// (base::lastWriteFailure()):
 //   the work folder replaced since the start  nothing more: the reason says to start again
-//   a folder that is not there                nothing more: the reason says so
-//   a folder that cannot be written to        "The folder <folder> cannot be written to. Allow your
+//   no room (ENOSPC, EDQUOT)                  "Make room on the disk that holds <folder> (or choose
+//                                             another folder), then try again."
+//   not allowed (EACCES, EPERM)               "The folder <folder> cannot be written to. Allow your
 //                                             user account to write to it (or choose another
 //                                             folder), then try again."
-//   anything else                             "Make room on the disk that holds <folder> (or choose
-//                                             another folder), then try again."
+//   a read-only disk (EROFS)                  "... is on a disk that is mounted read-only. ..."
+//   anything else (EIO, a name too long, a PDF the kit could not make, ...)  nothing more: the
+//                                             reason says what happened in the system's words
 // ("or choose another folder" only for a place the user chose).
 enum class FilePlace { Program, Chosen };  // the program's own place (the work folder), or the user's
-QString fileNotWrittenMessage(const QString& reason, const QString& path, FilePlace place);
+QString fileNotWrittenMessage(const QString& reason, const QString& path, FilePlace place, int errorNumber);
 
 }  // namespace shell

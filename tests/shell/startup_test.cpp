@@ -3,9 +3,11 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLockFile>
+#include <QtCore/QSysInfo>
 #include <csignal>
 #include <cstring>
 
@@ -196,8 +198,11 @@ TEST_F(Startup, AReadOnlyWorkFolderIsSaidAtStartUp) {
   const test::ReadOnlyFolder readOnly(workFolder());
   if (!readOnly.ok()) GTEST_SKIP() << "no way to make a folder read-only here";
   port_.expectMessage(
-      QStringLiteral("Quillmate.mdb could not be copied from %1/ into the work folder: %2: %3.")
-          .arg(program_, workFile(QStringLiteral("Quillmate.mdb")), readOnly.refusal()) +
+      QStringLiteral(
+          "Quillmate.mdb could not be copied from %1/ into the work folder: %2: %3.\n\nThe folder %4 "
+          "cannot be written to. Allow your user account to write to it, then try again.")
+          .arg(program_, workFile(QStringLiteral("Quillmate.mdb")), readOnly.refusal(),
+               QDir::cleanPath(workFolder())) +
       kCannotGather);
   start();
 }
@@ -212,11 +217,87 @@ TEST_F(Startup, AWorkFolderThatCannotBeLockedIsSaidWithTheFolderAndWhy) {
   if (!readOnly.ok()) GTEST_SKIP() << "no way to make a folder read-only here";
   const QString folder = documents_ + QStringLiteral("/NVK Software/Quillmate");
   port_.expectMessage(
-      QStringLiteral("The work folder %1 cannot be locked for this Quillmate: %1/Quillmate.lock: %2.")
+      QStringLiteral(
+          "The work folder %1 cannot be locked for this Quillmate: %1/Quillmate.lock: %2. Allow your "
+          "user account to write to the folder (in a terminal: chmod u+w '%1'), then start Quillmate "
+          "again.")
           .arg(folder, readOnly.refusal()) +
       kCannotGather);
   start();
   EXPECT_TRUE(port_.allUsed());
+}
+
+// A work folder made read-only that still holds the lock file of a Quillmate that has ended: the
+// folder is told as one that cannot be written to, with what to do, never as in use by another
+// Quillmate.
+TEST_F(Startup, AStaleLockInAReadOnlyWorkFolderIsToldAsTheFolderThatCannotBeWritten) {
+  start();
+  shell::resetWorkDatabaseState();
+  platform::desktop::releaseWorkFolder();
+  // The lock file a Quillmate left when it ended without letting go of it.
+  const pid_t ended = ::fork();
+  ASSERT_GE(ended, 0);
+  if (ended == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+  writeFile(workFile(QStringLiteral("Quillmate.lock")),
+            QStringLiteral("%1\nquillmate\n%2\n").arg(ended).arg(QSysInfo::machineHostName()).toUtf8());
+  const test::ReadOnlyFolder readOnly(workFolder());
+  if (!readOnly.ok()) GTEST_SKIP() << "no way to make a folder read-only here";
+  const QString folder = documents_ + QStringLiteral("/NVK Software/Quillmate");
+  port_.expectMessage(
+      QStringLiteral("The work folder %1 cannot be written to, so the lock file %1/Quillmate.lock "
+                     "that an earlier Quillmate left there cannot be replaced. Allow your user "
+                     "account to write to the folder (in a terminal: chmod u+w '%1'), then "
+                     "start Quillmate again.")
+          .arg(folder) +
+      kCannotGather);
+  EXPECT_EQ(start(), 1) << "the window shows";
+  EXPECT_TRUE(port_.allUsed());
+  EXPECT_FALSE(endedWith_.has_value()) << "not ended as if another Quillmate held the folder";
+}
+
+// Folders on the way to the payroll data that are the user's own but open to others (made before,
+// under a umask that lets everyone in) are closed to them at the start, and the user is told; a
+// documents folder that others can change is told with the command that closes it, and the
+// program goes on.
+TEST_F(Startup, FoldersOpenToOthersAreClosedAndADocumentsFolderOthersCanChangeIsTold) {
+  const mode_t umaskBefore = ::umask(0);
+  const QString maker = documents_ + QStringLiteral("/NVK Software");
+  ASSERT_TRUE(QDir().mkpath(workFolder()));
+  for (const QString& folder : {documents_, maker, QDir::cleanPath(workFolder())})
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0) << folder.toStdString();
+  port_
+      .expectMessage(
+          QStringLiteral("Other users of this computer could change %1 and %2, where Quillmate keeps "
+                         "payroll data. Quillmate has made them private: only your user account can "
+                         "open them now.")
+              .arg(maker, QDir::cleanPath(workFolder())),
+          base::Answer::Ok, QStringLiteral("Quillmate"))
+      .expectMessage(
+          QStringLiteral("Other users of this computer can change your documents folder %1: one of "
+                         "them could move Quillmate's folder away and put a folder of their own in "
+                         "its place. Quillmate refuses to work in such a folder, but it cannot stop "
+                         "the change. To close your documents folder to them, run this command in "
+                         "a terminal:\n\n    chmod go-w '%1'")
+              .arg(documents_),
+          base::Answer::Ok, QStringLiteral("Quillmate"));
+  EXPECT_EQ(start(), 1);
+  ::umask(umaskBefore);
+  EXPECT_TRUE(port_.allUsed());
+  const auto modeOf = [](const QString& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+    return st.st_mode & 07777;
+  };
+  EXPECT_EQ(modeOf(maker), 0700U);
+  EXPECT_EQ(modeOf(workFolder()), 0700U);
+  EXPECT_EQ(modeOf(documents_), 0777U) << "the documents folder is the user's to change";
+  EXPECT_TRUE(QFileInfo::exists(workFile(QStringLiteral("BWK.mdb")))) << "the program went on";
+
+  // Told once: closed now, the next start says nothing of them.
+  ASSERT_EQ(::chmod(QFile::encodeName(documents_).constData(), 0755), 0);
+  EXPECT_EQ(start(), 1);
+  EXPECT_EQ(port_.messages().size(), 2U) << "no further notice";
 }
 
 // The work folder and the working databases are reachable by their owner only.

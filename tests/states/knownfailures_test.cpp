@@ -19,6 +19,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <any>
+#include <cerrno>
 #include <functional>
 #include <memory>
 
@@ -181,6 +182,31 @@ const Case kCases[] = {
                           "space left on device\n\nMake room on the disk that holds %2, then try "
                           "again.")
                .arg(result, f.work())};
+     }},
+    // The advice follows the system's reason for the failed write, not the folder's look: the
+    // folders here are writable and have room.
+    {"a write refused at a wage file",
+     31,
+     Press::WageFile,
+     {},
+     [](KnownFailures&) { return std::make_shared<base::ScopedWriteFault>(0, EACCES); },
+     [](const KnownFailures& f) {
+       return QStringList{
+           QStringLiteral("%1: Permission denied\n\nThe folder %2 cannot be written to. Allow your "
+                          "user account to write to it (or choose another folder), then try again.")
+               .arg(f.wageFile(), f.out.path())};
+     }},
+    {"a disk's failure at View Form",
+     52,
+     Press::ViewForm,
+     {},
+     [](KnownFailures&) { return std::make_shared<base::ScopedWriteFault>(0, EIO); },
+     [](const KnownFailures& f) {
+       const QString result = f.work() + QStringLiteral("/FilledInDE9.pdf");
+       return QStringList{
+           QStringLiteral("FilledInDE9.pdf was not made. The PDF \"%1\" could not be written: %1: "
+                          "Input/output error")
+               .arg(result)};
      }},
     {"a negative quarter amount in a wage file", 31, Press::WageFile,
      [](KnownFailures& f) { f.negativeWagesInTheGrid(); }, [](KnownFailures&) { return std::any(); },

@@ -86,6 +86,35 @@ TEST_F(SwappedWorkFolder, TheGatheringIsRefusedAndTheOtherFolderGetsNothing) {
   EXPECT_FALSE(w->Command1->isEnabled()) << "nothing was gathered to view";
 }
 
+// Another user swaps the work folder the moment the payroll file has been written, with a payroll
+// file of their own in the folder put in its place, and puts the checked folder back once the
+// gathering has ended: the import reads nothing from their folder, and the gathering is refused
+// with the folder-replaced message, never an unexpected error with a number.
+TEST_F(SwappedWorkFolder, APayrollFileSwappedInBeforeTheImportIsNeverRead) {
+  choose(12, 2025, 1);
+  bool swapped = false;
+  const base::ScopedCommitWatch watch([&](const QString& path) {
+    if (swapped || QFileInfo(path).fileName() != u"payroll.txt") return;
+    swapped = true;
+    ASSERT_NO_FATAL_FAILURE(swap());
+    // Theirs: the same lines, so only where it is read from could tell them apart.
+    ASSERT_TRUE(
+        QFile::copy(work + QStringLiteral(".checked/payroll.txt"), work + QStringLiteral("/payroll.txt")));
+  });
+  port->expectMessage(QDir::toNativeSeparators(work + QStringLiteral("/payroll.txt")) +
+                          QStringLiteral(": the folder was replaced by another since Quillmate checked it; "
+                                         "nothing was read from it. Start Quillmate again."),
+                      base::Answer::Ok, QStringLiteral("Error"));
+  w->Command3->click();
+  EXPECT_TRUE(swapped) << "the payroll file was written";
+  EXPECT_TRUE(port->allUsed());
+  for (const base::Message& m : port->messages())
+    EXPECT_FALSE(m.text.contains(u"Unexpected Error") || m.text.contains(u"Error Number"))
+        << m.text.toStdString();
+  ASSERT_NO_FATAL_FAILURE(swapBack());
+  EXPECT_FALSE(w->Command1->isEnabled()) << "nothing was gathered to view";
+}
+
 TEST_F(SwappedWorkFolder, AWageFileIsRefusedAndTheOtherFolderGetsNothing) {
   choose(12, 2025, 1);
   pressGetPayrollData();

@@ -12,8 +12,10 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QLockFile>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QSysInfo>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -140,7 +142,22 @@ QString lockFileFailure(const QString& path) {
   return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+// Whether the lock's holder was a process of this machine that has ended.
+bool heldByEndedProcess(const QLockFile& lock) {
+  qint64 pid = 0;
+  QString host, application;
+  if (!lock.getLockInfo(&pid, &host, &application) || pid <= 0) return false;
+  if (!host.isEmpty() && host != QSysInfo::machineHostName()) return false;
+  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
 }  // namespace
+
+QString shellWord(const QString& path) {
+  QString quoted = path;
+  quoted.replace(u'\'', QStringLiteral("'\\''"));
+  return u'\'' + quoted + u'\'';
+}
 
 bool claimWorkFolder(const QString& folder) {
   const QString canonical = QFileInfo(folder).canonicalFilePath();
@@ -153,10 +170,28 @@ bool claimWorkFolder(const QString& folder) {
     state().workLockFolder = canonical;
     return true;
   }
-  if (lock->error() == QLockFile::LockFailedError) return false;
+  const QString shownFolder = QDir::toNativeSeparators(folder);
+  const bool writable = ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
+  const QString advice =
+      writable ? QString()
+               : QStringLiteral(
+                     " Allow your user account to write to the folder (in a terminal: chmod u+w %1), "
+                     "then start Quillmate again.")
+                     .arg(shellWord(shownFolder));
+  if (lock->error() == QLockFile::LockFailedError) {
+    // A lock whose Quillmate has ended is taken over, unless the folder cannot be written to: then
+    // the lock file cannot be replaced, and that is what the user must put right.
+    if (writable || !heldByEndedProcess(*lock)) return false;
+    throw std::runtime_error(
+        QStringLiteral(
+            "The work folder %1 cannot be written to, so the lock file %2 that an earlier Quillmate "
+            "left there cannot be replaced.%3")
+            .arg(shownFolder, QDir::toNativeSeparators(path), advice)
+            .toStdString());
+  }
   throw std::runtime_error(
-      QStringLiteral("The work folder %1 cannot be locked for this Quillmate: %2: %3.")
-          .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(path), lockFileFailure(path))
+      QStringLiteral("The work folder %1 cannot be locked for this Quillmate: %2: %3.%4")
+          .arg(shownFolder, QDir::toNativeSeparators(path), lockFileFailure(path), advice)
           .toStdString());
 }
 

@@ -59,6 +59,9 @@ bool isMainProgramRunning();
 // file cannot be made (a folder that cannot be written), naming the folder, the lock file and the
 // system's reason ("Permission denied"). A lock left by a process that is gone is free again.
 bool claimWorkFolder(const QString& folder);
+// A path as one word of a shell command the user may copy into a terminal: in single quotes, each
+// quote in it written as '\''.
+QString shellWord(const QString& path);
 void releaseWorkFolder();
 
 // Why a folder cannot be trusted with the user's payroll data, or nothing when it can: it (after

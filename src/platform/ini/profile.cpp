@@ -71,7 +71,10 @@ ProfileFile parse(const QByteArray& data) {
 }
 
 std::optional<ProfileFile> load(const QString& path) {
-  QFile file(path);
+  // A settings file of the work folder is read from the folder checked at the start only.
+  const std::optional<QString> readable = base::readablePath(path);
+  if (!readable) return std::nullopt;
+  QFile file(*readable);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   return parse(file.readAll());
 }
@@ -135,7 +138,9 @@ QString readProfileString(const QString& file, const QString& section, const QSt
 }
 
 Profile Profile::read(const QString& file) {
-  QFile in(file);
+  const std::optional<QString> readable = base::readablePath(file);
+  if (!readable) return Profile();
+  QFile in(*readable);
   if (!in.open(QIODevice::ReadOnly)) return Profile();
   return fromBytes(in.readAll());
 }

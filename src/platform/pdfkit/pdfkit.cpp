@@ -1,5 +1,6 @@
 #include "platform/pdfkit/pdfkit.h"
 
+#include "base/savefile.h"
 #include "platform/pdfkit/fieldtree.h"
 #include "platform/pdfkit/pdfmerge.h"
 #include "platform/pdfkit/pdftext.h"
@@ -183,7 +184,10 @@ class FormCache {
     }
     Opened opened;
     if (entry == entries_.end()) {
-      QFile file(path);
+      // A page file of the work folder comes from the folder checked at the start only.
+      const std::optional<QString> readable = base::readablePath(path, error);
+      if (!readable) return std::nullopt;
+      QFile file(*readable);
       if (!file.open(QIODevice::ReadOnly)) {
         *error = file.errorString();
         return std::nullopt;
@@ -1063,16 +1067,20 @@ bool PdfKit::mergeToFile(const QStringList& paths, const QString& outputPath) {
           // nearly every token.
           QString why;
           try {
-            QFile file(path);
-            if (file.open(QIODevice::ReadOnly)) {
-              const QByteArray bytes = file.readAll();
-              if (file.error() == QFileDevice::NoError) {
-                parsedFrom(read, path, bytes.toStdString());
+            // A page file of the work folder comes from the folder checked at the start only
+            // (else `why` says it was replaced).
+            if (const std::optional<QString> readable = base::readablePath(path, &why)) {
+              QFile file(*readable);
+              if (file.open(QIODevice::ReadOnly)) {
+                const QByteArray bytes = file.readAll();
+                if (file.error() == QFileDevice::NoError) {
+                  parsedFrom(read, path, bytes.toStdString());
+                } else {
+                  why = file.errorString();
+                }
               } else {
                 why = file.errorString();
               }
-            } else {
-              why = file.errorString();
             }
           } catch (const std::exception& e) {
             why = QString::fromLocal8Bit(e.what());

@@ -336,8 +336,11 @@ std::optional<Workbook> readArchive(zip_t* opened, QString* error) {
 }  // namespace
 
 std::optional<Workbook> readXlsx(const QString& path, QString* error) {
+  // A workbook of the work folder is read from the folder checked at the start only.
+  const std::optional<QString> readable = base::readablePath(path, error);
+  if (!readable) return std::nullopt;
   int zerr = 0;
-  zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &zerr);
+  zip_t* archive = zip_open(QFile::encodeName(*readable).constData(), ZIP_RDONLY, &zerr);
   if (!archive) {
     if (error) *error = QStringLiteral("cannot open ") + path + QStringLiteral(" as a workbook");
     return std::nullopt;

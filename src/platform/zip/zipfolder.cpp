@@ -76,7 +76,14 @@ bool ZipWithShell(const QString& action, const QString& source, const QString& d
   QString archive = destination;
   if (!archive.right(4).toUpper().endsWith(u".ZIP")) archive += u".ZIP";
 
-  QFile in(source);
+  // A file of the work folder is taken from the folder checked at the start only.
+  QString replaced;
+  const std::optional<QString> readable = base::readablePath(source, &replaced);
+  if (!readable) {
+    tell(replaced, QStringLiteral("error"));
+    return false;
+  }
+  QFile in(*readable);
   if (!in.open(QIODevice::ReadOnly)) {
     tell(QStringLiteral("%1 cannot be read: %2").arg(source, in.errorString()), QStringLiteral("error"));
     return false;

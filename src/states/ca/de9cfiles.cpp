@@ -148,7 +148,7 @@ bool saveWorkCopies(const QString& tempName, const QString& copyName, const QByt
 // A file of `path`'s folder that could not be written, with what to do about it.
 bool fileFailed(const QString& reason, const QString& path, shell::FilePlace place) {
   base::msgBox(shell::fileNotWrittenMessage(QStringLiteral("The file could not be written: %1").arg(reason),
-                                            path, place),
+                                            path, place, base::lastWriteFailure()),
                base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
   return false;
 }

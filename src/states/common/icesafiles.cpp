@@ -2,6 +2,7 @@
 
 #include "base/address.h"
 #include "base/msgport.h"
+#include "base/savefile.h"
 #include "efile/icesa.h"
 #include "shell/selection.h"
 #include "shell/unexpectederror.h"
@@ -87,8 +88,9 @@ bool runDatabaseWageFileWriter(const char* routine, const QString& path,
     QString error;
     if (!file->write(path, base::FileMode::OwnerOnly, &error)) {
       // A full disk or a folder the user may not write to: the user's to put right, no program fault.
-      base::msgBox(shell::fileNotWrittenMessage(error, path, shell::FilePlace::Chosen), base::Buttons::Ok,
-                   QStringLiteral("Error"), base::Icon::Exclamation);
+      base::msgBox(
+          shell::fileNotWrittenMessage(error, path, shell::FilePlace::Chosen, base::lastWriteFailure()),
+          base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
       shell::ContinueFlag = QStringLiteral("N");
       return false;
     }
