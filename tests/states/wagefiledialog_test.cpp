@@ -493,4 +493,37 @@ TEST_F(WageFileDialog, TheTransmitterStateIdIsEachStatesOwnAndRefusalsNameTheBox
   EXPECT_EQ(shell::transmitterStateId(QStringLiteral("AL")), u"0000603184");
 }
 
+// A settings file from before each state kept its own State ID holds one ID for every state
+// ("altsid", Alabama's ten characters here). It fills no state's box, so Florida's dialog asks for
+// Florida's ID and nothing quotes the old value; typed once, Florida's is kept as its own.
+TEST_F(WageFileDialog, TheOldSingleStateIdFillsNoStatesBox) {
+  gatherSaying(4, QString());
+  box("Text1")->setText(QStringLiteral("2718436"));
+  test::writeFile(shell::IniFile, "[Options]\naltsid=0000603184\n");
+  shell::ReadSettings();  // as the start-up reads it
+  pressShown("Command15");
+  frmALMag* d = base::Form<frmALMag>::peek();
+  ASSERT_TRUE(d && d->isVisible());
+  EXPECT_EQ(d->box("Text10")->text(), QString());
+  fillTransmitter(*d);
+  d->box("Text10")->clear();  // "Copy from Employer Info" copied the employer's own account
+  d->box("Text2")->setText(QStringLiteral("1450 Mission Street"));
+  port->expectMessage(QStringLiteral("Transmitter State ID Missing"));
+  press(*d, "Command1");
+  ASSERT_TRUE(port->allUsed());
+
+  const QString file = chosen(QStringLiteral("UCT62501.txt"));
+  d->box("Text10")->setText(QStringLiteral("7654321"));
+  port->expectSaveFile(file);
+  port->expectMessage(QStringLiteral("File Successfully Created.\n\n") + file);
+  press(*d, "Command1");
+  press(*d, "Command3");
+  ASSERT_TRUE(port->allUsed());
+  for (const base::Message& m : port->messages())
+    EXPECT_FALSE(m.text.contains(QStringLiteral("0000603184"))) << m.text.toStdString();
+  EXPECT_EQ(statestest::readFlorida(test::readFile(file)).first(QStringLiteral("00")).at(12, 18), u"7654321");
+  EXPECT_EQ(shell::transmitterStateId(QStringLiteral("FL")), u"7654321");
+  EXPECT_EQ(shell::transmitterStateId(QStringLiteral("AL")), QString());
+}
+
 }  // namespace
