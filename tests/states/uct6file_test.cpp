@@ -201,15 +201,13 @@ TEST_F(SampleUct6File, TheFirstQuarterOf2025ThroughTheUploadButton) {
   ASSERT_TRUE(port->allUsed());
   EXPECT_EQ(port->fileDialogs().back().fileName, u"UCT62501.txt");
 
-  // A tax due that is no amount stops the file, naming the frame's box; nothing is written.
+  // A tax due that is no amount stops the file, naming the frame's box, before a save dialog is
+  // offered; nothing is written.
   box("Text41")->setText(u"lots"_s);
-  const QString refused = out.filePath(u"refused.txt"_s);
-  port->expectSaveFile(refused);
-  port->expectMessage(
-      u"The UCT-6 Details box \"Tax Due\" holds \"lots\", which is no amount.\n\nThe file was not written."_s);
+  port->expectMessage(u"The UCT-6 Details box \"Tax Due\" holds \"lots\", which is no amount."_s);
   d->findChild<QPushButton*>(u"Command1"_s)->click();
   ASSERT_TRUE(port->allUsed());
-  EXPECT_FALSE(QFile::exists(refused));
+  EXPECT_EQ(port->fileDialogs().size(), 1u) << "only the file made above was offered a save dialog";
   d->findChild<QPushButton*>(u"Command3"_s)->click();
 
   const statestest::StateFile f = statestest::readFlorida(test::readFile(file));

@@ -437,38 +437,34 @@ TEST_F(WageFileDialog, TheTransmitterStateIdIsEachStatesOwnAndRefusalsNameTheBox
     const char* box;
     QString typed;
     QString message;
-    bool saved;  // refused by the file's record after the save dialog, not before it
   };
   const QString email = QString(40, u'd') + QStringLiteral("@example.com");
   const Case cases[] = {
       {"Text10", QStringLiteral("0000603184"),
-       QStringLiteral("The box \"State ID\" holds \"0000603184\": the file takes at most 7 characters there"),
-       true},
+       QStringLiteral(
+           "The box \"State ID\" holds \"0000603184\": the file takes at most 7 characters there")},
       {"Text15", email,
        QStringLiteral("The box \"E-Mail Address\" holds \"%1\": the file takes at most 50 characters there")
-           .arg(email),
-       true},
+           .arg(email)},
       {"Text12", QStringLiteral("ABCDE"),
        QStringLiteral("The box \"Zip\" of the transmitting firm holds \"ABCDE\": a ZIP code is 5 or 9 digits "
-                      "(12345, 123456789 or 12345-6789)."),
-       false},
+                      "(12345, 123456789 or 12345-6789).")},
       {"Text12", QStringLiteral("12345-678"),
        QStringLiteral("The box \"Zip\" of the transmitting firm holds \"12345-678\": a ZIP code is 5 or 9 "
-                      "digits (12345, 123456789 or 12345-6789)."),
-       false},
+                      "digits (12345, 123456789 or 12345-6789).")},
       {"Text5", QStringLiteral("9410A"),
        QStringLiteral("The employer's ZIP code box (under \"Employer Name and Address\") holds \"9410A\": a "
-                      "ZIP code is digits, 12345 or 12345-6789."),
-       false},
+                      "ZIP code is 5 or 9 digits (12345, 123456789 or 12345-6789).")},
   };
+  // Every value is refused before the save dialog is offered.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box);
     const QString before = d->box(c.box)->text();
     d->box(c.box)->setText(c.typed);
-    if (c.saved) port->expectSaveFile(file);
-    port->expectMessage(c.saved ? c.message + QStringLiteral("\n\nThe file was not written.") : c.message);
+    port->expectMessage(c.message);
     press(*d, "Command1");
     EXPECT_TRUE(port->allUsed());
+    EXPECT_TRUE(port->fileDialogs().empty()) << "no save dialog before the refusal";
     EXPECT_FALSE(QFile::exists(file));
     d->box(c.box)->setText(before);
   }

@@ -187,6 +187,9 @@ void registerUct6File() {
            shell::QuarterNumber + QStringLiteral(".txt");
   };
   route.entryRefusal = &uct6EntryRefusal;
+  route.entryRecords = [](const common::WageFileEntries& e) {
+    (void)uct6File(e, common::frameFiguresOrRefusal(&uct6Figures), {});
+  };
   route.write = &CreateFLFile;
   common::registerWageFileRoute(shell::ReportCode::FlUct6, std::move(route));
 }

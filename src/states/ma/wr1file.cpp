@@ -93,6 +93,9 @@ void registerWr1File() {
   route.filter = QStringLiteral("QTRWAGE(QTRWAGE)|QTRWAGE");
   route.requiredName = QStringLiteral("QTRWAGE.TXT");
   route.entryRefusal = &common::icesaEntryRefusal;
+  route.entryRecords = [](const common::WageFileEntries& e) {
+    (void)wr1File(e, shell::SelectedYear, shell::QuarterNumber, {});
+  };
   route.write = &CreateICESAFile;
   common::registerWageFileRoute(shell::ReportCode::MaForm1, std::move(route));
 }

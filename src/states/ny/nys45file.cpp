@@ -223,6 +223,11 @@ void registerNys45File() {
     return QStringLiteral("NYS45-%1-%2.txt").arg(shell::SelectedYear).arg(shell::QuarterNumber);
   };
   route.entryRefusal = &common::federalIdRefusal;
+  route.entryRecords = [](const common::WageFileEntries& e) {
+    const QString quarter = shell::QuarterNumber;
+    (void)nys45File(e, shell::SelectedYear, quarter, annualReturn(quarter, shell::LastReturnOfYear),
+                    QDate::currentDate(), {});
+  };
   route.beforeSave = &amendedReturnFiledAsOriginal;
   route.write = &CreateNYS45File;
   common::registerWageFileRoute(shell::ReportCode::NyNys45, std::move(route));

@@ -206,6 +206,9 @@ void registerC3File() {
     return QStringLiteral("TX-UTAX-") + id + QStringLiteral(".txt");
   };
   route.entryRefusal = &c3EntryRefusal;
+  route.entryRecords = [](const common::WageFileEntries& e) {
+    (void)c3File(e, common::frameFiguresOrRefusal(&c3Figures), {});
+  };
   route.write = &CreateTWCFile;
   common::registerWageFileRoute(shell::ReportCode::TxC3, std::move(route));
 }
