@@ -272,20 +272,29 @@ TEST_F(SampleUct6File, PenaltyAndInterestTypedReachTheFileAsTheReturnPrintsThem)
   EXPECT_EQ(cents(198, 206), line(7)) << "the return's interest";
   EXPECT_EQ(cents(207, 217), line(8)) << "the return's Total Due";
 
-  // A Total Due typed over its parts' sum would make the file another return than the one printed.
+  // A Total Due typed over its parts' sum would file another amount than the lines above it: the
+  // return and the file refuse it alike, naming the box, and neither is made.
   box("Text45")->setText(u"400.00"_s);
+  const QString told =
+      u"The UCT-6 Details box \"Total Due\" holds 400.00, but Tax Due 378.00, Penalty 10.00 and Interest "
+      u"1.00 add up to 389.00. Correct the total in that box first."_s;
+  reader.starts.clear();
+  port->expectMessage(told);
+  viewForm();
+  ASSERT_TRUE(port->allUsed());
+  EXPECT_TRUE(reader.starts.empty()) << "no return shown";
+  EXPECT_FALSE(QFile::exists(shell::WorkDir + u"FilledInUCT6.pdf"_s))
+      << "nor an earlier one left to take for it";
+
   const QString refused = out.filePath(u"refused.txt"_s);
   d = openUploadDialog();
   ASSERT_NE(d, nullptr);
   fillDialog(*d);
-  port->expectSaveFile(refused);
-  port->expectMessage(
-      u"The UCT-6 Details box \"Total Due\" holds 400.00, but Tax Due 378.00, Penalty 10.00 and Interest "
-      u"1.00 "
-      "add up to 389.00. Correct the total before making the file.\n\nThe file was not written."_s);
+  port->expectMessage(told);
   press(*d, "Command1");
   press(*d, "Command3");
   EXPECT_TRUE(port->allUsed());
+  EXPECT_EQ(port->fileDialogs().size(), 1u) << "only the file made above was offered a save dialog";
   EXPECT_FALSE(QFile::exists(refused));
 }
 
