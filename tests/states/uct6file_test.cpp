@@ -317,9 +317,11 @@ TEST_F(SampleUct6File, TheDialogLeftOpenFilesOnlyTheGatheringItWasOpenedFor) {
   port->expectMessage(refusal);
   press(*d, "Command1");
   ASSERT_TRUE(port->allUsed());
-  // Florida chosen again: the data gathered is still New York's.
+  // Florida chosen again: the data gathered is still New York's, and named as gathered.
   choose(4, 2025, 1);
-  port->expectMessage(refusal);
+  port->expectMessage(
+      u"This Florida file was opened for Florida - UCT-6, 2025 first quarter; the data gathered is now New "
+      "York - NYS-45. Gather Florida again."_s);
   press(*d, "Command1");
   ASSERT_TRUE(port->allUsed());
   EXPECT_TRUE(port->fileDialogs().empty()) << "no file was offered to be saved";

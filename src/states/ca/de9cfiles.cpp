@@ -407,7 +407,7 @@ bool CreateXMLFile(const QString& path, const QString& title, const De9cEmployer
       return false;
     }
     const QList<common::QuarterWageRow> rows = wageRows(db);
-    std::optional<QString> refusal = common::ssnRefusal(db, rows);
+    std::optional<QString> refusal = common::ssnRefusal(db, rows, common::kFirstAndLastNames);
     if (!refusal) refusal = nameLengthRefusal(rows);
     if (refusal) {
       base::msgBox(*refusal, base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
@@ -453,7 +453,7 @@ bool CreateDE6MagFile(const QString& path, QStringList* respelled, QStringList* 
   try {
     Database db = openWorkDatabase();
     rows = wageRows(db);
-    refusal = common::ssnRefusal(db, rows);
+    refusal = common::ssnRefusal(db, rows, common::kFirstAndLastNames);
   } catch (const std::exception&) {
     return failed("CreateDE6MagFile");
   }

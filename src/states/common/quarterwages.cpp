@@ -7,9 +7,7 @@ namespace states::common {
 
 QString employeeName(const QuarterWageRow& row) {
   const QString name = fullName(row.firstName, row.lastName);
-  return name.isEmpty()
-             ? QStringLiteral("The employee with SSN \"%1\"").arg(base::blankedControls(row.ssn).trimmed())
-             : name;
+  return name.isEmpty() ? QStringLiteral("The employee with SSN \"%1\"").arg(quotedSsn(row.ssn)) : name;
 }
 
 QList<QuarterWageRow> readQuarterWages(platform::workdb::Database& db) {
@@ -66,8 +64,9 @@ QString ssnDigits(const QuarterWageRow& row) { return ssnDigits(row.ssn); }
 
 std::optional<QString> ssnRefusal(const QList<QuarterWageRow>& rows) { return ssnRefusal(ssnHolders(rows)); }
 
-std::optional<QString> ssnRefusal(platform::workdb::Database& db, const QList<QuarterWageRow>& rows) {
-  return ssnRefusal(db, ssnHolders(rows));
+std::optional<QString> ssnRefusal(platform::workdb::Database& db, const QList<QuarterWageRow>& rows,
+                                  NameFields names) {
+  return ssnRefusal(db, ssnHolders(rows), names);
 }
 
 std::optional<QString> printedWageListRefusal() {

@@ -61,9 +61,10 @@ QuarterUiFigures quarterUiFigures(const QList<QuarterWageRow>& rows);
 // The number of a wage row, as ssnDigits reads it.
 QString ssnDigits(const QuarterWageRow& row);
 // The refusal of an output carrying the rows (ssns.h): the rows alone, or with the company's other
-// employees read from `db`.
+// employees read from `db` and the output's name fields.
 std::optional<QString> ssnRefusal(const QList<QuarterWageRow>& rows);
-std::optional<QString> ssnRefusal(platform::workdb::Database& db, const QList<QuarterWageRow>& rows);
+std::optional<QString> ssnRefusal(platform::workdb::Database& db, const QList<QuarterWageRow>& rows,
+                                  NameFields names = {});
 // For a wage list an agency receives that the report engine prints from the working database: the
 // refusal of its employees (the rows of HoursWages with any amount), read from the file at once.
 std::optional<QString> printedWageListRefusal();

@@ -165,7 +165,7 @@ bool CreateFLFile(const QString& path, const common::WageFileEntries& entries, Q
       [&](const QList<common::QuarterWageRow>& rows) {
         return uct6File(entries, common::frameFiguresOrRefusal(&uct6Figures), rows);
       },
-      note);
+      note, nullptr, common::kFirstAndLastNames);
 }
 
 void registerUct6File() {

@@ -80,7 +80,8 @@ bool CreateICESAFile(const QString& path, const common::WageFileEntries& entries
   const QString quarter = shell::QuarterNumber;
   return common::runCountedWageFileWriter(
       "CreateICESAFile", path,
-      [&](const QList<common::QuarterWageRow>& r) { return wr1File(entries, year, quarter, r); }, note);
+      [&](const QList<common::QuarterWageRow>& r) { return wr1File(entries, year, quarter, r); }, note,
+      common::kFirstAndLastNames);
 }
 
 void registerWr1File() {

@@ -189,7 +189,7 @@ bool CreateTWCFile(const QString& path, const common::WageFileEntries& entries, 
       [&](const QList<common::QuarterWageRow>& rows) {
         return c3File(entries, common::frameFiguresOrRefusal(&c3Figures), rows);
       },
-      note);
+      note, nullptr, common::kFirstAndLastNames);
 }
 
 void registerC3File() {
