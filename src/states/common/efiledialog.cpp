@@ -113,14 +113,20 @@ void storeBoxes(const QWidget* dialog, std::span<const StoredBox> boxes,
   if (!shell::WriteSettings(entries)) return;
 }
 
+QString listedNotes(const QStringList& notes) {
+  if (notes.size() <= kListedNotes) return notes.join(QStringLiteral(", "));
+  return notes.first(kListedNotes).join(QStringLiteral(", ")) +
+         QStringLiteral(" and %1 more").arg(notes.size() - kListedNotes);
+}
+
 QString writtenNamesNote(const QStringList& respelled, const QStringList& shortened) {
   QStringList parts;
   if (!respelled.isEmpty()) {
     parts << QStringLiteral("Written in plain letters, as the state's files take them: ") +
-                 respelled.join(QStringLiteral(", "));
+                 listedNotes(respelled);
   }
   if (!shortened.isEmpty()) {
-    parts << QStringLiteral("Cut to the length of their fields: ") + shortened.join(QStringLiteral(", "));
+    parts << QStringLiteral("Cut to the length of their fields: ") + listedNotes(shortened);
   }
   return parts.join(QStringLiteral("\n\n"));
 }

@@ -96,6 +96,10 @@ void showStoredBoxes(const QWidget* dialog, std::span<const StoredBox> boxes);
 void storeBoxes(const QWidget* dialog, std::span<const StoredBox> boxes,
                 std::span<const std::pair<QString, QString>> more = {});
 
+// Notes of the values a file wrote otherwise than typed (each within a line, efile::notedValue), as a
+// message lists them: joined by ", ", at most a screenful of them (kListedNotes), then how many more.
+inline constexpr qsizetype kListedNotes = 20;
+QString listedNotes(const QStringList& notes);
 // What to tell the user of the values a file wrote in plain letters or cut to their fields; empty
 // when there were none.
 QString writtenNamesNote(const QStringList& respelled, const QStringList& shortened);
