@@ -765,7 +765,10 @@ const Case kCases[] = {
     {"FL UCT-6 file", &kFloridaFile, C::WithoutHyphens, "Brian Sullivan"},
     {"FL UCT-6 file seven digits", &kFloridaFile, C::SevenDigits, "Gabriela Santos"},
     {"GA DOL-4 Whitaker moved to Georgia", &kGeorgia, C::WithoutHyphens, "Daniel Whitaker", nullptr, "GA"},
-    {"GA DOL-4 shared with California", &kGeorgia, C::Shared, "Daniel Whitaker", "Maria Gonzalez", "GA"},
+    // The list prints every employee, those without Georgia wages too: Maria Gonzalez is on it, first.
+    {"GA DOL-4 shared with California", &kGeorgia, C::Shared, "Daniel Whitaker", "Maria Gonzalez", "GA",
+     true},
+    {"GA DOL-4 seven digits without Georgia wages", &kGeorgia, C::SevenDigits, "Maria Gonzalez"},
     {"IA continuation", &kIowa, C::WithoutHyphens, "Dale Peterson"},
     {"IA continuation shared with Michigan", &kIowa, C::Shared, "Dale Peterson", "Stephanie Wojcik"},
     {"IL UI-3/40", &kIllinois, C::WithoutHyphens, "Rachel Goldberg"},

@@ -69,17 +69,25 @@ std::optional<QString> ssnRefusal(platform::workdb::Database& db, const QList<Qu
   return ssnRefusal(db, ssnHolders(rows), names);
 }
 
-std::optional<QString> printedWageListRefusal() {
+namespace {
+
+std::optional<QString> printedListRefusal(bool everyRow) {
   platform::workdb::Database db = shell::DaoWorkspace.openDatabase(shell::WorkDbPath());
   platform::workdb::Recordset rs = db.openTable(QStringLiteral("HoursWages"));
   QList<QuarterWageRow> listed;
   for (const QuarterWageRow& r : readWageRows(rs, QStringLiteral("EmpLastName"))) {
     const bool paid = !r.totalWages.isZero() || !r.taxableWages.isZero() || !r.grossWages.isZero() ||
                       !r.adjustedGrossWages.isZero() || !r.taxWithheld.isZero();
-    if (paid) listed << r;
+    if (everyRow || paid) listed << r;
   }
   rs.close();
   return ssnRefusal(db, listed);
 }
+
+}  // namespace
+
+std::optional<QString> printedWageListRefusal() { return printedListRefusal(false); }
+
+std::optional<QString> printedEveryRowRefusal() { return printedListRefusal(true); }
 
 }  // namespace states::common

@@ -68,5 +68,8 @@ std::optional<QString> ssnRefusal(platform::workdb::Database& db, const QList<Qu
 // For a wage list an agency receives that the report engine prints from the working database: the
 // refusal of its employees (the rows of HoursWages with any amount), read from the file at once.
 std::optional<QString> printedWageListRefusal();
+// The same for a list that prints every row of HoursWages, the employees without wages in the
+// state too: every employee it prints is checked.
+std::optional<QString> printedEveryRowRefusal();
 
 }  // namespace states::common
