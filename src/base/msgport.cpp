@@ -7,6 +7,7 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QWidget>
 
 namespace base {
@@ -99,6 +100,29 @@ class QtPort final : public MessagePort {
         break;
     }
     box.setStandardButtons(buttons);
+    if (m.defaultAnswer) {
+      const auto standard = [](Answer a) {
+        switch (a) {
+          case Answer::Ok:
+            return QMessageBox::Ok;
+          case Answer::Cancel:
+            return QMessageBox::Cancel;
+          case Answer::Yes:
+            return QMessageBox::Yes;
+          case Answer::No:
+            return QMessageBox::No;
+          case Answer::Retry:
+            return QMessageBox::Retry;
+          case Answer::Abort:
+            return QMessageBox::Abort;
+          case Answer::Ignore:
+            return QMessageBox::Ignore;
+        }
+        return QMessageBox::NoButton;
+      };
+      if (QAbstractButton* button = box.button(standard(*m.defaultAnswer)))
+        box.setDefaultButton(qobject_cast<QPushButton*>(button));
+    }
     box.setWindowModality(Qt::ApplicationModal);
     if (m.systemModal) box.setWindowFlag(Qt::WindowStaysOnTopHint);
     switch (box.exec()) {

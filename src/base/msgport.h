@@ -20,6 +20,8 @@ struct Message {
   Buttons buttons = Buttons::Ok;
   Icon icon = Icon::None;
   bool systemModal = false;
+  // The button Return presses; nothing for the box's own choice (its first button).
+  std::optional<Answer> defaultAnswer = std::nullopt;
 };
 
 struct FileDialogRequest {

@@ -88,7 +88,7 @@ QString leftOut(const QString& text, int kept) {
 }
 
 QString note(const QString& from, const QString& to) {
-  return u'"' + from + QStringLiteral("\" as \"") + to + u'"';
+  return u'"' + notedValue(from) + QStringLiteral("\" as \"") + notedValue(to) + u'"';
 }
 
 // What one record adds to the file's notes, kept apart until the whole record is sound.
@@ -121,7 +121,7 @@ QString alpha(const Layout& layout, const Field& f, const Values& values, Notes&
     const QString full = text;
     text = cutAtWord(full, f.length);
     notes.shortened << note(given, text) +
-                           QStringLiteral(" (left out: \"%1\")").arg(leftOut(full, text.size()));
+                           QStringLiteral(" (left out: \"%1\")").arg(notedValue(leftOut(full, text.size())));
   }
   return layout.form == Form::Fixed ? text.leftJustified(f.length, u' ') : text;
 }
@@ -190,6 +190,11 @@ void addOnce(QStringList& list, const QStringList& notes, QSet<QString>& seen, Q
 }
 
 }  // namespace
+
+QString notedValue(const QString& value) {
+  constexpr qsizetype kLongest = 40;
+  return value.size() <= kLongest ? value : value.left(kLongest - 3) + QStringLiteral("...");
+}
 
 void FileWriter::add(const Layout& layout, const Values& values, End end) {
   addRecord(layout, values, end, nullptr);

@@ -34,6 +34,10 @@ namespace efile {
 using Value = std::variant<QString, base::Currency>;
 using Values = QHash<QString, Value>;
 
+// A value as the writer's notes quote it: in full up to 40 characters, else its first 37 and "...",
+// so that a note stays within a line however long the name it tells of.
+QString notedValue(const QString& value);
+
 class RecordError : public std::runtime_error {
  public:
   explicit RecordError(const QString& message) : std::runtime_error(message.toStdString()), text(message) {}

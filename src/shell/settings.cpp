@@ -168,9 +168,7 @@ void ReadSettings() {
   }
 }
 
-QString transmitterStateId(const QString& state) {
-  return AltTransmitterStateIds.value(state.toUpper(), AltTransmitterStateId);
-}
+QString transmitterStateId(const QString& state) { return AltTransmitterStateIds.value(state.toUpper()); }
 
 QString transmitterStateIdKey(const QString& state) { return kStateIdKey + state.toUpper(); }
 

@@ -54,7 +54,7 @@ extern QString AltTransmitterCity;       // altc
 extern QString AltTransmitterState;      // alts
 extern QString AltTransmitterZip;        // altz
 extern QString AltTransmitterEin;        // altein
-extern QString AltTransmitterStateId;    // altsid
+extern QString AltTransmitterStateId;    // altsid: kept and written back, acted on by nothing (below)
 extern QString AltContactName;           // altcn
 extern QString AltContactPhone;          // altcp
 extern QString NjSubmitterEin;           // njsein (New Jersey WR-30 dialog)
@@ -82,8 +82,9 @@ extern QString UseExcelSource;           // useexcel: "N" = do not use the sprea
 // gives its own: by the state's two letters in capitals, stored under "altsid" and those letters
 // ("altsidFL"). The start-up reads every such key of the section, an empty value too.
 extern QHash<QString, QString> AltTransmitterStateIds;
-// The state's own ID; for a state without one, the single ID kept for every state before
-// (AltTransmitterStateId, "altsid"), so that a stored value is not lost.
+// The state's own ID; empty for a state without one. The single ID a settings file kept for every
+// state before (AltTransmitterStateId, "altsid") fills no state's box: it belongs to one state that
+// cannot be told, and in any other it is another state's account. It stays in the file as it was.
 QString transmitterStateId(const QString& state);
 // The settings key of the state's ID ("altsidFL").
 QString transmitterStateIdKey(const QString& state);

@@ -191,18 +191,19 @@ bool refusedForAnotherGathering(const GatheredData& openedFor, const QString& fi
   if (shown == openedFor && gathered == openedFor) return false;
   if (shown == openedFor && gathered.isEmpty()) return refusedForUngatheredPeriod();
   // What differs from the dialog's data: the report on screen, its period, or the data gathered
-  // since for the same report and period on screen.
+  // since for the same report and period on screen (which is then named as gathered: the screen
+  // shows the dialog's own report).
   QString now;
   if (shown.report != openedFor.report) {
-    now = shown.report;
+    now = QStringLiteral("the data on screen is now ") + shown.report;
   } else if (shown != openedFor) {
-    now = reportAndPeriod(shown);
+    now = QStringLiteral("the data on screen is now ") + reportAndPeriod(shown);
   } else {
-    now = gathered.report == openedFor.report ? reportAndPeriod(gathered) : gathered.report;
+    now = QStringLiteral("the data gathered is now ") +
+          (gathered.report == openedFor.report ? reportAndPeriod(gathered) : gathered.report);
   }
-  base::msgBox(
-      QStringLiteral("This %1 file was opened for %2; the data on screen is now %3. Gather %1 again.")
-          .arg(fileName, reportAndPeriod(openedFor), now));
+  base::msgBox(QStringLiteral("This %1 file was opened for %2; %3. Gather %1 again.")
+                   .arg(fileName, reportAndPeriod(openedFor), now));
   return true;
 }
 

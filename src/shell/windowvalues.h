@@ -117,7 +117,8 @@ GatheredData shownGatheredData();
 // what the main window chose or gathered since: another state's employees under its name and
 // period. When the main window shows another report or period, or has gathered other data since,
 // says so naming both ("This Florida file was opened for Florida - UCT-6, 2025 first quarter; the
-// data on screen is now New York - NYS-45. Gather Florida again.", `fileName` being "Florida") and
+// data on screen is now New York - NYS-45. Gather Florida again.", `fileName` being "Florida"; "the
+// data gathered is now ..." when the screen shows the dialog's report over another's data) and
 // returns true. With the same report and period shown and nothing gathered now, or a dialog opened
 // on no gathered data, refusedForUngatheredPeriod answers. False when the data is the one opened for.
 bool refusedForAnotherGathering(const GatheredData& openedFor, const QString& fileName);

@@ -96,6 +96,19 @@ TEST(FileWriter, CutsATextAtTheLastWordThatFits) {
   }
 }
 
+// However long a name, its note stays within a line: each value quoted is cut to 40 characters.
+TEST(FileWriter, ANoteOfALongValueStaysWithinALine) {
+  static constexpr Field fields[] = {{"Name", 1, 22, Kind::Alpha, "", Fit::Cut, true}};
+  constexpr Layout name{"name", Form::Delimited, 0, fields};
+  FileWriter w;
+  w.add(name, {{QStringLiteral("Name"), QStringLiteral("Harbor Pine ") + QString(105000, u'x')}});
+  EXPECT_EQ(w.bytes(), QByteArray("HARBOR PINE\r\n"));
+  EXPECT_EQ(w.shortened(), QStringList{QStringLiteral("\"Harbor Pine ") + QString(25, u'x') +
+                                       QStringLiteral("...\" as \"HARBOR PINE\" (left out: \"") +
+                                       QString(37, u'X') + QStringLiteral("...\")")});
+  EXPECT_EQ(efile::notedValue(QString(40, u'a')), QString(40, u'a')) << "40 characters are quoted whole";
+}
+
 TEST(FileWriter, RefusesWhatDoesNotFitNamingTheField) {
   struct Case {
     const char* name;

@@ -150,7 +150,7 @@ TEST_F(Settings, AFailedWriteKeepsTheNewValueForTheRunAndIsSaid) {
 }
 
 // The wage-file dialog's transmitter State ID is kept for each state; the one value a settings file
-// kept for every state before stays readable, for the states without one of their own.
+// kept for every state before is no state's: it would put one state's account in another's file.
 TEST_F(Settings, TheTransmitterStateIdIsKeptForEachState) {
   writeFile(shell::IniFile,
             "[Options]\n"
@@ -162,7 +162,8 @@ TEST_F(Settings, TheTransmitterStateIdIsKeptForEachState) {
   EXPECT_EQ(shell::transmitterStateId(QStringLiteral("FL")), u"7654321");
   EXPECT_EQ(shell::transmitterStateId(QStringLiteral("fl")), u"7654321");
   EXPECT_EQ(shell::transmitterStateId(QStringLiteral("TX")), QString()) << "emptied for Texas: Texas's own";
-  EXPECT_EQ(shell::transmitterStateId(QStringLiteral("AL")), u"0000603184") << "the value kept before";
+  EXPECT_EQ(shell::transmitterStateId(QStringLiteral("AL")), QString()) << "the value kept before";
+  EXPECT_EQ(shell::AltTransmitterStateId, u"0000603184") << "read, and kept in the file";
   EXPECT_EQ(shell::AltTransmitterStateIds.size(), 2);
   EXPECT_EQ(shell::transmitterStateIdKey(QStringLiteral("ny")), u"altsidNY");
 }

@@ -46,8 +46,8 @@ TEST(De9cDialog, TheEmployerChecksLookAtLengthsInOrder) {
       {"all filled", [](De9cEmployer&) {}, nullptr},
       {"blanks around", [](De9cEmployer& e) { e.zip = QStringLiteral(" 94103 "); }, nullptr},
       {"lower-case state", [](De9cEmployer& e) { e.state = QStringLiteral("ca"); }, nullptr},
-      {"five letters", [](De9cEmployer& e) { e.zip = QStringLiteral("abcde"); }, nullptr},
-      {"zip with a blank", [](De9cEmployer& e) { e.zip = QStringLiteral("94103 1234"); }, nullptr},
+      {"nine digits", [](De9cEmployer& e) { e.zip = QStringLiteral("941031234"); }, nullptr},
+      {"ZIP+4", [](De9cEmployer& e) { e.zip = QStringLiteral("94103-1234"); }, nullptr},
       {"no name", [](De9cEmployer& e) { e.name = QStringLiteral("  "); }, "Company Name Missing"},
       {"no street", [](De9cEmployer& e) { e.street.clear(); }, "Address Missing"},
       {"no city before no state", [](De9cEmployer& e) { e.city.clear(), e.state.clear(); }, "City Missing"},
@@ -55,8 +55,12 @@ TEST(De9cDialog, TheEmployerChecksLookAtLengthsInOrder) {
       {"three characters", [](De9cEmployer& e) { e.state = QStringLiteral("CAL"); },
        "State must be 2 characters"},
       {"no zip", [](De9cEmployer& e) { e.zip.clear(); }, "Zip Code Missing"},
-      {"nine digits", [](De9cEmployer& e) { e.zip = QStringLiteral("941031234"); },
-       "Zip Code Invalid. Must be 5 or 10 positions. Ex: 12345 or 12345-1234"},
+      {"letters in the zip", [](De9cEmployer& e) { e.zip = QStringLiteral("9A1B3"); },
+       "The employer's ZIP code box (under \"Employer Name and Address\") holds \"9A1B3\": a ZIP code is 5 "
+       "or 9 digits (12345, 123456789 or 12345-6789)."},
+      {"zip with a blank", [](De9cEmployer& e) { e.zip = QStringLiteral("94103 1234"); },
+       "The employer's ZIP code box (under \"Employer Name and Address\") holds \"94103 1234\": a ZIP code "
+       "is 5 or 9 digits (12345, 123456789 or 12345-6789)."},
   };
   for (const Case& c : cases) {
     De9cEmployer e = good;
@@ -488,10 +492,10 @@ TEST_F(SampleDe9cFiles, CancelRefusalAndTheProgramsOwnNamesWriteNothing) {
         QStringLiteral("\"BWK.Ini\" is one of the program's own files. Please "
                        "choose another name."));
     press(d, "Command1");
-    d.box("Text5")->setText(QStringLiteral("941031"));
+    d.box("Text5")->setText(QStringLiteral("9A1B3"));
     port->expectMessage(
-        QStringLiteral("Zip Code Invalid. Must be 5 or 10 "
-                       "positions. Ex: 12345 or 12345-1234"));
+        QStringLiteral("The employer's ZIP code box (under \"Employer Name and Address\") holds \"9A1B3\": a "
+                       "ZIP code is 5 or 9 digits (12345, 123456789 or 12345-6789)."));
     press(d, "Command1");
     d.findChild<QRadioButton*>(QStringLiteral("Option2"))->setChecked(true);
     d.box("Text5")->setText(QStringLiteral("94103"));

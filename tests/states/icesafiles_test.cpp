@@ -280,4 +280,19 @@ TEST(IcesaEntries, ZipExtensionQuarterAndMiddleInitial) {
             u"  J");
 }
 
+// The notice of the names a file wrote otherwise lists at most a screenful of them and says how many
+// more there were, so a company of many long names gets a message that fits on the screen.
+TEST(WrittenNamesNote, ListsAScreenfulAndHowManyMore) {
+  QStringList shortened, respelled;
+  for (int i = 1; i <= 25; ++i) shortened << QStringLiteral("\"Name %1\" as \"N%1\"").arg(i);
+  for (int i = 1; i <= 3; ++i) respelled << QStringLiteral("\"Peña %1\" as \"PENA %1\"").arg(i);
+  const QString note = states::common::writtenNamesNote(respelled, shortened);
+  EXPECT_EQ(note, QStringLiteral("Written in plain letters, as the state's files take them: ") +
+                      respelled.join(QStringLiteral(", ")) +
+                      QStringLiteral("\n\nCut to the length of their fields: ") +
+                      shortened.first(20).join(QStringLiteral(", ")) + QStringLiteral(" and 5 more"));
+  EXPECT_EQ(states::common::listedNotes(shortened.first(20)), shortened.first(20).join(QStringLiteral(", ")))
+      << "a screenful exactly is listed whole";
+}
+
 }  // namespace

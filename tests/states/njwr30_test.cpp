@@ -116,8 +116,13 @@ TEST(NjWr30Dialog, TheEntryChecksInOrderWithTheirFocus) {
        nullptr},
       {"no city before a bad EIN", [](Wr30Employer& e) { e.address.city.clear(), e.federalId.clear(); },
        "City Missing", nullptr},
-      {"nine-character ZIP", [](Wr30Employer& e) { e.address.zip = QStringLiteral("086081234"); },
-       "Zip Code Invalid. Must be 5 or 10 positions. Ex: 12345 or 12345-1234", nullptr},
+      {"nine-digit ZIP", [](Wr30Employer& e) { e.address.zip = QStringLiteral("086081234"); }, nullptr,
+       nullptr},
+      {"ZIP with letters before a bad EIN",
+       [](Wr30Employer& e) { e.address.zip = QStringLiteral("07A0B"), e.federalId.clear(); },
+       "The employer's ZIP code box (under \"Employer Name and Address\") holds \"07A0B\": a ZIP code is 5 "
+       "or 9 digits (12345, 123456789 or 12345-6789).",
+       nullptr},
       {"EIN without its hyphen", [](Wr30Employer& e) { e.federalId = QStringLiteral("221234567"); }, nullptr,
        nullptr},
       {"EIN of eight digits", [](Wr30Employer& e) { e.federalId = QStringLiteral("22-123456"); }, ein,
@@ -300,6 +305,32 @@ TEST_F(NjWr30, TheSampleCompanysFileAndAuthorizationRequestAreMadeAndReadBack) {
   EXPECT_EQ(field("contname1") + u'|' + field("contact4"), u"Dana Lee|609-555-0101");
   EXPECT_EQ(field("media1"), u"Yes");
   EXPECT_EQ(shell::NjSubmitterEin, u"98-7654321");
+}
+
+// The employer's ZIP code reaches the file: one with letters is refused naming its box before the
+// save dialog is offered; nine digits typed with or without the hyphen are written as the nine.
+TEST_F(NjWr30, TheEmployersZipCodeIsRefusedBeforeTheSaveDialogUnlessItIsOne) {
+  gatherFirstQuarter();
+  enterWeeks(13);
+  const QString file = out.filePath(QStringLiteral("WR1234.TXT"));
+  inDialog([&](states::nj::frmNJWR30& d) {
+    d.box("Text10")->setText(QStringLiteral("001"));
+    d.box("Text17")->setText(QStringLiteral("1234"));
+    d.box("Text5")->setText(QStringLiteral("07A0B"));
+    port->expectMessage(
+        QStringLiteral("The employer's ZIP code box (under \"Employer Name and Address\") holds \"07A0B\": a "
+                       "ZIP code is 5 or 9 digits (12345, 123456789 or 12345-6789)."));
+    press(d, "Command1");
+    EXPECT_TRUE(port->fileDialogs().empty()) << "no save dialog before the refusal";
+    d.box("Text5")->setText(QStringLiteral("086081234"));
+    port->expectSaveFile(file);
+    port->expectMessage(QStringLiteral("File Successfully Created.\n\n") + file);
+    press(d, "Command1");
+    press(d, "Command3");
+  });
+  const statestest::StateFile f = statestest::readNewJersey(test::readFile(file));
+  EXPECT_EQ(f.faults, QStringList());
+  EXPECT_EQ(f.first(QStringLiteral("M")).at(112, 120), u"086081234");
 }
 
 // Exit stores the submitter and contact for the next showing, whose suffix and number start empty;

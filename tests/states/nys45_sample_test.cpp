@@ -211,6 +211,7 @@ TEST_F(SampleNys45, TheAmendedChoiceIsToldBeforeTheFileIsWritten) {
     d.findChild<QPushButton*>(u"Command1"_s)->click();
     EXPECT_TRUE(port->fileDialogs().empty()) << "No: no file is offered to be saved";
     EXPECT_EQ(port->messages().back().buttons, base::Buttons::YesNo);
+    EXPECT_EQ(port->messages().back().defaultAnswer, base::Answer::No) << "Return makes no file";
     port->expectMessage(told, base::Answer::Yes);
   });
   ASSERT_TRUE(port->allUsed());

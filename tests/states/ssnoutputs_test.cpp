@@ -1,8 +1,9 @@
 // Every output an agency receives that carries social security numbers, made as the user makes it
 // through the main window on a copy of the sample company with one employee changed: a number
-// stored without hyphens prints in the form's own shape, and a number of seven digits, a number
-// given to two employees and an employee without a name stop the output with a message naming the
-// employee, with nothing written.
+// stored in another shape than the form's prints in the form's own shape, and a number of seven
+// digits, a number given to two employees, an employee without a name (or whose name is only
+// characters that print nothing) and, where the output has a field for it, an employee without a
+// last or first name stop the output with a message naming the employee, with nothing written.
 
 #include "base/forms.h"
 #include "dispatch/editemployeedetails.h"
@@ -61,14 +62,19 @@ struct Output {
   bool upperNames = false;  // the output lists its employees' names in capitals, and names them so
   bool keepsOlder = false;  // a refusal leaves an earlier output of the name as it was
   int yearsBack = 0;        // the company's payroll moved that many years back, for a form of those years
+  bool nameFields = false;  // the layout has a first-name and a last-name field
 };
 
 // What the case changes in the company before it is gathered.
 enum class Change {
-  WithoutHyphens,  // the employee's own number stored as nine digits
+  WithoutHyphens,  // the employee's own number stored in another shape than the output prints:
+                   // with blanks ("412 08 3216"), or as nine digits where the output prints blanks
   SevenDigits,     // the first seven digits of it
   Shared,          // the number of `other`
   Nameless,        // first and last name removed
+  ZeroWidth,       // first and last name only characters that print nothing
+  NoLastName,      // the last name removed
+  NoFirstName,     // the first name removed
 };
 
 struct Case {
@@ -210,7 +216,8 @@ class SsnOutputs : public statestest::StateGathering, public ::testing::WithPara
     if (c.output->hires) e->hiredDate = QDate(2025, 2, 3);
     switch (c.change) {
       case Change::WithoutHyphens:
-        e->ssn.remove(u'-');
+        e->ssn = c.output->shape == Shape::TextBlanks ? QString(e->ssn).remove(u'-')
+                                                      : QString(e->ssn).replace(u'-', u' ');
         break;
       case Change::SevenDigits:
         e->ssn = QString(e->ssn).remove(u'-').left(7);
@@ -224,8 +231,20 @@ class SsnOutputs : public statestest::StateGathering, public ::testing::WithPara
         e->middleName.clear();
         e->lastName.clear();
         break;
+      case Change::ZeroWidth:
+        e->firstName = u"\u200B"_s;
+        e->middleName.clear();
+        e->lastName = u"\u200B\u00AD"_s;
+        break;
+      case Change::NoLastName:
+        e->lastName.clear();
+        break;
+      case Change::NoFirstName:
+        e->firstName.clear();
+        break;
     }
     printedNumber = number;
+    storedNumber = e->ssn;
     useCompany(company);
     const QString end = u" Please correct it in QuickBooks and gather the data again."_s;
     switch (c.change) {
@@ -244,7 +263,14 @@ class SsnOutputs : public statestest::StateGathering, public ::testing::WithPara
                end;
       }
       case Change::Nameless:
+      case Change::ZeroWidth:
         return u"The employee with social security number %1 has no name."_s.arg(number) + end;
+      case Change::NoLastName:
+      case Change::NoFirstName:
+        if (!c.output->nameFields) return std::nullopt;
+        return u"The employee listed in QuickBooks as \"%1\" has no %2 name."_s.arg(
+                   QString::fromLatin1(c.employee), c.change == Change::NoLastName ? u"last"_s : u"first"_s) +
+               end;
     }
     return std::nullopt;
   }
@@ -265,11 +291,35 @@ class SsnOutputs : public statestest::StateGathering, public ::testing::WithPara
     return false;
   }
 
+  // Whether the output holds the number as the company stored it.
+  bool holdsAsStored(const QString& path, Shape shape) const {
+    switch (shape) {
+      case Shape::FileDigits:
+        return test::readFile(path).contains(storedNumber.toLatin1());
+      case Shape::ZipDigits: {
+        const auto entries = statestest::unzip(path);
+        return !entries.empty() && entries[0].second.contains(storedNumber.toLatin1());
+      }
+      case Shape::TextHyphenated:
+      case Shape::TextBlanks:
+        return dispatchtest::pdfText(path).contains(storedNumber);
+      case Shape::FieldHyphenated:
+      case Shape::FieldParts:
+      case Shape::FieldDigits:
+      case Shape::FieldDigitBoxes:
+        return fieldValues(path).contains(storedNumber);
+    }
+    return false;
+  }
+
   // The output holds the number in its shape, and not as stored.
   void expectPrinted(const QString& path, Shape shape) {
     const QString hyphenated = printedNumber;  // 999-99-9999 as the sample company keeps it
     const QString digits = QString(hyphenated).remove(u'-');
     ASSERT_EQ(digits.size(), 9);
+    if (storedNumber != hyphenated) {
+      EXPECT_FALSE(holdsAsStored(path, shape)) << "printed as stored: " << storedNumber.toStdString();
+    }
     switch (shape) {
       case Shape::FieldHyphenated:
         EXPECT_TRUE(fieldValues(path).contains(hyphenated)) << hyphenated.toStdString();
@@ -292,7 +342,6 @@ class SsnOutputs : public statestest::StateGathering, public ::testing::WithPara
         const QString shown =
             shape == Shape::TextBlanks ? QString(hyphenated).replace(u'-', u' ') : hyphenated;
         EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << " in\n" << text.toStdString();
-        EXPECT_FALSE(text.contains(digits)) << "as stored";
         break;
       }
       case Shape::FileDigits:
@@ -309,6 +358,7 @@ class SsnOutputs : public statestest::StateGathering, public ::testing::WithPara
 
   QTemporaryDir out;
   QString printedNumber;
+  QString storedNumber;
 };
 
 TEST_P(SsnOutputs, TheNumberPrintsInTheFormsShapeOrTheOutputIsRefusedNamingTheEmployee) {
@@ -437,22 +487,28 @@ QString de9cFile(SsnOutputs& t, const std::optional<QString>& refusal, bool csv)
   t.pressMain("Command11");
   return csv ? path : t.chosen("WageReport-DE9C.zip");
 }
-const Output kDe9cXml{52,
-                      2025,
-                      1,
-                      [](SsnOutputs& t) {
-                        t.setBoxes({{"Text1", "123-4567-8"}});
-                      },
-                      [](SsnOutputs& t, const std::optional<QString>& r) { return de9cFile(t, r, false); },
-                      Shape::ZipDigits};
-const Output kDe9cCsv{52,
-                      2025,
-                      1,
-                      [](SsnOutputs& t) {
-                        t.setBoxes({{"Text1", "123-4567-8"}});
-                      },
-                      [](SsnOutputs& t, const std::optional<QString>& r) { return de9cFile(t, r, true); },
-                      Shape::FileDigits};
+const Output kDe9cXml{
+    .report = 52,
+    .year = 2025,
+    .quarter = 1,
+    .enter =
+        [](SsnOutputs& t) {
+          t.setBoxes({{"Text1", "123-4567-8"}});
+        },
+    .make = [](SsnOutputs& t, const std::optional<QString>& r) { return de9cFile(t, r, false); },
+    .shape = Shape::ZipDigits,
+    .nameFields = true};
+const Output kDe9cCsv{
+    .report = 52,
+    .year = 2025,
+    .quarter = 1,
+    .enter =
+        [](SsnOutputs& t) {
+          t.setBoxes({{"Text1", "123-4567-8"}});
+        },
+    .make = [](SsnOutputs& t, const std::optional<QString>& r) { return de9cFile(t, r, true); },
+    .shape = Shape::FileDigits,
+    .nameFields = true};
 const Output kColorado{3, 2025, 1, {}, viewed("COPay1.pdf"), Shape::TextBlanks};
 const Output kFloridaPdf{4,
                          2025,
@@ -463,26 +519,29 @@ const Output kFloridaPdf{4,
                          viewed("FilledInUCT6.pdf"),
                          Shape::FieldDigitBoxes};
 // "Create Upload File" shows its dialog beside the main window.
-const Output kFloridaFile{4,
-                          2025,
-                          1,
-                          [](SsnOutputs& t) {
-                            t.setBoxes({{"Text1", "2718436"}, {"Text11", "94-3176582"}});
-                          },
-                          [](SsnOutputs& t, const std::optional<QString>& refusal) {
-                            const QString path = t.chosen("UCT62501.txt");
-                            t.pressMain("Command15");
-                            QWidget* d = base::Form<states::common::frmALMag>::peek();
-                            EXPECT_TRUE(d && d->isVisible());
-                            if (!d) return path;
-                            t.fillTransmitter(d);
-                            t.boxOf(d, "Text10")->setText(u"7654321"_s);
-                            t.boxOf(d, "Text2")->setText(u"1450 Mission Street"_s);
-                            t.createFile(d, path, refusal, u"\n\nThe file was not written."_s);
-                            SsnOutputs::press(d, "Command3");
-                            return path;
-                          },
-                          Shape::FileDigits};
+const Output kFloridaFile{.report = 4,
+                          .year = 2025,
+                          .quarter = 1,
+                          .enter =
+                              [](SsnOutputs& t) {
+                                t.setBoxes({{"Text1", "2718436"}, {"Text11", "94-3176582"}});
+                              },
+                          .make =
+                              [](SsnOutputs& t, const std::optional<QString>& refusal) {
+                                const QString path = t.chosen("UCT62501.txt");
+                                t.pressMain("Command15");
+                                QWidget* d = base::Form<states::common::frmALMag>::peek();
+                                EXPECT_TRUE(d && d->isVisible());
+                                if (!d) return path;
+                                t.fillTransmitter(d);
+                                t.boxOf(d, "Text10")->setText(u"7654321"_s);
+                                t.boxOf(d, "Text2")->setText(u"1450 Mission Street"_s);
+                                t.createFile(d, path, refusal, u"\n\nThe file was not written."_s);
+                                SsnOutputs::press(d, "Command3");
+                                return path;
+                              },
+                          .shape = Shape::FileDigits,
+                          .nameFields = true};
 const Output kGeorgia{5, 2025, 1, {}, viewed("GAPay1.pdf"), Shape::TextHyphenated};
 const Output kIowa{7,
                    2025,
@@ -524,19 +583,21 @@ void answerDet1(SsnOutputs& t) {
   });
 }
 const Output kMassachusetts{28, 2025, 1, &answerDet1, viewed("FilledInDET1.pdf"), Shape::FieldParts};
-const Output kMassachusettsFile{28,
-                                2025,
-                                1,
-                                {},
-                                [](SsnOutputs& t, const std::optional<QString>& refusal) {
-                                  // View Details, then the details dialog's "Create WR-1 Diskette".
-                                  t.port->onModal(u"frmDET1"_s,
-                                                  [](QWidget* d) { SsnOutputs::press(d, "Command2"); });
-                                  return t.wageFile(
-                                      "QTRWAGE.TXT", refusal, [&t] { t.pressMain("Command10"); },
-                                      [](QWidget* d) { d->findChild<QLineEdit*>(u"Text10"_s)->clear(); });
-                                },
-                                Shape::FileDigits};
+const Output kMassachusettsFile{.report = 28,
+                                .year = 2025,
+                                .quarter = 1,
+                                .enter = {},
+                                .make =
+                                    [](SsnOutputs& t, const std::optional<QString>& refusal) {
+                                      // View Details, then the details dialog's "Create WR-1 Diskette".
+                                      t.port->onModal(u"frmDET1"_s,
+                                                      [](QWidget* d) { SsnOutputs::press(d, "Command2"); });
+                                      return t.wageFile(
+                                          "QTRWAGE.TXT", refusal, [&t] { t.pressMain("Command10"); },
+                                          [](QWidget* d) { d->findChild<QLineEdit*>(u"Text10"_s)->clear(); });
+                                    },
+                                .shape = Shape::FileDigits,
+                                .nameFields = true};
 const Output kMichigan{8, 2025, 1, {}, viewed("MIPay1.pdf"), Shape::TextHyphenated};
 const Output kNewMexico{9, 2025, 1, {}, viewed("NMPay1.pdf"), Shape::TextHyphenated};
 const Output kNorthCarolina{42,
@@ -616,14 +677,16 @@ const Output kTexasC3{12,
                       },
                       viewed("TXPay2.pdf"),
                       Shape::TextHyphenated};
-const Output kTexasC3File{12,
-                          2025,
-                          1,
-                          &enterTexas,
-                          [](SsnOutputs& t, const std::optional<QString>& refusal) {
-                            return t.wageFile("TX-UTAX.txt", refusal, [&t] { t.pressMain("Command4"); });
-                          },
-                          Shape::FileDigits};
+const Output kTexasC3File{.report = 12,
+                          .year = 2025,
+                          .quarter = 1,
+                          .enter = &enterTexas,
+                          .make =
+                              [](SsnOutputs& t, const std::optional<QString>& refusal) {
+                                return t.wageFile("TX-UTAX.txt", refusal, [&t] { t.pressMain("Command4"); });
+                              },
+                          .shape = Shape::FileDigits,
+                          .nameFields = true};
 const Output kTexasC4{13,
                       2025,
                       1,
@@ -683,7 +746,10 @@ const Case kCases[] = {
     {"FL UCT-6 file", &kFloridaFile, C::WithoutHyphens, "Brian Sullivan"},
     {"FL UCT-6 file seven digits", &kFloridaFile, C::SevenDigits, "Gabriela Santos"},
     {"GA DOL-4 Whitaker moved to Georgia", &kGeorgia, C::WithoutHyphens, "Daniel Whitaker", nullptr, "GA"},
-    {"GA DOL-4 shared with California", &kGeorgia, C::Shared, "Daniel Whitaker", "Maria Gonzalez", "GA"},
+    // The list prints every employee, those without Georgia wages too: Maria Gonzalez is on it, first.
+    {"GA DOL-4 shared with California", &kGeorgia, C::Shared, "Daniel Whitaker", "Maria Gonzalez", "GA",
+     true},
+    {"GA DOL-4 seven digits without Georgia wages", &kGeorgia, C::SevenDigits, "Maria Gonzalez"},
     {"IA continuation", &kIowa, C::WithoutHyphens, "Dale Peterson"},
     {"IA continuation shared with Michigan", &kIowa, C::Shared, "Dale Peterson", "Stephanie Wojcik"},
     {"IL UI-3/40", &kIllinois, C::WithoutHyphens, "Rachel Goldberg"},
@@ -720,6 +786,18 @@ const Case kCases[] = {
     {"VA VEC-21 seven digits", &kVirginia, C::SevenDigits, "Daniel Whitaker", nullptr, "VA"},
     {"AL UC file", &kAlabamaFile, C::WithoutHyphens, "William Davis"},
     {"AL UC file shared with New Jersey", &kAlabamaFile, C::Shared, "William Davis", "Olivia Bennett"},
+    // Names: only characters that print nothing are no name; a missing last or first name stops an
+    // output with a field for it, and not one that writes the whole name in one field.
+    {"TX C-3 file Whitaker moved to Texas zero-width names", &kTexasC3File, C::ZeroWidth, "Daniel Whitaker",
+     nullptr, "TX"},
+    {"TX C-3 file Whitaker moved to Texas no last name", &kTexasC3File, C::NoLastName, "Daniel Whitaker",
+     nullptr, "TX"},
+    {"FL UCT-6 file no first name", &kFloridaFile, C::NoFirstName, "Gabriela Santos"},
+    {"MA WR-1 file no last name", &kMassachusettsFile, C::NoLastName, "Patrick Doyle"},
+    {"DE 9C XML no last name", &kDe9cXml, C::NoLastName, "Kevin Tran"},
+    {"DE 9C CSV zero-width names", &kDe9cCsv, C::ZeroWidth, "Kevin Tran"},
+    {"NYS-45 file no last name, one name field", &kNewYorkFile, C::NoLastName, "Michael Chen"},
+    {"AL UC file zero-width names", &kAlabamaFile, C::ZeroWidth, "William Davis"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryOutput, SsnOutputs, ::testing::ValuesIn(kCases), test::NameByFirstField{});

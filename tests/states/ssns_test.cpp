@@ -96,4 +96,87 @@ TEST(Ssns, EachEmployeeThatCannotBeFiledIsNamedWithTheReason) {
   for (const Case& c : cases) EXPECT_EQ(states::common::ssnRefusal(c.listed, c.company), c.refusal) << c.what;
 }
 
+// A name counts only with a letter that shows; an output with a last-name or first-name field
+// refuses an employee without one, named as QuickBooks lists them (or by number for a row added in a
+// grid, which QuickBooks does not list).
+TEST(Ssns, ANameCountsOnlyWithALetterAndAnOutputsNameFieldsMustBeFilled) {
+  using states::common::NameFields;
+  const QString zeroWidth = QStringLiteral("\u200B");
+  const QString softHyphen = QStringLiteral("\u00AD");
+  const QString end = QStringLiteral(" Please correct it in QuickBooks and gather the data again.");
+  const QString nameless =
+      QStringLiteral("The employee with social security number 412-08-3216 has no name.");
+  const QString noLast =
+      QStringLiteral("The employee listed in QuickBooks as \"Daniel Whitaker\" has no last name.");
+  const QString noFirst =
+      QStringLiteral("The employee listed in QuickBooks as \"Daniel Whitaker\" has no first name.");
+  struct Case {
+    const char* what;
+    QString first, last, key;
+    NameFields fields;
+    std::optional<QString> refusal;  // without the closing sentence
+  };
+  const NameFields both = states::common::kFirstAndLastNames;
+  const Case cases[] = {
+      {"a full name", QStringLiteral("Daniel"), QStringLiteral("Whitaker"), QStringLiteral("Daniel Whitaker"),
+       both, std::nullopt},
+      {"zero-width spaces", zeroWidth, zeroWidth, QStringLiteral("Daniel Whitaker"), {}, nameless},
+      {"soft hyphen and tab", softHyphen, QStringLiteral("\t"), QStringLiteral("Daniel Whitaker"), both,
+       nameless},
+      {"marks only",
+       QStringLiteral("-"),
+       QStringLiteral("."),
+       QStringLiteral("Daniel Whitaker"),
+       {},
+       nameless},
+      {"no last name, output with a last-name field", QStringLiteral("Daniel"), zeroWidth,
+       QStringLiteral("Daniel Whitaker"), NameFields{.last = true}, noLast},
+      {"no last name, output with a whole name only",
+       QStringLiteral("Daniel"),
+       QString(),
+       QStringLiteral("Daniel Whitaker"),
+       {},
+       std::nullopt},
+      {"no first name, output with a first-name field", softHyphen, QStringLiteral("Whitaker"),
+       QStringLiteral("Daniel Whitaker"), both, noFirst},
+      {"no first name, output with a last-name field only", QString(), QStringLiteral("Whitaker"),
+       QStringLiteral("Daniel Whitaker"), NameFields{.last = true}, std::nullopt},
+      {"no last name, a row added in a grid", QStringLiteral("Daniel"), QStringLiteral(" "), QString(), both,
+       QStringLiteral("The employee with social security number 412-08-3216 has no last name.")},
+  };
+  for (const Case& c : cases) {
+    const SsnHolder e{QStringLiteral("412-08-3216"), c.first, c.last, c.key};
+    const std::optional<QString> expected =
+        c.refusal ? std::optional<QString>(*c.refusal + end) : std::nullopt;
+    EXPECT_EQ(states::common::ssnRefusal({e}, {}, c.fields), expected) << c.what;
+  }
+  EXPECT_EQ(states::common::fullName(QStringLiteral("Dan\u200Biel"), QStringLiteral("Whit\u00ADaker")),
+            u"Daniel Whitaker");
+  EXPECT_EQ(states::common::fullName(zeroWidth, softHyphen), QString());
+}
+
+// A number with a character that shows as a blank or a hyphen, or not at all, is quoted with that
+// character named: quoted as it would print, "412 08 3216" would look like a number that is sound.
+TEST(Ssns, ANumberIsQuotedWithTheCharactersThatDoNotShowNamed) {
+  struct Case {
+    QString stored;
+    const char* quoted;
+  };
+  const Case cases[] = {
+      {QStringLiteral("412\t08\t3216"), "412\\t08\\t3216"},
+      {QStringLiteral("412\u00A008\u00A03216"), "412<U+00A0>08<U+00A0>3216"},
+      {QStringLiteral("412\u201308-3216"), "412<U+2013>08-3216"},
+      {QStringLiteral("41208\u200B3216"), "41208<U+200B>3216"},
+      {QStringLiteral(" 412-08-32a "), "412-08-32a"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(states::common::quotedSsn(c.stored), QString::fromLatin1(c.quoted));
+    EXPECT_EQ(
+        states::common::ssnRefusal({{c.stored, QStringLiteral("Dan"), QStringLiteral("Whit"), QString()}}),
+        QStringLiteral("The social security number of Dan Whit (\"%1\") is not 9 digits. Please correct it "
+                       "in QuickBooks and gather the data again.")
+            .arg(QString::fromLatin1(c.quoted)));
+  }
+}
+
 }  // namespace

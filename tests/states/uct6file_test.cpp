@@ -201,15 +201,13 @@ TEST_F(SampleUct6File, TheFirstQuarterOf2025ThroughTheUploadButton) {
   ASSERT_TRUE(port->allUsed());
   EXPECT_EQ(port->fileDialogs().back().fileName, u"UCT62501.txt");
 
-  // A tax due that is no amount stops the file, naming the frame's box; nothing is written.
+  // A tax due that is no amount stops the file, naming the frame's box, before a save dialog is
+  // offered; nothing is written.
   box("Text41")->setText(u"lots"_s);
-  const QString refused = out.filePath(u"refused.txt"_s);
-  port->expectSaveFile(refused);
-  port->expectMessage(
-      u"The UCT-6 Details box \"Tax Due\" holds \"lots\", which is no amount.\n\nThe file was not written."_s);
+  port->expectMessage(u"The UCT-6 Details box \"Tax Due\" holds \"lots\", which is no amount."_s);
   d->findChild<QPushButton*>(u"Command1"_s)->click();
   ASSERT_TRUE(port->allUsed());
-  EXPECT_FALSE(QFile::exists(refused));
+  EXPECT_EQ(port->fileDialogs().size(), 1u) << "only the file made above was offered a save dialog";
   d->findChild<QPushButton*>(u"Command3"_s)->click();
 
   const statestest::StateFile f = statestest::readFlorida(test::readFile(file));
@@ -274,20 +272,29 @@ TEST_F(SampleUct6File, PenaltyAndInterestTypedReachTheFileAsTheReturnPrintsThem)
   EXPECT_EQ(cents(198, 206), line(7)) << "the return's interest";
   EXPECT_EQ(cents(207, 217), line(8)) << "the return's Total Due";
 
-  // A Total Due typed over its parts' sum would make the file another return than the one printed.
+  // A Total Due typed over its parts' sum would file another amount than the lines above it: the
+  // return and the file refuse it alike, naming the box, and neither is made.
   box("Text45")->setText(u"400.00"_s);
+  const QString told =
+      u"The UCT-6 Details box \"Total Due\" holds 400.00, but Tax Due 378.00, Penalty 10.00 and Interest "
+      u"1.00 add up to 389.00. Correct the total in that box first."_s;
+  reader.starts.clear();
+  port->expectMessage(told);
+  viewForm();
+  ASSERT_TRUE(port->allUsed());
+  EXPECT_TRUE(reader.starts.empty()) << "no return shown";
+  EXPECT_FALSE(QFile::exists(shell::WorkDir + u"FilledInUCT6.pdf"_s))
+      << "nor an earlier one left to take for it";
+
   const QString refused = out.filePath(u"refused.txt"_s);
   d = openUploadDialog();
   ASSERT_NE(d, nullptr);
   fillDialog(*d);
-  port->expectSaveFile(refused);
-  port->expectMessage(
-      u"The UCT-6 Details box \"Total Due\" holds 400.00, but Tax Due 378.00, Penalty 10.00 and Interest "
-      u"1.00 "
-      "add up to 389.00. Correct the total before making the file.\n\nThe file was not written."_s);
+  port->expectMessage(told);
   press(*d, "Command1");
   press(*d, "Command3");
   EXPECT_TRUE(port->allUsed());
+  EXPECT_EQ(port->fileDialogs().size(), 1u) << "only the file made above was offered a save dialog";
   EXPECT_FALSE(QFile::exists(refused));
 }
 
@@ -310,9 +317,11 @@ TEST_F(SampleUct6File, TheDialogLeftOpenFilesOnlyTheGatheringItWasOpenedFor) {
   port->expectMessage(refusal);
   press(*d, "Command1");
   ASSERT_TRUE(port->allUsed());
-  // Florida chosen again: the data gathered is still New York's.
+  // Florida chosen again: the data gathered is still New York's, and named as gathered.
   choose(4, 2025, 1);
-  port->expectMessage(refusal);
+  port->expectMessage(
+      u"This Florida file was opened for Florida - UCT-6, 2025 first quarter; the data gathered is now New "
+      "York - NYS-45. Gather Florida again."_s);
   press(*d, "Command1");
   ASSERT_TRUE(port->allUsed());
   EXPECT_TRUE(port->fileDialogs().empty()) << "no file was offered to be saved";

@@ -437,38 +437,34 @@ TEST_F(WageFileDialog, TheTransmitterStateIdIsEachStatesOwnAndRefusalsNameTheBox
     const char* box;
     QString typed;
     QString message;
-    bool saved;  // refused by the file's record after the save dialog, not before it
   };
   const QString email = QString(40, u'd') + QStringLiteral("@example.com");
   const Case cases[] = {
       {"Text10", QStringLiteral("0000603184"),
-       QStringLiteral("The box \"State ID\" holds \"0000603184\": the file takes at most 7 characters there"),
-       true},
+       QStringLiteral(
+           "The box \"State ID\" holds \"0000603184\": the file takes at most 7 characters there")},
       {"Text15", email,
        QStringLiteral("The box \"E-Mail Address\" holds \"%1\": the file takes at most 50 characters there")
-           .arg(email),
-       true},
+           .arg(email)},
       {"Text12", QStringLiteral("ABCDE"),
        QStringLiteral("The box \"Zip\" of the transmitting firm holds \"ABCDE\": a ZIP code is 5 or 9 digits "
-                      "(12345, 123456789 or 12345-6789)."),
-       false},
+                      "(12345, 123456789 or 12345-6789).")},
       {"Text12", QStringLiteral("12345-678"),
        QStringLiteral("The box \"Zip\" of the transmitting firm holds \"12345-678\": a ZIP code is 5 or 9 "
-                      "digits (12345, 123456789 or 12345-6789)."),
-       false},
+                      "digits (12345, 123456789 or 12345-6789).")},
       {"Text5", QStringLiteral("9410A"),
        QStringLiteral("The employer's ZIP code box (under \"Employer Name and Address\") holds \"9410A\": a "
-                      "ZIP code is digits, 12345 or 12345-6789."),
-       false},
+                      "ZIP code is 5 or 9 digits (12345, 123456789 or 12345-6789).")},
   };
+  // Every value is refused before the save dialog is offered.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box);
     const QString before = d->box(c.box)->text();
     d->box(c.box)->setText(c.typed);
-    if (c.saved) port->expectSaveFile(file);
-    port->expectMessage(c.saved ? c.message + QStringLiteral("\n\nThe file was not written.") : c.message);
+    port->expectMessage(c.message);
     press(*d, "Command1");
     EXPECT_TRUE(port->allUsed());
+    EXPECT_TRUE(port->fileDialogs().empty()) << "no save dialog before the refusal";
     EXPECT_FALSE(QFile::exists(file));
     d->box(c.box)->setText(before);
   }
@@ -491,6 +487,39 @@ TEST_F(WageFileDialog, TheTransmitterStateIdIsEachStatesOwnAndRefusalsNameTheBox
   EXPECT_EQ(setting("altsid"), u"<none>");
   EXPECT_EQ(setting("altz"), u"941031234") << "the box kept as typed";
   EXPECT_EQ(shell::transmitterStateId(QStringLiteral("AL")), u"0000603184");
+}
+
+// A settings file from before each state kept its own State ID holds one ID for every state
+// ("altsid", Alabama's ten characters here). It fills no state's box, so Florida's dialog asks for
+// Florida's ID and nothing quotes the old value; typed once, Florida's is kept as its own.
+TEST_F(WageFileDialog, TheOldSingleStateIdFillsNoStatesBox) {
+  gatherSaying(4, QString());
+  box("Text1")->setText(QStringLiteral("2718436"));
+  test::writeFile(shell::IniFile, "[Options]\naltsid=0000603184\n");
+  shell::ReadSettings();  // as the start-up reads it
+  pressShown("Command15");
+  frmALMag* d = base::Form<frmALMag>::peek();
+  ASSERT_TRUE(d && d->isVisible());
+  EXPECT_EQ(d->box("Text10")->text(), QString());
+  fillTransmitter(*d);
+  d->box("Text10")->clear();  // "Copy from Employer Info" copied the employer's own account
+  d->box("Text2")->setText(QStringLiteral("1450 Mission Street"));
+  port->expectMessage(QStringLiteral("Transmitter State ID Missing"));
+  press(*d, "Command1");
+  ASSERT_TRUE(port->allUsed());
+
+  const QString file = chosen(QStringLiteral("UCT62501.txt"));
+  d->box("Text10")->setText(QStringLiteral("7654321"));
+  port->expectSaveFile(file);
+  port->expectMessage(QStringLiteral("File Successfully Created.\n\n") + file);
+  press(*d, "Command1");
+  press(*d, "Command3");
+  ASSERT_TRUE(port->allUsed());
+  for (const base::Message& m : port->messages())
+    EXPECT_FALSE(m.text.contains(QStringLiteral("0000603184"))) << m.text.toStdString();
+  EXPECT_EQ(statestest::readFlorida(test::readFile(file)).first(QStringLiteral("00")).at(12, 18), u"7654321");
+  EXPECT_EQ(shell::transmitterStateId(QStringLiteral("FL")), u"7654321");
+  EXPECT_EQ(shell::transmitterStateId(QStringLiteral("AL")), QString());
 }
 
 }  // namespace

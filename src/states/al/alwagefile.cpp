@@ -152,6 +152,9 @@ void registerAlWageFile() {
   route.filter = QStringLiteral("ALAWAGES(ALAWAGES)|ALAWAGES");
   route.requiredName = QStringLiteral("ALAWAGES.TXT");
   route.entryRefusal = &alEntryRefusal;
+  route.entryRecords = [](const common::WageFileEntries& e) {
+    (void)alWageFile(e, shell::SelectedYear, shell::QuarterNumber, {});
+  };
   route.write = &CreateALMagFile;
   route.transmittal = &CreateALTransmittalViaAcrobat;
   common::registerWageFileRoute(shell::ReportCode::AlUcWageFile, std::move(route));

@@ -184,7 +184,8 @@ QByteArray de9cDocument(const De9cHeader& h, const WageTotals& t, const QList<co
     const QString upper = base::blankedControls(given).toUpper();
     const QString plain = base::plainSpelling(upper, base::Charset::Ascii);
     if (plain != upper && respelled) {
-      const QString note = u'"' + given + QStringLiteral("\" as \"") + plain + u'"';
+      const QString note =
+          u'"' + efile::notedValue(given) + QStringLiteral("\" as \"") + efile::notedValue(plain) + u'"';
       if (!respelled->contains(note)) *respelled << note;
     }
     return plain;
@@ -333,7 +334,7 @@ QString respelledNamesNote(const QStringList& respelled) {
   return QStringLiteral("%1 employee %2 written in plain letters, as the state's files take them: %3")
       .arg(n)
       .arg(n == 1 ? QStringLiteral("name was") : QStringLiteral("names were"))
-      .arg(respelled.join(QStringLiteral(", ")));
+      .arg(common::listedNotes(respelled));
 }
 
 std::optional<QString> nameLengthRefusal(const QList<common::QuarterWageRow>& rows) {
@@ -407,7 +408,7 @@ bool CreateXMLFile(const QString& path, const QString& title, const De9cEmployer
       return false;
     }
     const QList<common::QuarterWageRow> rows = wageRows(db);
-    std::optional<QString> refusal = common::ssnRefusal(db, rows);
+    std::optional<QString> refusal = common::ssnRefusal(db, rows, common::kFirstAndLastNames);
     if (!refusal) refusal = nameLengthRefusal(rows);
     if (refusal) {
       base::msgBox(*refusal, base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
@@ -453,7 +454,7 @@ bool CreateDE6MagFile(const QString& path, QStringList* respelled, QStringList* 
   try {
     Database db = openWorkDatabase();
     rows = wageRows(db);
-    refusal = common::ssnRefusal(db, rows);
+    refusal = common::ssnRefusal(db, rows, common::kFirstAndLastNames);
   } catch (const std::exception&) {
     return failed("CreateDE6MagFile");
   }

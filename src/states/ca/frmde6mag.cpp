@@ -129,7 +129,7 @@ void frmDE6Mag::Command1_Click() {
     base::msgBox(respelledNamesNote(respelled), base::Buttons::Ok, QStringLiteral("Employee Names"));
   }
   if (made && !shortened.isEmpty()) {
-    base::msgBox(QStringLiteral("Cut to the length of their fields: ") + shortened.join(QStringLiteral(", ")),
+    base::msgBox(QStringLiteral("Cut to the length of their fields: ") + common::listedNotes(shortened),
                  base::Buttons::Ok, QStringLiteral("Employee Names"));
   }
   backToProgramFolder();

@@ -29,19 +29,14 @@ std::optional<QString> employerAddressRefusal(const EmployerAddress& a) {
   if (a.state.trimmed().isEmpty()) return QStringLiteral("2 character State Missing");
   if (a.state.trimmed().size() != 2) return QStringLiteral("State must be 2 characters");
   if (a.zip.trimmed().isEmpty()) return QStringLiteral("Zip Code Missing");
-  const qsizetype zip = a.zip.trimmed().size();
-  if (zip != 5 && zip != 10) {
-    return QStringLiteral("Zip Code Invalid. Must be 5 or 10 positions. Ex: 12345 or 12345-1234");
-  }
-  return std::nullopt;
+  return zipRefusal(QStringLiteral("The employer's ZIP code box (under \"Employer Name and Address\")"),
+                    a.zip);
 }
 
-std::optional<QString> employerZipRefusal(const EmployerAddress& a) {
-  if (!base::zipCode(a.zip).isEmpty()) return std::nullopt;
-  return QStringLiteral(
-             "The employer's ZIP code box (under \"Employer Name and Address\") holds \"%1\": a ZIP code is "
-             "digits, 12345 or 12345-6789.")
-      .arg(a.zip.trimmed());
+std::optional<QString> zipRefusal(const QString& box, const QString& typed) {
+  if (!base::zipCode(typed).isEmpty()) return std::nullopt;
+  return QStringLiteral("%1 holds \"%2\": a ZIP code is 5 or 9 digits (12345, 123456789 or 12345-6789).")
+      .arg(box, typed.trimmed());
 }
 
 void buildEfileDialog(QWidget* dialog, const base::FormSpec& form, std::span<const base::Control> controls) {
@@ -94,7 +89,8 @@ void showEmployerBoxes(const QWidget* dialog, const EmployerAddress& a) {
 
 EmployerAddress employerBoxes(const QWidget* dialog) {
   const auto text = [dialog](const char* name) { return dialogBox(dialog, name)->text().trimmed(); };
-  return {text("Text1"), text("Text2"), text("Text3"), text("Text4"), text("Text5")};
+  const QString zip = base::zipCode(text("Text5"));
+  return {text("Text1"), text("Text2"), text("Text3"), text("Text4"), zip.isEmpty() ? text("Text5") : zip};
 }
 
 QLineEdit* dialogBox(const QWidget* dialog, const char* name) {
@@ -117,14 +113,20 @@ void storeBoxes(const QWidget* dialog, std::span<const StoredBox> boxes,
   if (!shell::WriteSettings(entries)) return;
 }
 
+QString listedNotes(const QStringList& notes) {
+  if (notes.size() <= kListedNotes) return notes.join(QStringLiteral(", "));
+  return notes.first(kListedNotes).join(QStringLiteral(", ")) +
+         QStringLiteral(" and %1 more").arg(notes.size() - kListedNotes);
+}
+
 QString writtenNamesNote(const QStringList& respelled, const QStringList& shortened) {
   QStringList parts;
   if (!respelled.isEmpty()) {
     parts << QStringLiteral("Written in plain letters, as the state's files take them: ") +
-                 respelled.join(QStringLiteral(", "));
+                 listedNotes(respelled);
   }
   if (!shortened.isEmpty()) {
-    parts << QStringLiteral("Cut to the length of their fields: ") + shortened.join(QStringLiteral(", "));
+    parts << QStringLiteral("Cut to the length of their fields: ") + listedNotes(shortened);
   }
   return parts.join(QStringLiteral("\n\n"));
 }

@@ -29,12 +29,15 @@ struct EmployerAddress {
 // joined to it by `join`, and the city line taken apart (base::splitCityLine).
 EmployerAddress employerAddress(const shell::EmployerBlock& block, const QString& join);
 
+// The one rule for a ZIP code box whose value reaches a file: a ZIP code is 5 or 9 digits, with or
+// without a hyphen after the fifth (base::zipCode). The message naming the box as the user finds it
+// (`box`: "The box \"Zip\" of the transmitting firm") and what it holds; nothing when it is one.
+std::optional<QString> zipRefusal(const QString& box, const QString& typed);
+
 // The first failing check of the employer's address, in the dialogs' order, as the message they
-// show; nothing when it passes. Blanks around a value count for nothing.
+// show; nothing when it passes. Blanks around a value count for nothing. The ZIP code is refused by
+// zipRefusal, naming the employer's ZIP code box.
 std::optional<QString> employerAddressRefusal(const EmployerAddress& address);
-// The employer's ZIP code when it is not one (base::zipCode: letters, "12345-678"), naming its box,
-// for a dialog whose file takes it as digits; nothing when it is.
-std::optional<QString> employerZipRefusal(const EmployerAddress& address);
 
 // Builds an e-file dialog from its layout table, without a close box ("Exit" is the only way out),
 // centred on the screen.
@@ -70,7 +73,8 @@ struct SaveChoice {
                                 const std::function<bool(const QString& path, QString* note)>& write);
 
 // The employer boxes Text1 to Text5 (name, street, city, state, ZIP code): filled, and read with
-// the blanks around each text dropped.
+// the blanks around each text dropped; a ZIP code read as the files take it ("12345" or
+// "12345-6789", base::zipCode), any other text as typed, for the refusal to quote.
 void showEmployerBoxes(const QWidget* dialog, const EmployerAddress& address);
 EmployerAddress employerBoxes(const QWidget* dialog);
 
@@ -92,6 +96,10 @@ void showStoredBoxes(const QWidget* dialog, std::span<const StoredBox> boxes);
 void storeBoxes(const QWidget* dialog, std::span<const StoredBox> boxes,
                 std::span<const std::pair<QString, QString>> more = {});
 
+// Notes of the values a file wrote otherwise than typed (each within a line, efile::notedValue), as a
+// message lists them: joined by ", ", at most a screenful of them (kListedNotes), then how many more.
+inline constexpr qsizetype kListedNotes = 20;
+QString listedNotes(const QStringList& notes);
 // What to tell the user of the values a file wrote in plain letters or cut to their fields; empty
 // when there were none.
 QString writtenNamesNote(const QStringList& respelled, const QStringList& shortened);

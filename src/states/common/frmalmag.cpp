@@ -4,6 +4,7 @@
 #include "base/formkit.h"
 #include "base/forms.h"
 #include "base/msgport.h"
+#include "efile/writer.h"
 #include "shell/commands.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
@@ -151,9 +152,15 @@ void frmALMag::Command1_Click() {
   if (shell::refusedForAnotherGathering(openedFor_, route->stateName)) return;
   const WageFileEntries e = entries();
   std::optional<QString> refusal = employerAddressRefusal(e.employer);
-  if (!refusal) refusal = employerZipRefusal(e.employer);
   if (!refusal) refusal = transmitterRefusal(e, route->stateIdRequired);
   if (!refusal && route->entryRefusal) refusal = route->entryRefusal(e);
+  if (!refusal && route->entryRecords) {
+    try {
+      route->entryRecords(e);
+    } catch (const efile::RecordError& error) {
+      refusal = error.text;
+    }
+  }
   if (refusal) {
     base::msgBox(*refusal);
     return;

@@ -6,14 +6,15 @@
 // one gathering.
 //
 // The load step copies the employer's name and address from the main window and the transmitter
-// and contact from the settings, the transmitter's State ID the one kept for the report's state.
+// and contact from the settings, the transmitter's State ID the one kept for the report's state
+// (empty for a state without one).
 // "Copy from Employer Info" (Check1) copies the employer, its federal ID and state ID into the
-// transmitter boxes. "Create File" (Command1) checks the boxes, asks where to save (opening in the
-// work folder) and runs the report's writer; the dialog stays open. A value the file cannot hold is
-// refused naming its box. "Create Transmittal" (Command2), for a state whose file goes with one, is
-// offered after a file was made and withdrawn after a failed run. "Exit" (Command3) stores the
-// transmitter and contact settings (the State ID for the report's state, where the box is shown)
-// and closes the dialog; there is no close box.
+// transmitter boxes. "Create File" (Command1) checks the boxes and the records the file makes of
+// them, asks where to save (opening in the work folder) and runs the report's writer; the dialog
+// stays open. A value the file cannot hold is refused naming its box, before the save dialog. "Create
+// Transmittal" (Command2), for a state whose file goes with one, is offered after a file was made and
+// withdrawn after a failed run. "Exit" (Command3) stores the transmitter and contact settings (the State ID
+// for the report's state, where the box is shown) and closes the dialog; there is no close box.
 
 #include "shell/catalogue.h"
 #include "shell/windowvalues.h"

@@ -110,13 +110,14 @@ bool runDatabaseWageFileWriter(const char* routine, const QString& path,
 
 bool runWageFileWriter(const char* routine, const QString& path,
                        const std::function<efile::FileWriter(const QList<QuarterWageRow>&)>& build,
-                       QString* note, QList<QuarterWageRow>* rowsWritten) {
+                       QString* note, QList<QuarterWageRow>* rowsWritten, NameFields names) {
   QList<QuarterWageRow> rows;
   const bool written = runDatabaseWageFileWriter(
       routine, path,
       [&](platform::workdb::Database& db) {
         rows = readQuarterWages(db);
-        if (const std::optional<QString> refusal = ssnRefusal(db, rows)) throw efile::RecordError(*refusal);
+        if (const std::optional<QString> refusal = ssnRefusal(db, rows, names))
+          throw efile::RecordError(*refusal);
         return build(rows);
       },
       note);
@@ -126,10 +127,10 @@ bool runWageFileWriter(const char* routine, const QString& path,
 
 bool runCountedWageFileWriter(const char* routine, const QString& path,
                               const std::function<efile::FileWriter(const QList<QuarterWageRow>&)>& build,
-                              QString* note) {
+                              QString* note, NameFields names) {
   resetWageFileState();
   QList<QuarterWageRow> rows;
-  if (!runWageFileWriter(routine, path, build, note, &rows)) return false;
+  if (!runWageFileWriter(routine, path, build, note, &rows, names)) return false;
   WageRecordCount = static_cast<std::int32_t>(std::min<qsizetype>(rows.size(), INT32_MAX));
   for (const QuarterWageRow& r : rows) WageRecordTotal += r.totalWages;
   return true;

@@ -52,11 +52,12 @@ efile::Values wageRecordValues(const QuarterWageRow& row, const QString& stateCo
 // with shell::fileNotWrittenMessage; the working database as shell::stopOnFailure tells it (a work
 // folder replaced or that cannot be written to), and only a failure the program does not expect as
 // "Unexpected Error has occured in <routine>. Try Again." with the reason below it. On success
-// `note` receives what writtenNamesNote says of the names written and `rows` the rows written.
+// `note` receives what writtenNamesNote says of the names written and `rows` the rows written. The
+// employees are checked by ssnRefusal with the name fields `names` of the file's layout.
 [[nodiscard]] bool runWageFileWriter(
     const char* routine, const QString& path,
     const std::function<efile::FileWriter(const QList<QuarterWageRow>&)>& build, QString* note,
-    QList<QuarterWageRow>* rows = nullptr);
+    QList<QuarterWageRow>* rows = nullptr, NameFields names = {});
 
 // The same run for a writer that reads the working database itself: `build` gets it open, reads
 // what its file takes and returns the whole file; a RecordError it throws is told as above.
@@ -69,7 +70,8 @@ efile::Values wageRecordValues(const QuarterWageRow& row, const QString& stateCo
 // count held at its largest 16-bit value).
 [[nodiscard]] bool runCountedWageFileWriter(
     const char* routine, const QString& path,
-    const std::function<efile::FileWriter(const QList<QuarterWageRow>&)>& build, QString* note);
+    const std::function<efile::FileWriter(const QList<QuarterWageRow>&)>& build, QString* note,
+    NameFields names = {});
 
 // The main window's figures a wage file takes, read by `read` while the file is made: a frame box
 // that holds no amount or count (platform::RunError) is the user's to correct, so it is refused as

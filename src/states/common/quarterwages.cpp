@@ -7,9 +7,7 @@ namespace states::common {
 
 QString employeeName(const QuarterWageRow& row) {
   const QString name = fullName(row.firstName, row.lastName);
-  return name.isEmpty()
-             ? QStringLiteral("The employee with SSN \"%1\"").arg(base::blankedControls(row.ssn).trimmed())
-             : name;
+  return name.isEmpty() ? QStringLiteral("The employee with SSN \"%1\"").arg(quotedSsn(row.ssn)) : name;
 }
 
 QList<QuarterWageRow> readQuarterWages(platform::workdb::Database& db) {
@@ -66,21 +64,30 @@ QString ssnDigits(const QuarterWageRow& row) { return ssnDigits(row.ssn); }
 
 std::optional<QString> ssnRefusal(const QList<QuarterWageRow>& rows) { return ssnRefusal(ssnHolders(rows)); }
 
-std::optional<QString> ssnRefusal(platform::workdb::Database& db, const QList<QuarterWageRow>& rows) {
-  return ssnRefusal(db, ssnHolders(rows));
+std::optional<QString> ssnRefusal(platform::workdb::Database& db, const QList<QuarterWageRow>& rows,
+                                  NameFields names) {
+  return ssnRefusal(db, ssnHolders(rows), names);
 }
 
-std::optional<QString> printedWageListRefusal() {
+namespace {
+
+std::optional<QString> printedListRefusal(bool everyRow) {
   platform::workdb::Database db = shell::DaoWorkspace.openDatabase(shell::WorkDbPath());
   platform::workdb::Recordset rs = db.openTable(QStringLiteral("HoursWages"));
   QList<QuarterWageRow> listed;
   for (const QuarterWageRow& r : readWageRows(rs, QStringLiteral("EmpLastName"))) {
     const bool paid = !r.totalWages.isZero() || !r.taxableWages.isZero() || !r.grossWages.isZero() ||
                       !r.adjustedGrossWages.isZero() || !r.taxWithheld.isZero();
-    if (paid) listed << r;
+    if (everyRow || paid) listed << r;
   }
   rs.close();
   return ssnRefusal(db, listed);
 }
+
+}  // namespace
+
+std::optional<QString> printedWageListRefusal() { return printedListRefusal(false); }
+
+std::optional<QString> printedEveryRowRefusal() { return printedListRefusal(true); }
 
 }  // namespace states::common

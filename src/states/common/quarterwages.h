@@ -61,11 +61,15 @@ QuarterUiFigures quarterUiFigures(const QList<QuarterWageRow>& rows);
 // The number of a wage row, as ssnDigits reads it.
 QString ssnDigits(const QuarterWageRow& row);
 // The refusal of an output carrying the rows (ssns.h): the rows alone, or with the company's other
-// employees read from `db`.
+// employees read from `db` and the output's name fields.
 std::optional<QString> ssnRefusal(const QList<QuarterWageRow>& rows);
-std::optional<QString> ssnRefusal(platform::workdb::Database& db, const QList<QuarterWageRow>& rows);
+std::optional<QString> ssnRefusal(platform::workdb::Database& db, const QList<QuarterWageRow>& rows,
+                                  NameFields names = {});
 // For a wage list an agency receives that the report engine prints from the working database: the
 // refusal of its employees (the rows of HoursWages with any amount), read from the file at once.
 std::optional<QString> printedWageListRefusal();
+// The same for a list that prints every row of HoursWages, the employees without wages in the
+// state too: every employee it prints is checked.
+std::optional<QString> printedEveryRowRefusal();
 
 }  // namespace states::common

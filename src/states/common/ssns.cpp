@@ -6,6 +6,7 @@
 
 #include <QtCore/QSet>
 #include <QtCore/QStringList>
+#include <algorithm>
 #include <vector>
 
 namespace states::common {
@@ -22,10 +23,41 @@ QString joinedNames(const QStringList& names) {
   return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.last();
 }
 
+// The text without the characters that print nothing: format characters (a zero-width space, a soft
+// hyphen, a direction mark) taken out, control characters made blanks.
+QString shownText(const QString& text) {
+  QString shown = base::blankedControls(text);
+  shown.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
+  return shown;
+}
+
 }  // namespace
 
 QString fullName(const QString& firstName, const QString& lastName) {
-  return base::blankedControls(firstName + u' ' + lastName).simplified();
+  if (!hasLetter(firstName) && !hasLetter(lastName)) return QString();
+  return shownText(firstName + u' ' + lastName).simplified();
+}
+
+bool hasLetter(const QString& name) {
+  return std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.isLetter(); });
+}
+
+QString quotedSsn(const QString& ssn) {
+  QString quoted;
+  for (const QChar c : ssn.trimmed()) {
+    if (c == u'\t') {
+      quoted += QStringLiteral("\\t");
+    } else if (c == u'\n') {
+      quoted += QStringLiteral("\\n");
+    } else if (c == u'\r') {
+      quoted += QStringLiteral("\\r");
+    } else if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
+      quoted += c;  // a digit, blank or hyphen, or a letter or mark that shows as itself
+    } else {
+      quoted += QStringLiteral("<U+%1>").arg(uint(c.unicode()), 4, 16, QChar(u'0')).toUpper();
+    }
+  }
+  return quoted;
 }
 
 QString ssnDigits(const QString& ssn) { return base::numberDigits(ssn.trimmed(), 9); }
@@ -60,7 +92,8 @@ CompanyNumbers readCompanyNumbers(platform::workdb::Database& db) {
   return numbers;
 }
 
-std::optional<QString> ssnRefusal(const QList<SsnHolder>& listed, const CompanyNumbers& company) {
+std::optional<QString> ssnRefusal(const QList<SsnHolder>& listed, const CompanyNumbers& company,
+                                  NameFields nameFields) {
   QStringList problems;
   // Each employee's name and number worked out once; each number the output carries with the row
   // that first holds it, kept by the number itself (nine digits fit in 32 bits: no string to make,
@@ -101,7 +134,7 @@ std::optional<QString> ssnRefusal(const QList<SsnHolder>& listed, const CompanyN
     const QString digits = ssnDigits(e.ssn);
     if (digits.isEmpty()) {
       problems << QStringLiteral("The social security number of %1 (\"%2\") is not 9 digits.")
-                      .arg(shownName(name), base::blankedControls(e.ssn).trimmed());
+                      .arg(shownName(name), quotedSsn(e.ssn));
       continue;
     }
     if (!isIssuedSsn(digits)) {
@@ -113,6 +146,15 @@ std::optional<QString> ssnRefusal(const QList<SsnHolder>& listed, const CompanyN
     if (name.isEmpty()) {
       problems << QStringLiteral("The employee with social security number %1 has no name.")
                       .arg(hyphenatedSsn(digits));
+    } else if ((nameFields.last && !hasLetter(e.lastName)) || (nameFields.first && !hasLetter(e.firstName))) {
+      // Named as QuickBooks lists them, where the clerk corrects the name.
+      const QString who =
+          e.key.trimmed().isEmpty()
+              ? QStringLiteral("The employee with social security number %1").arg(hyphenatedSsn(digits))
+              : QStringLiteral("The employee listed in QuickBooks as \"%1\"").arg(shownText(e.key).trimmed());
+      if (nameFields.last && !hasLetter(e.lastName)) problems << who + QStringLiteral(" has no last name.");
+      if (nameFields.first && !hasLetter(e.firstName))
+        problems << who + QStringLiteral(" has no first name.");
     }
     const quint32 number = ssnNumber(digits);
     if (!firstRow.contains(number)) {
@@ -154,12 +196,14 @@ std::optional<QString> ssnRefusal(const QList<SsnHolder>& listed, const CompanyN
          QStringLiteral("\n\nPlease correct them in QuickBooks and gather the data again.");
 }
 
-std::optional<QString> ssnRefusal(platform::workdb::Database& db, const QList<SsnHolder>& listed) {
-  return ssnRefusal(listed, readCompanyNumbers(db));
+std::optional<QString> ssnRefusal(platform::workdb::Database& db, const QList<SsnHolder>& listed,
+                                  NameFields names) {
+  return ssnRefusal(listed, readCompanyNumbers(db), names);
 }
 
-void refuseUnfileableNumbers(platform::workdb::Database& db, const QList<SsnHolder>& listed) {
-  if (const std::optional<QString> refusal = ssnRefusal(db, listed)) throw base::Refusal(*refusal);
+void refuseUnfileableNumbers(platform::workdb::Database& db, const QList<SsnHolder>& listed,
+                             NameFields names) {
+  if (const std::optional<QString> refusal = ssnRefusal(db, listed, names)) throw base::Refusal(*refusal);
 }
 
 }  // namespace states::common

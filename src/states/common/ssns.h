@@ -5,8 +5,10 @@
 // is written, every employee the output carries is checked: a number that is not nine digits, a
 // number that is never issued (area 000, 666 or 900-999, group 00, serial 0000), a number given to
 // another employee of the company (whatever the states they work in: the agencies would put both
-// people's wages under one), and an employee without a name stop the output, and the message names
-// each employee and why.
+// people's wages under one), an employee without a name, and, for an output whose layout has a
+// field for it, an employee without a last or first name stop the output, and the message names
+// each employee and why. A name counts only with a letter that shows: the characters that print
+// nothing (a zero-width space, a soft hyphen, control characters) are no name.
 //
 // The program's own printed reports (payroll journals, the unemployment and FUTA reports) go to no
 // agency: they print the numbers as stored.
@@ -23,9 +25,18 @@
 
 namespace states::common {
 
-// An employee's first and last names joined, blanks and control characters tidied ("Daniel
-// Whitaker"); empty for an employee without a name.
+// An employee's first and last names joined, blanks and control characters tidied and the
+// characters that print nothing taken out ("Daniel Whitaker"); empty for an employee without a name
+// (no letter in either).
 QString fullName(const QString& firstName, const QString& lastName);
+// Whether a name holds a letter, the characters that print nothing (format and control characters)
+// aside.
+bool hasLetter(const QString& name);
+// A stored number as a message quotes it, blanks around it dropped: digits, blanks and hyphens as
+// they are, and every other character that would not show as itself (a tab, a no-break space, a
+// look-alike dash) named, "\t", "\n", "\r" or "<U+00A0>", so that "412<tab>08 3216" is not read
+// as a number typed with blanks.
+QString quotedSsn(const QString& ssn);
 // The nine digits of a social security number, whatever blanks and hyphens stand between them;
 // empty when the stored number is anything else.
 QString ssnDigits(const QString& ssn);
@@ -62,16 +73,29 @@ quint32 ssnNumber(const QString& digits);
 // output that carries them refuses it on its own account).
 CompanyNumbers readCompanyNumbers(platform::workdb::Database& db);
 
+// The name fields an output's layout has apart from a whole name: an output with a last-name
+// (first-name) field refuses an employee without a last (first) name, naming them as QuickBooks
+// lists them ("The employee listed in QuickBooks as \"Daniel Whitaker\" has no last name."). An
+// employee without any name is refused by every output.
+struct NameFields {
+  bool first = false;
+  bool last = false;
+};
+inline constexpr NameFields kFirstAndLastNames{.first = true, .last = true};
+
 // The refusal of an output carrying `listed`: one sentence an employee who cannot be filed, then
 // what to do; nothing when every one is sound. `company` adds the company's other employees to the
-// search for shared numbers.
-std::optional<QString> ssnRefusal(const QList<SsnHolder>& listed, const CompanyNumbers& company = {});
+// search for shared numbers; `names` are the output's name fields.
+std::optional<QString> ssnRefusal(const QList<SsnHolder>& listed, const CompanyNumbers& company = {},
+                                  NameFields names = {});
 // The same for the employees of `db`'s Employees table that output would carry, read at once.
-std::optional<QString> ssnRefusal(platform::workdb::Database& db, const QList<SsnHolder>& listed);
+std::optional<QString> ssnRefusal(platform::workdb::Database& db, const QList<SsnHolder>& listed,
+                                  NameFields names = {});
 
 // For a return's builder: raises the refusal (base::Refusal), so View Form says it as it stands and
 // no page is written; nothing when every employee can be filed.
-void refuseUnfileableNumbers(platform::workdb::Database& db, const QList<SsnHolder>& listed);
+void refuseUnfileableNumbers(platform::workdb::Database& db, const QList<SsnHolder>& listed,
+                             NameFields names = {});
 
 // The SsnHolder of a row that carries the number, the names and the key (a wage row of HoursWages),
 // and of each of a list of them.

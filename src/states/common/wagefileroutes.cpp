@@ -1,7 +1,5 @@
 #include "states/common/wagefileroutes.h"
 
-#include "base/address.h"
-
 #include <map>
 
 namespace states::common {
@@ -34,13 +32,7 @@ std::optional<QString> transmitterRefusal(const WageFileEntries& e, bool stateId
   for (const Check& c : checks) {
     if (c.value && c.value->trimmed().isEmpty()) return QString::fromLatin1(c.message);
   }
-  if (base::zipCode(e.transmitterZip).isEmpty()) {
-    return QStringLiteral(
-               "The box \"Zip\" of the transmitting firm holds \"%1\": a ZIP code is 5 or 9 digits (12345, "
-               "123456789 or 12345-6789).")
-        .arg(e.transmitterZip.trimmed());
-  }
-  return std::nullopt;
+  return zipRefusal(QStringLiteral("The box \"Zip\" of the transmitting firm"), e.transmitterZip);
 }
 
 void registerWageFileRoute(shell::ReportCode code, WageFileRoute route) { routes()[code] = std::move(route); }

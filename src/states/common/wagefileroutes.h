@@ -41,6 +41,11 @@ struct WageFileRoute {
   // The state's own checks of the entries, after the dialog's and before the save dialog; the
   // message to show, or nothing.
   std::function<std::optional<QString>(const WageFileEntries&)> entryRefusal;
+  // Builds the records the entries and the main window's figures make, without the employees (the
+  // file as it would be for a quarter without wages), throwing efile::RecordError for a value they
+  // cannot hold: so that every value typed is refused before the save dialog, not after it. Empty
+  // for a file whose records take nothing more than the checks above.
+  std::function<void(const WageFileEntries&)> entryRecords;
   // What the user must know of the file before it is written, asked after the checks and before
   // the save dialog; false when they chose not to make it. Empty for nothing to ask.
   std::function<bool()> beforeSave;

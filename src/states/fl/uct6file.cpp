@@ -6,6 +6,7 @@
 #include "shell/selection.h"
 #include "states/common/icesafiles.h"
 #include "states/common/uct6frame.h"
+#include "states/fl/uct6.h"
 
 #include <array>
 
@@ -110,18 +111,8 @@ std::optional<QString> uct6EntryRefusal(const common::WageFileEntries& entries) 
 
 efile::FileWriter uct6File(const common::WageFileEntries& entries, const Uct6Figures& f,
                            const QList<common::QuarterWageRow>& rows) {
-  // The return prints the frame's Total Due; a file whose total is not its parts' sum would be
-  // another return than the one printed, or refused by the state.
-  if (f.totalDue != f.taxDue + f.penalty + f.interest) {
-    const auto shown = [](Currency amount) {
-      return base::formatPattern(amount, QStringLiteral("###,###,###,##0.00")).trimmed();
-    };
-    throw efile::RecordError(QStringLiteral("The UCT-6 Details box \"Total Due\" holds %1, but Tax Due %2, "
-                                            "Penalty %3 and Interest %4 add up to %5. Correct the total "
-                                            "before making the file.")
-                                 .arg(shown(f.totalDue), shown(f.taxDue), shown(f.penalty), shown(f.interest),
-                                      shown(f.taxDue + f.penalty + f.interest)));
-  }
+  if (const std::optional<QString> refusal = totalDueRefusal(f.taxDue, f.penalty, f.interest, f.totalDue))
+    throw efile::RecordError(*refusal);
   efile::FileWriter file;
   file.add(kUct6Transmitter,
            {{QStringLiteral("Transmitter EIN"), base::numberDigits(entries.transmitterEin, 9)},
@@ -174,7 +165,7 @@ bool CreateFLFile(const QString& path, const common::WageFileEntries& entries, Q
       [&](const QList<common::QuarterWageRow>& rows) {
         return uct6File(entries, common::frameFiguresOrRefusal(&uct6Figures), rows);
       },
-      note);
+      note, nullptr, common::kFirstAndLastNames);
 }
 
 void registerUct6File() {
@@ -187,6 +178,9 @@ void registerUct6File() {
            shell::QuarterNumber + QStringLiteral(".txt");
   };
   route.entryRefusal = &uct6EntryRefusal;
+  route.entryRecords = [](const common::WageFileEntries& e) {
+    (void)uct6File(e, common::frameFiguresOrRefusal(&uct6Figures), {});
+  };
   route.write = &CreateFLFile;
   common::registerWageFileRoute(shell::ReportCode::FlUct6, std::move(route));
 }

@@ -1,5 +1,6 @@
 #include "states/fl/uct6pdf.h"
 
+#include "base/buildresult.h"
 #include "base/format.h"
 #include "platform/runerror.h"
 #include "shell/selection.h"
@@ -8,6 +9,7 @@
 #include "states/common/formshow.h"
 #include "states/common/pageforms.h"
 #include "states/common/quarterwages.h"
+#include "states/fl/uct6.h"
 
 #include <QtCore/QFile>
 
@@ -216,6 +218,10 @@ bool writeUct6Pages(dispatch::FormBuild& build, const Uct6Return& r) {
 base::BuildResult CreateUCT6ViaAcrobat() {
   return common::buildRecordReturn(QStringLiteral("FilledInUCT6.pdf"), [](dispatch::FormBuild& build) {
     const Uct6Return r = currentUct6Return();
+    const common::UiFrame& d = r.frame;
+    if (const std::optional<QString> refusal = totalDueRefusal(d.taxDue, d.penalty.value_or(Currency()),
+                                                               d.interest.value_or(Currency()), d.totalDue))
+      throw base::Refusal(*refusal);
     common::refuseUnfileableNumbers(shell::WorkDb, common::ssnHolders(r.employees));
     return writeUct6Pages(build, r);
   });

@@ -18,7 +18,8 @@ void registerSupport() {
                                     {.editor = Editor::GrossTaxable, .after = After::CompleteNames});
   dispatch::registerPrintedReport(ReportCode::GaDol4, {.file = dispatch::fixedReportFile(u"GAPay1.rpt"),
                                                        .ships = true,
-                                                       .refusal = &common::printedWageListRefusal});
+                                                       // The list prints every row, wages or none.
+                                                       .refusal = &common::printedEveryRowRefusal});
 }
 
 }  // namespace states::ga

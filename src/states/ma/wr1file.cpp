@@ -80,7 +80,8 @@ bool CreateICESAFile(const QString& path, const common::WageFileEntries& entries
   const QString quarter = shell::QuarterNumber;
   return common::runCountedWageFileWriter(
       "CreateICESAFile", path,
-      [&](const QList<common::QuarterWageRow>& r) { return wr1File(entries, year, quarter, r); }, note);
+      [&](const QList<common::QuarterWageRow>& r) { return wr1File(entries, year, quarter, r); }, note,
+      common::kFirstAndLastNames);
 }
 
 void registerWr1File() {
@@ -93,6 +94,9 @@ void registerWr1File() {
   route.filter = QStringLiteral("QTRWAGE(QTRWAGE)|QTRWAGE");
   route.requiredName = QStringLiteral("QTRWAGE.TXT");
   route.entryRefusal = &common::icesaEntryRefusal;
+  route.entryRecords = [](const common::WageFileEntries& e) {
+    (void)wr1File(e, shell::SelectedYear, shell::QuarterNumber, {});
+  };
   route.write = &CreateICESAFile;
   common::registerWageFileRoute(shell::ReportCode::MaForm1, std::move(route));
 }

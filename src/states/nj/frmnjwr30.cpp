@@ -7,6 +7,7 @@
 #include "base/msgport.h"
 #include "payroll/totals.h"
 #include "shell/pdfshow.h"
+#include "shell/selection.h"
 #include "shell/settings.h"
 #include "shell/windowvalues.h"
 #include "states/common/efiledialog.h"
@@ -133,6 +134,14 @@ void frmNJWR30::Command1_Click() {
   if (const std::optional<Wr30Refusal> refusal = wr30EntryRefusal(e)) {
     base::msgBox(refusal->message);
     if (refusal->focus) box(refusal->focus)->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  // The employer record as the file will hold it, so that a value it cannot take is refused before
+  // the save dialog, not after it.
+  try {
+    (void)wr30File(e, shell::SelectedYear, shell::QuarterNumber, {});
+  } catch (const efile::RecordError& error) {
+    base::msgBox(error.text);
     return;
   }
   const QString name = wr30FileName(e.authorization);

@@ -5,7 +5,8 @@
 // The load step copies the employer's name, address and federal ID from the main window, shows the
 // quarter's count and wages of the last figures (disabled boxes), and the submitter and contact
 // from the settings; the suffix and authorization number start empty. "Create WR-30 File"
-// (Command1) checks the employer boxes, asks where to save WR<auth>.TXT and runs the writer
+// (Command1) checks the employer boxes (and the employer record the file makes of them), asks where
+// to save WR<auth>.TXT and runs the writer
 // (wr30file.h), from the payroll data gathered when the dialog opened only
 // (shell::refusedForAnotherGathering). "Create Authorization Request Form" (Command2) fills and
 // shows the form (wr30auth.h) at any time. "View State Instructions" (Command4) shows the state's
@@ -42,8 +43,8 @@ class frmNJWR30 : public QWidget {
 };
 
 // The first failing check of the employer boxes, in the dialog's order, with the box the focus goes
-// to (none for the address checks). The EIN, suffix and authorization number must be their digits:
-// 99-9999999, three and four digits.
+// to (none for the address checks, the ZIP code's among them). The EIN, suffix and authorization
+// number must be their digits: 99-9999999, three and four digits.
 struct Wr30Refusal {
   QString message;
   const char* focus = nullptr;

@@ -184,11 +184,13 @@ efile::FileWriter nys45File(const common::WageFileEntries& entries, int year, co
 
 bool amendedReturnFiledAsOriginal() {
   if (shell::originalReturnChosen()) return true;
-  return base::msgBox(
-             QStringLiteral("\"Amended\" is chosen in NYS 45 Details, but the upload file has no mark for "
-                            "an amended return: the file will be an original return. Make the file "
-                            "all the same?"),
-             base::Buttons::YesNo, QString(), base::Icon::Question) == base::Answer::Yes;
+  // Return answers No: an amended return is not filed as an original one without a deliberate Yes.
+  base::Message question{QStringLiteral("\"Amended\" is chosen in NYS 45 Details, but the upload file has no "
+                                        "mark for an amended return: the file will be an original return. "
+                                        "Make the file all the same?"),
+                         QString(), base::Buttons::YesNo, base::Icon::Question};
+  question.defaultAnswer = base::Answer::No;
+  return base::msgBox(question) == base::Answer::Yes;
 }
 
 bool CreateNYS45File(const QString& path, const common::WageFileEntries& entries, QString* note) {
@@ -221,6 +223,11 @@ void registerNys45File() {
     return QStringLiteral("NYS45-%1-%2.txt").arg(shell::SelectedYear).arg(shell::QuarterNumber);
   };
   route.entryRefusal = &common::federalIdRefusal;
+  route.entryRecords = [](const common::WageFileEntries& e) {
+    const QString quarter = shell::QuarterNumber;
+    (void)nys45File(e, shell::SelectedYear, quarter, annualReturn(quarter, shell::LastReturnOfYear),
+                    QDate::currentDate(), {});
+  };
   route.beforeSave = &amendedReturnFiledAsOriginal;
   route.write = &CreateNYS45File;
   common::registerWageFileRoute(shell::ReportCode::NyNys45, std::move(route));

@@ -189,7 +189,7 @@ bool CreateTWCFile(const QString& path, const common::WageFileEntries& entries, 
       [&](const QList<common::QuarterWageRow>& rows) {
         return c3File(entries, common::frameFiguresOrRefusal(&c3Figures), rows);
       },
-      note);
+      note, nullptr, common::kFirstAndLastNames);
 }
 
 void registerC3File() {
@@ -206,6 +206,9 @@ void registerC3File() {
     return QStringLiteral("TX-UTAX-") + id + QStringLiteral(".txt");
   };
   route.entryRefusal = &c3EntryRefusal;
+  route.entryRecords = [](const common::WageFileEntries& e) {
+    (void)c3File(e, common::frameFiguresOrRefusal(&c3Figures), {});
+  };
   route.write = &CreateTWCFile;
   common::registerWageFileRoute(shell::ReportCode::TxC3, std::move(route));
 }
