@@ -5,18 +5,25 @@
 // the output and in the company, with numbers of their own ("sound"), and the same with one number
 // given to a second employee ("one shared"), the case that ends in a refusal naming both.
 //
+// BM_SsnCheckAsOutputsRunIt times the check as the outputs run it, the company's Employees table
+// read from a working database first.
+//
 // The check must grow with the employees, never with their square: at 20,000 the growth of the
 // time from 1,000 and from 5,000 employees is printed ("growth" counters; 4 and 20 for a check in
 // linear time, 16 and 400 for one in quadratic time). The check works on memory the process has
 // touched before (the first rounds are not counted), so the figures are of the work, not of the
 // machine's first touch of fresh pages.
 
+#include "platform/workdb/workdb.h"
 #include "spread.h"
 #include "states/common/ssns.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 
 #include <map>
 
@@ -88,6 +95,58 @@ void BM_SsnCheck(benchmark::State& state) {
     state.counters["growth from " + std::to_string(from)] = median / earlier->second;
   }
 }
+// The check as an output runs it: the company's Employees table read from the working database (a
+// copy of the template holding the same employees), then the check of the output's rows.
+void BM_SsnCheckAsOutputsRunIt(benchmark::State& state) {
+  static std::map<int, double> done;
+  const int employees = static_cast<int>(state.range(0));
+  const QList<SsnHolder> rows = listed(employees, false);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("BWK.mdb"));
+  QFile::copy(QDir(QStringLiteral(QM_PROGRAM_DIR)).filePath(QStringLiteral("BWK.mdb")), path);
+  platform::workdb::Database db = platform::workdb::Workspace().openDatabase(path);
+  {
+    platform::workdb::Recordset rs = db.openTable(QStringLiteral("Employees"));
+    platform::workdb::Transaction tx(db);
+    for (const SsnHolder& e : rows) {
+      rs.addNew();
+      rs[QStringLiteral("EmployeeName")] = e.key;
+      rs[QStringLiteral("FirstName")] = e.firstName;
+      rs[QStringLiteral("LastName")] = e.lastName;
+      rs[QStringLiteral("SS#")] = e.ssn;
+      rs.update();
+    }
+    tx.commit();
+  }
+  bench::keepFreedMemory();
+  for (int warm = 0; warm < 3; ++warm) benchmark::DoNotOptimize(states::common::ssnRefusal(db, rows));
+  std::vector<double> ms;
+  for (auto _ : state) {
+    QElapsedTimer timer;
+    timer.start();
+    const std::optional<QString> refusal = states::common::ssnRefusal(db, rows);
+    ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+    if (refusal) {
+      state.SkipWithError("a sound company was refused");
+      return;
+    }
+  }
+  bench::setSpreadCounters(state, "ms", ms);
+  const double median = bench::spreadOf(ms).median;
+  done[employees] = median;
+  for (const int from : {1000, 5000}) {
+    const auto earlier = done.find(from);
+    if (employees <= from || earlier == done.end()) continue;
+    state.counters["growth from " + std::to_string(from)] = median / earlier->second;
+  }
+}
+BENCHMARK(BM_SsnCheckAsOutputsRunIt)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_SsnCheck)
     ->ArgNames({"employees", "shared"})
     ->ArgsProduct({{1000, 5000, 20000}, {0, 1}})

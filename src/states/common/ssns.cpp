@@ -7,7 +7,6 @@
 #include <QtCore/QSet>
 #include <QtCore/QStringList>
 #include <algorithm>
-#include <vector>
 
 namespace states::common {
 
@@ -29,6 +28,30 @@ QString shownText(const QString& text) {
   QString shown = base::blankedControls(text);
   shown.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
   return shown;
+}
+
+// The nine digits of a stored number as one number, read as ssnDigits reads them (blanks and
+// hyphens between them, blanks around), without a string made for them; nothing for anything else.
+std::optional<quint32> storedNumber(const QString& ssn) {
+  quint32 value = 0;
+  int count = 0;
+  for (const QChar c : QStringView(ssn).trimmed()) {
+    if (c >= u'0' && c <= u'9') {
+      if (++count > 9) return std::nullopt;
+      value = value * 10 + (c.unicode() - u'0');
+    } else if (c != u'-' && c != u' ') {
+      return std::nullopt;
+    }
+  }
+  if (count != 9) return std::nullopt;
+  return value;
+}
+
+QString nineDigits(quint32 number) { return QStringLiteral("%1").arg(number, 9, 10, QChar(u'0')); }
+
+bool isIssued(quint32 number) {
+  const quint32 area = number / 1000000, group = number / 10000 % 100, serial = number % 10000;
+  return area != 0 && area != 666 && area < 900 && group != 0 && serial != 0;
 }
 
 }  // namespace
@@ -76,17 +99,16 @@ bool isIssuedSsn(const QString& digits) {
          QStringView(digits).mid(3, 2) != u"00" && QStringView(digits).mid(5) != u"0000";
 }
 
-quint32 ssnNumber(const QString& digits) { return digits.toUInt(); }
+quint32 ssnNumber(const QString& digits) { return storedNumber(digits).value_or(0); }
 
 CompanyNumbers readCompanyNumbers(platform::workdb::Database& db) {
   CompanyNumbers numbers;
   platform::workdb::Recordset rs = db.openQuery(
       QStringLiteral("SELECT \"EmployeeName\", \"FirstName\", \"LastName\", \"SS#\" FROM \"Employees\""));
   for (; !rs.eof(); rs.moveNext()) {
-    const QString digits = ssnDigits(rs[3].toString());
-    if (digits.isEmpty()) continue;
-    numbers.byNumber[ssnNumber(digits)].append(
-        {rs[0].toString(), fullName(rs[1].toString(), rs[2].toString())});
+    const std::optional<quint32> number = storedNumber(rs[3].toString());
+    if (!number) continue;
+    numbers.byNumber[*number].append({rs[0].toString(), fullName(rs[1].toString(), rs[2].toString())});
   }
   rs.close();
   return numbers;
@@ -98,7 +120,11 @@ std::optional<QString> ssnRefusal(const QList<SsnHolder>& listed, const CompanyN
   // Each employee's name and number worked out once; each number the output carries with the row
   // that first holds it, kept by the number itself (nine digits fit in 32 bits: no string to make,
   // hash or compare), so that each employee is looked at once, whatever the company's size.
-  std::vector<QString> names(std::size_t(listed.size()));
+  // A row's full name is made only where it is needed (a message, a shared number, a row without
+  // a QuickBooks name): most rows need none.
+  const auto nameOf = [&listed](qsizetype row) {
+    return fullName(listed[row].firstName, listed[row].lastName);
+  };
   QHash<quint32, qsizetype> firstRow;
   firstRow.reserve(listed.size());
   QList<quint32> carried;  // each number once, in the order of the list
@@ -125,43 +151,44 @@ std::optional<QString> ssnRefusal(const QList<SsnHolder>& listed, const CompanyN
     sharedOrder << number;
     Shared& made = shared[number];
     const qsizetype first = firstRow.value(number);
-    made.add(listed[first], names[std::size_t(first)]);
+    made.add(listed[first], nameOf(first));
     return made;
   };
   for (qsizetype row = 0; row < listed.size(); ++row) {
     const SsnHolder& e = listed[row];
-    const QString& name = names[std::size_t(row)] = fullName(e.firstName, e.lastName);
-    const QString digits = ssnDigits(e.ssn);
-    if (digits.isEmpty()) {
+    const bool named = hasLetter(e.firstName) || hasLetter(e.lastName);
+    const std::optional<quint32> stored = storedNumber(e.ssn);
+    if (!stored) {
       problems << QStringLiteral("The social security number of %1 (\"%2\") is not 9 digits.")
-                      .arg(shownName(name), quotedSsn(e.ssn));
+                      .arg(shownName(nameOf(row)), quotedSsn(e.ssn));
       continue;
     }
-    if (!isIssuedSsn(digits)) {
+    const quint32 number = *stored;
+    if (!isIssued(number)) {
       problems << QStringLiteral(
                       "The social security number of %1 (%2) is not one that is issued: none has the area "
                       "000, 666 or 900-999, the group 00 or the serial 0000.")
-                      .arg(shownName(name), hyphenatedSsn(digits));
+                      .arg(shownName(nameOf(row)), hyphenatedSsn(nineDigits(number)));
     }
-    if (name.isEmpty()) {
+    if (!named) {
       problems << QStringLiteral("The employee with social security number %1 has no name.")
-                      .arg(hyphenatedSsn(digits));
+                      .arg(hyphenatedSsn(nineDigits(number)));
     } else if ((nameFields.last && !hasLetter(e.lastName)) || (nameFields.first && !hasLetter(e.firstName))) {
       // Named as QuickBooks lists them, where the clerk corrects the name.
       const QString who =
           e.key.trimmed().isEmpty()
-              ? QStringLiteral("The employee with social security number %1").arg(hyphenatedSsn(digits))
+              ? QStringLiteral("The employee with social security number %1")
+                    .arg(hyphenatedSsn(nineDigits(number)))
               : QStringLiteral("The employee listed in QuickBooks as \"%1\"").arg(shownText(e.key).trimmed());
       if (nameFields.last && !hasLetter(e.lastName)) problems << who + QStringLiteral(" has no last name.");
       if (nameFields.first && !hasLetter(e.firstName))
         problems << who + QStringLiteral(" has no first name.");
     }
-    const quint32 number = ssnNumber(digits);
     if (!firstRow.contains(number)) {
       firstRow.insert(number, row);
       carried << number;
     } else {
-      sharedOf(number).add(e, name);
+      sharedOf(number).add(e, nameOf(row));
     }
   }
   // The company's other employees under a number the output carries.
@@ -176,17 +203,15 @@ std::optional<QString> ssnRefusal(const QList<SsnHolder>& listed, const CompanyN
       } else {
         const qsizetype first = firstRow.value(number);
         const SsnHolder& e = listed[first];
-        listedAlready = e.key.isEmpty()
-                            ? names[std::size_t(first)].compare(other.name, Qt::CaseInsensitive) == 0
-                            : e.key == other.key;
+        listedAlready = e.key.isEmpty() ? nameOf(first).compare(other.name, Qt::CaseInsensitive) == 0
+                                        : e.key == other.key;
       }
       if (!listedAlready) sharedOf(number).people << shownName(other.name);
     }
   }
   for (const quint32 number : std::as_const(sharedOrder)) {
     problems << QStringLiteral("%1 have the same social security number %2.")
-                    .arg(joinedNames(shared.value(number).people),
-                         hyphenatedSsn(QStringLiteral("%1").arg(number, 9, 10, QChar(u'0'))));
+                    .arg(joinedNames(shared.value(number).people), hyphenatedSsn(nineDigits(number)));
   }
   if (problems.isEmpty()) return std::nullopt;
   if (problems.size() == 1) {
