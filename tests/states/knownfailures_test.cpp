@@ -208,6 +208,27 @@ const Case kCases[] = {
                           "Input/output error")
                .arg(result)};
      }},
+    // A merge that fails for a reason other than the disk's: the return's first page is saved, and
+    // then something else takes the return's name (a folder is made there), so the merged pages
+    // cannot be put in its place. It is told as the merge's failure in the system's words, with no
+    // advice about room or rights that would send the user the wrong way.
+    {"a merge that cannot be put in place at View Form",
+     52,
+     Press::ViewForm,
+     {},
+     [](KnownFailures& f) {
+       const QString result = f.work() + QStringLiteral("/FilledInDE9.pdf");
+       return std::make_shared<base::ScopedCommitWatch>([result](const QString& path) {
+         if (path != result || !QFileInfo(path).isFile()) return;
+         EXPECT_TRUE(QFile::remove(path) && QDir().mkdir(path)) << "a folder takes the return's name";
+       });
+     },
+     [](const KnownFailures& f) {
+       const QString result = f.work() + QStringLiteral("/FilledInDE9.pdf");
+       return QStringList{QStringLiteral("FilledInDE9.pdf was not made. The merged PDF \"%1\" could not be "
+                                         "written: %1: Is a directory")
+                              .arg(result)};
+     }},
     {"a negative quarter amount in a wage file", 31, Press::WageFile,
      [](KnownFailures& f) { f.negativeWagesInTheGrid(); }, [](KnownFailures&) { return std::any(); },
      [](const KnownFailures& f) {
