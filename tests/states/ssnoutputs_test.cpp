@@ -765,6 +765,7 @@ const Case kCases[] = {
     {"NM DOL-903B Whitaker moved to New Mexico", &kNewMexico, C::WithoutHyphens, "Daniel Whitaker", nullptr,
      "NM"},
     {"NM DOL-903B nameless", &kNewMexico, C::Nameless, "Daniel Whitaker", nullptr, "NM"},
+    {"NM DOL-903B seven digits without New Mexico wages", &kNewMexico, C::SevenDigits, "Maria Gonzalez"},
     {"NC UI-101", &kNorthCarolina, C::WithoutHyphens, "Megan Harris"},
     {"NC UI-101 shared with Pennsylvania", &kNorthCarolina, C::Shared, "Megan Harris", "Emily Kowalski"},
     {"NJ WR-30 file", &kNewJerseyFile, C::WithoutHyphens, "Olivia Bennett"},
@@ -784,6 +785,7 @@ const Case kCases[] = {
     {"TX C-4 nameless", &kTexasC4, C::Nameless, "Ashley Turner"},
     {"VA VEC-21 Whitaker moved to Virginia", &kVirginia, C::WithoutHyphens, "Daniel Whitaker", nullptr, "VA"},
     {"VA VEC-21 seven digits", &kVirginia, C::SevenDigits, "Daniel Whitaker", nullptr, "VA"},
+    {"VA VEC-21 seven digits without Virginia wages", &kVirginia, C::SevenDigits, "Maria Gonzalez"},
     {"AL UC file", &kAlabamaFile, C::WithoutHyphens, "William Davis"},
     {"AL UC file shared with New Jersey", &kAlabamaFile, C::Shared, "William Davis", "Olivia Bennett"},
     // Names: only characters that print nothing are no name; a missing last or first name stops an

@@ -103,8 +103,7 @@ void registerSupport() {
 
   // Printed instead of filled in when "Use Acrobat Reader" is not ticked; their output is registered
   // with the forms.
-  dispatch::registerPrintedReport(ReportCode::CaDe6,
-                                  {.file = &de6ReportFile, .refusal = &common::printedWageListRefusal});
+  common::registerAgencyWageList(ReportCode::CaDe6, {.file = &de6ReportFile});
   dispatch::registerPrintedReport(ReportCode::CaDe7, {.file = &de7ReportFile});
 }
 

@@ -35,9 +35,8 @@ void registerSupport() {
                                                            .pageRs = &shell::C4Rs,
                                                            .deleteQuery = u"DeleteC4"});
   shell::registerReportHook(ReportCode::CoUitr1a, shell::ReportHook::ImportEnd, &CreateUITR1APages);
-  dispatch::registerPrintedReport(ReportCode::CoUitr1a, {.file = dispatch::fixedReportFile(u"COPay1.rpt"),
-                                                         .ships = true,
-                                                         .refusal = &common::printedWageListRefusal});
+  common::registerAgencyWageList(ReportCode::CoUitr1a,
+                                 {.file = dispatch::fixedReportFile(u"COPay1.rpt"), .ships = true});
 }
 
 }  // namespace states::co

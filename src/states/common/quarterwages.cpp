@@ -71,23 +71,19 @@ std::optional<QString> ssnRefusal(platform::workdb::Database& db, const QList<Qu
 
 namespace {
 
-std::optional<QString> printedListRefusal(bool everyRow) {
+std::optional<QString> printedListRefusal() {
   platform::workdb::Database db = shell::DaoWorkspace.openDatabase(shell::WorkDbPath());
   platform::workdb::Recordset rs = db.openTable(QStringLiteral("HoursWages"));
-  QList<QuarterWageRow> listed;
-  for (const QuarterWageRow& r : readWageRows(rs, QStringLiteral("EmpLastName"))) {
-    const bool paid = !r.totalWages.isZero() || !r.taxableWages.isZero() || !r.grossWages.isZero() ||
-                      !r.adjustedGrossWages.isZero() || !r.taxWithheld.isZero();
-    if (everyRow || paid) listed << r;
-  }
+  const QList<QuarterWageRow> listed = readWageRows(rs, QStringLiteral("EmpLastName"));
   rs.close();
   return ssnRefusal(db, listed);
 }
 
 }  // namespace
 
-std::optional<QString> printedWageListRefusal() { return printedListRefusal(false); }
-
-std::optional<QString> printedEveryRowRefusal() { return printedListRefusal(true); }
+void registerAgencyWageList(shell::ReportCode code, dispatch::PrintedReport report) {
+  report.refusal = &printedListRefusal;
+  dispatch::registerPrintedReport(code, std::move(report));
+}
 
 }  // namespace states::common

@@ -3,6 +3,7 @@
 // in last-name order.
 
 #include "base/currency.h"
+#include "dispatch/reports/printedreports.h"
 #include "platform/workdb/workdb.h"
 #include "states/common/ssns.h"
 
@@ -65,11 +66,13 @@ QString ssnDigits(const QuarterWageRow& row);
 std::optional<QString> ssnRefusal(const QList<QuarterWageRow>& rows);
 std::optional<QString> ssnRefusal(platform::workdb::Database& db, const QList<QuarterWageRow>& rows,
                                   NameFields names = {});
-// For a wage list an agency receives that the report engine prints from the working database: the
-// refusal of its employees (the rows of HoursWages with any amount), read from the file at once.
-std::optional<QString> printedWageListRefusal();
-// The same for a list that prints every row of HoursWages, the employees without wages in the
-// state too: every employee it prints is checked.
-std::optional<QString> printedEveryRowRefusal();
+// Registers a wage list an agency receives that the report engine prints from the working database
+// (dispatch::registerPrintedReport), with the one check of who is on it: every row of HoursWages.
+// The lists that walk HoursWages print each of its rows, employees without wages in the state too,
+// and the page tables the others walk are made from its rows once the gathering has taken out those
+// without wages; so no employee is printed whom the check did not see. Before anything is printed,
+// the list is refused (ssns.h) when one of them cannot be filed. The check replaces any refusal
+// given in `report`.
+void registerAgencyWageList(shell::ReportCode code, dispatch::PrintedReport report);
 
 }  // namespace states::common

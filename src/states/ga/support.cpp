@@ -16,10 +16,8 @@ using After = dispatch::AfterEditing;
 void registerSupport() {
   dispatch::registerEmployeeEditing(ReportCode::GaDol4,
                                     {.editor = Editor::GrossTaxable, .after = After::CompleteNames});
-  dispatch::registerPrintedReport(ReportCode::GaDol4, {.file = dispatch::fixedReportFile(u"GAPay1.rpt"),
-                                                       .ships = true,
-                                                       // The list prints every row, wages or none.
-                                                       .refusal = &common::printedEveryRowRefusal});
+  common::registerAgencyWageList(ReportCode::GaDol4,
+                                 {.file = dispatch::fixedReportFile(u"GAPay1.rpt"), .ships = true});
 }
 
 }  // namespace states::ga

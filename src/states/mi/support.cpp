@@ -33,9 +33,8 @@ void registerSupport() {
                                                            .pageRs = &shell::MIUA1017Rs,
                                                            .deleteQuery = u"DeleteUA1017"});
   shell::registerReportHook(ReportCode::MiUa1017, shell::ReportHook::ImportEnd, &CreateUA1017Pages);
-  dispatch::registerPrintedReport(ReportCode::MiUa1017, {.file = dispatch::fixedReportFile(u"MIPay1.rpt"),
-                                                         .ships = true,
-                                                         .refusal = &common::printedWageListRefusal});
+  common::registerAgencyWageList(ReportCode::MiUa1017,
+                                 {.file = dispatch::fixedReportFile(u"MIPay1.rpt"), .ships = true});
 }
 
 }  // namespace states::mi

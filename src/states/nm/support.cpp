@@ -14,9 +14,8 @@ using Editor = dispatch::EmployeeEditor;
 
 void registerSupport() {
   dispatch::registerEmployeeEditing(ReportCode::NmDol903b, {.editor = Editor::GrossTaxable});
-  dispatch::registerPrintedReport(ReportCode::NmDol903b, {.file = dispatch::fixedReportFile(u"NMPay1.rpt"),
-                                                          .ships = true,
-                                                          .refusal = &common::printedWageListRefusal});
+  common::registerAgencyWageList(ReportCode::NmDol903b,
+                                 {.file = dispatch::fixedReportFile(u"NMPay1.rpt"), .ships = true});
 }
 
 }  // namespace states::nm

@@ -117,10 +117,8 @@ void registerSupport() {
                                                        .deleteQuery = u"DeleteC4"});
   shell::registerReportBuild(ReportCode::TxC3, shell::ReportHook::ImportEnd, &CreateC3Page);
   shell::registerReportHook(ReportCode::TxC4, shell::ReportHook::ImportEnd, &CreateC4Pages);
-  dispatch::registerPrintedReport(
-      ReportCode::TxC3, {.file = &c3ReportFile, .ships = true, .refusal = &common::printedWageListRefusal});
-  dispatch::registerPrintedReport(
-      ReportCode::TxC4, {.file = &c4ReportFile, .ships = true, .refusal = &common::printedWageListRefusal});
+  common::registerAgencyWageList(ReportCode::TxC3, {.file = &c3ReportFile, .ships = true});
+  common::registerAgencyWageList(ReportCode::TxC4, {.file = &c4ReportFile, .ships = true});
 }
 
 }  // namespace states::tx

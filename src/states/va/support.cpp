@@ -16,9 +16,8 @@ using After = dispatch::AfterEditing;
 void registerSupport() {
   dispatch::registerEmployeeEditing(ReportCode::VaVec21,
                                     {.editor = Editor::GrossTaxable, .after = After::CompleteNames});
-  dispatch::registerPrintedReport(ReportCode::VaVec21, {.file = dispatch::fixedReportFile(u"VAPay1.rpt"),
-                                                        .ships = true,
-                                                        .refusal = &common::printedWageListRefusal});
+  common::registerAgencyWageList(ReportCode::VaVec21,
+                                 {.file = dispatch::fixedReportFile(u"VAPay1.rpt"), .ships = true});
 }
 
 }  // namespace states::va
