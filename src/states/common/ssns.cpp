@@ -7,6 +7,8 @@
 #include <QtCore/QSet>
 #include <QtCore/QStringList>
 #include <algorithm>
+#include <bit>
+#include <vector>
 
 namespace states::common {
 
@@ -54,11 +56,59 @@ bool isIssued(quint32 number) {
   return area != 0 && area != 666 && area < 900 && group != 0 && serial != 0;
 }
 
+// The row of the output's list that first holds each number: a table open-addressed in one block,
+// each slot a number and its row side by side, filled to at most three quarters. QHash would make a
+// block for every span of its buckets and keep its buckets and its entries apart, two places to
+// reach for every look-up; in a large company the table outgrows the processor's caches, and those
+// extra reaches and allocations made the check's cost an employee rise with the company's size.
+class FirstRows {
+ public:
+  explicit FirstRows(qsizetype numbers) {
+    std::size_t size = 16;
+    while (size < std::size_t(numbers) * 4 / 3 + 1) size *= 2;
+    slots_.assign(size, Slot{0, kEmpty});
+    shift_ = 32 - std::countr_zero(size);
+  }
+  // Whether the number is new; a new number's row is `row`.
+  bool add(quint32 number, quint32 row) {
+    Slot& slot = slots_[indexOf(number)];
+    if (slot.row != kEmpty) return false;
+    slot = {number, row};
+    return true;
+  }
+  // The row of a number added before.
+  quint32 rowOf(quint32 number) const { return slots_[indexOf(number)].row; }
+
+ private:
+  static constexpr quint32 kEmpty = ~quint32(0);
+  struct Slot {
+    quint32 number, row;
+  };
+  // The slot of the number, or the empty one where it would go.
+  std::size_t indexOf(quint32 number) const {
+    const std::size_t mask = slots_.size() - 1;
+    // Fibonacci hashing: the top bits of the number times 2^32 over the golden ratio.
+    std::size_t i = quint32(number * 2654435769u) >> shift_;
+    while (slots_[i].row != kEmpty && slots_[i].number != number) i = (i + 1) & mask;
+    return i;
+  }
+  std::vector<Slot> slots_;
+  int shift_ = 0;
+};
+
 }  // namespace
 
 QString fullName(const QString& firstName, const QString& lastName) {
   if (!hasLetter(firstName) && !hasLetter(lastName)) return QString();
-  return shownText(firstName + u' ' + lastName).simplified();
+  // Names of printable ASCII alone, most of them, hold nothing to take out: only their blanks are
+  // tidied, without the copy and the look at every character's category that the others take.
+  const auto plain = [](const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
+  };
+  QString joined = firstName + u' ' + lastName;
+  return plain(firstName) && plain(lastName) ? std::move(joined).simplified()
+                                             : shownText(joined).simplified();
 }
 
 bool hasLetter(const QString& name) {
@@ -103,6 +153,10 @@ quint32 ssnNumber(const QString& digits) { return storedNumber(digits).value_or(
 
 CompanyNumbers readCompanyNumbers(platform::workdb::Database& db) {
   CompanyNumbers numbers;
+  // The table made at its size at once, rather than grown and moved as it fills.
+  platform::workdb::Recordset count = db.openQuery(QStringLiteral("SELECT COUNT(*) FROM \"Employees\""));
+  numbers.byNumber.reserve(count.eof() ? 0 : count[0].value().toLongLong());
+  count.close();
   platform::workdb::Recordset rs = db.openQuery(
       QStringLiteral("SELECT \"EmployeeName\", \"FirstName\", \"LastName\", \"SS#\" FROM \"Employees\""));
   for (; !rs.eof(); rs.moveNext()) {
@@ -125,9 +179,14 @@ std::optional<QString> ssnRefusal(const QList<SsnHolder>& listed, const CompanyN
   const auto nameOf = [&listed](qsizetype row) {
     return fullName(listed[row].firstName, listed[row].lastName);
   };
-  QHash<quint32, qsizetype> firstRow;
-  firstRow.reserve(listed.size());
-  QList<quint32> carried;  // each number once, in the order of the list
+  FirstRows firstRow(listed.size());
+  // Each number once, in the order of the list, with the row that first holds it: the search of the
+  // company's others below then needs no second look in firstRow.
+  struct Carried {
+    quint32 number, row;
+  };
+  QList<Carried> carried;
+  carried.reserve(listed.size());
   // A number of two people or more: its people in the order the output lists them, then the
   // company's others; and who of them the output's own rows are (QuickBooks names, or the
   // case-folded names of rows added in a grid), to leave them out of the others.
@@ -150,7 +209,7 @@ std::optional<QString> ssnRefusal(const QList<SsnHolder>& listed, const CompanyN
     if (found != shared.end()) return *found;
     sharedOrder << number;
     Shared& made = shared[number];
-    const qsizetype first = firstRow.value(number);
+    const quint32 first = firstRow.rowOf(number);
     made.add(listed[first], nameOf(first));
     return made;
   };
@@ -184,15 +243,14 @@ std::optional<QString> ssnRefusal(const QList<SsnHolder>& listed, const CompanyN
       if (nameFields.first && !hasLetter(e.firstName))
         problems << who + QStringLiteral(" has no first name.");
     }
-    if (!firstRow.contains(number)) {
-      firstRow.insert(number, row);
-      carried << number;
+    if (firstRow.add(number, quint32(row))) {
+      carried.append({number, quint32(row)});
     } else {
       sharedOf(number).add(e, nameOf(row));
     }
   }
   // The company's other employees under a number the output carries.
-  for (const quint32 number : std::as_const(carried)) {
+  for (const auto& [number, first] : std::as_const(carried)) {
     const auto found = company.byNumber.constFind(number);
     if (found == company.byNumber.cend()) continue;
     for (const CompanyNumbers::Holder& other : *found) {
@@ -201,7 +259,6 @@ std::optional<QString> ssnRefusal(const QList<SsnHolder>& listed, const CompanyN
         listedAlready =
             many->keys.contains(other.key) || many->unkeyedNames.contains(other.name.toCaseFolded());
       } else {
-        const qsizetype first = firstRow.value(number);
         const SsnHolder& e = listed[first];
         listedAlready = e.key.isEmpty() ? nameOf(first).compare(other.name, Qt::CaseInsensitive) == 0
                                         : e.key == other.key;
