@@ -56,46 +56,6 @@ bool isIssued(quint32 number) {
   return area != 0 && area != 666 && area < 900 && group != 0 && serial != 0;
 }
 
-// The row of the output's list that first holds each number: a table open-addressed in one block,
-// each slot a number and its row side by side, filled to at most three quarters. QHash would make a
-// block for every span of its buckets and keep its buckets and its entries apart, two places to
-// reach for every look-up; in a large company the table outgrows the processor's caches, and those
-// extra reaches and allocations made the check's cost an employee rise with the company's size.
-class FirstRows {
- public:
-  explicit FirstRows(qsizetype numbers) {
-    std::size_t size = 16;
-    while (size < std::size_t(numbers) * 4 / 3 + 1) size *= 2;
-    slots_.assign(size, Slot{0, kEmpty});
-    shift_ = 32 - std::countr_zero(size);
-  }
-  // Whether the number is new; a new number's row is `row`.
-  bool add(quint32 number, quint32 row) {
-    Slot& slot = slots_[indexOf(number)];
-    if (slot.row != kEmpty) return false;
-    slot = {number, row};
-    return true;
-  }
-  // The row of a number added before.
-  quint32 rowOf(quint32 number) const { return slots_[indexOf(number)].row; }
-
- private:
-  static constexpr quint32 kEmpty = ~quint32(0);
-  struct Slot {
-    quint32 number, row;
-  };
-  // The slot of the number, or the empty one where it would go.
-  std::size_t indexOf(quint32 number) const {
-    const std::size_t mask = slots_.size() - 1;
-    // Fibonacci hashing: the top bits of the number times 2^32 over the golden ratio.
-    std::size_t i = quint32(number * 2654435769u) >> shift_;
-    while (slots_[i].row != kEmpty && slots_[i].number != number) i = (i + 1) & mask;
-    return i;
-  }
-  std::vector<Slot> slots_;
-  int shift_ = 0;
-};
-
 }  // namespace
 
 QString fullName(const QString& firstName, const QString& lastName) {
@@ -149,6 +109,59 @@ bool isIssuedSsn(const QString& digits) {
          QStringView(digits).mid(3, 2) != u"00" && QStringView(digits).mid(5) != u"0000";
 }
 
+std::size_t NumberIndex::indexOf(quint32 number) const {
+  const std::size_t mask = slots_.size() - 1;
+  // Fibonacci hashing: the top bits of the number times 2^32 over the golden ratio.
+  std::size_t i = quint32(number * 2654435769u) >> shift_;
+  while (slots_[i].value != kEmpty && slots_[i].number != number) i = (i + 1) & mask;
+  return i;
+}
+
+void NumberIndex::rebuild(std::size_t places) {
+  std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(places, Slot{0, kEmpty}));
+  shift_ = 32 - std::countr_zero(places);
+  for (const Slot& s : old) {
+    if (s.value != kEmpty) slots_[indexOf(s.number)] = s;
+  }
+}
+
+void NumberIndex::reserve(qsizetype numbers) {
+  std::size_t places = 16;
+  while (places < std::size_t(numbers) * 4 / 3 + 1) places *= 2;
+  if (places > slots_.size()) rebuild(places);
+}
+
+std::pair<quint32*, bool> NumberIndex::add(quint32 number, quint32 value) {
+  if (slots_.empty() || std::size_t(size_ + 1) * 4 > slots_.size() * 3) reserve(2 * (size_ + 1));
+  Slot& slot = slots_[indexOf(number)];
+  if (slot.value != kEmpty) return {&slot.value, false};
+  slot = {number, value};
+  ++size_;
+  return {&slot.value, true};
+}
+
+const quint32* NumberIndex::find(quint32 number) const {
+  if (slots_.empty()) return nullptr;
+  const Slot& slot = slots_[indexOf(number)];
+  return slot.value == kEmpty ? nullptr : &slot.value;
+}
+
+QList<CompanyNumbers::Holder>& CompanyNumbers::Table::operator[](quint32 number) {
+  const auto [list, added] = index_.add(number, quint32(lists_.size()));
+  if (added) lists_.emplace_back();
+  return lists_[*list];
+}
+
+const QList<CompanyNumbers::Holder>* CompanyNumbers::Table::find(quint32 number) const {
+  const quint32* list = index_.find(number);
+  return list ? &lists_[*list] : nullptr;
+}
+
+void CompanyNumbers::Table::reserve(qsizetype numbers) {
+  index_.reserve(numbers);
+  lists_.reserve(numbers);
+}
+
 quint32 ssnNumber(const QString& digits) { return storedNumber(digits).value_or(0); }
 
 CompanyNumbers readCompanyNumbers(platform::workdb::Database& db) {
@@ -179,7 +192,8 @@ std::optional<QString> ssnRefusal(const QList<SsnHolder>& listed, const CompanyN
   const auto nameOf = [&listed](qsizetype row) {
     return fullName(listed[row].firstName, listed[row].lastName);
   };
-  FirstRows firstRow(listed.size());
+  NumberIndex firstRow;
+  firstRow.reserve(listed.size());
   // Each number once, in the order of the list, with the row that first holds it: the search of the
   // company's others below then needs no second look in firstRow.
   struct Carried {
@@ -209,7 +223,7 @@ std::optional<QString> ssnRefusal(const QList<SsnHolder>& listed, const CompanyN
     if (found != shared.end()) return *found;
     sharedOrder << number;
     Shared& made = shared[number];
-    const quint32 first = firstRow.rowOf(number);
+    const quint32 first = *firstRow.find(number);
     made.add(listed[first], nameOf(first));
     return made;
   };
@@ -243,7 +257,7 @@ std::optional<QString> ssnRefusal(const QList<SsnHolder>& listed, const CompanyN
       if (nameFields.first && !hasLetter(e.firstName))
         problems << who + QStringLiteral(" has no first name.");
     }
-    if (firstRow.add(number, quint32(row))) {
+    if (firstRow.add(number, quint32(row)).second) {
       carried.append({number, quint32(row)});
     } else {
       sharedOf(number).add(e, nameOf(row));
@@ -251,8 +265,8 @@ std::optional<QString> ssnRefusal(const QList<SsnHolder>& listed, const CompanyN
   }
   // The company's other employees under a number the output carries.
   for (const auto& [number, first] : std::as_const(carried)) {
-    const auto found = company.byNumber.constFind(number);
-    if (found == company.byNumber.cend()) continue;
+    const QList<CompanyNumbers::Holder>* found = company.byNumber.find(number);
+    if (!found) continue;
     for (const CompanyNumbers::Holder& other : *found) {
       bool listedAlready = false;
       if (const auto many = shared.constFind(number); many != shared.cend()) {
