@@ -11,8 +11,15 @@
 // - Florida UCT-6 View Form: "x 941 road" is the whole Florida road over the whole 941 road, and
 //   "view x 941 view" the two View Forms.
 //
-// Each ratio is the median of the rounds with the least and the most beside it. Run it from a
-// Release build (README, "Performance").
+// Each ratio is the median of the rounds with the least and the most beside it.
+//
+// BM_OutputGrowth times other outputs' own step (View Form, or the file dialog's Create File) on the
+// same companies at 5,000 and 20,000 employees in the state and prints, at 20,000, the time's
+// growth from 5,000 ("growth from 5000": 4 for an output whose cost grows with its employees, 16
+// for one that grows with their square): the Texas C-4 list, the Florida UCT-6 upload file, the
+// California DE 9 with its DE 9C pages, and the DE 9C XML file.
+//
+// Run it from a Release build (README, "Performance").
 
 #include "samplecompany/generator.h"
 #include "session_tool.h"
@@ -173,6 +180,83 @@ void BM_FloridaUct6View(benchmark::State& state) {
   bench::setSpreadCounters(state, "view x 941 view", ratios(rs, &Round::step, &Round::view941));
 }
 
+const QStringList kGathered = {
+    QStringLiteral("year 2025"),
+    QStringLiteral("quarter 1"),
+    QStringLiteral("get-payroll-data"),
+    QStringLiteral("press OK"),
+    QStringLiteral("answer OK The program has gathered all the data."),
+};
+
+QStringList gathered(const char* report) {
+  return QStringList{QStringLiteral("report ") + QString::fromLatin1(report)} + kGathered;
+}
+
+// An output's road on the company of its state: the steps, and the step whose time is the output's.
+struct OutputRoad {
+  const char* name;
+  const char* state;
+  QStringList steps;
+  QString timed;
+};
+
+std::vector<OutputRoad> outputRoads() {
+  const QString folder = scratch().path() + u'/';
+  return {
+      {"Texas C-4 View Form", "TX", gathered("Texas - C-4 Continuation") << QStringLiteral("view-form"),
+       QStringLiteral("view-form")},
+      {"Florida UCT-6 upload file", "FL",
+       gathered("Florida - UCT-6")
+           << QStringLiteral("set Text1 2718436") << QStringLiteral("set Text11 94-3176582")
+           << QStringLiteral("press Create Upload File") << QStringLiteral("window frmALMag")
+           << QStringLiteral("press Check1") << QStringLiteral("set Text13 98-7654321")
+           << QStringLiteral("set Text10 7654321") << QStringLiteral("set Text9 Dana Lee")
+           << QStringLiteral("set Text14 850-555-0172") << QStringLiteral("set Text2 1450 Mission Street")
+           << QStringLiteral("press Create File")
+           << QStringLiteral("file ") + folder + QStringLiteral("UCT6.txt")
+           << QStringLiteral("answer OK File Successfully Created") << QStringLiteral("press Exit"),
+       QStringLiteral("press Create File")},
+      {"California DE 9 View Form", "CA", gathered("California DE-9/DE-9C") << QStringLiteral("view-form"),
+       QStringLiteral("view-form")},
+      {"California DE 9C XML file", "CA",
+       gathered("California DE-9/DE-9C")
+           << QStringLiteral("press Command11") << QStringLiteral("set Text6 Payroll Services LLC")
+           << QStringLiteral("set Text7 1450 Mission Street")
+           << QStringLiteral("set Text8 San Francisco CA 94103") << QStringLiteral("set Text9 Dana Lee")
+           << QStringLiteral("set Text10 1450 Mission Street")
+           << QStringLiteral("set Text11 San Francisco CA 94103") << QStringLiteral("set Text12 415-555-0172")
+           << QStringLiteral("press Create File")
+           << QStringLiteral("file ") + folder + QStringLiteral("WageReport-DE9C.xml")
+           << QStringLiteral("answer OK File Successfully Created") << QStringLiteral("press Exit"),
+       QStringLiteral("press Create File")},
+  };
+}
+
+void BM_OutputGrowth(benchmark::State& state) {
+  static std::map<std::size_t, double> at5000;
+  const std::size_t which = std::size_t(state.range(0));
+  const int employees = static_cast<int>(state.range(1));
+  const OutputRoad road = outputRoads().at(which);
+  state.SetLabel(road.name);
+  const QString company = companyFile(employees, QString::fromLatin1(road.state));
+  std::vector<double> seconds;
+  for (auto _ : state) {
+    const bench::ToolRun run = tool().run(company, road.steps);
+    if (!run.ok) {
+      state.SkipWithError(run.output.toStdString().c_str());
+      return;
+    }
+    state.SetIterationTime(run.seconds);
+    seconds.push_back(bench::stepSeconds(run.output, road.timed));
+  }
+  const double median = bench::spreadOf(seconds).median;
+  state.counters["step s"] = median;
+  if (employees == 5000) at5000[which] = median;
+  if (const auto earlier = at5000.find(which);
+      employees == 20000 && earlier != at5000.end() && earlier->second > 0)
+    state.counters["growth from 5000"] = median / earlier->second;
+}
+
 BENCHMARK(BM_TexasC3File)->Arg(5000)->Arg(20000)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_TexasC3SharedNumberRefused)
     ->Arg(5000)
@@ -184,6 +268,13 @@ BENCHMARK(BM_FloridaUct6View)
     ->Arg(5000)
     ->Arg(20000)
     ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+BENCHMARK(BM_OutputGrowth)
+    ->ArgNames({"output", "employees"})
+    ->ArgsProduct({{0, 1, 2, 3}, {5000, 20000}})
+    ->Iterations(2)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
 

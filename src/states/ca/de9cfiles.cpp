@@ -18,6 +18,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSet>
 #include <QtCore/QXmlStreamWriter>
 
 namespace states::ca {
@@ -179,14 +180,21 @@ const efile::Layout kDe9cCsvLine =
 
 QByteArray de9cDocument(const De9cHeader& h, const WageTotals& t, const QList<common::QuarterWageRow>& rows,
                         QStringList* respelled) {
-  // The names in plain letters, as the state's files take them.
-  const auto name = [respelled](const QString& given) {
+  // The names in plain letters, as the state's files take them. Each note is kept once, looked up in
+  // a set: a search of the list for every respelled name would grow with the square of a company
+  // whose names are mostly spelled with accents.
+  QSet<QString> noted;
+  if (respelled) noted = QSet<QString>(respelled->cbegin(), respelled->cend());
+  const auto name = [respelled, &noted](const QString& given) {
     const QString upper = base::blankedControls(given).toUpper();
     const QString plain = base::plainSpelling(upper, base::Charset::Ascii);
     if (plain != upper && respelled) {
       const QString note =
           u'"' + efile::notedValue(given) + QStringLiteral("\" as \"") + efile::notedValue(plain) + u'"';
-      if (!respelled->contains(note)) *respelled << note;
+      if (!noted.contains(note)) {
+        noted.insert(note);
+        *respelled << note;
+      }
     }
     return plain;
   };

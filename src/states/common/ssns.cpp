@@ -7,6 +7,8 @@
 #include <QtCore/QSet>
 #include <QtCore/QStringList>
 #include <algorithm>
+#include <bit>
+#include <vector>
 
 namespace states::common {
 
@@ -58,7 +60,15 @@ bool isIssued(quint32 number) {
 
 QString fullName(const QString& firstName, const QString& lastName) {
   if (!hasLetter(firstName) && !hasLetter(lastName)) return QString();
-  return shownText(firstName + u' ' + lastName).simplified();
+  // Names of printable ASCII alone, most of them, hold nothing to take out: only their blanks are
+  // tidied, without the copy and the look at every character's category that the others take.
+  const auto plain = [](const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
+  };
+  QString joined = firstName + u' ' + lastName;
+  return plain(firstName) && plain(lastName) ? std::move(joined).simplified()
+                                             : shownText(joined).simplified();
 }
 
 bool hasLetter(const QString& name) {
@@ -99,10 +109,67 @@ bool isIssuedSsn(const QString& digits) {
          QStringView(digits).mid(3, 2) != u"00" && QStringView(digits).mid(5) != u"0000";
 }
 
+std::size_t NumberIndex::indexOf(quint32 number) const {
+  const std::size_t mask = slots_.size() - 1;
+  // Fibonacci hashing: the top bits of the number times 2^32 over the golden ratio.
+  std::size_t i = quint32(number * 2654435769u) >> shift_;
+  while (slots_[i].value != kEmpty && slots_[i].number != number) i = (i + 1) & mask;
+  return i;
+}
+
+void NumberIndex::rebuild(std::size_t places) {
+  std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(places, Slot{0, kEmpty}));
+  shift_ = 32 - std::countr_zero(places);
+  for (const Slot& s : old) {
+    if (s.value != kEmpty) slots_[indexOf(s.number)] = s;
+  }
+}
+
+void NumberIndex::reserve(qsizetype numbers) {
+  std::size_t places = 16;
+  while (places < std::size_t(numbers) * 4 / 3 + 1) places *= 2;
+  if (places > slots_.size()) rebuild(places);
+}
+
+std::pair<quint32*, bool> NumberIndex::add(quint32 number, quint32 value) {
+  if (slots_.empty() || std::size_t(size_ + 1) * 4 > slots_.size() * 3) reserve(2 * (size_ + 1));
+  Slot& slot = slots_[indexOf(number)];
+  if (slot.value != kEmpty) return {&slot.value, false};
+  slot = {number, value};
+  ++size_;
+  return {&slot.value, true};
+}
+
+const quint32* NumberIndex::find(quint32 number) const {
+  if (slots_.empty()) return nullptr;
+  const Slot& slot = slots_[indexOf(number)];
+  return slot.value == kEmpty ? nullptr : &slot.value;
+}
+
+QList<CompanyNumbers::Holder>& CompanyNumbers::Table::operator[](quint32 number) {
+  const auto [list, added] = index_.add(number, quint32(lists_.size()));
+  if (added) lists_.emplace_back();
+  return lists_[*list];
+}
+
+const QList<CompanyNumbers::Holder>* CompanyNumbers::Table::find(quint32 number) const {
+  const quint32* list = index_.find(number);
+  return list ? &lists_[*list] : nullptr;
+}
+
+void CompanyNumbers::Table::reserve(qsizetype numbers) {
+  index_.reserve(numbers);
+  lists_.reserve(numbers);
+}
+
 quint32 ssnNumber(const QString& digits) { return storedNumber(digits).value_or(0); }
 
 CompanyNumbers readCompanyNumbers(platform::workdb::Database& db) {
   CompanyNumbers numbers;
+  // The table made at its size at once, rather than grown and moved as it fills.
+  platform::workdb::Recordset count = db.openQuery(QStringLiteral("SELECT COUNT(*) FROM \"Employees\""));
+  numbers.byNumber.reserve(count.eof() ? 0 : count[0].value().toLongLong());
+  count.close();
   platform::workdb::Recordset rs = db.openQuery(
       QStringLiteral("SELECT \"EmployeeName\", \"FirstName\", \"LastName\", \"SS#\" FROM \"Employees\""));
   for (; !rs.eof(); rs.moveNext()) {
@@ -125,9 +192,15 @@ std::optional<QString> ssnRefusal(const QList<SsnHolder>& listed, const CompanyN
   const auto nameOf = [&listed](qsizetype row) {
     return fullName(listed[row].firstName, listed[row].lastName);
   };
-  QHash<quint32, qsizetype> firstRow;
+  NumberIndex firstRow;
   firstRow.reserve(listed.size());
-  QList<quint32> carried;  // each number once, in the order of the list
+  // Each number once, in the order of the list, with the row that first holds it: the search of the
+  // company's others below then needs no second look in firstRow.
+  struct Carried {
+    quint32 number, row;
+  };
+  QList<Carried> carried;
+  carried.reserve(listed.size());
   // A number of two people or more: its people in the order the output lists them, then the
   // company's others; and who of them the output's own rows are (QuickBooks names, or the
   // case-folded names of rows added in a grid), to leave them out of the others.
@@ -150,7 +223,7 @@ std::optional<QString> ssnRefusal(const QList<SsnHolder>& listed, const CompanyN
     if (found != shared.end()) return *found;
     sharedOrder << number;
     Shared& made = shared[number];
-    const qsizetype first = firstRow.value(number);
+    const quint32 first = *firstRow.find(number);
     made.add(listed[first], nameOf(first));
     return made;
   };
@@ -184,24 +257,22 @@ std::optional<QString> ssnRefusal(const QList<SsnHolder>& listed, const CompanyN
       if (nameFields.first && !hasLetter(e.firstName))
         problems << who + QStringLiteral(" has no first name.");
     }
-    if (!firstRow.contains(number)) {
-      firstRow.insert(number, row);
-      carried << number;
+    if (firstRow.add(number, quint32(row)).second) {
+      carried.append({number, quint32(row)});
     } else {
       sharedOf(number).add(e, nameOf(row));
     }
   }
   // The company's other employees under a number the output carries.
-  for (const quint32 number : std::as_const(carried)) {
-    const auto found = company.byNumber.constFind(number);
-    if (found == company.byNumber.cend()) continue;
+  for (const auto& [number, first] : std::as_const(carried)) {
+    const QList<CompanyNumbers::Holder>* found = company.byNumber.find(number);
+    if (!found) continue;
     for (const CompanyNumbers::Holder& other : *found) {
       bool listedAlready = false;
       if (const auto many = shared.constFind(number); many != shared.cend()) {
         listedAlready =
             many->keys.contains(other.key) || many->unkeyedNames.contains(other.name.toCaseFolded());
       } else {
-        const qsizetype first = firstRow.value(number);
         const SsnHolder& e = listed[first];
         listedAlready = e.key.isEmpty() ? nameOf(first).compare(other.name, Qt::CaseInsensitive) == 0
                                         : e.key == other.key;

@@ -20,8 +20,11 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <array>
+#include <cstddef>
 #include <iterator>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace states::common {
 
@@ -61,11 +64,54 @@ struct SsnHolder {
 // The employees of the company the gathering read (the Employees table), each number's holders by
 // their QuickBooks names: the check against numbers given to two people looks beyond the employees
 // one state's output carries.
+// Nine-digit numbers, each with a 32-bit value, in one open-addressed block (linear probing, filled
+// to at most three quarters): a look-up reaches one place of a small table, where a QHash reaches its
+// bucket and then its entry, kept apart, over memory that a large company's table outgrows.
+class NumberIndex {
+ public:
+  // Where the number's value is kept, adding it with `value` when it is new, and whether it was.
+  // The place holds until the next add.
+  std::pair<quint32*, bool> add(quint32 number, quint32 value);
+  // The number's value; nothing for a number never added.
+  const quint32* find(quint32 number) const;
+  // Room for that many numbers without growing.
+  void reserve(qsizetype numbers);
+  qsizetype size() const { return size_; }
+
+ private:
+  struct Slot {
+    quint32 number, value;
+  };
+  static constexpr quint32 kEmpty = ~quint32(0);  // the value of an empty slot
+  std::size_t indexOf(quint32 number) const;
+  void rebuild(std::size_t places);
+  std::vector<Slot> slots_;
+  int shift_ = 32;
+  qsizetype size_ = 0;
+};
+
 struct CompanyNumbers {
   struct Holder {
     QString key, name;
   };
-  QHash<quint32, QList<Holder>> byNumber;  // by ssnNumber() of the nine digits
+  // Each number's holders, the lists in the order the numbers came (mostly the order the company
+  // lists its employees, as an output's rows are), found through a NumberIndex.
+  class Table {
+   public:
+    // The number's holders, an empty list made for a new number; the reference holds until the
+    // next new number.
+    QList<Holder>& operator[](quint32 number);
+    // The number's holders; nothing for a number without any.
+    const QList<Holder>* find(quint32 number) const;
+    void reserve(qsizetype numbers);
+    qsizetype size() const { return lists_.size(); }
+    bool isEmpty() const { return lists_.isEmpty(); }
+
+   private:
+    NumberIndex index_;
+    QList<QList<Holder>> lists_;
+  };
+  Table byNumber;  // by ssnNumber() of the nine digits
 };
 // Nine digits (ssnDigits) as one number, the key of CompanyNumbers.
 quint32 ssnNumber(const QString& digits);
