@@ -179,4 +179,30 @@ TEST(Ssns, ANumberIsQuotedWithTheCharactersThatDoNotShowNamed) {
   }
 }
 
+// The index every check keeps its numbers in: numbers that fall on the same places (multiples of a
+// large power of two, neighbours) are each kept with their own value while the table grows past its
+// first size, and a number never added is not found.
+TEST(Ssns, TheNumberIndexKeepsEveryNumberWithItsOwnValue) {
+  states::common::NumberIndex index;
+  QList<quint32> numbers;
+  for (quint32 i = 0; i < 3000; ++i) numbers << i * (1u << 20) << 412083216u + i << 999999999u - i;
+  for (qsizetype i = 0; i < numbers.size(); ++i) {
+    const auto [value, added] = index.add(numbers[i], quint32(i));
+    ASSERT_TRUE(added) << numbers[i];
+    ASSERT_EQ(*value, quint32(i));
+  }
+  EXPECT_EQ(index.size(), numbers.size());
+  for (qsizetype i = 0; i < numbers.size(); ++i) {
+    const quint32* value = index.find(numbers[i]);
+    ASSERT_NE(value, nullptr) << numbers[i];
+    EXPECT_EQ(*value, quint32(i)) << numbers[i];
+    const auto [kept, added] = index.add(numbers[i], 7);
+    EXPECT_FALSE(added);
+    EXPECT_EQ(*kept, quint32(i)) << "a number added again keeps its first value";
+  }
+  for (const quint32 absent : {1u, 412083216u + 3000, 999999999u - 3000, 3000u * (1u << 20)})
+    EXPECT_EQ(index.find(absent), nullptr) << absent;
+  EXPECT_EQ(states::common::NumberIndex().find(412083216u), nullptr) << "an empty index finds nothing";
+}
+
 }  // namespace

@@ -61,9 +61,6 @@ struct SsnHolder {
   QString key;  // the employee's QuickBooks name; empty for a row added in a grid editor
 };
 
-// The employees of the company the gathering read (the Employees table), each number's holders by
-// their QuickBooks names: the check against numbers given to two people looks beyond the employees
-// one state's output carries.
 // Nine-digit numbers, each with a 32-bit value, in one open-addressed block (linear probing, filled
 // to at most three quarters): a look-up reaches one place of a small table, where a QHash reaches its
 // bucket and then its entry, kept apart, over memory that a large company's table outgrows.
@@ -90,6 +87,9 @@ class NumberIndex {
   qsizetype size_ = 0;
 };
 
+// The employees of the company the gathering read (the Employees table), each number's holders by
+// their QuickBooks names: the check against numbers given to two people looks beyond the employees
+// one state's output carries.
 struct CompanyNumbers {
   struct Holder {
     QString key, name;
