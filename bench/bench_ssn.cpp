@@ -62,7 +62,7 @@ states::common::CompanyNumbers company(const QList<SsnHolder>& rows) {
 }
 
 void BM_SsnCheck(benchmark::State& state) {
-  static std::map<std::pair<int, bool>, double> done;
+  static std::map<int, double> taken[2];  // sound, and with one number shared
   const int employees = static_cast<int>(state.range(0));
   const bool shared = state.range(1) != 0;
   const QList<SsnHolder> rows = listed(employees, shared);
@@ -88,17 +88,12 @@ void BM_SsnCheck(benchmark::State& state) {
     for (double s : seconds) ms.push_back(s * 1e3);
     return ms;
   }());
-  done[{employees, shared}] = median;
-  for (const int from : {1000, 5000}) {
-    const auto earlier = done.find({from, shared});
-    if (employees <= from || earlier == done.end()) continue;
-    state.counters["growth from " + std::to_string(from)] = median / earlier->second;
-  }
+  bench::setGrowthCounters(state, taken[shared ? 1 : 0], employees, median, {1000, 5000});
 }
 // The check as an output runs it: the company's Employees table read from the working database (a
 // copy of the template holding the same employees), then the check of the output's rows.
 void BM_SsnCheckAsOutputsRunIt(benchmark::State& state) {
-  static std::map<int, double> done;
+  static std::map<int, double> taken;
   const int employees = static_cast<int>(state.range(0));
   const QList<SsnHolder> rows = listed(employees, false);
   QTemporaryDir dir;
@@ -132,13 +127,7 @@ void BM_SsnCheckAsOutputsRunIt(benchmark::State& state) {
     }
   }
   bench::setSpreadCounters(state, "ms", ms);
-  const double median = bench::spreadOf(ms).median;
-  done[employees] = median;
-  for (const int from : {1000, 5000}) {
-    const auto earlier = done.find(from);
-    if (employees <= from || earlier == done.end()) continue;
-    state.counters["growth from " + std::to_string(from)] = median / earlier->second;
-  }
+  bench::setGrowthCounters(state, taken, employees, bench::spreadOf(ms).median, {1000, 5000});
 }
 BENCHMARK(BM_SsnCheckAsOutputsRunIt)
     ->Arg(1000)

@@ -233,7 +233,7 @@ std::vector<OutputRoad> outputRoads() {
 }
 
 void BM_OutputGrowth(benchmark::State& state) {
-  static std::map<std::size_t, double> at5000;
+  static std::map<std::size_t, std::map<int, double>> taken;  // by output
   const std::size_t which = std::size_t(state.range(0));
   const int employees = static_cast<int>(state.range(1));
   const OutputRoad road = outputRoads().at(which);
@@ -251,10 +251,7 @@ void BM_OutputGrowth(benchmark::State& state) {
   }
   const double median = bench::spreadOf(seconds).median;
   state.counters["step s"] = median;
-  if (employees == 5000) at5000[which] = median;
-  if (const auto earlier = at5000.find(which);
-      employees == 20000 && earlier != at5000.end() && earlier->second > 0)
-    state.counters["growth from 5000"] = median / earlier->second;
+  bench::setGrowthCounters(state, taken[which], employees, median, {5000});
 }
 
 BENCHMARK(BM_TexasC3File)->Arg(5000)->Arg(20000)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);

@@ -84,7 +84,7 @@ struct Figures {
 // rounds' ratios, with the least and the most; the other figures are the rounds' medians (memory:
 // the most).
 void BM_FloridaUct6FillAndMerge(benchmark::State& state) {
-  static std::map<int, Figures> done;
+  static std::map<int, double> timeTaken, memoryTaken;
   const int employees = static_cast<int>(state.range(0));
   QTemporaryDir work;
   shell::AppFolder = QStringLiteral(QM_PROGRAM_DIR "/");
@@ -135,14 +135,8 @@ void BM_FloridaUct6FillAndMerge(benchmark::State& state) {
   state.counters["941 ms a page"] = bench::spreadOf(per941).median * 1e3 / pages941;
   bench::setSpreadCounters(state, "x 941 a page", overPage941);
   state.counters["own MB"] = f.ownMb;
-  done[employees] = f;
-  for (const int from : {1000, 5000}) {
-    const auto earlier = done.find(from);
-    if (employees <= from || earlier == done.end()) continue;
-    const std::string tag = " growth from " + std::to_string(from);
-    state.counters["time" + tag] = f.seconds / earlier->second.seconds;
-    state.counters["memory" + tag] = f.ownMb / earlier->second.ownMb;
-  }
+  bench::setGrowthCounters(state, timeTaken, employees, f.seconds, {1000, 5000}, "time ");
+  bench::setGrowthCounters(state, memoryTaken, employees, f.ownMb, {1000, 5000}, "memory ");
 }
 BENCHMARK(BM_FloridaUct6FillAndMerge)
     ->Arg(1000)

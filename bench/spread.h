@@ -5,7 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,19 @@ inline void setSpreadCounters(benchmark::State& state, const std::string& name,
   state.counters[name + " min"] = s.min;
   state.counters[name] = s.median;
   state.counters[name + " max"] = s.max;
+}
+
+// Keeps `value`, measured at `size`, in `taken`, and sets "<name>growth from <n>" to its ratio over
+// the value taken earlier in the run at each smaller size n of `from`: 4 from 5,000 to 20,000 for a
+// cost that grows with the size, 16 for one that grows with its square.
+inline void setGrowthCounters(benchmark::State& state, std::map<int, double>& taken, int size, double value,
+                              std::initializer_list<int> from, const std::string& name = "") {
+  taken[size] = value;
+  for (const int n : from) {
+    const auto earlier = taken.find(n);
+    if (size <= n || earlier == taken.end() || earlier->second <= 0) continue;
+    state.counters[name + "growth from " + std::to_string(n)] = value / earlier->second;
+  }
 }
 
 // Memory the process frees stays with it for the next allocation instead of going back to the

@@ -7,7 +7,6 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMessageBox>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QWidget>
 
 namespace base {
@@ -120,8 +119,7 @@ class QtPort final : public MessagePort {
         }
         return QMessageBox::NoButton;
       };
-      if (QAbstractButton* button = box.button(standard(*m.defaultAnswer)))
-        box.setDefaultButton(qobject_cast<QPushButton*>(button));
+      box.setDefaultButton(standard(*m.defaultAnswer));
     }
     box.setWindowModality(Qt::ApplicationModal);
     if (m.systemModal) box.setWindowFlag(Qt::WindowStaysOnTopHint);

@@ -81,11 +81,11 @@ int folderHandle(const QString& folder, bool* swapped) {
 }
 
 QString folderReplacedReason(const QString& path, bool reading = false) {
-  return QDir::toNativeSeparators(path) +
-         (reading ? QStringLiteral(": the folder was replaced by another since Quillmate checked it; nothing "
-                                   "was read from it. Start Quillmate again.")
-                  : QStringLiteral(": the folder was replaced by another since Quillmate checked it; nothing "
-                                   "was written. Start Quillmate again."));
+  return QStringLiteral(
+             "%1: the folder was replaced by another since Quillmate checked it; nothing was %2. Start "
+             "Quillmate again.")
+      .arg(QDir::toNativeSeparators(path),
+           reading ? QStringLiteral("read from it") : QStringLiteral("written"));
 }
 
 std::atomic<int> lastFailure{0};

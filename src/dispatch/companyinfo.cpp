@@ -255,9 +255,7 @@ bool GetCompanyInfo() {
   if (written) return true;
   shell::ContinueFlag = QStringLiteral("N");
   if (failure) {
-    if (const std::optional<QString> known = shell::knownFailureMessage(failure)) {
-      base::msgBox(*known, base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
-    } else {
+    if (!shell::tellKnownFailure(failure)) {
       const platform::ErrorReport error = platform::errorOf(failure);
       base::msgBox(QStringLiteral("Error has Occurred in GetCompanyInfo. Try Again.\r\n") +
                        QString::number(error.number) + u' ' + error.description,

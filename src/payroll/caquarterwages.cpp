@@ -142,11 +142,8 @@ void GetPayrollDataBwr(const PayrollItemNames& items) {
     }
     in.close();
     progress.reset();
-    if (const std::optional<QString> known = shell::knownFailureMessage(std::current_exception())) {
-      base::msgBox(*known, base::Buttons::Ok, u"Error"_s, base::Icon::Exclamation);
-    } else {
+    if (!shell::tellKnownFailure(std::current_exception()))
       base::msgBox(u"Error in GetPayrollDataBwr. Try Again."_s, base::Buttons::Ok, u"Link Error"_s);
-    }
     shell::ContinueFlag = u"N"_s;
   }
 }

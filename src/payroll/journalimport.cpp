@@ -165,11 +165,8 @@ void ReadTransactionReport(const PayrollItemNames& items) {
     importLines(items);
   } catch (...) {
     shell::bringMainWindowToFront();
-    if (const std::optional<QString> known = shell::knownFailureMessage(std::current_exception())) {
-      base::msgBox(*known, base::Buttons::Ok, u"Error"_s, base::Icon::Exclamation);
-    } else {
+    if (!shell::tellKnownFailure(std::current_exception()))
       base::msgBox(u"Error reading Transaction Report. Try Again."_s, base::Buttons::Ok, u"Link Error"_s);
-    }
     shell::ContinueFlag = u"N"_s;
     return;
   }

@@ -625,8 +625,7 @@ void GetPayrollDataTaxItemBWR() {
       base::setDefaultCursor();
       shell::ContinueFlag = QStringLiteral("N");
     } catch (...) {
-      if (const std::optional<QString> known = shell::knownFailureMessage(failure)) {
-        base::msgBox(*known, base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
+      if (shell::tellKnownFailure(failure)) {
         base::setDefaultCursor();
         shell::ContinueFlag = QStringLiteral("N");
       } else {

@@ -228,9 +228,7 @@ void GetDataQM() {
     base::setDefaultCursor();
     EndQuickBooksSession();
   } catch (const std::exception&) {
-    if (const std::optional<QString> known = shell::knownFailureMessage(std::current_exception())) {
-      base::msgBox(*known, base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
-    } else {
+    if (!shell::tellKnownFailure(std::current_exception())) {
       const payroll::ErrorReport error = payroll::errorOf(std::current_exception());
       base::msgBox(QStringLiteral("Unexpected Error has occured in GetDataQM. Error Number  ") +
                        errorNumberText(error.number) + QStringLiteral(". Try again."),

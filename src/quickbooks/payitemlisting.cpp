@@ -97,9 +97,7 @@ bool GetPayItemBWR(const QString& fileName, const std::function<void(const QStri
     for (int i = 0; i < lines.size(); ++i) StorePayItem(recordOf(lines[i], i + 1), PayItemSource::Listing);
   } catch (const std::exception&) {
     shell::bringMainWindowToFront();
-    if (const std::optional<QString> known = shell::knownFailureMessage(std::current_exception())) {
-      base::msgBox(*known, base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
-    } else {
+    if (!shell::tellKnownFailure(std::current_exception())) {
       base::msgBox(QStringLiteral("Error in GetPayItemBWR. Try Again."), base::Buttons::Ok,
                    QStringLiteral("Error"));
     }

@@ -162,10 +162,9 @@ void SetupDataFolder() {
   // The folders that lead to the payroll data are the user's only. A folder that cannot be changed
   // any more (made unchangeable by its owner) is said below, by the first copy into it.
   QStringList closed;
-  for (const QString& folder : {maker, product}) {
-    if (oursAndWritableByOthers(folder) && platform::keepPrivate(folder)) closed << shown(folder);
-  }
-  (void)platform::keepPrivate(product);
+  if (oursAndWritableByOthers(maker) && platform::keepPrivate(maker)) closed << shown(maker);
+  const bool productWasOpen = oursAndWritableByOthers(product);
+  if (platform::keepPrivate(product) && productWasOpen) closed << shown(product);
   if (!closed.isEmpty()) {
     const QString them = closed.size() == 1 ? QStringLiteral("it") : QStringLiteral("them");
     startupNotices() << QStringLiteral(

@@ -39,11 +39,8 @@ bool storeStateEmployerId(const QString& federalId, const QString& state, const 
   } catch (const std::exception&) {
     db.close();
     // A work folder swapped for another (or full, or made read-only) is told as what it is.
-    if (const std::optional<QString> known = knownFailureMessage(std::current_exception())) {
-      base::msgBox(*known, base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
-      return false;
-    }
-    base::msgBox(QStringLiteral("The State Employer ID could not be saved in the working database."));
+    if (!tellKnownFailure(std::current_exception()))
+      base::msgBox(QStringLiteral("The State Employer ID could not be saved in the working database."));
     return false;
   }
 }

@@ -86,9 +86,14 @@ std::optional<QString> knownFailureMessage(const std::exception_ptr& failure) {
   return std::nullopt;
 }
 
+bool tellKnownFailure(const std::exception_ptr& failure) {
+  const std::optional<QString> known = knownFailureMessage(failure);
+  if (known) base::msgBox(*known, base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
+  return known.has_value();
+}
+
 void stopOnFailure(QStringView routine) {
-  if (const std::optional<QString> known = knownFailureMessage(std::current_exception())) {
-    base::msgBox(*known, base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
+  if (tellKnownFailure(std::current_exception())) {
     ContinueFlag = QStringLiteral("N");
     return;
   }

@@ -25,6 +25,9 @@ QString currentFailureReason();
 
 // The message for a failure the program knows (above); nothing for any other.
 std::optional<QString> knownFailureMessage(const std::exception_ptr& failure);
+// Shows the message of a failure the program knows (title "Error", exclamation) and says true; false,
+// with nothing shown, for any other, which the caller tells in its own words.
+bool tellKnownFailure(const std::exception_ptr& failure);
 // Inside a catch: the failure being handled, told as knownFailureMessage says it (title "Error",
 // exclamation) or else as showUnexpectedError(routine, its reason); then ContinueFlag "N".
 void stopOnFailure(QStringView routine);

@@ -104,9 +104,8 @@ std::array<QString, 3> ssnParts(const QString& ssn) {
 
 bool isIssuedSsn(const QString& digits) {
   if (digits.size() != 9) return false;
-  const QStringView area = QStringView(digits).left(3);
-  return area != u"000" && area != u"666" && !area.startsWith(u'9') &&
-         QStringView(digits).mid(3, 2) != u"00" && QStringView(digits).mid(5) != u"0000";
+  const std::optional<quint32> number = storedNumber(digits);
+  return number && isIssued(*number);
 }
 
 std::size_t NumberIndex::indexOf(quint32 number) const {
