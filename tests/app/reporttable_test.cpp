@@ -13,13 +13,19 @@
 
 #include "app/program.h"
 #include "base/maskeddatebox.h"
+#include "dispatch/report_fixture.h"
+#include "platform/pdfkit/pdfkit.h"
 #include "shell/reportregistry.h"
 #include "shell/settings.h"
+#include "states/common/ssns.h"
 #include "states/state_gathering.h"
 #include "support/typing.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSet>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlQuery>
 #include <QtWidgets/QPushButton>
 #include <algorithm>
 #include <filesystem>
@@ -133,6 +139,15 @@ constexpr const char* kNoEmployeeList =
     "a withholding return or payment coupon lists no employees, so it has no grid";
 constexpr const char* kPaGridIsItsDetails = "its wage grid is its View Details";
 constexpr const char* kPrintedAsGathered = "a printed report of the payroll as gathered";
+// The reports whose numbers the SSN rule does not judge: the general reports, which show the
+// payroll as it was gathered for the employer to verify and keep (a number the rule would refuse
+// is what the employer looks there to find), and the DE-542, whose rows are contractors listed by
+// their taxpayer numbers, an SSN or an employer ID.
+constexpr ReportCode kNotJudged[] = {
+    ReportCode::UnemploymentWithTaxable, ReportCode::UnemploymentWithoutTaxable,
+    ReportCode::UnemploymentWithExcess,  ReportCode::QuarterlyFuta,
+    ReportCode::JournalLandscape,        ReportCode::JournalPortrait,
+    ReportCode::JournalSummary,          ReportCode::CaDe542};
 const QString kGathered = QStringLiteral(
     "The program has gathered all the data. Click the Edit Details button, or the View button to verify "
     "Total Amounts.");
@@ -296,8 +311,12 @@ class ReportTable : public statestest::StateGathering, public ::testing::WithPar
     shell::setReportHookListener([this](ReportCode code, ReportHook kind) {
       hooks.push_back({code, kind, step});
     });
+    states::common::setSsnCheckListener([this](const QList<states::common::SsnHolder>& listed) {
+      for (const states::common::SsnHolder& h : listed) checked.insert(states::common::ssnDigits(h.ssn));
+    });
   }
   void TearDown() override {
+    states::common::setSsnCheckListener({});
     shell::setReportHookListener({});
     answers.reset();
     StateGathering::TearDown();
@@ -329,6 +348,7 @@ class ReportTable : public statestest::StateGathering, public ::testing::WithPar
     answers->shown.push_back(QStringLiteral("pressed ") + step);
     const std::size_t before = answers->shown.size();
     const std::size_t started = reader.starts.size();
+    checked.clear();
     button->click();
     for (std::size_t i = started; i < reader.starts.size(); ++i)
       answers->shown.push_back(QStringLiteral("viewer: ") + reader.starts[i].arguments.join(u' '));
@@ -367,6 +387,44 @@ class ReportTable : public statestest::StateGathering, public ::testing::WithPar
     std::error_code ec;
     EXPECT_TRUE(!pdfBefore || std::filesystem::last_write_time(fsPath(path), ec) > *pdfBefore)
         << what.toStdString() << " was not written anew";
+    expectNumbersChecked(path);
+  }
+
+  // Every number of the Employees table that the PDF carries, in any shape (999-99-9999, blanks
+  // between its parts, nine digits, three fields or nine boxes side by side), was handed to the SSN
+  // rule by the press that made it: no agency output lists a person the rule did not see, and a new
+  // report is held to it as soon as it has its line in the table.
+  void expectNumbersChecked(const QString& path) {
+    if (std::find(std::begin(kNotJudged), std::end(kNotJudged), GetParam()) != std::end(kNotJudged)) return;
+    platform::pdfkit::PdfKit pdf;
+    ASSERT_TRUE(pdf.LoadFromFile(path)) << path.toStdString();
+    QString fields;
+    for (int i = 0; i < pdf.FormFieldCount(); ++i) fields += pdf.GetFormFieldValue(i);
+    const auto digitsRun = [](QString text) { return text.remove(u'-').remove(u' '); };
+    const QString carried = digitsRun(fields) + u'|' + digitsRun(dispatchtest::pdfText(path));
+    for (const QString& number : companyNumbers()) {
+      EXPECT_TRUE(!carried.contains(number) || checked.contains(number))
+          << step.toStdString() << ": " << path.toStdString() << " carries " << number.toStdString()
+          << ", a number the SSN rule did not see";
+    }
+  }
+
+  // The nine digits of every number in the working database's Employees table.
+  static QSet<QString> companyNumbers() {
+    QSet<QString> numbers;
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("numbers"));
+    db.setDatabaseName(shell::WorkDbPath());
+    if (db.open()) {
+      QSqlQuery q(QStringLiteral("SELECT \"SS#\" FROM Employees"), db);
+      while (q.next()) {
+        const QString digits = states::common::ssnDigits(q.value(0).toString());
+        if (digits.size() == 9) numbers.insert(digits);
+      }
+    }
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("numbers"));
+    EXPECT_FALSE(numbers.isEmpty()) << "the sample company's numbers";
+    return numbers;
   }
 
   struct HookRun {
@@ -377,6 +435,7 @@ class ReportTable : public statestest::StateGathering, public ::testing::WithPar
   std::unique_ptr<AnsweringPort> answers;
   std::vector<HookRun> hooks;
   QString step;
+  QSet<QString> checked;  // the nine digits of each number handed to the SSN rule by the press
 };
 
 TEST_P(ReportTable, EveryButtonTheUserFindsGivesItsOutcome) {

@@ -103,7 +103,7 @@ void checkReadBack(const char* state, const File& file, const QList<QuarterWageR
 void writeAndRead(const char* state, const QList<QuarterWageRow>& rows,
                   const std::function<efile::FileWriter()>& build,
                   const std::function<void(const QByteArray&)>& readBack) {
-  if (states::common::ssnRefusal(rows)) return;
+  if (states::common::ssnRefusal(states::common::ssnHolders(rows))) return;
   QByteArray bytes;
   try {
     bytes = build().bytes();

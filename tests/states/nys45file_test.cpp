@@ -2,6 +2,7 @@
 // (wagefile_reader.h).
 
 #include "states/ny/nys45file.h"
+#include "base/buildresult.h"
 #include "wage_rows.h"
 #include "wagefile_reader.h"
 
@@ -107,7 +108,7 @@ TEST(Nys45UploadFile, WhatTheRecordsCannotHoldIsRefused) {
   }
   QList<QuarterWageRow> r = rows();
   r[0].ssn = u"123-45-678"_s;
-  EXPECT_THROW((void)states::ny::nys45File(entries(), 2025, u"1"_s, false, kMade, r), efile::RecordError);
+  EXPECT_THROW((void)states::ny::nys45File(entries(), 2025, u"1"_s, false, kMade, r), base::Refusal);
 }
 
 }  // namespace

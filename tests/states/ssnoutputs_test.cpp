@@ -474,7 +474,7 @@ QString de9cFile(SsnOutputs& t, const std::optional<QString>& refusal, bool csv)
     if (csv) d->findChild<QRadioButton*>(u"Option2"_s)->setChecked(true);
     t.port->expectSaveFile(path);
     if (refusal) {
-      t.port->expectMessage(*refusal);
+      t.port->expectMessage(*refusal + u"\n\nThe file was not written."_s);
     } else if (csv) {
       t.port->expectMessage(u"File Successfully Created.\n\n"_s + path);
     } else {

@@ -1,5 +1,6 @@
 #include "dispatch/reports/printedreports.h"
 
+#include "base/buildresult.h"
 #include "base/forms.h"
 #include "base/msgport.h"
 #include "base/numeric.h"
@@ -105,10 +106,12 @@ void runPrintedReport(ReportCode code) {
   Report1.DataFiles = QStringList{shell::WorkDbPath()};
   const std::optional<QString> file = printedReportFile(code);
   if (!file) return;
-  if (const PrintedReport* report = registeredReport(code); report && report->refusal) {
+  if (const PrintedReport* report = registeredReport(code); report && report->check) {
     std::optional<QString> refused;
     try {
-      refused = report->refusal();
+      report->check();
+    } catch (const base::Refusal& refusal) {
+      refused = refusal.text();
     } catch (const std::exception& error) {
       refused = QStringLiteral("The report could not be printed. ") + QString::fromUtf8(error.what());
     }

@@ -28,8 +28,9 @@ struct PrintedReport {
   bool sortByEmployee = false;  // ordered by the employee sort setting
   bool ships = false;           // its report file ships: View Form's output is this printed report
   // What stops the report before anything is printed (the employees of a wage list an agency
-  // receives that it cannot take), as the message to show; nothing, or no check, lets it print.
-  std::function<std::optional<QString>()> refusal{};
+  // receives that it cannot take): raises a base::Refusal with the message to show; returning, or
+  // no check, lets it print.
+  std::function<void()> check{};
 };
 // A report file that does not depend on the print options.
 std::function<std::optional<QString>()> fixedReportFile(const char16_t* name);

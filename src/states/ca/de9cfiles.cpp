@@ -1,6 +1,7 @@
 #include "states/ca/de9cfiles.h"
 
 #include "base/ansi.h"
+#include "base/buildresult.h"
 #include "base/format.h"
 #include "base/msgport.h"
 #include "base/savefile.h"
@@ -13,6 +14,7 @@
 #include "shell/windowvalues.h"
 #include "shell/workdatabase.h"
 #include "states/ca/castate.h"
+#include "states/common/icesafiles.h"
 #include "states/common/quarterwages.h"
 
 #include <QtCore/QDir>
@@ -416,14 +418,12 @@ bool CreateXMLFile(const QString& path, const QString& title, const De9cEmployer
       return false;
     }
     const QList<common::QuarterWageRow> rows = wageRows(db);
-    std::optional<QString> refusal = common::ssnRefusal(db, rows, common::kFirstAndLastNames);
-    if (!refusal) refusal = nameLengthRefusal(rows);
-    if (refusal) {
-      base::msgBox(*refusal, base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
-      shell::ContinueFlag = QStringLiteral("N");
-      return false;
-    }
+    common::refuseUnfileableNumbers(db, common::ssnHolders(rows), common::kFirstAndLastNames);
+    if (const std::optional<QString> refusal = nameLengthRefusal(rows)) throw base::Refusal(*refusal);
     document = de9cDocument(header, totals, rows, respelled);
+  } catch (const base::Refusal& refusal) {
+    common::tellFileRefused(refusal.text());
+    return false;
   } catch (const std::exception&) {
     return failed("CreateXMLFile");
   }
@@ -458,18 +458,15 @@ bool CreateDE9XMLFile(const QString& path, const De9cEmployer& employer) {
 bool CreateDE6MagFile(const QString& path, QStringList* respelled, QStringList* shortened) {
   WageRecordCount = 0;
   QList<common::QuarterWageRow> rows;
-  std::optional<QString> refusal;
   try {
     Database db = openWorkDatabase();
     rows = wageRows(db);
-    refusal = common::ssnRefusal(db, rows, common::kFirstAndLastNames);
+    common::refuseUnfileableNumbers(db, common::ssnHolders(rows), common::kFirstAndLastNames);
+  } catch (const base::Refusal& refusal) {
+    common::tellFileRefused(refusal.text());
+    return false;
   } catch (const std::exception&) {
     return failed("CreateDE6MagFile");
-  }
-  if (refusal) {
-    base::msgBox(*refusal, base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
-    shell::ContinueFlag = QStringLiteral("N");
-    return false;
   }
   QString error;
   try {

@@ -4,8 +4,10 @@
 // DE 9C wage list as CSV. The "DE-9C Electronic File Creator" dialog (frmde6mag.h) calls the three
 // writers with the name the user chose.
 //
-// Each writer reports its own failure (a message titled "Error") and returns false; true means its
-// files were completely written. Each opens the working database itself and closes it on return.
+// Each writer reports its own failure (a message titled "Error"; an employee the files cannot
+// carry, refused by the SSN rule or for a name too long, as common::tellFileRefused tells it) and
+// returns false; true means its files were completely written. Each opens the working database
+// itself and closes it on return.
 
 #include "base/currency.h"
 #include "efile/writer.h"

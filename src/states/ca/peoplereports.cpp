@@ -112,8 +112,7 @@ QList<SlotValues> de34People(const QList<PersonRow>& rows, const QDate& from, co
   for (const PersonRow& p : hires) {
     if (!p.taxpayerNumber.trimmed().isEmpty()) listed.append({p.taxpayerNumber, p.firstName, p.lastName, {}});
   }
-  if (const std::optional<QString> refusal = common::ssnRefusal(listed, company))
-    throw base::Refusal(*refusal);
+  common::refuseUnfileableNumbers(listed, company);
   QList<SlotValues> people;
   for (const PersonRow& p : hires) {
     SlotValues v = personValues(p);

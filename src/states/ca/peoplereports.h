@@ -34,7 +34,7 @@ De34Header currentDe34Header();
 dispatch::FormFields de34Header(const De34Header& h);
 // Those hired from `from` to `to`, both included, each as the eleven values of a slot; a row without a
 // hire date is left out. A social security number is written as its nine digits; a hire without one
-// keeps the box empty, and a number that cannot be filed (common::ssnRefusal, with the company's
+// keeps the box empty, and a number that cannot be filed (common::refuseUnfileableNumbers, with the company's
 // other employees in `company`) raises a base::Refusal naming the hires.
 QList<common::SlotValues> de34People(const QList<PersonRow>& rows, const QDate& from, const QDate& to,
                                      const common::CompanyNumbers& company = {});

@@ -1,6 +1,7 @@
 #include "states/common/icesafiles.h"
 
 #include "base/address.h"
+#include "base/buildresult.h"
 #include "base/msgport.h"
 #include "base/savefile.h"
 #include "efile/icesa.h"
@@ -76,6 +77,13 @@ efile::Values wageRecordValues(const QuarterWageRow& row, const QString& stateCo
           {QStringLiteral("State code"), stateCode}};
 }
 
+void tellFileRefused(const QString& refusal) {
+  // What the payroll holds cannot be filed as it is: the user's to correct, not a program fault.
+  base::msgBox(refusal + QStringLiteral("\n\nThe file was not written."), base::Buttons::Ok,
+               QStringLiteral("Wage File"), base::Icon::Exclamation);
+  shell::ContinueFlag = QStringLiteral("N");
+}
+
 bool runDatabaseWageFileWriter(const char* routine, const QString& path,
                                const std::function<efile::FileWriter(platform::workdb::Database&)>& build,
                                QString* note) {
@@ -97,10 +105,10 @@ bool runDatabaseWageFileWriter(const char* routine, const QString& path,
     if (note) *note = writtenNamesNote(file->respelled(), file->shortened());
     return true;
   } catch (const efile::RecordError& e) {
-    // What the payroll holds cannot be filed as it is: the user's to correct, not a program fault.
-    base::msgBox(e.text + QStringLiteral("\n\nThe file was not written."), base::Buttons::Ok,
-                 QStringLiteral("Wage File"), base::Icon::Exclamation);
-    shell::ContinueFlag = QStringLiteral("N");
+    tellFileRefused(e.text);
+    return false;
+  } catch (const base::Refusal& refusal) {
+    tellFileRefused(refusal.text());
     return false;
   } catch (const std::exception&) {
     shell::stopOnFailure(QString::fromLatin1(routine));
@@ -116,8 +124,7 @@ bool runWageFileWriter(const char* routine, const QString& path,
       routine, path,
       [&](platform::workdb::Database& db) {
         rows = readQuarterWages(db);
-        if (const std::optional<QString> refusal = ssnRefusal(db, rows, names))
-          throw efile::RecordError(*refusal);
+        refuseUnfileableNumbers(db, ssnHolders(rows), names);
         return build(rows);
       },
       note);

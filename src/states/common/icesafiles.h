@@ -43,24 +43,29 @@ efile::Values employerValues(const WageFileEntries& entries, const QString& year
 // two-digit code. Each record is built from its own row alone.
 efile::Values wageRecordValues(const QuarterWageRow& row, const QString& stateCode);
 
+// Tells that a wage file was refused for what the payroll holds (a value its records cannot hold,
+// an employee the SSN rule refuses): the refusal and "The file was not written." (title "Wage
+// File"); ContinueFlag "N".
+void tellFileRefused(const QString& refusal);
+
 // Runs one wage-file writer: reads the quarter's employees from the working database
 // (readQuarterWages, which first removes the rows without wages), builds the file with `build`,
 // and writes it whole, readable by its owner only, at `path`. A failure sets ContinueFlag "N" and
 // returns false; no file is written then, and an earlier file at `path` stays. It is told as what
-// the user can do about it: a value the records cannot hold (efile::RecordError) by the employee or
-// the box and "The file was not written." (title "Wage File"); a file that could not be written
+// the user can do about it: a value the records cannot hold (efile::RecordError) or an employee the
+// SSN rule refuses (base::Refusal) as tellFileRefused tells it; a file that could not be written
 // with shell::fileNotWrittenMessage; the working database as shell::stopOnFailure tells it (a work
 // folder replaced or that cannot be written to), and only a failure the program does not expect as
 // "Unexpected Error has occured in <routine>. Try Again." with the reason below it. On success
 // `note` receives what writtenNamesNote says of the names written and `rows` the rows written. The
-// employees are checked by ssnRefusal with the name fields `names` of the file's layout.
+// employees are checked by refuseUnfileableNumbers with the name fields `names` of the file's layout.
 [[nodiscard]] bool runWageFileWriter(
     const char* routine, const QString& path,
     const std::function<efile::FileWriter(const QList<QuarterWageRow>&)>& build, QString* note,
     QList<QuarterWageRow>* rows = nullptr, NameFields names = {});
 
 // The same run for a writer that reads the working database itself: `build` gets it open, reads
-// what its file takes and returns the whole file; a RecordError it throws is told as above.
+// what its file takes and returns the whole file; a RecordError or Refusal it throws is told as above.
 [[nodiscard]] bool runDatabaseWageFileWriter(
     const char* routine, const QString& path,
     const std::function<efile::FileWriter(platform::workdb::Database&)>& build, QString* note);

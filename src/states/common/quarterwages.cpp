@@ -62,27 +62,20 @@ QuarterUiFigures quarterUiFigures(const QList<QuarterWageRow>& rows) {
 
 QString ssnDigits(const QuarterWageRow& row) { return ssnDigits(row.ssn); }
 
-std::optional<QString> ssnRefusal(const QList<QuarterWageRow>& rows) { return ssnRefusal(ssnHolders(rows)); }
-
-std::optional<QString> ssnRefusal(platform::workdb::Database& db, const QList<QuarterWageRow>& rows,
-                                  NameFields names) {
-  return ssnRefusal(db, ssnHolders(rows), names);
-}
-
 namespace {
 
-std::optional<QString> printedListRefusal() {
+void refusePrintedList() {
   platform::workdb::Database db = shell::DaoWorkspace.openDatabase(shell::WorkDbPath());
   platform::workdb::Recordset rs = db.openTable(QStringLiteral("HoursWages"));
   const QList<QuarterWageRow> listed = readWageRows(rs, QStringLiteral("EmpLastName"));
   rs.close();
-  return ssnRefusal(db, listed);
+  refuseUnfileableNumbers(db, ssnHolders(listed));
 }
 
 }  // namespace
 
 void registerAgencyWageList(shell::ReportCode code, dispatch::PrintedReport report) {
-  report.refusal = &printedListRefusal;
+  report.check = &refusePrintedList;
   dispatch::registerPrintedReport(code, std::move(report));
 }
 

@@ -61,18 +61,13 @@ QuarterUiFigures quarterUiFigures(const QList<QuarterWageRow>& rows);
 
 // The number of a wage row, as ssnDigits reads it.
 QString ssnDigits(const QuarterWageRow& row);
-// The refusal of an output carrying the rows (ssns.h): the rows alone, or with the company's other
-// employees read from `db` and the output's name fields.
-std::optional<QString> ssnRefusal(const QList<QuarterWageRow>& rows);
-std::optional<QString> ssnRefusal(platform::workdb::Database& db, const QList<QuarterWageRow>& rows,
-                                  NameFields names = {});
 // Registers a wage list an agency receives that the report engine prints from the working database
 // (dispatch::registerPrintedReport), with the one check of who is on it: every row of HoursWages.
 // The lists that walk HoursWages print each of its rows, employees without wages in the state too,
 // and the page tables the others walk are made from its rows once the gathering has taken out those
 // without wages; so no employee is printed whom the check did not see. Before anything is printed,
-// the list is refused (ssns.h) when one of them cannot be filed. The check replaces any refusal
-// given in `report`.
+// the list is refused (refuseUnfileableNumbers) when one of them cannot be filed. The check replaces
+// any check given in `report`.
 void registerAgencyWageList(shell::ReportCode code, dispatch::PrintedReport report);
 
 }  // namespace states::common

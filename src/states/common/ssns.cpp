@@ -296,9 +296,27 @@ std::optional<QString> ssnRefusal(platform::workdb::Database& db, const QList<Ss
   return ssnRefusal(listed, readCompanyNumbers(db), names);
 }
 
+namespace {
+std::function<void(const QList<SsnHolder>&)>& ssnCheckListener() {
+  static std::function<void(const QList<SsnHolder>&)> listener;
+  return listener;
+}
+}  // namespace
+
+void setSsnCheckListener(std::function<void(const QList<SsnHolder>&)> listener) {
+  ssnCheckListener() = std::move(listener);
+}
+
+void refuseUnfileableNumbers(const QList<SsnHolder>& listed, const CompanyNumbers& company,
+                             NameFields names) {
+  if (const auto& listener = ssnCheckListener()) listener(listed);
+  if (const std::optional<QString> refusal = ssnRefusal(listed, company, names))
+    throw base::Refusal(*refusal);
+}
+
 void refuseUnfileableNumbers(platform::workdb::Database& db, const QList<SsnHolder>& listed,
                              NameFields names) {
-  if (const std::optional<QString> refusal = ssnRefusal(db, listed, names)) throw base::Refusal(*refusal);
+  refuseUnfileableNumbers(listed, readCompanyNumbers(db), names);
 }
 
 }  // namespace states::common

@@ -21,6 +21,7 @@
 #include <QtCore/QString>
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <utility>
@@ -129,19 +130,30 @@ struct NameFields {
 };
 inline constexpr NameFields kFirstAndLastNames{.first = true, .last = true};
 
-// The refusal of an output carrying `listed`: one sentence an employee who cannot be filed, then
-// what to do; nothing when every one is sound. `company` adds the company's other employees to the
-// search for shared numbers; `names` are the output's name fields.
+// The words of the rule for an output carrying `listed`: one sentence an employee who cannot be
+// filed, then what to do; nothing when every one is sound. `company` adds the company's other
+// employees to the search for shared numbers; `names` are the output's name fields. Outputs do not
+// call it: they refuse through refuseUnfileableNumbers.
 std::optional<QString> ssnRefusal(const QList<SsnHolder>& listed, const CompanyNumbers& company = {},
                                   NameFields names = {});
 // The same for the employees of `db`'s Employees table that output would carry, read at once.
 std::optional<QString> ssnRefusal(platform::workdb::Database& db, const QList<SsnHolder>& listed,
                                   NameFields names = {});
 
-// For a return's builder: raises the refusal (base::Refusal), so View Form says it as it stands and
-// no page is written; nothing when every employee can be filed.
+// The one way an agency output applies the rule to the employees it carries, and its one kind of
+// refusal: raises the rule's words as a base::Refusal before anything is written, so a return's
+// View Form says them as they stand and a wage file's dialog adds that the file was not written
+// (tellFileRefused); nothing happens when every employee can be filed. `db` gives the company's
+// other employees for the search for shared numbers, read at once; `company` gives them read
+// already.
 void refuseUnfileableNumbers(platform::workdb::Database& db, const QList<SsnHolder>& listed,
                              NameFields names = {});
+void refuseUnfileableNumbers(const QList<SsnHolder>& listed, const CompanyNumbers& company,
+                             NameFields names = {});
+// Told of the employees each output hands refuseUnfileableNumbers, before the rule looks at them:
+// the check that walks every report of the table sees that no output carries a number the rule
+// did not see. Empty: none.
+void setSsnCheckListener(std::function<void(const QList<SsnHolder>&)> listener);
 
 // The SsnHolder of a row that carries the number, the names and the key (a wage row of HoursWages),
 // and of each of a list of them.

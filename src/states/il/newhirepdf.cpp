@@ -58,8 +58,7 @@ QList<SlotValues> newHirePeople(const QList<common::PersonRow>& rows, const QDat
   }
   QList<common::SsnHolder> listed;
   for (const common::PersonRow& p : hires) listed.append({p.taxpayerNumber, p.firstName, p.lastName, {}});
-  if (const std::optional<QString> refusal = common::ssnRefusal(listed, company))
-    throw base::Refusal(*refusal);
+  common::refuseUnfileableNumbers(listed, company);
   QList<SlotValues> people;
   for (const common::PersonRow& p : hires) {
     const common::CityFields city = common::cityFields(p.address3, p.address4);

@@ -34,8 +34,8 @@ dispatch::FormFields newHireHeader(const NewHireEmployer& e);
 // for an empty middle name), last name, the street line, and city, state and ZIP code from the city
 // line (a single blank each when there is none); the twelfth title is never written. A row without
 // a hire date, and an employee whose city line names another state than Illinois, is left out.
-// Raises a base::Refusal naming the hires whose numbers cannot be filed (common::ssnRefusal, with
-// the company's other employees in `company`).
+// Raises a base::Refusal naming the hires whose numbers cannot be filed (common::refuseUnfileableNumbers,
+// with the company's other employees in `company`).
 QList<common::SlotValues> newHirePeople(const QList<common::PersonRow>& rows, const QDate& from,
                                         const QDate& to, const common::CompanyNumbers& company = {});
 

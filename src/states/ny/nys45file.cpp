@@ -131,8 +131,7 @@ efile::FileWriter nys45File(const common::WageFileEntries& entries, int year, co
     written << r;
   }
   // An agency cannot place wages under a wrong number, so such a file is not written.
-  if (const std::optional<QString> refusal = common::ssnRefusal(common::ssnHolders(written), company))
-    throw efile::RecordError(*refusal);
+  common::refuseUnfileableNumbers(common::ssnHolders(written), company);
 
   efile::FileWriter file;
   file.add(kNyTransmitter,

@@ -46,8 +46,8 @@ struct Nys45FileTotals {
 };
 
 // The whole file. Throws efile::RecordError for a value the records cannot hold (a negative amount,
-// an amount of a trillion dollars or more) and for employees whose numbers cannot be filed
-// (common::ssnRefusal, with the company's other employees in `company`).
+// an amount of a trillion dollars or more), and refuses employees whose numbers cannot be filed
+// (common::refuseUnfileableNumbers, with the company's other employees in `company`).
 efile::FileWriter nys45File(const common::WageFileEntries& entries, int year, const QString& quarter,
                             bool annual, const QDate& made, const QList<common::QuarterWageRow>& rows,
                             Nys45FileTotals* totals = nullptr, const common::CompanyNumbers& company = {});
