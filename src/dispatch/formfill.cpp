@@ -1,8 +1,10 @@
 #include "dispatch/formfill.h"
 
+#include "base/cutnotes.h"
 #include "base/format.h"
 #include "base/msgport.h"
 #include "base/savefile.h"
+#include "platform/pdfkit/pdftext.h"
 #include "platform/runerror.h"
 #include "shell/pdfshow.h"
 #include "shell/settings.h"
@@ -12,6 +14,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSet>
+#include <utility>
 
 namespace dispatch {
 
@@ -124,6 +128,37 @@ bool employerIdAccepted(const QString& ein) {
   return false;
 }
 
+namespace {
+
+struct FormCuts {
+  QStringList notes;
+  QSet<QString> noted;
+};
+
+FormCuts& formCuts() {
+  static FormCuts cuts;
+  return cuts;
+}
+
+// Each line cut, told once however many pages of a return show it.
+void noteCut(const QString& value, const QString& shown) {
+  const auto note = [](const QString& line, const QString& kept) {
+    const QString text = base::cutNote(line, line, kept);
+    if (formCuts().noted.contains(text)) return;
+    formCuts().noted.insert(text);
+    formCuts().notes << text;
+  };
+  const QStringList given = platform::pdfkit::linesOf(value), kept = platform::pdfkit::linesOf(shown);
+  if (given.size() != kept.size()) return note(platform::pdfkit::oneLine(value), shown);  // a box of one line
+  for (qsizetype i = 0; i < given.size(); ++i) {
+    if (kept[i] != given[i]) note(given[i], kept[i]);
+  }
+}
+
+}  // namespace
+
+QStringList takeFormCuts() { return std::exchange(formCuts(), {}).notes; }
+
 QString workFile(const QString& name) { return QDir(shell::WorkDir).filePath(name); }
 
 FormBuild::FormBuild(QString resultName, QStringList pageFileNames, BuildFailure onFailure)
@@ -157,9 +192,11 @@ bool FormBuild::load(const QString& templateName) {
 bool FormBuild::fill(const FormFields& fields) {
   for (const auto& [title, value] : fields.values()) {
     if (!kit_.HasFormField(title)) continue;
-    if (!kit_.SetFormFieldValueByTitle(title, value)) {
+    const QString shown = kit_.FittingText(title, value);
+    if (shown != value) noteCut(value, shown);
+    if (!kit_.SetFormFieldValueByTitle(title, shown)) {
       return failed(QStringLiteral("The field \"%1\" of \"%2\" did not take \"%3\": %4")
-                        .arg(title, templateName_, value, kit_.lastError()));
+                        .arg(title, templateName_, shown, kit_.lastError()));
     }
   }
   return true;

@@ -126,6 +126,8 @@ class FormBuild {
   [[nodiscard]] bool load(const QString& templateName);
   // Sets every value whose title the loaded template has; a title the template lacks is passed
   // over (one field list serves several years' templates), a title it has but cannot take fails.
+  // A text wider than its box of one line is cut at the last word's end that fits
+  // (PdfKit::FittingText), so the field holds what shows, and noted for takeFormCuts().
   [[nodiscard]] bool fill(const FormFields& fields);
   // Every field's title followed by the suffix ("-1"), so that page files keep their fields apart
   // when merged.
@@ -156,6 +158,11 @@ class FormBuild {
   platform::pdfkit::PdfKit kit_;
   QString templateName_;
 };
+
+// The values the returns filled since the last call were cut to fit their boxes, each noted once
+// (base::cutNote), in the order they were cut; and none noted any more. View Form tells of them
+// once the return is made.
+QStringList takeFormCuts();
 
 // What every builder checks before it builds. False while an Acrobat Reader window is open
 // (CheckAcrobat has said so, and nothing is to be written).

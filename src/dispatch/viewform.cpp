@@ -1,10 +1,12 @@
 #include "dispatch/viewform.h"
 
 #include "base/boxes.h"
+#include "base/cutnotes.h"
 #include "base/forms.h"
 #include "base/msgport.h"
 #include "dispatch/companyinfo.h"
 #include "dispatch/entrychecks.h"
+#include "dispatch/formfill.h"
 #include "payroll/totals.h"
 #include "shell/commands.h"
 #include "shell/reportregistry.h"
@@ -75,6 +77,7 @@ struct Hourglass {
 
 void ViewForm() {
   DataReady = QStringLiteral("N");
+  takeFormCuts();  // only the cuts of the return made now are told of
   shell::checkMainWindowFields();
   if (shell::ContinueFlag == u"N") return;
   shell::ContinueFlag = QStringLiteral("N");
@@ -99,6 +102,11 @@ void ViewForm() {
     produced = shell::runReportHook(report.code, shell::ReportHook::FormOutput);
   }
   if (!produced) shell::ContinueFlag = QStringLiteral("N");
+  const QStringList cuts = takeFormCuts();
+  if (produced && !cuts.isEmpty()) {
+    base::msgBox(QStringLiteral("Cut to fit their boxes on the form: ") + base::listedNotes(cuts),
+                 base::Buttons::Ok, QStringLiteral("Names on the Form"));
+  }
 }
 
 void ViewDetails() {
@@ -122,6 +130,7 @@ void installViewCommands() {
 
 void resetViewFormState() {
   DataReady.clear();
+  takeFormCuts();
   checkedDialogs().clear();
 }
 

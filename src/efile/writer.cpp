@@ -1,5 +1,6 @@
 #include "efile/writer.h"
 
+#include "base/cutnotes.h"
 #include "base/format.h"
 #include "base/spelling.h"
 
@@ -63,30 +64,6 @@ std::int64_t cents(base::Currency amount) {
   return raw >= 0 ? (raw + 50) / 100 : -((-raw + 50) / 100);
 }
 
-// Blanks and marks that join words; a cut text does not end with one.
-const QString kJoining = QStringLiteral(" ,;:&/-");
-
-// The longest start of `text` within `length` characters that ends at a word's end, so that a cut
-// never leaves part of a number or a word ("Suite 140" cut to "Suite 1" would name another suite);
-// a single word longer than the field is cut where the field ends. Blanks and joining marks left
-// at the end (a comma, an ampersand) go with what is left out.
-QString cutAtWord(const QString& text, int length) {
-  int end = length;
-  if (!kJoining.contains(text.at(length))) {
-    // The field ends inside a word: keep the words before it.
-    while (end > 0 && !kJoining.contains(text.at(end - 1))) --end;
-    if (end == 0) return text.left(length);
-  }
-  while (end > 0 && kJoining.contains(text.at(end - 1))) --end;
-  return end > 0 ? text.left(end) : text.left(length);
-}
-
-QString leftOut(const QString& text, int kept) {
-  int from = kept;
-  while (from < text.size() && kJoining.contains(text.at(from))) ++from;
-  return text.mid(from).trimmed();
-}
-
 QString note(const QString& from, const QString& to) {
   return u'"' + notedValue(from) + QStringLiteral("\" as \"") + notedValue(to) + u'"';
 }
@@ -119,9 +96,8 @@ QString alpha(const Layout& layout, const Field& f, const Values& values, Notes&
                   QStringLiteral("longer than the %1 characters the file takes there").arg(f.length));
     }
     const QString full = text;
-    text = cutAtWord(full, f.length);
-    notes.shortened << note(given, text) +
-                           QStringLiteral(" (left out: \"%1\")").arg(notedValue(leftOut(full, text.size())));
+    text = base::cutAtWord(full, f.length);
+    notes.shortened << base::cutNote(given, full, text);
   }
   return layout.form == Form::Fixed ? text.leftJustified(f.length, u' ') : text;
 }
@@ -190,11 +166,6 @@ void addOnce(QStringList& list, const QStringList& notes, QSet<QString>& seen, Q
 }
 
 }  // namespace
-
-QString notedValue(const QString& value) {
-  constexpr qsizetype kLongest = 40;
-  return value.size() <= kLongest ? value : value.left(kLongest - 3) + QStringLiteral("...");
-}
 
 void FileWriter::add(const Layout& layout, const Values& values, End end) {
   addRecord(layout, values, end, nullptr);

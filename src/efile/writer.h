@@ -17,6 +17,7 @@
 // delimited field holding the delimiter, a quote, CR or LF is quoted, quotes doubled.
 
 #include "base/currency.h"
+#include "base/cutnotes.h"
 #include "base/savefile.h"
 #include "efile/layout.h"
 
@@ -34,9 +35,8 @@ namespace efile {
 using Value = std::variant<QString, base::Currency>;
 using Values = QHash<QString, Value>;
 
-// A value as the writer's notes quote it: in full up to 40 characters, else its first 37 and "...",
-// so that a note stays within a line however long the name it tells of.
-QString notedValue(const QString& value);
+// A value as the writer's notes quote it (base/cutnotes.h): within a line.
+using base::notedValue;
 
 class RecordError : public std::runtime_error {
  public:

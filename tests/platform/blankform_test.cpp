@@ -1,11 +1,14 @@
 #include "platform/pdfkit/blankform.h"
 #include "platform/pdfkit/formlist.h"
 #include "platform/pdfkit/pdfkit.h"
+#include "platform/pdfkit/pdftext.h"
 #include "support/case_name.h"
 #include "support/pdf_support.h"
+#include "support/test_env.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
@@ -115,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadList{"unknown kind", "template | B.pdf\ntitle | T\n1 | a | combo | | A\n",
                 "X.fields:3: kind \"combo\" is not text, lines, amount, boxes, checkbox or radio"},
         BadList{"one line", "template | B.pdf\ntitle | T\n1 | a | lines | 1 | A\n",
-                "X.fields:3: a lines field gives its number of lines, 2 to 10, and is no \"+\" field"},
+                "X.fields:3: a lines field gives its number of lines, 2 to 10, and perhaps the letters it "
+                "holds (\"3 45+\"), and is no \"+\" field"},
         BadList{"duplicate title", "template | B.pdf\ntitle | T\n1 | a | text | | A\n2 | a | text | | B\n",
                 "X.fields:4: the title \"a\" is used twice"},
         BadList{"page zero", "template | B.pdf\ntitle | T\n0 | a | text | | A\n",
@@ -138,6 +142,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "X.fields:4: a \"+\" field has the years of the field before it"},
         BadList{"text with states", "template | B.pdf\ntitle | T\n1 | a | text | Yes | A\n",
                 "X.fields:3: a text field's width is a number of characters"},
+        BadList{"room for no letters", "template | B.pdf\ntitle | T\n1 | a | text | 0+ | A\n",
+                "X.fields:3: \"0+\" is not a number of letters, 1 to 80, and \"+\""},
+        BadList{"room for letters asked by an amount",
+                "template | B.pdf\ntitle | T\n1 | a | amount | 45+ | A\n",
+                "X.fields:3: a text field's width is a number of characters"},
+        BadList{"lines with letters but no plus", "template | B.pdf\ntitle | T\n1 | a | lines | 3 45 | A\n",
+                "X.fields:3: a lines field gives its number of lines, 2 to 10, and perhaps the letters it "
+                "holds (\"3 45+\"), and is no \"+\" field"},
         BadList{"boxes without a count", "template | B.pdf\ntitle | T\n1 | a | boxes | | A\n",
                 "X.fields:3: a boxes field gives its number of boxes, 1 to 40"},
         BadList{"same row first", "template | B.pdf\ntitle | T\n1 | a | +amount | 2 | A\n",
@@ -324,5 +336,112 @@ TEST_F(BlankFormTest, ALinesFieldShowsEachLineOfItsValue) {
       << page.toStdString();
   EXPECT_TRUE(page.contains(u"North South")) << page.toStdString();
 }
+
+}  // namespace
+
+namespace {
+
+// Names and addresses as long as a real company's and employee's are, at the fields' 9 points.
+const QString kEmployerName = QStringLiteral("Harbor & Pine Outfitters and Supply Co., Inc.");  // 45
+const QString kStreet = QStringLiteral("1450 Commonwealth Avenue, Suite 300 West");             // 40
+const QString kEmployeeName = QStringLiteral("Whitaker-Montgomery, Alexandra");                 // 30
+
+double shownWidth(const QString& text) { return textWidth(winAnsi(text), Face::Regular, 9) + 4; }
+
+// A field asking for room for its letters gets it: beside its caption where the column is wide
+// enough, else on a row laid across a crowded page of three columns, whose other rows keep to their
+// columns above and below it.
+TEST_F(BlankFormTest, AFieldAskingForLettersGetsTheirRoomInAnyColumn) {
+  QString text = kHead + QStringLiteral(
+                             "1 | id | boxes | 9 | EIN\n"
+                             "1 | name | text | 45+ | Name\n");
+  for (int i = 1; i <= 100; ++i) text += QStringLiteral("1 | d%1 | amount | 8 | Day %1\n").arg(i);
+  text += QStringLiteral(
+      "page | 2 | Employees\n"
+      "2 | ssn1 | text | 11 | Employee 1: social security number\n"
+      "2 | name1 | +text | 30+ | Employee 1: name\n");
+  for (int i = 1; i <= 50; ++i) text += QStringLiteral("2 | w%1 | amount | 10 | Wages %1\n").arg(i);
+  QString error;
+  const auto list = parseFormList(text, QStringLiteral("X.fields"), &error);
+  ASSERT_TRUE(list) << error.toStdString();
+  EXPECT_EQ(list->fields[1].minLetters, 45);
+  EXPECT_EQ(list->fields[1].chars, 0);
+  ASSERT_TRUE(writeBlankForm(*list, path(QStringLiteral("x.pdf")), &error)) << error.toStdString();
+
+  const auto widgets = test::pdf::widgets(path(QStringLiteral("x.pdf")));
+  QMap<QString, QRectF> at;
+  for (const auto& w : widgets) at[w.title] = w.rect;
+  EXPECT_GE(at[QStringLiteral("name")].width(), shownWidth(kEmployerName));
+  EXPECT_GE(at[QStringLiteral("name1")].width(), shownWidth(kEmployeeName));
+  EXPECT_GT(at[QStringLiteral("name")].right(), 612 - 40 - 165) << "across the page, to its right margin";
+  EXPECT_GT(at[QStringLiteral("id")].top(), at[QStringLiteral("name")].bottom()) << "the row above it";
+  QSet<int> columns;
+  for (const auto& w : widgets) {
+    if (!w.title.startsWith(u'd')) continue;
+    EXPECT_GT(at[QStringLiteral("name")].top(), w.rect.bottom())
+        << w.title.toStdString() << " below the name";
+    columns.insert(int(w.rect.right()));
+  }
+  EXPECT_EQ(columns.size(), 3) << "the days stay in three columns";
+  const QRectF body(36, 36, 612 - 72, 792 - 72);
+  for (qsizetype i = 0; i < widgets.size(); ++i) {
+    EXPECT_TRUE(body.contains(widgets[i].rect)) << widgets[i].title.toStdString();
+    for (qsizetype j = i + 1; j < widgets.size(); ++j) {
+      if (widgets[i].page == widgets[j].page) {
+        EXPECT_FALSE(widgets[i].rect.intersects(widgets[j].rect))
+            << widgets[i].title.toStdString() << " overlaps " << widgets[j].title.toStdString();
+      }
+    }
+  }
+}
+
+// The shipped worksheets give every return's employer name and address, and the employee names of
+// its wage lists, the room of an agency form.
+struct RoomyField {
+  const char* form;
+  const char* title;
+  const QString* value;
+};
+
+class ShippedForms : public BlankFormTest, public ::testing::WithParamInterface<RoomyField> {};
+
+TEST_P(ShippedForms, HoldANormalNameWhole) {
+  const QString form = QDir(test::programDir()).filePath(QString::fromLatin1(GetParam().form));
+  const QString title = QString::fromLatin1(GetParam().title);
+  ASSERT_TRUE(QFile::exists(form)) << form.toStdString();
+  bool found = false;
+  for (const auto& w : test::pdf::widgets(form)) {
+    if (w.title != title) continue;
+    found = true;
+    EXPECT_GE(w.rect.width(), shownWidth(*GetParam().value)) << title.toStdString();
+  }
+  EXPECT_TRUE(found) << title.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Worksheets, ShippedForms,
+    ::testing::Values(RoomyField{"BlankNYS45.pdf", "employer legal name", &kEmployerName},
+                      RoomyField{"BlankNYS45.pdf", "name1", &kEmployeeName},
+                      RoomyField{"BlankNYS45.pdf", "name5", &kEmployeeName},
+                      RoomyField{"BlankUI340.pdf", "Employer Information", &kEmployerName},
+                      RoomyField{"BlankUI340.pdf", "Address", &kStreet},
+                      RoomyField{"BlankUI340.pdf", "Name19", &kEmployeeName},
+                      RoomyField{"BlankUCT6A.pdf", "Name", &kEmployerName},
+                      RoomyField{"BlankUCT6.pdf", "EmpName", &kEmployerName},
+                      RoomyField{"BlankUCT6.pdf", "NameAddress", &kEmployerName},
+                      RoomyField{"Blank941BNew.pdf", "f1-10", &kEmployerName},
+                      RoomyField{"Blank943A.pdf", "f1-1", &kEmployerName},
+                      RoomyField{"BlankDE34.pdf", "5", &kEmployerName},
+                      RoomyField{"BlankDE34.pdf", "8", &kStreet},
+                      RoomyField{"Blank1004.pdf", "F62", &kEmployeeName},
+                      RoomyField{"Blank94420.pdf", "f2_01(0)", &kEmployerName},
+                      RoomyField{"BlankWR1.pdf", "10", &kEmployeeName}),
+    [](const ::testing::TestParamInfo<RoomyField>& named) {
+      QString name = QString::fromLatin1(named.param.form).mid(5).chopped(4) + u'_' +
+                     QString::fromLatin1(named.param.title);
+      for (QChar& c : name)
+        if (!c.isLetterOrNumber()) c = u'_';
+      return name.toStdString();
+    });
 
 }  // namespace

@@ -4,16 +4,22 @@
 // Details so that the return runs onto a continuation page, and the filled return read back
 // against the wage table.
 
+#include "base/cutnotes.h"
 #include "base/format.h"
 #include "dispatch/editemployeedetails.h"
 #include "dispatch/field_cases.h"
+#include "dispatch/formfill.h"
 #include "payroll/totals.h"
 #include "platform/pdfkit/pdfkit.h"
+#include "shell/settings.h"
 #include "state_gathering.h"
 #include "states/il/ui340pdf.h"
+#include "support/case_name.h"
+#include "support/scripted_port.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
+#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
@@ -167,6 +173,92 @@ TEST(Ui340Fields, ContinuationPagesOfEighteenWithTheirOwnTotal) {
       {{"4", "3 of 3"}, {"6", "100-10-0038"}, {"8", "38.05"}, {"9", nullptr}, {"222", "38.05"}});
 }
 
+// A name as long as the one that once filled a return's box: "Harbor " over and over.
+QString endlessName() { return u"Harbor "_s.repeated(15'001) + u"Pine."_s; }
+
+// What a box of the front page takes of a name: the whole name when it fits; else its words that
+// fit, or a word wider than the box cut where the box ends; each cut noted as the wage files note
+// theirs, so the notice stays within a line a name.
+struct NameCut {
+  const char* text;  // the case
+  const char* form;
+  const char* title;
+  QString value;
+  QString shown;
+  QStringList notes;
+};
+
+class Ui340NameCut : public ::testing::TestWithParam<NameCut> {};
+
+TEST_P(Ui340NameCut, TheBoxHoldsWhatShows) {
+  QTemporaryDir work;
+  shell::AppFolder = test::programDir() + u'/';
+  shell::WorkDir = work.path() + u'/';
+  test::ScriptedPort port;
+  dispatch::takeFormCuts();
+  const NameCut& c = GetParam();
+  dispatch::FormFields f;
+  f.text(QString::fromLatin1(c.title), c.value);
+  f.text(u"Dollars1"_s, u"123,456,789,012"_s);  // an amount is never cut (the front page's)
+  dispatch::FormBuild build(u"FilledInUI340.pdf"_s);
+  ASSERT_TRUE(build.load(QString::fromLatin1(c.form)));
+  ASSERT_TRUE(build.fill(f));
+  ASSERT_TRUE(build.fill(f)) << "the same name again, as on a second page";
+  EXPECT_EQ(build.kit().GetFormFieldValueByTitle(QString::fromLatin1(c.title)), c.shown);
+  if (build.kit().HasFormField(u"Dollars1"_s)) {
+    EXPECT_EQ(build.kit().GetFormFieldValueByTitle(u"Dollars1"_s), u"123,456,789,012");
+  }
+  const QStringList notes = dispatch::takeFormCuts();
+  EXPECT_EQ(notes, c.notes) << "each cut told once";
+  EXPECT_LT(base::listedNotes(notes).size(), 200) << "a notice of a line";
+  EXPECT_TRUE(port.messages().empty()) << "told by View Form, not by the build";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, Ui340NameCut,
+    ::testing::Values(
+        NameCut{"fits",
+                "BlankUI340.pdf",
+                "Employer Information",
+                u"Harbor & Pine Outfitters, Inc."_s,
+                u"Harbor & Pine Outfitters, Inc."_s,
+                {}},
+        NameCut{"line breaks that fit",
+                "BlankUI340.pdf",
+                "Employer Information",
+                u"Harbor & Pine\r\nOutfitters"_s,
+                u"Harbor & Pine\r\nOutfitters"_s,
+                {}},
+        NameCut{"at a word's end",
+                "BlankUI340.pdf",
+                "Name1",
+                u"Whitaker-Montgomery, Alexandra Josephine Elizabeth"_s,
+                u"Whitaker-Montgomery, Alexandra"_s,
+                {u"\"Whitaker-Montgomery, Alexandra Joseph...\" as \"Whitaker-Montgomery, "
+                 u"Alexandra\" (left out: \"Josephine Elizabeth\")"_s}},
+        NameCut{"one word wider than the box",
+                "BlankUI340.pdf",
+                "Name1",
+                u"Pneumonoultramicroscopicsilicovolcanoconiosis"_s,
+                u"Pneumonoultramicroscopicsilicovolcan"_s,
+                {u"\"Pneumonoultramicroscopicsilicovolcano...\" as "
+                 u"\"Pneumonoultramicroscopicsilicovolcan\" (left out: \"oconiosis\")"_s}},
+        NameCut{"105012 characters",
+                "BlankUI340.pdf",
+                "Employer Information",
+                endlessName(),
+                QStringList(13, u"Harbor"_s).join(u' '),
+                {u"\"Harbor Harbor Harbor Harbor Harbor Ha...\" as \"Harbor Harbor Harbor Harbor Harbor "
+                 u"Ha...\" (left out: \"Harbor Harbor Harbor Harbor Harbor Ha...\")"_s}},
+        NameCut{"each line of a block",
+                "BlankUI40A.pdf",
+                "2",
+                endlessName() + u"\r\n1 Lake Street, Suite 2\r\nChicago IL 60601"_s,
+                QStringList(13, u"Harbor"_s).join(u' ') + u"\n1 Lake Street, Suite 2\nChicago IL 60601"_s,
+                {u"\"Harbor Harbor Harbor Harbor Harbor Ha...\" as \"Harbor Harbor Harbor Harbor Harbor "
+                 u"Ha...\" (left out: \"Harbor Harbor Harbor Harbor Harbor Ha...\")"_s}}),
+    test::NameByFirstField{});
+
 class SampleUi340 : public statestest::StateGathering {
  protected:
   void SetUp() override {
@@ -276,6 +368,32 @@ TEST_F(SampleUi340, TheFirstQuarterOf2025OnAContinuationPage) {
   for (std::size_t i = 0; i < 19; ++i) frontSum += employees[i].wages;
   EXPECT_EQ(frontSum + pageSums, total) << "the front page's lines and the pages' sums add up to the wages";
   dispatchtest::keepRendering(built, u"SampleUI340-2025Q1-page1"_s);
+}
+
+// A company name far longer than the box, typed over the one QuickBooks gave: the return shows the
+// words that fit and holds just those, and View Form says so once the return is shown.
+TEST_F(SampleUi340, AnEndlessCompanyNameIsCutToItsBoxAndTold) {
+  choose(6, 2025, 1);
+  pressGetPayrollData();
+  box("Text1")->setText(u"1234567-8"_s);
+  box("Text11")->setText(u"36-1234567"_s);
+  box("Text39")->setText(u"2.7"_s);
+  box("Text46")->setText(u"(312) 555-0100"_s);
+  box("Text3")->setText(endlessName());
+  ASSERT_GT(box("Text3")->text().size(), 30'000) << "the box holds a name of many pages";
+  port->expectMessage(
+      u"Cut to fit their boxes on the form: \"Harbor Harbor Harbor Harbor Harbor Ha...\" as "
+      u"\"Harbor Harbor Harbor Harbor Harbor Ha...\" (left out: \"Harbor Harbor Harbor "
+      u"Harbor Harbor Ha...\")"_s,
+      base::Answer::Ok, u"Names on the Form"_s);
+  viewForm();
+  ASSERT_TRUE(port->allUsed()) << "one notice";
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_NO_FATAL_FAILURE(
+      dispatchtest::expectShownAndLoad(reader, shell::WorkDir + u"FilledInUI340.pdf"_s, pdf));
+  const QString title =
+      pdf.HasFormField(u"Employer Information-1"_s) ? u"Employer Information-1"_s : u"Employer Information"_s;
+  EXPECT_EQ(pdf.GetFormFieldValueByTitle(title), QStringList(13, u"Harbor"_s).join(u' '));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <utility>
 
 namespace platform::pdfkit {
@@ -81,6 +82,12 @@ QPDFObjectHandle unicode(const QString& text) {
 constexpr double kCellWidth = 11;  // one box of a "boxes" field
 constexpr double kFieldGap = 4;    // between the fields of one row
 constexpr double kMinFlexible = 40;
+// An ordinary letter of a name or an address at the fields' 9 points of Helvetica, by which a field
+// asks for room for so many letters ("45+").
+constexpr double kLetterWidth = 4.5;
+// What a row that asks for room keeps for its caption beside its fields before it is laid across
+// the page instead.
+constexpr double kCaptionRoom = 80;
 
 // The fields of one row: a field and those written "+" after it; or a radio group alone.
 using RowGroup = QList<const ListedField*>;
@@ -99,28 +106,84 @@ double fixedWidth(const ListedField& field) {
   return field.chars > 0 ? field.chars * 5.5 + 6 : 0;
 }
 
+// The least a text field that takes what the row leaves is given: room for its letters, if it asks.
+double leastFlexible(const ListedField& field) {
+  return std::max(kMinFlexible, field.minLetters * kLetterWidth + 6);
+}
+
+// A row whose field asks for room for its letters, and that a column of that width cannot hold
+// beside its caption, is laid across the page.
+bool laidAcross(const RowGroup& group, double columnWidth) {
+  double width = kFieldGap * double(group.size() - 1) + kCaptionRoom;
+  bool asks = false;
+  for (const ListedField* f : group) {
+    const double w = fixedWidth(*f);
+    width += w > 0 ? w : leastFlexible(*f);
+    asks = asks || f->minLetters > 0;
+  }
+  return asks && group.first()->kind != FieldKind::Radio && width > columnWidth;
+}
+
 struct Placement {
   int column = 0;
   int row = 0;
+  bool across = false;  // the row spans every column
 };
 
-// Fills columns top to bottom, never splitting a radio group; nothing when they do not fit.
-std::optional<QList<Placement>> pack(const QList<RowGroup>& groups, int columns, int rowsPerColumn) {
+// Fills columns top to bottom from row `top`, never past `bottom` and never splitting a radio
+// group; nothing when they do not fit. `tallest` receives the rows of the fullest column.
+std::optional<QList<Placement>> fill(std::span<const RowGroup> groups, int columns, int top, int bottom,
+                                     int* tallest) {
   QList<Placement> placed;
   int column = 0;
-  int row = 0;
+  int row = top;
+  *tallest = 0;
   for (const RowGroup& group : groups) {
     const int rows = rowsOf(group);
-    if (rows > rowsPerColumn) return std::nullopt;
-    if (row + rows > rowsPerColumn) {
+    if (rows > bottom - top) return std::nullopt;
+    if (row + rows > bottom) {
       ++column;
-      row = 0;
+      row = top;
     }
     if (column >= columns) return std::nullopt;
     placed.append({column, row});
     row += rows;
+    *tallest = std::max(*tallest, row - top);
   }
   return placed;
+}
+
+// Places the page's rows in columns; a row laid across the page ends the columns above it at their
+// tallest (those shared out evenly, so the row follows them closely) and the columns start again
+// below it. Nothing when they do not fit.
+std::optional<QList<Placement>> pack(const QList<RowGroup>& groups, int columns, int rowsPerColumn,
+                                     double columnWidth) {
+  QList<Placement> placed;
+  const std::span<const RowGroup> all(groups.constData(), std::size_t(groups.size()));
+  std::size_t from = 0;
+  int top = 0;
+  while (true) {
+    std::size_t to = from;
+    while (to < all.size() && !laidAcross(all[to], columnWidth)) ++to;
+    const auto run = all.subspan(from, to - from);
+    int tallest = 0;
+    std::optional<QList<Placement>> runPlaced;
+    if (to == all.size()) {
+      runPlaced = fill(run, columns, top, rowsPerColumn, &tallest);
+    } else {
+      for (int bottom = top; bottom <= rowsPerColumn && !runPlaced; ++bottom)
+        runPlaced = fill(run, columns, top, bottom, &tallest);
+    }
+    if (!runPlaced) return std::nullopt;
+    placed.append(*runPlaced);
+    if (to == all.size()) return placed;
+    top += tallest;
+    const int rows = rowsOf(all[to]);
+    if (top + rows > rowsPerColumn) return std::nullopt;
+    placed.append({0, top, true});
+    top += rows;
+    from = to + 1;
+  }
 }
 
 }  // namespace
@@ -172,12 +235,12 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
     }
     // The fewest columns, at the tallest rows, that hold the page's fields.
     std::optional<QList<Placement>> placed;
-    int columns = 0;
+    double columnWidth = 0;
     double rowHeight = 0;
     for (const double height : kRowHeights) {
       for (int tried = 1; tried <= kMaxColumns && !placed; ++tried) {
-        placed = pack(fields, tried, int((kBodyTop - kBodyBottom) / height));
-        columns = tried;
+        columnWidth = (usableWidth - (tried - 1) * kColumnGap) / tried;
+        placed = pack(fields, tried, int((kBodyTop - kBodyBottom) / height), columnWidth);
         rowHeight = height;
       }
       if (placed) break;
@@ -186,8 +249,6 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
       if (error) *error = QStringLiteral("page %1 holds more fields than fit on one page").arg(page);
       return false;
     }
-    const double columnWidth = (usableWidth - (columns - 1) * kColumnGap) / columns;
-    const double boxWidth = std::min(220.0, columnWidth * 0.46);
 
     QByteArray content;
     // Heading, rule and footer.
@@ -240,7 +301,10 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
       const ListedField& field = *cells.first();
       const Placement& at = (*placed)[i];
       const double x = kMargin + at.column * (columnWidth + kColumnGap);
-      const double boxX = x + columnWidth - boxWidth;
+      // A row laid across the page has the page's width for its column.
+      const double rowWidth = at.across ? usableWidth : columnWidth;
+      const double boxWidth = std::min(220.0, rowWidth * 0.46);
+      const double boxX = x + rowWidth - boxWidth;
       auto rowBottom = [&](int row) { return kBodyTop - (at.row + row + 1) * rowHeight; };
       auto captionAt = [&](int row, double indent, const QString& text, double width) {
         content += showText(Face::Regular, kCaptionSize, x + indent,
@@ -256,14 +320,19 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
       if (field.kind != FieldKind::Radio) {
         // The row's fields side by side, flush with the column's right edge: the fixed widths
         // first, the rest shared by the text fields that gave none; the caption takes what is left.
+        // A text field that asks for room for its letters has that much more than the others.
         double fixed = kFieldGap * double(cells.size() - 1);
+        double asked = 0;
         int flexible = 0;
         for (const ListedField* f : cells) {
           const double w = fixedWidth(*f);
           fixed += w;
-          if (w == 0) ++flexible;
+          if (w == 0) {
+            ++flexible;
+            asked += leastFlexible(*f) - kMinFlexible;
+          }
         }
-        double area = flexible > 0 ? std::max(boxWidth, fixed + flexible * kMinFlexible) : fixed;
+        double area = flexible > 0 ? std::max(boxWidth, fixed + flexible * kMinFlexible + asked) : fixed;
         // A text written from the left (a name, an address) takes the room its caption leaves, so a
         // long name shows whole; amounts keep one width, so their columns line up.
         const bool onlyText = std::all_of(cells.begin(), cells.end(), [](const ListedField* f) {
@@ -271,13 +340,15 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
         });
         if (flexible > 0 && onlyText) {
           const double caption = textWidth(winAnsi(field.caption), Face::Regular, kCaptionSize);
-          area = std::max(area, std::min(columnWidth * 0.75, columnWidth - caption - 10));
+          area = std::max(area, std::min(rowWidth * 0.75, rowWidth - caption - 10));
         }
-        const double flexWidth = flexible > 0 ? (area - fixed) / flexible : 0;
-        captionAt(0, 0, field.caption, columnWidth - area - 6);
-        double fx = x + columnWidth - area;
+        const double flexWidth = flexible > 0 ? (area - fixed - asked) / flexible : 0;
+        captionAt(0, 0, field.caption, rowWidth - area - 6);
+        double fx = x + rowWidth - area;
         for (const ListedField* f : cells) {
-          const double w = fixedWidth(*f) > 0 ? fixedWidth(*f) : flexWidth;
+          const double w = fixedWidth(*f) > 0  ? fixedWidth(*f)
+                           : f->minLetters > 0 ? flexWidth + leastFlexible(*f) - kMinFlexible
+                                               : flexWidth;
           if (f->kind == FieldKind::CheckBox) {
             const double by = rowBottom(0) + (rowHeight - kButtonSize) / 2;
             content += "1 g 0.3 G 0.7 w " + num(fx) + ' ' + num(by) + ' ' + num(kButtonSize) + ' ' +
@@ -321,7 +392,7 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
           fx += w + kFieldGap;
         }
       } else {
-        captionAt(0, 0, field.caption, columnWidth);
+        captionAt(0, 0, field.caption, rowWidth);
         auto group = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
         group.replaceKey("/FT", QPDFObjectHandle::newName("/Btn"));
         group.replaceKey("/Ff", QPDFObjectHandle::newInteger(49152));  // radio, no toggling to off
@@ -332,7 +403,7 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
         for (qsizetype s = 0; s < field.onStates.size(); ++s) {
           const OnState& state = field.onStates[s];
           const int row = int(s) + 1;
-          captionAt(row, 12, state.label, columnWidth - boxWidth - 18);
+          captionAt(row, 12, state.label, rowWidth - boxWidth - 18);
           const auto [bx, by] = buttonBox(row);
           content += "1 g 0.3 G 0.7 w " +
                      circlePath(bx + kButtonSize / 2, by + kButtonSize / 2, kButtonSize / 2) + "B 0 g\n";

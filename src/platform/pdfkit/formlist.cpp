@@ -84,6 +84,15 @@ std::optional<std::pair<int, int>> yearsOf(const QString& text) {
   return std::pair{*first, *last};
 }
 
+// "45+": room for at least that many letters.
+std::optional<int> atLeast(const QString& text) {
+  if (!text.endsWith(u'+')) return std::nullopt;
+  bool ok = false;
+  const int letters = text.chopped(1).toInt(&ok);
+  if (!ok || letters < 1 || letters > 80) return std::nullopt;
+  return letters;
+}
+
 }  // namespace
 
 std::optional<FormList> parseFormList(const QString& text, const QString& source, QString* error) {
@@ -181,19 +190,33 @@ std::optional<FormList> parseFormList(const QString& text, const QString& source
       }
       if (kind == u"lines") {
         field.kind = FieldKind::Text;
-        bool ok = true;
-        field.lines = states.toInt(&ok);
+        const QStringList parts = states.split(u' ', Qt::SkipEmptyParts);
+        bool ok = parts.size() == 1 || parts.size() == 2;
+        field.lines = ok ? parts.first().toInt(&ok) : 0;
+        if (ok && parts.size() == 2) {
+          const auto letters = atLeast(parts.last());
+          ok = letters.has_value();
+          field.minLetters = letters.value_or(0);
+        }
         if (!ok || field.lines < 2 || field.lines > 10 || field.sameRow)
-          return failAt(
-              lineNumber,
-              QStringLiteral("a lines field gives its number of lines, 2 to 10, and is no \"+\" field"));
+          return failAt(lineNumber, QStringLiteral("a lines field gives its number of lines, 2 to 10, and "
+                                                   "perhaps the letters it holds (\"3 45+\"), and is no "
+                                                   "\"+\" field"));
       } else if (kind == u"text" || kind == u"amount" || kind == u"boxes") {
         field.kind = FieldKind::Text;
         field.layout = kind == u"text"     ? TextLayout::Left
                        : kind == u"amount" ? TextLayout::Right
                                            : TextLayout::Boxes;
         bool ok = true;
-        field.chars = states.isEmpty() ? 0 : states.toInt(&ok);
+        if (field.layout == TextLayout::Left && states.endsWith(u'+')) {
+          const auto letters = atLeast(states);
+          if (!letters)
+            return failAt(
+                lineNumber,
+                QStringLiteral("\"%1\" is not a number of letters, 1 to 80, and \"+\"").arg(states));
+          field.minLetters = *letters;
+        }
+        field.chars = states.isEmpty() || field.minLetters > 0 ? 0 : states.toInt(&ok);
         if (field.layout == TextLayout::Boxes && (!ok || field.chars < 1 || field.chars > 40))
           return failAt(lineNumber, QStringLiteral("a boxes field gives its number of boxes, 1 to 40"));
         if (!ok || field.chars < 0 || field.chars > 80)

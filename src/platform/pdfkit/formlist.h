@@ -22,10 +22,13 @@
 // A field line: page (from 1), title exactly as the builder writes it, kind, options, caption, and
 // optionally the years of the forms that have it ("2011", "2009-2010", "2025-", "-2008"): a template
 // of another year leaves the field out (every template of such a list has a year).
-// - text: a text field, written from the left. Options: empty, or its width in characters.
+// - text: a text field, written from the left. Options: empty, or its width in characters, or "N+":
+//   what the row leaves but room for at least N letters of a name or an address, laid across the
+//   page when a column is too narrow for that.
 // - amount: a text field written flush right, as amounts stand on a paper form. Options as text.
 // - lines: a text field of several lines written from the left (a name and address block), as tall
-//   as that many rows. Options: the number of lines, 2 to 10. Not a "+" field.
+//   as that many rows. Options: the number of lines, 2 to 10, optionally followed by "N+" as for
+//   text ("3 45+"). Not a "+" field.
 // - boxes: a text field shown as a row of boxes, one character in each (an employer ID digit, the
 //   month of a date). Options: the number of boxes, 1 to 40.
 // - A kind written with a leading "+" (not a radio group) puts the field on the row of the field
@@ -59,6 +62,7 @@ struct ListedField {
   TextLayout layout = TextLayout::Left;  // text fields: "text", "amount" or "boxes"
   int chars = 0;         // text fields: the width in characters (0: what the row leaves), or the boxes
   int lines = 1;         // text fields: the lines it holds (a "lines" field: 2 to 10; one row each)
+  int minLetters = 0;    // text fields of no fixed width: the letters of a name it must hold at least
   bool sameRow = false;  // on the row of the field before it
   QString caption;
   int fromYear = 0, toYear = 9999;  // the years of the forms that have the field

@@ -1,5 +1,6 @@
 #include "platform/pdfkit/pdfkit.h"
 
+#include "base/cutnotes.h"
 #include "base/savefile.h"
 #include "platform/pdfkit/fieldtree.h"
 #include "platform/pdfkit/pdfmerge.h"
@@ -23,6 +24,7 @@
 #include <cmath>
 #include <deque>
 #include <future>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -376,8 +378,7 @@ bool drawPlacedText(QPDF& pdf, DefaultAppearances& known, QPDFFormFieldObjectHel
     }
   } else if (drawn.multiline) {
     // One line of the box each, from its top; what does not fit is cut off by the box.
-    static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n"));
-    const QStringList lines = value.split(lineBreak);
+    const QStringList lines = linesOf(value);
     const double leading = size * 1.15;
     for (qsizetype i = 0; i < lines.size(); ++i) {
       const QByteArray line = winAnsi(lines[i]);
@@ -388,10 +389,7 @@ bool drawPlacedText(QPDF& pdf, DefaultAppearances& known, QPDFFormFieldObjectHel
     }
   } else {
     // A single-line box shows line breaks as blanks.
-    const QByteArray shown = winAnsi(QString(value)
-                                         .replace(QStringLiteral("\r\n"), QStringLiteral(" "))
-                                         .replace(u'\r', u' ')
-                                         .replace(u'\n', u' '));
+    const QByteArray shown = winAnsi(oneLine(value));
     const double width = textWidth(shown, Face::Regular, size);
     const double x = quadding == 2 ? w - 2 - width : quadding == 1 ? (w - width) / 2 : 2;
     content +=
@@ -838,6 +836,64 @@ bool PdfKit::SetFormFieldValueByTitle(const QString& title, const QString& value
         QStringLiteral("The field \"%1\" could not be set: %2").arg(title, QString::fromLocal8Bit(e.what())));
   }
   return succeed();
+}
+
+QString PdfKit::FittingText(const QString& title, const QString& value) {
+  settleHeld();
+  if (!doc_) return value;
+  const auto it = doc_->titleIndex().constFind(title);
+  if (it == doc_->titleIndex().constEnd()) return value;
+  // The narrowest of the field's boxes, at its font size; boxes of one line and of several not mixed.
+  double room = std::numeric_limits<double>::infinity();
+  double size = 0;
+  std::optional<bool> multiline;
+  try {
+    for (int position : *it) {
+      QPDFFormFieldObjectHelper field(doc_->fields[size_t(position)]);
+      if (field.getFieldType() != "/Tx") return value;
+      for (auto& widget : widgetsOf(field.getObjectHandle())) {
+        DrawnText& drawn = doc_->drawnFor(widget.getObjectHandle());
+        if (!drawn.placed) place(*doc_->pdf, doc_->appearances, field, widget, drawn);
+        if (!drawn.drawable || drawn.boxes > 0 || drawn.quadding == 2) return value;
+        if (multiline.value_or(drawn.multiline) != drawn.multiline) return value;
+        multiline = drawn.multiline;
+        if (drawn.w - 4 < room) {
+          room = drawn.w - 4;
+          size = drawn.size;
+        }
+      }
+    }
+  } catch (const std::exception&) {
+    return value;  // a field qpdf cannot read is left to SetFormFieldValueByTitle to tell of
+  }
+  if (!multiline) return value;
+  // A line's start that fits: the widths only grow with the characters.
+  const auto fitted = [&](const QString& line) {
+    const auto fits = [&](qsizetype length) {
+      return textWidth(winAnsi(line.left(length)), Face::Regular, size) <= room;
+    };
+    if (fits(line.size())) return line;
+    qsizetype low = 0, high = line.size();
+    while (high - low > 1) {
+      const qsizetype mid = low + (high - low) / 2;
+      (fits(mid) ? low : high) = mid;
+    }
+    return base::cutAtWord(line, low);
+  };
+  if (!*multiline) {
+    const QString line = oneLine(value);
+    const QString kept = fitted(line);
+    return kept.size() == line.size() ? value : kept;
+  }
+  // Each line of a box of several lines by the same rule.
+  QStringList lines = linesOf(value);
+  bool cut = false;
+  for (QString& line : lines) {
+    const QString kept = fitted(line);
+    cut = cut || kept.size() != line.size();
+    line = kept;
+  }
+  return cut ? lines.join(u'\n') : value;
 }
 
 bool PdfKit::HasFormField(const QString& title) const { return doc_ && doc_->titleIndex().contains(title); }

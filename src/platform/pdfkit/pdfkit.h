@@ -58,6 +58,15 @@ class PdfKit {
   // no field of that title: builders set titles some templates lack, and rely on this.
   [[nodiscard]] bool SetFormFieldValueByTitle(const QString& title, const QString& value);
 
+  // What a text field written from the left or centred shows of `value`: the value as given when it
+  // fits the field's box at the field's font size, else its longest start that fits and ends at a
+  // word's end (a single word wider than the box is cut where the box ends); blanks and marks that
+  // joined it to the rest are left out with the rest. A box of one line shows line breaks as blanks
+  // (oneLine); in a box of several lines each line is cut so, and the lines are joined by "\n".
+  // The value as given for any other field (amounts, boxed fields, buttons), an unknown title, a
+  // field the kit cannot draw, or no document. Nothing changes.
+  QString FittingText(const QString& title, const QString& value);
+
   // Whether the open document has a field of that title (false when none is open).
   bool HasFormField(const QString& title) const;
   // 0 when no document is open.

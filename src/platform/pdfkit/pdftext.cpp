@@ -3,6 +3,8 @@
 #include "base/ansi.h"
 #include "base/spelling.h"
 
+#include <QtCore/QRegularExpression>
+
 namespace platform::pdfkit {
 
 namespace {
@@ -34,6 +36,18 @@ QByteArray winAnsi(const QString& text) {
     if (b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) c = '?';
   }
   return out;
+}
+
+QString oneLine(const QString& text) {
+  return QString(text)
+      .replace(QStringLiteral("\r\n"), QStringLiteral(" "))
+      .replace(u'\r', u' ')
+      .replace(u'\n', u' ');
+}
+
+QStringList linesOf(const QString& text) {
+  static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n"));
+  return text.split(lineBreak);
 }
 
 double textWidth(const QByteArray& bytes, Face face, double size) {

@@ -5,6 +5,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 namespace platform::pdfkit {
 
@@ -13,6 +14,10 @@ enum class Face { Regular, Bold };
 // Text as WinAnsi (Windows-1252) bytes: a letter the code page lacks as its base letter (base/spelling.h),
 // "?" for the rest and for control characters.
 QByteArray winAnsi(const QString& text);
+// Text as a box of one line shows it: each line break ("\r\n", "\r" or "\n") a blank.
+QString oneLine(const QString& text);
+// Text as a box of several lines shows it: a line for each line break ("\r\n", "\r" or "\n").
+QStringList linesOf(const QString& text);
 // The width in points of WinAnsi bytes set in the face at the size.
 double textWidth(const QByteArray& bytes, Face face, double size);
 // A PDF literal string: ASCII as is, the delimiters escaped, other bytes as octal escapes.

@@ -113,12 +113,6 @@ void storeBoxes(const QWidget* dialog, std::span<const StoredBox> boxes,
   if (!shell::WriteSettings(entries)) return;
 }
 
-QString listedNotes(const QStringList& notes) {
-  if (notes.size() <= kListedNotes) return notes.join(QStringLiteral(", "));
-  return notes.first(kListedNotes).join(QStringLiteral(", ")) +
-         QStringLiteral(" and %1 more").arg(notes.size() - kListedNotes);
-}
-
 QString writtenNamesNote(const QStringList& respelled, const QStringList& shortened) {
   QStringList parts;
   if (!respelled.isEmpty()) {

@@ -1,0 +1,41 @@
+#include "base/cutnotes.h"
+
+namespace base {
+
+namespace {
+
+// Blanks and marks that join words; a cut text does not end with one.
+const QString kJoining = QStringLiteral(" ,;:&/-");
+
+}  // namespace
+
+QString cutAtWord(const QString& text, qsizetype length) {
+  qsizetype end = length;
+  if (!kJoining.contains(text.at(length))) {
+    // The cut falls inside a word: keep the words before it.
+    while (end > 0 && !kJoining.contains(text.at(end - 1))) --end;
+    if (end == 0) return text.left(length);
+  }
+  while (end > 0 && kJoining.contains(text.at(end - 1))) --end;
+  return end > 0 ? text.left(end) : text.left(length);
+}
+
+QString notedValue(const QString& value) {
+  constexpr qsizetype kLongest = 40;
+  return value.size() <= kLongest ? value : value.left(kLongest - 3) + QStringLiteral("...");
+}
+
+QString cutNote(const QString& given, const QString& full, const QString& kept) {
+  qsizetype from = kept.size();
+  while (from < full.size() && kJoining.contains(full.at(from))) ++from;
+  return u'"' + notedValue(given) + QStringLiteral("\" as \"") + notedValue(kept) +
+         QStringLiteral("\" (left out: \"%1\")").arg(notedValue(full.mid(from).trimmed()));
+}
+
+QString listedNotes(const QStringList& notes) {
+  if (notes.size() <= kListedNotes) return notes.join(QStringLiteral(", "));
+  return notes.first(kListedNotes).join(QStringLiteral(", ")) +
+         QStringLiteral(" and %1 more").arg(notes.size() - kListedNotes);
+}
+
+}  // namespace base
