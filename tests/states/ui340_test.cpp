@@ -250,6 +250,12 @@ INSTANTIATE_TEST_SUITE_P(
                 QStringList(13, u"Harbor"_s).join(u' '),
                 {u"\"Harbor Harbor Harbor Harbor Harbor Ha...\" as \"Harbor Harbor Harbor Harbor Harbor "
                  u"Ha...\" (left out: \"Harbor Harbor Harbor Harbor Harbor Ha...\")"_s}},
+        NameCut{"a figure wider than the box is left whole",
+                "BlankUI340.pdf",
+                "1st Qtr",
+                u"123456789012"_s,
+                u"123456789012"_s,
+                {}},
         NameCut{"each line of a block",
                 "BlankUI40A.pdf",
                 "2",

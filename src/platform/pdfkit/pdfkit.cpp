@@ -839,6 +839,9 @@ bool PdfKit::SetFormFieldValueByTitle(const QString& title, const QString& value
 }
 
 QString PdfKit::FittingText(const QString& title, const QString& value) {
+  // A value without a letter is a figure (a count, a date, a ZIP code, an ID): cut, it would be
+  // another figure, so it is left whole for the reader to see it does not fit.
+  if (std::none_of(value.cbegin(), value.cend(), [](QChar c) { return c.isLetter(); })) return value;
   settleHeld();
   if (!doc_) return value;
   const auto it = doc_->titleIndex().constFind(title);

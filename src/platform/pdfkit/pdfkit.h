@@ -63,8 +63,9 @@ class PdfKit {
   // word's end (a single word wider than the box is cut where the box ends); blanks and marks that
   // joined it to the rest are left out with the rest. A box of one line shows line breaks as blanks
   // (oneLine); in a box of several lines each line is cut so, and the lines are joined by "\n".
-  // The value as given for any other field (amounts, boxed fields, buttons), an unknown title, a
-  // field the kit cannot draw, or no document. Nothing changes.
+  // The value as given for a value without a letter (a figure, which a cut would make another), for
+  // any other field (amounts, boxed fields, buttons), an unknown title, a field the kit cannot draw,
+  // or no document. Nothing changes.
   QString FittingText(const QString& title, const QString& value);
 
   // Whether the open document has a field of that title (false when none is open).
