@@ -25,11 +25,15 @@ QString notedValue(const QString& value) {
   return value.size() <= kLongest ? value : value.left(kLongest - 3) + QStringLiteral("...");
 }
 
+QString writtenAsNote(const QString& given, const QString& written) {
+  return u'"' + notedValue(given) + QStringLiteral("\" as \"") + notedValue(written) + u'"';
+}
+
 QString cutNote(const QString& given, const QString& full, const QString& kept) {
   qsizetype from = kept.size();
   while (from < full.size() && kJoining.contains(full.at(from))) ++from;
-  return u'"' + notedValue(given) + QStringLiteral("\" as \"") + notedValue(kept) +
-         QStringLiteral("\" (left out: \"%1\")").arg(notedValue(full.mid(from).trimmed()));
+  return writtenAsNote(given, kept) +
+         QStringLiteral(" (left out: \"%1\")").arg(notedValue(full.mid(from).trimmed()));
 }
 
 QString listedNotes(const QStringList& notes) {

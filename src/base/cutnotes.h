@@ -17,6 +17,10 @@ QString cutAtWord(const QString& text, qsizetype length);
 // note stays within a line however long the value it tells of.
 QString notedValue(const QString& value);
 
+// The note of a value written otherwise than given (respelled in plain letters): "\"given\" as
+// \"written\"", each quoted within a line (notedValue).
+QString writtenAsNote(const QString& given, const QString& written);
+
 // The note of a value cut: "\"given\" as \"kept\" (left out: \"the rest\")", where `full` is the
 // text that was cut (the given value, perhaps respelled) and `kept` its start that was written.
 QString cutNote(const QString& given, const QString& full, const QString& kept);

@@ -64,10 +64,6 @@ std::int64_t cents(base::Currency amount) {
   return raw >= 0 ? (raw + 50) / 100 : -((-raw + 50) / 100);
 }
 
-QString note(const QString& from, const QString& to) {
-  return u'"' + notedValue(from) + QStringLiteral("\" as \"") + notedValue(to) + u'"';
-}
-
 // What one record adds to the file's notes, kept apart until the whole record is sound.
 struct Notes {
   QStringList respelled, shortened;
@@ -87,7 +83,7 @@ QString alpha(const Layout& layout, const Field& f, const Values& values, Notes&
   const QString given = base::blankedControls(textOf(layout, f, values));
   const QString cased = f.upper ? given.toUpper() : given;
   QString text = base::plainSpelling(cased, base::Charset::Ascii);
-  if (text != cased) notes.respelled << note(given, text);
+  if (text != cased) notes.respelled << base::writtenAsNote(given, text);
   if (text.size() > f.length) {
     if (f.fit == Fit::Refuse) {
       refuseValue(f, given,

@@ -17,7 +17,6 @@
 // delimited field holding the delimiter, a quote, CR or LF is quoted, quotes doubled.
 
 #include "base/currency.h"
-#include "base/cutnotes.h"
 #include "base/savefile.h"
 #include "efile/layout.h"
 
@@ -34,9 +33,6 @@ namespace efile {
 // A record's values by field name: text for Alpha and Numeric fields, an amount for the amounts.
 using Value = std::variant<QString, base::Currency>;
 using Values = QHash<QString, Value>;
-
-// A value as the writer's notes quote it (base/cutnotes.h): within a line.
-using base::notedValue;
 
 class RecordError : public std::runtime_error {
  public:

@@ -3,6 +3,7 @@
 // and the whole file or nothing on the disk.
 
 #include "efile/writer.h"
+#include "base/cutnotes.h"
 #include "support/test_env.h"
 
 #include <gtest/gtest.h>
@@ -106,7 +107,7 @@ TEST(FileWriter, ANoteOfALongValueStaysWithinALine) {
   EXPECT_EQ(w.shortened(), QStringList{QStringLiteral("\"Harbor Pine ") + QString(25, u'x') +
                                        QStringLiteral("...\" as \"HARBOR PINE\" (left out: \"") +
                                        QString(37, u'X') + QStringLiteral("...\")")});
-  EXPECT_EQ(efile::notedValue(QString(40, u'a')), QString(40, u'a')) << "40 characters are quoted whole";
+  EXPECT_EQ(base::notedValue(QString(40, u'a')), QString(40, u'a')) << "40 characters are quoted whole";
 }
 
 TEST(FileWriter, RefusesWhatDoesNotFitNamingTheField) {

@@ -3,6 +3,8 @@
 // before anything is asked; and the dialog's own checks.
 
 #include "states/common/icesafiles.h"
+
+#include "base/cutnotes.h"
 #include "efile/icesa.h"
 #include "icesa_reader.h"
 #include "platform/runerror.h"
@@ -291,7 +293,7 @@ TEST(WrittenNamesNote, ListsAScreenfulAndHowManyMore) {
                       respelled.join(QStringLiteral(", ")) +
                       QStringLiteral("\n\nCut to the length of their fields: ") +
                       shortened.first(20).join(QStringLiteral(", ")) + QStringLiteral(" and 5 more"));
-  EXPECT_EQ(states::common::listedNotes(shortened.first(20)), shortened.first(20).join(QStringLiteral(", ")))
+  EXPECT_EQ(base::listedNotes(shortened.first(20)), shortened.first(20).join(QStringLiteral(", ")))
       << "a screenful exactly is listed whole";
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/ansi.h"
 #include "base/buildresult.h"
+#include "base/cutnotes.h"
 #include "base/format.h"
 #include "base/msgport.h"
 #include "base/savefile.h"
@@ -191,8 +192,7 @@ QByteArray de9cDocument(const De9cHeader& h, const WageTotals& t, const QList<co
     const QString upper = base::blankedControls(given).toUpper();
     const QString plain = base::plainSpelling(upper, base::Charset::Ascii);
     if (plain != upper && respelled) {
-      const QString note =
-          u'"' + efile::notedValue(given) + QStringLiteral("\" as \"") + efile::notedValue(plain) + u'"';
+      const QString note = base::writtenAsNote(given, plain);
       if (!noted.contains(note)) {
         noted.insert(note);
         *respelled << note;
@@ -344,7 +344,7 @@ QString respelledNamesNote(const QStringList& respelled) {
   return QStringLiteral("%1 employee %2 written in plain letters, as the state's files take them: %3")
       .arg(n)
       .arg(n == 1 ? QStringLiteral("name was") : QStringLiteral("names were"))
-      .arg(common::listedNotes(respelled));
+      .arg(base::listedNotes(respelled));
 }
 
 std::optional<QString> nameLengthRefusal(const QList<common::QuarterWageRow>& rows) {

@@ -1,5 +1,6 @@
 #include "states/ca/frmde6mag.h"
 
+#include "base/cutnotes.h"
 #include "base/formkit.h"
 #include "base/forms.h"
 #include "base/msgport.h"
@@ -129,7 +130,7 @@ void frmDE6Mag::Command1_Click() {
     base::msgBox(respelledNamesNote(respelled), base::Buttons::Ok, QStringLiteral("Employee Names"));
   }
   if (made && !shortened.isEmpty()) {
-    base::msgBox(QStringLiteral("Cut to the length of their fields: ") + common::listedNotes(shortened),
+    base::msgBox(QStringLiteral("Cut to the length of their fields: ") + base::listedNotes(shortened),
                  base::Buttons::Ok, QStringLiteral("Employee Names"));
   }
   backToProgramFolder();

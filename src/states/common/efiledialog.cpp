@@ -1,6 +1,7 @@
 #include "states/common/efiledialog.h"
 
 #include "base/address.h"
+#include "base/cutnotes.h"
 #include "base/msgport.h"
 #include "shell/ownfiles.h"
 #include "shell/settings.h"
@@ -117,10 +118,10 @@ QString writtenNamesNote(const QStringList& respelled, const QStringList& shorte
   QStringList parts;
   if (!respelled.isEmpty()) {
     parts << QStringLiteral("Written in plain letters, as the state's files take them: ") +
-                 listedNotes(respelled);
+                 base::listedNotes(respelled);
   }
   if (!shortened.isEmpty()) {
-    parts << QStringLiteral("Cut to the length of their fields: ") + listedNotes(shortened);
+    parts << QStringLiteral("Cut to the length of their fields: ") + base::listedNotes(shortened);
   }
   return parts.join(QStringLiteral("\n\n"));
 }

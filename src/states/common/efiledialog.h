@@ -3,7 +3,6 @@
 // main window and check it, the boxes kept in the settings between runs, and what the user is told
 // of the names a file wrote differently from how they were typed.
 
-#include "base/cutnotes.h"
 #include "base/formkit.h"
 #include "shell/windowvalues.h"
 
@@ -97,10 +96,6 @@ void showStoredBoxes(const QWidget* dialog, std::span<const StoredBox> boxes);
 void storeBoxes(const QWidget* dialog, std::span<const StoredBox> boxes,
                 std::span<const std::pair<QString, QString>> more = {});
 
-// Notes of the values a file wrote otherwise than typed (each within a line), as a message lists
-// them (base/cutnotes.h): at most a screenful, then how many more.
-using base::kListedNotes;
-using base::listedNotes;
 // What to tell the user of the values a file wrote in plain letters or cut to their fields; empty
 // when there were none.
 QString writtenNamesNote(const QStringList& respelled, const QStringList& shortened);
