@@ -233,7 +233,9 @@ bool WholeFileWriter::open(const QString& path, FileMode mode, QString* error) {
     part_.clear();
     return fail(errno, error);
   }
-  const mode_t permissions = mode == FileMode::OwnerOnly ? 0600 : (0666 & ~currentUmask());
+  const mode_t permissions = mode == FileMode::OwnerOnly   ? 0600
+                             : mode == FileMode::Published ? 0644
+                                                           : (0666 & ~currentUmask());
   if (::fchmod(fd_, permissions) != 0) return fail(errno, error);
   return true;
 }

@@ -24,6 +24,7 @@ namespace base {
 enum class FileMode {
   Ordinary,   // readable by others as the user's umask allows (0666 less the umask)
   OwnerOnly,  // 0600 whatever the umask: files holding social security numbers or wages
+  Published,  // 0644 whatever the umask: files of the program every user of it reads (blank forms)
 };
 
 enum class Sync {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <zip.h>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -94,6 +95,18 @@ TEST(FileWriters, ZipArchivesAreTheOwnersOnlyWhateverTheUmask) {
   struct stat st {};
   ASSERT_EQ(::stat(QFile::encodeName(dir.filePath(QStringLiteral("Wages.ZIP"))).constData(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600U);
+  // So is the file an unzip makes of its entry, which takes the entry's Unix attributes.
+  int error = 0;
+  zip_t* z =
+      zip_open(QFile::encodeName(dir.filePath(QStringLiteral("Wages.ZIP"))).constData(), ZIP_RDONLY, &error);
+  ASSERT_NE(z, nullptr) << error;
+  zip_uint8_t system = 0;
+  zip_uint32_t attributes = 0;
+  ASSERT_EQ(zip_file_get_external_attributes(z, 0, 0, &system, &attributes), 0);
+  zip_discard(z);
+  EXPECT_EQ(system, ZIP_OPSYS_UNIX);
+  EXPECT_EQ((attributes >> 16) & 07777, 0600U);
+  EXPECT_EQ((attributes >> 16) & 0170000, 0100000U) << "a regular file";
 }
 
 }  // namespace

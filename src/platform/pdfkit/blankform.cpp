@@ -434,7 +434,8 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
   info.replaceKey("/Producer", QPDFObjectHandle::newString("Quillmate blank-form generator"));
   pdf.getTrailer().replaceKey("/Info", pdf.makeIndirectObject(info));
 
-  return writePdfAtomically(pdf, path, error, WriteOptions{.deterministic = true, .compress = true});
+  return writePdfAtomically(pdf, path, error,
+                            WriteOptions{.deterministic = true, .compress = true, .published = true});
 }
 
 }  // namespace platform::pdfkit

@@ -37,8 +37,9 @@ bool writePdfAtomically(QPDF& pdf, const QString& path, QString* error, WriteOpt
                              qsizetype(buffer->getSize()));
   // A filled return holds wages, and most hold social security numbers: owner-only, as every file
   // of payroll data.
-  return base::writeWholeFile(path, bytes, base::FileMode::OwnerOnly, error,
-                              options.durable ? base::Sync::ToDisk : base::Sync::Skip);
+  return base::writeWholeFile(path, bytes,
+                              options.published ? base::FileMode::Published : base::FileMode::OwnerOnly,
+                              error, options.durable ? base::Sync::ToDisk : base::Sync::Skip);
 }
 
 }  // namespace platform::pdfkit

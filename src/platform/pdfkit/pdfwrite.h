@@ -24,6 +24,9 @@ struct WriteOptions {
   // written as they stand: a template's are compressed already, and the many small appearance
   // streams a fill adds would cost a compressor set up for each far more than they save.
   bool compress = false;
+  // Readable by every user (a blank form of the program folder, which holds no payroll data);
+  // otherwise owner-only, as every file of payroll data.
+  bool published = false;
   // The PDF version written at least (the document's own when empty or lower).
   std::string version = {};
   int extensionLevel = 0;

@@ -41,8 +41,16 @@ std::optional<QByteArray> archiveOf(const QByteArray& entryName, const QByteArra
   // The archive hands the buffer back on close; it stays ours to read.
   zip_source_keep(buffer.get());
   zip_source_t* data = zip_source_buffer(z, content.constData(), zip_uint64_t(content.size()), 0);
-  if (!data || zip_file_add(z, entryName.constData(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+  const zip_int64_t index =
+      data ? zip_file_add(z, entryName.constData(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
+  if (index < 0) {
     if (data) zip_source_free(data);
+  }
+  // The entry holds wages and social security numbers: unpacked, it is the owner's alone (a regular
+  // file, 0600, in the Unix attributes an unzip applies).
+  constexpr zip_uint32_t kOwnerOnlyFile = (0100000u | 0600u) << 16;
+  if (index < 0 ||
+      zip_file_set_external_attributes(z, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, kOwnerOnlyFile) < 0) {
     reason = libzipError(zip_get_error(z));
     zip_discard(z);
     return std::nullopt;
