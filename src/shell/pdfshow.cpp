@@ -1,5 +1,7 @@
 #include "shell/pdfshow.h"
 
+#include "base/savefile.h"
+
 #include "base/msgport.h"
 #include "platform/desktop/pdfreader.h"
 #include "shell/selection.h"
@@ -66,10 +68,19 @@ void OpenFilledPDF(const QString& fileName) {
   if (AcrobatBusy == u"Y") return;
 
   const QDir workDir(WorkDir);
-  for (const QFileInfo& file : workDir.entryInfoList({QStringLiteral("FilledIn*.pdf")}, QDir::Files)) {
-    if (file.fileName().toUpper() != fileName.toUpper()) QFile::remove(file.filePath());
-  }
   const QString document = workDir.filePath(fileName);
+  // The form is shown only from the folder checked at the start: its older forms are removed
+  // through the handle kept on it, and a folder swapped in under its path is told, not shown.
+  QString replaced;
+  const std::optional<QString> checked = base::readablePath(document, &replaced);
+  if (!checked) {
+    base::msgBox(replaced, base::Buttons::Ok, QStringLiteral("Error"), base::Icon::Exclamation);
+    return;
+  }
+  const QDir checkedDir = QFileInfo(*checked).dir();
+  for (const QString& stale : checkedDir.entryList({QStringLiteral("FilledIn*.pdf")}, QDir::Files)) {
+    if (stale.toUpper() != fileName.toUpper()) QFile::remove(checkedDir.filePath(stale));
+  }
 
   auto& desktop = platform::desktop::readerDesktop();
   QString reader = AcrobatPath;

@@ -1,4 +1,5 @@
 #include "platform/workdb/workdb.h"
+#include "base/savefile.h"
 #include "support/case_name.h"
 #include "support/test_env.h"
 
@@ -776,6 +777,46 @@ TEST_F(WorkDb, ATransactionKeepsItsWritesOnlyWhenCommitted) {
     outer.commit();
   }
   EXPECT_EQ(names(), QStringLiteral("kept,outer,inner2"));
+}
+
+// The work folder is swapped for another between the check at the start and a transaction (by a
+// user who can change the folder above it): the database and its journal are still reached through
+// the folder that was checked, and nothing is written into the one swapped in.
+TEST_F(WorkDb, ATransactionAfterTheWorkFolderIsSwappedWritesNothingIntoTheNewOne) {
+  const QString work = dir_.filePath(QStringLiteral("work"));
+  const QString moved = dir_.filePath(QStringLiteral("moved"));
+  ASSERT_TRUE(QDir().mkpath(work));
+  ASSERT_TRUE(QFile::rename(path_, work + QStringLiteral("/BWK.mdb")));
+  ASSERT_TRUE(base::pinFolder(work));
+  struct Unpin {
+    ~Unpin() { base::unpinFolder(); }
+  } unpin;
+  Database db = Workspace().openDatabase(work + QStringLiteral("/BWK.mdb"));
+  Recordset rs = db.openTable(QStringLiteral("HoursWages"));
+
+  ASSERT_TRUE(QDir().rename(work, moved));
+  ASSERT_TRUE(QDir().mkpath(work));
+  const auto inSwappedFolder = [&] { return QDir(work).entryList(QDir::Files | QDir::Hidden); };
+  {
+    Transaction tx(db);
+    addEmployee(rs, QStringLiteral("Ann Lee"));
+    EXPECT_EQ(inSwappedFolder(), QStringList()) << "the journal is made in the checked folder";
+    tx.commit();
+  }
+  db.close();
+  EXPECT_EQ(inSwappedFolder(), QStringList());
+
+  // The write went into the database of the folder that was checked.
+  {
+    QSqlDatabase plain = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("moved"));
+    plain.setDatabaseName(moved + QStringLiteral("/BWK.mdb"));
+    ASSERT_TRUE(plain.open());
+    QSqlQuery q(plain);
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT EmpName FROM HoursWages")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("Ann Lee"));
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("moved"));
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 
 #include "base/savefile.h"
 
+#include <sqlite3.h>
 #include <QtCore/QFileInfo>
 #include <QtCore/QUrl>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlField>
 #include <QtSql/QSqlRecord>
+#include <cstring>
 #include <optional>
 
 namespace platform::workdb {
@@ -35,6 +37,31 @@ QString errorText(const QSqlError& error) {
   return text.trimmed();
 }
 
+// SQLite's own Unix files make a database's name whole by following every link in it, which would
+// take "/proc/self/fd/<n>/BWK.mdb" back to the work folder's path: the database would be opened,
+// and its journal made, by a path that another folder may name by then. Files opened through this
+// one are SQLite's own in every other respect, but an absolute name is kept as given, so the kernel
+// reaches the database and its journal ("<name>-journal") through the handle kept on the folder
+// checked at the start.
+const char* asNamedFiles() {
+  static const char* const name = [] {
+    static sqlite3_vfs* const standard = sqlite3_vfs_find(nullptr);
+    static sqlite3_vfs asNamed = *standard;
+    asNamed.zName = "quillmate-as-named";
+    asNamed.pNext = nullptr;
+    asNamed.xFullPathname = [](sqlite3_vfs*, const char* given, int room, char* out) -> int {
+      if (given[0] != '/') return standard->xFullPathname(standard, given, room, out);
+      const std::size_t length = std::strlen(given);
+      if (length + 1 > std::size_t(room)) return SQLITE_CANTOPEN;
+      std::memcpy(out, given, length + 1);
+      return SQLITE_OK;
+    };
+    if (sqlite3_vfs_register(&asNamed, 0) != SQLITE_OK) return static_cast<const char*>(nullptr);
+    return static_cast<const char*>(asNamed.zName);
+  }();
+  return name;
+}
+
 // Opens the file at `openPath` (a path through the pinned work folder's handle, or the file's own
 // path); `canonicalPath` names it in messages and in the table of exclusive openings.
 std::shared_ptr<Connection> connect(const QString& openPath, const QString& canonicalPath, Access access) {
@@ -45,8 +72,12 @@ std::shared_ptr<Connection> connect(const QString& openPath, const QString& cano
   connection->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection->qtName);
   // mode=rw: a missing file is an error instead of a new empty database. A busy file fails at once.
   connection->db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=0"));
+  const char* files = asNamedFiles();
+  if (!files)
+    throw Error(
+        QStringLiteral("Cannot open the database '%1': SQLite took no file layer").arg(canonicalPath));
   connection->db.setDatabaseName(QUrl::fromLocalFile(openPath).toString(QUrl::FullyEncoded) +
-                                 QStringLiteral("?mode=rw"));
+                                 QStringLiteral("?mode=rw&vfs=") + QString::fromLatin1(files));
   if (!connection->db.open()) {
     throw Error(QStringLiteral("Cannot open the database '%1': %2")
                     .arg(canonicalPath, errorText(connection->db.lastError())));
@@ -196,9 +227,11 @@ using detail::Connection;
 using detail::DatabaseState;
 
 Database Workspace::openDatabase(const QString& path, Access access) const {
-  // A file of the work folder is reached through the handle kept on the folder checked at the
-  // start, so neither the database nor the journal SQLite makes beside it can land in a folder
-  // swapped in under the same path; such a folder is refused.
+  // A file of the work folder is opened through the handle kept on the folder checked at the start
+  // ("/proc/self/fd/<n>/BWK.mdb", which SQLite keeps as given: asNamedFiles), so neither the
+  // database nor the journal SQLite makes beside it at each transaction can be reached by the
+  // folder's path, which a folder swapped in later may name; a folder already swapped when the
+  // database is opened is refused.
   QString replaced;
   const std::optional<QString> openPath = base::pathInPinnedFolder(path, &replaced);
   if (!openPath) throw Error(replaced);
