@@ -45,6 +45,8 @@ QString AltTransmitterState;
 QString AltTransmitterZip;
 QString AltTransmitterEin;
 QString AltTransmitterStateId;
+QString AltTransmitterStateIdTold;
+QString DocumentsFolderTold;
 QString AltContactName;
 QString AltContactPhone;
 QString NjSubmitterEin;
@@ -86,7 +88,7 @@ QString De34Phone;
 
 namespace {
 
-const std::array<SettingKey, 51> kSettingKeys = {{
+const std::array<SettingKey, 53> kSettingKeys = {{
     {u"TOP", &PrintTopMargin, u"0"},
     {u"LEFT", &PrintLeftMargin, u"0"},
     {u"ptelephone", &PreparerPhone, u" "},
@@ -116,6 +118,8 @@ const std::array<SettingKey, 51> kSettingKeys = {{
     {u"altz", &AltTransmitterZip, u""},
     {u"altein", &AltTransmitterEin, u""},
     {u"altsid", &AltTransmitterStateId, u""},
+    {u"altsidtold", &AltTransmitterStateIdTold, u""},
+    {u"docsfolder", &DocumentsFolderTold, u""},
     {u"altcn", &AltContactName, u""},
     {u"altcp", &AltContactPhone, u""},
     {u"njsein", &NjSubmitterEin, u""},
@@ -171,6 +175,19 @@ void ReadSettings() {
 QString transmitterStateId(const QString& state) { return AltTransmitterStateIds.value(state.toUpper()); }
 
 QString transmitterStateIdKey(const QString& state) { return kStateIdKey + state.toUpper(); }
+
+void tellOldTransmitterStateId() {
+  const QString old = AltTransmitterStateId.trimmed();
+  if (old.isEmpty() || AltTransmitterStateIdTold == u"Y") return;
+  base::msgBox(
+      QStringLiteral("Your settings keep one transmitter State ID from an earlier version for every "
+                     "state: \"%1\". Each state now has a State ID of its own, so this ID is no "
+                     "longer filled in for every state. Type it in the State ID box of the wage file "
+                     "of the state it belongs to; it is kept there for that state.")
+          .arg(old),
+      base::Buttons::Ok, QStringLiteral("Transmitter State ID"));
+  (void)StoreSetting(QStringLiteral("altsidtold"), QStringLiteral("Y"));  // a failed write has told the user
+}
 
 bool WriteSettings(std::span<const std::pair<QString, QString>> entries) {
   for (const auto& [key, value] : entries) {

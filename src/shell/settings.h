@@ -26,57 +26,59 @@ extern QString MonthCountMode;  // "4": each month box of employee counts gets i
 
 // ---- Settings stored in the settings file -----------------------------------------------------
 
-extern QString PrintTopMargin;           // TOP: printed reports moved down, 1/100 inch
-extern QString PrintLeftMargin;          // LEFT: printed reports moved right, 1/100 inch
-extern QString PreparerPhone;            // ptelephone (default one blank)
-extern QString PreparerSelfEmployed;     // pself: "Y" = self-employed
-extern QString PreparerSsn;              // pssn: SSN or PTIN
-extern QString PreparerName;             // pname
-extern QString PreparerFirm;             // pfirm
-extern QString PreparerCity;             // pcity
-extern QString PreparerState;            // pstate
-extern QString PreparerZip;              // pzip
-extern QString PreparerStreet;           // pstreet
-extern QString PreparerEin;              // pein
-extern QString PayrollServiceName;       // psname
-extern QString PayrollServiceEin;        // psein
-extern QString TransmitterName;          // tname (DE 9C file)
-extern QString TransmitterAddress;       // taddress
-extern QString TransmitterCityStateZip;  // tcsz
-extern QString ContactName;              // cname
-extern QString ContactAddress;           // caddress
-extern QString ContactCityStateZip;      // ccsz
-extern QString ContactPhone;             // cphone
-extern QString ShowPayrollItemWarning;   // payrollmessage: kept and written back, acted on by nothing
-extern QString AltTransmitterName;       // altname (state wage-file dialog)
-extern QString AltTransmitterAddress;    // altaddress
-extern QString AltTransmitterCity;       // altc
-extern QString AltTransmitterState;      // alts
-extern QString AltTransmitterZip;        // altz
-extern QString AltTransmitterEin;        // altein
-extern QString AltTransmitterStateId;    // altsid: kept and written back, acted on by nothing (below)
-extern QString AltContactName;           // altcn
-extern QString AltContactPhone;          // altcp
-extern QString NjSubmitterEin;           // njsein (New Jersey WR-30 dialog)
-extern QString NjSubmitterCompany;       // njscompany
-extern QString NjSubmitterAddress;       // njsaddress
-extern QString NjSubmitterCity;          // njscity
-extern QString NjSubmitterState;         // njsstate
-extern QString NjSubmitterZip;           // njszip
-extern QString NjContactName;            // njcname
-extern QString NjContactTitle;           // njctitle
-extern QString NjContactAddress;         // njcaddress
-extern QString NjContactPhone;           // njcphone
-extern QString NjContactFax;             // njcfax
-extern QString CalcSuiOption;            // calcsui: "Y" = DE-88 UI amount from wages x rate
-extern QString SuiExemptOption;          // suiexempt: "Y" = DE-88 UI amount 0
-extern QString LastReportIndex;          // LastReport: report-list index chosen last ("0")
-extern QString EmployeeSortOrder;        // sortseq: "Name" or "SS"
-extern QString Nys45ExpenseAcctForSui;   // nys45useexpacct
-extern QString ShowAccessNotice;         // message: "Y" = show the notice before connecting
-extern QString AcrobatPath;              // acroread: the PDF reader; empty = not known yet
-extern QString SdiRateOverride;          // sdirate: replaces the California SDI rate when set
-extern QString UseExcelSource;           // useexcel: "N" = do not use the spreadsheet data source
+extern QString PrintTopMargin;             // TOP: printed reports moved down, 1/100 inch
+extern QString PrintLeftMargin;            // LEFT: printed reports moved right, 1/100 inch
+extern QString PreparerPhone;              // ptelephone (default one blank)
+extern QString PreparerSelfEmployed;       // pself: "Y" = self-employed
+extern QString PreparerSsn;                // pssn: SSN or PTIN
+extern QString PreparerName;               // pname
+extern QString PreparerFirm;               // pfirm
+extern QString PreparerCity;               // pcity
+extern QString PreparerState;              // pstate
+extern QString PreparerZip;                // pzip
+extern QString PreparerStreet;             // pstreet
+extern QString PreparerEin;                // pein
+extern QString PayrollServiceName;         // psname
+extern QString PayrollServiceEin;          // psein
+extern QString TransmitterName;            // tname (DE 9C file)
+extern QString TransmitterAddress;         // taddress
+extern QString TransmitterCityStateZip;    // tcsz
+extern QString ContactName;                // cname
+extern QString ContactAddress;             // caddress
+extern QString ContactCityStateZip;        // ccsz
+extern QString ContactPhone;               // cphone
+extern QString ShowPayrollItemWarning;     // payrollmessage: kept and written back, acted on by nothing
+extern QString AltTransmitterName;         // altname (state wage-file dialog)
+extern QString AltTransmitterAddress;      // altaddress
+extern QString AltTransmitterCity;         // altc
+extern QString AltTransmitterState;        // alts
+extern QString AltTransmitterZip;          // altz
+extern QString AltTransmitterEin;          // altein
+extern QString AltTransmitterStateId;      // altsid: kept and written back, acted on by nothing (below)
+extern QString AltTransmitterStateIdTold;  // altsidtold: "Y" once the user was told of altsid (below)
+extern QString DocumentsFolderTold;     // docsfolder: how the documents folder open to others stood when told
+extern QString AltContactName;          // altcn
+extern QString AltContactPhone;         // altcp
+extern QString NjSubmitterEin;          // njsein (New Jersey WR-30 dialog)
+extern QString NjSubmitterCompany;      // njscompany
+extern QString NjSubmitterAddress;      // njsaddress
+extern QString NjSubmitterCity;         // njscity
+extern QString NjSubmitterState;        // njsstate
+extern QString NjSubmitterZip;          // njszip
+extern QString NjContactName;           // njcname
+extern QString NjContactTitle;          // njctitle
+extern QString NjContactAddress;        // njcaddress
+extern QString NjContactPhone;          // njcphone
+extern QString NjContactFax;            // njcfax
+extern QString CalcSuiOption;           // calcsui: "Y" = DE-88 UI amount from wages x rate
+extern QString SuiExemptOption;         // suiexempt: "Y" = DE-88 UI amount 0
+extern QString LastReportIndex;         // LastReport: report-list index chosen last ("0")
+extern QString EmployeeSortOrder;       // sortseq: "Name" or "SS"
+extern QString Nys45ExpenseAcctForSui;  // nys45useexpacct
+extern QString ShowAccessNotice;        // message: "Y" = show the notice before connecting
+extern QString AcrobatPath;             // acroread: the PDF reader; empty = not known yet
+extern QString SdiRateOverride;         // sdirate: replaces the California SDI rate when set
+extern QString UseExcelSource;          // useexcel: "N" = do not use the spreadsheet data source
 
 // The transmitter's "State ID" of the state wage-file dialog, one for each state, since each state
 // gives its own: by the state's two letters in capitals, stored under "altsid" and those letters
@@ -84,10 +86,15 @@ extern QString UseExcelSource;           // useexcel: "N" = do not use the sprea
 extern QHash<QString, QString> AltTransmitterStateIds;
 // The state's own ID; empty for a state without one. The single ID a settings file kept for every
 // state before (AltTransmitterStateId, "altsid") fills no state's box: it belongs to one state that
-// cannot be told, and in any other it is another state's account. It stays in the file as it was.
+// cannot be told, and in any other it is another state's account. It stays in the file as it was,
+// and the first wage-file dialog that opens tells the user of it once, with its value
+// (tellOldTransmitterStateId).
 QString transmitterStateId(const QString& state);
 // The settings key of the state's ID ("altsidFL").
 QString transmitterStateIdKey(const QString& state);
+// Once for a settings file with an old single ID: says its value and that it must be typed for the
+// state it belongs to, and keeps that it was said (altsidtold). Nothing otherwise.
+void tellOldTransmitterStateId();
 
 // PreparerStreet, " ", PreparerCity, " ", PreparerState, two blanks, PreparerZip; composed, not
 // stored (ComposePreparerAddressLine).

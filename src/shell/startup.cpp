@@ -10,6 +10,8 @@
 #include "shell/unexpectederror.h"
 #include "shell/workdatabase.h"
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QtCore/QDir>
@@ -18,6 +20,7 @@
 #include <QtCore/QStringList>
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -118,13 +121,57 @@ bool oursAndWritableByOthers(const QString& folder) {
          st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
 }
 
-// Whether users other than the owner may make, rename and remove entries in `folder` (it is
-// writable by its group or by others, without the sticky bit that keeps them to their own
-// entries): one of them could move the work folder away and put another in its place.
-bool othersMayReplaceEntriesOf(const QString& folder) {
+// Whether a user other than `owner` is in group `gid`: named among its members, or having it as
+// their own group (a desktop with a umask of 002 gives every user a group of their own, which lets
+// nobody else in).
+bool groupHasOtherUser(gid_t gid, uid_t owner) {
+  if (const group* g = ::getgrgid(gid)) {
+    for (char** member = g->gr_mem; member && *member; ++member) {
+      const passwd* user = ::getpwnam(*member);
+      if (!user || user->pw_uid != owner) return true;
+    }
+  }
+  bool other = false;
+  ::setpwent();
+  while (const passwd* user = ::getpwent()) {
+    if (user->pw_gid == gid && user->pw_uid != owner) {
+      other = true;
+      break;
+    }
+  }
+  ::endpwent();
+  return other;
+}
+
+// How `folder` stands for the notice below, when users other than its owner may make, rename and
+// remove entries in it (it is writable by others, or by a group with another user in it, without
+// the sticky bit that keeps them to their own entries): one of them could move the work folder
+// away and put another in its place. Nothing when none can. The text changes when the folder does.
+std::optional<QString> openToOtherUsers(const QString& folder) {
   struct stat st {};
-  return ::stat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
-         (st.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (st.st_mode & S_ISVTX) == 0;
+  if (::stat(QFile::encodeName(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+      (st.st_mode & S_ISVTX) != 0)
+    return std::nullopt;
+  const bool open =
+      (st.st_mode & S_IWOTH) != 0 || ((st.st_mode & S_IWGRP) != 0 && groupHasOtherUser(st.st_gid, st.st_uid));
+  if (!open) return std::nullopt;
+  return QStringLiteral("%1:%2:%3:%4:%5")
+      .arg(st.st_dev)
+      .arg(st.st_ino)
+      .arg(st.st_mode & 07777, 0, 8)
+      .arg(st.st_uid)
+      .arg(st.st_gid);
+}
+
+// The documents-folder notice waiting for the settings to be read: said only when the folder stands
+// otherwise than when it was last said.
+struct DocumentsNotice {
+  QString text;
+  QString standing;
+};
+std::optional<DocumentsNotice>& documentsNotice() {
+  static std::optional<DocumentsNotice> notice;
+  return notice;
 }
 
 }  // namespace
@@ -173,14 +220,15 @@ void SetupDataFolder() {
                             .arg(closed.join(QStringLiteral(" and ")), them);
   }
   const QString documentsFolder = QFileInfo(maker).absolutePath();
-  if (othersMayReplaceEntriesOf(documentsFolder)) {
-    startupNotices() << QStringLiteral(
-                            "Other users of this computer can change your documents folder %1: one of "
-                            "them could move Quillmate's folder away and put a folder of their own in "
-                            "its place. Quillmate refuses to work in such a folder, but it cannot stop "
-                            "the change. To close your documents folder to them, run this command in a "
-                            "terminal:\n\n    chmod go-w %2")
-                            .arg(shown(documentsFolder), platform::desktop::shellWord(documentsFolder));
+  if (const std::optional<QString> standing = openToOtherUsers(documentsFolder)) {
+    documentsNotice() = DocumentsNotice{
+        QStringLiteral("Other users of this computer can change your documents folder %1: one of "
+                       "them could move Quillmate's folder away and put a folder of their own in "
+                       "its place. Quillmate refuses to work in such a folder, but it cannot stop "
+                       "the change. To close your documents folder to them, run this command in a "
+                       "terminal:\n\n    chmod go-w %2")
+            .arg(shown(documentsFolder), platform::desktop::shellWord(documentsFolder)),
+        *standing};
   }
   // Every file from here on goes into this very folder: one swapped in under its path later is
   // refused, not written into.
@@ -246,6 +294,13 @@ void frmStub::Form_Load() {
   runStep([] { ExportFolder = WorkDir; });
   runStep([] { IniFile = WorkDir + QStringLiteral("BWK.Ini"); });
   runStep(ReadSettings);
+  runStep([] {
+    // Once for the folder as it stands: said again only when it changes.
+    const std::optional<DocumentsNotice> notice = std::exchange(documentsNotice(), std::nullopt);
+    if (!notice || DocumentsFolderTold == notice->standing) return;
+    startupNotices() << notice->text;
+    (void)StoreSetting(QStringLiteral("docsfolder"), notice->standing);  // a failed write has told the user
+  });
   runStep(CloseWorkDatabase);
   runStep([] {
     if (showMainWindowStep()) showMainWindowStep()();
@@ -270,6 +325,7 @@ void resetStartupState() {
   SecondInstance = false;
   startupProblem().clear();
   startupNotices().clear();
+  documentsNotice().reset();
   showMainWindowStep() = nullptr;
 }
 

@@ -22,7 +22,7 @@ class Settings : public test::StartupMachine {
 
 TEST_F(Settings, WithoutAFileEverySettingTakesItsDefault) {
   shell::ReadSettings();
-  EXPECT_EQ(shell::settingKeys().size(), 51u);
+  EXPECT_EQ(shell::settingKeys().size(), 53u);
   for (const QString* empty : {&shell::PreparerSsn,
                                &shell::PreparerName,
                                &shell::PreparerFirm,

@@ -1,6 +1,8 @@
 #include "startup_fixture.h"
 #include "support/read_only_folder.h"
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -298,6 +300,49 @@ TEST_F(Startup, FoldersOpenToOthersAreClosedAndADocumentsFolderOthersCanChangeIs
   ASSERT_EQ(::chmod(QFile::encodeName(documents_).constData(), 0755), 0);
   EXPECT_EQ(start(), 1);
   EXPECT_EQ(port_.messages().size(), 2U) << "no further notice";
+  // Open again as it stood when told: not said again.
+  ASSERT_EQ(::chmod(QFile::encodeName(documents_).constData(), 0777), 0);
+  EXPECT_EQ(start(), 1);
+  EXPECT_EQ(port_.messages().size(), 2U) << "said once for the folder as it stands";
+}
+
+// A folder its group may change is open to other users only when the group has one: a group of the
+// user's own (a umask of 002 makes every folder group-writable) lets nobody else in.
+TEST_F(Startup, ADocumentsFolderWritableByAGroupIsToldOnlyWhenTheGroupHasAnotherUser) {
+  const passwd* me = ::getpwuid(::geteuid());
+  const group* nogroup = ::getgrnam("nogroup");
+  ASSERT_NE(me, nullptr);
+  // Our own group, as long as no other user is in it (root's on a test machine), and then "nogroup",
+  // the own group of the user "nobody".
+  if (::getgrgid(me->pw_gid) == nullptr || ::getgrgid(me->pw_gid)->gr_mem[0] != nullptr)
+    GTEST_SKIP() << "our group has members named";
+  const QByteArray folder = QFile::encodeName(documents_);
+  ASSERT_EQ(::chown(folder.constData(), ::geteuid(), me->pw_gid), 0);
+  ASSERT_EQ(::chmod(folder.constData(), 0775), 0);
+  setpwent();
+  bool shared = false;
+  while (const passwd* user = ::getpwent())
+    shared = shared || (user->pw_gid == me->pw_gid && user->pw_uid != me->pw_uid);
+  endpwent();
+  if (shared) GTEST_SKIP() << "another user has our group as their own";
+  EXPECT_EQ(start(), 1);
+  EXPECT_TRUE(port_.messages().empty()) << "no other user can change the folder";
+
+  if (!nogroup || ::chown(folder.constData(), ::geteuid(), nogroup->gr_gid) != 0)
+    GTEST_SKIP() << "no group of another user to give the folder to";
+  ASSERT_EQ(::chmod(folder.constData(), 0775), 0);
+  port_.expectMessage(
+      QStringLiteral("Other users of this computer can change your documents folder %1: one of "
+                     "them could move Quillmate's folder away and put a folder of their own in "
+                     "its place. Quillmate refuses to work in such a folder, but it cannot stop "
+                     "the change. To close your documents folder to them, run this command in "
+                     "a terminal:\n\n    chmod go-w '%1'")
+          .arg(documents_),
+      base::Answer::Ok, QStringLiteral("Quillmate"));
+  EXPECT_EQ(start(), 1);
+  EXPECT_TRUE(port_.allUsed());
+  EXPECT_EQ(start(), 1);
+  EXPECT_EQ(port_.messages().size(), 1U) << "said once";
 }
 
 // The work folder and the working databases are reachable by their owner only.

@@ -491,13 +491,22 @@ TEST_F(WageFileDialog, TheTransmitterStateIdIsEachStatesOwnAndRefusalsNameTheBox
 
 // A settings file from before each state kept its own State ID holds one ID for every state
 // ("altsid", Alabama's ten characters here). It fills no state's box, so Florida's dialog asks for
-// Florida's ID and nothing quotes the old value; typed once, Florida's is kept as its own.
+// Florida's ID; the first dialog says the old value once, and typed once, Florida's is kept as its own.
 TEST_F(WageFileDialog, TheOldSingleStateIdFillsNoStatesBox) {
   gatherSaying(4, QString());
   box("Text1")->setText(QStringLiteral("2718436"));
   test::writeFile(shell::IniFile, "[Options]\naltsid=0000603184\n");
   shell::ReadSettings();  // as the start-up reads it
+  port->expectMessage(
+      QStringLiteral("Your settings keep one transmitter State ID from an earlier version for "
+                     "every state: \"0000603184\". Each state now has a State ID of its own, so "
+                     "this ID is no longer filled in for every state. Type it in the State ID box "
+                     "of the wage file of the state it belongs to; it is kept there for that "
+                     "state."),
+      base::Answer::Ok, QStringLiteral("Transmitter State ID"));
   pressShown("Command15");
+  ASSERT_TRUE(port->allUsed()) << "told when the first dialog opens";
+  const std::size_t told = port->messages().size();
   frmALMag* d = base::Form<frmALMag>::peek();
   ASSERT_TRUE(d && d->isVisible());
   EXPECT_EQ(d->box("Text10")->text(), QString());
@@ -515,11 +524,19 @@ TEST_F(WageFileDialog, TheOldSingleStateIdFillsNoStatesBox) {
   press(*d, "Command1");
   press(*d, "Command3");
   ASSERT_TRUE(port->allUsed());
-  for (const base::Message& m : port->messages())
+  for (std::size_t i = told; i < port->messages().size(); ++i) {
+    const base::Message& m = port->messages()[i];
     EXPECT_FALSE(m.text.contains(QStringLiteral("0000603184"))) << m.text.toStdString();
+  }
   EXPECT_EQ(statestest::readFlorida(test::readFile(file)).first(QStringLiteral("00")).at(12, 18), u"7654321");
   EXPECT_EQ(shell::transmitterStateId(QStringLiteral("FL")), u"7654321");
   EXPECT_EQ(shell::transmitterStateId(QStringLiteral("AL")), QString());
+
+  // Said once: the next start and its first dialog say nothing of it.
+  shell::ReadSettings();
+  const std::size_t before = port->messages().size();
+  pressShown("Command15");
+  EXPECT_EQ(port->messages().size(), before) << "told only once";
 }
 
 }  // namespace

@@ -172,12 +172,17 @@ bool claimWorkFolder(const QString& folder) {
   }
   const QString shownFolder = QDir::toNativeSeparators(folder);
   const bool writable = ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
+  // A folder on a disk mounted read-only takes no change of rights: the disk is what must change.
+  const bool readOnlyDisk = !writable && errno == EROFS;
   const QString advice =
-      writable ? QString()
-               : QStringLiteral(
-                     " Allow your user account to write to the folder (in a terminal: chmod u+w %1), "
-                     "then start Quillmate again.")
-                     .arg(shellWord(shownFolder));
+      writable       ? QString()
+      : readOnlyDisk ? QStringLiteral(
+                           " The folder is on a disk that is mounted read-only. Mount it for writing, "
+                           "then start Quillmate again.")
+                     : QStringLiteral(
+                           " Allow your user account to write to the folder (in a terminal: chmod u+w %1), "
+                           "then start Quillmate again.")
+                           .arg(shellWord(shownFolder));
   if (lock->error() == QLockFile::LockFailedError) {
     // A lock whose Quillmate has ended is taken over, unless the folder cannot be written to: then
     // the lock file cannot be replaced, and that is what the user must put right.

@@ -93,6 +93,7 @@ void frmALMag::Form_Load() {
   showEmployerBoxes(this, employerAddress(shell::employerBlock(), QStringLiteral(", ")));
   showStoredBoxes(this, kStored);
   box("Text10")->setText(shell::transmitterStateId(state()));
+  shell::tellOldTransmitterStateId();
 
   QPushButton* transmittal = findChild<QPushButton*>(QStringLiteral("Command2"));
   transmittal->setEnabled(false);
