@@ -140,24 +140,37 @@ FormCuts& formCuts() {
   return cuts;
 }
 
-// Each line cut, told once however many pages of a return show it.
-void noteCut(const QString& value, const QString& shown) {
-  const auto note = [](const QString& line, const QString& kept) {
-    const QString text = base::cutNote(line, line, kept);
+// Each cut told once however many pages of a return show it: the box by its caption, what it kept
+// in full and what was left out.
+void noteCut(const QString& caption, const QString& value, const QString& shown) {
+  const auto note = [&](const QString& box, const QString& line, const QString& kept) {
+    qsizetype from = kept.size();
+    while (from < line.size() && !line.at(from).isLetterOrNumber()) ++from;
+    const QString text = QStringLiteral("%1: \"%2\" (left out: \"%3\")")
+                             .arg(box, kept, base::notedValue(line.mid(from).trimmed()));
     if (formCuts().noted.contains(text)) return;
     formCuts().noted.insert(text);
     formCuts().notes << text;
   };
   const QStringList given = platform::pdfkit::linesOf(value), kept = platform::pdfkit::linesOf(shown);
-  if (given.size() != kept.size()) return note(platform::pdfkit::oneLine(value), shown);  // a box of one line
+  if (given.size() != kept.size()) return note(caption, platform::pdfkit::oneLine(value), shown);  // one line
   for (qsizetype i = 0; i < given.size(); ++i) {
-    if (kept[i] != given[i]) note(given[i], kept[i]);
+    if (kept[i] != given[i]) note(QStringLiteral("%1, line %2").arg(caption).arg(i + 1), given[i], kept[i]);
   }
 }
 
 }  // namespace
 
 QStringList takeFormCuts() { return std::exchange(formCuts(), {}).notes; }
+
+void tellFormCuts() {
+  const QStringList cuts = takeFormCuts();
+  if (cuts.isEmpty()) return;
+  base::msgBox(QStringLiteral("These names and addresses were cut at a word's end to fit their boxes on the "
+                              "form:\n\n") +
+                   cuts.join(u'\n'),
+               base::Buttons::Ok, QStringLiteral("Cut to fit the form"));
+}
 
 QString workFile(const QString& name) { return QDir(shell::WorkDir).filePath(name); }
 
@@ -192,8 +205,18 @@ bool FormBuild::load(const QString& templateName) {
 bool FormBuild::fill(const FormFields& fields) {
   for (const auto& [title, value] : fields.values()) {
     if (!kit_.HasFormField(title)) continue;
+    // A box that is not a name or an address is never cut: a shorter ID, phone or initial would be
+    // another one. A value longer than the agency's box is refused before anything is written.
+    if (const int room = kit_.OverflowedRoom(title, value); room > 0) {
+      return failed(QStringLiteral("The box \"%1\" of the form holds %2 characters, and \"%3\" has %4. "
+                                   "Please shorten it where it is typed and try again.")
+                        .arg(kit_.FieldCaption(title))
+                        .arg(room)
+                        .arg(base::notedValue(value))
+                        .arg(value.size()));
+    }
     const QString shown = kit_.FittingText(title, value);
-    if (shown != value) noteCut(value, shown);
+    if (shown != value) noteCut(kit_.FieldCaption(title), value, shown);
     if (!kit_.SetFormFieldValueByTitle(title, shown)) {
       return failed(QStringLiteral("The field \"%1\" of \"%2\" did not take \"%3\": %4")
                         .arg(title, templateName_, shown, kit_.lastError()));

@@ -126,8 +126,9 @@ class FormBuild {
   [[nodiscard]] bool load(const QString& templateName);
   // Sets every value whose title the loaded template has; a title the template lacks is passed
   // over (one field list serves several years' templates), a title it has but cannot take fails.
-  // A text wider than its box of one line is cut at the last word's end that fits
-  // (PdfKit::FittingText), so the field holds what shows, and noted for takeFormCuts().
+  // A name or an address wider than its box is cut at the last word's end that fits
+  // (PdfKit::FittingText), so the field holds what shows, and noted for takeFormCuts(); any other
+  // text longer than its box's room (PdfKit::TextRoom) fails, naming the box and its room.
   [[nodiscard]] bool fill(const FormFields& fields);
   // Every field's title followed by the suffix ("-1"), so that page files keep their fields apart
   // when merged.
@@ -159,10 +160,13 @@ class FormBuild {
   QString templateName_;
 };
 
-// The values the returns filled since the last call were cut to fit their boxes, each noted once
-// (base::cutNote), in the order they were cut; and none noted any more. View Form tells of them
-// once the return is made.
+// The names and addresses the forms filled since the last call cut to fit their boxes, each noted
+// once as "<the box's caption>: \"<what it kept>\" (left out: \"<the rest>\")", in the order they
+// were cut; and none noted any more.
 QStringList takeFormCuts();
+// Tells of every cut taken (takeFormCuts) in one message, once the form that made them is shown;
+// nothing when none was cut.
+void tellFormCuts();
 
 // What every builder checks before it builds. False while an Acrobat Reader window is open
 // (CheckAcrobat has said so, and nothing is to be written).

@@ -102,10 +102,10 @@ void ViewForm() {
     produced = shell::runReportHook(report.code, shell::ReportHook::FormOutput);
   }
   if (!produced) shell::ContinueFlag = QStringLiteral("N");
-  const QStringList cuts = takeFormCuts();
-  if (produced && !cuts.isEmpty()) {
-    base::msgBox(QStringLiteral("Cut to fit their boxes on the form: ") + base::listedNotes(cuts),
-                 base::Buttons::Ok, QStringLiteral("Names on the Form"));
+  if (produced) {
+    tellFormCuts();
+  } else {
+    takeFormCuts();  // a return not made has nothing to tell of
   }
 }
 

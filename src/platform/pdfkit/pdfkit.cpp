@@ -838,38 +838,72 @@ bool PdfKit::SetFormFieldValueByTitle(const QString& title, const QString& value
   return succeed();
 }
 
-QString PdfKit::FittingText(const QString& title, const QString& value) {
-  // A value without a letter is a figure (a count, a date, a ZIP code, an ID): cut, it would be
-  // another figure, so it is left whole for the reader to see it does not fit.
-  if (std::none_of(value.cbegin(), value.cend(), [](QChar c) { return c.isLetter(); })) return value;
+namespace {
+
+// The worksheets mark a name or an address box with the letters of a name it has room for.
+constexpr const char* kNameRoomKey = "/QmNameRoom";
+
+bool isNameBox(QPDFFormFieldObjectHelper& field) {
+  QPDFObjectHandle room = field.getInheritableFieldValue(kNameRoomKey);
+  return room.isInteger() && room.getIntValue() > 0;
+}
+
+}  // namespace
+
+std::optional<PdfKit::TextBox> PdfKit::textBox(const QString& title) {
   settleHeld();
-  if (!doc_) return value;
+  if (!doc_) return std::nullopt;
   const auto it = doc_->titleIndex().constFind(title);
-  if (it == doc_->titleIndex().constEnd()) return value;
+  if (it == doc_->titleIndex().constEnd()) return std::nullopt;
   // The narrowest of the field's boxes, at its font size; boxes of one line and of several not mixed.
-  double room = std::numeric_limits<double>::infinity();
-  double size = 0;
+  TextBox box{.room = std::numeric_limits<double>::infinity()};
   std::optional<bool> multiline;
+  std::optional<bool> nameBox;
   try {
     for (int position : *it) {
       QPDFFormFieldObjectHelper field(doc_->fields[size_t(position)]);
-      if (field.getFieldType() != "/Tx") return value;
+      if (field.getFieldType() != "/Tx") return std::nullopt;
+      const bool named = isNameBox(field);
+      if (nameBox.value_or(named) != named) return std::nullopt;
+      nameBox = named;
+      QPDFObjectHandle maxLen = field.getInheritableFieldValue("/MaxLen");
+      if (maxLen.isInteger() && maxLen.getIntValue() > 0) {
+        const int length = int(std::min<long long>(maxLen.getIntValue(), std::numeric_limits<int>::max()));
+        box.maxLength = box.maxLength == 0 ? length : std::min(box.maxLength, length);
+      }
       for (auto& widget : widgetsOf(field.getObjectHandle())) {
         DrawnText& drawn = doc_->drawnFor(widget.getObjectHandle());
         if (!drawn.placed) place(*doc_->pdf, doc_->appearances, field, widget, drawn);
-        if (!drawn.drawable || drawn.boxes > 0 || drawn.quadding == 2) return value;
-        if (multiline.value_or(drawn.multiline) != drawn.multiline) return value;
+        if (!drawn.drawable || drawn.boxes > 0 || drawn.quadding == 2) return std::nullopt;
+        if (multiline.value_or(drawn.multiline) != drawn.multiline) return std::nullopt;
         multiline = drawn.multiline;
-        if (drawn.w - 4 < room) {
-          room = drawn.w - 4;
-          size = drawn.size;
+        if (drawn.w - 4 < box.room) {
+          box.room = drawn.w - 4;
+          box.size = drawn.size;
         }
       }
     }
   } catch (const std::exception&) {
-    return value;  // a field qpdf cannot read is left to SetFormFieldValueByTitle to tell of
+    return std::nullopt;  // a field qpdf cannot read is left to SetFormFieldValueByTitle to tell of
   }
-  if (!multiline) return value;
+  if (!multiline) return std::nullopt;
+  box.multiline = *multiline;
+  box.nameBox = nameBox.value_or(false);
+  if (box.multiline) box.maxLength = 0;
+  return box;
+}
+
+int PdfKit::OverflowedRoom(const QString& title, const QString& value) {
+  const std::optional<TextBox> box = textBox(title);
+  if (!box || box->nameBox || box->multiline || box->maxLength == 0 || value.size() <= box->maxLength)
+    return 0;
+  return textWidth(winAnsi(oneLine(value)), Face::Regular, box->size) > box->room ? box->maxLength : 0;
+}
+
+QString PdfKit::FittingText(const QString& title, const QString& value) {
+  const std::optional<TextBox> box = textBox(title);
+  if (!box || !box->nameBox) return value;
+  const double room = box->room, size = box->size;
   // A line's start that fits: the widths only grow with the characters.
   const auto fitted = [&](const QString& line) {
     const auto fits = [&](qsizetype length) {
@@ -881,9 +915,10 @@ QString PdfKit::FittingText(const QString& title, const QString& value) {
       const qsizetype mid = low + (high - low) / 2;
       (fits(mid) ? low : high) = mid;
     }
-    return base::cutAtWord(line, low);
+    // A box too narrow for even one letter is left to show what it can: a name is never cut to nothing.
+    return low == 0 ? line : base::cutAtWord(line, low);
   };
-  if (!*multiline) {
+  if (!box->multiline) {
     const QString line = oneLine(value);
     const QString kept = fitted(line);
     return kept.size() == line.size() ? value : kept;
@@ -897,6 +932,20 @@ QString PdfKit::FittingText(const QString& title, const QString& value) {
     line = kept;
   }
   return cut ? lines.join(u'\n') : value;
+}
+
+QString PdfKit::FieldCaption(const QString& title) const {
+  settleHeld();
+  if (!doc_) return title;
+  const auto it = doc_->titleIndex().constFind(title);
+  if (it == doc_->titleIndex().constEnd() || it->isEmpty()) return title;
+  try {
+    QPDFFormFieldObjectHelper field(doc_->fields[size_t(it->first())]);
+    const QString caption = fromUtf8(field.getAlternativeName()).trimmed();
+    return caption.isEmpty() ? title : caption;
+  } catch (const std::exception&) {
+    return title;
+  }
 }
 
 bool PdfKit::HasFormField(const QString& title) const { return doc_ && doc_->titleIndex().contains(title); }

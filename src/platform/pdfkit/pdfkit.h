@@ -25,6 +25,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPDF;
@@ -58,15 +59,23 @@ class PdfKit {
   // no field of that title: builders set titles some templates lack, and rely on this.
   [[nodiscard]] bool SetFormFieldValueByTitle(const QString& title, const QString& value);
 
-  // What a text field written from the left or centred shows of `value`: the value as given when it
-  // fits the field's box at the field's font size, else its longest start that fits and ends at a
-  // word's end (a single word wider than the box is cut where the box ends); blanks and marks that
-  // joined it to the rest are left out with the rest. A box of one line shows line breaks as blanks
-  // (oneLine); in a box of several lines each line is cut so, and the lines are joined by "\n".
-  // The value as given for a value without a letter (a figure, which a cut would make another), for
-  // any other field (amounts, boxed fields, buttons), an unknown title, a field the kit cannot draw,
-  // or no document. Nothing changes.
+  // What a name or address box shows of `value`: the value as given when it fits the box at the
+  // field's font size, else its longest start that fits and ends at a word's end (a single word
+  // wider than the box is cut where the box ends); blanks and marks that joined it to the rest are
+  // left out with the rest. A box of one line shows line breaks as blanks (oneLine); in a box of
+  // several lines each line is cut so, and the lines are joined by "\n". A box is a name or an
+  // address when the form says so (the worksheets' /QmNameRoom, the letters of a name it has room
+  // for): every other box (an ID, a phone, an initial, a date, an amount, boxed fields) is never
+  // cut, and neither is an unknown title, a field the kit cannot draw, or anything without an open
+  // document: the value is given back as it is. Nothing changes.
   QString FittingText(const QString& title, const QString& value);
+  // The room in characters (its /MaxLen) of a box of one line written from the left or centred that
+  // is not a name or an address, when `value` is both longer than that and wider than the box: a
+  // value the box can show only clipped, which is never cut. 0 otherwise, and for any other field.
+  int OverflowedRoom(const QString& title, const QString& value);
+  // What the form says a field holds (its /TU tooltip, the worksheets' caption); the title when it
+  // says nothing.
+  QString FieldCaption(const QString& title) const;
 
   // Whether the open document has a field of that title (false when none is open).
   bool HasFormField(const QString& title) const;
@@ -150,6 +159,17 @@ class PdfKit {
   QStringList warnings() const;
 
  private:
+  // A text box written from the left or centred as the fill measures it.
+  struct TextBox {
+    bool nameBox = false;  // the form says it holds a name or an address
+    bool multiline = false;
+    double room = 0;    // the narrowest widget's width for text, in points
+    double size = 0;    // its font size
+    int maxLength = 0;  // its /MaxLen, for a box of one line; 0: none
+  };
+  // Nothing for an unknown title, another kind of field (amounts, boxed fields, buttons), widgets
+  // of one line and of several mixed, or a field the kit cannot draw.
+  std::optional<TextBox> textBox(const QString& title);
   struct Document;
   struct Merge;
   bool endMerge(QString message);

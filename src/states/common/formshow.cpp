@@ -32,6 +32,8 @@ base::BuildResult fillAndShow(const QString& result, const QString& templateName
     }
     if (!pdf.load(templateName) || !pdf.fill(*r.fields) || !pdf.save()) return notMade(pdf);
     shell::OpenFilledPDF(result);
+    // A form made by a button of its own (an authorization, a transmittal) tells its cuts here too.
+    dispatch::tellFormCuts();
     return base::BuildResult::made();
   });
 }
