@@ -166,7 +166,6 @@ struct GroupLook {
   int rows = 1;
   int fieldRow = 0;                 // the row of the fields' top (below a caption set above them)
   double area = 0;                  // the fields' width, flush with the row's right edge
-  double captionWidth = 0;          // the room the caption's lines were wrapped to
   QList<QByteArray> captionLines;   // one a row, from the group's first row
   QList<QList<QByteArray>> labels;  // a radio group: each button's label, one line a row
 };
@@ -177,7 +176,6 @@ std::optional<GroupLook> lookOf(const RowGroup& cells, double rowWidth) {
   GroupLook look;
   if (field.kind == FieldKind::Radio) {
     const double boxWidth = std::min(220.0, rowWidth * 0.46);
-    look.captionWidth = rowWidth;
     look.captionLines = wrapped(field.caption, Face::Regular, kCaptionSize, rowWidth);
     look.rows = int(look.captionLines.size());
     for (const OnState& state : field.onStates) {
@@ -219,14 +217,12 @@ std::optional<GroupLook> lookOf(const RowGroup& cells, double rowWidth) {
     // Beside the fields on as many rows as the fields take, or on one more.
     if (look.captionLines.size() <= std::max(2, field.lines)) {
       look.area = area;
-      look.captionWidth = room;
       look.rows = std::max(field.lines, int(look.captionLines.size()));
       return look;
     }
   }
   // Too long to stand beside the fields: on its own rows above them, the text fields below it
   // given the whole row.
-  look.captionWidth = rowWidth;
   look.captionLines = wrapped(field.caption, Face::Regular, kCaptionSize, rowWidth);
   look.fieldRow = int(look.captionLines.size());
   look.area = flexible > 0 && onlyText ? rowWidth : area;
