@@ -10,7 +10,11 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
+#include <qpdf/QPDF.hh>
+
+#include <cmath>
 
 namespace {
 
@@ -168,7 +172,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadList{"open quote", "template | B.pdf\ntitle | T\n1 | \"a | text | | A\n",
                 "X.fields:3: a quote is not closed"},
         BadList{"two headings", "template | B.pdf\ntitle | T\npage | 1 | A\npage | 1 | B\n",
-                "X.fields:4: page 1 has two headings"}),
+                "X.fields:4: page 1 has two headings"},
+        BadList{"no caption", "template | B.pdf\ntitle | T\n1 | a | text | 4 |\n",
+                "X.fields:3: the field has no caption"},
+        BadList{"end of a block never opened", "template | B.pdf\ntitle | T\nkeep | end\n",
+                "X.fields:3: a keep line is: keep, or keep | end after one"},
+        BadList{"block starting with a plus field",
+                "template | B.pdf\ntitle | T\n1 | a | text | 4 | A\nkeep\n1 | b | +text | 4 | B\n",
+                "X.fields:5: a kept block starts with a row, not a \"+\" field"},
+        BadList{"block over two pages",
+                "template | B.pdf\ntitle | T\nkeep\n1 | a | text | 4 | A\n2 | b | text | 4 | B\n",
+                "X.fields:5: a kept block goes on to another page"}),
     test::NameByFirstField{});
 
 class BlankFormTest : public ::testing::Test {
@@ -181,8 +195,7 @@ class BlankFormTest : public ::testing::Test {
 // each kind as the list says.
 TEST_F(BlankFormTest, CrowdedPageLaysOutEveryFieldApart) {
   QString text = kHead + QStringLiteral("page | 2 | Wages\n");
-  for (int i = 1; i <= 96; ++i)
-    text += QStringLiteral("1 | d%1 | text | | Day %1 liability, a long caption to be shortened\n").arg(i);
+  for (int i = 1; i <= 96; ++i) text += QStringLiteral("1 | d%1 | text | | Day %1 liability\n").arg(i);
   text += QStringLiteral("1 | q | radio | 1;2;3;4 | Quarter\n");
   text += QStringLiteral("1 | ok | checkbox | | Signed\n");
   text += QStringLiteral("2 | w1 | text | | Wages\n");
@@ -217,13 +230,13 @@ TEST_F(BlankFormTest, CrowdedPageLaysOutEveryFieldApart) {
   const QString page1 = test::pdf::pageText(path(QStringLiteral("x.pdf")), 1);
   EXPECT_TRUE(page1.contains(u"X worksheet"));
   EXPECT_TRUE(page1.contains(u"Page 1 of 2"));
-  EXPECT_TRUE(page1.contains(u"Day 96 liability")) << "captions are printed, shortened to their column";
+  EXPECT_TRUE(page1.contains(u"Day 96 liability")) << "captions are printed";
   EXPECT_TRUE(test::pdf::pageText(path(QStringLiteral("x.pdf")), 2).contains(u"Wages"));
 }
 
 TEST_F(BlankFormTest, TooManyFieldsForAPageFailTheBuild) {
   QString text = kHead;
-  for (int i = 1; i <= 3 * 46 + 1; ++i) text += QStringLiteral("1 | f%1 | text | | F\n").arg(i);
+  for (int i = 1; i <= 3 * 49 + 1; ++i) text += QStringLiteral("1 | f%1 | text | | F\n").arg(i);
   QString error;
   const auto list = parseFormList(text, QStringLiteral("X.fields"), &error);
   ASSERT_TRUE(list);
@@ -443,5 +456,192 @@ INSTANTIATE_TEST_SUITE_P(
         if (!c.isLetterOrNumber()) c = u'_';
       return name.toStdString();
     });
+
+}  // namespace
+
+namespace {
+
+// The text of every page in the order it is drawn, blanks and line breaks left out: a caption
+// wrapped onto several lines still reads as one run of letters.
+QStringList drawnLetters(const QString& pdf) {
+  const QString raw = QString::fromUtf8(
+      test::pdf::runTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")}));
+  QStringList pages = raw.split(u'\f');
+  for (QString& page : pages) page.remove(QRegularExpression(QStringLiteral("\\s")));
+  return pages;
+}
+
+QString letters(QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); }
+
+// A crowded page of three columns whose captions, radio labels, title and heading are far too long
+// for their room: each is printed whole, wrapped or above its boxes, and nothing ends in an ellipsis.
+TEST_F(BlankFormTest, LongCaptionsLabelsAndTitlesAreWrappedNeverCut) {
+  const QString longCaption = QStringLiteral("Line %1: wages subject to the state's unemployment insurance");
+  QString text = QStringLiteral(
+      "template | BlankX.pdf\n"
+      "title | A worksheet whose title runs on and on, longer than a page's width at the title's size\n"
+      "page | 1 | A page heading as long as any agency's, with the name of the schedule and its part\n"
+      "1 | q | radio | A=The first choice, with a label far longer than the room beside its button; "
+      "B=Second | Which of the schedules applies to the quarter of this return\n");
+  for (int i = 1; i <= 40; ++i) {
+    text += QStringLiteral("1 | w%1 | boxes | 1 | %2\n").arg(i).arg(longCaption.arg(i));
+    for (int box = 2; box <= 11; ++box)
+      text += QStringLiteral("1 | w%1-%2 | +boxes | 1 | Box %2\n").arg(i).arg(box);
+  }
+  text += QStringLiteral("1 | n | text | 20 | %1\n").arg(longCaption.arg(0));
+  text += QStringLiteral("1 | wide | amount | 40 | %1\n").arg(longCaption.arg(41));
+  QString error;
+  const auto list = parseFormList(text, QStringLiteral("X.fields"), &error);
+  ASSERT_TRUE(list) << error.toStdString();
+  ASSERT_TRUE(writeBlankForm(*list, path(QStringLiteral("x.pdf")), &error)) << error.toStdString();
+
+  const QString page = drawnLetters(path(QStringLiteral("x.pdf"))).value(0);
+  EXPECT_FALSE(page.contains(QChar(0x2026)));
+  for (const QString& whole :
+       {list->title, list->pageHeadings.value(0), list->fields[0].caption, list->fields[0].onStates[0].label,
+        longCaption.arg(1), longCaption.arg(40), longCaption.arg(0), longCaption.arg(41)})
+    EXPECT_TRUE(page.contains(letters(whole))) << whole.toStdString();
+
+  const auto widgets = test::pdf::widgets(path(QStringLiteral("x.pdf")));
+  const QRectF body(36, 36, 612 - 72, 792 - 72);
+  for (qsizetype i = 0; i < widgets.size(); ++i) {
+    EXPECT_TRUE(body.contains(widgets[i].rect)) << widgets[i].title.toStdString();
+    for (qsizetype j = i + 1; j < widgets.size(); ++j)
+      EXPECT_FALSE(widgets[i].rect.intersects(widgets[j].rect))
+          << widgets[i].title.toStdString() << " overlaps " << widgets[j].title.toStdString();
+  }
+}
+
+// Two columns of rows, a block of four rows falling where the first column ends: kept, the whole
+// block starts the second column; without "keep" it is split.
+TEST_F(BlankFormTest, AKeptBlockStaysInOneColumn) {
+  const auto columnsOfBlock = [&](bool keep) {
+    QString text = kHead;
+    for (int i = 1; i <= 39; ++i) text += QStringLiteral("1 | f%1 | amount | 8 | Line %1\n").arg(i);
+    if (keep) text += QStringLiteral("keep\n");
+    text += QStringLiteral(
+        "1 | ssn | text | 11 | Employee: SSN\n"
+        "1 | last | text | 30+ | Employee: last name\n"
+        "1 | first | text | 30+ | Employee: first name\n"
+        "1 | wages | amount | 10 | Employee: wages\n");
+    if (keep) text += QStringLiteral("keep | end\n");
+    text += QStringLiteral("1 | total | amount | 10 | Total\n");
+    QString error;
+    const auto list = parseFormList(text, QStringLiteral("X.fields"), &error);
+    EXPECT_TRUE(list) << error.toStdString();
+    if (!list) return QSet<int>();
+    EXPECT_TRUE(writeBlankForm(*list, path(QStringLiteral("x.pdf")), &error)) << error.toStdString();
+    QSet<int> rights;
+    for (const auto& w : test::pdf::widgets(path(QStringLiteral("x.pdf"))))
+      if (QStringList{QStringLiteral("ssn"), QStringLiteral("last"), QStringLiteral("first"),
+                      QStringLiteral("wages")}
+              .contains(w.title))
+        rights.insert(int(std::round(w.rect.right())));
+    return rights;
+  };
+  EXPECT_EQ(columnsOfBlock(true).size(), 1);
+  EXPECT_EQ(columnsOfBlock(false).size(), 2) << "the fixture splits a block that is not kept";
+}
+
+// A name box carries the letters it holds for the fill to cut at; an ID, a date or a count its
+// length, which the fill does not go past; amounts and names have no length; boxes keep theirs.
+// A box of one character holds a "W".
+TEST_F(BlankFormTest, NameBoxesCarryTheirRoomAndOtherTextBoxesTheirLength) {
+  const QString text = kHead + QStringLiteral(
+                                   "1 | name | text | 30+ | Employee name\n"
+                                   "1 | block | lines | 3 45+ | Employer name and address\n"
+                                   "1 | ein | text | 10 | EIN\n"
+                                   "1 | mi | +text | 1 | Middle initial\n"
+                                   "1 | wages | amount | 12 | Wages\n"
+                                   "1 | id | boxes | 4 | ID\n");
+  QString error;
+  const auto list = parseFormList(text, QStringLiteral("X.fields"), &error);
+  ASSERT_TRUE(list) << error.toStdString();
+  ASSERT_TRUE(writeBlankForm(*list, path(QStringLiteral("x.pdf")), &error)) << error.toStdString();
+
+  QPDF pdf;
+  pdf.processFile(path(QStringLiteral("x.pdf")).toStdString().c_str());
+  QMap<QString, std::pair<long long, long long>> keys;  // title: /QmNameRoom, /MaxLen (-1: none)
+  auto fields = pdf.getRoot().getKey("/AcroForm").getKey("/Fields");
+  for (int i = 0; i < fields.getArrayNItems(); ++i) {
+    auto field = fields.getArrayItem(i);
+    const auto integer = [&](const char* key) {
+      return field.hasKey(key) ? field.getKey(key).getIntValue() : -1LL;
+    };
+    keys[QString::fromStdString(field.getKey("/T").getUTF8Value())] = {integer("/QmNameRoom"),
+                                                                       integer("/MaxLen")};
+  }
+  using Keys = std::pair<long long, long long>;
+  EXPECT_EQ(keys.value(QStringLiteral("name")), Keys(30, -1));
+  EXPECT_EQ(keys.value(QStringLiteral("block")), Keys(45, -1));
+  EXPECT_EQ(keys.value(QStringLiteral("ein")), Keys(-1, 10));
+  EXPECT_EQ(keys.value(QStringLiteral("mi")), Keys(-1, 1));
+  EXPECT_EQ(keys.value(QStringLiteral("wages")), Keys(-1, -1));
+  EXPECT_EQ(keys.value(QStringLiteral("id")), Keys(-1, 4));
+
+  for (const auto& w : test::pdf::widgets(path(QStringLiteral("x.pdf")))) {
+    if (w.title == u"mi") {
+      EXPECT_GE(w.rect.width(), textWidth("W", Face::Regular, 9) + 4);
+    }
+  }
+}
+
+// Every worksheet the build makes, read against its list: no text ends in an ellipsis, the caption
+// of every row (and every radio label) is printed whole on its page, and the fields of a kept block
+// (an employee's boxes) lie in one column.
+TEST(ShippedWorksheets, PrintEveryCaptionWholeAndKeepEachBlockInOneColumn) {
+  const QDir lists(test::dataPath(QStringLiteral("../../resources/forms")));
+  const QStringList files = lists.entryList({QStringLiteral("*.fields")}, QDir::Files, QDir::Name);
+  ASSERT_GT(files.size(), 50) << lists.path().toStdString();
+  int forms = 0;
+  QMap<QString, int> blocksOf;
+  for (const QString& file : files) {
+    QString error;
+    const auto source = readFormList(lists.filePath(file), &error);
+    ASSERT_TRUE(source) << error.toStdString();
+    for (qsizetype t = 0; t < source->templates.size(); ++t) {
+      const FormList list = templateList(*source, t);
+      const QString pdf = QDir(test::programDir()).filePath(list.templates.first());
+      ASSERT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
+      ++forms;
+      const QStringList pages = drawnLetters(pdf);
+      for (int p = 0; p < list.pageCount(); ++p)
+        EXPECT_FALSE(pages.value(p).contains(QChar(0x2026))) << pdf.toStdString() << " page " << p + 1;
+      for (const ListedField& field : list.fields) {
+        QStringList printed;
+        if (!field.sameRow) printed << field.caption;
+        for (const OnState& state : field.onStates)
+          if (field.kind == FieldKind::Radio) printed << state.label;
+        for (const QString& caption : printed)
+          EXPECT_TRUE(pages.value(field.page - 1).contains(letters(caption)))
+              << list.templates.first().toStdString() << ": " << caption.toStdString();
+      }
+      // A block split over two columns spans more than its widest row, all rows being flush right.
+      QMap<QString, QRectF> at;
+      for (const auto& w : test::pdf::widgets(pdf))
+        at[w.title] = at[w.title].isNull() ? w.rect : at[w.title] | w.rect;
+      QMap<int, QList<const ListedField*>> blocks;
+      for (const ListedField& field : list.fields)
+        if (field.keep != 0) blocks[field.keep].append(&field);
+      for (const auto& block : blocks) {
+        QRectF all, row;
+        double widestRow = 0;
+        for (const ListedField* f : block) {
+          if (!f->sameRow) row = QRectF();
+          row = row.isNull() ? at.value(f->title) : row | at.value(f->title);
+          all = all.isNull() ? at.value(f->title) : all | at.value(f->title);
+          widestRow = std::max(widestRow, row.width());
+        }
+        EXPECT_LE(all.width(), widestRow + 0.5) << list.templates.first().toStdString() << ": the block of "
+                                                << block.first()->caption.toStdString();
+        ++blocksOf[list.templates.first()];
+      }
+    }
+  }
+  EXPECT_GT(forms, 100);
+  EXPECT_EQ(blocksOf.value(QStringLiteral("BlankUCT6A.pdf")), 22)
+      << "every employee line of the continuation sheet";
+  EXPECT_EQ(blocksOf.value(QStringLiteral("BlankUCT6.pdf")), 10);
+}
 
 }  // namespace

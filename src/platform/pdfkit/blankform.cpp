@@ -24,20 +24,48 @@ constexpr double kBodyTop = 700;
 constexpr double kBodyBottom = 52;
 constexpr double kColumnGap = 18;
 constexpr int kMaxColumns = 3;
-// Rows are 16 points high, or 14 when three columns of 16 do not hold a page's fields.
-constexpr double kRowHeights[] = {16, 14};
+// Rows are 16 points high, or 14 when three columns of 16 do not hold a page's fields, or 13 (still
+// room for a 9-point caption and a value in its box) for the longest wage lists.
+constexpr double kRowHeights[] = {16, 14, 13};
 constexpr double kCaptionSize = 9;
 constexpr double kButtonSize = 10;
 constexpr int kCombFlag = 1 << 24;       // a text field's /Ff bit: one character in each of /MaxLen boxes
 constexpr int kMultilineFlag = 1 << 12;  // a text field's /Ff bit: the value may hold line breaks
 
-// Shortens text that would run past `width`, ending it with an ellipsis.
-QByteArray fitted(const QString& text, Face face, double size, double width) {
-  QByteArray bytes = winAnsi(text);
-  if (textWidth(bytes, face, size) <= width) return bytes;
-  const QByteArray ellipsis(1, char(0x85));
-  while (!bytes.isEmpty() && textWidth(bytes + ellipsis, face, size) > width) bytes.chop(1);
-  return bytes.trimmed() + ellipsis;
+// Breaks text into lines no wider than `width`, at blanks where it can; a word wider than the
+// width on its own is broken between letters, so nothing of a caption is ever left out.
+QList<QByteArray> wrapped(const QString& text, Face face, double size, double width) {
+  QList<QByteArray> lines;
+  QByteArray line;
+  for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+    QByteArray bytes = winAnsi(word);
+    const QByteArray joined = line.isEmpty() ? bytes : line + ' ' + bytes;
+    if (textWidth(joined, face, size) <= width) {
+      line = joined;
+      continue;
+    }
+    if (!line.isEmpty()) lines.append(line);
+    line.clear();
+    while (textWidth(bytes, face, size) > width && bytes.size() > 1) {
+      qsizetype cut = 1;
+      while (cut < bytes.size() && textWidth(bytes.left(cut + 1), face, size) <= width) ++cut;
+      lines.append(bytes.left(cut));
+      bytes = bytes.mid(cut);
+    }
+    line = bytes;
+  }
+  if (!line.isEmpty() || lines.isEmpty()) lines.append(line);
+  return lines;
+}
+
+// The size, from `size` down to `least`, at which text fits `width` on one line; nothing when it
+// does not fit even at the least (a title or heading too long for a page).
+std::optional<double> fittingSize(const QString& text, Face face, double size, double least, double width) {
+  const QByteArray bytes = winAnsi(text);
+  for (double s = size; s >= least; s -= 0.5) {
+    if (textWidth(bytes, face, s) <= width) return s;
+  }
+  return std::nullopt;
 }
 
 QByteArray num(double value) { return QByteArray::number(std::round(value * 100) / 100, 'f', 2); }
@@ -85,25 +113,46 @@ constexpr double kMinFlexible = 40;
 // An ordinary letter of a name or an address at the fields' 9 points of Helvetica, by which a field
 // asks for room for so many letters ("45+").
 constexpr double kLetterWidth = 4.5;
+// A figure of an ID, a date or an amount at 9 points, by which a field of a fixed width is sized,
+// and the widest capital ("W"), which a box of one to three characters holds anywhere in it.
+constexpr double kFigureWidth = 5.5;
+constexpr double kCapitalWidth = 8.5;
+// The blank the PDF kit leaves on either side of a value it writes into a box.
+constexpr double kValueMargin = 2;
 // What a row that asks for room keeps for its caption beside its fields before it is laid across
 // the page instead.
 constexpr double kCaptionRoom = 80;
+// The narrowest room beside the fields in which a caption is wrapped; narrower, it goes above them.
+constexpr double kLeastCaptionRoom = 50;
+constexpr double kRadioIndent = 12;
 
 // The fields of one row: a field and those written "+" after it; or a radio group alone.
 using RowGroup = QList<const ListedField*>;
 
-// How many rows a group takes: one, a field of several lines one for each, or a radio group's
-// caption row and one row per button.
-int rowsOf(const RowGroup& group) {
-  const ListedField& field = *group.first();
-  return field.kind == FieldKind::Radio ? 1 + int(field.onStates.size()) : field.lines;
+// The blank after a field of a row: none between boxes, so the one-character boxes a builder fills
+// one by one stand as one row of boxes, as on the paper form.
+double gapAfter(const RowGroup& cells, qsizetype i) {
+  if (i + 1 >= cells.size()) return 0;
+  const bool boxes = cells[i]->layout == TextLayout::Boxes && cells[i]->kind == FieldKind::Text;
+  const bool nextBoxes = cells[i + 1]->layout == TextLayout::Boxes && cells[i + 1]->kind == FieldKind::Text;
+  return boxes && nextBoxes ? 0 : kFieldGap;
+}
+
+double gaps(const RowGroup& cells) {
+  double total = 0;
+  for (qsizetype i = 0; i < cells.size(); ++i) total += gapAfter(cells, i);
+  return total;
 }
 
 // The width a field asks for on its row; 0 for a text field that takes what the row leaves.
 double fixedWidth(const ListedField& field) {
   if (field.kind == FieldKind::CheckBox) return kButtonSize;
   if (field.layout == TextLayout::Boxes) return field.chars * kCellWidth;
-  return field.chars > 0 ? field.chars * 5.5 + 6 : 0;
+  if (field.chars <= 0) return 0;
+  if (field.layout == TextLayout::Right) return field.chars * kFigureWidth + 6;
+  // An initial, a state's code or a suffix may be any capitals, "W" as well.
+  const double capitals = std::min(field.chars, 3) * kCapitalWidth + 2 * kValueMargin;
+  return std::max(field.chars * kFigureWidth + 6, capitals);
 }
 
 // The least a text field that takes what the row leaves is given: room for its letters, if it asks.
@@ -111,18 +160,97 @@ double leastFlexible(const ListedField& field) {
   return std::max(kMinFlexible, field.minLetters * kLetterWidth + 6);
 }
 
+// How a row group is drawn in a row of some width: its caption beside its fields (wrapped onto
+// more rows when the room beside them is short) or on rows above them, and how many rows it takes.
+struct GroupLook {
+  int rows = 1;
+  int fieldRow = 0;                 // the row of the fields' top (below a caption set above them)
+  double area = 0;                  // the fields' width, flush with the row's right edge
+  QList<QByteArray> captionLines;   // one a row, from the group's first row
+  QList<QList<QByteArray>> labels;  // a radio group: each button's label, one line a row
+};
+
+// Nothing when the group's fields are wider than the row.
+std::optional<GroupLook> lookOf(const RowGroup& cells, double rowWidth) {
+  const ListedField& field = *cells.first();
+  GroupLook look;
+  if (field.kind == FieldKind::Radio) {
+    const double boxWidth = std::min(220.0, rowWidth * 0.46);
+    look.captionLines = wrapped(field.caption, Face::Regular, kCaptionSize, rowWidth);
+    look.rows = int(look.captionLines.size());
+    for (const OnState& state : field.onStates) {
+      look.labels.append(
+          wrapped(state.label, Face::Regular, kCaptionSize, rowWidth - boxWidth - kRadioIndent - 6));
+      look.rows += int(look.labels.last().size());
+    }
+    return look;
+  }
+  // The fixed widths first, the rest shared by the text fields that gave none; the caption takes
+  // what is left. A text field that asks for room for its letters has that much more than the others.
+  double fixed = gaps(cells);
+  double asked = 0;
+  int flexible = 0;
+  for (const ListedField* f : cells) {
+    const double w = fixedWidth(*f);
+    fixed += w;
+    if (w == 0) {
+      ++flexible;
+      asked += leastFlexible(*f) - kMinFlexible;
+    }
+  }
+  const double least = fixed + flexible * kMinFlexible + asked;
+  if (least > rowWidth + 0.01) return std::nullopt;
+  const double boxWidth = std::min(220.0, rowWidth * 0.46);
+  double area = flexible > 0 ? std::max(boxWidth, least) : fixed;
+  // A text written from the left (a name, an address) takes the room its caption leaves, so a
+  // long name shows whole; amounts keep one width, so their columns line up.
+  const bool onlyText = std::all_of(cells.begin(), cells.end(), [](const ListedField* f) {
+    return f->kind != FieldKind::Text || f->layout != TextLayout::Right;
+  });
+  const double captionWidth = textWidth(winAnsi(field.caption), Face::Regular, kCaptionSize);
+  if (flexible > 0 && onlyText)
+    area = std::max(area, std::min(rowWidth * 0.75, rowWidth - captionWidth - 10));
+  area = std::min(area, rowWidth);
+  const double room = rowWidth - area - 6;
+  if (room >= kLeastCaptionRoom || captionWidth <= room) {
+    look.captionLines = wrapped(field.caption, Face::Regular, kCaptionSize, room);
+    // Beside the fields on as many rows as the fields take, or on one more.
+    if (look.captionLines.size() <= std::max(2, field.lines)) {
+      look.area = area;
+      look.rows = std::max(field.lines, int(look.captionLines.size()));
+      return look;
+    }
+  }
+  // Too long to stand beside the fields: on its own rows above them, the text fields below it
+  // given the whole row.
+  look.captionLines = wrapped(field.caption, Face::Regular, kCaptionSize, rowWidth);
+  look.fieldRow = int(look.captionLines.size());
+  look.area = flexible > 0 && onlyText ? rowWidth : area;
+  look.rows = look.fieldRow + field.lines;
+  return look;
+}
+
 // A row whose field asks for room for its letters, and that a column of that width cannot hold
-// beside its caption, is laid across the page.
+// beside its caption, is laid across the page; so is a row whose fields are wider than a column.
 bool laidAcross(const RowGroup& group, double columnWidth) {
-  double width = kFieldGap * double(group.size() - 1) + kCaptionRoom;
+  if (group.first()->kind == FieldKind::Radio) return false;
+  double width = gaps(group) + kCaptionRoom;
   bool asks = false;
   for (const ListedField* f : group) {
     const double w = fixedWidth(*f);
     width += w > 0 ? w : leastFlexible(*f);
     asks = asks || f->minLetters > 0;
   }
-  return asks && group.first()->kind != FieldKind::Radio && width > columnWidth;
+  return (asks && width > columnWidth) || !lookOf(group, columnWidth);
 }
+
+// A row group as the packer sees it.
+struct Item {
+  int rows = 1;        // in a column
+  int acrossRows = 1;  // laid across the page
+  bool across = false;
+  int block = 0;  // the rows kept together in one column ("keep" in the list), 0 for none
+};
 
 struct Placement {
   int column = 0;
@@ -130,24 +258,31 @@ struct Placement {
   bool across = false;  // the row spans every column
 };
 
-// Fills columns top to bottom from row `top`, never past `bottom` and never splitting a radio
-// group; nothing when they do not fit. `tallest` receives the rows of the fullest column.
-std::optional<QList<Placement>> fill(std::span<const RowGroup> groups, int columns, int top, int bottom,
-                                     int* tallest) {
+// Fills columns top to bottom from row `top`, never past `bottom` and never splitting a group or
+// a block of rows kept together; nothing when they do not fit. `tallest` receives the rows of the
+// fullest column.
+std::optional<QList<Placement>> fill(const QList<Item>& items, qsizetype from, qsizetype to, int columns,
+                                     int top, int bottom, int* tallest) {
   QList<Placement> placed;
   int column = 0;
   int row = top;
   *tallest = 0;
-  for (const RowGroup& group : groups) {
-    const int rows = rowsOf(group);
-    if (rows > bottom - top) return std::nullopt;
-    if (row + rows > bottom) {
+  for (qsizetype i = from; i < to; ++i) {
+    const Item& item = items[i];
+    // A block's rows are measured at its first row, which starts a column when they do not fit below.
+    int together = item.rows;
+    if (item.block != 0 && (i == from || items[i - 1].block != item.block)) {
+      together = 0;
+      for (qsizetype j = i; j < to && items[j].block == item.block; ++j) together += items[j].rows;
+    }
+    if (together > bottom - top) return std::nullopt;
+    if (row + together > bottom) {
       ++column;
       row = top;
     }
     if (column >= columns) return std::nullopt;
     placed.append({column, row});
-    row += rows;
+    row += item.rows;
     *tallest = std::max(*tallest, row - top);
   }
   return placed;
@@ -156,29 +291,26 @@ std::optional<QList<Placement>> fill(std::span<const RowGroup> groups, int colum
 // Places the page's rows in columns; a row laid across the page ends the columns above it at their
 // tallest (those shared out evenly, so the row follows them closely) and the columns start again
 // below it. Nothing when they do not fit.
-std::optional<QList<Placement>> pack(const QList<RowGroup>& groups, int columns, int rowsPerColumn,
-                                     double columnWidth) {
+std::optional<QList<Placement>> pack(const QList<Item>& items, int columns, int rowsPerColumn) {
   QList<Placement> placed;
-  const std::span<const RowGroup> all(groups.constData(), std::size_t(groups.size()));
-  std::size_t from = 0;
+  qsizetype from = 0;
   int top = 0;
   while (true) {
-    std::size_t to = from;
-    while (to < all.size() && !laidAcross(all[to], columnWidth)) ++to;
-    const auto run = all.subspan(from, to - from);
+    qsizetype to = from;
+    while (to < items.size() && !items[to].across) ++to;
     int tallest = 0;
     std::optional<QList<Placement>> runPlaced;
-    if (to == all.size()) {
-      runPlaced = fill(run, columns, top, rowsPerColumn, &tallest);
+    if (to == items.size()) {
+      runPlaced = fill(items, from, to, columns, top, rowsPerColumn, &tallest);
     } else {
       for (int bottom = top; bottom <= rowsPerColumn && !runPlaced; ++bottom)
-        runPlaced = fill(run, columns, top, bottom, &tallest);
+        runPlaced = fill(items, from, to, columns, top, bottom, &tallest);
     }
     if (!runPlaced) return std::nullopt;
     placed.append(*runPlaced);
-    if (to == all.size()) return placed;
+    if (to == items.size()) return placed;
     top += tallest;
-    const int rows = rowsOf(all[to]);
+    const int rows = items[to].acrossRows;
     if (top + rows > rowsPerColumn) return std::nullopt;
     placed.append({0, top, true});
     top += rows;
@@ -235,12 +367,31 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
     }
     // The fewest columns, at the tallest rows, that hold the page's fields.
     std::optional<QList<Placement>> placed;
+    QList<GroupLook> looks;  // by group, as placed
     double columnWidth = 0;
     double rowHeight = 0;
     for (const double height : kRowHeights) {
       for (int tried = 1; tried <= kMaxColumns && !placed; ++tried) {
         columnWidth = (usableWidth - (tried - 1) * kColumnGap) / tried;
-        placed = pack(fields, tried, int((kBodyTop - kBodyBottom) / height), columnWidth);
+        QList<Item> items;
+        for (const RowGroup& group : fields)
+          items.append({.across = laidAcross(group, columnWidth), .block = group.first()->keep});
+        // A block with a row laid across is laid across whole, its rows one under another.
+        for (const Item& item : items) {
+          if (!item.across || item.block == 0) continue;
+          for (Item& other : items)
+            if (other.block == item.block) other.across = true;
+        }
+        looks.clear();
+        bool drawable = true;
+        for (qsizetype i = 0; i < fields.size() && drawable; ++i) {
+          const auto shape = lookOf(fields[i], items[i].across ? usableWidth : columnWidth);
+          drawable = shape.has_value();
+          if (!shape) break;
+          (items[i].across ? items[i].acrossRows : items[i].rows) = shape->rows;
+          looks.append(*shape);
+        }
+        if (drawable) placed = pack(items, tried, int((kBodyTop - kBodyBottom) / height));
         rowHeight = height;
       }
       if (placed) break;
@@ -255,18 +406,24 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
     const QString heading = list.pageHeadings.value(page - 1).isEmpty() ? QStringLiteral("Page %1").arg(page)
                                                                         : list.pageHeadings.value(page - 1);
     const QByteArray pageOf = winAnsi(QStringLiteral("Page %1 of %2").arg(page).arg(pageCount));
+    // The title and the heading are set smaller when long, never cut.
+    const auto titleSize = fittingSize(list.title, Face::Bold, 14, 9, usableWidth);
+    const auto headingSize = fittingSize(heading, Face::Bold, 11, 8, usableWidth - 80);
+    const auto footSize = fittingSize(list.title, Face::Regular, 8, 6, usableWidth - 80);
+    if (!titleSize || !headingSize || !footSize) {
+      if (error)
+        *error = QStringLiteral("page %1: the title or the heading is too long for the page").arg(page);
+      return false;
+    }
     content += "0 g\n";
-    content += showText(Face::Bold, 14, kMargin, kPageHeight - kMargin - 14,
-                        fitted(list.title, Face::Bold, 14, usableWidth));
-    content += showText(Face::Bold, 11, kMargin, kPageHeight - kMargin - 34,
-                        fitted(heading, Face::Bold, 11, usableWidth - 80));
+    content += showText(Face::Bold, *titleSize, kMargin, kPageHeight - kMargin - 14, winAnsi(list.title));
+    content += showText(Face::Bold, *headingSize, kMargin, kPageHeight - kMargin - 34, winAnsi(heading));
     content += showText(Face::Regular, 9, kPageWidth - kMargin - textWidth(pageOf, Face::Regular, 9),
                         kPageHeight - kMargin - 34, pageOf);
     content += "0.5 w " + num(kMargin) + ' ' + num(kBodyTop + 8) + " m " + num(kPageWidth - kMargin) + ' ' +
                num(kBodyTop + 8) + " l S\n";
     content += "0.4 g\n";
-    content += showText(Face::Regular, 8, kMargin, kMargin - 12,
-                        fitted(list.title, Face::Regular, 8, usableWidth - 80));
+    content += showText(Face::Regular, *footSize, kMargin, kMargin - 12, winAnsi(list.title));
     content += showText(Face::Regular, 8, kPageWidth - kMargin - textWidth(pageOf, Face::Regular, 8),
                         kMargin - 12, pageOf);
     content += "0 g\n";
@@ -303,25 +460,20 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
       const double x = kMargin + at.column * (columnWidth + kColumnGap);
       // A row laid across the page has the page's width for its column.
       const double rowWidth = at.across ? usableWidth : columnWidth;
+      const GroupLook& shape = looks[i];
       const double boxWidth = std::min(220.0, rowWidth * 0.46);
       const double boxX = x + rowWidth - boxWidth;
       auto rowBottom = [&](int row) { return kBodyTop - (at.row + row + 1) * rowHeight; };
-      auto captionAt = [&](int row, double indent, const QString& text, double width) {
+      auto captionAt = [&](int row, double indent, const QByteArray& line) {
         content += showText(Face::Regular, kCaptionSize, x + indent,
-                            rowBottom(row) + (rowHeight - kCaptionSize) / 2 + 1.5,
-                            fitted(text, Face::Regular, kCaptionSize, width));
+                            rowBottom(row) + (rowHeight - kCaptionSize) / 2 + 1.5, line);
       };
-      auto buttonBox = [&](int row) {
-        const double bx = boxX;
-        const double by = rowBottom(row) + (rowHeight - kButtonSize) / 2;
-        return std::pair{bx, by};
-      };
+      for (qsizetype line = 0; line < shape.captionLines.size(); ++line)
+        captionAt(int(line), 0, shape.captionLines[line]);
 
       if (field.kind != FieldKind::Radio) {
-        // The row's fields side by side, flush with the column's right edge: the fixed widths
-        // first, the rest shared by the text fields that gave none; the caption takes what is left.
-        // A text field that asks for room for its letters has that much more than the others.
-        double fixed = kFieldGap * double(cells.size() - 1);
+        // The row's fields side by side, flush with the column's right edge (lookOf).
+        double fixed = gaps(cells);
         double asked = 0;
         int flexible = 0;
         for (const ListedField* f : cells) {
@@ -332,25 +484,18 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
             asked += leastFlexible(*f) - kMinFlexible;
           }
         }
-        double area = flexible > 0 ? std::max(boxWidth, fixed + flexible * kMinFlexible + asked) : fixed;
-        // A text written from the left (a name, an address) takes the room its caption leaves, so a
-        // long name shows whole; amounts keep one width, so their columns line up.
-        const bool onlyText = std::all_of(cells.begin(), cells.end(), [](const ListedField* f) {
-          return f->kind != FieldKind::Text || f->layout != TextLayout::Right;
-        });
-        if (flexible > 0 && onlyText) {
-          const double caption = textWidth(winAnsi(field.caption), Face::Regular, kCaptionSize);
-          area = std::max(area, std::min(rowWidth * 0.75, rowWidth - caption - 10));
-        }
+        const double area = shape.area;
         const double flexWidth = flexible > 0 ? (area - fixed - asked) / flexible : 0;
-        captionAt(0, 0, field.caption, rowWidth - area - 6);
+        // The fields' rows, below a caption set above them.
+        auto fieldBottom = [&](int row) { return rowBottom(shape.fieldRow + row); };
         double fx = x + rowWidth - area;
-        for (const ListedField* f : cells) {
+        for (qsizetype c = 0; c < cells.size(); ++c) {
+          const ListedField* f = cells[c];
           const double w = fixedWidth(*f) > 0  ? fixedWidth(*f)
                            : f->minLetters > 0 ? flexWidth + leastFlexible(*f) - kMinFlexible
                                                : flexWidth;
           if (f->kind == FieldKind::CheckBox) {
-            const double by = rowBottom(0) + (rowHeight - kButtonSize) / 2;
+            const double by = fieldBottom(0) + (rowHeight - kButtonSize) / 2;
             content += "1 g 0.3 G 0.7 w " + num(fx) + ' ' + num(by) + ' ' + num(kButtonSize) + ' ' +
                        num(kButtonSize) + " re B 0 g\n";
             auto annot = widget(fx, by, kButtonSize, kButtonSize);
@@ -361,11 +506,11 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
             annot.replaceKey("/AS", QPDFObjectHandle::newName("/Off"));
             annot.replaceKey("/AP", buttonAppearances(f->onStates.first().name, checkMark));
             fieldArray.appendItem(annot);
-            fx += w + kFieldGap;
+            fx += w + gapAfter(cells, c);
             continue;
           }
           const double h = rowHeight * f->lines - 3;
-          const double y = rowBottom(f->lines - 1) + 1.5;
+          const double y = fieldBottom(f->lines - 1) + 1.5;
           content += "0.94 g 0.6 G 0.5 w " + num(fx) + ' ' + num(y) + ' ' + num(w) + ' ' + num(h) + " re B\n";
           if (f->layout == TextLayout::Boxes) {
             // The dividers between the boxes, as on a paper form.
@@ -384,15 +529,19 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
           if (f->layout == TextLayout::Boxes) {
             annot.replaceKey("/Ff", QPDFObjectHandle::newInteger(kCombFlag));
             annot.replaceKey("/MaxLen", QPDFObjectHandle::newInteger(f->chars));
+          } else if (f->layout == TextLayout::Left && f->chars > 0) {
+            // The most the box holds: a longer ID, date or count is refused by the fill rather than cut.
+            annot.replaceKey("/MaxLen", QPDFObjectHandle::newInteger(f->chars));
           }
+          // A name or an address, the only values the fill may shorten (at a word's end) to its box.
+          if (f->minLetters > 0) annot.replaceKey("/QmNameRoom", QPDFObjectHandle::newInteger(f->minLetters));
           auto appearances = QPDFObjectHandle::newDictionary();
           appearances.replaceKey("/N", look("/Tx BMC\nEMC\n", w, h, true));
           annot.replaceKey("/AP", appearances);
           fieldArray.appendItem(annot);
-          fx += w + kFieldGap;
+          fx += w + gapAfter(cells, c);
         }
       } else {
-        captionAt(0, 0, field.caption, rowWidth);
         auto group = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
         group.replaceKey("/FT", QPDFObjectHandle::newName("/Btn"));
         group.replaceKey("/Ff", QPDFObjectHandle::newInteger(49152));  // radio, no toggling to off
@@ -400,11 +549,16 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
         group.replaceKey("/TU", unicode(field.caption));
         group.replaceKey("/V", QPDFObjectHandle::newName("/Off"));
         auto kids = QPDFObjectHandle::newArray();
+        // Each button on the first row of its label, the label wrapped onto the rows below it.
+        int row = int(shape.captionLines.size());
         for (qsizetype s = 0; s < field.onStates.size(); ++s) {
           const OnState& state = field.onStates[s];
-          const int row = int(s) + 1;
-          captionAt(row, 12, state.label, rowWidth - boxWidth - 18);
-          const auto [bx, by] = buttonBox(row);
+          const QList<QByteArray>& label = shape.labels[s];
+          for (qsizetype line = 0; line < label.size(); ++line)
+            captionAt(row + int(line), kRadioIndent, label[line]);
+          const double bx = boxX;
+          const double by = rowBottom(row) + (rowHeight - kButtonSize) / 2;
+          row += int(label.size());
           content += "1 g 0.3 G 0.7 w " +
                      circlePath(bx + kButtonSize / 2, by + kButtonSize / 2, kButtonSize / 2) + "B 0 g\n";
           auto annot = widget(bx, by, kButtonSize, kButtonSize);

@@ -111,6 +111,9 @@ std::optional<FormList> parseFormList(const QString& text, const QString& source
     while (list.pageHeadings.size() < page) list.pageHeadings.append(QString());
   };
   static const QRegularExpression templateName(QStringLiteral("^[A-Za-z0-9_.-]+\\.pdf$"));
+  int blocks = 0;      // the "keep" blocks opened so far
+  int openBlock = 0;   // the block the next fields join, 0 outside one
+  int blockStart = 0;  // the line of its first field
 
   for (const QString& raw : text.split(u'\n')) {
     ++lineNumber;
@@ -134,6 +137,15 @@ std::optional<FormList> parseFormList(const QString& text, const QString& source
       const auto year = columns->size() == 3 ? yearOf(columns->at(2)) : std::optional(0);
       if (!year) return failAt(lineNumber, QStringLiteral("\"%1\" is not a year").arg(columns->at(2)));
       list.templateYears.append(*year);
+    } else if (head == u"keep") {
+      if (columns->size() == 1) {
+        openBlock = ++blocks;
+        blockStart = 0;
+      } else if (columns->size() == 2 && columns->at(1) == u"end" && openBlock != 0) {
+        openBlock = 0;
+      } else {
+        return failAt(lineNumber, QStringLiteral("a keep line is: keep, or keep | end after one"));
+      }
     } else if (head == u"title") {
       if (columns->size() != 2 || columns->at(1).isEmpty())
         return failAt(lineNumber, QStringLiteral("a title line is: title | <text>"));
@@ -257,6 +269,15 @@ std::optional<FormList> parseFormList(const QString& text, const QString& source
       if (field.sameRow &&
           (list.fields.last().fromYear != field.fromYear || list.fields.last().toYear != field.toYear))
         return failAt(lineNumber, QStringLiteral("a \"+\" field has the years of the field before it"));
+      if (field.caption.isEmpty()) return failAt(lineNumber, QStringLiteral("the field has no caption"));
+      if (openBlock != 0) {
+        if (blockStart == 0 && field.sameRow)
+          return failAt(lineNumber, QStringLiteral("a kept block starts with a row, not a \"+\" field"));
+        if (blockStart != 0 && list.fields.last().page != field.page)
+          return failAt(lineNumber, QStringLiteral("a kept block goes on to another page"));
+        if (blockStart == 0) blockStart = lineNumber;
+        field.keep = openBlock;
+      }
       titles.insert(field.title);
       growTo(field.page);
       list.fields.append(field);

@@ -12,6 +12,9 @@
 //   title    | Form 941 worksheet       printed at the top of every page (required, once); "{year}"
 //                                       in it is the template's year (every template then has one)
 //   page     | 2 | Schedule B           heading of page 2 (optional; a page without one is "Page 2")
+//   keep                                the rows after it, to "keep | end" or the next "keep", stay
+//   keep     | end                      together in one column (an employee's boxes on a wage list);
+//                                       one page's fields, starting with a row, not a "+" field
 //   1 | f1-1 | text     |                    | Employer identification number (EIN)
 //   1 | f1-2 | amount   |                    | Line 2: wages, dollars
 //   1 | f1-3 | +amount  | 2                  | Line 2: wages, cents
@@ -24,7 +27,11 @@
 // of another year leaves the field out (every template of such a list has a year).
 // - text: a text field, written from the left. Options: empty, or its width in characters, or "N+":
 //   what the row leaves but room for at least N letters of a name or an address, laid across the
-//   page when a column is too narrow for that.
+//   page when a column is too narrow for that. "N+" is the mark of a name or an address box, the
+//   only boxes the fill may shorten to fit (written /QmNameRoom N in the template): 30+ for an
+//   employee's name, 45+ for the employer's, a preparer's, a firm's or a signer's, 40+ for an address
+//   line. Every other text box gives its width, room for its longest value, written /MaxLen (the
+//   fill refuses a longer value).
 // - amount: a text field written flush right, as amounts stand on a paper form. Options as text.
 // - lines: a text field of several lines written from the left (a name and address block), as tall
 //   as that many rows. Options: the number of lines, 2 to 10, optionally followed by "N+" as for
@@ -64,6 +71,7 @@ struct ListedField {
   int lines = 1;         // text fields: the lines it holds (a "lines" field: 2 to 10; one row each)
   int minLetters = 0;    // text fields of no fixed width: the letters of a name it must hold at least
   bool sameRow = false;  // on the row of the field before it
+  int keep = 0;          // the block of rows kept together in one column it is in ("keep"), 0 for none
   QString caption;
   int fromYear = 0, toYear = 9999;  // the years of the forms that have the field
   int line = 0;                     // where it stands in the list, for messages
