@@ -155,7 +155,9 @@ void noteCut(const QString& caption, const QString& value, const QString& shown)
   const QStringList given = platform::pdfkit::linesOf(value), kept = platform::pdfkit::linesOf(shown);
   if (given.size() != kept.size()) return note(caption, platform::pdfkit::oneLine(value), shown);  // one line
   for (qsizetype i = 0; i < given.size(); ++i) {
-    if (kept[i] != given[i]) note(QStringLiteral("%1, line %2").arg(caption).arg(i + 1), given[i], kept[i]);
+    if (kept[i] == given[i]) continue;
+    note(given.size() > 1 ? QStringLiteral("%1, line %2").arg(caption).arg(i + 1) : caption, given[i],
+         kept[i]);
   }
 }
 

@@ -176,9 +176,9 @@ TEST(Ui340Fields, ContinuationPagesOfEighteenWithTheirOwnTotal) {
 // A name as long as the one that once filled a return's box: "Harbor " over and over.
 QString endlessName() { return u"Harbor "_s.repeated(15'001) + u"Pine."_s; }
 
-// What a box of the front page takes of a name: the whole name when it fits; else its words that
-// fit, or a word wider than the box cut where the box ends; each cut noted as the wage files note
-// theirs, so the notice stays within a line a name.
+// What a name or address box of the front page takes of a value: the whole value when it fits; else
+// its words that fit, or a word wider than the box cut where the box ends; each cut noted by the box's
+// caption with what it kept in full. Any other box is never cut.
 struct NameCut {
   const char* text;  // the case
   const char* form;
@@ -208,11 +208,11 @@ TEST_P(Ui340NameCut, TheBoxHoldsWhatShows) {
   if (build.kit().HasFormField(u"Dollars1"_s)) {
     EXPECT_EQ(build.kit().GetFormFieldValueByTitle(u"Dollars1"_s), u"123,456,789,012");
   }
-  const QStringList notes = dispatch::takeFormCuts();
-  EXPECT_EQ(notes, c.notes) << "each cut told once";
-  EXPECT_LT(base::listedNotes(notes).size(), 200) << "a notice of a line";
-  EXPECT_TRUE(port.messages().empty()) << "told by View Form, not by the build";
+  EXPECT_EQ(dispatch::takeFormCuts(), c.notes) << "each cut told once";
+  EXPECT_TRUE(port.messages().empty()) << "told once the form is shown, not by the build";
 }
+
+const QString kThirteenHarbors = QStringList(13, u"Harbor"_s).join(u' ');
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, Ui340NameCut,
@@ -229,41 +229,66 @@ INSTANTIATE_TEST_SUITE_P(
                 u"Harbor & Pine\r\nOutfitters"_s,
                 u"Harbor & Pine\r\nOutfitters"_s,
                 {}},
+        NameCut{"a long hyphenated last name fits an employee's name box",
+                "BlankUI340.pdf",
+                "Name1",
+                u"Fitzwilliam-Papadopoulos, Ann R"_s,
+                u"Fitzwilliam-Papadopoulos, Ann R"_s,
+                {}},
         NameCut{"at a word's end",
                 "BlankUI340.pdf",
                 "Name1",
                 u"Whitaker-Montgomery, Alexandra Josephine Elizabeth"_s,
                 u"Whitaker-Montgomery, Alexandra"_s,
-                {u"\"Whitaker-Montgomery, Alexandra Joseph...\" as \"Whitaker-Montgomery, "
-                 u"Alexandra\" (left out: \"Josephine Elizabeth\")"_s}},
-        NameCut{"one word wider than the box",
-                "BlankUI340.pdf",
-                "Name1",
-                u"Pneumonoultramicroscopicsilicovolcanoconiosis"_s,
-                u"Pneumonoultramicroscopicsilicovolcan"_s,
-                {u"\"Pneumonoultramicroscopicsilicovolcano...\" as "
-                 u"\"Pneumonoultramicroscopicsilicovolcan\" (left out: \"oconiosis\")"_s}},
+                {u"Line 1: employee's name: \"Whitaker-Montgomery, Alexandra\" (left out: \"Josephine "
+                 u"Elizabeth\")"_s}},
+        NameCut{
+            "one word wider than the box",
+            "BlankUI340.pdf",
+            "Name1",
+            u"Pneumonoultramicroscopicsilicovolcanoconiosis"_s,
+            u"Pneumonoultramicroscopicsilicov"_s,
+            {u"Line 1: employee's name: \"Pneumonoultramicroscopicsilicov\" (left out: \"olcanoconiosis\")"_s}},
         NameCut{"105012 characters",
                 "BlankUI340.pdf",
                 "Employer Information",
                 endlessName(),
-                QStringList(13, u"Harbor"_s).join(u' '),
-                {u"\"Harbor Harbor Harbor Harbor Harbor Ha...\" as \"Harbor Harbor Harbor Harbor Harbor "
-                 u"Ha...\" (left out: \"Harbor Harbor Harbor Harbor Harbor Ha...\")"_s}},
-        NameCut{"a figure wider than the box is left whole",
-                "BlankUI340.pdf",
-                "1st Qtr",
-                u"123456789012"_s,
-                u"123456789012"_s,
-                {}},
+                kThirteenHarbors,
+                {u"Employer's name: \""_s + kThirteenHarbors +
+                 u"\" (left out: \"Harbor Harbor Harbor Harbor Harbor Ha...\")"_s}},
+        NameCut{"a count is never cut", "BlankUI340.pdf", "1st Qtr", u"123456"_s, u"123456"_s, {}},
+        NameCut{"an initial is never cut", "BlankUC2A.pdf", "FI1", u"W"_s, u"W"_s, {}},
         NameCut{"each line of a block",
                 "BlankUI40A.pdf",
                 "2",
                 endlessName() + u"\r\n1 Lake Street, Suite 2\r\nChicago IL 60601"_s,
-                QStringList(13, u"Harbor"_s).join(u' ') + u"\n1 Lake Street, Suite 2\nChicago IL 60601"_s,
-                {u"\"Harbor Harbor Harbor Harbor Harbor Ha...\" as \"Harbor Harbor Harbor Harbor Harbor "
-                 u"Ha...\" (left out: \"Harbor Harbor Harbor Harbor Harbor Ha...\")"_s}}),
+                kThirteenHarbors + u"\n1 Lake Street, Suite 2\nChicago IL 60601"_s,
+                {u"Employer's name and address, line 1: \""_s + kThirteenHarbors +
+                 u"\" (left out: \"Harbor Harbor Harbor Harbor Harbor Ha...\")"_s}}),
     test::NameByFirstField{});
+
+// A box that is not a name or an address takes a value longer than its room only when it shows it
+// whole; one it could show only clipped is refused before the return is made, naming the box and
+// its room, and nothing is cut.
+TEST(Ui340Boxes, AValueLongerThanAnIdOrPhoneBoxIsRefusedNamingTheBox) {
+  QTemporaryDir work;
+  shell::AppFolder = test::programDir() + u'/';
+  shell::WorkDir = work.path() + u'/';
+  test::ScriptedPort port;
+  dispatch::takeFormCuts();
+  dispatch::FormFields f;
+  f.text(u"Phone"_s, u"312-555-0100 x1"_s);
+  port.expectMessage(
+      u"FilledInUI340.pdf was not made. The box \"Telephone number\" of the form holds 8 "
+      u"characters, and \"312-555-0100 x1\" has 15. Please shorten it where it is typed and "
+      u"try again."_s,
+      base::Answer::Ok, u"Error"_s);
+  dispatch::FormBuild build(u"FilledInUI340.pdf"_s);
+  ASSERT_TRUE(build.load(u"BlankUI340.pdf"_s));
+  EXPECT_FALSE(build.fill(f));
+  EXPECT_TRUE(port.allUsed());
+  EXPECT_TRUE(dispatch::takeFormCuts().isEmpty()) << "nothing cut";
+}
 
 class SampleUi340 : public statestest::StateGathering {
  protected:
@@ -388,10 +413,10 @@ TEST_F(SampleUi340, AnEndlessCompanyNameIsCutToItsBoxAndTold) {
   box("Text3")->setText(endlessName());
   ASSERT_GT(box("Text3")->text().size(), 30'000) << "the box holds a name of many pages";
   port->expectMessage(
-      u"Cut to fit their boxes on the form: \"Harbor Harbor Harbor Harbor Harbor Ha...\" as "
-      u"\"Harbor Harbor Harbor Harbor Harbor Ha...\" (left out: \"Harbor Harbor Harbor "
-      u"Harbor Harbor Ha...\")"_s,
-      base::Answer::Ok, u"Names on the Form"_s);
+      u"These names and addresses were cut at a word's end to fit their boxes on the form:\n\n"
+      u"Employer's name: \""_s +
+          kThirteenHarbors + u"\" (left out: \"Harbor Harbor Harbor Harbor Harbor Ha...\")"_s,
+      base::Answer::Ok, u"Cut to fit the form"_s);
   viewForm();
   ASSERT_TRUE(port->allUsed()) << "one notice";
   platform::pdfkit::PdfKit pdf;
@@ -399,7 +424,7 @@ TEST_F(SampleUi340, AnEndlessCompanyNameIsCutToItsBoxAndTold) {
       dispatchtest::expectShownAndLoad(reader, shell::WorkDir + u"FilledInUI340.pdf"_s, pdf));
   const QString title =
       pdf.HasFormField(u"Employer Information-1"_s) ? u"Employer Information-1"_s : u"Employer Information"_s;
-  EXPECT_EQ(pdf.GetFormFieldValueByTitle(title), QStringList(13, u"Harbor"_s).join(u' '));
+  EXPECT_EQ(pdf.GetFormFieldValueByTitle(title), kThirteenHarbors);
 }
 
 }  // namespace
