@@ -563,14 +563,16 @@ const Output kFloridaFile{.report = 4,
                           .shape = Shape::FileDigits,
                           .firstName = true};
 const Output kGeorgia{5, 2025, 1, {}, viewed("GAPay1.pdf"), Shape::TextHyphenated};
-const Output kIowa{7,
-                   2025,
-                   1,
-                   [](SsnOutputs& t) {
-                     t.setBoxes({{"Text1", "418273"}});
-                   },
-                   viewed("FilledInIowa.pdf"),
-                   Shape::FieldHyphenated};
+const Output kIowa{.report = 7,
+                   .year = 2025,
+                   .quarter = 1,
+                   .enter =
+                       [](SsnOutputs& t) {
+                         t.setBoxes({{"Text1", "418273"}});
+                       },
+                   .make = viewed("FilledInIowa.pdf"),
+                   .shape = Shape::FieldHyphenated,
+                   .firstName = true};
 const Output kIllinois{6,
                        2025,
                        1,
@@ -837,6 +839,8 @@ const Case kCases[] = {
     {"PA UC-2A no first name, a first initial's box", &kPennsylvania, C::NoFirstName, "Thomas Reilly"},
     {"DE 9C page no last name", &kDe9, C::NoLastName, "Kevin Tran"},
     {"TX C-4 no last name", &kTexasC4, C::NoLastName, "Ashley Turner"},
+    {"MA WR-1 page no last name", &kMassachusetts, C::NoLastName, "Katherine Murphy"},
+    {"IA continuation no first name", &kIowa, C::NoFirstName, "Dale Peterson"},
     // A return printed in Windows-1252 fonts cannot print Cyrillic letters: "??????, ???????".
     {"NYS-45 Whitaker moved to New York Cyrillic name", &kNewYork, C::Cyrillic, "Daniel Whitaker", nullptr,
      "NY"},
