@@ -40,6 +40,12 @@ bool holds(Charset charset, QStringView text) {
   return fromAnsi(toAnsi(text)) == text;
 }
 
+bool isFillerLetter(char32_t c) { return c == 0x115F || c == 0x1160 || c == 0x3164 || c == 0xFFA0; }
+
+bool spellsWhole(Charset charset, QStringView text) {
+  return holds(charset, text) || plainSpelling(text, charset).count(u'?') == text.count(u'?');
+}
+
 QString plainSpelling(QStringView text, Charset charset) {
   if (holds(charset, text)) return text.toString();
   QString out;
@@ -53,8 +59,9 @@ QString plainSpelling(QStringView text, Charset charset) {
       out += one;
       continue;
     }
-    if (QChar::category(c) == QChar::Other_Format || QChar::category(c) == QChar::Mark_NonSpacing) {
-      continue;  // zero-width spaces and joiners, direction marks, loose accents: nothing to see
+    if (QChar::category(c) == QChar::Other_Format || QChar::category(c) == QChar::Mark_NonSpacing ||
+        isFillerLetter(c)) {
+      continue;  // zero-width spaces and joiners, direction marks, loose accents, fillers: nothing to see
     }
     if (const QStringView plain = c < 0x10000 ? plainLetters(static_cast<char16_t>(c)) : QStringView();
         !plain.isEmpty() && holds(charset, plain)) {

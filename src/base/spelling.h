@@ -6,8 +6,9 @@
 // Each character the set holds is kept. Of the others: a letter with accents becomes its base
 // letter ("ć" -> "c"; in ASCII also "é" -> "e", "Ñ" -> "N"); the letters without a decomposition
 // that read as Latin ones follow a table ("Ł" -> "L", "Đ" -> "D"; in ASCII also "ß" -> "ss",
-// "Æ" -> "AE", "Ø" -> "O"); zero-width and other invisible format characters and loose accents are
-// dropped; anything else ("ж", an emoji, one "?" for a surrogate pair) becomes "?".
+// "Æ" -> "AE", "Ø" -> "O"); zero-width and other invisible format characters, the letters that show
+// nothing (isFillerLetter) and loose accents are dropped; anything else ("ж", an emoji, one "?" for a
+// surrogate pair) becomes "?".
 
 #include <QtCore/QString>
 #include <QtCore/QStringView>
@@ -21,6 +22,12 @@ enum class Charset {
 
 // Whether every character of the text is in the set.
 bool holds(Charset charset, QStringView text);
+// Whether plainSpelling writes the text without a "?" of its own: every character is in the set,
+// has a spelling in it, or shows nothing and is dropped.
+bool spellsWhole(Charset charset, QStringView text);
+// The letters that show nothing: the Hangul fillers (U+115F, U+1160, U+3164, U+FFA0), which Unicode
+// counts as letters though they are drawn as blank space. A name of them is no name.
+bool isFillerLetter(char32_t c);
 // The text respelt as above; the text itself when the set holds it.
 QString plainSpelling(QStringView text, Charset charset);
 // The text with every control character (line breaks, tabs, NUL...) and the Unicode line and

@@ -1,5 +1,6 @@
 #include "dispatch/companyinfo.h"
 
+#include "base/address.h"
 #include "base/format.h"
 #include "base/forms.h"
 #include "base/msgport.h"
@@ -210,6 +211,30 @@ CompanyScreen readCompanyScreen() {
   screen.boxes = shell::mainWindowEntries();
   screen.ratingIndex = shell::eddRatingIndex();
   return screen;
+}
+
+std::optional<CityLineRefusal> cityLineZipRefusal(const shell::EmployerBlock& block) {
+  // The box the city line is read from (shell::EmployerBlock::cityLine), and its line in the
+  // "Company Information" box, the company name being line 1.
+  const bool third = !block.address3.trimmed().isEmpty();
+  const char* box = third ? "Text8" : "Text7";
+  const int line = third ? 4 : 3;
+  const QString cityLine = block.cityLine();
+  const QString zip = base::splitCityLine(cityLine).zip;
+  if (!base::zipCode(zip).isEmpty()) return std::nullopt;
+  const QString where = QStringLiteral("line %1 of \"Company Information\" in the main window (\"%2\")")
+                            .arg(line)
+                            .arg(cityLine);
+  const QString message =
+      zip.isEmpty() ? QStringLiteral(
+                          "The city line, %1, ends in no ZIP code: the form prints the city, the state and "
+                          "the ZIP code from it (\"City, ST 12345\"). Please correct it and try again.")
+                          .arg(where)
+                    : QStringLiteral(
+                          "The ZIP code in %1 is not 5 or 9 digits (12345, 123456789 or 12345-6789). Please "
+                          "correct it and try again.")
+                          .arg(where);
+  return CityLineRefusal{message, box};
 }
 
 bool GetCompanyInfo() {

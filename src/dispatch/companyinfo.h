@@ -47,9 +47,13 @@
 #include <QtCore/QHash>
 #include <QtCore/QString>
 #include <initializer_list>
+#include <optional>
 
 namespace platform::workdb {
 class Recordset;
+}
+namespace shell {
+struct EmployerBlock;
 }
 
 namespace dispatch {
@@ -103,6 +107,17 @@ enum class BuilderTable {
 // Registers (or replaces) the tables the report's data-time builder reads, in the order they are
 // opened; the report module calls it at start-up. A report nobody registers opens none.
 void registerBuilderTables(shell::ReportCode code, std::initializer_list<BuilderTable> tables);
+
+// The company's city line as every return reads it (the fourth line of the "Company Information"
+// box, or the third when the fourth is blank) must end in a ZIP code of 5 or 9 digits
+// (base::zipCode): a line "San Francisco, CA 9A1B3" would be split into the city "San Francisco, CA
+// 9A", the state "1B" and the ZIP code "3", and printed so on the form without a word. The refusal
+// names the line as the main window shows it and quotes it; `box` is the box that holds it.
+struct CityLineRefusal {
+  QString message;
+  const char* box;
+};
+std::optional<CityLineRefusal> cityLineZipRefusal(const shell::EmployerBlock& block);
 
 // Writes the row for the chosen report, runs its data-time builder (ReportHook::CompanyDataBuilder,
 // when its module registered one, with the tables it reads opened), saves the row and closes the

@@ -7,6 +7,7 @@
 #include "dispatch/companyinfo.h"
 #include "dispatch/entrychecks.h"
 #include "dispatch/formfill.h"
+#include "dispatch/reports/printedreports.h"
 #include "payroll/totals.h"
 #include "shell/commands.h"
 #include "shell/reportregistry.h"
@@ -68,6 +69,19 @@ bool entriesPass() {
   return false;
 }
 
+// Every return prints the company's city, state and ZIP code from its city line: one whose ZIP code
+// cannot be a ZIP code is refused before the company record is written and a form is made from it.
+// The program's own general reports and the reports whose file comes from a frame's button show no
+// return.
+bool cityLinePasses(const shell::Report& report) {
+  if (isGeneralReport(report.code) || report.has(shell::kCreateFileButton)) return true;
+  const std::optional<CityLineRefusal> refusal = cityLineZipRefusal(shell::employerBlock());
+  if (!refusal) return true;
+  base::msgBox(refusal->message, base::Buttons::Ok, QString::fromUtf16(kNameTitle));
+  shell::focusMainWindowBox(QString::fromLatin1(refusal->box));
+  return false;
+}
+
 struct Hourglass {
   Hourglass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
   ~Hourglass() { QGuiApplication::restoreOverrideCursor(); }
@@ -82,6 +96,7 @@ void ViewForm() {
   if (shell::ContinueFlag == u"N") return;
   shell::ContinueFlag = QStringLiteral("N");
   if (!entriesPass()) return;
+  if (shell::EditMode != u"Y" && !cityLinePasses(shell::chosenReport())) return;
   shell::ContinueFlag = QStringLiteral("Y");
   if (!GetCompanyInfo()) return;
   DataReady = QStringLiteral("Y");

@@ -3,7 +3,9 @@
 //
 // ViewForm: DataReady "N"; the date check (Form1BWR::EditFields), which stops it when it refuses;
 // ContinueFlag "N" and the chosen report's entry checks (entrychecks.h), each refusal shown with its
-// title and the focus on its box; ContinueFlag "Y" and the company record (GetCompanyInfo), whose
+// title and the focus on its box; for a report that shows a return (not a general report, not in
+// EditMode, not made by "Create File"), the city line's ZIP code (cityLineZipRefusal), refused
+// with the focus on its box; ContinueFlag "Y" and the company record (GetCompanyInfo), whose
 // failure is shown and leaves ContinueFlag "N"; DataReady "Y". With EditMode "Y" (Edit Rates, Create
 // XML, Edit Employee Details) it ends there. Otherwise it produces the report through the report
 // registry (ReportHook::FormOutput) under the hourglass; a report whose file is made by its frame's

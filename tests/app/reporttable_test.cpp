@@ -311,9 +311,14 @@ class ReportTable : public statestest::StateGathering, public ::testing::WithPar
     shell::setReportHookListener([this](ReportCode code, ReportHook kind) {
       hooks.push_back({code, kind, step});
     });
-    states::common::setSsnCheckListener([this](const QList<states::common::SsnHolder>& listed) {
-      for (const states::common::SsnHolder& h : listed) checked.insert(states::common::ssnDigits(h.ssn));
-    });
+    states::common::setSsnCheckListener(
+        [this](const QList<states::common::SsnHolder>& listed, states::common::NameFields names) {
+          for (const states::common::SsnHolder& h : listed) {
+            const QString digits = states::common::ssnDigits(h.ssn);
+            checked.insert(digits);
+            if (names.last) checkedWithLastName.insert(digits);
+          }
+        });
   }
   void TearDown() override {
     states::common::setSsnCheckListener({});
@@ -349,6 +354,7 @@ class ReportTable : public statestest::StateGathering, public ::testing::WithPar
     const std::size_t before = answers->shown.size();
     const std::size_t started = reader.starts.size();
     checked.clear();
+    checkedWithLastName.clear();
     button->click();
     for (std::size_t i = started; i < reader.starts.size(); ++i)
       answers->shown.push_back(QStringLiteral("viewer: ") + reader.starts[i].arguments.join(u' '));
@@ -392,8 +398,9 @@ class ReportTable : public statestest::StateGathering, public ::testing::WithPar
 
   // Every number of the Employees table that the PDF carries, in any shape (999-99-9999, blanks
   // between its parts, nine digits, three fields or nine boxes side by side), was handed to the SSN
-  // rule by the press that made it: no agency output lists a person the rule did not see, and a new
-  // report is held to it as soon as it has its line in the table.
+  // rule by the press that made it, with the last-name rule: no agency output lists a person the
+  // rule did not see or prints a name without a surname, and a new report is held to it as soon as
+  // it has its line in the table.
   void expectNumbersChecked(const QString& path) {
     if (std::find(std::begin(kNotJudged), std::end(kNotJudged), GetParam()) != std::end(kNotJudged)) return;
     platform::pdfkit::PdfKit pdf;
@@ -406,6 +413,10 @@ class ReportTable : public statestest::StateGathering, public ::testing::WithPar
       EXPECT_TRUE(!carried.contains(number) || checked.contains(number))
           << step.toStdString() << ": " << path.toStdString() << " carries " << number.toStdString()
           << ", a number the SSN rule did not see";
+      EXPECT_TRUE(!carried.contains(number) || !checked.contains(number) ||
+                  checkedWithLastName.contains(number))
+          << step.toStdString() << ": " << path.toStdString() << " carries " << number.toStdString()
+          << " without the last-name rule";
     }
   }
 
@@ -436,6 +447,8 @@ class ReportTable : public statestest::StateGathering, public ::testing::WithPar
   std::vector<HookRun> hooks;
   QString step;
   QSet<QString> checked;  // the nine digits of each number handed to the SSN rule by the press
+  // Of them, those handed with the last-name rule: every output that lists people prints a surname.
+  QSet<QString> checkedWithLastName;
 };
 
 TEST_P(ReportTable, EveryButtonTheUserFindsGivesItsOutcome) {

@@ -22,6 +22,7 @@ TEST(PlainSpelling, EachLetterAsNearAsTheSetAllows) {
       {u"Łucja Øster", u"Lucja Oster", u"Lucja Øster"},
       {u"Straße Æsir", u"Strasse AEsir", u"Straße Æsir"},
       {u"Ann\u200B Lee\u0301", u"Ann Lee", u"Ann Lee"},  // a zero-width space, a loose accent
+      {u"Ann\u3164 Lee\uFFA0", u"Ann Lee", u"Ann Lee"},  // Hangul fillers: letters that show nothing
       {u"Жанна 🙂", u"????? ?", u"????? ?"},
   };
   for (const Case& c : cases) {
@@ -32,6 +33,10 @@ TEST(PlainSpelling, EachLetterAsNearAsTheSetAllows) {
   }
   EXPECT_TRUE(base::holds(Charset::Windows1252, u"Inés"));
   EXPECT_FALSE(base::holds(Charset::Ascii, u"Inés"));
+  // Whole: nothing becomes a "?" of the respelling's own; a "?" typed is no loss.
+  EXPECT_TRUE(base::spellsWhole(Charset::Windows1252, u"Jovanović? Straße\u200B"));
+  EXPECT_FALSE(base::spellsWhole(Charset::Windows1252, u"Жанна"));
+  EXPECT_FALSE(base::spellsWhole(Charset::Ascii, u"Lee 🙂"));
 }
 
 }  // namespace

@@ -489,6 +489,51 @@ TEST_F(Sample941Form, ADetailBoxThatIsNoAmountIsToldAndNothingIsMade) {
   EXPECT_EQ(shell::ContinueFlag, u"N");
 }
 
+// The city line feeds the form's city, state and ZIP code boxes: a line whose ZIP code is no ZIP
+// code (a letter typed among its digits, a letter O for a zero, none at all) is refused before the
+// form is made, as the entry checks are, naming the line of the main window; the line corrected, the
+// form is made from it.
+TEST_F(Sample941Form, ACityLineWithoutAValidZipCodeIsRefusedNamingItsLine) {
+  ASSERT_NE(gather941(1, base::Answer::No), nullptr);
+  ASSERT_EQ(box("Text8")->text(), u"San Francisco, CA 94103") << "the city line is the fourth line";
+  const auto refusal = [](const QString& line) {
+    return QStringLiteral(
+               "The ZIP code in line 4 of \"Company Information\" in the main window (\"%1\") is "
+               "not 5 or 9 digits (12345, 123456789 or 12345-6789). Please correct it and try again.")
+        .arg(line);
+  };
+  const std::pair<QString, QString> cases[] = {
+      {QStringLiteral("San Francisco, CA 9A1B3"), refusal(QStringLiteral("San Francisco, CA 9A1B3"))},
+      {QStringLiteral("San Francisco, CA 941O3"), refusal(QStringLiteral("San Francisco, CA 941O3"))},
+      {QStringLiteral("San Francisco, CA 94103-12"), refusal(QStringLiteral("San Francisco, CA 94103-12"))},
+      {QStringLiteral("San Francisco, CA"),
+       QStringLiteral("The city line, line 4 of \"Company Information\" in the main window (\"San Francisco, "
+                      "CA\"), ends in no ZIP code: the form prints the city, the state and the ZIP code "
+                      "from it (\"City, ST 12345\"). Please correct it and try again.")},
+  };
+  for (const auto& [line, told] : cases) {
+    SCOPED_TRACE(line.toStdString());
+    test::writeFile(result(), "last quarter's return");
+    box("Text8")->setText(line);
+    port->expectMessage(told, base::Answer::Ok, QStringLiteral("Invalid Name and Address"));
+    viewForm();
+    EXPECT_TRUE(port->allUsed());
+    EXPECT_EQ(test::readFile(result()), "last quarter's return") << "no form made";
+    EXPECT_TRUE(reader.starts.empty());
+    EXPECT_EQ(shell::ContinueFlag, u"N");
+  }
+
+  box("Text8")->setText(QStringLiteral("San Francisco, CA 94103-1234"));
+  viewForm();
+  ASSERT_TRUE(port->allUsed());
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, result(), pdf));
+  const auto field = dispatchtest::fieldReader(pdf);
+  EXPECT_EQ(field("f1_13(0)"), u"San Francisco");
+  EXPECT_EQ(field("f1_14(0)"), u"CA");
+  EXPECT_EQ(field("f1_15(0)"), u"94103-1234");
+}
+
 TEST_F(Sample941Form, AFailedBuildShowsNothingAndLeavesNoOlderReturn) {
   gather941(1, base::Answer::No);
   test::writeFile(result(), "last quarter's return");

@@ -195,8 +195,9 @@ TEST_F(SampleIowa, NoOneLeftToListStillGivesTheQuarterItsSheet) {
 
 namespace {
 
-// An employee kept in QuickBooks without a last name is listed, and counted in the sheet's sums.
-TEST_F(SampleIowa, AnEmployeeWithoutALastNameIsListed) {
+// An employee kept in QuickBooks without a last name is listed in the grid to be seen, but the sheet,
+// whose last-name column the agency files by, is refused naming him as QuickBooks lists him.
+TEST_F(SampleIowa, AnEmployeeWithoutALastNameIsListedAndTheSheetRefused) {
   auto company = std::make_shared<platform::qbsdk::Company>(*qbtest::sampleCompany());
   auto peterson = std::find_if(company->employees.begin(), company->employees.end(),
                                [](const platform::qbsdk::Employee& e) { return e.lastName == u"Peterson"; });
@@ -209,15 +210,13 @@ TEST_F(SampleIowa, AnEmployeeWithoutALastNameIsListed) {
   ASSERT_EQ(employees.size(), 1u);
   ASSERT_EQ(employees[0].last, u"");
 
+  port->expectMessage(
+      u"The employee listed in QuickBooks as \"Dale Peterson\" has no last name. Please "
+      u"correct it in QuickBooks and gather the data again."_s);
   viewForm();
-  ASSERT_TRUE(port->allUsed()) << "no message";
-  platform::pdfkit::PdfKit pdf;
-  ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, built(), pdf));
-  EXPECT_EQ(pdf.GetFormFieldValueByTitle(u"1-1-1"_s), u"460-81-3755");
-  EXPECT_EQ(pdf.GetFormFieldValueByTitle(u"1-3-1"_s), u"Dale");
-  EXPECT_EQ(Currency::parse(pdf.GetFormFieldValueByTitle(u"1-5-1"_s)), employees[0].total);
-  EXPECT_EQ(Currency::parse(pdf.GetFormFieldValueByTitle(u"18-5-1"_s)), employees[0].total);
-  EXPECT_EQ(employees[0].total, payroll::ReportTotalWages);
+  EXPECT_TRUE(port->allUsed());
+  EXPECT_TRUE(reader.starts.empty()) << "nothing shown";
+  EXPECT_FALSE(QFile::exists(built()));
 }
 
 }  // namespace

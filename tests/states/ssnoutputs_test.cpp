@@ -2,8 +2,10 @@
 // through the main window on a copy of the sample company with one employee changed: a number
 // stored in another shape than the form's prints in the form's own shape, and a number of seven
 // digits, a number given to two employees, an employee without a name (or whose name is only
-// characters that print nothing) and, where the output has a field for it, an employee without a
-// last or first name stop the output with a message naming the employee, with nothing written.
+// characters that print nothing), an employee without a last name (every output prints one, a whole
+// name in one field too) or, where the output has a field for it, without a first name, and on a
+// return printed in the forms' Windows-1252 fonts a name they can print only as "?" stop the output
+// with a message naming the employee, with nothing written.
 
 #include "base/forms.h"
 #include "dispatch/editemployeedetails.h"
@@ -62,7 +64,7 @@ struct Output {
   bool upperNames = false;  // the output lists its employees' names in capitals, and names them so
   bool keepsOlder = false;  // a refusal leaves an earlier output of the name as it was
   int yearsBack = 0;        // the company's payroll moved that many years back, for a form of those years
-  bool nameFields = false;  // the layout has a first-name and a last-name field
+  bool firstName = false;   // the layout has a first-name field (a first initial's box counts)
 };
 
 // What the case changes in the company before it is gathered.
@@ -74,7 +76,9 @@ enum class Change {
   Nameless,        // first and last name removed
   ZeroWidth,       // first and last name only characters that print nothing
   NoLastName,      // the last name removed
+  FillerLastName,  // the last name a Hangul filler, a letter that shows nothing
   NoFirstName,     // the first name removed
+  Cyrillic,        // the first and last names in Cyrillic letters, which no Windows-1252 font has
 };
 
 struct Case {
@@ -239,8 +243,16 @@ class SsnOutputs : public statestest::StateGathering, public ::testing::WithPara
       case Change::NoLastName:
         e->lastName.clear();
         break;
+      case Change::FillerLastName:
+        e->lastName = u"\u3164"_s;
+        break;
       case Change::NoFirstName:
         e->firstName.clear();
+        break;
+      case Change::Cyrillic:
+        e->firstName = u"Даниил"_s;
+        e->middleName.clear();
+        e->lastName = u"Уитакер"_s;
         break;
     }
     printedNumber = number;
@@ -266,10 +278,18 @@ class SsnOutputs : public statestest::StateGathering, public ::testing::WithPara
       case Change::ZeroWidth:
         return u"The employee with social security number %1 has no name."_s.arg(number) + end;
       case Change::NoLastName:
+      case Change::FillerLastName:
       case Change::NoFirstName:
-        if (!c.output->nameFields) return std::nullopt;
+        if (c.change == Change::NoFirstName && !c.output->firstName) return std::nullopt;
         return u"The employee listed in QuickBooks as \"%1\" has no %2 name."_s.arg(
-                   QString::fromLatin1(c.employee), c.change == Change::NoLastName ? u"last"_s : u"first"_s) +
+                   QString::fromLatin1(c.employee),
+                   c.change == Change::NoFirstName ? u"first"_s : u"last"_s) +
+               end;
+      case Change::Cyrillic:
+        // Only the returns are given this case: the wage files respell the name and say so.
+        return u"The employee listed in QuickBooks as \"%1\" has a name the form cannot print: its font has "
+               u"the Latin letters of Western Europe only, and \"Даниил Уитакер\" would print as \"?????? "
+               u"???????\"."_s.arg(QString::fromLatin1(c.employee)) +
                end;
     }
     return std::nullopt;
@@ -497,7 +517,7 @@ const Output kDe9cXml{
         },
     .make = [](SsnOutputs& t, const std::optional<QString>& r) { return de9cFile(t, r, false); },
     .shape = Shape::ZipDigits,
-    .nameFields = true};
+    .firstName = true};
 const Output kDe9cCsv{
     .report = 52,
     .year = 2025,
@@ -508,7 +528,7 @@ const Output kDe9cCsv{
         },
     .make = [](SsnOutputs& t, const std::optional<QString>& r) { return de9cFile(t, r, true); },
     .shape = Shape::FileDigits,
-    .nameFields = true};
+    .firstName = true};
 const Output kColorado{3, 2025, 1, {}, viewed("COPay1.pdf"), Shape::TextBlanks};
 const Output kFloridaPdf{4,
                          2025,
@@ -541,16 +561,18 @@ const Output kFloridaFile{.report = 4,
                                 return path;
                               },
                           .shape = Shape::FileDigits,
-                          .nameFields = true};
+                          .firstName = true};
 const Output kGeorgia{5, 2025, 1, {}, viewed("GAPay1.pdf"), Shape::TextHyphenated};
-const Output kIowa{7,
-                   2025,
-                   1,
-                   [](SsnOutputs& t) {
-                     t.setBoxes({{"Text1", "418273"}});
-                   },
-                   viewed("FilledInIowa.pdf"),
-                   Shape::FieldHyphenated};
+const Output kIowa{.report = 7,
+                   .year = 2025,
+                   .quarter = 1,
+                   .enter =
+                       [](SsnOutputs& t) {
+                         t.setBoxes({{"Text1", "418273"}});
+                       },
+                   .make = viewed("FilledInIowa.pdf"),
+                   .shape = Shape::FieldHyphenated,
+                   .firstName = true};
 const Output kIllinois{6,
                        2025,
                        1,
@@ -597,7 +619,7 @@ const Output kMassachusettsFile{.report = 28,
                                           [](QWidget* d) { d->findChild<QLineEdit*>(u"Text10"_s)->clear(); });
                                     },
                                 .shape = Shape::FileDigits,
-                                .nameFields = true};
+                                .firstName = true};
 const Output kMichigan{8, 2025, 1, {}, viewed("MIPay1.pdf"), Shape::TextHyphenated};
 const Output kNewMexico{9, 2025, 1, {}, viewed("NMPay1.pdf"), Shape::TextHyphenated};
 const Output kNorthCarolina{42,
@@ -653,14 +675,16 @@ const Output kNewYorkFile{10,
                             return t.wageFile("NYS45.txt", refusal, [&t] { t.pressMain("Command16"); });
                           },
                           Shape::FileDigits};
-const Output kPennsylvania{29,
-                           2025,
-                           1,
-                           [](SsnOutputs& t) {
-                             t.setBoxes({{"Text1", "1234567"}, {"Text11", "12-3456789"}});
-                           },
-                           viewed("FilledInUC2A.pdf"),
-                           Shape::FieldHyphenated};
+const Output kPennsylvania{.report = 29,
+                           .year = 2025,
+                           .quarter = 1,
+                           .enter =
+                               [](SsnOutputs& t) {
+                                 t.setBoxes({{"Text1", "1234567"}, {"Text11", "12-3456789"}});
+                               },
+                           .make = viewed("FilledInUC2A.pdf"),
+                           .shape = Shape::FieldHyphenated,
+                           .firstName = true};
 void enterTexas(SsnOutputs& t) {
   t.setBoxes({{"Text1", "18-462097-3"},
               {"Text11", "12-3456789"},
@@ -686,7 +710,7 @@ const Output kTexasC3File{.report = 12,
                                 return t.wageFile("TX-UTAX.txt", refusal, [&t] { t.pressMain("Command4"); });
                               },
                           .shape = Shape::FileDigits,
-                          .nameFields = true};
+                          .firstName = true};
 const Output kTexasC4{13,
                       2025,
                       1,
@@ -788,8 +812,9 @@ const Case kCases[] = {
     {"VA VEC-21 seven digits without Virginia wages", &kVirginia, C::SevenDigits, "Maria Gonzalez"},
     {"AL UC file", &kAlabamaFile, C::WithoutHyphens, "William Davis"},
     {"AL UC file shared with New Jersey", &kAlabamaFile, C::Shared, "William Davis", "Olivia Bennett"},
-    // Names: only characters that print nothing are no name; a missing last or first name stops an
-    // output with a field for it, and not one that writes the whole name in one field.
+    // Names: only characters that print nothing are no name; a missing last name stops every output,
+    // those that write the whole name in one field too, and a missing first name an output with a
+    // field for it.
     {"TX C-3 file Whitaker moved to Texas zero-width names", &kTexasC3File, C::ZeroWidth, "Daniel Whitaker",
      nullptr, "TX"},
     {"TX C-3 file Whitaker moved to Texas no last name", &kTexasC3File, C::NoLastName, "Daniel Whitaker",
@@ -798,8 +823,28 @@ const Case kCases[] = {
     {"MA WR-1 file no last name", &kMassachusettsFile, C::NoLastName, "Patrick Doyle"},
     {"DE 9C XML no last name", &kDe9cXml, C::NoLastName, "Kevin Tran"},
     {"DE 9C CSV zero-width names", &kDe9cCsv, C::ZeroWidth, "Kevin Tran"},
-    {"NYS-45 file no last name, one name field", &kNewYorkFile, C::NoLastName, "Michael Chen"},
+    {"NYS-45 file no first name, one name field", &kNewYorkFile, C::NoFirstName, "Michael Chen"},
     {"AL UC file zero-width names", &kAlabamaFile, C::ZeroWidth, "William Davis"},
+    {"FL UCT-6 PDF Whitaker moved to Florida no last name", &kFloridaPdf, C::NoLastName, "Daniel Whitaker",
+     nullptr, "FL"},
+    {"NYS-45 file Whitaker moved to New York no last name", &kNewYorkFile, C::NoLastName, "Daniel Whitaker",
+     nullptr, "NY"},
+    {"NJ WR-30 file Whitaker moved to New Jersey no last name", &kNewJerseyFile, C::NoLastName,
+     "Daniel Whitaker", nullptr, "NJ"},
+    {"AL UC file Whitaker moved to Alabama no last name", &kAlabamaFile, C::NoLastName, "Daniel Whitaker",
+     nullptr, "AL"},
+    {"NYS-45 Whitaker moved to New York no last name", &kNewYork, C::NoLastName, "Daniel Whitaker", nullptr,
+     "NY"},
+    {"AZ UC-020 filler last name", &kArizona, C::FillerLastName, "Marcus Johnson"},
+    {"PA UC-2A no first name, a first initial's box", &kPennsylvania, C::NoFirstName, "Thomas Reilly"},
+    {"DE 9C page no last name", &kDe9, C::NoLastName, "Kevin Tran"},
+    {"TX C-4 no last name", &kTexasC4, C::NoLastName, "Ashley Turner"},
+    {"MA WR-1 page no last name", &kMassachusetts, C::NoLastName, "Katherine Murphy"},
+    {"IA continuation no first name", &kIowa, C::NoFirstName, "Dale Peterson"},
+    // A return printed in Windows-1252 fonts cannot print Cyrillic letters: "??????, ???????".
+    {"NYS-45 Whitaker moved to New York Cyrillic name", &kNewYork, C::Cyrillic, "Daniel Whitaker", nullptr,
+     "NY"},
+    {"IL UI-3/40 Cyrillic name", &kIllinois, C::Cyrillic, "Tyrone Jackson"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryOutput, SsnOutputs, ::testing::ValuesIn(kCases), test::NameByFirstField{});

@@ -96,9 +96,10 @@ TEST(Ssns, EachEmployeeThatCannotBeFiledIsNamedWithTheReason) {
   for (const Case& c : cases) EXPECT_EQ(states::common::ssnRefusal(c.listed, c.company), c.refusal) << c.what;
 }
 
-// A name counts only with a letter that shows; an output with a last-name or first-name field
-// refuses an employee without one, named as QuickBooks lists them (or by number for a row added in a
-// grid, which QuickBooks does not list).
+// A name counts only with a letter that shows (a Hangul filler is a letter that shows nothing); an
+// output with a last-name or first-name field refuses an employee without one, named as QuickBooks
+// lists them (or by number for a row added in a grid, which QuickBooks does not list); a printed
+// return refuses a name its Windows-1252 font would print as "?", and takes one it prints respelt.
 TEST(Ssns, ANameCountsOnlyWithALetterAndAnOutputsNameFieldsMustBeFilled) {
   using states::common::NameFields;
   const QString zeroWidth = QStringLiteral("\u200B");
@@ -141,6 +142,29 @@ TEST(Ssns, ANameCountsOnlyWithALetterAndAnOutputsNameFieldsMustBeFilled) {
        QStringLiteral("Daniel Whitaker"), both, noFirst},
       {"no first name, output with a last-name field only", QString(), QStringLiteral("Whitaker"),
        QStringLiteral("Daniel Whitaker"), NameFields{.last = true}, std::nullopt},
+      {"a filler for a last name", QStringLiteral("Daniel"), QStringLiteral("\u3164"),
+       QStringLiteral("Daniel Whitaker"), NameFields{.last = true}, noLast},
+      {"fillers for both names",
+       QStringLiteral("\uFFA0"),
+       QStringLiteral("\u3164\u115F"),
+       QStringLiteral("Daniel Whitaker"),
+       {},
+       nameless},
+      {"Cyrillic on a printed return", QStringLiteral("Даниил"), QStringLiteral("Уитакер"),
+       QStringLiteral("Daniel Whitaker"), states::common::kPrintedLastName,
+       QStringLiteral("The employee listed in QuickBooks as \"Daniel Whitaker\" has a name the form cannot "
+                      "print: its font has the Latin letters of Western Europe only, and \"Даниил Уитакер\" "
+                      "would print as \"?????? ???????\".")},
+      {"a Chinese first name on a printed return", QStringLiteral("明"), QStringLiteral("Whitaker"),
+       QStringLiteral("Daniel Whitaker"), states::common::kPrintedLastName,
+       QStringLiteral("The employee listed in QuickBooks as \"Daniel Whitaker\" has a name the form cannot "
+                      "print: its font has the Latin letters of Western Europe only, and \"明 Whitaker\" "
+                      "would print as \"? Whitaker\".")},
+      {"Cyrillic in a wage file, respelt there", QStringLiteral("Даниил"), QStringLiteral("Уитакер"),
+       QStringLiteral("Daniel Whitaker"), states::common::kLastName, std::nullopt},
+      {"letters a printed return respells, and a question mark typed", QStringLiteral("Dušan?"),
+       QStringLiteral("Łukasiewicz-Müller"), QStringLiteral("Dusan L"),
+       states::common::kPrintedFirstAndLastNames, std::nullopt},
       {"no last name, a row added in a grid", QStringLiteral("Daniel"), QStringLiteral(" "), QString(), both,
        QStringLiteral("The employee with social security number 412-08-3216 has no last name.")},
   };
@@ -150,6 +174,17 @@ TEST(Ssns, ANameCountsOnlyWithALetterAndAnOutputsNameFieldsMustBeFilled) {
         c.refusal ? std::optional<QString>(*c.refusal + end) : std::nullopt;
     EXPECT_EQ(states::common::ssnRefusal({e}, {}, c.fields), expected) << c.what;
   }
+  // A middle name the return prints is held to its font too.
+  SsnHolder middle{QStringLiteral("412-08-3216"), QStringLiteral("Daniel"), QStringLiteral("Whitaker"),
+                   QStringLiteral("Daniel Whitaker")};
+  middle.middle = QStringLiteral("Ж");
+  EXPECT_EQ(
+      states::common::ssnRefusal({middle}, {}, states::common::kPrintedLastName),
+      QStringLiteral("The employee listed in QuickBooks as \"Daniel Whitaker\" has a name the form cannot "
+                     "print: its font has the Latin letters of Western Europe only, and \"Daniel Ж "
+                     "Whitaker\" would print as \"Daniel ? Whitaker\".") +
+          end);
+  EXPECT_EQ(states::common::ssnRefusal({middle}, {}, states::common::kLastName), std::nullopt);
   EXPECT_EQ(states::common::fullName(QStringLiteral("Dan\u200Biel"), QStringLiteral("Whit\u00ADaker")),
             u"Daniel Whitaker");
   EXPECT_EQ(states::common::fullName(zeroWidth, softHyphen), QString());

@@ -83,6 +83,8 @@ std::optional<QString> printedReportFile(ReportCode code) {
   return report->file();
 }
 
+bool isGeneralReport(ReportCode code) { return generalReport(code) != nullptr; }
+
 bool reportSortsByEmployee(ReportCode code) {
   if (const GeneralReport* general = generalReport(code)) return general->sortByEmployee;
   const PrintedReport* report = registeredReport(code);

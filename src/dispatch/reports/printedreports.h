@@ -45,6 +45,9 @@ bool printOptionChosen(const char* name);
 // options where the report has them (as its module registered); nothing for a report that ends in a
 // PDF or has no output.
 std::optional<QString> printedReportFile(shell::ReportCode code);
+// True for the program's own general reports (the payroll journals, the unemployment and FUTA
+// reports), which go to no agency and print no company address for one.
+bool isGeneralReport(shell::ReportCode code);
 // True for the reports sorted by the employee sort setting (the general unemployment and FUTA
 // reports, and any a module registers so).
 bool reportSortsByEmployee(shell::ReportCode code);

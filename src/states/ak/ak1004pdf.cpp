@@ -156,7 +156,7 @@ base::BuildResult Create1004ViaAcrobat() {
     const Ak1004Return r = currentAk1004Return();
     QList<common::SsnHolder> listed;
     for (const Ak1004Employee& e : r.employees) listed.append(common::ssnHolderOf(e.wages));
-    common::refuseUnfileableNumbers(shell::WorkDb, listed);
+    common::refuseUnfileableNumbers(shell::WorkDb, listed, common::kPrintedLastName);
     QList<common::SlotValues> lines;
     for (const Ak1004Employee& e : r.employees) lines.append(ak1004Line(e));
     common::buildSlotPages(form, ak1004Header(r, common::pageCount(form.pages(), lines.size())), lines,

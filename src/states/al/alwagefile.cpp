@@ -139,7 +139,7 @@ bool CreateALMagFile(const QString& path, const common::WageFileEntries& entries
   const int year = shell::SelectedYear;
   const QString quarter = shell::QuarterNumber;
   return common::runCountedWageFileWriter(
-      "CreateALMagFile", path,
+      "CreateALMagFile", path, common::kLastName,
       [&](const QList<common::QuarterWageRow>& r) { return alWageFile(entries, year, quarter, r); }, note);
 }
 

@@ -101,7 +101,7 @@ Uc018Return currentUc018Return() {
 base::BuildResult CreateUC018ViaAcrobat() {
   return common::buildRecordReturn(kForm + QStringLiteral(".pdf"), [](dispatch::FormBuild& build) {
     const Uc018Return r = currentUc018Return();
-    common::refuseUnfileableNumbers(shell::WorkDb, common::ssnHolders(r.employees));
+    common::refuseUnfileableNumbers(shell::WorkDb, common::ssnHolders(r.employees), common::kPrintedLastName);
     return common::writeNumberedPages(
         build, common::pageCount(kUc018Pages, r.employees.size()),
         [&](int page) {

@@ -90,7 +90,8 @@ base::BuildResult CreateDE3BHWViaAcrobat() {
   dispatch::FormBuild build(form + QStringLiteral(".pdf"), {}, dispatch::BuildFailure::Raised);
   return common::recordBuild(build, [&] {
     const De3bhwReport r = currentDe3bhwReport();
-    common::refuseUnfileableNumbers(shell::WorkDb, common::slotHolders(r.pages));
+    common::refuseUnfileableNumbers(shell::WorkDb, common::slotHolders(r.pages),
+                                    common::kPrintedFirstAndLastNames);
     int pageNumber = 0;
     for (const WagePage& page : r.pages) {
       ++pageNumber;

@@ -36,7 +36,8 @@ base::BuildResult CreateDE6ViaAcrobat() {
   dispatch::FormBuild build(form + QStringLiteral(".pdf"), {}, dispatch::BuildFailure::Raised);
   return common::recordBuild(build, [&] {
     const De6Report r = currentDe6Report();
-    common::refuseUnfileableNumbers(shell::WorkDb, common::slotHolders(r.pages));
+    common::refuseUnfileableNumbers(shell::WorkDb, common::slotHolders(r.pages),
+                                    common::kPrintedFirstAndLastNames);
     for (std::size_t i = 0; i < r.pages.size(); ++i) {
       const WagePage& page = r.pages[i];
       if (!addNumberedPage(build, kDe6Template, fieldsDe9c(r.company, page), page.pageNumber)) return false;

@@ -154,7 +154,8 @@ base::BuildResult CreateDE9ViaAcrobat() {
   dispatch::FormBuild build(form + QStringLiteral(".pdf"), {}, dispatch::BuildFailure::Raised);
   return common::recordBuild(build, [&] {
     const De9Return r = currentDe9Return();
-    common::refuseUnfileableNumbers(shell::WorkDb, common::slotHolders(r.pages));
+    common::refuseUnfileableNumbers(shell::WorkDb, common::slotHolders(r.pages),
+                                    common::kPrintedFirstAndLastNames);
     if (!(build.load(kDe9Template) && build.fill(fieldsDe9(r)) && build.retitleAll(QStringLiteral("-1")) &&
           build.save() && build.addPage()))
       return false;

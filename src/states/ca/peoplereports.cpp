@@ -112,7 +112,7 @@ QList<SlotValues> de34People(const QList<PersonRow>& rows, const QDate& from, co
   for (const PersonRow& p : hires) {
     if (!p.taxpayerNumber.trimmed().isEmpty()) listed.append({p.taxpayerNumber, p.firstName, p.lastName, {}});
   }
-  common::refuseUnfileableNumbers(listed, company);
+  common::refuseUnfileableNumbers(listed, company, common::kPrintedFirstAndLastNames);
   QList<SlotValues> people;
   for (const PersonRow& p : hires) {
     SlotValues v = personValues(p);

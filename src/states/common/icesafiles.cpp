@@ -116,9 +116,9 @@ bool runDatabaseWageFileWriter(const char* routine, const QString& path,
   }
 }
 
-bool runWageFileWriter(const char* routine, const QString& path,
+bool runWageFileWriter(const char* routine, const QString& path, NameFields names,
                        const std::function<efile::FileWriter(const QList<QuarterWageRow>&)>& build,
-                       QString* note, QList<QuarterWageRow>* rowsWritten, NameFields names) {
+                       QString* note, QList<QuarterWageRow>* rowsWritten) {
   QList<QuarterWageRow> rows;
   const bool written = runDatabaseWageFileWriter(
       routine, path,
@@ -132,12 +132,12 @@ bool runWageFileWriter(const char* routine, const QString& path,
   return written;
 }
 
-bool runCountedWageFileWriter(const char* routine, const QString& path,
+bool runCountedWageFileWriter(const char* routine, const QString& path, NameFields names,
                               const std::function<efile::FileWriter(const QList<QuarterWageRow>&)>& build,
-                              QString* note, NameFields names) {
+                              QString* note) {
   resetWageFileState();
   QList<QuarterWageRow> rows;
-  if (!runWageFileWriter(routine, path, build, note, &rows, names)) return false;
+  if (!runWageFileWriter(routine, path, names, build, note, &rows)) return false;
   WageRecordCount = static_cast<std::int32_t>(std::min<qsizetype>(rows.size(), INT32_MAX));
   for (const QuarterWageRow& r : rows) WageRecordTotal += r.totalWages;
   return true;

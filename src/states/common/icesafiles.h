@@ -60,9 +60,9 @@ void tellFileRefused(const QString& refusal);
 // `note` receives what writtenNamesNote says of the names written and `rows` the rows written. The
 // employees are checked by refuseUnfileableNumbers with the name fields `names` of the file's layout.
 [[nodiscard]] bool runWageFileWriter(
-    const char* routine, const QString& path,
+    const char* routine, const QString& path, NameFields names,
     const std::function<efile::FileWriter(const QList<QuarterWageRow>&)>& build, QString* note,
-    QList<QuarterWageRow>* rows = nullptr, NameFields names = {});
+    QList<QuarterWageRow>* rows = nullptr);
 
 // The same run for a writer that reads the working database itself: `build` gets it open, reads
 // what its file takes and returns the whole file; a RecordError or Refusal it throws is told as above.
@@ -74,9 +74,8 @@ void tellFileRefused(const QString& refusal);
 // WageRecordTotal (wagefilestate.h) are set to 0, then to the employees and wages written (the
 // count held at its largest 16-bit value).
 [[nodiscard]] bool runCountedWageFileWriter(
-    const char* routine, const QString& path,
-    const std::function<efile::FileWriter(const QList<QuarterWageRow>&)>& build, QString* note,
-    NameFields names = {});
+    const char* routine, const QString& path, NameFields names,
+    const std::function<efile::FileWriter(const QList<QuarterWageRow>&)>& build, QString* note);
 
 // The main window's figures a wage file takes, read by `read` while the file is made: a frame box
 // that holds no amount or count (platform::RunError) is the user's to correct, so it is refused as

@@ -69,7 +69,9 @@ void refusePrintedList() {
   platform::workdb::Recordset rs = db.openTable(QStringLiteral("HoursWages"));
   const QList<QuarterWageRow> listed = readWageRows(rs, QStringLiteral("EmpLastName"));
   rs.close();
-  refuseUnfileableNumbers(db, ssnHolders(listed));
+  // The report engine draws with the desktop's fonts, not the PDF kit's Windows-1252: a name is
+  // printed in its own letters, so only the last name's rule applies.
+  refuseUnfileableNumbers(db, ssnHolders(listed), kLastName);
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ QString joinedNames(const QStringList& names) {
 // hyphen, a direction mark) taken out, control characters made blanks.
 QString shownText(const QString& text) {
   QString shown = base::blankedControls(text);
-  shown.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
+  shown.removeIf(
+      [](QChar c) { return c.category() == QChar::Other_Format || base::isFillerLetter(c.unicode()); });
   return shown;
 }
 
@@ -72,7 +73,8 @@ QString fullName(const QString& firstName, const QString& lastName) {
 }
 
 bool hasLetter(const QString& name) {
-  return std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.isLetter(); });
+  return std::any_of(name.cbegin(), name.cend(),
+                     [](QChar c) { return c.isLetter() && !base::isFillerLetter(c.unicode()); });
 }
 
 QString quotedSsn(const QString& ssn) {
@@ -245,16 +247,27 @@ std::optional<QString> ssnRefusal(const QList<SsnHolder>& listed, const CompanyN
     if (!named) {
       problems << QStringLiteral("The employee with social security number %1 has no name.")
                       .arg(hyphenatedSsn(nineDigits(number)));
-    } else if ((nameFields.last && !hasLetter(e.lastName)) || (nameFields.first && !hasLetter(e.firstName))) {
+    } else {
       // Named as QuickBooks lists them, where the clerk corrects the name.
-      const QString who =
-          e.key.trimmed().isEmpty()
-              ? QStringLiteral("The employee with social security number %1")
-                    .arg(hyphenatedSsn(nineDigits(number)))
-              : QStringLiteral("The employee listed in QuickBooks as \"%1\"").arg(shownText(e.key).trimmed());
-      if (nameFields.last && !hasLetter(e.lastName)) problems << who + QStringLiteral(" has no last name.");
+      const auto who = [&] {
+        return e.key.trimmed().isEmpty() ? QStringLiteral("The employee with social security number %1")
+                                               .arg(hyphenatedSsn(nineDigits(number)))
+                                         : QStringLiteral("The employee listed in QuickBooks as \"%1\"")
+                                               .arg(shownText(e.key).trimmed());
+      };
+      if (nameFields.last && !hasLetter(e.lastName)) problems << who() + QStringLiteral(" has no last name.");
       if (nameFields.first && !hasLetter(e.firstName))
-        problems << who + QStringLiteral(" has no first name.");
+        problems << who() + QStringLiteral(" has no first name.");
+      if (nameFields.printed) {
+        // The middle name too, where the output prints one: a letter of it the font lacks is a "?".
+        const QString name = fullName(e.firstName + u' ' + e.middle, e.lastName);
+        if (!base::spellsWhole(base::Charset::Windows1252, name)) {
+          problems << who() + QStringLiteral(
+                                  " has a name the form cannot print: its font has the Latin letters of "
+                                  "Western Europe only, and \"%1\" would print as \"%2\".")
+                                  .arg(name, base::plainSpelling(name, base::Charset::Windows1252));
+        }
+      }
     }
     if (firstRow.add(number, quint32(row)).second) {
       carried.append({number, quint32(row)});
@@ -297,19 +310,19 @@ std::optional<QString> ssnRefusal(platform::workdb::Database& db, const QList<Ss
 }
 
 namespace {
-std::function<void(const QList<SsnHolder>&)>& ssnCheckListener() {
-  static std::function<void(const QList<SsnHolder>&)> listener;
+std::function<void(const QList<SsnHolder>&, NameFields)>& ssnCheckListener() {
+  static std::function<void(const QList<SsnHolder>&, NameFields)> listener;
   return listener;
 }
 }  // namespace
 
-void setSsnCheckListener(std::function<void(const QList<SsnHolder>&)> listener) {
+void setSsnCheckListener(std::function<void(const QList<SsnHolder>&, NameFields)> listener) {
   ssnCheckListener() = std::move(listener);
 }
 
 void refuseUnfileableNumbers(const QList<SsnHolder>& listed, const CompanyNumbers& company,
                              NameFields names) {
-  if (const auto& listener = ssnCheckListener()) listener(listed);
+  if (const auto& listener = ssnCheckListener()) listener(listed, names);
   if (const std::optional<QString> refusal = ssnRefusal(listed, company, names))
     throw base::Refusal(*refusal);
 }

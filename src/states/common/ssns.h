@@ -5,10 +5,12 @@
 // is written, every employee the output carries is checked: a number that is not nine digits, a
 // number that is never issued (area 000, 666 or 900-999, group 00, serial 0000), a number given to
 // another employee of the company (whatever the states they work in: the agencies would put both
-// people's wages under one), an employee without a name, and, for an output whose layout has a
-// field for it, an employee without a last or first name stop the output, and the message names
-// each employee and why. A name counts only with a letter that shows: the characters that print
-// nothing (a zero-width space, a soft hyphen, control characters) are no name.
+// people's wages under one), an employee without a name, an employee without a last name (every
+// output prints a surname), an employee without a first name on an output whose layout has a field
+// for it, and on a return printed in the PDF forms' fonts a name they cannot print stop the output,
+// and the message names each employee and why. A name counts only with a letter that shows: the
+// characters that print nothing (a zero-width space, a soft hyphen, control characters, a Hangul
+// filler) are no name.
 //
 // The program's own printed reports (payroll journals, the unemployment and FUTA reports) go to no
 // agency: they print the numbers as stored.
@@ -33,8 +35,8 @@ namespace states::common {
 // characters that print nothing taken out ("Daniel Whitaker"); empty for an employee without a name
 // (no letter in either).
 QString fullName(const QString& firstName, const QString& lastName);
-// Whether a name holds a letter, the characters that print nothing (format and control characters)
-// aside.
+// Whether a name holds a letter that shows, the characters that print nothing (format and control
+// characters, the letters that are blank space: base::isFillerLetter) aside.
 bool hasLetter(const QString& name);
 // A stored number as a message quotes it, blanks around it dropped: digits, blanks and hyphens as
 // they are, and every other character that would not show as itself (a tab, a no-break space, a
@@ -59,7 +61,8 @@ bool isIssuedSsn(const QString& digits);
 struct SsnHolder {
   QString ssn;  // as stored
   QString firstName, lastName;
-  QString key;  // the employee's QuickBooks name; empty for a row added in a grid editor
+  QString key;       // the employee's QuickBooks name; empty for a row added in a grid editor
+  QString middle{};  // the middle name or initial, where the output prints one
 };
 
 // Nine-digit numbers, each with a 32-bit value, in one open-addressed block (linear probing, filled
@@ -120,15 +123,26 @@ quint32 ssnNumber(const QString& digits);
 // output that carries them refuses it on its own account).
 CompanyNumbers readCompanyNumbers(platform::workdb::Database& db);
 
-// The name fields an output's layout has apart from a whole name: an output with a last-name
+// The name fields an output's layout has and how it writes them: an output with a last-name
 // (first-name) field refuses an employee without a last (first) name, naming them as QuickBooks
-// lists them ("The employee listed in QuickBooks as \"Daniel Whitaker\" has no last name."). An
-// employee without any name is refused by every output.
+// lists them ("The employee listed in QuickBooks as \"Daniel Whitaker\" has no last name."). A whole
+// name in one field still prints a surname where the agency looks for one, so every output that
+// prints names has a last-name field. An employee without any name is refused by every output.
+// A return printed in the PDF forms' fonts (Windows-1252, platform/pdfkit) cannot draw a letter
+// outside them: it would print "?" where the name stands, so such a name is refused too, naming the
+// employee. The wage files respell their names in ASCII and tell so (base/spelling.h), and do not
+// refuse them.
 struct NameFields {
   bool first = false;
   bool last = false;
+  bool printed = false;  // written in the PDF forms' Windows-1252 fonts
 };
+// A wage file's layouts: the last name alone (a whole name written in one field), or both.
+inline constexpr NameFields kLastName{.last = true};
 inline constexpr NameFields kFirstAndLastNames{.first = true, .last = true};
+// The same in a printed return.
+inline constexpr NameFields kPrintedLastName{.last = true, .printed = true};
+inline constexpr NameFields kPrintedFirstAndLastNames{.first = true, .last = true, .printed = true};
 
 // The words of the rule for an output carrying `listed`: one sentence an employee who cannot be
 // filed, then what to do; nothing when every one is sound. `company` adds the company's other
@@ -146,20 +160,22 @@ std::optional<QString> ssnRefusal(platform::workdb::Database& db, const QList<Ss
 // (tellFileRefused); nothing happens when every employee can be filed. `db` gives the company's
 // other employees for the search for shared numbers, read at once; `company` gives them read
 // already.
+// Every output names its fields: none is left to a default that would let a missing surname through.
 void refuseUnfileableNumbers(platform::workdb::Database& db, const QList<SsnHolder>& listed,
-                             NameFields names = {});
-void refuseUnfileableNumbers(const QList<SsnHolder>& listed, const CompanyNumbers& company,
-                             NameFields names = {});
-// Told of the employees each output hands refuseUnfileableNumbers, before the rule looks at them:
-// the check that walks every report of the table sees that no output carries a number the rule
-// did not see. Empty: none.
-void setSsnCheckListener(std::function<void(const QList<SsnHolder>&)> listener);
+                             NameFields names);
+void refuseUnfileableNumbers(const QList<SsnHolder>& listed, const CompanyNumbers& company, NameFields names);
+// Told of the employees each output hands refuseUnfileableNumbers and of its name fields, before
+// the rule looks at them: the check that walks every report of the table sees that no output
+// carries a number the rule did not see, nor prints names without the last-name rule. Empty: none.
+void setSsnCheckListener(std::function<void(const QList<SsnHolder>&, NameFields)> listener);
 
 // The SsnHolder of a row that carries the number, the names and the key (a wage row of HoursWages),
 // and of each of a list of them.
 template <class Row>
 SsnHolder ssnHolderOf(const Row& r) {
-  return {r.ssn, r.firstName, r.lastName, r.key};
+  SsnHolder holder{r.ssn, r.firstName, r.lastName, r.key};
+  if constexpr (requires { r.middle; }) holder.middle = r.middle;
+  return holder;
 }
 template <class Rows>
 QList<SsnHolder> ssnHolders(const Rows& rows) {

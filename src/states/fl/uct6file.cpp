@@ -161,11 +161,11 @@ efile::FileWriter uct6File(const common::WageFileEntries& entries, const Uct6Fig
 
 bool CreateFLFile(const QString& path, const common::WageFileEntries& entries, QString* note) {
   return common::runWageFileWriter(
-      "CreateFLFile", path,
+      "CreateFLFile", path, common::kFirstAndLastNames,
       [&](const QList<common::QuarterWageRow>& rows) {
         return uct6File(entries, common::frameFiguresOrRefusal(&uct6Figures), rows);
       },
-      note, nullptr, common::kFirstAndLastNames);
+      note);
 }
 
 void registerUct6File() {

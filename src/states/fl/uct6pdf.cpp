@@ -222,7 +222,8 @@ base::BuildResult CreateUCT6ViaAcrobat() {
     if (const std::optional<QString> refusal = totalDueRefusal(d.taxDue, d.penalty.value_or(Currency()),
                                                                d.interest.value_or(Currency()), d.totalDue))
       throw base::Refusal(*refusal);
-    common::refuseUnfileableNumbers(shell::WorkDb, common::ssnHolders(r.employees));
+    common::refuseUnfileableNumbers(shell::WorkDb, common::ssnHolders(r.employees),
+                                    common::kPrintedFirstAndLastNames);
     return writeUct6Pages(build, r);
   });
 }

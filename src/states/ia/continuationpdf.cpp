@@ -68,7 +68,8 @@ FormFields iowaSheetFields(const IowaReturn& r, int sheet, int sheets,
 base::BuildResult CreateIowaViaAcrobat() {
   return common::buildRecordReturn(QStringLiteral("FilledInIowa.pdf"), [](dispatch::FormBuild& build) {
     const IowaReturn r = currentIowaReturn();
-    common::refuseUnfileableNumbers(shell::WorkDb, common::ssnHolders(r.lines));
+    common::refuseUnfileableNumbers(shell::WorkDb, common::ssnHolders(r.lines),
+                                    common::kPrintedFirstAndLastNames);
     const std::span<const common::QuarterWageRow> lines(r.lines);
     const int sheets = common::pageCount(kIowaSheets, qsizetype(lines.size()));
     return common::writeNumberedPages(

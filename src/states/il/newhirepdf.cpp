@@ -58,7 +58,7 @@ QList<SlotValues> newHirePeople(const QList<common::PersonRow>& rows, const QDat
   }
   QList<common::SsnHolder> listed;
   for (const common::PersonRow& p : hires) listed.append({p.taxpayerNumber, p.firstName, p.lastName, {}});
-  common::refuseUnfileableNumbers(listed, company);
+  common::refuseUnfileableNumbers(listed, company, common::kPrintedFirstAndLastNames);
   QList<SlotValues> people;
   for (const common::PersonRow& p : hires) {
     const common::CityFields city = common::cityFields(p.address3, p.address4);

@@ -126,7 +126,7 @@ Ui340Return currentUi340Return() {
 base::BuildResult CreateUI340ViaAcrobat() {
   return common::buildRecordReturn(kForm + QStringLiteral(".pdf"), [](dispatch::FormBuild& build) {
     const Ui340Return r = currentUi340Return();
-    common::refuseUnfileableNumbers(shell::WorkDb, common::ssnHolders(r.employees));
+    common::refuseUnfileableNumbers(shell::WorkDb, common::ssnHolders(r.employees), common::kPrintedLastName);
     return common::writeNumberedPages(
         build, common::pageCount(kUi340Pages, r.employees.size()),
         [&](int page) {

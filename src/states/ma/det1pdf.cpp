@@ -466,7 +466,8 @@ base::BuildResult CreateDET1ViaAcrobat() {
     const FormFields fields = fieldsDet1(r);  // refuses a year without a form
     const std::optional<QString> form = det1Template(r.year, r.quarter);
     const Det1Listing listed = currentDet1Listing();
-    common::refuseUnfileableNumbers(shell::WorkDb, common::ssnHolders(listed.employees));
+    common::refuseUnfileableNumbers(shell::WorkDb, common::ssnHolders(listed.employees),
+                                    common::kPrintedLastName);
     const std::vector<ListingPage> listing = wagePages(listed);
     // Without employees the return page is the whole return.
     return common::writeNumberedPages(

@@ -79,9 +79,8 @@ bool CreateICESAFile(const QString& path, const common::WageFileEntries& entries
   const int year = shell::SelectedYear;
   const QString quarter = shell::QuarterNumber;
   return common::runCountedWageFileWriter(
-      "CreateICESAFile", path,
-      [&](const QList<common::QuarterWageRow>& r) { return wr1File(entries, year, quarter, r); }, note,
-      common::kFirstAndLastNames);
+      "CreateICESAFile", path, common::kFirstAndLastNames,
+      [&](const QList<common::QuarterWageRow>& r) { return wr1File(entries, year, quarter, r); }, note);
 }
 
 void registerWr1File() {

@@ -59,7 +59,7 @@ Ui101Return currentUi101Return() {
   for (QString& count : b.paidInMonth) count = count.trimmed();
   const QList<common::QuarterWageRow> rows = common::readQuarterWages(shell::WorkDb);
   // Read for the return the agency receives: its employees must be fileable before any page is made.
-  common::refuseUnfileableNumbers(shell::WorkDb, common::ssnHolders(rows));
+  common::refuseUnfileableNumbers(shell::WorkDb, common::ssnHolders(rows), common::kPrintedLastName);
   for (const common::QuarterWageRow& row : rows)
     r.employees.push_back(
         {common::printedSsn(row.ssn), ui101Name(row.firstName, row.middle, row.lastName), row.totalWages});

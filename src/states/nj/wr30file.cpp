@@ -104,7 +104,7 @@ bool CreateNJWR30Diskette(const QString& path, const Wr30Employer& employer, QSt
   const int year = shell::SelectedYear;
   const QString quarter = shell::QuarterNumber;
   return common::runWageFileWriter(
-      "CreateNJWR30Diskette", path,
+      "CreateNJWR30Diskette", path, common::kLastName,
       [&](const QList<common::QuarterWageRow>& rows) { return wr30File(employer, year, quarter, rows); },
       note);
 }

@@ -131,7 +131,7 @@ efile::FileWriter nys45File(const common::WageFileEntries& entries, int year, co
     written << r;
   }
   // An agency cannot place wages under a wrong number, so such a file is not written.
-  common::refuseUnfileableNumbers(common::ssnHolders(written), company);
+  common::refuseUnfileableNumbers(common::ssnHolders(written), company, common::kLastName);
 
   efile::FileWriter file;
   file.add(kNyTransmitter,

@@ -117,7 +117,7 @@ Nys45Return currentNys45Return() {
     listed << row;
   }
   // Read for the return the agency receives: its employees must be fileable before any page is made.
-  common::refuseUnfileableNumbers(shell::WorkDb, common::ssnHolders(listed));
+  common::refuseUnfileableNumbers(shell::WorkDb, common::ssnHolders(listed), common::kPrintedLastName);
   for (const common::QuarterWageRow& row : std::as_const(listed)) {
     r.employees.push_back({common::printedSsn(row.ssn), employeeName(row.lastName, row.firstName, row.middle),
                            row.totalWages, row.grossWages, row.taxWithheld});

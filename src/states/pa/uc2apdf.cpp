@@ -84,7 +84,8 @@ Uc2aReturn currentUc2aReturn() {
 base::BuildResult CreateUC2AViaAcrobat() {
   return common::buildRecordReturn(QStringLiteral("FilledInUC2A.pdf"), [](dispatch::FormBuild& build) {
     const Uc2aReturn r = currentUc2aReturn();
-    common::refuseUnfileableNumbers(shell::WorkDb, common::ssnHolders(r.employees));
+    common::refuseUnfileableNumbers(shell::WorkDb, common::ssnHolders(r.employees),
+                                    common::kPrintedFirstAndLastNames);
     return common::writeNumberedPages(
         build, common::pageCount(kUc2aPages, r.employees.size()),
         [&](int page) {

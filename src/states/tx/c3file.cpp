@@ -185,11 +185,11 @@ efile::FileWriter c3File(const common::WageFileEntries& entries, const C3Figures
 
 bool CreateTWCFile(const QString& path, const common::WageFileEntries& entries, QString* note) {
   return common::runWageFileWriter(
-      "CreateTWCFile", path,
+      "CreateTWCFile", path, common::kFirstAndLastNames,
       [&](const QList<common::QuarterWageRow>& rows) {
         return c3File(entries, common::frameFiguresOrRefusal(&c3Figures), rows);
       },
-      note, nullptr, common::kFirstAndLastNames);
+      note);
 }
 
 void registerC3File() {
