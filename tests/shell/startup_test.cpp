@@ -258,6 +258,17 @@ TEST_F(Startup, AStaleLockInAReadOnlyWorkFolderIsToldAsTheFolderThatCannotBeWrit
   EXPECT_FALSE(endedWith_.has_value()) << "not ended as if another Quillmate held the folder";
 }
 
+// What the start says of a documents folder other users can change.
+QString documentsNotice(const QString& folder) {
+  return QStringLiteral(
+             "Other users of this computer can change your documents folder %1: one of "
+             "them could move Quillmate's folder away and put a folder of their own in "
+             "its place. Quillmate refuses to work in such a folder, but it cannot stop "
+             "the change. To close your documents folder to them, run this command in "
+             "a terminal:\n\n    chmod go-w '%1'")
+      .arg(folder);
+}
+
 // Folders on the way to the payroll data that are the user's own but open to others (made before,
 // under a umask that lets everyone in) are closed to them at the start, and the user is told; a
 // documents folder that others can change is told with the command that closes it, and the
@@ -275,14 +286,7 @@ TEST_F(Startup, FoldersOpenToOthersAreClosedAndADocumentsFolderOthersCanChangeIs
                          "open them now.")
               .arg(maker, QDir::cleanPath(workFolder())),
           base::Answer::Ok, QStringLiteral("Quillmate"))
-      .expectMessage(
-          QStringLiteral("Other users of this computer can change your documents folder %1: one of "
-                         "them could move Quillmate's folder away and put a folder of their own in "
-                         "its place. Quillmate refuses to work in such a folder, but it cannot stop "
-                         "the change. To close your documents folder to them, run this command in "
-                         "a terminal:\n\n    chmod go-w '%1'")
-              .arg(documents_),
-          base::Answer::Ok, QStringLiteral("Quillmate"));
+      .expectMessage(documentsNotice(documents_), base::Answer::Ok, QStringLiteral("Quillmate"));
   EXPECT_EQ(start(), 1);
   ::umask(umaskBefore);
   EXPECT_TRUE(port_.allUsed());
@@ -331,14 +335,7 @@ TEST_F(Startup, ADocumentsFolderWritableByAGroupIsToldOnlyWhenTheGroupHasAnother
   if (!nogroup || ::chown(folder.constData(), ::geteuid(), nogroup->gr_gid) != 0)
     GTEST_SKIP() << "no group of another user to give the folder to";
   ASSERT_EQ(::chmod(folder.constData(), 0775), 0);
-  port_.expectMessage(
-      QStringLiteral("Other users of this computer can change your documents folder %1: one of "
-                     "them could move Quillmate's folder away and put a folder of their own in "
-                     "its place. Quillmate refuses to work in such a folder, but it cannot stop "
-                     "the change. To close your documents folder to them, run this command in "
-                     "a terminal:\n\n    chmod go-w '%1'")
-          .arg(documents_),
-      base::Answer::Ok, QStringLiteral("Quillmate"));
+  port_.expectMessage(documentsNotice(documents_), base::Answer::Ok, QStringLiteral("Quillmate"));
   EXPECT_EQ(start(), 1);
   EXPECT_TRUE(port_.allUsed());
   EXPECT_EQ(start(), 1);

@@ -160,6 +160,27 @@ double leastFlexible(const ListedField& field) {
   return std::max(kMinFlexible, field.minLetters * kLetterWidth + 6);
 }
 
+// What a row group's fields ask for: the fixed widths and the gaps between the fields, the room
+// the text fields without a width ask for beyond the least each is given, and how many they are.
+struct RowWidths {
+  double fixed = 0;
+  double asked = 0;
+  int flexible = 0;
+};
+
+RowWidths widthsOf(const RowGroup& cells) {
+  RowWidths widths{.fixed = gaps(cells)};
+  for (const ListedField* f : cells) {
+    const double w = fixedWidth(*f);
+    widths.fixed += w;
+    if (w == 0) {
+      ++widths.flexible;
+      widths.asked += leastFlexible(*f) - kMinFlexible;
+    }
+  }
+  return widths;
+}
+
 // How a row group is drawn in a row of some width: its caption beside its fields (wrapped onto
 // more rows when the room beside them is short) or on rows above them, and how many rows it takes.
 struct GroupLook {
@@ -187,17 +208,7 @@ std::optional<GroupLook> lookOf(const RowGroup& cells, double rowWidth) {
   }
   // The fixed widths first, the rest shared by the text fields that gave none; the caption takes
   // what is left. A text field that asks for room for its letters has that much more than the others.
-  double fixed = gaps(cells);
-  double asked = 0;
-  int flexible = 0;
-  for (const ListedField* f : cells) {
-    const double w = fixedWidth(*f);
-    fixed += w;
-    if (w == 0) {
-      ++flexible;
-      asked += leastFlexible(*f) - kMinFlexible;
-    }
-  }
+  const auto [fixed, asked, flexible] = widthsOf(cells);
   const double least = fixed + flexible * kMinFlexible + asked;
   if (least > rowWidth + 0.01) return std::nullopt;
   const double boxWidth = std::min(220.0, rowWidth * 0.46);
@@ -473,17 +484,7 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
 
       if (field.kind != FieldKind::Radio) {
         // The row's fields side by side, flush with the column's right edge (lookOf).
-        double fixed = gaps(cells);
-        double asked = 0;
-        int flexible = 0;
-        for (const ListedField* f : cells) {
-          const double w = fixedWidth(*f);
-          fixed += w;
-          if (w == 0) {
-            ++flexible;
-            asked += leastFlexible(*f) - kMinFlexible;
-          }
-        }
+        const auto [fixed, asked, flexible] = widthsOf(cells);
         const double area = shape.area;
         const double flexWidth = flexible > 0 ? (area - fixed - asked) / flexible : 0;
         // The fields' rows, below a caption set above them.
