@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
@@ -257,6 +259,22 @@ TEST_F(BlankFormTest, SameListSameBytes) {
   ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
   EXPECT_EQ(a.readAll(), b.readAll());
   EXPECT_TRUE(test::pdf::pageText(path(QStringLiteral("a.pdf")), 1).contains(u"Á caption – with marks"));
+}
+
+// A blank form holds no payroll data, and every user of the program folder opens it: readable by
+// all whatever the umask of the build (a filled return stays the owner's).
+TEST_F(BlankFormTest, ABlankFormIsReadableByEveryUser) {
+  QString error;
+  const auto list =
+      parseFormList(kHead + QStringLiteral("1 | a | text | | Name\n"), QStringLiteral("X.fields"), &error);
+  ASSERT_TRUE(list);
+  const mode_t before = ::umask(077);
+  const bool made = writeBlankForm(*list, path(QStringLiteral("a.pdf")), &error);
+  ::umask(before);
+  ASSERT_TRUE(made) << error.toStdString();
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(path(QStringLiteral("a.pdf"))).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644U);
 }
 
 }  // namespace
