@@ -4,6 +4,7 @@
 // states' published layouts without a fault, one record an employee and its totals those of the
 // employees given. Anything else stops the run.
 
+#include "base/buildresult.h"
 #include "base/currency.h"
 #include "efile/writer.h"
 #include "fuzz_support.h"
@@ -109,6 +110,10 @@ void writeAndRead(const char* state, const QList<QuarterWageRow>& rows,
     bytes = build().bytes();
   } catch (const efile::RecordError& e) {
     if (e.text.isEmpty()) fail(state, QStringLiteral("a refusal without a message"));
+    return;
+  } catch (const base::Refusal& r) {
+    // The rule on the names each file's layout carries (a last name where the surname goes).
+    if (r.text().isEmpty()) fail(state, QStringLiteral("a refusal without a message"));
     return;
   }
   readBack(bytes);
