@@ -1,5 +1,7 @@
 #include "base/savefile.h"
 
+#include "base/ownership.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +13,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace base {
@@ -157,7 +161,34 @@ std::optional<QString> throughPinnedFolder(const QString& path, QString* error, 
     if (error) *error = folderReplacedReason(path, reading);
     return std::nullopt;
   }
-  return QStringLiteral("/proc/self/fd/%1/").arg(pinned.fd) + target.fileName();
+  const QString through = QStringLiteral("/proc/self/fd/%1/").arg(pinned.fd) + target.fileName();
+  // Another user may once have reached the folder: what they left, or can still change through a
+  // handle they kept, is not taken for the user's own. A file not there is left to the reader to
+  // tell of, as before.
+  if (reading) {
+    struct stat st {};
+    if (::fstatat(pinned.fd, QFile::encodeName(target.fileName()).constData(), &st, AT_SYMLINK_NOFOLLOW) ==
+        0) {
+      if (const std::optional<QString> why = notOwnAloneReason(st)) {
+        if (error) *error = notOwnFileReason(path, *why);
+        return std::nullopt;
+      }
+    }
+  }
+  return through;
+}
+
+// A handle on the folder of `path` for changing one of its entries, and the entry's name; -1 with
+// the reason in `error` when the folder cannot be opened or was replaced.
+int entryFolder(const QString& path, QByteArray* name, QString* error) {
+  const QFileInfo target(path);
+  bool swapped = false;
+  const int folder = folderHandle(QDir::cleanPath(target.absolutePath()), &swapped);
+  if (folder < 0 && error)
+    *error = swapped ? folderReplacedReason(path)
+                     : QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), systemMessage(errno));
+  *name = QFile::encodeName(target.fileName());
+  return folder;
 }
 
 }  // namespace
@@ -168,6 +199,58 @@ std::optional<QString> pathInPinnedFolder(const QString& path, QString* error) {
 
 std::optional<QString> readablePath(const QString& path, QString* error) {
   return throughPinnedFolder(path, error, true);
+}
+
+QString notOwnFileReason(const QString& path, const QString& why) {
+  return QStringLiteral(
+             "%1 was not read, because %2: Quillmate reads only the files of its work folder that are yours "
+             "alone. Delete it (Quillmate makes its own files again) and try again.")
+      .arg(QDir::toNativeSeparators(path), why);
+}
+
+std::optional<struct stat> entryStatus(const QString& path) {
+  QByteArray name;
+  const int folder = entryFolder(path, &name, nullptr);
+  if (folder < 0) return std::nullopt;
+  struct stat st {};
+  const bool found = ::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+  ::close(folder);
+  if (!found) return std::nullopt;
+  return st;
+}
+
+bool removeEntry(const QString& path, QString* error) {
+  QByteArray name;
+  const int folder = entryFolder(path, &name, error);
+  if (folder < 0) return false;
+  int errorNumber = 0;
+  if (::unlinkat(folder, name.constData(), 0) != 0 && errno != ENOENT) {
+    errorNumber = errno;
+    if (errorNumber == EISDIR || errorNumber == EPERM) {
+      // A folder goes with all it holds; its links are removed, never followed.
+      std::error_code failed;
+      std::filesystem::remove_all(
+          QStringLiteral("/proc/self/fd/%1/").arg(folder).toStdString() + name.toStdString(), failed);
+      errorNumber = failed.value();
+    }
+  }
+  ::close(folder);
+  if (errorNumber != 0 && error)
+    *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), systemMessage(errorNumber));
+  return errorNumber == 0;
+}
+
+bool renameEntry(const QString& path, const QString& newName, QString* error) {
+  QByteArray name;
+  const int folder = entryFolder(path, &name, error);
+  if (folder < 0) return false;
+  const QByteArray to = QFile::encodeName(newName);
+  const bool renamed = ::renameat(folder, name.constData(), folder, to.constData()) == 0;
+  const int errorNumber = errno;
+  ::close(folder);
+  if (!renamed && error)
+    *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), systemMessage(errorNumber));
+  return renamed;
 }
 
 bool makeOwnerOnlyPath(const QString& folder, QString* error) {

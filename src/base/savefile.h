@@ -12,6 +12,7 @@
 // at is not touched. The new file is made and renamed through a handle on the target's folder, so
 // both steps happen in one folder even if its path is moved meanwhile.
 
+#include <sys/stat.h>
 #include <QtCore/QByteArray>
 #include <QtCore/QByteArrayView>
 #include <QtCore/QString>
@@ -94,8 +95,25 @@ void unpinFolder();
 [[nodiscard]] std::optional<QString> pathInPinnedFolder(const QString& path, QString* error = nullptr);
 // The same for a file about to be read: the path through the kept handle for a file of the pinned
 // folder, so what is read comes from the folder that was checked; nothing, with the folder-replaced
-// reason in `error`, when its path names another folder now.
+// reason in `error`, when its path names another folder now. A file of the pinned folder that is not
+// the user's alone (base/ownership.h: another user's, one others can change, a link, a FIFO) is not
+// read either: nothing, with notOwnFileReason in `error`. A file that is not there comes back as a
+// path, for the reader to tell of as it does.
 [[nodiscard]] std::optional<QString> readablePath(const QString& path, QString* error = nullptr);
+// "<path> was not read, because <why>: Quillmate reads only the files of its work folder that are
+// yours alone. ..."
+QString notOwnFileReason(const QString& path, const QString& why);
+
+// The entry at `path` as it stands, its link not followed (through the kept handle for an entry of
+// the pinned folder); nothing when there is none or its folder cannot be reached.
+std::optional<struct stat> entryStatus(const QString& path);
+// Removes the entry at `path` without opening or following it, whatever it is (a file, a link, a
+// FIFO, another user's file, a folder with all it holds), through the kept handle for an entry of
+// the pinned folder. True when there is none afterwards; false with the system's reason in `error`.
+[[nodiscard]] bool removeEntry(const QString& path, QString* error = nullptr);
+// Gives the entry at `path` the name `newName` in the same folder (replacing an entry of that name),
+// without opening or following it. False with the system's reason in `error`.
+[[nodiscard]] bool renameEntry(const QString& path, const QString& newName, QString* error = nullptr);
 // Makes `folder` and every missing folder above it, each for its owner only (0700) whatever the
 // umask; folders already there are left as they are. False, with the folder that could not be made
 // and the system's reason in `error`, on a failure.

@@ -3,7 +3,9 @@
 #include "base/savefile.h"
 
 #include "base/msgport.h"
+#include "base/ownership.h"
 #include "platform/desktop/pdfreader.h"
+#include "shell/form1bwr.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
 #include "shell/unexpectederror.h"
@@ -11,11 +13,19 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 
+#include <utility>
+
 namespace shell {
 
 QString AcrobatBusy = QStringLiteral("N");
 
 namespace {
+
+// The viewer setting last told as not started, so it is told once a run.
+QString& viewerRefusalTold() {
+  static QString told;
+  return told;
+}
 
 std::function<void(const QString&)>& readerPathShown() {
   static std::function<void(const QString&)> hook;
@@ -83,14 +93,40 @@ void OpenFilledPDF(const QString& fileName) {
   }
 
   auto& desktop = platform::desktop::readerDesktop();
-  QString reader = AcrobatPath;
-  if (reader.isEmpty()) reader = desktop.registeredPdfReader();
+  // The viewer of the settings is started only while nobody else could have put another program
+  // in its place; else the desktop's shows the form. The desktop's own viewer, which the main
+  // window takes for the setting while none is set, is the desktop's choice either way.
+  const QString desktopReader = desktop.registeredPdfReader();
+  QString reader;
+  if (!AcrobatPath.isEmpty() && AcrobatPath == readerFromRegisteredProgram(desktopReader)) {
+    reader = AcrobatPath;
+  } else if (!AcrobatPath.isEmpty()) {
+    const base::StartableProgram chosen = base::startableProgram(AcrobatPath);
+    if (chosen.refusal.isEmpty()) {
+      reader = chosen.path;
+    } else if (std::exchange(viewerRefusalTold(), AcrobatPath) != AcrobatPath) {
+      base::msgBox(QStringLiteral("The PDF viewer chosen in Options, %1, was not started, because %2. The "
+                                  "form is shown with the desktop's PDF viewer instead.")
+                       .arg(QDir::toNativeSeparators(AcrobatPath), chosen.refusal),
+                   base::Buttons::Ok, QStringLiteral("PDF Viewer Not Used"), base::Icon::Exclamation);
+    }
+  }
+  if (reader.isEmpty()) reader = desktopReader;
   if (reader.isEmpty()) {
-    reader = locateReader(document);
-    if (reader.isEmpty()) return;
+    const QString picked = locateReader(document);
+    if (picked.isEmpty()) return;
+    const base::StartableProgram chosen = base::startableProgram(picked);
+    if (!chosen.refusal.isEmpty()) {
+      base::msgBox(
+          QStringLiteral("The program %1 was not started, because %2. The form was saved as\n%3")
+              .arg(QDir::toNativeSeparators(picked), chosen.refusal, QDir::toNativeSeparators(document)),
+          base::Buttons::Ok, QStringLiteral("PDF Viewer Not Started"), base::Icon::Exclamation);
+      return;
+    }
+    reader = chosen.path;
     // A key of the settings table; a failed write has told the user, and this run uses the reader.
-    (void)StoreSetting(QStringLiteral("acroread"), reader);
-    if (readerPathShown()) readerPathShown()(reader);
+    (void)StoreSetting(QStringLiteral("acroread"), picked);
+    if (readerPathShown()) readerPathShown()(picked);
   }
   if (desktop.startProgram(reader, {document})) return;
   // The file is there; the folder that holds it is the next best thing to show.
@@ -109,6 +145,7 @@ void setReaderPathShownHook(std::function<void(const QString&)> hook) { readerPa
 void resetPdfShowState() {
   AcrobatBusy = QStringLiteral("N");
   readerPathShown() = nullptr;
+  viewerRefusalTold().clear();
 }
 
 }  // namespace shell

@@ -34,8 +34,10 @@ void CheckAcrobat();
 //  2. Every other file of the work folder matching "FilledIn*.pdf" is deleted (names compared
 //     without regard to case, so the page files of a multi-page return go too; a file that
 //     cannot be deleted stays). A name that is not a filled return deletes them all.
-//  3. The reader is AcrobatPath (setting "acroread"), else the desktop's PDF viewer (the xdg
-//     default). With neither, the user is told that the desktop has no PDF viewer and where the
+//  3. The reader is AcrobatPath (setting "acroread") when nobody else could have put another
+//     program in its place (base::startableProgram; the desktop's own viewer, which the main window
+//     takes for the setting, either way), else the desktop's PDF viewer (the xdg default), the user
+//     told why once a run. With neither, the user is told that the desktop has no PDF viewer and where the
 //     form was saved, and may pick a program in an open-file dialog titled "Select the PDF
 //     viewer"; Cancel (of the message or the dialog) ends the call (the setting stays empty and
 //     the next call asks again); a choice is stored at once in AcrobatPath and "acroread", and

@@ -121,6 +121,9 @@ struct SettingKey {
   const char16_t* key;
   QString* variable;
   const char16_t* defaultValue;
+  // The setting as the user knows it, with where it is typed ("the paid preparer (Options)"); the
+  // keys the program keeps for itself have none.
+  const char16_t* typedAs = nullptr;
 };
 
 // Every key, in the order the start-up reads them, with its variable and its default.

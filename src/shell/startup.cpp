@@ -2,23 +2,26 @@
 
 #include "base/lifecycle.h"
 #include "base/msgport.h"
+#include "base/ownership.h"
 #include "base/savefile.h"
 #include "base/text.h"
 #include "platform/desktop/desktop.h"
+#include "platform/ini/profile.h"
 #include "platform/runerror.h"
 #include "shell/settings.h"
 #include "shell/unexpectederror.h"
 #include "shell/workdatabase.h"
 
-#include <grp.h>
-#include <pwd.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -84,15 +87,135 @@ void copyOver(const QString& name) {
     startupFailure(QStringLiteral("%1 could not be copied from %2 into the work folder %3: %4.")
                        .arg(name, shown(AppFolder), shown(WorkDir), platform::fileFailureReason(in)));
   }
-  // The working databases hold the employees' personal data.
-  const base::FileMode mode = name.endsWith(u".mdb") ? base::FileMode::OwnerOnly : base::FileMode::Ordinary;
+  // The working databases hold the employees' personal data, and every file of the work folder is
+  // read back only while it is the user's alone.
   QString reason;
-  if (!base::writeWholeFile(to, bytes, mode, &reason)) {
+  if (!base::writeWholeFile(to, bytes, base::FileMode::OwnerOnly, &reason)) {
     startupFailure(
         fileNotWrittenMessage(QStringLiteral("%1 could not be copied from %2 into the work folder: %3.")
                                   .arg(name, shown(AppFolder), reason),
                               to, FilePlace::Program, base::lastWriteFailure()));
   }
+}
+
+// The settings file of the work folder.
+QString IniPath() { return WorkDir + QStringLiteral("BWK.Ini"); }
+
+// What a crash, or another user, left beside a working database: a rollback journal (or a
+// write-ahead log and its index) that SQLite would take for the fresh copy's own and play back onto
+// it. The working data is made afresh at every start, so nothing in one is worth keeping. Each is
+// removed whatever it is, never opened or followed: a FIFO would hold the start for ever, a link
+// lead elsewhere.
+void removeDatabaseLeftovers() {
+  for (const char16_t* database : {u"BWK.mdb", u"Quillmate.mdb"}) {
+    for (const char16_t* suffix : {u"-journal", u"-wal", u"-shm"}) {
+      const QString path = WorkDir + QString::fromUtf16(database) + QString::fromUtf16(suffix);
+      if (QString reason; !base::removeEntry(path, &reason)) {
+        startupFailure(
+            QStringLiteral("What an earlier run left beside the working database could not be removed: %1.")
+                .arg(reason));
+      }
+    }
+  }
+}
+
+// The files of the work folder that the program reads back and makes again itself: the payroll
+// file, the payroll-item lists QuickBooks printed (the fresh one and those kept per employer ID),
+// and the filled returns with their page files.
+bool isMadeAgain(const QString& name) {
+  static const QRegularExpression kMadeAgain(
+      QStringLiteral("^(payroll\\.txt|BWKPayItem\\.txt|PI[0-9]+(-[0-9]+)?\\.txt|FilledIn.*\\.pdf)$"),
+      QRegularExpression::CaseInsensitiveOption);
+  return kMadeAgain.match(name).hasMatch();
+}
+
+// Removes, whatever they are, the files that are made again, from a work folder another user could
+// reach: what is in them may be theirs.
+void removeWhatIsMadeAgain() {
+  const std::optional<QString> through = base::pathInPinnedFolder(IniPath());
+  if (!through) return;  // the folder was swapped: the copies below refuse to write into it
+  const QDir folder(QFileInfo(*through).path());
+  for (const QString& name :
+       folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+    if (!isMadeAgain(name)) continue;
+    if (QString reason; !base::removeEntry(WorkDir + name, &reason)) {
+      startupFailure(
+          QStringLiteral(
+              "A file another user could have changed could not be removed from the work folder: %1.")
+              .arg(reason));
+    }
+  }
+}
+
+// The name a settings file that is not the user's alone is kept under, for the user to copy values
+// from.
+const QString kSetAsideSettingsName = QStringLiteral("BWK (not yours alone).Ini");
+
+struct SetAsideSettings {
+  QString notice;
+};
+
+// The settings a settings file held, as the user knows them (where each is typed), in the order of
+// the settings table; the keys the program keeps for itself are not named.
+QStringList settingsNamedIn(const QByteArray& bytes) {
+  const QStringList keys = platform::ini::Profile::fromBytes(bytes).keys(QStringLiteral("Options"));
+  QStringList named;
+  for (const SettingKey& setting : settingKeys()) {
+    const QString key = QString::fromUtf16(setting.key).toLower();
+    const bool held = std::any_of(keys.begin(), keys.end(), [&key](const QString& k) {
+      return k == key || (key == u"altsid" && k.size() == key.size() + 2 && k.startsWith(key));
+    });
+    if (held && setting.typedAs && !named.contains(QString::fromUtf16(setting.typedAs)))
+      named << QString::fromUtf16(setting.typedAs);
+  }
+  return named;
+}
+
+// The bytes of a plain file of the work folder that is not the user's own, read only to name what
+// it held: opened without following a link, without waiting on anything, and no more than a
+// settings file can hold.
+QByteArray bytesToName(const QString& path) {
+  const std::optional<QString> through = base::pathInPinnedFolder(path);
+  if (!through) return {};
+  const int fd =
+      ::open(QFile::encodeName(*through).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return {};
+  QByteArray bytes;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    constexpr qsizetype kMost = 1 << 20;
+    bytes.resize(kMost);
+    const ssize_t n = ::read(fd, bytes.data(), size_t(kMost));
+    bytes.resize(n > 0 ? n : 0);
+  }
+  ::close(fd);
+  return bytes;
+}
+
+// A settings file is taken only when it is the user's own and nobody else could change it: what it
+// names is printed on the returns (the paid preparer) and started (the PDF viewer). Any other is
+// set aside, never deleted: the user may want to copy values from it.
+std::optional<SetAsideSettings> setAsideSettingsNotOwnAlone() {
+  const std::optional<struct stat> st = base::entryStatus(IniPath());
+  if (!st) return std::nullopt;
+  const std::optional<QString> why = base::notOwnAloneReason(*st);
+  if (!why) return std::nullopt;
+  const QStringList named = settingsNamedIn(bytesToName(IniPath()));
+  QString reason;
+  const bool setAside = base::renameEntry(IniPath(), kSetAsideSettingsName, &reason);
+  QString notice =
+      QStringLiteral("The settings file BWK.Ini in the work folder was not used, because %1. ").arg(*why);
+  notice +=
+      setAside
+          ? QStringLiteral(
+                "It was set aside as \"%1\" in the same folder, and none of its settings were taken")
+                .arg(kSetAsideSettingsName)
+          : QStringLiteral("It could not be set aside (%1), and none of its settings were taken").arg(reason);
+  notice +=
+      named.isEmpty()
+          ? QStringLiteral("; it held none that you type.")
+          : QStringLiteral(": %1. Type the ones you use again there.").arg(named.join(QStringLiteral(", ")));
+  return SetAsideSettings{notice};
 }
 
 // The first thing the start-up could not make ready, shown once the main window is up; "" when all
@@ -121,28 +244,6 @@ bool oursAndWritableByOthers(const QString& folder) {
          st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
 }
 
-// Whether a user other than `owner` is in group `gid`: named among its members, or having it as
-// their own group (a desktop with a umask of 002 gives every user a group of their own, which lets
-// nobody else in).
-bool groupHasOtherUser(gid_t gid, uid_t owner) {
-  if (const group* g = ::getgrgid(gid)) {
-    for (char** member = g->gr_mem; member && *member; ++member) {
-      const passwd* user = ::getpwnam(*member);
-      if (!user || user->pw_uid != owner) return true;
-    }
-  }
-  bool other = false;
-  ::setpwent();
-  while (const passwd* user = ::getpwent()) {
-    if (user->pw_gid == gid && user->pw_uid != owner) {
-      other = true;
-      break;
-    }
-  }
-  ::endpwent();
-  return other;
-}
-
 // How `folder` stands for the notice below, when users other than its owner may make, rename and
 // remove entries in it (it is writable by others, or by a group with another user in it, without
 // the sticky bit that keeps them to their own entries): one of them could move the work folder
@@ -152,8 +253,8 @@ std::optional<QString> openToOtherUsers(const QString& folder) {
   if (::stat(QFile::encodeName(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
       (st.st_mode & S_ISVTX) != 0)
     return std::nullopt;
-  const bool open =
-      (st.st_mode & S_IWOTH) != 0 || ((st.st_mode & S_IWGRP) != 0 && groupHasOtherUser(st.st_gid, st.st_uid));
+  const bool open = (st.st_mode & S_IWOTH) != 0 ||
+                    ((st.st_mode & S_IWGRP) != 0 && base::groupHasOtherUser(st.st_gid, st.st_uid));
   if (!open) return std::nullopt;
   return QStringLiteral("%1:%2:%3:%4:%5")
       .arg(st.st_dev)
@@ -212,13 +313,6 @@ void SetupDataFolder() {
   if (oursAndWritableByOthers(maker) && platform::keepPrivate(maker)) closed << shown(maker);
   const bool productWasOpen = oursAndWritableByOthers(product);
   if (platform::keepPrivate(product) && productWasOpen) closed << shown(product);
-  if (!closed.isEmpty()) {
-    const QString them = closed.size() == 1 ? QStringLiteral("it") : QStringLiteral("them");
-    startupNotices() << QStringLiteral(
-                            "Other users of this computer could change %1, where Quillmate keeps payroll "
-                            "data. Quillmate has made %2 private: only your user account can open %2 now.")
-                            .arg(closed.join(QStringLiteral(" and ")), them);
-  }
   const QString documentsFolder = QFileInfo(maker).absolutePath();
   if (const std::optional<QString> standing = openToOtherUsers(documentsFolder)) {
     documentsNotice() = DocumentsNotice{
@@ -235,10 +329,31 @@ void SetupDataFolder() {
   if (QString reason; !base::pinFolder(product, &reason)) {
     startupFailure(QStringLiteral("The work folder could not be opened: %1.").arg(reason));
   }
+  removeDatabaseLeftovers();
+  // Another user could reach the folder until now: nothing in it is taken for the user's own.
+  if (!closed.isEmpty()) removeWhatIsMadeAgain();
+  const std::optional<SetAsideSettings> settings = setAsideSettingsNotOwnAlone();
   for (const char16_t* name :
        {u"Quillmate.mdb", u"BWK.mdb", u"PayItems.xls", u"PayItems.xlsx", u"de8300.pdf", u"webdisk.pdf"}) {
     copyOver(QString::fromUtf16(name));
   }
+  QStringList told;
+  if (!closed.isEmpty()) {
+    const QString them = closed.size() == 1 ? QStringLiteral("it") : QStringLiteral("them");
+    told << QStringLiteral(
+                "Other users of this computer could change %1, where Quillmate keeps payroll data. "
+                "Quillmate has made %2 private: only your user account can open %2 now. As one of them "
+                "could have changed what was in it, Quillmate takes nothing from it: the working "
+                "databases and the payroll-item workbooks were copied again from the program folder, and "
+                "the payroll file, the payroll-item lists and the filled returns were removed (Get "
+                "Payroll Data and View Form make them again).")
+                .arg(closed.join(QStringLiteral(" and ")), them);
+    if (!settings && QFileInfo::exists(IniPath()))
+      told << QStringLiteral(
+          "Your settings file BWK.Ini was kept: it is yours, and nobody else could change it.");
+  }
+  if (settings) told << settings->notice;
+  if (!told.isEmpty()) startupNotices() << told.join(QStringLiteral("\n\n"));
 }
 
 frmStub::frmStub() {
@@ -292,7 +407,7 @@ void frmStub::Form_Load() {
     }
   });
   runStep([] { ExportFolder = WorkDir; });
-  runStep([] { IniFile = WorkDir + QStringLiteral("BWK.Ini"); });
+  runStep([] { IniFile = IniPath(); });
   runStep(ReadSettings);
   runStep([] {
     // Once for the folder as it stands: said again only when it changes.

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -150,4 +153,107 @@ TEST_F(WholeFile, APinnedFolderSwappedForAnotherIsRefused) {
   base::unpinFolder();
   EXPECT_TRUE(base::writeWholeFile(file, QByteArray("let go")));
   EXPECT_EQ(contentOf(file), QByteArray("let go"));
+}
+
+namespace {
+
+// The uid of a user other than the one running the tests, when the tests may give a file away
+// (as root); nothing otherwise.
+std::optional<uid_t> anotherUser() {
+  if (::geteuid() != 0) return std::nullopt;
+  return uid_t(65534);  // "nobody"
+}
+
+}  // namespace
+
+// What another user could have left in, or can still change in, the work folder is not read from it:
+// their file, a file others may write, a link, a FIFO. The user's own file is, and one not there is
+// left to the reader to tell of.
+TEST_F(WholeFile, OnlyTheUsersOwnFilesAreReadFromThePinnedFolder) {
+  const QString work = path("work");
+  ASSERT_TRUE(QDir().mkpath(work));
+  ASSERT_TRUE(base::pinFolder(work));
+  const auto at = [&work](const char* name) -> QString { return work + u'/' + QString::fromLatin1(name); };
+  const auto mode = [](const QString& file, mode_t m) {
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), m), 0);
+  };
+  ASSERT_TRUE(writeRaw(at("own.txt"), "mine"));
+  mode(at("own.txt"), 0600);
+  ASSERT_TRUE(writeRaw(at("readable.txt"), "mine too"));
+  mode(at("readable.txt"), 0644);
+  ASSERT_TRUE(writeRaw(at("open.txt"), "anyone's"));
+  mode(at("open.txt"), 0666);
+  ASSERT_EQ(
+      ::symlink(QFile::encodeName(at("own.txt")).constData(), QFile::encodeName(at("link.txt")).constData()),
+      0);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(at("fifo.txt")).constData(), 0600), 0);
+
+  struct Case {
+    const char* name;
+    const char* refusedBecause;  // nullptr: read
+  };
+  std::vector<Case> cases = {{"own.txt", nullptr},
+                             {"readable.txt", nullptr},
+                             {"missing.txt", nullptr},
+                             {"open.txt", "other users can change it"},
+                             {"link.txt", "it is not a plain file"},
+                             {"fifo.txt", "it is not a plain file"}};
+  if (const std::optional<uid_t> other = anotherUser()) {
+    ASSERT_TRUE(writeRaw(at("theirs.txt"), "theirs"));
+    mode(at("theirs.txt"), 0600);
+    ASSERT_EQ(::chown(QFile::encodeName(at("theirs.txt")).constData(), *other, gid_t(-1)), 0);
+    cases.push_back({"theirs.txt", "it belongs to another user"});
+  }
+  for (const Case& c : cases) {
+    QString error;
+    const std::optional<QString> readable = base::readablePath(at(c.name), &error);
+    if (!c.refusedBecause) {
+      ASSERT_TRUE(readable) << c.name << ": " << error.toStdString();
+      EXPECT_TRUE(readable->startsWith(u"/proc/self/fd/")) << c.name;
+      continue;
+    }
+    EXPECT_FALSE(readable) << c.name;
+    EXPECT_EQ(error,
+              QDir::toNativeSeparators(at(c.name)) + QStringLiteral(" was not read, because ") +
+                  QString::fromLatin1(c.refusedBecause) +
+                  QStringLiteral(": Quillmate reads only the files of its work folder that are yours "
+                                 "alone. Delete it (Quillmate makes its own files again) and try again."));
+  }
+  base::unpinFolder();
+  EXPECT_TRUE(base::readablePath(at("open.txt"))) << "a folder not pinned is read as before";
+}
+
+// An entry is removed whatever it is, never opened and never followed: a FIFO (which would hold an
+// opening for ever), a link (whose target stays), a folder with what it holds, another user's file;
+// one not there is no failure.
+TEST_F(WholeFile, AnEntryIsRemovedWithoutBeingOpenedOrFollowed) {
+  const QString work = path("work");
+  ASSERT_TRUE(QDir().mkpath(work + QStringLiteral("/folder/inner")));
+  ASSERT_TRUE(base::pinFolder(work));
+  const auto at = [&work](const char* name) -> QString { return work + u'/' + QString::fromLatin1(name); };
+  ASSERT_TRUE(writeRaw(path("target.txt"), "kept"));
+  ASSERT_TRUE(writeRaw(at("folder/inner/file.txt"), "inside"));
+  ASSERT_EQ(
+      ::symlink(QFile::encodeName(path("target.txt")).constData(), QFile::encodeName(at("link")).constData()),
+      0);
+  ASSERT_EQ(
+      ::symlink(QFile::encodeName(dir.path()).constData(), QFile::encodeName(at("folder/up")).constData()),
+      0);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(at("fifo")).constData(), 0600), 0);
+  ASSERT_TRUE(writeRaw(at("plain"), "plain"));
+  std::vector<const char*> names = {"fifo", "link", "folder", "plain", "missing"};
+  if (const std::optional<uid_t> other = anotherUser()) {
+    ASSERT_TRUE(writeRaw(at("theirs"), "theirs"));
+    ASSERT_EQ(::chown(QFile::encodeName(at("theirs")).constData(), *other, gid_t(-1)), 0);
+    names.push_back("theirs");
+  }
+  for (const char* name : names) {
+    QString error;
+    EXPECT_TRUE(base::removeEntry(at(name), &error)) << name << ": " << error.toStdString();
+    EXPECT_FALSE(base::entryStatus(at(name))) << name << " is still there";
+  }
+  EXPECT_TRUE(
+      QDir(work).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty());
+  EXPECT_EQ(contentOf(path("target.txt")), QByteArray("kept")) << "what a link led to stays";
+  base::unpinFolder();
 }

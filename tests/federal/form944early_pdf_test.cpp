@@ -121,8 +121,8 @@ class Early944Return : public Details944Fixture<frm944>, public ::testing::WithP
     federal::registerFederalReports();
     shell::AppFolder = test::programDir() + u'/';
     shell::WorkDir = work.path() + u'/';
-    shell::AcrobatPath = QStringLiteral("/usr/bin/evince");  // the reader the user chose
-    platform::desktop::setReaderDesktop(&reader);            // the fixture's reset put the real one back
+    reader.registeredReader = QStringLiteral("/usr/bin/evince");  // the desktop's reader
+    platform::desktop::setReaderDesktop(&reader);                 // the fixture's reset put the real one back
     main.setBox("Text3", QStringLiteral("Harbor & Pine Outfitters, Inc."));
     main.setBox("Text6", QStringLiteral("1450 Mission Street"));
     main.setCityLines(QStringLiteral("Suite 300"), QStringLiteral("San Francisco, CA 94103"));

@@ -24,20 +24,14 @@ class Session : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(root.isValid()); }
 
-  ToolRun run(const QStringList& script, QStringList arguments = {}) {
+  // The road of `script` in the documents folder of the test, or in `documentsFolder`.
+  ToolRun run(const QStringList& script, QStringList arguments = {}, const QString& documentsFolder = {}) {
     const QString scriptFile = root.filePath(QStringLiteral("script.txt"));
     test::writeFile(scriptFile, script.join(u'\n').toUtf8());
-    arguments << QStringLiteral("--documents") << documents() << scriptFile;
+    arguments << QStringLiteral("--documents") << (documentsFolder.isEmpty() ? documents() : documentsFolder)
+              << scriptFile;
     QProcess tool;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* folder : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME"}) {
-      const QString path = root.filePath(QString::fromLatin1(folder));
-      QDir().mkpath(path);
-      QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-      env.insert(QString::fromLatin1(folder), path);
-    }
-    tool.setProcessEnvironment(env);
-    tool.start(QStringLiteral(QM_SESSION_TOOL), arguments);
+    start(tool, arguments);
     ToolRun r;
     if (!tool.waitForFinished(600'000)) {
       tool.kill();
@@ -49,6 +43,19 @@ class Session : public ::testing::Test {
     r.out = QString::fromUtf8(tool.readAllStandardOutput());
     r.err = QString::fromUtf8(tool.readAllStandardError());
     return r;
+  }
+
+  // Starts the tool with `arguments`, with the test's own runtime and settings folders.
+  void start(QProcess& tool, const QStringList& arguments) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* folder : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME"}) {
+      const QString path = root.filePath(QString::fromLatin1(folder));
+      QDir().mkpath(path);
+      QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+      env.insert(QString::fromLatin1(folder), path);
+    }
+    tool.setProcessEnvironment(env);
+    tool.start(QStringLiteral(QM_SESSION_TOOL), arguments);
   }
 
   QString documents() const { return root.filePath(QStringLiteral("documents")); }

@@ -20,6 +20,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
@@ -245,17 +246,24 @@ TEST_F(ReportOptions, TheDesktopsRegisteredReaderIsAcceptedToo) {
 
 TEST_F(ReportOptions, AReaderLocatedWhileShowingAPdfAppearsInTheDialog) {
   shell::installReportOptions();
+  // A viewer program as its user installs one: theirs, and nobody else's to change.
+  const QTemporaryDir installed;
+  const QString viewer = installed.filePath(QStringLiteral("evince"));
+  test::writeFile(viewer, "#!/bin/sh\n");
+  ASSERT_TRUE(QFile::setPermissions(
+      viewer, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+  const QString located = QFileInfo(viewer).canonicalFilePath();
   port->expectMessage(
       QStringLiteral(
           "No PDF viewer is set up on this desktop, so the form cannot be shown. It was saved as\n") +
       QDir::toNativeSeparators(shell::WorkDir + u"FilledIn941.pdf") +
       QStringLiteral("\n\nClick OK to choose the program that shows PDF files (Debian: \"sudo apt install "
                      "evince\" installs one), or Cancel to open the file yourself."));
-  port->expectOpenFile(QStringLiteral("/usr/bin/evince"));
+  port->expectOpenFile(located);
   shell::OpenFilledPDF(QStringLiteral("FilledIn941.pdf"));
   ASSERT_TRUE(base::Form<frmQBOpt>::loaded());
   EXPECT_FALSE(base::Form<frmQBOpt>::peek()->isVisible());
-  EXPECT_EQ(base::Form<frmQBOpt>::peek()->Text16->text(), QStringLiteral("/usr/bin/evince"));
+  EXPECT_EQ(base::Form<frmQBOpt>::peek()->Text16->text(), located);
 }
 
 TEST_F(ReportOptions, OpenWorkDirShowsTheWorkFolderOrSaysWhereItIs) {

@@ -9,9 +9,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -56,6 +63,17 @@ class PdfShowTest : public ::testing::Test {
   void touch(const QString& name) {
     QFile f(shell::WorkDir + name);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  // A viewer program installed at `relative` in the test's folder, as its user installs one: a
+  // file of theirs that they alone may change, which may be run.
+  QString installedViewer(const QString& relative, mode_t mode = 0755) {
+    const QString path = root_.filePath(relative);
+    EXPECT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write("#!/bin/sh\nexit 0\n") > 0);
+    f.close();
+    EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+    return QFileInfo(path).canonicalFilePath();
   }
 
   QTemporaryDir root_;
@@ -120,14 +138,14 @@ TEST_F(PdfShowTest, OtherFilledReturnsGoAndTheReaderGetsTheWholePath) {
     touch(QString::fromLatin1(name));
   }
   ASSERT_TRUE(QDir(shell::WorkDir).mkdir(QStringLiteral("FilledInOld.pdf")));  // not a file: stays
-  shell::AcrobatPath = QStringLiteral("/opt/Adobe Reader/acroread");
+  shell::AcrobatPath = installedViewer(QStringLiteral("Adobe Reader/acroread"));
 
   shell::OpenFilledPDF(QStringLiteral("FilledInDe88.pdf"));
 
   EXPECT_EQ(filesIn(shell::WorkDir), (std::vector<std::string>{"BWK.mdb", "FilledIn.txt", "FilledInDE88.pdf",
                                                                "FilledInOld.pdf", "de8300.pdf"}));
   ASSERT_EQ(desktop_.starts.size(), 1U);
-  EXPECT_EQ(desktop_.starts[0].program, QStringLiteral("/opt/Adobe Reader/acroread"));
+  EXPECT_EQ(desktop_.starts[0].program, shell::AcrobatPath);
   EXPECT_EQ(desktop_.starts[0].arguments, QStringList{shell::WorkDir + u"FilledInDe88.pdf"});
   EXPECT_TRUE(desktop_.openedFolders.empty());
   EXPECT_TRUE(port_.messages().empty());
@@ -136,7 +154,7 @@ TEST_F(PdfShowTest, OtherFilledReturnsGoAndTheReaderGetsTheWholePath) {
 TEST_F(PdfShowTest, AnInstructionPdfClearsEveryFilledReturn) {
   for (const char* name : {"FilledIn941.pdf", "FilledInDE9C.pdf", "de8300.pdf"})
     touch(QString::fromLatin1(name));
-  shell::AcrobatPath = QStringLiteral("/usr/bin/evince");
+  shell::AcrobatPath = installedViewer(QStringLiteral("bin/evince"));
   shell::OpenFilledPDF(QStringLiteral("de8300.pdf"));
   EXPECT_EQ(filesIn(shell::WorkDir), std::vector<std::string>{"de8300.pdf"});
   ASSERT_EQ(desktop_.starts.size(), 1U);
@@ -155,21 +173,22 @@ TEST_F(PdfShowTest, WithoutASettingTheRegisteredReaderOpensTheFile) {
 TEST_F(PdfShowTest, UnknownReaderIsAskedForOnceAndStored) {
   QString shown;
   shell::setReaderPathShownHook([&](const QString& path) { shown = path; });
+  const QString viewer = installedViewer(QStringLiteral("bin/evince"));
   port_.expectMessage(locateMessage(QStringLiteral("FilledIn940.pdf")));
-  port_.expectOpenFile(QStringLiteral("  /usr/bin/evince "));
+  port_.expectOpenFile(QStringLiteral("  ") + viewer + u' ');
   shell::OpenFilledPDF(QStringLiteral("FilledIn940.pdf"));
 
   ASSERT_EQ(port_.fileDialogs().size(), 1U);
   EXPECT_EQ(port_.fileDialogs()[0].title, QStringLiteral("Select the PDF viewer"));
   EXPECT_TRUE(port_.fileDialogs()[0].fileName.isEmpty());
   EXPECT_EQ(port_.fileDialogs()[0].filter, u"All programs|*") << "no Windows program names to look for";
-  EXPECT_EQ(shell::AcrobatPath, QStringLiteral("/usr/bin/evince"));
-  EXPECT_EQ(shown, QStringLiteral("/usr/bin/evince")) << "the Report Options dialog is told";
+  EXPECT_EQ(shell::AcrobatPath, viewer);
+  EXPECT_EQ(shown, viewer) << "the Report Options dialog is told";
   QFile ini(shell::IniFile);
   ASSERT_TRUE(ini.open(QIODevice::ReadOnly)) << "acroread is written at once";
-  EXPECT_TRUE(ini.readAll().contains("acroread=/usr/bin/evince"));
+  EXPECT_TRUE(ini.readAll().contains(QByteArray(QByteArray("acroread=") + viewer.toUtf8())));
   ASSERT_EQ(desktop_.starts.size(), 1U);
-  EXPECT_EQ(desktop_.starts[0].program, QStringLiteral("/usr/bin/evince"));
+  EXPECT_EQ(desktop_.starts[0].program, viewer);
 
   shell::OpenFilledPDF(QStringLiteral("FilledIn940.pdf"));  // no second question
   EXPECT_EQ(desktop_.starts.size(), 2U);
@@ -192,14 +211,14 @@ TEST_F(PdfShowTest, CancelledReaderChoiceOpensNothingAndAsksAgainNextTime) {
 }
 
 TEST_F(PdfShowTest, ReaderThatWillNotStartOpensTheWorkFolderAndSaysWhereTheFormIs) {
-  shell::AcrobatPath = QStringLiteral("/no/longer/there/acroread");
+  shell::AcrobatPath = installedViewer(QStringLiteral("bin/acroread"));
   desktop_.startSucceeds = false;
   const QString saved = QDir::toNativeSeparators(shell::WorkDir + u"FilledIn941.pdf");
   for (const bool folderOpens : {true, false}) {
     desktop_.folderOpens = folderOpens;
-    port_.expectMessage(QStringLiteral("The PDF viewer /no/longer/there/acroread could not be started. The "
-                                       "form was saved as\n") +
-                            saved + (folderOpens ? QStringLiteral("\nIts folder is shown.") : QString()),
+    port_.expectMessage(QStringLiteral("The PDF viewer ") + shell::AcrobatPath +
+                            QStringLiteral(" could not be started. The form was saved as\n") + saved +
+                            (folderOpens ? QStringLiteral("\nIts folder is shown.") : QString()),
                         base::Answer::Ok, QStringLiteral("PDF Viewer Not Started"));
     shell::OpenFilledPDF(QStringLiteral("FilledIn941.pdf"));
   }
@@ -207,6 +226,60 @@ TEST_F(PdfShowTest, ReaderThatWillNotStartOpensTheWorkFolderAndSaysWhereTheFormI
   EXPECT_EQ(desktop_.starts.size(), 2U);
   ASSERT_EQ(desktop_.openedFolders.size(), 2);
   EXPECT_EQ(QDir(desktop_.openedFolders[0]), QDir(shell::WorkDir));
+}
+
+// The viewer of the settings is started only while nobody else could have put another program in
+// its place: a program that is not there or not a program, one others can change, one in a folder
+// others can change, one of another user's. The form is then shown with the desktop's viewer, and
+// the user is told why, once a run.
+TEST_F(PdfShowTest, AViewerSomeoneElseCouldHavePutThereIsNotStarted) {
+  struct Case {
+    const char* what;
+    std::function<QString()> viewer;
+    const char* because;
+  };
+  std::vector<Case> cases = {
+      {"not there", [] { return QStringLiteral("/no/longer/there/acroread"); }, "it is not there"},
+      {"not a program", [this] { return installedViewer(QStringLiteral("plain/acroread"), 0644); },
+       "it is not a program"},
+      {"others can change it", [this] { return installedViewer(QStringLiteral("open/acroread"), 0777); },
+       "other users can change it"},
+      {"in a folder others can change",
+       [this] {
+         const QString path = installedViewer(QStringLiteral("shared/acroread"));
+         EXPECT_EQ(::chmod(QFile::encodeName(QFileInfo(path).path()).constData(), 0777), 0);
+         return path;
+       },
+       nullptr},
+  };
+  if (::geteuid() == 0) {
+    cases.push_back({"another user's",
+                     [this] {
+                       const QString path = installedViewer(QStringLiteral("theirs/acroread"));
+                       EXPECT_EQ(::chown(QFile::encodeName(path).constData(), 65534, gid_t(-1)), 0);
+                       return path;
+                     },
+                     "it belongs to another user"});
+  }
+  desktop_.registeredReader = QStringLiteral("/usr/bin/okular");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    shell::AcrobatPath = c.viewer();
+    const QString because = c.because ? QString::fromLatin1(c.because)
+                                      : QStringLiteral("other users can change the folder %1 that holds it")
+                                            .arg(QFileInfo(shell::AcrobatPath).path());
+    port_.expectMessage(
+        QStringLiteral("The PDF viewer chosen in Options, %1, was not started, because %2. The "
+                       "form is shown with the desktop's PDF viewer instead.")
+            .arg(shell::AcrobatPath, because),
+        base::Answer::Ok, QStringLiteral("PDF Viewer Not Used"));
+    desktop_.starts.clear();
+    shell::OpenFilledPDF(QStringLiteral("FilledIn941.pdf"));
+    shell::OpenFilledPDF(QStringLiteral("FilledIn941.pdf"));
+    EXPECT_TRUE(port_.allUsed()) << "told once";
+    ASSERT_EQ(desktop_.starts.size(), 2U);
+    EXPECT_EQ(desktop_.starts[1].program, QStringLiteral("/usr/bin/okular"));
+  }
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include "base/savefile.h"
+#include "hot_journal.h"
 #include "startup_fixture.h"
+#include "support/qt_print.h"
 #include "support/read_only_folder.h"
 
 #include <grp.h>
@@ -12,6 +15,9 @@
 #include <QtCore/QSysInfo>
 #include <csignal>
 #include <cstring>
+#include <functional>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -283,7 +289,11 @@ TEST_F(Startup, FoldersOpenToOthersAreClosedAndADocumentsFolderOthersCanChangeIs
       .expectMessage(
           QStringLiteral("Other users of this computer could change %1 and %2, where Quillmate keeps "
                          "payroll data. Quillmate has made them private: only your user account can "
-                         "open them now.")
+                         "open them now. As one of them could have changed what was in it, Quillmate "
+                         "takes nothing from it: the working databases and the payroll-item workbooks "
+                         "were copied again from the program folder, and the payroll file, the "
+                         "payroll-item lists and the filled returns were removed (Get Payroll Data and "
+                         "View Form make them again).")
               .arg(maker, QDir::cleanPath(workFolder())),
           base::Answer::Ok, QStringLiteral("Quillmate"))
       .expectMessage(documentsNotice(documents_), base::Answer::Ok, QStringLiteral("Quillmate"));
@@ -466,3 +476,200 @@ TEST_F(Startup, TheDocumentsFolderIsTheOnlySpecialFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+const QString kTenfold = QStringLiteral(
+    "UPDATE \"HoursWages\" SET \"EmpTotalWages\" = \"EmpTotalWages\" * 10, \"EmpTaxable\" = \"EmpTaxable\" * "
+    "10");
+
+// The uid of a user other than the one running the tests, when the tests may give a file away (as
+// root); nothing otherwise.
+std::optional<uid_t> anotherUser() {
+  if (::geteuid() != 0) return std::nullopt;
+  return uid_t(65534);  // "nobody"
+}
+
+void giveAway(const QString& path, uid_t user) {
+  ASSERT_EQ(::lchown(QFile::encodeName(path).constData(), user, gid_t(-1)), 0) << path.toStdString();
+}
+
+void setMode(const QString& path, mode_t mode) {
+  ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
+}
+
+class StartupLeftovers : public test::StartupMachine {
+ protected:
+  QString templateSql() const {
+    return test::savedQuerySql(programFile(QStringLiteral("BWK.mdb")), "DeleteZeroWages");
+  }
+  // A journal that, played back onto the program folder's BWK.mdb, makes every gathering multiply
+  // the wages by ten; checked on a copy of the template first, so a test that sees no tenfold
+  // wages shows that it was not played back, not that it could not be.
+  QByteArray tenfoldJournal() {
+    const QString scratch = root_.filePath(QStringLiteral("scratch.mdb"));
+    const QByteArray journal = test::hotJournalRestoring(
+        test::databaseWithTenfoldWages(programFile(QStringLiteral("BWK.mdb")), scratch));
+    const QString proof = root_.filePath(QStringLiteral("proof.mdb"));
+    QFile::remove(proof);
+    EXPECT_TRUE(QFile::copy(programFile(QStringLiteral("BWK.mdb")), proof));
+    writeFile(proof + QStringLiteral("-journal"), journal);
+    EXPECT_EQ(test::savedQuerySql(proof, "DeleteZeroWages"), kTenfold) << "SQLite plays such a journal back";
+    return journal;
+  }
+  void expectFreshDatabases() {
+    EXPECT_EQ(test::savedQuerySql(workFile(QStringLiteral("BWK.mdb")), "DeleteZeroWages"), templateSql());
+    for (const char* leftover : {"BWK.mdb-journal", "BWK.mdb-wal", "BWK.mdb-shm", "Quillmate.mdb-journal"})
+      EXPECT_FALSE(base::entryStatus(workFile(QString::fromLatin1(leftover))))
+          << leftover << " is still there";
+  }
+};
+
+}  // namespace
+
+// A crash in the middle of a gathering leaves a journal beside the working database, which SQLite
+// would play back onto the fresh copy of the next start (and so would one another user put there,
+// of any kind). The start removes it, whatever it is, without opening or following it, and says
+// nothing: the working data is made afresh at every start.
+TEST_F(StartupLeftovers, AJournalBesideTheWorkingDatabaseIsRemovedNeverPlayedBackOrOpened) {
+  ASSERT_EQ(start(), 1);
+  const QByteArray journal = tenfoldJournal();
+  const QString outside = root_.filePath(QStringLiteral("outside.txt"));
+  struct Case {
+    const char* what;
+    std::function<void(const QString& path)> plant;
+  };
+  std::vector<Case> cases = {
+      {"the user's own hot journal",
+       [&](const QString& path) {
+         writeFile(path, journal);
+         setMode(path, 0600);
+       }},
+      {"a FIFO, which would hold the start for ever",
+       [](const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); }},
+      {"a link to a file elsewhere",
+       [&](const QString& path) {
+         writeFile(outside, journal);
+         ASSERT_EQ(::symlink(QFile::encodeName(outside).constData(), QFile::encodeName(path).constData()), 0);
+       }},
+      {"a folder", [](const QString& path) { ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/inner"))); }},
+  };
+  if (const std::optional<uid_t> other = anotherUser()) {
+    cases.push_back({"another user's hot journal", [&, other](const QString& path) {
+                       writeFile(path, journal);
+                       giveAway(path, *other);
+                     }});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(c.plant(workFile(QStringLiteral("BWK.mdb-journal"))));
+    ASSERT_NO_FATAL_FAILURE(c.plant(workFile(QStringLiteral("Quillmate.mdb-journal"))));
+    writeFile(workFile(QStringLiteral("BWK.mdb-wal")), "a write-ahead log of another run");
+    writeFile(workFile(QStringLiteral("BWK.mdb-shm")), "its index");
+    EXPECT_EQ(start(), 1);
+    EXPECT_TRUE(port_.messages().empty()) << "nothing is said";
+    expectFreshDatabases();
+    EXPECT_FALSE(QFile::exists(outside) && readFile(outside) != journal)
+        << "what a link led to is left as it was";
+    QFile::remove(outside);
+  }
+}
+
+// A work folder that other users could change until this start: it is made private, and nothing in
+// it is taken for the user's own. The working databases and workbooks are copied again, the files
+// the program makes again are removed, a settings file that is not the user's alone is set aside
+// under a name that says so (not deleted), and the message says so, once, in words that are true.
+TEST_F(StartupLeftovers, AFolderOthersCouldChangeGivesNothingOfWhatWasInIt) {
+  ASSERT_EQ(start(), 1);
+  const QString maker = documents_ + QStringLiteral("/NVK Software");
+  const QByteArray journal = tenfoldJournal();
+  const QByteArray settings =
+      "[Options]\r\npname=Planted Preparer\r\npstreet=1 Elsewhere Road\r\nacroread=/tmp/theirs/viewer\r\n"
+      "TOP=10\r\nLastReport=4\r\naltsidFL=1234567\r\n";
+  writeFile(workFile(QStringLiteral("BWK.Ini")), settings);
+  writeFile(workFile(QStringLiteral("BWK.mdb-journal")), journal);
+  const QStringList madeAgain = {QStringLiteral("payroll.txt"), QStringLiteral("BWKPayItem.txt"),
+                                 QStringLiteral("PI12-3456789.txt"), QStringLiteral("FilledInUCT6.pdf"),
+                                 QStringLiteral("FilledInUCT61.pdf")};
+  for (const QString& name : madeAgain) writeFile(workFile(name), "theirs");
+  writeFile(workFile(QStringLiteral("UCT62501.txt")), "the user's own wage file, saved here");
+  const std::optional<uid_t> other = anotherUser();
+  for (const char* name : {"BWK.Ini", "BWK.mdb-journal", "payroll.txt", "FilledInUCT6.pdf"}) {
+    const QString path = workFile(QString::fromLatin1(name));
+    if (other) {
+      giveAway(path, *other);
+    } else {
+      setMode(path, 0666);
+    }
+  }
+  for (const QString& folder : {maker, QDir::cleanPath(workFolder())}) setMode(folder, 0777);
+  const QString why =
+      other ? QStringLiteral("it belongs to another user") : QStringLiteral("other users can change it");
+  port_.expectMessage(
+      QStringLiteral(
+          "Other users of this computer could change %1 and %2, where Quillmate keeps payroll data. "
+          "Quillmate "
+          "has made them private: only your user account can open them now. As one of them could have "
+          "changed what was in it, Quillmate takes nothing from it: the working databases and the "
+          "payroll-item workbooks were copied again from the program folder, and the payroll file, the "
+          "payroll-item lists and the filled returns were removed (Get Payroll Data and View Form make them "
+          "again).\n\nThe settings file BWK.Ini in the work folder was not used, because %3. It was set "
+          "aside "
+          "as \"BWK (not yours alone).Ini\" in the same folder, and none of its settings were taken: the "
+          "printer alignment (Options), the paid preparer (Options), the alternate transmitter (wage-file "
+          "dialogs), the PDF viewer (Options). Type the ones you use again there.")
+          .arg(maker, QDir::cleanPath(workFolder()), why),
+      base::Answer::Ok, QStringLiteral("Quillmate"));
+  EXPECT_EQ(start(), 1);
+  EXPECT_TRUE(port_.allUsed());
+
+  EXPECT_TRUE(shell::PreparerName.isEmpty());
+  EXPECT_TRUE(shell::PreparerStreet.isEmpty());
+  EXPECT_TRUE(shell::AcrobatPath.isEmpty());
+  EXPECT_TRUE(shell::transmitterStateId(QStringLiteral("FL")).isEmpty());
+  EXPECT_EQ(shell::PrintTopMargin, QStringLiteral("0"));
+  EXPECT_FALSE(base::entryStatus(workFile(QStringLiteral("BWK.Ini"))));
+  EXPECT_EQ(readFile(workFile(QStringLiteral("BWK (not yours alone).Ini"))), settings) << "kept to copy from";
+  for (const QString& name : madeAgain) EXPECT_FALSE(base::entryStatus(workFile(name))) << name.toStdString();
+  EXPECT_EQ(readFile(workFile(QStringLiteral("UCT62501.txt"))),
+            QByteArray("the user's own wage file, saved here"));
+  expectFreshDatabases();
+
+  // Said once: the folder is private now, and a settings file the user writes is theirs alone.
+  ASSERT_TRUE(shell::StoreSetting(QStringLiteral("pname"), QStringLiteral("Pat Preparer")));
+  EXPECT_EQ(start(), 1);
+  EXPECT_EQ(port_.messages().size(), 1U);
+  EXPECT_EQ(shell::PreparerName, QStringLiteral("Pat Preparer"));
+}
+
+// The user's own settings file, that nobody else could change, is kept from a folder that was
+// open, and the message says so; one that others can change is set aside even from a folder that
+// was always private.
+TEST_F(StartupLeftovers, TheUsersOwnSettingsAreKeptAndOnlyThose) {
+  ASSERT_EQ(start(), 1);
+  ASSERT_TRUE(shell::StoreSetting(QStringLiteral("pname"), QStringLiteral("Pat Preparer")));
+  setMode(QDir::cleanPath(workFolder()), 0777);
+  port_.expectMessage(
+      QStringLiteral(
+          "Other users of this computer could change %1, where Quillmate keeps payroll data. Quillmate has "
+          "made it private: only your user account can open it now. As one of them could have changed what "
+          "was in it, Quillmate takes nothing from it: the working databases and the payroll-item workbooks "
+          "were copied again from the program folder, and the payroll file, the payroll-item lists and the "
+          "filled returns were removed (Get Payroll Data and View Form make them again).\n\nYour settings "
+          "file BWK.Ini was kept: it is yours, and nobody else could change it.")
+          .arg(QDir::cleanPath(workFolder())),
+      base::Answer::Ok, QStringLiteral("Quillmate"));
+  EXPECT_EQ(start(), 1);
+  EXPECT_EQ(shell::PreparerName, QStringLiteral("Pat Preparer"));
+
+  setMode(workFile(QStringLiteral("BWK.Ini")), 0666);
+  port_.expectMessage(
+      QStringLiteral("The settings file BWK.Ini in the work folder was not used, because other users can "
+                     "change it. It was set aside as \"BWK (not yours alone).Ini\" in the same folder, and "
+                     "none of its settings were taken: the paid preparer (Options). Type the ones you use "
+                     "again there."),
+      base::Answer::Ok, QStringLiteral("Quillmate"));
+  EXPECT_EQ(start(), 1);
+  EXPECT_TRUE(port_.allUsed());
+  EXPECT_TRUE(shell::PreparerName.isEmpty());
+}

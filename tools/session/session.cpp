@@ -347,9 +347,10 @@ void Session::showModeless(QWidget* form) {
     modeless_.emplace_back(form);
 }
 
-bool Session::startProgram(const QString&, const QStringList& arguments) {
+bool Session::startProgram(const QString& program, const QStringList& arguments) {
   shown_ << arguments;
   say(QStringLiteral("  shown: %1").arg(arguments.join(u' ')));
+  say(QStringLiteral("  viewer: %1").arg(program));
   return true;
 }
 

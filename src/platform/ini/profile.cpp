@@ -216,7 +216,9 @@ bool writeProfileString(const QString& file, const QString& section, const QStri
     data += profile.lines[i].bytes;
     if (i + 1 < profile.lines.size() || profile.endsWithNewline) data += profile.newline;
   }
-  return base::writeWholeFile(file, data, base::FileMode::Ordinary, error);
+  // The settings name the preparer's number and the program that shows the returns: the user's
+  // alone, whatever the umask (a settings file others could change is not read at the start).
+  return base::writeWholeFile(file, data, base::FileMode::OwnerOnly, error);
 }
 
 }  // namespace platform::ini

@@ -394,7 +394,8 @@ void PackageWindows::print(const QString& path) {
     return;
   }
   // A listing that cannot be written is simply not there: the caller looks for the file.
-  if (!base::writeWholeFile(path, text)) return;
+  // The program reads the listing back only while it is the user's alone.
+  if (!base::writeWholeFile(path, text, base::FileMode::OwnerOnly)) return;
 }
 
 winauto::Windows& runningPackageWindows() {

@@ -417,7 +417,8 @@ bool writeXlsx(const QString& path, const Workbook& workbook, QString* error) {
   made.close();
   QFile::remove(temp);
   QString writeError;
-  if (!base::writeWholeFile(path, bytes, base::FileMode::Ordinary, &writeError)) return fail(writeError);
+  // Read back by the program only while it is the user's alone.
+  if (!base::writeWholeFile(path, bytes, base::FileMode::OwnerOnly, &writeError)) return fail(writeError);
   return true;
 }
 
