@@ -16,6 +16,7 @@
 #include "platform/pdfkit/pdfkit.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -77,10 +78,37 @@ CompanyBlock companyBlock();
 // the first line alone when there is no second.
 QString streetLines(const CompanyBlock& company);
 
+// A person's name as a form writes it whole in one box: its parts, and their order on that form.
+struct PersonName {
+  enum class Order {
+    FirstMiddleLast,       // "Daniel R Fitzwilliam-Papadopoulos"
+    LastCommaFirstMiddle,  // "Fitzwilliam-Papadopoulos, Daniel R"
+    LastFirstMiddle,       // "Fitzwilliam-Papadopoulos Daniel R"
+  };
+  QString first, middle, last;
+  Order order = Order::FirstMiddleLast;
+
+  // Every spelling, the whole name first, each shorter one after ("Daniel R Fitzwilliam", "Daniel
+  // Fitzwilliam", "D Fitzwilliam", "Fitzwilliam"); blanks around the parts dropped, a part that is
+  // not there left out.
+  QStringList spellings() const;
+  QString whole() const { return spellings().value(0); }
+};
+
 // The values of one page file, in the order they are set. Setting a title again replaces its value.
 class FormFields {
  public:
+  // The employee whose values are set from now on, as QuickBooks lists him ("Fitzwilliam-
+  // Papadopoulos, Daniel R"); empty (the start) for the employer's values. A value of his written
+  // otherwise than given (cut, shortened, spelt in the form's letters) is told with his name.
+  void setWhose(const QString& employee) { whose_ = employee; }
+
   void text(const QString& title, const QString& value);
+  // A person's whole name in one box. The box gets the longest of its spellings that it shows
+  // whole, the last name always whole: first the middle name goes, then the first name becomes its
+  // initial ("D Fitzwilliam-Papadopoulos"), then the last name stands alone; only a last name the
+  // box cannot hold alone is cut, at a word's end. Each is told.
+  void personName(const QString& title, const PersonName& name);
   // An amount text split into the dollars and cents fields (splitAmount).
   void amount(const QString& dollars, const QString& cents, const QString& amountText);
   // An amount formatted with moneyText, then split.
@@ -92,7 +120,9 @@ class FormFields {
   void boxAmount(const QString& dollars, const QString& cents, const QString& boxText);
   // A check box ticked, or a radio group set to the button whose on-state is `state`.
   void mark(const QString& title, const QString& state = QStringLiteral("Yes"));
-  // One character of `text` to each title in order; titles beyond the text get nothing.
+  // One character of `text` to each title in order; titles beyond the text get nothing. A text
+  // longer than the boxes (the agency's fixed room, such as a last name's eleven boxes) is cut there
+  // and told.
   void characters(const QStringList& titles, const QString& text);
   // A date as two-digit month, two-digit day and four-digit year in three fields.
   void date(const QString& month, const QString& day, const QString& year, const QDate& date);
@@ -101,8 +131,19 @@ class FormFields {
   bool has(const QString& title) const;
   QString value(const QString& title) const;  // empty when not set
 
+  // What the fill tells of a value besides the value itself.
+  struct Told {
+    QString whose{};         // the employee whose value it is; empty for the employer's
+    QStringList shorter{};   // a whole name's shorter spellings, in the order they are tried
+    QString cutFromWhole{};  // a value cut to the form's fixed room: the whole value; else empty
+  };
+  Told toldOf(const QString& title) const { return told_.value(title); }
+
  private:
+  void set(const QString& title, const QString& value, Told told);
   QList<std::pair<QString, QString>> values_;
+  QHash<QString, Told> told_;
+  QString whose_;
 };
 
 // How a failing step of a build is reported: shown at once (the builders View Form runs, which stop
@@ -126,9 +167,12 @@ class FormBuild {
   [[nodiscard]] bool load(const QString& templateName);
   // Sets every value whose title the loaded template has; a title the template lacks is passed
   // over (one field list serves several years' templates), a title it has but cannot take fails.
-  // A name or an address wider than its box is cut at the last word's end that fits
-  // (PdfKit::FittingText), so the field holds what shows, and noted for takeFormCuts(); any other
-  // text longer than its box's room (PdfKit::TextRoom) fails, naming the box and its room.
+  // Each box is asked once what it makes of its value (PdfKit::FitText): a box that holds words
+  // takes what of it shows, cut at a word's end (a whole name its longest spelling that shows
+  // whole, FormFields::personName); a value longer than any other box's characters and wider than
+  // the box fails, naming the box and its room. What a box shows otherwise than given (cut,
+  // shortened, spelt in the form's letters, cut to the form's fixed room) is noted for
+  // takeFormCuts(), with the page and whose value it is.
   [[nodiscard]] bool fill(const FormFields& fields);
   // Every field's title followed by the suffix ("-1"), so that page files keep their fields apart
   // when merged.
@@ -151,6 +195,10 @@ class FormBuild {
   QString resultPath() const;
 
  private:
+  // A value the box shows otherwise than given, noted with its page of the return.
+  void noteFit(const QString& title, const QString& value, const FormFields::Told& told,
+               const platform::pdfkit::PdfKit::BoxFit& fit);
+  int pagesAdded_ = 0;  // the pages of the return written before the document held
   bool failed(const QString& what);
   // The kit could not write `path`: its reason and what to do.
   bool notWritten(const QString& path);
@@ -160,12 +208,14 @@ class FormBuild {
   QString templateName_;
 };
 
-// The names and addresses the forms filled since the last call cut to fit their boxes, each noted
-// once as "<the box's caption>: \"<what it kept>\" (left out: \"<the rest>\")", in the order they
-// were cut; and none noted any more.
+// The values the forms filled since the last call show otherwise than given, each noted once in
+// the order they were met, and none noted any more. A note names the page, the box by its caption
+// and whose value it is: "Page 2, Line 4: employee's name (Fitzwilliam-Papadopoulos, Daniel R):
+// \"Daniel R Fitzwilliam\" (left out: \"Papadopoulos\")" for a cut, "... \"<given>\" as \"<shown>\""
+// for a name shortened or spelt in the form's letters.
 QStringList takeFormCuts();
-// Tells of every cut taken (takeFormCuts) in one message, once the form that made them is shown;
-// nothing when none was cut.
+// Tells of every note taken (takeFormCuts) in one message; nothing when there is none. The form's
+// showing calls it first (shell::OpenFilledPDF), so the message comes before the viewer opens.
 void tellFormCuts();
 
 // What every builder checks before it builds. False while an Acrobat Reader window is open

@@ -535,7 +535,7 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
             annot.replaceKey("/MaxLen", QPDFObjectHandle::newInteger(f->chars));
           }
           // A name or an address, the only values the fill may shorten (at a word's end) to its box.
-          if (f->minLetters > 0) annot.replaceKey("/QmNameRoom", QPDFObjectHandle::newInteger(f->minLetters));
+          if (f->minLetters > 0) annot.replaceKey(kWordsBoxKey, QPDFObjectHandle::newInteger(f->minLetters));
           auto appearances = QPDFObjectHandle::newDictionary();
           appearances.replaceKey("/N", look("/Tx BMC\nEMC\n", w, h, true));
           annot.replaceKey("/AP", appearances);
