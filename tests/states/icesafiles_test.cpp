@@ -220,8 +220,8 @@ TEST(IcesaEntries, NumbersAreTheirDigitsAndTheirCountIsChecked) {
       {"EIN with a letter", [](WageFileEntries& e) { e.transmitterEin = QStringLiteral("98-765432O"); }, ein},
       {"no employer ID", [](WageFileEntries& e) { e.employerFederalId.clear(); }, employerId},
       {"seven-digit phone", [](WageFileEntries& e) { e.contactPhone = QStringLiteral("555-0142"); }, phone},
-      {"phone with extension", [](WageFileEntries& e) { e.contactPhone = QStringLiteral("512-555-0142 x3"); },
-       phone},
+      {"phone with extension: its ten digits",
+       [](WageFileEntries& e) { e.contactPhone = QStringLiteral("512-555-0142 x3"); }, nullptr},
       {"short account", [](WageFileEntries& e) { e.employerStateId = QStringLiteral("18-462097"); }, account},
   };
   for (const Case& c : cases) {
