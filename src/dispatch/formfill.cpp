@@ -57,6 +57,7 @@ QString streetLines(const CompanyBlock& company) {
 }
 
 void FormFields::text(const QString& title, const QString& value) {
+  shorter_.remove(title);
   for (auto& entry : values_) {
     if (entry.first == title) {
       entry.second = value;
@@ -101,6 +102,56 @@ void FormFields::date(const QString& month, const QString& day, const QString& y
   text(year, base::formatDate(date, QStringLiteral("yyyy")));
 }
 
+std::optional<base::Phone> FormFields::phoneOf(const QString& firstTitle, const QString& typed) {
+  if (base::isBlankPhone(typed)) return std::nullopt;
+  std::optional<base::Phone> phone = base::readPhone(typed);
+  if (!phone) notPhones_.append({firstTitle, typed.trimmed()});
+  return phone;
+}
+
+void FormFields::phone(const QString& whole, const QString& typed, base::PhoneStyle style) {
+  const std::optional<base::Phone> p = phoneOf(whole, typed);
+  if (!p) return;
+  const QString number = base::phoneText(*p, style);
+  if (p->extension.isEmpty()) return text(whole, number);
+  text(whole, number + u' ' + base::extensionText(*p));
+  shorter_.insert(whole, number);
+}
+
+void FormFields::phone(const QString& areaCode, const QString& number, const QString& typed) {
+  const std::optional<base::Phone> p = phoneOf(areaCode, typed);
+  if (!p) return;
+  text(areaCode, p->areaCode());
+  if (p->extension.isEmpty()) return text(number, p->local());
+  text(number, p->local() + u' ' + base::extensionText(*p));
+  shorter_.insert(number, p->local());
+}
+
+void FormFields::phone(const QString& areaCode, const QString& exchange, const QString& line,
+                       const QString& typed) {
+  const std::optional<base::Phone> p = phoneOf(areaCode, typed);
+  if (!p) return;
+  text(areaCode, p->areaCode());
+  text(exchange, p->exchange());
+  text(line, p->line());
+  if (p->extension.isEmpty()) return;
+  const QString written = base::phoneText(*p, base::PhoneStyle::Dashed);
+  writtenOtherwise_.append({areaCode, written + u' ' + base::extensionText(*p), written});
+}
+
+void FormFields::add(const FormFields& other) {
+  for (const auto& [title, value] : other.values_) text(title, value);
+  shorter_.insert(other.shorter_);
+  writtenOtherwise_ << other.writtenOtherwise_;
+  notPhones_ << other.notPhones_;
+}
+
+std::optional<QString> FormFields::shorterOf(const QString& title) const {
+  const auto it = shorter_.constFind(title);
+  if (it == shorter_.cend()) return std::nullopt;
+  return *it;
+}
+
 bool FormFields::has(const QString& title) const {
   for (const auto& entry : values_) {
     if (entry.first == title) return true;
@@ -133,6 +184,7 @@ namespace {
 struct FormCuts {
   QStringList notes;
   QSet<QString> noted;
+  bool onlyWordCuts = true;  // no phone's extension among them
 };
 
 FormCuts& formCuts() {
@@ -161,17 +213,30 @@ void noteCut(const QString& caption, const QString& value, const QString& shown)
   }
 }
 
+// A phone's extension left out, told with the cuts.
+void noteLeftOut(const QString& caption, const QString& given, const QString& written) {
+  noteCut(caption, given, written);
+  formCuts().onlyWordCuts = false;
+}
+
 }  // namespace
 
 QStringList takeFormCuts() { return std::exchange(formCuts(), {}).notes; }
 
 void tellFormCuts() {
+  const bool onlyWordCuts = formCuts().onlyWordCuts;
   const QStringList cuts = takeFormCuts();
   if (cuts.isEmpty()) return;
-  base::msgBox(QStringLiteral("These names and addresses were cut at a word's end to fit their boxes on the "
-                              "form:\n\n") +
-                   cuts.join(u'\n'),
-               base::Buttons::Ok, QStringLiteral("Cut to fit the form"));
+  const QString heading =
+      onlyWordCuts
+          ? QStringLiteral(
+                "These names and addresses were cut at a word's end to fit their boxes on the form:")
+          : QStringLiteral(
+                "These values were shortened to fit their boxes on the form (a name or an address is "
+                "cut at a word's end, a phone's extension is left out where its box has no room for "
+                "it):");
+  base::msgBox(heading + QStringLiteral("\n\n") + cuts.join(u'\n'), base::Buttons::Ok,
+               QStringLiteral("Cut to fit the form"));
 }
 
 QString workFile(const QString& name) { return QDir(shell::WorkDir).filePath(name); }
@@ -205,8 +270,17 @@ bool FormBuild::load(const QString& templateName) {
 }
 
 bool FormBuild::fill(const FormFields& fields) {
-  for (const auto& [title, value] : fields.values()) {
+  for (const auto& [title, typed] : fields.notPhones()) {
+    if (kit_.HasFormField(title)) {
+      return failed(QStringLiteral("%1 \"%2\" is none. Please correct it where it is typed and try again.")
+                        .arg(base::phoneRefusal(kit_.FieldCaption(title)), base::notedValue(typed)));
+    }
+  }
+  for (const auto& [title, given] : fields.values()) {
     if (!kit_.HasFormField(title)) continue;
+    const std::optional<QString> shorter = fields.shorterOf(title);
+    const QString value = shorter && kit_.OverflowedRoom(title, given) > 0 ? *shorter : given;
+    if (value != given) noteLeftOut(kit_.FieldCaption(title), given, value);
     // A box that is not a name or an address is never cut: a shorter ID, phone or initial would be
     // another one. A value longer than the agency's box is refused before anything is written.
     if (const int room = kit_.OverflowedRoom(title, value); room > 0) {
@@ -223,6 +297,9 @@ bool FormBuild::fill(const FormFields& fields) {
       return failed(QStringLiteral("The field \"%1\" of \"%2\" did not take \"%3\": %4")
                         .arg(title, templateName_, shown, kit_.lastError()));
     }
+  }
+  for (const FormFields::WrittenOtherwise& w : fields.writtenOtherwise()) {
+    if (kit_.HasFormField(w.title)) noteLeftOut(kit_.FieldCaption(w.title), w.given, w.written);
   }
   return true;
 }

@@ -16,6 +16,7 @@
 #include "platform/pdfkit/pdfkit.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -97,12 +98,44 @@ class FormFields {
   // A date as two-digit month, two-digit day and four-digit year in three fields.
   void date(const QString& month, const QString& day, const QString& year, const QDate& date);
 
+  // A telephone number as typed, read by its digits (base::readPhone), into the form's boxes for it;
+  // a blank text writes nothing. The number goes whole into one box in the form's style; or its
+  // area code and the rest ("555-0100") into two; or area code, exchange and line into three. Its
+  // extension follows the number ("602-555-0100 x123", "555-0100 x123") where that box has the room
+  // for it, which the fill measures; otherwise, and always on a form of three boxes, the number is
+  // written without it and the extension told with the cuts (takeFormCuts), under the caption of
+  // the first box. A text that is no telephone number is written in no box: the fill refuses it,
+  // naming the first box, so a phone is never split by position.
+  void phone(const QString& whole, const QString& typed, base::PhoneStyle style);
+  void phone(const QString& areaCode, const QString& number, const QString& typed);
+  void phone(const QString& areaCode, const QString& exchange, const QString& line, const QString& typed);
+  // Every value of `other` set in its order, with what it holds of its phones.
+  void add(const FormFields& other);
+
   const QList<std::pair<QString, QString>>& values() const { return values_; }
   bool has(const QString& title) const;
   QString value(const QString& title) const;  // empty when not set
 
+  // A value the fill may write shorter: what the box shows when it has no room for the whole value
+  // (a phone without its extension).
+  std::optional<QString> shorterOf(const QString& title) const;
+  // A value given for a box but written otherwise (a phone's extension that no box of the form
+  // takes), to be told under the box's caption as the cuts are: `given` as it was, `written` what
+  // the form's boxes show of it.
+  struct WrittenOtherwise {
+    QString title, given, written;
+  };
+  const QList<WrittenOtherwise>& writtenOtherwise() const { return writtenOtherwise_; }
+  // Boxes of a telephone number given a text that is none, by the title of the first box.
+  const QList<std::pair<QString, QString>>& notPhones() const { return notPhones_; }
+
  private:
+  // Whether the typed text can be written as a phone; records it when it cannot.
+  std::optional<base::Phone> phoneOf(const QString& firstTitle, const QString& typed);
   QList<std::pair<QString, QString>> values_;
+  QHash<QString, QString> shorter_;
+  QList<WrittenOtherwise> writtenOtherwise_;
+  QList<std::pair<QString, QString>> notPhones_;
 };
 
 // How a failing step of a build is reported: shown at once (the builders View Form runs, which stop
@@ -127,8 +160,10 @@ class FormBuild {
   // Sets every value whose title the loaded template has; a title the template lacks is passed
   // over (one field list serves several years' templates), a title it has but cannot take fails.
   // A name or an address wider than its box is cut at the last word's end that fits
-  // (PdfKit::FittingText), so the field holds what shows, and noted for takeFormCuts(); any other
-  // text longer than its box's room (PdfKit::TextRoom) fails, naming the box and its room.
+  // (PdfKit::FittingText), so the field holds what shows, and noted for takeFormCuts(); a phone
+  // whose extension its box has no room for is written without it, and noted so (FormFields::phone);
+  // any other text longer than its box's room (PdfKit::OverflowedRoom) fails, naming the box and its
+  // room, and so does a phone's box given a text that is no telephone number.
   [[nodiscard]] bool fill(const FormFields& fields);
   // Every field's title followed by the suffix ("-1"), so that page files keep their fields apart
   // when merged.
@@ -160,9 +195,9 @@ class FormBuild {
   QString templateName_;
 };
 
-// The names and addresses the forms filled since the last call cut to fit their boxes, each noted
-// once as "<the box's caption>: \"<what it kept>\" (left out: \"<the rest>\")", in the order they
-// were cut; and none noted any more.
+// The names and addresses the forms filled since the last call cut to fit their boxes, and the
+// phones' extensions they had no room for, each noted once as "<the box's caption>: \"<what it
+// kept>\" (left out: \"<the rest>\")", in the order they were written; and none noted any more.
 QStringList takeFormCuts();
 // Tells of every cut taken (takeFormCuts) in one message, once the form that made them is shown;
 // nothing when none was cut.
