@@ -54,12 +54,88 @@ QString printedSsn(const QString& stored) {
   return digits.left(3) + u'-' + digits.mid(3, 2) + u'-' + digits.mid(5);
 }
 
-QString phoneDigits(const QString& text) { return digitsBetween(text, u"- .()", 10); }
+namespace {
 
-PhoneBoxes phoneBoxes(const QString& text) {
-  const QString digits = phoneDigits(text);
-  if (digits.isEmpty()) return {QString(), text.trimmed()};
-  return {digits.left(3), digits.mid(3, 3) + u'-' + digits.mid(6)};
+// The words that lead an extension, the longer first, so that "ext." is not read as "x" after "ex".
+constexpr QStringView kExtensionMarks[] = {u"extension", u"ext.", u"ext", u"x", u"#"};
+
+QStringView withoutTrailing(QStringView text, QStringView characters) {
+  while (!text.isEmpty() && characters.contains(text.back())) text.chop(1);
+  return text;
+}
+
+}  // namespace
+
+QString Phone::local() const { return exchange() + u'-' + line(); }
+
+std::optional<Phone> readPhone(const QString& text) {
+  const QStringView typed = QStringView(text).trimmed();
+  Phone phone;
+  // An extension is the run of digits that ends the text, led by one of its words.
+  QStringView number = typed;
+  qsizetype start = typed.size();
+  while (start > 0 && isDigit(typed[start - 1])) --start;
+  if (start < typed.size()) {
+    const QStringView before = withoutTrailing(typed.left(start), u" ");
+    for (const QStringView mark : kExtensionMarks) {
+      if (!before.endsWith(mark, Qt::CaseInsensitive)) continue;
+      phone.extension = typed.mid(start).toString();
+      number = withoutTrailing(before.chopped(mark.size()), u" ,");
+      break;
+    }
+  }
+  bool international = false;
+  for (qsizetype i = 0; i < number.size(); ++i) {
+    const QChar c = number[i];
+    if (isDigit(c)) {
+      phone.digits += c;
+    } else if (c == u'+' && i == 0) {
+      international = true;
+    } else if (!QStringView(u" -.()").contains(c)) {
+      return std::nullopt;
+    }
+  }
+  // The country code of the United States, dialled before the area code, is no part of the number.
+  const bool countryCode = phone.digits.size() == 11 && phone.digits.startsWith(u'1');
+  if (countryCode) phone.digits.remove(0, 1);
+  if (phone.digits.size() != 10 || (international && !countryCode)) return std::nullopt;
+  return phone;
+}
+
+bool isBlankPhone(const QString& text) {
+  for (const QChar c : text) {
+    if (!QStringView(u" _-.()").contains(c)) return false;
+  }
+  return true;
+}
+
+QString phoneText(const Phone& phone, PhoneStyle style) {
+  if (style == PhoneStyle::Parenthesized) return u'(' + phone.areaCode() + u") " + phone.local();
+  return phone.areaCode() + u'-' + phone.local();
+}
+
+QString extensionText(const Phone& phone) {
+  return phone.extension.isEmpty() ? QString() : u'x' + phone.extension;
+}
+
+QString printedPhone(const QString& typed, PhoneStyle style) {
+  const std::optional<Phone> phone = readPhone(typed);
+  if (!phone) return isBlankPhone(typed) ? QString() : typed.trimmed();
+  const QString extension = extensionText(*phone);
+  return extension.isEmpty() ? phoneText(*phone, style) : phoneText(*phone, style) + u' ' + extension;
+}
+
+QString phoneDigits(const QString& text) {
+  const std::optional<Phone> phone = readPhone(text);
+  return phone ? phone->digits : QString();
+}
+
+QString phoneRefusal(const QString& boxCaption) {
+  return QStringLiteral(
+             "The box \"%1\" takes a telephone number of ten digits with its area code, as "
+             "(602) 555-0100 or 602-555-0100, and an extension after it if there is one, as "
+             "x123.")
+      .arg(boxCaption);
 }
 
 CityLine splitCityLine(const QString& line) {

@@ -1,5 +1,6 @@
 #include "base/entrybox.h"
 
+#include "base/address.h"
 #include "base/dates.h"
 #include "base/format.h"
 #include "base/maskeddatebox.h"
@@ -33,6 +34,8 @@ bool passesTest(QWidget* box, const QString& text, CheckKind kind) {
       return isDate(text);
     case CheckKind::Length2:
       return text.size() == 2;
+    case CheckKind::Phone:
+      return readPhone(text).has_value();
   }
   (void)box;
   return true;
@@ -168,6 +171,16 @@ bool runEntryCheck(QWidget* box, const EntryRule& rule) {
   if (rule.afterInvalid) rule.afterInvalid();
   if (rule.focusBack) box->setFocus(Qt::OtherFocusReason);
   return false;
+}
+
+EntryRule phoneEntryRule(const QString& caption) {
+  EntryRule rule;
+  rule.check = CheckKind::Phone;
+  rule.blank = BlankRule::Passes;
+  rule.message = phoneRefusal(caption);
+  rule.title = QString::fromUtf16(kPhoneRefusalTitle);
+  rule.invalidLeaves = InvalidLeaves::Entry;
+  return rule;
 }
 
 void attachEntryRule(QWidget* box, EntryRule rule) { new EntryFilter(box, std::move(rule), true); }

@@ -6,7 +6,7 @@
 // same application (not when the window merely loses activation, as it does under a message box),
 // runs the box's check (not when the box's window is closing, by its close box or Esc):
 //   1. blank rule: blank passes (nothing changes), blank becomes the zero text, or blank fails;
-//   2. the test: a number, a date, or exactly two characters;
+//   2. the test: a number, a date, exactly two characters, or a telephone number (readPhone);
 //   3. valid: rewrite with the display pattern, store the value shown, recompute the dependants;
 //   4. invalid: the message (OK only, no icon), then the remembered text, the zero text or the
 //      entry stays, then the focus back where the row says so.
@@ -23,7 +23,7 @@ namespace base {
 // Text of the last remembering box when it received the focus; one slot for the whole program.
 QString& FieldUndoText();
 
-enum class CheckKind { None, Amount, Date, Length2 };
+enum class CheckKind { None, Amount, Date, Length2, Phone };
 enum class BlankRule {
   Fails,            // an empty text goes to the test and fails it
   Passes,           // trimmed text empty: nothing happens
@@ -51,6 +51,13 @@ struct EntryRule {
   std::function<void()> recompute;      // dependants, then the window's recalculation
   std::function<void()> afterInvalid;   // a window's extra step on the invalid path
 };
+
+// The rule of a box that takes a telephone number, named by its caption ("Contact Phone"): a blank
+// box passes, a telephone number as base::readPhone reads it (an extension after it included) stays
+// as typed, and anything else is refused with base::phoneRefusal titled "Invalid Phone", the entry
+// staying and the focus going back to it. A dialog runs it on its boxes when OK takes them
+// (runEntryCheck).
+EntryRule phoneEntryRule(const QString& caption);
 
 // Attaches the behaviour to a QLineEdit or a MaskedDateBox. The rule lives as long as the box.
 void attachEntryRule(QWidget* box, EntryRule rule);

@@ -1,5 +1,6 @@
 #include "dispatch/entrychecks.h"
 
+#include "base/address.h"
 #include "base/numeric.h"
 #include "base/text.h"
 
@@ -120,6 +121,9 @@ EntryOutcome checkEntries(std::span<const EntryCheck* const> checks, EntryBoxes&
         refused = !raw.isEmpty() && !base::isNumeric(text);
         giveDefault = raw.isEmpty();
         break;
+      case EntryRule::Phone:
+        refused = !text.isEmpty() && !base::readPhone(text);
+        break;
       case EntryRule::AnyTicked: {
         bool ticked = place.value(box) == u"1";
         for (const char* more : check->moreBoxes) {
@@ -130,7 +134,9 @@ EntryOutcome checkEntries(std::span<const EntryCheck* const> checks, EntryBoxes&
       }
     }
     if (refused) {
-      outcome.refusal = EntryRefusal{str(check->message), str(check->title), str(check->focus)};
+      const QString message =
+          check->rule == EntryRule::Phone ? base::phoneRefusal(str(check->message)) : str(check->message);
+      outcome.refusal = EntryRefusal{message, str(check->title), str(check->focus)};
       return outcome;
     }
     if (giveDefault && check->defaultText) {

@@ -19,6 +19,7 @@
 // A check that passed keeps its effect when a later one refuses: the defaults it wrote stay in
 // their boxes and the rates it read stay stored.
 
+#include "base/address.h"
 #include "base/currency.h"
 #include "shell/catalogue.h"
 
@@ -47,6 +48,8 @@ enum class EntryRule {
   NumericOrEmpty,  // refused when the untrimmed text is not empty and the trimmed text not numeric
                    // (a box of blanks is refused); an empty box gets the default
   AnyTicked,       // refused when none of the check boxes is ticked
+  Phone,           // refused when not blank and not a telephone number (base::readPhone); the row's
+                   // message is the box's caption, said in base::phoneRefusal (phoneCheck)
 };
 
 // The process-wide rate a passing rate row stores.
@@ -96,6 +99,17 @@ constexpr EntryCheck monthCountCheck(const char* box, int month) {
           .message = messages[month - 1],
           .title = titles[month - 1],
           .focus = box};
+}
+
+// A box that takes a telephone number, named by its caption; the focus goes back to it when it is
+// the main window's.
+constexpr EntryCheck phoneCheck(BoxPlace place, const char* box, const char16_t* caption) {
+  return {.place = place,
+          .box = box,
+          .rule = EntryRule::Phone,
+          .message = caption,
+          .title = base::kPhoneRefusalTitle,
+          .focus = place == BoxPlace::MainWindow ? box : nullptr};
 }
 
 // The company block, every report.

@@ -57,8 +57,8 @@ QString streetLines(const CompanyBlock& company) {
 }
 
 void FormFields::set(const QString& title, const QString& value, Told told) {
-  told.whose = whose_;
-  if (told.whose.isEmpty() && told.shorter.isEmpty() && told.cutFromWhole.isEmpty()) {
+  if (told.whose.isEmpty()) told.whose = whose_;
+  if (told.whose.isEmpty() && told.shorter.isEmpty() && told.given.isEmpty()) {
     told_.remove(title);
   } else {
     told_.insert(title, std::move(told));
@@ -143,8 +143,12 @@ void FormFields::mark(const QString& title, const QString& state) { text(title, 
 void FormFields::characters(const QStringList& titles, const QString& text) {
   for (qsizetype i = 0; i < titles.size() && i < text.size(); ++i) {
     // The first box tells of what the boxes leave out.
-    const bool cut = i == 0 && text.size() > titles.size();
-    set(titles[i], text.mid(i, 1), {.cutFromWhole = cut ? text : QString()});
+    Told told;
+    if (i == 0 && text.size() > titles.size()) {
+      told.given = text;
+      told.written = text.left(titles.size());
+    }
+    set(titles[i], text.mid(i, 1), told);
   }
 }
 
@@ -153,6 +157,46 @@ void FormFields::date(const QString& month, const QString& day, const QString& y
   text(month, base::formatDate(date, QStringLiteral("mm")));
   text(day, base::formatDate(date, QStringLiteral("dd")));
   text(year, base::formatDate(date, QStringLiteral("yyyy")));
+}
+
+std::optional<base::Phone> FormFields::phoneOf(const QString& firstTitle, const QString& typed) {
+  if (base::isBlankPhone(typed)) return std::nullopt;
+  std::optional<base::Phone> phone = base::readPhone(typed);
+  if (!phone) notPhones_.append({firstTitle, typed.trimmed()});
+  return phone;
+}
+
+void FormFields::phone(const QString& whole, const QString& typed, base::PhoneStyle style) {
+  const std::optional<base::Phone> p = phoneOf(whole, typed);
+  if (!p) return;
+  const QString number = base::phoneText(*p, style);
+  if (p->extension.isEmpty()) return text(whole, number);
+  set(whole, number + u' ' + base::extensionText(*p), {.shorter = {number}});
+}
+
+void FormFields::phone(const QString& areaCode, const QString& number, const QString& typed) {
+  const std::optional<base::Phone> p = phoneOf(areaCode, typed);
+  if (!p) return;
+  text(areaCode, p->areaCode());
+  if (p->extension.isEmpty()) return text(number, p->local());
+  set(number, p->local() + u' ' + base::extensionText(*p), {.shorter = {p->local()}});
+}
+
+void FormFields::phone(const QString& areaCode, const QString& exchange, const QString& line,
+                       const QString& typed) {
+  const std::optional<base::Phone> p = phoneOf(areaCode, typed);
+  if (!p) return;
+  const QString written = base::phoneText(*p, base::PhoneStyle::Dashed);
+  set(areaCode, p->areaCode(),
+      p->extension.isEmpty() ? Told{}
+                             : Told{.given = written + u' ' + base::extensionText(*p), .written = written});
+  text(exchange, p->exchange());
+  text(line, p->line());
+}
+
+void FormFields::add(const FormFields& other) {
+  for (const auto& [title, value] : other.values_) set(title, value, other.toldOf(title));
+  notPhones_ << other.notPhones_;
 }
 
 bool FormFields::has(const QString& title) const {
@@ -234,15 +278,18 @@ QString keptNote(const QString& kept, const QString& leftOut) {
 void FormBuild::noteFit(const QString& title, const QString& value, const FormFields::Told& told,
                         const platform::pdfkit::PdfKit::BoxFit& fit) {
   using Fit = platform::pdfkit::PdfKit::BoxFit;
-  if (fit.outcome == Fit::Outcome::Whole && fit.spelt.isEmpty() && told.cutFromWhole.isEmpty()) return;
+  if (fit.outcome == Fit::Outcome::Whole && fit.spelt.isEmpty() && told.given.isEmpty()) return;
   // A box the kit found whole was cut by the builder itself: where it is has still to be asked.
   const QString caption = fit.caption.isEmpty() ? kit_.FieldCaption(title) : fit.caption;
   const int page = pagesAdded_ + std::max(fit.caption.isEmpty() ? kit_.FieldPage(title) : fit.page, 1);
   const QString whose = told.whose.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(told.whose);
-  if (!told.cutFromWhole.isEmpty()) {
-    // Cut by the builder to the form's fixed room (the boxes of a last name): from the first box.
-    const QString rest = told.cutFromWhole.mid(value.size());
-    note(page, caption, whose + QStringLiteral(": ") + keptNote(told.cutFromWhole.left(value.size()), rest));
+  if (!told.given.isEmpty()) {
+    // What the boxes show of the value whatever their room, told under the first of them.
+    note(page, caption,
+         whose + QStringLiteral(": ") +
+             (told.given.startsWith(told.written)
+                  ? keptNote(told.written, told.given.mid(told.written.size()).trimmed())
+                  : base::writtenAsNote(told.given, told.written)));
   }
   if (fit.text != value) {
     if (fit.cuts.isEmpty()) {
@@ -253,7 +300,8 @@ void FormBuild::noteFit(const QString& title, const QString& value, const FormFi
       note(page, box, whose + QStringLiteral(": ") + keptNote(cut.kept, cut.leftOut));
     }
   }
-  if (!fit.spelt.isEmpty()) note(page, caption, whose + QStringLiteral(": ") + base::writtenAsNote(fit.text, fit.spelt));
+  if (!fit.spelt.isEmpty())
+    note(page, caption, whose + QStringLiteral(": ") + base::writtenAsNote(fit.text, fit.spelt));
 }
 
 QStringList takeFormCuts() {
@@ -272,10 +320,11 @@ void tellFormCuts() {
   QString listed = notes.first(std::min(notes.size(), base::kListedNotes)).join(u'\n');
   if (notes.size() > base::kListedNotes)
     listed += QStringLiteral("\nand %1 more").arg(notes.size() - base::kListedNotes);
-  base::msgBox(QStringLiteral("These values are shown on the form otherwise than they were typed: cut at a "
-                              "word's end or shortened to fit their boxes, or spelt in the form's letters.\n\n") +
-                   listed,
-               base::Buttons::Ok, QStringLiteral("Cut to fit the form"));
+  base::msgBox(
+      QStringLiteral("These values are shown on the form otherwise than they were typed: cut at a "
+                     "word's end or shortened to fit their boxes, or spelt in the form's letters.\n\n") +
+          listed,
+      base::Buttons::Ok, QStringLiteral("Cut to fit the form"));
 }
 
 QString workFile(const QString& name) { return QDir(shell::WorkDir).filePath(name); }
@@ -310,18 +359,24 @@ bool FormBuild::load(const QString& templateName) {
 
 bool FormBuild::fill(const FormFields& fields) {
   using Fit = platform::pdfkit::PdfKit::BoxFit;
+  for (const auto& [title, typed] : fields.notPhones()) {
+    if (kit_.HasFormField(title)) {
+      return failed(QStringLiteral("%1 \"%2\" is none. Please correct it where it is typed and try again.")
+                        .arg(base::phoneRefusal(kit_.FieldCaption(title)), base::notedValue(typed)));
+    }
+  }
   for (const auto& [title, value] : fields.values()) {
     if (!kit_.HasFormField(title)) continue;
     const FormFields::Told told = fields.toldOf(title);
     Fit fit = kit_.FitText(title, value);
-    // A whole name the box cannot show: its longest shorter spelling that shows whole, else the
-    // shortest, cut.
-    for (qsizetype i = 0; fit.outcome == Fit::Outcome::Cut && i < told.shorter.size(); ++i) {
+    // A value the box cannot show whole: its longest shorter value that shows whole (a whole name's
+    // spelling, a phone without its extension), else the shortest as the box takes it.
+    for (qsizetype i = 0; fit.outcome != Fit::Outcome::Whole && i < told.shorter.size(); ++i) {
       Fit shorter = kit_.FitText(title, told.shorter[i]);
       if (shorter.outcome == Fit::Outcome::Whole || i + 1 == told.shorter.size()) {
         shorter.caption = fit.caption;
         shorter.page = fit.page;
-        shorter.cuts.clear();  // told as the name written otherwise
+        shorter.cuts.clear();  // told as the value written otherwise
         fit = std::move(shorter);
       }
     }

@@ -127,22 +127,46 @@ class FormFields {
   // A date as two-digit month, two-digit day and four-digit year in three fields.
   void date(const QString& month, const QString& day, const QString& year, const QDate& date);
 
+  // A telephone number as typed, read by its digits (base::readPhone), into the form's boxes for it;
+  // a blank text writes nothing. The number goes whole into one box in the form's style; or its
+  // area code and the rest ("555-0100") into two; or area code, exchange and line into three. Its
+  // extension follows the number ("602-555-0100 x123", "555-0100 x123") where that box has the room
+  // for it, which the fill measures; otherwise, and always on a form of three boxes, the number is
+  // written without it and the extension told with the cuts (takeFormCuts), under the caption of
+  // the first box. A text that is no telephone number is written in no box: the fill refuses it,
+  // naming the first box, so a phone is never split by position.
+  void phone(const QString& whole, const QString& typed, base::PhoneStyle style);
+  void phone(const QString& areaCode, const QString& number, const QString& typed);
+  void phone(const QString& areaCode, const QString& exchange, const QString& line, const QString& typed);
+  // Every value of `other` set in its order, with what the fill tells of it.
+  void add(const FormFields& other);
+
   const QList<std::pair<QString, QString>>& values() const { return values_; }
   bool has(const QString& title) const;
   QString value(const QString& title) const;  // empty when not set
 
-  // What the fill tells of a value besides the value itself.
+  // What the fill knows of a value besides the value itself.
   struct Told {
-    QString whose{};         // the employee whose value it is; empty for the employer's
-    QStringList shorter{};   // a whole name's shorter spellings, in the order they are tried
-    QString cutFromWhole{};  // a value cut to the form's fixed room: the whole value; else empty
+    QString whose{};  // the employee whose value it is; empty for the employer's
+    // Shorter values the box may show when it has no room for the whole one, in the order they are
+    // tried: a whole name's shorter spellings, a phone without its extension.
+    QStringList shorter{};
+    // A value the boxes show only part of, whatever their room (a last name longer than its boxes,
+    // a phone's extension that no box of the form takes): the whole value given and what the boxes
+    // show of it, told under this box's caption.
+    QString given{}, written{};
   };
   Told toldOf(const QString& title) const { return told_.value(title); }
+  // Boxes of a telephone number given a text that is none, by the title of the first box.
+  const QList<std::pair<QString, QString>>& notPhones() const { return notPhones_; }
 
  private:
   void set(const QString& title, const QString& value, Told told);
+  // Whether the typed text can be written as a phone; records it when it cannot.
+  std::optional<base::Phone> phoneOf(const QString& firstTitle, const QString& typed);
   QList<std::pair<QString, QString>> values_;
   QHash<QString, Told> told_;
+  QList<std::pair<QString, QString>> notPhones_;
   QString whose_;
 };
 
@@ -170,9 +194,10 @@ class FormBuild {
   // Each box is asked once what it makes of its value (PdfKit::FitText): a box that holds words
   // takes what of it shows, cut at a word's end (a whole name its longest spelling that shows
   // whole, FormFields::personName); a value longer than any other box's characters and wider than
-  // the box fails, naming the box and its room. What a box shows otherwise than given (cut,
-  // shortened, spelt in the form's letters, cut to the form's fixed room) is noted for
-  // takeFormCuts(), with the page and whose value it is.
+  // the box fails, naming the box and its room, unless a shorter value of it fits (a phone without
+  // its extension); a phone's box given a text that is no telephone number fails too. What a box
+  // shows otherwise than given (cut, shortened, spelt in the form's letters, cut to the form's
+  // fixed room) is noted for takeFormCuts(), with the page and whose value it is.
   [[nodiscard]] bool fill(const FormFields& fields);
   // Every field's title followed by the suffix ("-1"), so that page files keep their fields apart
   // when merged.

@@ -408,13 +408,14 @@ void Form1BWR::setUpDetailFrames() {
   frameDetails->setEnabled(false);
   // Computed boxes: shown, never typed into.
   setControlsEnabled({"Text30", "Text29", "Text57", "Text79", "Text82"}, false);
+  // The Texas "Telephone #" takes a phone however it is typed, an extension included; View Form
+  // checks it.
   for (const auto& [name, length] : {std::pair{"Text12", 11},
                                      {"Text13", 11},
                                      {"Text17", 4},
                                      {"Text44", 6},
                                      {"Text21", 4},
-                                     {"Text20", 3},
-                                     {"MaskEdBox1", 14}}) {
+                                     {"Text20", 3}}) {
     control<QLineEdit>(name)->setMaxLength(length);
   }
   for (const char* name : {"Label11", "Label13", "Label15", "Label16", "Label57", "LabelUct1Month",

@@ -1,5 +1,7 @@
 #include "shell/frmqbopt.h"
 
+#include "base/address.h"
+#include "base/entrybox.h"
 #include "base/formkit.h"
 #include "base/forms.h"
 #include "base/msgport.h"
@@ -195,9 +197,6 @@ frmQBOpt::frmQBOpt() {
   box<QLineEdit>("Text2")->setMaxLength(2);
   Text11->setMaxLength(3);
   Text12->setMaxLength(3);
-  // Phone numbers as "(999) 999-9999" fit; no mask, so any form of number can be typed.
-  box<QLineEdit>("MaskEdBox1")->setMaxLength(14);
-  MaskEdBox7->setMaxLength(14);
   // Merging is chosen on the main window.
   box<QCheckBox>("Check4")->setEnabled(false);
 
@@ -218,7 +217,7 @@ frmQBOpt::frmQBOpt() {
   Text12->setText(base::trim(PrintLeftMargin));
   Text16->setText(AcrobatPath);
   box<QLineEdit>("Text17")->setText(SdiRateOverride);
-  if (!base::trim(PreparerPhone).isEmpty()) box<QLineEdit>("MaskEdBox1")->setText(PreparerPhone);
+  if (!base::isBlankPhone(PreparerPhone)) box<QLineEdit>("MaskEdBox1")->setText(PreparerPhone);
   box<QCheckBox>("Check2")->setChecked(PreparerSelfEmployed == u"Y");
   box<QCheckBox>("Check6")->setChecked(CalcSuiOption == u"Y");
   box<QCheckBox>("Check3")->setChecked(SuiExemptOption == u"Y");
@@ -243,6 +242,13 @@ frmQBOpt::frmQBOpt() {
 }
 
 void frmQBOpt::Command1_Click() {
+  // A phone is taken by its digits, however typed; one that has not ten of them stops OK, and
+  // nothing is stored.
+  for (const auto& [name, caption] :
+       {std::pair{"MaskEdBox1", "Preparer Info: Phone"}, {"MaskEdBox7", "Company Info: Phone"}}) {
+    if (!base::runEntryCheck(box<QLineEdit>(name), base::phoneEntryRule(QString::fromLatin1(caption))))
+      return;
+  }
   auto text = [this](const char* name) { return box<QLineEdit>(name)->text(); };
   auto trimmed = [&](const char* name) { return base::trim(text(name)); };
   auto check = [this](const char* name) { return yesNo(box<QCheckBox>(name)); };

@@ -15,9 +15,12 @@
 // Other steps read its boxes while it is hidden: base::Form<frmQBOpt>::get() loads it hidden, with
 // its load step, when it is not loaded, and that hidden instance is the one "Options" shows next.
 //
-//   OK (Command1): the margins (TOP, LEFT), the variables of every box, then the keys
-//     payrollmessage ... sdirate in the order of okSettingKeys(); PreparerAddressLine composed; the
-//     dialog closes and the main window comes to the front. A failed write is not reported.
+//   OK (Command1): a preparer or DE-34 phone that is no telephone number is refused first, naming
+//     its box (base::phoneEntryRule; a phone is kept as typed, read by its digits where it is
+//     printed), and nothing is stored. Then the margins (TOP, LEFT), the variables of every box,
+//     then the keys payrollmessage ... sdirate in the order of okSettingKeys(); PreparerAddressLine
+//     composed; the dialog closes and the main window comes to the front. A failed write is not
+//     reported.
 //   "Locate" (Command2): an open-file dialog for the PDF reader; a program that is neither
 //     acrord32.exe nor acrobat.exe nor one of this platform's PDF readers gets the message
 //     "Program uses Adobe Reader or Adobe Acrobat. Locate acrord32.exe or acrobat.exe" and changes

@@ -74,4 +74,67 @@ TEST(Address, ZipCodeOfFiveOrNineDigits) {
   }
 }
 
+struct PhoneCase {
+  const char* text;
+  const char* digits;     // empty: refused
+  const char* extension;  // its digits
+};
+
+class Phones : public ::testing::TestWithParam<PhoneCase> {};
+
+TEST_P(Phones, AreReadByTheirDigits) {
+  const PhoneCase& c = GetParam();
+  const std::optional<base::Phone> phone = base::readPhone(QString::fromLatin1(c.text));
+  if (*c.digits == 0) {
+    EXPECT_FALSE(phone.has_value()) << "read as " << (phone ? phone->digits.toStdString() : "");
+    EXPECT_EQ(base::phoneDigits(QString::fromLatin1(c.text)), QString());
+    return;
+  }
+  ASSERT_TRUE(phone.has_value());
+  EXPECT_EQ(phone->digits, QString::fromLatin1(c.digits));
+  EXPECT_EQ(phone->extension, QString::fromLatin1(c.extension));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Address, Phones,
+    ::testing::Values(
+        // One number however it is spelt, a leading country code 1 dropped.
+        PhoneCase{"(602) 555-0100", "6025550100", ""}, PhoneCase{"602.555.0100", "6025550100", ""},
+        PhoneCase{"602 555 0100", "6025550100", ""}, PhoneCase{"6025550100", "6025550100", ""},
+        PhoneCase{"1-602-555-0100", "6025550100", ""}, PhoneCase{"+1 602 555 0100", "6025550100", ""},
+        PhoneCase{"16025550100", "6025550100", ""}, PhoneCase{"  602-555-0100  ", "6025550100", ""},
+        PhoneCase{"+1 (602) 555-0100", "6025550100", ""},
+        // An extension after the ten digits, led by its word or sign.
+        PhoneCase{"602-555-0100 x123", "6025550100", "123"}, PhoneCase{"602-555-0100x7", "6025550100", "7"},
+        PhoneCase{"(602) 555-0100 ext. 123", "6025550100", "123"},
+        PhoneCase{"602 555 0100 ext 45", "6025550100", "45"},
+        PhoneCase{"602.555.0100 extension 6789", "6025550100", "6789"},
+        PhoneCase{"602-555-0100 #12", "6025550100", "12"},
+        PhoneCase{"602-555-0100, Ext.12", "6025550100", "12"},
+        PhoneCase{"1-602-555-0100 X 9", "6025550100", "9"},
+        // Refused: other counts of digits, letters, an extension word without digits, a foreign code.
+        PhoneCase{"602-555-010", "", ""}, PhoneCase{"555-0100", "", ""}, PhoneCase{"26025550100", "", ""},
+        PhoneCase{"602-555-01000", "", ""}, PhoneCase{"1-602-555-01000", "", ""},
+        PhoneCase{"602-555-0100-12", "", ""}, PhoneCase{"602-555-CALL", "", ""},
+        PhoneCase{"602-555-0100 x", "", ""}, PhoneCase{"602-555-0100 ext. ", "", ""},
+        PhoneCase{"602-555-0100 y12", "", ""}, PhoneCase{"+44 602 555 0100", "", ""},
+        PhoneCase{"+602 555 0100", "", ""}, PhoneCase{"602+555-0100", "", ""}, PhoneCase{"x123", "", ""},
+        PhoneCase{"phone 602-555-0100", "", ""}, PhoneCase{"", "", ""}, PhoneCase{"   ", "", ""}),
+    test::NameByFirstField{});
+
+TEST(Address, PhonesAreWrittenWholeInTheStyleAsked) {
+  const base::Phone phone = *base::readPhone(QStringLiteral("+1 602 555 0100 ext. 123"));
+  EXPECT_EQ(phone.areaCode() + u'|' + phone.exchange() + u'|' + phone.line() + u'|' + phone.local(),
+            u"602|555|0100|555-0100");
+  EXPECT_EQ(base::phoneText(phone, base::PhoneStyle::Dashed), u"602-555-0100");
+  EXPECT_EQ(base::phoneText(phone, base::PhoneStyle::Parenthesized), u"(602) 555-0100");
+  EXPECT_EQ(base::extensionText(phone), u"x123");
+  EXPECT_EQ(base::printedPhone(QStringLiteral("6025550100 #5"), base::PhoneStyle::Dashed),
+            u"602-555-0100 x5");
+  EXPECT_EQ(base::printedPhone(QStringLiteral("602.555.0100"), base::PhoneStyle::Parenthesized),
+            u"(602) 555-0100");
+  EXPECT_EQ(base::printedPhone(QStringLiteral(" ask Bob "), base::PhoneStyle::Dashed), u"ask Bob")
+      << "a text that is no phone stands as it is";
+}
+
 }  // namespace

@@ -232,9 +232,9 @@ TEST_F(CompanyRecord, TexasC3FillsThePageStepsRowFromItsFrameAndKeepsTheEmployee
   expectRow(savedRow(), {
                             {0, 1.0},
                             {1, "Harbor & Pine Outfitters, Inc."},
-                            {6, " 503-555-0199"},  // EmpAcctNo: the preparer's phone as stored
-                            {7, "123-4567-8"},     // AccountNumber
-                            {12, "06/30/25"},      // QuarterEnded from the quarter
+                            {6, "(503) 555-0199"},  // EmpAcctNo: the preparer's phone as printed
+                            {7, "123-4567-8"},      // AccountNumber
+                            {12, "06/30/25"},       // QuarterEnded from the quarter
                             {16, 5.0},
                             {17, 6.0},
                             {18, 7.0},

@@ -82,6 +82,11 @@ constexpr const char* kThreeLines =
     "to it) and the city line. Please shorten the address in the Company Information box of the main window. "
     "This change will only affect this report. It will not affect your QuickBooks Company Data.";
 constexpr const char* kName = "Invalid Name and Address";
+// The refusal of a box that takes a phone, written out for the box's caption.
+#define PHONE_REFUSAL(caption)                                                       \
+  "The box \"" caption                                                               \
+  "\" takes a telephone number of ten digits with its area code, as (602) 555-0100 " \
+  "or 602-555-0100, and an extension after it if there is one, as x123."
 
 const Case kCases[] = {
     // Form 941: the deposit schedule of the year's dialog.
@@ -208,6 +213,19 @@ const Case kCases[] = {
     {"943 COBRA amount letters", 21, 2025, "", M, "Text33", "12,5x", "Non Numeric Data", "", "Text33"},
     {"940 FUTA box letters", 51, 2025, "", D, "Text72", "x", "Non Numeric Data", "", ""},
     {"940-EZ FUTA box letters", 25, 2005, "", D, "Text69", "1.2.3", "Non Numeric Data", "", ""},
+    // A phone typed in a frame, or in the IL-941 dialog left open: blank, or ten digits however typed.
+    {"UCT-6 phone blank", 4, 2025, "1", M, "Text46", "  ", "", "", ""},
+    {"UCT-6 phone with country code", 4, 2025, "1", M, "Text46", "1-312-555-0100", "", "", ""},
+    {"UI-3/40 phone with extension", 6, 2025, "1", M, "Text46", "+1 312 555 0100 ext. 12", "", "", ""},
+    {"UC018 phone of seven digits", 22, 2025, "1", M, "Text46", "555-0100", PHONE_REFUSAL("Phone"),
+     "Invalid Phone", "Text46"},
+    {"C-3 telephone of eleven digits", 12, 2025, "1", M, "MaskEdBox1", "512-555-01000",
+     PHONE_REFUSAL("Telephone #"), "Invalid Phone", "MaskEdBox1"},
+    {"DE-88 preparer phone with letters", 23, 2025, "1", M, "MaskEdBox6", "916-555-CALL",
+     PHONE_REFUSAL("Preparers Phone Number"), "Invalid Phone", "MaskEdBox6"},
+    {"DE-88 preparer phone dotted", 23, 2025, "1", M, "MaskEdBox6", "916.555.0100", "", "", ""},
+    {"IL-941 2012 phone of nine digits", 27, 2012, "1", D, "MaskEdBox1", "312-555-010",
+     PHONE_REFUSAL("Phone"), "Invalid Phone", ""},
 };
 
 class EntryCheckTable : public ::testing::TestWithParam<Case> {};

@@ -184,7 +184,8 @@ TEST(F940Pdf, YearRulesThresholdsAndOverpayment) {
   EXPECT_EQ(pairOf(f, "f1_040(0)", "f1_041(0)"), u"12.50");
   EXPECT_FALSE(f.has(QStringLiteral("f1_038(0)")));
   EXPECT_FALSE(f.has(QStringLiteral("f3_003(0)"))) << "nothing to pay: the voucher stays blank";
-  EXPECT_FALSE(f.has(QStringLiteral("f2_042(0)")));
+  EXPECT_EQ(f.value(QStringLiteral("f2_042(0)")), u"302")
+      << "the area code by its digits, parentheses and all";
   EXPECT_FALSE(f.has(QStringLiteral("c2_01(0)")));
 
   r.boxes[QStringLiteral("Text64")] = QString();
@@ -242,6 +243,25 @@ TEST(F940Pdf, Lines940EZ) {
   EXPECT_EQ(pairOf(f, "f1-41", "f1-42"), u"51.11");
   EXPECT_EQ(f.value(QStringLiteral("f1-45")), u"Suite 4");
   EXPECT_FALSE(f.has(QStringLiteral("CreditDollars")));
+}
+
+// The preparer's phone on the 940 and the designee's on the 940-EZ are read by their digits, however
+// typed: area code, exchange and line in their boxes.
+TEST(F940Pdf, PhonesAreReadByTheirDigits) {
+  for (const QString& typed : {QStringLiteral("(602) 555-0100"), QStringLiteral("6025550100")}) {
+    Return940 r = sampleReturn(2024);
+    r.preparer.phone = typed;
+    r.designeePhone = typed;
+    const dispatch::FormFields f = fieldsOf940(r);
+    EXPECT_EQ(f.value(QStringLiteral("f2_042(0)")) + u'|' + f.value(QStringLiteral("f2_043(0)")) + u'|' +
+                  f.value(QStringLiteral("f2_044(0)")),
+              u"602|555|0100")
+        << typed.toStdString();
+    r.year = 2005;
+    const dispatch::FormFields ez = fieldsOf940EZ(r);
+    EXPECT_EQ(ez.value(QStringLiteral("f1-31")) + u'|' + ez.value(QStringLiteral("f1-32")), u"602|555-0100")
+        << typed.toStdString();
+  }
 }
 
 // Every year's template carries and takes every field the builders write.

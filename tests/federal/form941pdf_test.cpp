@@ -260,6 +260,16 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {{"f2_35(0)", "415"}, {"f2_36(0)", "555"}, {"f2_37(0)", "0100"}, {"c2_08(0)", "Yes"},
                    {"f2_28(0)", "12 Main St"}, {"f2_29(0)", "Springfield"}, {"f2_74(0)", "IL"}, {"f2_38(0)", "P01234567"}}},
+        // The phone read by its digits, however typed: area code, exchange and line in their boxes.
+        FieldCase{"paid preparer's phone in parentheses",
+                  [](Return941& r) { r.preparer.phone = QStringLiteral("(602) 555-0100"); },
+                  {{"f2_35(0)", "602"}, {"f2_36(0)", "555"}, {"f2_37(0)", "0100"}}},
+        FieldCase{"paid preparer's phone as ten digits",
+                  [](Return941& r) { r.preparer.phone = QStringLiteral("6025550100"); },
+                  {{"f2_35(0)", "602"}, {"f2_36(0)", "555"}, {"f2_37(0)", "0100"}}},
+        FieldCase{"paid preparer's phone with country code and extension",
+                  [](Return941& r) { r.preparer.phone = QStringLiteral("+1 602 555 0100 ext. 12"); },
+                  {{"f2_35(0)", "602"}, {"f2_36(0)", "555"}, {"f2_37(0)", "0100"}}},
         FieldCase{"paid preparer in 2008, phone left blank",
                   [](Return941& r) {
                     r.year = 2008;

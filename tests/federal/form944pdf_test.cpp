@@ -294,6 +294,16 @@ INSTANTIATE_TEST_SUITE_P(F944Pdf, Fields944,
                                                       {"f2_35(0)", "212"},
                                                       {"f2_36(0)", "555"},
                                                       {"f2_37(0)", "1234"}}},
+                                           FieldCase{"the preparer's phone in parentheses",
+                                                     [](Return944& r) {
+                                                       r.preparer.phone = QStringLiteral("(602) 555-0100");
+                                                     },
+                                                     {{"f2_35(0)", "602"}, {"f2_36(0)", "555"}, {"f2_37(0)", "0100"}}},
+                                           FieldCase{"the preparer's phone as ten digits",
+                                                     [](Return944& r) {
+                                                       r.preparer.phone = QStringLiteral("6025550100");
+                                                     },
+                                                     {{"f2_35(0)", "602"}, {"f2_36(0)", "555"}, {"f2_37(0)", "0100"}}},
                                            FieldCase{
                                                "a blank preparer phone writes no phone field",
                                                [](Return944&) {},

@@ -280,8 +280,25 @@ TEST_F(FutaDialogs, PartTwoShowsTheQuartersWithTheCreditReductionInTheFourth) {
     EXPECT_EQ(payroll::FutaLiabilityQ3, Currency());
     EXPECT_EQ(quickbooks::DesigneeFlag, u"Y");
     EXPECT_EQ(federal::futa::DesigneeName, u"Pat Doe");
-    EXPECT_EQ(federal::futa::DesigneePhone, u"555-123-4567");
+    EXPECT_EQ(federal::futa::DesigneePhone, u"5551234567") << "as typed, read by its digits where printed";
     EXPECT_EQ(federal::futa::DesigneePin, u"12345");
+    base::Form<frmFUTA>::unload();
+  }
+  {
+    // A designee's phone of seven digits is refused naming its box; nothing is stored.
+    frmFUTA& p = base::Form<frmFUTA>::get();
+    p.option("Option1")->click();
+    p.box("Text1")->setText(QStringLiteral("99"));
+    p.box("MaskEdBox1")->setText(QStringLiteral("555-1234"));
+    port.expectMessage(
+        QStringLiteral("The box \"Phone Number\" takes a telephone number of ten digits with its "
+                       "area code, as (602) 555-0100 or 602-555-0100, and an extension after it "
+                       "if there is one, as x123."),
+        base::Answer::Ok, QStringLiteral("Invalid Phone"));
+    p.Command1_Click();
+    EXPECT_TRUE(port.allUsed());
+    EXPECT_EQ(federal::futa::DesigneePhone, u"5551234567");
+    EXPECT_NE(payroll::FutaLiabilityQ1, amt("99"));
     base::Form<frmFUTA>::unload();
   }
   {

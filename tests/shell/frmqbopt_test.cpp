@@ -196,6 +196,47 @@ TEST_F(ReportOptions, TheDe34CompanyBlockIsKeptForTheRunAndTheCloseBoxKeepsNothi
   EXPECT_FALSE(QFile::exists(shell::IniFile));
 }
 
+// A phone is taken however it is typed, an extension after it included, with no limit on its
+// length; one that has not ten digits is refused naming its box, and OK stores nothing.
+TEST_F(ReportOptions, OkTakesAPhoneByItsDigitsAndRefusesOneWithoutTen) {
+  const auto expectPhoneRefused = [this](const char* box) {
+    port->expectMessage(
+        QStringLiteral("The box \"%1\" takes a telephone number of ten digits with its area "
+                       "code, as (602) 555-0100 or 602-555-0100, and an extension after it if "
+                       "there is one, as x123.")
+            .arg(QString::fromLatin1(box)),
+        base::Answer::Ok, QStringLiteral("Invalid Phone"));
+  };
+  shell::PreparerPhone = QStringLiteral("___-___-____");  // an older masked box's empty picture
+  open();
+  EXPECT_EQ(find("MaskEdBox1")->text(), QString()) << "an empty mask is no phone to show";
+  find("Text3")->setText(QStringLiteral("Pat Preparer"));
+  find("MaskEdBox1")->setText(QStringLiteral("602-555-010"));
+  expectPhoneRefused("Preparer Info: Phone");
+  click("Command1");
+  EXPECT_TRUE(port->allUsed());
+  EXPECT_TRUE(base::Form<frmQBOpt>::peek()->isVisible()) << "the dialog stays open";
+  EXPECT_EQ(shell::PreparerName, QString()) << "nothing stored";
+  EXPECT_FALSE(QFile::exists(shell::IniFile));
+
+  find("MaskEdBox1")->setText(QStringLiteral("(602) 555-0100 extension 12345"));
+  find("MaskEdBox7")->setText(QStringLiteral("+1 916 555 0100 x7"));
+  EXPECT_EQ(find("MaskEdBox1")->text(), QStringLiteral("(602) 555-0100 extension 12345"))
+      << "no length limit";
+  EXPECT_EQ(find("MaskEdBox7")->text(), QStringLiteral("+1 916 555 0100 x7"));
+  find("MaskEdBox7")->setText(QStringLiteral("1-916-555-01OO"));
+  expectPhoneRefused("Company Info: Phone");
+  click("Command1");
+  EXPECT_TRUE(port->allUsed());
+  EXPECT_EQ(shell::De34Phone, QString());
+
+  find("MaskEdBox7")->setText(QStringLiteral("916.555.0100"));
+  click("Command1");
+  EXPECT_EQ(setting("ptelephone"), QStringLiteral("(602) 555-0100 extension 12345")) << "kept as typed";
+  EXPECT_EQ(shell::De34Phone, QStringLiteral("916.555.0100"));
+  EXPECT_EQ(shell::PreparerName, QStringLiteral("Pat Preparer"));
+}
+
 struct LocateCase {
   const char* text;
   std::optional<QString> chosen;

@@ -121,7 +121,7 @@ TEST_F(ArizonaDialog, TheQuarterFiguresCorrectedInTheDialogAndRewrittenByANewGat
   // OK hides the dialog with its values.
   f->check("Check3")->setChecked(true);
   f->option("Option3")->setChecked(true);
-  phone->setText(u"typed"_s);
+  phone->setText(u"602.555.0199"_s);
   f->Command1_Click();
   EXPECT_FALSE(f->isVisible());
   EXPECT_EQ(base::Form<az::frmA1QRT>::peek(), f);

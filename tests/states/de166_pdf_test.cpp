@@ -91,10 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"3", "04"}}},
         FieldCase{"a phone with the area code in parentheses",
                   [](Transmittal166& x) { x.contactPhone = QStringLiteral("(415) 555-0142"); },
-                  {{"phone", "(41"}, {"phone22", "555-0142"}}},
-        FieldCase{"a phone shorter than eight characters fills the number whole",
+                  {{"phone", "415"}, {"phone22", "555-0142"}}},
+        FieldCase{"a phone of seven digits is split by no position (the fill refuses it)",
                   [](Transmittal166& x) { x.contactPhone = QStringLiteral("5550142"); },
-                  {{"phone", "555"}, {"phone22", "5550142"}}},
+                  {{"phone", nullptr}, {"phone22", nullptr}}},
         FieldCase{"no wage file written: no count, zero totals as .00",
                   [](Transmittal166& x) {
                     x.wageRecordCount = 0;

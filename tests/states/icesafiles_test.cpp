@@ -207,7 +207,6 @@ TEST(IcesaEntries, NumbersAreTheirDigitsAndTheirCountIsChecked) {
   };
   const char* ein = "Transmitter Federal EIN must be 9 digits (as 12-3456789)";
   const char* employerId = "The Federal Employer ID of the main window must be 9 digits (as 12-3456789)";
-  const char* phone = "Transmitter Contact Phone must be 10 digits (as 512-555-0142)";
   const char* account =
       "The State Employer ID of the main window must be the 9 digits of the Texas account number (as "
       "12-345678-9)";
@@ -215,13 +214,9 @@ TEST(IcesaEntries, NumbersAreTheirDigitsAndTheirCountIsChecked) {
       {"as given", [](WageFileEntries&) {}, nullptr},
       {"hyphens and blanks", [](WageFileEntries& e) { e.transmitterEin = QStringLiteral("98-7654321 "); },
        nullptr},
-      {"dotted phone", [](WageFileEntries& e) { e.contactPhone = QStringLiteral("512.555.0142"); }, nullptr},
       {"short EIN", [](WageFileEntries& e) { e.transmitterEin = QStringLiteral("98-765432"); }, ein},
       {"EIN with a letter", [](WageFileEntries& e) { e.transmitterEin = QStringLiteral("98-765432O"); }, ein},
       {"no employer ID", [](WageFileEntries& e) { e.employerFederalId.clear(); }, employerId},
-      {"seven-digit phone", [](WageFileEntries& e) { e.contactPhone = QStringLiteral("555-0142"); }, phone},
-      {"phone with extension", [](WageFileEntries& e) { e.contactPhone = QStringLiteral("512-555-0142 x3"); },
-       phone},
       {"short account", [](WageFileEntries& e) { e.employerStateId = QStringLiteral("18-462097"); }, account},
   };
   for (const Case& c : cases) {
@@ -263,7 +258,18 @@ TEST(IcesaEntries, TheDialogAsksForTransmitterAndContactInOrder) {
             u"The box \"Zip\" of the transmitting firm holds \"x\": a ZIP code is 5 or 9 digits "
             "(12345, 123456789 or 12345-6789).");
   e.transmitterZip = QStringLiteral(" 78701-1234 ");
-  EXPECT_EQ(refusal(true), u"(passes)");
+  // The contact phone is read by its digits, as every file and transmittal takes it.
+  const QString phone =
+      u"Transmitter Contact Phone must be 10 digits with the area code (as 512-555-0142), and "
+      "an extension after them if there is one (as x12)"_s;
+  for (const char* bad : {"x", "555-0142", "512-555-01420", "512-555-O142"}) {
+    e.contactPhone = QString::fromLatin1(bad);
+    EXPECT_EQ(refusal(true), phone) << bad;
+  }
+  for (const char* good : {"512.555.0142", "1-512-555-0142", "(512) 555-0142 ext. 3"}) {
+    e.contactPhone = QString::fromLatin1(good);
+    EXPECT_EQ(refusal(true), u"(passes)") << good;
+  }
   e.transmitterStateId.clear();
   EXPECT_EQ(refusal(false), u"(passes)") << "Massachusetts shows no state ID box";
 }

@@ -93,7 +93,7 @@ TEST(Il941Fields, TheEarlierReturnSplitsTheIdAndPhoneAndTicksTheStopOnlyWhenAske
   r.company.street2 = u"Floor 41"_s;
   r.lines = shownLines({u"52,000.00"_s, u"1,000.00"_s, u"1,000.00"_s, u"0.00"_s, u"0.00"_s});
   r.title = u"Owner"_s;
-  r.phoneDigits = u"3125550100"_s;
+  r.phone = u"3125550100"_s;
   const dispatch::FormFields f = il::il941EarlyFields(r);
   const std::pair<const char*, const char*> expected[] = {
       {"FedID1", "36"},

@@ -164,7 +164,7 @@ TEST(NjWr30Authorization, FieldsFromTheBoxes) {
                                  {"contname1", "Dana Lee"},
                                  {"contact2", ""},
                                  {"contact3", ""},
-                                 {"contact4", ""},
+                                 {"contact4", nullptr},  // no phone
                                  {"contact5", "609-555-0199"},
                                  {"media1", "Yes"}});
   for (const char* title : {"fein2", "compname2", "address2"})

@@ -118,11 +118,14 @@ TEST(Nys1Form, FieldsFromTheDialogWindowAndPreparer) {
   r.preparerAddress = QStringLiteral("1 State St Albany NY  12207");
   r.preparerSelfEmployed = QStringLiteral("N");
   const dispatch::FormFields g = states::ny::fieldsNYS1(r);
+  EXPECT_EQ(g.notPhones(),
+            (QList<std::pair<QString, QString>>{{QStringLiteral("area code a"), r.taxpayerPhone}}));
   dispatchtest::expectFields(g, {{"line ba", "03-31-25"},
                                  {"line ca", "Yes"},
-                                 // Not a ten-digit number: kept whole, never cut into the area code.
-                                 {"area code a", ""},
-                                 {"telephone number 1 a", "5550"},
+                                 // Not a ten-digit number: never cut into the area code; the fill
+                                 // refuses it, naming the box.
+                                 {"area code a", nullptr},
+                                 {"telephone number 1 a", nullptr},
                                  {"preparers firm name", "Lee & Co"},
                                  {"preparers address", "1 State St Albany NY  12207"},
                                  {"payroll services name", "Payroll Bureau"},

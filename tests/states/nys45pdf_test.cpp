@@ -165,7 +165,8 @@ TEST(Nys45Fields, TheReturnPageCarriesTheDialogsLines) {
                                                         {"telephone number 3", "0123"},
                                                         {"preparers firm name", "Ledger & Co"},
                                                         {"payroll service name", "Payroll Pros"},
-                                                        {"area code", nullptr},
+                                                        {"area code", "518"},
+                                                        {"telephone number", "555-0100"},
                                                         {"Mark and X if self-employed", nullptr},
                                                         {"date2", "04/30/25"},
                                                         {"preparers ssn or ptin", nullptr}});

@@ -110,8 +110,9 @@ TEST(Uc018Fields, PenaltyInterestAndAShortPhone) {
        "602-555-0100",
        {{"wg11", "0"}, {"wg12", "00"}, {"wg9", nullptr}}},
       {"interest", "0", "12.5", "602-555-0100", {{"wg11", nullptr}, {"wg9", "12"}, {"wg10", "50"}}},
-      // Seven digits are no number with an area code: kept whole, never cut into the area code box.
-      {"a short phone", "0", "0", " 5550100 ", {{"phone", ""}, {"phone2", "5550100"}}},
+      // Seven digits are no number with an area code: never cut into the area code box; the fill
+      // refuses them, naming the box.
+      {"a short phone", "0", "0", " 5550100 ", {{"phone", nullptr}, {"phone2", nullptr}}},
       {"ten digits typed together", "0", "0", "4155550142", {{"phone", "415"}, {"phone2", "555-0142"}}},
   };
   for (const Case& c : cases) {

@@ -135,8 +135,7 @@ TEST(FloridaUploadFile, WhatTheRecordsCannotHoldIsRefused) {
   for (const auto& change : std::initializer_list<std::function<void(WageFileEntries&)>>{
            [](WageFileEntries& e) { e.employerStateId = u"271843"_s; },
            [](WageFileEntries& e) { e.employerFederalId = u"59-123456"_s; },
-           [](WageFileEntries& e) { e.transmitterEin = u"98765432X"_s; },
-           [](WageFileEntries& e) { e.contactPhone = u"555-1234"_s; }}) {
+           [](WageFileEntries& e) { e.transmitterEin = u"98765432X"_s; }}) {
     WageFileEntries e = entries();
     change(e);
     EXPECT_TRUE(fl::uct6EntryRefusal(e).has_value());

@@ -271,7 +271,9 @@ TEST_F(WageFileDialog, RefusalsCancelAndAFullDiskWriteNothing) {
       [&](frmALMag& d) {
         fillTransmitter(d);
         d.box("Text14")->setText(QStringLiteral("555-0172"));
-        port->expectMessage(QStringLiteral("Transmitter Contact Phone must be 10 digits (as 512-555-0142)"));
+        port->expectMessage(
+            QStringLiteral("Transmitter Contact Phone must be 10 digits with the area code (as "
+                           "512-555-0142), and an extension after them if there is one (as x12)"));
         press(d, "Command1");
         d.box("Text14")->setText(QStringLiteral("(617) 555-0172"));
         port->expectSaveFile(std::nullopt);

@@ -1,7 +1,6 @@
 #include "federal/common/formparts.h"
 
 #include "base/dates.h"
-#include "base/numeric.h"
 
 namespace federal {
 
@@ -73,11 +72,7 @@ void writeBalance(FormFields& f, const BalanceFigures& b, const BalanceTitles& t
 void writePreparer(FormFields& f, const Preparer& p, const PreparerTitles& t) {
   f.text(latin(t.firm), p.firm);
   if (t.name) f.text(latin(t.name), p.name);
-  if (t.phone[0] && base::isNumeric(p.phone.left(3))) {
-    f.text(latin(t.phone[0]), p.phone.left(3));
-    f.text(latin(t.phone[1]), p.phone.mid(4, 3));
-    f.text(latin(t.phone[2]), p.phone.right(4));
-  }
+  if (t.phone[0]) f.phone(latin(t.phone[0]), latin(t.phone[1]), latin(t.phone[2]), p.phone);
   if (p.selfEmployed == u"Y") {
     for (const char* title : t.selfEmployed) {
       if (title) f.mark(latin(title));

@@ -84,8 +84,9 @@ struct BalanceTitles {
 };
 void writeBalance(FormFields& f, const BalanceFigures& b, const BalanceTitles& t);
 
-// The paid-preparer block from the settings. The phone is written in its three parts only when the
-// form has them and its first three characters are a number (the default is a single blank).
+// The paid-preparer block from the settings. The phone, read by its digits, goes into its area
+// code, exchange and line boxes where the form has them (FormFields::phone: the default single
+// blank writes nothing, an extension is told as left out).
 struct PreparerTitles {
   const char* firm = nullptr;
   const char* name = nullptr;  // nullptr: not on the form

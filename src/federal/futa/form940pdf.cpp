@@ -281,8 +281,7 @@ FormFields fields940EZ(const Return940& r) {
   }
   if (r.designeeFlag == u"Y") {
     w.text("f1-30A", r.designeeName);
-    w.text("f1-31", r.designeePhone.left(3));
-    w.text("f1-32", r.designeePhone.right(8));
+    w.fields().phone(QStringLiteral("f1-31"), QStringLiteral("f1-32"), r.designeePhone);
     designeePin(w, r.designeePin, {"f1-33", "f1-34", "f1-35", "f1-36", "f1-37"});
   }
   if (positive(m.payment)) {

@@ -63,7 +63,6 @@ Currency amountOf(const QString& trimmed) { return Currency::parse(trimmed).valu
 
 frmFUTA::frmFUTA() {
   base::buildForm(this, {"frmFUTA", "FUTA", 5175, kDesignee + 2280}, kControls);
-  box("MaskEdBox1")->setInputMask(QStringLiteral("000-000-0000;_"));
   box("MaskEdBox2")->setInputMask(QStringLiteral("00000;_"));
   for (const char* name : kQuarterBoxes) {
     box(name)->setAlignment(Qt::AlignRight);
@@ -103,6 +102,10 @@ void frmFUTA::Command1_Click() {
       return;
     }
   }
+  // The designee's phone is read by its digits, however typed; only a designee's is checked.
+  if (option("Option1")->isChecked() &&
+      !base::runEntryCheck(box("MaskEdBox1"), base::phoneEntryRule(QStringLiteral("Phone Number"))))
+    return;
   payroll::FutaLiabilityQ1 = amountOf(texts[0]);
   payroll::FutaLiabilityQ2 = amountOf(texts[1]);
   payroll::FutaLiabilityQ3 = amountOf(texts[2]);

@@ -17,7 +17,7 @@ using base::Currency;
 extern Currency FutaTax;          // line 6 as the gathering worked it out
 extern Currency CreditReduction;  // added to the FUTA tax; four decimals, shown to the cent
 extern QString DesigneeName;      // trimmed; empty without a designee
-extern QString DesigneePhone;     // as the masked box holds it, dashes included
+extern QString DesigneePhone;     // as typed in the dialog's phone box
 extern QString DesigneePin;
 
 void resetFutaValues();

@@ -134,9 +134,7 @@ FormFields ak1004FirstPage(const Ak1004Return& r) {
   f.text(QStringLiteral("F9"), r.priorBalance);
   f.text(QStringLiteral("F10"), r.remitted);
   f.text(QStringLiteral("Title"), r.title);
-  const base::PhoneBoxes phone = base::phoneBoxes(r.phone);
-  f.text(QStringLiteral("Area"), phone.areaCode);
-  f.text(QStringLiteral("Phone"), phone.number);
+  f.phone(QStringLiteral("Area"), QStringLiteral("Phone"), r.phone);
   return f;
 }
 

@@ -149,7 +149,10 @@ Currency frm1004::amount(const char* name) const {
   Q_UNREACHABLE();
 }
 
-void frm1004::Command1_Click() { hide(); }
+void frm1004::Command1_Click() {
+  if (!base::runEntryCheck(box("Text14"), base::phoneEntryRule(QStringLiteral("Phone")))) return;
+  hide();
+}
 
 void CalcAlaska1004() {
   payroll::EmployeeCount = 0;

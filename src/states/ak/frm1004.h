@@ -4,7 +4,8 @@
 // its texts, which the PDF builder prints as they stand. Accepted edits of the employer rate and
 // the prior balance recalculate the contributions and the amount remitted; a month count, the
 // rate or the prior balance that is no number is refused with "Invalid Data" (the prior balance
-// then reads "0.00"). Every run of the figures overwrites the boxes but "Title" and "Phone".
+// then reads "0.00"). Every run of the figures overwrites the boxes but "Title" and "Phone". OK
+// refuses a phone that is no telephone number (base::phoneEntryRule), the dialog staying open.
 
 #include "base/currency.h"
 

@@ -53,7 +53,7 @@ dispatch::FormFields fieldsALTransmittal(const AlTransmittal& t) {
   text("TCity", t.transmitterCity);
   text("TState", t.transmitterState);
   text("TZip", t.transmitterZip);
-  text("TPhone", t.contactPhone);
+  f.phone(QStringLiteral("TPhone"), t.contactPhone, base::PhoneStyle::Dashed);
   text("TEIN", t.transmitterEin);
   text("TSID", t.transmitterStateId);
   text("TContact", t.contactName);

@@ -85,7 +85,11 @@ QRadioButton* frmA1QRT::option(const char* name) const {
   return findChild<QRadioButton*>(QString::fromLatin1(name));
 }
 
-void frmA1QRT::Command1_Click() { hide(); }
+void frmA1QRT::Command1_Click() {
+  if (!base::runEntryCheck(box("Text4"), base::phoneEntryRule(QStringLiteral("Business Phone Number"))))
+    return;
+  hide();
+}
 
 void CalcA1QRTTotals() {
   frmA1QRT& f = dialog();

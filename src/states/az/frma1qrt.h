@@ -8,7 +8,8 @@
 // rewrites boxes 1-4, the phone and the schedule, never the check boxes.
 //
 // Leaving box 1 or 3: blank is zero (".00"); a text that is no number is refused with "Invalid
-// data", stays as typed and keeps the focus. An accepted payment recomputes the tax due.
+// data", stays as typed and keeps the focus. An accepted payment recomputes the tax due. OK refuses a
+// business phone that is no telephone number (base::phoneEntryRule), the dialog staying open.
 
 #include <QtWidgets/QWidget>
 

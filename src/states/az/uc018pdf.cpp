@@ -1,6 +1,5 @@
 #include "states/az/uc018pdf.h"
 
-#include "base/address.h"
 #include "base/format.h"
 #include "payroll/totals.h"
 #include "shell/selection.h"
@@ -57,9 +56,7 @@ FormFields uc018ReturnPage(const Uc018Return& r) {
   if (r.frame.interest) amount("wg9", "wg10", *r.frame.interest);
   amount("wg15", "wg16", r.frame.totalDue);
   text("title", r.frame.title.trimmed());
-  const base::PhoneBoxes phone = base::phoneBoxes(r.frame.phone);
-  text("phone", phone.areaCode);
-  text("phone2", phone.number);
+  f.phone(QStringLiteral("phone"), QStringLiteral("phone2"), r.frame.phone);
   return f;
 }
 

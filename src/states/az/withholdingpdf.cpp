@@ -126,8 +126,8 @@ FormFields a1QrtFields(const A1QrtReturn& r) {
   f.text(QStringLiteral("3"), r.quarter);
   const QString year = QString::number(r.year);
   f.characters({QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")}, year);
-  f.text(QStringLiteral("28"), r.phone);
-  f.text(QStringLiteral("30"), r.preparerPhone);
+  f.phone(QStringLiteral("28"), r.phone, base::PhoneStyle::Parenthesized);
+  f.phone(QStringLiteral("30"), r.preparerPhone, base::PhoneStyle::Parenthesized);
   f.text(QStringLiteral("31"), r.preparerName);
   f.text(QStringLiteral("32"), r.preparerEin);
   if (r.preparerAddressLine.size() > 5) {

@@ -64,6 +64,7 @@ QString addressBlock();
 // "$###,###.00": "$1,234.50", "$.00".
 QString paymentText(Currency amount);
 
+// The business and the preparer's phones whole, as (602) 555-0100 (FormFields::phone).
 // Amounts split into dollars and cents in "###,###,###,##0.00" (zero gives 0 and 00). The
 // quarterly schedule repeats the tax withheld; the others give the months' liabilities, and the
 // semi-weekly and one-banking-day schedules every day with a liability ("X" beside it for one

@@ -55,11 +55,9 @@ QString quarterCode166(const QString& quarter) {
 
 dispatch::FormFields fieldsDE166(const Transmittal166& t) {
   dispatch::FormFields f;
-  const QString phone = t.contactPhone.trimmed();
   f.text(QStringLiteral("1"), lines(t.firmName, t.firmStreet, t.firmCity));
   f.text(QStringLiteral("23"), lines(t.contactName, t.contactStreet, t.contactCity));
-  f.text(QStringLiteral("phone"), phone.left(3));
-  f.text(QStringLiteral("phone22"), phone.right(8));
+  f.phone(QStringLiteral("phone"), QStringLiteral("phone22"), t.contactPhone);
   f.mark(QStringLiteral("check6"));
   f.text(QStringLiteral("3"), quarterCode166(t.quarter));
   f.text(QStringLiteral("4"), QString::number(t.year));

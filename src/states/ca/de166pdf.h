@@ -42,7 +42,7 @@ Transmittal166 currentTransmittal166(const QWidget& frmDE6Mag);
 QString quarterCode166(const QString& quarter);
 
 // The fifteen fields: the firm and the contact as three trimmed lines joined by CR LF, the phone's
-// first three characters and its last eight, the wage-file box ticked, the quarter code, the year,
+// area code and the rest (FormFields::phone), the wage-file box ticked, the quarter code, the year,
 // one employer, the employer's name and IDs trimmed, the totals "###,###,###.00" and the record
 // count "###,###,###" (empty for none).
 dispatch::FormFields fieldsDE166(const Transmittal166& t);

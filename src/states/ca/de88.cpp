@@ -156,8 +156,7 @@ std::variant<dispatch::FormFields, CouponRefusal> de88Fields(const De88Coupon& c
     f.text(QStringLiteral("a-") + QString::number(i + 1), account.mid(i, 1));
   for (int i = 0; i < 3; ++i)
     f.text(QStringLiteral("pq") + QString::number(i + 1), c.paymentQuarter.mid(i, 1));
-  f.text(QStringLiteral("tn1"), c.preparerPhone.left(3));
-  f.text(QStringLiteral("tn2"), c.preparerPhone.right(8));
+  f.phone(QStringLiteral("tn1"), QStringLiteral("tn2"), c.preparerPhone);
   return f;
 }
 

@@ -1,6 +1,7 @@
 #include "states/ca/frmde6mag.h"
 
 #include "base/cutnotes.h"
+#include "base/entrybox.h"
 #include "base/formkit.h"
 #include "base/forms.h"
 #include "base/msgport.h"
@@ -137,6 +138,7 @@ void frmDE6Mag::Command1_Click() {
 }
 
 void frmDE6Mag::Command3_Click() {
+  if (!base::runEntryCheck(box("Text12"), base::phoneEntryRule(QStringLiteral("Phone #")))) return;
   // A settings file that cannot be written has been told of; the dialog closes all the same.
   common::storeBoxes(this, kStored);
   close();

@@ -12,7 +12,8 @@
 // the payroll data gathered when the dialog opened only (shell::refusedForAnotherGathering): "XML
 // Format" (the zipped DE 9C XML with the zipped DE 9 return beside it) or "CSV Format"; the dialog
 // stays open. "View EDD Instructions" (Command4) opens "de8300.pdf". "Exit" (Command3) stores the
-// transmitter and contact settings and closes the dialog; there is no close box.
+// transmitter and contact settings and closes the dialog; there is no close box. Exit refuses a
+// contact phone that is no telephone number (base::phoneEntryRule), the dialog staying open.
 
 #include "shell/windowvalues.h"
 #include "states/ca/de9cfiles.h"

@@ -27,8 +27,6 @@ using common::StreetLine;
 
 namespace {
 
-const QString kEmptyPhoneMask = QStringLiteral("___-___-____");
-
 // An identifying number as its digits; a wrong count stops the report with a message naming it.
 QString digitsOrRefuse(const QString& number, int count, const QString& what) {
   const QString digits = dispatch::numberDigits(number, count);
@@ -94,7 +92,7 @@ dispatch::FormFields de34Header(const De34Header& h) {
   f.text(QStringLiteral("4"), digitsOrRefuse(h.ein, 9, QStringLiteral("Federal Employer ID")));
   f.text(QStringLiteral("5"), h.name);
   f.text(QStringLiteral("6"), h.contact);
-  f.text(QStringLiteral("7"), h.phone);
+  f.phone(QStringLiteral("7"), h.phone, base::PhoneStyle::Dashed);
   QString address;
   for (const QString& line : h.addressLines) address += line.trimmed() + u' ';
   f.text(QStringLiteral("8"), address);
@@ -161,10 +159,7 @@ dispatch::FormFields de542Header(const De542Header& h) {
   f.text(QStringLiteral("6"), h.name);
   f.text(QStringLiteral("7"), h.preparerName);
   f.text(QStringLiteral("8"), h.street);
-  if (h.preparerPhone.trimmed() != kEmptyPhoneMask) {
-    f.text(QStringLiteral("9"), h.preparerPhone.left(3));
-    f.text(QStringLiteral("10"), h.preparerPhone.right(8));
-  }
+  f.phone(QStringLiteral("9"), QStringLiteral("10"), h.preparerPhone);
   f.text(QStringLiteral("11"), h.city);
   f.text(QStringLiteral("12"), h.state);
   f.text(QStringLiteral("13"), h.zip);

@@ -57,6 +57,11 @@ constexpr EntryCheck kCaRates[] = {
      .rate = dispatch::RateTarget::CaEtt},
 };
 
+// The DE-88 frame's preparer phone, printed on the coupon.
+constexpr EntryCheck kDe88Phone[] = {
+    dispatch::phoneCheck(dispatch::BoxPlace::MainWindow, "MaskEdBox6", u"Preparers Phone Number"),
+};
+
 std::optional<QString> de6ReportFile() {
   if (dispatch::printOptionChosen("Check7")) return std::nullopt;
   return QStringLiteral("PayDE6.rpt");
@@ -84,6 +89,7 @@ void registerSupport() {
       {dispatch::kAccountChecks, kDe7FederalId, kPreviousPayments, kCaRates, dispatch::kCompanyBlockChecks});
   dispatch::registerEntryChecks(ReportCode::CaDe3Annual, {dispatch::kAccountChecks, kPreviousPayments,
                                                           kCaRates, dispatch::kCompanyBlockChecks});
+  dispatch::registerEntryChecks(ReportCode::CaDe88, {dispatch::kCompanyBlockChecks, kDe88Phone});
 
   for (const ReportCode code : {ReportCode::CaDe6, ReportCode::CaDe3Quarterly, ReportCode::CaDe9}) {
     dispatch::registerEmployeeEditing(code, {.editor = Editor::OwnGrid,

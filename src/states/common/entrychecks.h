@@ -7,7 +7,8 @@
 namespace states::common {
 
 // The "UCT-6 Details" frame of the Florida, Illinois UI-3/40 and Arizona reports: the four wage and
-// tax boxes must hold amounts; penalty and interest may be left empty.
+// tax boxes must hold amounts; penalty and interest may be left empty; the signer's phone, when
+// given, must be a telephone number.
 inline constexpr dispatch::EntryCheck kUct6FrameChecks[] = {
     dispatch::kAccountChecks[0],
     dispatch::monthCountCheck("Text43", 1),
@@ -60,6 +61,7 @@ inline constexpr dispatch::EntryCheck kUct6FrameChecks[] = {
      .message = u"Total Due Not Numeric",
      .title = u"Invalid Total Due",
      .focus = "Text45"},
+    dispatch::phoneCheck(dispatch::BoxPlace::MainWindow, "Text46", u"Phone"),
 };
 
 }  // namespace states::common

@@ -25,13 +25,7 @@ std::optional<QString> federalIdRefusal(const WageFileEntries& e) {
   return std::nullopt;
 }
 
-std::optional<QString> icesaEntryRefusal(const WageFileEntries& e) {
-  if (std::optional<QString> refusal = federalIdRefusal(e)) return refusal;
-  if (base::phoneDigits(e.contactPhone).isEmpty()) {
-    return QStringLiteral("Transmitter Contact Phone must be 10 digits (as 512-555-0142)");
-  }
-  return std::nullopt;
-}
+std::optional<QString> icesaEntryRefusal(const WageFileEntries& e) { return federalIdRefusal(e); }
 
 efile::Values transmitterValues(const WageFileEntries& e, const QString& year, const QString& authorization,
                                 const QString& created) {

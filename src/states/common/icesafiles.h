@@ -20,8 +20,9 @@ namespace states::common {
 std::optional<QString> federalIdRefusal(const WageFileEntries& entries);
 
 // The numbers the transmitter and employer records carry as digits: the transmitter's federal
-// EIN, the employer's own federal ID (the main window's) and the contact phone. The message for
-// the first that has not the right count of digits; nothing when all have.
+// EIN and the employer's own federal ID (the main window's); the contact phone is checked with the
+// dialog's other entries (transmitterRefusal). The message for the first that has not the right
+// count of digits; nothing when both have.
 std::optional<QString> icesaEntryRefusal(const WageFileEntries& entries);
 
 // Record A's values. `authorization` (position 214) and `created` (243-250) may be empty.

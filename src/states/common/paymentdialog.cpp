@@ -1,5 +1,6 @@
 #include "states/common/paymentdialog.h"
 
+#include "base/entrybox.h"
 #include "base/format.h"
 #include "base/formkit.h"
 #include "base/forms.h"
@@ -67,6 +68,10 @@ void frmA1WP::Command1_Click() {
     box("Text1")->setFocus(Qt::OtherFocusReason);
     return;
   }
+  if (!box("Text2")->isHidden() &&
+      !base::runEntryCheck(box("Text2"),
+                           base::phoneEntryRule(findChild<QLabel*>(QStringLiteral("Label2"))->text())))
+    return;
   payroll::StateTaxWithheld = value;
   // A dialog that does not show the phone leaves the company's phone as it is.
   if (!box("Text2")->isHidden()) quickbooks::CompanyPhone = box("Text2")->text();

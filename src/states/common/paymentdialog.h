@@ -5,9 +5,9 @@
 // only when asked for, starts from CompanyPhone, so an OK without typing keeps the company's phone.
 // OK takes the amount into StateTaxWithheld (and the phone shown into CompanyPhone) and hides it;
 // the payment's builder then prints the amount. A blank amount is refused with "Invalid data", one
-// that is no amount with the sentence naming the box (dispatch::FrameReader), the dialog staying
-// open with the focus in the box. Closing the window stores
-// nothing.
+// that is no amount with the sentence naming the box (dispatch::FrameReader), and a phone shown
+// that is no telephone number as base::phoneEntryRule says, the dialog staying open with the focus
+// in the box. Closing the window stores nothing.
 
 #include <QtWidgets/QWidget>
 

@@ -15,7 +15,7 @@ dispatch::FormFields slotPageFields(const SlotForm& form, const dispatch::FormFi
                                     const dispatch::FormFields& firstPageOnly, int page) {
   dispatch::FormFields fields = header;
   if (page == 1) {
-    for (const auto& [title, value] : firstPageOnly.values()) fields.text(title, value);
+    fields.add(firstPageOnly);
   }
   const PageSlice onPage = rowsOfPage(form.pages(), people.size(), page);
   for (qsizetype i = onPage.first; i < onPage.first + onPage.count; ++i) {

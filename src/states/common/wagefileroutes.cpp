@@ -1,5 +1,7 @@
 #include "states/common/wagefileroutes.h"
 
+#include "base/address.h"
+
 #include <map>
 
 namespace states::common {
@@ -32,7 +34,16 @@ std::optional<QString> transmitterRefusal(const WageFileEntries& e, bool stateId
   for (const Check& c : checks) {
     if (c.value && c.value->trimmed().isEmpty()) return QString::fromLatin1(c.message);
   }
-  return zipRefusal(QStringLiteral("The box \"Zip\" of the transmitting firm"), e.transmitterZip);
+  if (std::optional<QString> zip =
+          zipRefusal(QStringLiteral("The box \"Zip\" of the transmitting firm"), e.transmitterZip))
+    return zip;
+  // Every file and transmittal takes the phone by its digits (base::readPhone).
+  if (!base::readPhone(e.contactPhone)) {
+    return QStringLiteral(
+        "Transmitter Contact Phone must be 10 digits with the area code (as 512-555-0142), "
+        "and an extension after them if there is one (as x12)");
+  }
+  return std::nullopt;
 }
 
 void registerWageFileRoute(shell::ReportCode code, WageFileRoute route) { routes()[code] = std::move(route); }

@@ -26,8 +26,9 @@ struct WageFileEntries {
 };
 
 // The first missing transmitter or contact entry, in the dialog's order, as the message it shows;
-// then a transmitter ZIP code that is no ZIP code (base::zipCode), naming its box; nothing when all
-// are there. The state ID is asked for only where the route shows it.
+// then a transmitter ZIP code that is no ZIP code (base::zipCode), naming its box; then a contact
+// phone that is no telephone number (base::readPhone); nothing when all are there. The state ID is
+// asked for only where the route shows it.
 std::optional<QString> transmitterRefusal(const WageFileEntries& entries, bool stateIdRequired);
 
 struct WageFileRoute {

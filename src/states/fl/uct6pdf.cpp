@@ -164,8 +164,7 @@ FormFields uct6Fields(const Uct6Return& r) {
   f.text(QStringLiteral("PAddress"), r.preparerAddress);
   f.text(QStringLiteral("PZip"), r.preparerZip);
   f.text(QStringLiteral("PEIN"), r.preparerEin);
-  f.text(QStringLiteral("PArea"), r.preparerPhone.left(3));
-  f.text(QStringLiteral("PPhone"), r.preparerPhone.right(8));
+  f.phone(QStringLiteral("PArea"), QStringLiteral("PPhone"), r.preparerPhone);
   amountRun(f, boxTitles(140, 11), d.grossWages, QStringLiteral("Gross Wages"));
   amountRun(f, boxTitles(168, 11), d.totalDue, QStringLiteral("Total Due"));
 

@@ -110,7 +110,6 @@ void prepare(Dialog* d, std::initializer_list<const char*> computed, std::initia
 
 frmIL941::frmIL941() {
   base::buildForm(this, {"frmIL941", "IL-941 Details", kFormW, row(10) + 120}, kOldControls);
-  box("MaskEdBox1")->setInputMask(QStringLiteral("999-999-9999;_"));
   prepare(this, {"Text5", "Text6", "Text7"}, {"Text8", "MaskEdBox1"}, {"Text1", "Text2", "Text3", "Text4"},
           {"Text3", "Text4"});
 }
@@ -119,7 +118,10 @@ QLineEdit* frmIL941::box(const char* name) const { return findChild<QLineEdit*>(
 QCheckBox* frmIL941::check(const char* name) const {
   return findChild<QCheckBox*>(QString::fromLatin1(name));
 }
-void frmIL941::Command1_Click() { hide(); }
+void frmIL941::Command1_Click() {
+  if (!base::runEntryCheck(box("MaskEdBox1"), base::phoneEntryRule(QStringLiteral("Phone")))) return;
+  hide();
+}
 
 void frmIL941::recalculate(bool payments) {
   if (payments) {

@@ -1,6 +1,5 @@
 #include "states/il/il501.h"
 
-#include "base/address.h"
 #include "base/format.h"
 #include "payroll/totals.h"
 #include "quickbooks/company.h"
@@ -17,9 +16,7 @@ dispatch::FormFields il501Fields(const Il501Return& r) {
   f.text(QStringLiteral("Name"), r.company.name);
   f.text(QStringLiteral("Address"), dispatch::streetLines(r.company));
   f.text(QStringLiteral("CityStateZip"), r.company.cityLine);
-  f.text(QStringLiteral("AreaCode"), r.phoneDigits.left(3));
-  f.text(QStringLiteral("Phone1"), r.phoneDigits.mid(3, 3));
-  f.text(QStringLiteral("Phone2"), r.phoneDigits.mid(6));
+  f.phone(QStringLiteral("AreaCode"), QStringLiteral("Phone1"), QStringLiteral("Phone2"), r.phone);
   const bool early = r.quarter == u"1" || r.quarter == u"2" || r.quarter == u"3";
   f.mark(early ? QStringLiteral("Check") + r.quarter : QStringLiteral("Check4"));
   f.amount(QStringLiteral("Amt1"), QStringLiteral("Amt2"),
@@ -36,7 +33,7 @@ base::BuildResult CreateIL501ViaAcrobat() {
     // The message is said by the check.
     if (!dispatch::employerIdAccepted(r.company.ein)) return common::FormRead::refused(QString());
     r.einDigits = dispatch::einDigits(r.company.ein);
-    r.phoneDigits = base::phoneDigits(quickbooks::CompanyPhone);
+    r.phone = quickbooks::CompanyPhone;
     r.amount = payroll::StateTaxWithheld;
     return common::FormRead::of(il501Fields(r));
   });

@@ -19,7 +19,7 @@ struct Il501Return {
   QString quarter;  // "1" to "3", anything else the fourth
   dispatch::CompanyBlock company;
   QString einDigits;
-  QString phoneDigits;  // ten digits, or empty
+  QString phone;  // as QuickBooks or the dialog gives it
   base::Currency amount;
 };
 

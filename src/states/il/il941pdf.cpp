@@ -1,6 +1,5 @@
 #include "states/il/il941pdf.h"
 
-#include "base/address.h"
 #include "base/forms.h"
 #include "base/msgport.h"
 #include "dispatch/framevalues.h"
@@ -91,9 +90,7 @@ FormFields il941EarlyFields(const Il941Return& r) {
   f.text(QStringLiteral("Address"), dispatch::streetLines(r.company));
   f.text(QStringLiteral("CityStateZip"), r.company.cityLine);
   f.text(QStringLiteral("Title"), r.title);
-  f.text(QStringLiteral("AreaCode"), r.phoneDigits.left(3));
-  f.text(QStringLiteral("Phone1"), r.phoneDigits.mid(3, 3));
-  f.text(QStringLiteral("Phone2"), r.phoneDigits.mid(6));
+  f.phone(QStringLiteral("AreaCode"), QStringLiteral("Phone1"), QStringLiteral("Phone2"), r.phone);
   for (int n = 1; n <= 4 && n <= r.lines.size(); ++n)
     f.text(QStringLiteral("Line%1").arg(n), r.lines[n - 1].shown);
   if (r.lines.size() >= 5 && r.lines[4].amount != Currency())
@@ -132,7 +129,7 @@ Il941Read currentIl941() {
       r.lines = {line("Text1", "Label1"), line("Text2", "Label2"), line("Text5", "Label5"),
                  line("Text6", "Label6"), line("Text7", "Label7")};
       r.title = early.box("Text8")->text().trimmed();
-      r.phoneDigits = base::phoneDigits(early.box("MaskEdBox1")->text());
+      r.phone = early.box("MaskEdBox1")->text();
       r.stoppedWithholding = early.check("Check1")->isChecked();
     }
   } catch (const platform::RunError& e) {

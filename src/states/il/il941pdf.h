@@ -38,7 +38,7 @@ struct Il941Return {
   QString w2s;
   // Up to 2013 only.
   QString title;
-  QString phoneDigits;  // ten digits, or empty
+  QString phone;  // as typed
   bool stoppedWithholding = false;
 };
 

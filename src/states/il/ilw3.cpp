@@ -1,6 +1,5 @@
 #include "states/il/ilw3.h"
 
-#include "base/address.h"
 #include "base/format.h"
 #include "base/formkit.h"
 #include "base/forms.h"
@@ -98,9 +97,7 @@ FormFields ilW3Fields(const IlW3Return& r) {
   f.text(QStringLiteral("Address"), dispatch::streetLines(r.company));
   // The city line, also for a company with a second street line.
   f.text(QStringLiteral("CityStateZip"), r.company.cityLine);
-  f.text(QStringLiteral("AreaCode"), r.phoneDigits.left(3));
-  f.text(QStringLiteral("Phone1"), r.phoneDigits.mid(3, 3));
-  f.text(QStringLiteral("Phone2"), r.phoneDigits.mid(6));
+  f.phone(QStringLiteral("AreaCode"), QStringLiteral("Phone1"), QStringLiteral("Phone2"), r.phone);
   f.text(QStringLiteral("Amt1"), r.w2s);
   f.text(QStringLiteral("Amt2"), r.total);
   const char* const titles[] = {"Amt3a", "Amt3b", "Amt3c", "Amt3d"};
@@ -118,7 +115,7 @@ base::BuildResult CreateILW3ViaAcrobat() {
     // The message is said by the check.
     if (!dispatch::employerIdAccepted(r.company.ein)) return common::FormRead::refused(QString());
     r.einDigits = dispatch::einDigits(r.company.ein);
-    r.phoneDigits = base::phoneDigits(quickbooks::CompanyPhone);
+    r.phone = quickbooks::CompanyPhone;
     const frmILW3& d = base::Form<frmILW3>::get();
     r.w2s = d.box("Text1")->text();
     r.total = d.box("Text2")->text();

@@ -45,13 +45,13 @@ struct IlW3Return {
   int year = 0;
   dispatch::CompanyBlock company;
   QString einDigits;
-  QString phoneDigits;  // ten digits, or empty
+  QString phone;  // the company's, as QuickBooks gives it
   QString w2s, total;
   std::array<QString, 4> quarters;
   QString title;
 };
-// "Amt4" repeats "Total Tax Withheld" ("Amt2"); the dialog's "Total" box reaches no field. Only
-// the area code of the phone is printed.
+// "Amt4" repeats "Total Tax Withheld" ("Amt2"); the dialog's "Total" box reaches no field. The
+// phone in its area code, exchange and line boxes (FormFields::phone).
 dispatch::FormFields ilW3Fields(const IlW3Return& r);
 
 // Builds the file and opens it (common::fillAndShow). Nothing is built while an Acrobat Reader window

@@ -36,6 +36,8 @@ constexpr EntryCheck kIl941W2s[] = {
      .title = u"W-2's",
      .fromYear = 2014,
      .quarter = u"4"},
+    // The dialog is modeless: View Form may be pressed with the signer's phone as typed.
+    dispatch::phoneCheck(BoxPlace::DetailDialog, "MaskEdBox1", u"Phone"),
 };
 
 }  // namespace

@@ -70,9 +70,7 @@ FormFields ui340FrontPage(const Ui340Return& r) {
   if (r.frame.interest) amount("Add interest", *r.frame.interest);
   amount("Total payment due", r.frame.totalDue);
   text("Title", r.frame.title.trimmed());
-  const base::PhoneBoxes phone = base::phoneBoxes(r.frame.phone);
-  text("Area code", phone.areaCode);
-  text("Phone", phone.number);
+  f.phone(QStringLiteral("Area code"), QStringLiteral("Phone"), r.frame.phone);
   text("page", QString::number(common::pageCount(kUi340Pages, r.employees.size())));
 
   for (qsizetype i = 0; i < common::rowsOfPage(kUi340Pages, r.employees.size(), 1).count; ++i) {

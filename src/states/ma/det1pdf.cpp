@@ -267,17 +267,6 @@ void writeAmount(FormFields& f, const Cells& cells, Currency amount, const char*
   writeAmount(f, cellTitles(cells, kAmountCells), amount, what);
 }
 
-// The phone's area code, exchange and number from its digits, whatever was typed between them. The
-// form has three, three and four boxes and no place for an extension, so digits after the tenth
-// are left out rather than written into a field that cannot show them.
-std::array<QString, 3> phoneParts(const QString& phone) {
-  QString digits;
-  for (const QChar c : phone) {
-    if (c.isDigit()) digits += c;
-  }
-  return {digits.mid(0, 3), digits.mid(3, 3), digits.mid(6, 4)};
-}
-
 // The quarter 1 to 4, 0 for any other text.
 int quarterOf(const QString& quarter) {
   const int q = quarter.toInt();
@@ -328,10 +317,8 @@ FormFields fieldsBefore2006(const Det1Return& r, int quarter) {
   amount("J", b.finalPaymentDue, "Final Payment Due");
 
   f.text(QStringLiteral("Title"), r.title.trimmed());
-  const std::array<QString, 3> phone = phoneParts(r.phone);
-  f.text(QStringLiteral("Area Code"), phone[0]);
-  f.text(QStringLiteral("Phone1"), phone[1]);
-  f.text(QStringLiteral("Phone2"), phone[2]);
+  // Three, three and four boxes and no place for an extension (FormFields::phone tells it).
+  f.phone(QStringLiteral("Area Code"), QStringLiteral("Phone1"), QStringLiteral("Phone2"), r.phone);
   f.text(QStringLiteral("UI Rate"), b.rate);
   if (r.organization >= 1 && r.organization <= 6)
     f.text(QStringLiteral("OrgTyp"), QString(QLatin1Char("ICEPTO"[r.organization - 1])));
@@ -427,8 +414,7 @@ FormFields fieldsDet1(const Det1Return& r) {
   writeAmount(f, l->finalPaymentDue, b.finalPaymentDue, "Final Payment Due");
 
   f.text(dispatch::latin(l->title), r.title.trimmed());
-  const std::array<QString, 3> phone = phoneParts(r.phone);
-  for (std::size_t i = 0; i < phone.size(); ++i) f.text(dispatch::latin(l->phone[i]), phone[i]);
+  f.phone(dispatch::latin(l->phone[0]), dispatch::latin(l->phone[1]), dispatch::latin(l->phone[2]), r.phone);
   f.text(dispatch::latin(l->rate), b.rate);
   if (r.organization >= 1 && r.organization <= 6)
     f.mark(dispatch::latin(l->organization[r.organization - 1]));

@@ -82,7 +82,7 @@ std::optional<QString> det1Template(int year, const QString& quarter);
 
 // The return page: the employer, the counts and amounts one character to a box (right-aligned;
 // amounts in whole dollars, zero leaving the box blank), the deferred amount of the previous quarter
-// (from 2006 in quarters 2 and 3 only), the title, the phone's three parts taken from its digits,
+// (from 2006 in quarters 2 and 3 only), the title, the phone's three parts (FormFields::phone),
 // the rate and the type of organization (a ticked box from 2006, a letter I, C, E, P, T or O before;
 // none when none is chosen). The editions up to 2005 also print the due date and the deferral of
 // every quarter. Throws platform::RunError for an amount or count too long for its boxes or a

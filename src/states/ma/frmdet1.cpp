@@ -214,7 +214,10 @@ void frmDET1::RecalcDETForm1() {
   setBoxes(b);
 }
 
-void frmDET1::Command1_Click() { hide(); }
+void frmDET1::Command1_Click() {
+  if (!base::runEntryCheck(box("Text14"), base::phoneEntryRule(QStringLiteral("Phone")))) return;
+  hide();
+}
 
 void frmDET1::Command2_Click() { common::showWageFileDialog(true); }
 

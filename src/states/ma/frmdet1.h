@@ -10,7 +10,8 @@
 // is refused and stays as typed, as does a month count; an accepted rate stays as typed and the
 // figures follow it. "<-- Calculate Max" defers 34 % of the total. The deferral of this quarter
 // and "Calculate Max" are for the first two quarters only. Title, phone and type of organization
-// are the user's, kept for the whole run; every run of the figures overwrites the other boxes.
+// are the user's, kept for the whole run; every run of the figures overwrites the other boxes. OK
+// refuses a phone that is no telephone number (base::phoneEntryRule), the dialog staying open.
 
 #include "states/ma/det1figures.h"
 

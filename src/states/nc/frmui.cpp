@@ -1,5 +1,6 @@
 #include "states/nc/frmui.h"
 
+#include "base/entrybox.h"
 #include "base/formkit.h"
 #include "base/forms.h"
 #include "dispatch/framevalues.h"
@@ -141,6 +142,9 @@ void frmUI::setBoxes(const Ui101Boxes& b) {
 }
 
 // The close box hides the dialog as OK does: its figures, title and phone stay for the return.
-void frmUI::Command1_Click() { hide(); }
+void frmUI::Command1_Click() {
+  if (!base::runEntryCheck(box("Text14"), base::phoneEntryRule(QStringLiteral("Phone")))) return;
+  hide();
+}
 
 }  // namespace states::nc

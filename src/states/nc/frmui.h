@@ -5,7 +5,8 @@
 // they stand. The user adds interest and penalties, may change the rate and the month counts, and
 // types a title and a phone number. A rate, interest or penalty that is no amount is refused with
 // "Invalid Data" and the focus goes back to it (an interest or penalty becomes "0.00"); an accepted
-// one is rewritten as an amount and the contributions and the amount remitted follow from it.
+// one is rewritten as an amount and the contributions and the amount remitted follow from it. OK
+// refuses a phone that is no telephone number (base::phoneEntryRule), the dialog staying open.
 
 #include "states/nc/ui101figures.h"
 

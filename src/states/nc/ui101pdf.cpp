@@ -79,21 +79,13 @@ FormFields ui101PageFields(const Ui101Return& r, int page, std::span<const Ui101
     f.text(QStringLiteral("3"), dates.monthAfterEnd);
     f.text(QStringLiteral("4"), r.stateId);
     const Ui101Boxes& b = r.boxes;
-    const std::pair<int, const QString*> figures[] = {{5, &b.rate},
-                                                      {6, &b.paidInMonth[0]},
-                                                      {7, &b.paidInMonth[1]},
-                                                      {8, &b.paidInMonth[2]},
-                                                      {9, &b.totalWages},
-                                                      {10, &b.excessWages},
-                                                      {11, &b.taxableWages},
-                                                      {12, &b.contributions},
-                                                      {13, &b.interest},
-                                                      {14, &b.lateFilingPenalty},
-                                                      {15, &b.latePaymentPenalty},
-                                                      {16, &b.remitted},
-                                                      {49, &b.title},
-                                                      {50, &b.phone}};
+    const std::pair<int, const QString*> figures[] = {
+        {5, &b.rate},       {6, &b.paidInMonth[0]},     {7, &b.paidInMonth[1]},      {8, &b.paidInMonth[2]},
+        {9, &b.totalWages}, {10, &b.excessWages},       {11, &b.taxableWages},       {12, &b.contributions},
+        {13, &b.interest},  {14, &b.lateFilingPenalty}, {15, &b.latePaymentPenalty}, {16, &b.remitted},
+        {49, &b.title}};
     for (const auto& [title, text] : figures) f.text(QString::number(title), *text);
+    f.phone(QStringLiteral("50"), b.phone, base::PhoneStyle::Dashed);
     field = 17;
   } else {
     f.text(QStringLiteral("68"), r.name);

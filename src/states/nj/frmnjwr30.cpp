@@ -1,6 +1,7 @@
 #include "states/nj/frmnjwr30.h"
 
 #include "base/address.h"
+#include "base/entrybox.h"
 #include "base/format.h"
 #include "base/formkit.h"
 #include "base/forms.h"
@@ -15,6 +16,7 @@
 
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <utility>
 
 namespace states::nj {
 
@@ -153,7 +155,12 @@ void frmNJWR30::Command1_Click() {
     return;
 }
 
-void frmNJWR30::Command2_Click() { base::showBuildFailure(CreateWR30AuthViaAcrobat()); }
+void frmNJWR30::Command2_Click() {
+  for (const auto& [name, caption] : {std::pair{"Text14", "Contact Phone"}, {"Text16", "Contact Fax"}}) {
+    if (!base::runEntryCheck(box(name), base::phoneEntryRule(QString::fromLatin1(caption)))) return;
+  }
+  base::showBuildFailure(CreateWR30AuthViaAcrobat());
+}
 
 void frmNJWR30::Command3_Click() {
   // A settings file that cannot be written has been told of; the dialog closes all the same.

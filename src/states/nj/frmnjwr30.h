@@ -9,7 +9,8 @@
 // to save WR<auth>.TXT and runs the writer
 // (wr30file.h), from the payroll data gathered when the dialog opened only
 // (shell::refusedForAnotherGathering). "Create Authorization Request Form" (Command2) fills and
-// shows the form (wr30auth.h) at any time. "View State Instructions" (Command4) shows the state's
+// shows the form (wr30auth.h) at any time, refusing first a contact phone or fax that is no
+// telephone number (base::phoneEntryRule). "View State Instructions" (Command4) shows the state's
 // upload instructions. "Exit" (Command3) stores the submitter and contact boxes in the settings and
 // closes the dialog; there is no close box.
 

@@ -52,8 +52,8 @@ dispatch::FormFields fieldsWr30Authorization(const Wr30Authorization& a) {
   text("contname1", a.contactName);
   text("contact2", a.contactTitle);
   text("contact3", a.contactAddress);
-  text("contact4", a.contactPhone);
-  text("contact5", a.contactFax);
+  f.phone(QStringLiteral("contact4"), a.contactPhone, base::PhoneStyle::Dashed);
+  f.phone(QStringLiteral("contact5"), a.contactFax, base::PhoneStyle::Dashed);
   f.mark(QStringLiteral("media1"));
   return f;
 }

@@ -152,7 +152,6 @@ frmNYS45::frmNYS45() {
     const QString n = e->objectName();
     if (n != u"Text25" && n != u"Text26" && n != u"MaskEdBox1") e->setAlignment(Qt::AlignRight);
   }
-  box("MaskEdBox1")->setInputMask(QStringLiteral("999-999-9999;_"));
 
   for (const char* name : {"Text6", "Text8", "Text15", "Text16"}) {
     base::EntryRule r = rows::nys45();
@@ -194,7 +193,10 @@ void frmNYS45::setLines(const Nys45Lines& l) {
 }
 
 // The close box hides the dialog as OK does: its figures stay for the return.
-void frmNYS45::Command1_Click() { hide(); }
+void frmNYS45::Command1_Click() {
+  if (!base::runEntryCheck(box("MaskEdBox1"), base::phoneEntryRule(QStringLiteral("Phone")))) return;
+  hide();
+}
 
 void CalcNYS45Details(bool keepEntries) {
   frmNYS45& f = dialog();

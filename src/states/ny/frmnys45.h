@@ -7,6 +7,7 @@
 // an accepted entry recalculates the lines that follow from it; an entry that is no amount is
 // refused with "Invalid data" (the rate with "Invalid Tax Rate") and the focus goes back to it.
 // The check boxes, options, signer, title and phone keep what was typed across later gatherings.
+// OK refuses a phone that is no telephone number (base::phoneEntryRule), the dialog staying open.
 
 #include "states/ny/nys45figures.h"
 

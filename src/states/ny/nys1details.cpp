@@ -120,7 +120,10 @@ QLineEdit* frmNYS1::box(const char* name) const { return findChild<QLineEdit*>(Q
 
 QCheckBox* frmNYS1::additionalPayment() const { return findChild<QCheckBox*>(QStringLiteral("Check9")); }
 
-void frmNYS1::Command1_Click() { hide(); }
+void frmNYS1::Command1_Click() {
+  if (!base::runEntryCheck(box("Text88"), base::phoneEntryRule(QStringLiteral("Tax Payers Phone")))) return;
+  hide();
+}
 
 void CalcNYS1() {
   frmNYS1& f = base::Form<frmNYS1>::get();

@@ -9,7 +9,8 @@
 // Leaving a date box rewrites a date as "mm-dd-yy"; "A. Last Payroll Date" must be one, "B. Final
 // Date" may stay blank. Leaving an amount box (lines 1, 2, 3 and 5) turns a blank into "0.00" and
 // recomputes line 4 (the three withheld) and line 6 (line 4 less the credit claimed). Anything else
-// is refused with "Invalid data" and the focus goes back.
+// is refused with "Invalid data" and the focus goes back. OK refuses a "Tax Payers Phone" that is
+// no telephone number (base::phoneEntryRule), the dialog staying open.
 
 #include "base/currency.h"
 

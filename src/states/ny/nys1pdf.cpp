@@ -60,16 +60,14 @@ dispatch::FormFields fieldsNYS1(const Nys1Return& r) {
   }
   text("taxpayers name a", r.taxpayerName.trimmed());
   text("date1 a", base::formatDate(r.today, QStringLiteral("mm-dd-yy")));
-  const base::PhoneBoxes phone = base::phoneBoxes(r.taxpayerPhone);
-  text("area code a", phone.areaCode);
-  text("telephone number 1 a", phone.number);
+  f.phone(QStringLiteral("area code a"), QStringLiteral("telephone number 1 a"), r.taxpayerPhone);
   if (r.preparerName.trimmed().isEmpty()) return f;
   text("preparers firm name", r.preparerName);
   text("preparers address", r.preparerAddress);
   text("preparers ein", r.preparerEin);
   text("payroll services name", r.payrollServiceName);
   text("payroll services ein", r.payrollServiceEin);
-  text("telephone number 2", r.preparerPhone);
+  f.phone(QStringLiteral("telephone number 2"), r.preparerPhone, base::PhoneStyle::Dashed);
   if (r.preparerSelfEmployed == u"Y") f.mark(QStringLiteral("check if self employed"));
   text("date2", base::formatDate(r.today, QStringLiteral("mm/dd/yy")));
   if (!r.preparerSsn.trimmed().isEmpty()) text("preparers ssn or ptin", r.preparerSsn.trimmed());

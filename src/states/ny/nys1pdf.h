@@ -31,8 +31,9 @@ struct Nys1Return {
 Nys1Return currentNys1Return();
 
 // The fields by title. Each amount line as dollars and cents of "###########0.00" (zero: "0" and
-// "00"; a negative amount keeps its sign in the dollars). The phone's area code is its first three
-// characters and the number its last eight. The preparer's fields only with a preparer's name.
+// "00"; a negative amount keeps its sign in the dollars). The taxpayer's phone in its area-code and
+// number boxes, the preparer's whole as 602-555-0100 (FormFields::phone). The preparer's fields only
+// with a preparer's name.
 dispatch::FormFields fieldsNYS1(const Nys1Return& r);
 
 // Builds and shows the form; nothing while a reader window is open; a template that cannot be loaded

@@ -12,7 +12,6 @@
 #include "states/ny/frmnys45.h"
 #include "states/ny/nys45tally.h"
 
-#include <QtCore/QRegularExpression>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
@@ -137,11 +136,8 @@ FormFields nys45ReturnFields(const Nys45Return& r) {
   if (!r.overpaymentDisposition.isEmpty()) f.mark(QStringLiteral("20a"), r.overpaymentDisposition);
   f.text(QStringLiteral("signers name"), r.signer);
   f.text(QStringLiteral("title"), r.title);
-  if (r.phone.contains(QRegularExpression(QStringLiteral("[0-9]")))) {
-    f.text(QStringLiteral("telephone number 1"), r.phone.mid(0, 3));
-    f.text(QStringLiteral("telephone number 2"), r.phone.mid(4, 3));
-    f.text(QStringLiteral("telephone number 3"), r.phone.mid(8, 4));
-  }
+  f.phone(QStringLiteral("telephone number 1"), QStringLiteral("telephone number 2"),
+          QStringLiteral("telephone number 3"), r.phone);
   f.text(QStringLiteral("year"), shortYear(r.year));
   f.text(QStringLiteral("withholding id number 1"), r.federalId);
   f.text(QStringLiteral("employer legal name"), r.employerName);
@@ -172,7 +168,7 @@ FormFields nys45ReturnFields(const Nys45Return& r) {
   line(f, 20, l.withholdingOverpaid, false);
   line(f, 21, l.totalDue, true);
   f.text(QStringLiteral("Title"), r.windowTitle);
-  f.text(QStringLiteral("Phn"), r.windowPhone);
+  f.phone(QStringLiteral("Phn"), r.windowPhone, base::PhoneStyle::Dashed);
   f.text(QStringLiteral("SigDte"), base::formatDate(r.today, QStringLiteral("mm-dd-yyyy")));
 
   const Nys45Preparer& p = r.preparer;
@@ -182,10 +178,7 @@ FormFields nys45ReturnFields(const Nys45Return& r) {
     f.text(QStringLiteral("preparers ein"), p.ein);
     f.text(QStringLiteral("payroll service name"), p.serviceName);
     f.text(QStringLiteral("payroll services ein"), p.serviceEin);
-    if (Currency::parse(p.phone.left(3))) {
-      f.text(QStringLiteral("area code"), p.phone.left(3));
-      f.text(QStringLiteral("telephone number"), p.phone.right(8));
-    }
+    f.phone(QStringLiteral("area code"), QStringLiteral("telephone number"), p.phone);
     if (p.selfEmployed) f.mark(QStringLiteral("Mark and X if self-employed"));
     f.text(QStringLiteral("date2"), base::formatDate(r.today, QStringLiteral("mm/dd/yy")));
     if (!p.ssn.trimmed().isEmpty()) f.text(QStringLiteral("preparers ssn or ptin"), p.ssn.trimmed());
@@ -270,9 +263,7 @@ base::BuildResult CreateNYS45ViaAcrobat() {
           }
           FormFields returnPage = nys45ReturnFields(r);
           if (pages == 1) {
-            // Held by name: a loop over the values of a temporary would read them after it is gone.
-            const FormFields lines = nys45ReturnLines(r);
-            for (const auto& [title, value] : lines.values()) returnPage.text(title, value);
+            returnPage.add(nys45ReturnLines(r));
           }
           return common::NumberedPage{kNys45Template, std::move(returnPage)};
         },

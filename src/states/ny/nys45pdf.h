@@ -47,7 +47,7 @@ struct Nys45Return {
   Nys45Values lines;                         // the details dialog, read once
   bool seasonal = false, applyUiOverpayment = false;
   QString overpaymentDisposition;  // "20a", "20b" or empty
-  QString signer, title, phone;    // phone as the masked box gives it
+  QString signer, title, phone;    // phone as typed
   Nys45Preparer preparer;
   QDate today;
   // The employees listed, in last-name order: every row on an annual return, else every row whose

@@ -41,7 +41,7 @@ dispatch::FormFields fieldsUc2aPage(const Uc2aReturn& r, int page) {
   text(QStringLiteral("MMDDYYYY"), quarterEnd(r.quarter) + year);
   // An empty name, or the settings' default single blank, leaves the preparer's fields blank.
   if (r.preparerName > QStringLiteral(" ")) text(QStringLiteral("PrepName"), r.preparerName);
-  if (r.preparerPhone > QStringLiteral(" ")) text(QStringLiteral("PrepTelNo"), r.preparerPhone);
+  f.phone(QStringLiteral("PrepTelNo"), r.preparerPhone, base::PhoneStyle::Dashed);
   const QString pages = QString::number(common::pageCount(kUc2aPages, r.employees.size()));
   text(QStringLiteral("TotPage"), pages);
   text(QStringLiteral("PageTotal"), pages);

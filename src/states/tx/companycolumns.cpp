@@ -1,5 +1,6 @@
 #include "states/tx/companycolumns.h"
 
+#include "base/address.h"
 #include "base/text.h"
 #include "dispatch/companyinfo.h"
 #include "dispatch/entrychecks.h"
@@ -19,8 +20,9 @@ using dispatch::trimmedOrBlank;
 
 void writeColumns(platform::workdb::Recordset& rs, const dispatch::CompanyScreen& s, int) {
   rs["ExceptionStatus"] = orBlank(shell::PreparerName);
-  rs["EmpAcctNo"] = orBlank(shell::PreparerPhone);
-  rs["TelephoneNumber"] = trimmedOrBlank(s.text("MaskEdBox1"));
+  // The printed C-3 shows both phones whole, read by their digits, an extension after them.
+  rs["EmpAcctNo"] = orBlank(base::printedPhone(shell::PreparerPhone, base::PhoneStyle::Parenthesized));
+  rs["TelephoneNumber"] = orBlank(base::printedPhone(s.text("MaskEdBox1"), base::PhoneStyle::Parenthesized));
   rs["Unit"] = trimmedOrBlank(s.text("Text21"));
   rs["CountyCode"] = trimmedOrBlank(s.text("Text20"));
   // The rate box may end in "%", as View Form's rate check allows.

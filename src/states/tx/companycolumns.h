@@ -2,8 +2,10 @@
 // The Texas C-3's columns of the company record (dispatch's registerCompanyColumns). Its row is the
 // one the C-3 page step made, with its employee lines, and View Form fills it:
 //
-//     ExceptionStatus, EmpAcctNo  the preparer's name and phone from the settings, as stored
-//     TelephoneNumber, Unit, CountyCode  the frame's boxes, trimmed, " " when empty
+//     ExceptionStatus, EmpAcctNo  the preparer's name as stored and phone from the settings
+//     TelephoneNumber      the frame's phone; both phones as the report prints them, "(512)
+//                          555-0100 x12" (base::printedPhone), " " when empty
+//     Unit, CountyCode     the frame's boxes, trimmed, " " when empty
 //     TaxRate              the frame's rate (percent); GrossWages, TaxableWages, Penalty, Interest,
 //                          PriorDue, TaxDue, TotalDue  its amount boxes (empty: 0)
 //     TotalWages           c3TotalWages(EmployeeCount, ReportTotalWages)

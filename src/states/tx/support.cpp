@@ -74,6 +74,7 @@ constexpr EntryCheck kTxC3Frame[] = {
      .message = u"Total Due Not Numeric",
      .title = u"Invalid Total Due",
      .focus = "Text29"},
+    dispatch::phoneCheck(dispatch::BoxPlace::MainWindow, "MaskEdBox1", u"Telephone #"),
 };
 
 // The printed reports' files by the paper chosen; the two reports pair their green-form choices with
