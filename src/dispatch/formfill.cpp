@@ -96,6 +96,7 @@ QStringList PersonName::spellings() const {
       break;
     case Order::LastCommaFirstMiddle: {
       const auto comma = [this](const QString& rest) {
+        if (last.trimmed().isEmpty()) return rest;
         return rest.isEmpty() ? last.trimmed() : last.trimmed() + QStringLiteral(", ") + rest;
       };
       all = {comma(joined({first, middle})), comma(joined({first})), comma(initial)};
@@ -278,23 +279,15 @@ QString keptNote(const QString& kept, const QString& leftOut) {
 void FormBuild::noteFit(const QString& title, const QString& value, const FormFields::Told& told,
                         const platform::pdfkit::PdfKit::BoxFit& fit) {
   using Fit = platform::pdfkit::PdfKit::BoxFit;
-  if (fit.outcome == Fit::Outcome::Whole && fit.spelt.isEmpty() && told.given.isEmpty()) return;
+  if (fit.text == value && fit.spelt.isEmpty() && told.given.isEmpty()) return;
   // A box the kit found whole was cut by the builder itself: where it is has still to be asked.
   const QString caption = fit.caption.isEmpty() ? kit_.FieldCaption(title) : fit.caption;
   const int page = pagesAdded_ + std::max(fit.caption.isEmpty() ? kit_.FieldPage(title) : fit.page, 1);
+  // What the boxes show of the value whatever their room, told under the first of them.
+  if (!told.given.isEmpty()) noteShown(page, caption, told.whose, told.given, told.written);
   const QString whose = told.whose.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(told.whose);
-  if (!told.given.isEmpty()) {
-    // What the boxes show of the value whatever their room, told under the first of them.
-    note(page, caption,
-         whose + QStringLiteral(": ") +
-             (told.given.startsWith(told.written)
-                  ? keptNote(told.written, told.given.mid(told.written.size()).trimmed())
-                  : base::writtenAsNote(told.given, told.written)));
-  }
   if (fit.text != value) {
-    if (fit.cuts.isEmpty()) {
-      note(page, caption, whose + QStringLiteral(": ") + base::writtenAsNote(value, fit.text));
-    }
+    if (fit.cuts.isEmpty()) noteShown(page, caption, told.whose, value, fit.text);
     for (const Fit::LineCut& cut : fit.cuts) {
       const QString box = cut.line > 0 ? QStringLiteral("%1, line %2").arg(caption).arg(cut.line) : caption;
       note(page, box, whose + QStringLiteral(": ") + keptNote(cut.kept, cut.leftOut));
@@ -302,6 +295,14 @@ void FormBuild::noteFit(const QString& title, const QString& value, const FormFi
   }
   if (!fit.spelt.isEmpty())
     note(page, caption, whose + QStringLiteral(": ") + base::writtenAsNote(fit.text, fit.spelt));
+}
+
+void noteShown(int page, const QString& box, const QString& whose, const QString& given,
+               const QString& written) {
+  note(page, box,
+       (whose.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(whose)) + QStringLiteral(": ") +
+           (given.startsWith(written) ? keptNote(written, given.mid(written.size()).trimmed())
+                                      : base::writtenAsNote(given, written)));
 }
 
 QStringList takeFormCuts() {

@@ -239,6 +239,10 @@ class FormBuild {
 // \"Daniel R Fitzwilliam\" (left out: \"Papadopoulos\")" for a cut, "... \"<given>\" as \"<shown>\""
 // for a name shortened or spelt in the form's letters.
 QStringList takeFormCuts();
+// Notes for takeFormCuts a value a page shows otherwise than given where nothing was asked of a box
+// (a printed report's fixed room): given and written, under the box's caption, whose value it is.
+void noteShown(int page, const QString& box, const QString& whose, const QString& given,
+               const QString& written);
 // Tells of every note taken (takeFormCuts) in one message; nothing when there is none. The form's
 // showing calls it first (shell::OpenFilledPDF), so the message comes before the viewer opens.
 void tellFormCuts();

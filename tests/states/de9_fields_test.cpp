@@ -270,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Text16", "1134.56"},
                  {"Text17", "10.25"},
                  {"Text18", "555-12-3456"},
-                 {"Text19", "ANA   ORTIZ"}}},
+                 {"Text19", "ANA ORTIZ"}}},
         BhwCase{"empty slots: the number as stored (empty), nothing else",
                 [](PageInput&) {},
                 {{"Text23", ""}, {"Text24", kNot}, {"Text27", kNot}, {"Text28", ""}, {"Text32", kNot}}},

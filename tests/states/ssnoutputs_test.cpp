@@ -78,7 +78,7 @@ enum class Change {
   NoLastName,      // the last name removed
   FillerLastName,  // the last name a Hangul filler, a letter that shows nothing
   NoFirstName,     // the first name removed
-  Cyrillic,        // the first and last names in Cyrillic letters, which no Windows-1252 font has
+  Unspellable,     // a Cyrillic first name and a last name of letters that have no Latin spelling
 };
 
 struct Case {
@@ -249,10 +249,10 @@ class SsnOutputs : public statestest::StateGathering, public ::testing::WithPara
       case Change::NoFirstName:
         e->firstName.clear();
         break;
-      case Change::Cyrillic:
+      case Change::Unspellable:
         e->firstName = u"Даниил"_s;
         e->middleName.clear();
-        e->lastName = u"Уитакер"_s;
+        e->lastName = u"ᏣᎳᎩ"_s;  // Cherokee letters
         break;
     }
     printedNumber = number;
@@ -285,11 +285,12 @@ class SsnOutputs : public statestest::StateGathering, public ::testing::WithPara
                    QString::fromLatin1(c.employee),
                    c.change == Change::NoFirstName ? u"first"_s : u"last"_s) +
                end;
-      case Change::Cyrillic:
-        // Only the returns are given this case: the wage files respell the name and say so.
+      case Change::Unspellable:
+        // Only the returns are given this case. The Cyrillic letters have a Latin spelling, which the
+        // return prints and tells; the last name has none, so it would print as question marks.
         return u"The employee listed in QuickBooks as \"%1\" has a name the form cannot print: its font has "
-               u"the Latin letters of Western Europe only, and \"Даниил Уитакер\" would print as \"?????? "
-               u"???????\"."_s.arg(QString::fromLatin1(c.employee)) +
+               u"the Latin letters of Western Europe only, and \"Даниил ᏣᎳᎩ\" would print as "
+               u"\"Daniil ???\"."_s.arg(QString::fromLatin1(c.employee)) +
                end;
     }
     return std::nullopt;
@@ -841,10 +842,11 @@ const Case kCases[] = {
     {"TX C-4 no last name", &kTexasC4, C::NoLastName, "Ashley Turner"},
     {"MA WR-1 page no last name", &kMassachusetts, C::NoLastName, "Katherine Murphy"},
     {"IA continuation no first name", &kIowa, C::NoFirstName, "Dale Peterson"},
-    // A return printed in Windows-1252 fonts cannot print Cyrillic letters: "??????, ???????".
-    {"NYS-45 Whitaker moved to New York Cyrillic name", &kNewYork, C::Cyrillic, "Daniel Whitaker", nullptr,
-     "NY"},
-    {"IL UI-3/40 Cyrillic name", &kIllinois, C::Cyrillic, "Tyrone Jackson"},
+    // A return printed in Windows-1252 fonts cannot print a last name of which no letter has a Latin
+    // spelling.
+    {"NYS-45 Whitaker moved to New York unspellable last name", &kNewYork, C::Unspellable, "Daniel Whitaker",
+     nullptr, "NY"},
+    {"IL UI-3/40 unspellable last name", &kIllinois, C::Unspellable, "Tyrone Jackson"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryOutput, SsnOutputs, ::testing::ValuesIn(kCases), test::NameByFirstField{});

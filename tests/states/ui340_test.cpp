@@ -259,26 +259,27 @@ INSTANTIATE_TEST_SUITE_P(
                 u"Jennifer Rodriguez"_s,
                 u"Jennifer Rodriguez"_s,
                 {}},
-        NameCut{"at a word's end",
-                "BlankUI340.pdf",
-                "Name1",
-                u"Whitaker-Montgomery, Alexandra Josephine Elizabeth"_s,
-                u"Whitaker-Montgomery, Alexandra"_s,
-                {u"Line 1: employee's name: \"Whitaker-Montgomery, Alexandra\" (left out: \"Josephine "
-                 u"Elizabeth\")"_s}},
+        NameCut{
+            "at a word's end",
+            "BlankUI340.pdf",
+            "Name1",
+            u"Whitaker-Montgomery, Alexandra Josephine Elizabeth"_s,
+            u"Whitaker-Montgomery, Alexandra"_s,
+            {u"Page 1, Line 1: employee's name: \"Whitaker-Montgomery, Alexandra\" (left out: \"Josephine "
+             u"Elizabeth\")"_s}},
         NameCut{
             "one word wider than the box",
             "BlankUI340.pdf",
             "Name1",
             u"Pneumonoultramicroscopicsilicovolcanoconiosis"_s,
             u"Pneumonoultramicroscopicsilicov"_s,
-            {u"Line 1: employee's name: \"Pneumonoultramicroscopicsilicov\" (left out: \"olcanoconiosis\")"_s}},
+            {u"Page 1, Line 1: employee's name: \"Pneumonoultramicroscopicsilicov\" (left out: \"olcanoconiosis\")"_s}},
         NameCut{"105012 characters",
                 "BlankUI340.pdf",
                 "Employer Information",
                 endlessName(),
                 kThirteenHarbors,
-                {u"Employer's name: \""_s + kThirteenHarbors +
+                {u"Page 1, Employer's name: \""_s + kThirteenHarbors +
                  u"\" (left out: \"Harbor Harbor Harbor Harbor Harbor Ha...\")"_s}},
         NameCut{"a count is never cut", "BlankUI340.pdf", "1st Qtr", u"123456"_s, u"123456"_s, {}},
         NameCut{"an initial is never cut", "BlankUC2A.pdf", "FI1", u"W"_s, u"W"_s, {}},
@@ -287,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "2",
                 endlessName() + u"\r\n1 Lake Street, Suite 2\r\nChicago IL 60601"_s,
                 kThirteenHarbors + u"\n1 Lake Street, Suite 2\nChicago IL 60601"_s,
-                {u"Employer's name and address, line 1: \""_s + kThirteenHarbors +
+                {u"Page 1, Employer's name and address, line 1: \""_s + kThirteenHarbors +
                  u"\" (left out: \"Harbor Harbor Harbor Harbor Harbor Ha...\")"_s}}),
     test::NameByFirstField{});
 
@@ -437,8 +438,9 @@ TEST_F(SampleUi340, AnEndlessCompanyNameIsCutToItsBoxAndTold) {
   box("Text3")->setText(endlessName());
   ASSERT_GT(box("Text3")->text().size(), 30'000) << "the box holds a name of many pages";
   port->expectMessage(
-      u"These names and addresses were cut at a word's end to fit their boxes on the form:\n\n"
-      u"Employer's name: \""_s +
+      u"These values are shown on the form otherwise than they were typed: cut at a word's end or shortened "
+      u"to fit their boxes, or spelt in the form's letters.\n\n"
+      u"Page 1, Employer's name: \""_s +
           kThirteenHarbors + u"\" (left out: \"Harbor Harbor Harbor Harbor Harbor Ha...\")"_s,
       base::Answer::Ok, u"Cut to fit the form"_s);
   viewForm();

@@ -64,10 +64,12 @@ FormFields fieldsDe3bhw(const CompanyRecord& company, const WagePage& page, int 
     const WageSlot& s = page.slot(n);
     f.text(text(b), common::printedSsn(s.ss.value_or(QString())));
     if (!s.filled()) continue;
-    f.text(text(b + 1), s.first + u' ' + s.middle + u' ' + s.last);
+    f.setWhose(s.name->simplified());
+    f.personName(text(b + 1), {s.first, s.middle, s.last, dispatch::PersonName::Order::FirstMiddleLast});
     f.text(text(b + 2), plainAmount(s.gross));
     f.text(text(b + 3), plainAmount(s.adjGross));
     f.text(text(b + 4), plainAmount(s.pit));
+    f.setWhose({});
   }
   if (pageNumber == 1) {
     f.text(QStringLiteral("Text33"), plainAmount(page.grandGross));

@@ -118,12 +118,14 @@ FormFields fieldsDe9c(const CompanyRecord& company, const WagePage& page) {
     const WageSlot& s = page.slot(n);
     f.text(title(b), common::ssnDigits(s.ss.value_or(QString())));
     if (!s.filled()) continue;
+    f.setWhose(s.name->simplified());
     f.text(title(b + 1), s.first);
     f.text(title(b + 2), s.middle);
     f.text(title(b + 3), s.last);
     f.text(title(b + 4), plainAmount(s.gross));
     f.text(title(b + 5), plainAmount(s.adjGross));
     f.text(title(b + 6), plainAmount(s.pit));
+    f.setWhose({});
   }
   f.text(QStringLiteral("67"), plainAmount(page.pageGross));
   f.text(QStringLiteral("68"), plainAmount(page.pageAdjGross));
