@@ -79,6 +79,7 @@ enum class Change {
   FillerLastName,  // the last name a Hangul filler, a letter that shows nothing
   NoFirstName,     // the first name removed
   Unspellable,     // a Cyrillic first name and a last name of letters that have no Latin spelling
+  LongName,        // "Daniel R Fitzwilliam-Papadopoulos", a name some boxes cannot hold whole
 };
 
 struct Case {
@@ -89,6 +90,10 @@ struct Case {
   const char* other = nullptr;   // Shared: whose number is given
   const char* moveTo = nullptr;  // his unemployment lines moved to that state
   bool otherNamedFirst = false;  // Shared: the output lists `other` first
+  // LongName: the value the output shows of the name, in a field or printed (empty: the output lists
+  // the employee by initials or not at all), and the notice told before it is shown (empty: none).
+  const char16_t* shown = u"";
+  const char16_t* notice = u"";
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.text; }
@@ -150,6 +155,8 @@ class SsnOutputs : public statestest::StateGathering, public ::testing::WithPara
     const QString path = shell::WorkDir + QString::fromLatin1(name);
     test::writeFile(path, "an output of an earlier run");
     if (refusal) port->expectMessage(*refusal);
+    if (!notice.isEmpty())
+      port->expectMessage(kNoticeHeading + notice, base::Answer::Ok, u"Cut to fit the form"_s);
     StateGathering::viewForm();
     return path;
   }
@@ -249,6 +256,11 @@ class SsnOutputs : public statestest::StateGathering, public ::testing::WithPara
       case Change::NoFirstName:
         e->firstName.clear();
         break;
+      case Change::LongName:
+        e->firstName = u"Daniel"_s;
+        e->middleName = u"R"_s;
+        e->lastName = u"Fitzwilliam-Papadopoulos"_s;
+        break;
       case Change::Unspellable:
         e->firstName = u"Даниил"_s;
         e->middleName.clear();
@@ -261,6 +273,7 @@ class SsnOutputs : public statestest::StateGathering, public ::testing::WithPara
     const QString end = u" Please correct it in QuickBooks and gather the data again."_s;
     switch (c.change) {
       case Change::WithoutHyphens:
+      case Change::LongName:
         return std::nullopt;
       case Change::SevenDigits:
         return u"The social security number of %1 (\"%2\") is not 9 digits."_s.arg(
@@ -377,6 +390,10 @@ class SsnOutputs : public statestest::StateGathering, public ::testing::WithPara
     }
   }
 
+  static inline const QString kNoticeHeading =
+      u"These values are shown on the form otherwise than they were typed: cut at a word's end or shortened "
+      u"to fit their boxes, or spelt in the form's letters.\n\n"_s;
+  QString notice;  // the notice a View Form tells before the form is shown
   QTemporaryDir out;
   QString printedNumber;
   QString storedNumber;
@@ -406,6 +423,36 @@ TEST_P(SsnOutputs, TheNumberPrintsInTheFormsShapeOrTheOutputIsRefusedNamingTheEm
     EXPECT_FALSE(QFile::exists(path))
         << path.toStdString() << ": an output of this run, or of an earlier one";
   }
+}
+
+// A whole name on every return that lists employees: the box keeps it whole where it has the room,
+// else the last name stays whole and the rest is shortened or cut at a word's end, and the notice
+// shown before the form says so, naming the employee as QuickBooks lists them.
+using LongNames = SsnOutputs;
+
+TEST_P(LongNames, AWholeNameIsShownWholeOrShortenedAndTold) {
+  const Case& c = GetParam();
+  const Output& o = *c.output;
+  ASSERT_EQ(prepareCompany(c), std::nullopt);
+  choose(o.report, o.year, o.quarter);
+  pressGetPayrollData();
+  ASSERT_TRUE(port->allUsed());
+  if (o.enter) o.enter(*this);
+  notice = QString::fromUtf16(c.notice);
+  const QString path = o.make(*this, std::nullopt);
+  EXPECT_TRUE(port->allUsed()) << "the notice, and no refusal";
+  ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
+  const QString shown = QString::fromUtf16(c.shown);
+  const QStringList values = fieldValues(path);
+  const QString text = dispatchtest::pdfText(path);
+  for (const QString& v : values)
+    if (v.contains(u"itzw"_s, Qt::CaseInsensitive) || v.contains(u"papad"_s, Qt::CaseInsensitive))
+      ADD_FAILURE() << "DUMP field: [" << v.toStdString() << "]";
+  for (const QString& line : text.split(u'\n'))
+    if (line.contains(u"itzw"_s, Qt::CaseInsensitive))
+      ADD_FAILURE() << "DUMP text: [" << line.toStdString() << "]";
+  if (shown.isEmpty()) return;
+  EXPECT_TRUE(values.contains(shown) || text.contains(shown)) << shown.toStdString();
 }
 
 // ---- The outputs ---------------------------------------------------------------------------------
@@ -850,5 +897,31 @@ const Case kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryOutput, SsnOutputs, ::testing::ValuesIn(kCases), test::NameByFirstField{});
+
+const Case kLongNameCases[] = {
+    {"AK 1004", &kAlaska, C::LongName, "Nora Lindqvist"},
+    {"AZ UC-020", &kArizona, C::LongName, "Marcus Johnson"},
+    {"CA DE 9C", &kDe9, C::LongName, "Kevin Tran"},
+    {"CA DE 6", &kDe6Pdf, C::LongName, "Kevin Tran"},
+    {"CA DE-3BHW", &kDe3bhw, C::LongName, "Kevin Tran"},
+    {"CA DE-34", &kDe34, C::LongName, "Hannah Kim"},
+    {"CO UITR-1A", &kColorado, C::LongName, "Jordan Reyes"},
+    {"FL UCT-6", &kFloridaPdf, C::LongName, "Gabriela Santos"},
+    {"GA DOL-4", &kGeorgia, C::LongName, "Daniel Whitaker", nullptr, "GA"},
+    {"IA continuation", &kIowa, C::LongName, "Dale Peterson"},
+    {"IL UI-3/40", &kIllinois, C::LongName, "Tyrone Jackson"},
+    {"IL new hire", &kIllinoisNewHire, C::LongName, "Tyrone Jackson"},
+    {"MA WR-1", &kMassachusetts, C::LongName, "Katherine Murphy"},
+    {"MI UA 1017", &kMichigan, C::LongName, "Stephanie Wojcik"},
+    {"NM DOL-903B", &kNewMexico, C::LongName, "Daniel Whitaker", nullptr, "NM"},
+    {"NC UI-101", &kNorthCarolina, C::LongName, "Megan Harris"},
+    {"NYS-45", &kNewYork, C::LongName, "Michael Chen"},
+    {"PA UC-2A", &kPennsylvania, C::LongName, "Thomas Reilly"},
+    {"TX C-4", &kTexasC4, C::LongName, "Ashley Turner"},
+    {"VA VEC-21", &kVirginia, C::LongName, "Daniel Whitaker", nullptr, "VA"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryReturn, LongNames, ::testing::ValuesIn(kLongNameCases),
+                         test::NameByFirstField{});
 
 }  // namespace
