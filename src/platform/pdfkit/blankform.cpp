@@ -191,13 +191,14 @@ struct GroupLook {
   QList<QList<QByteArray>> labels;  // a radio group: each button's label, one line a row
 };
 
-// Nothing when the group's fields are wider than the row.
-std::optional<GroupLook> lookOf(const RowGroup& cells, double rowWidth) {
+// Nothing when the group's fields are wider than the row. `caption` is the one printed for the
+// group (rowCaption).
+std::optional<GroupLook> lookOf(const RowGroup& cells, const QString& caption, double rowWidth) {
   const ListedField& field = *cells.first();
   GroupLook look;
   if (field.kind == FieldKind::Radio) {
     const double boxWidth = std::min(220.0, rowWidth * 0.46);
-    look.captionLines = wrapped(field.caption, Face::Regular, kCaptionSize, rowWidth);
+    look.captionLines = wrapped(caption, Face::Regular, kCaptionSize, rowWidth);
     look.rows = int(look.captionLines.size());
     for (const OnState& state : field.onStates) {
       look.labels.append(
@@ -218,13 +219,13 @@ std::optional<GroupLook> lookOf(const RowGroup& cells, double rowWidth) {
   const bool onlyText = std::all_of(cells.begin(), cells.end(), [](const ListedField* f) {
     return f->kind != FieldKind::Text || f->layout != TextLayout::Right;
   });
-  const double captionWidth = textWidth(winAnsi(field.caption), Face::Regular, kCaptionSize);
+  const double captionWidth = textWidth(winAnsi(caption), Face::Regular, kCaptionSize);
   if (flexible > 0 && onlyText)
     area = std::max(area, std::min(rowWidth * 0.75, rowWidth - captionWidth - 10));
   area = std::min(area, rowWidth);
   const double room = rowWidth - area - 6;
   if (room >= kLeastCaptionRoom || captionWidth <= room) {
-    look.captionLines = wrapped(field.caption, Face::Regular, kCaptionSize, room);
+    look.captionLines = wrapped(caption, Face::Regular, kCaptionSize, room);
     // Beside the fields on as many rows as the fields take, or on one more.
     if (look.captionLines.size() <= std::max(2, field.lines)) {
       look.area = area;
@@ -234,7 +235,7 @@ std::optional<GroupLook> lookOf(const RowGroup& cells, double rowWidth) {
   }
   // Too long to stand beside the fields: on its own rows above them, the text fields below it
   // given the whole row.
-  look.captionLines = wrapped(field.caption, Face::Regular, kCaptionSize, rowWidth);
+  look.captionLines = wrapped(caption, Face::Regular, kCaptionSize, rowWidth);
   look.fieldRow = int(look.captionLines.size());
   look.area = flexible > 0 && onlyText ? rowWidth : area;
   look.rows = look.fieldRow + field.lines;
@@ -243,7 +244,7 @@ std::optional<GroupLook> lookOf(const RowGroup& cells, double rowWidth) {
 
 // A row whose field asks for room for its letters, and that a column of that width cannot hold
 // beside its caption, is laid across the page; so is a row whose fields are wider than a column.
-bool laidAcross(const RowGroup& group, double columnWidth) {
+bool laidAcross(const RowGroup& group, const QString& caption, double columnWidth) {
   if (group.first()->kind == FieldKind::Radio) return false;
   double width = gaps(group) + kCaptionRoom;
   bool asks = false;
@@ -252,7 +253,7 @@ bool laidAcross(const RowGroup& group, double columnWidth) {
     width += w > 0 ? w : leastFlexible(*f);
     asks = asks || f->minLetters > 0;
   }
-  return (asks && width > columnWidth) || !lookOf(group, columnWidth);
+  return (asks && width > columnWidth) || !lookOf(group, caption, columnWidth);
 }
 
 // A row group as the packer sees it.
@@ -376,6 +377,8 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
         fields.append({&field});
       }
     }
+    QStringList captions;  // by group: the caption printed for it, naming each of its fields
+    for (const RowGroup& group : fields) captions.append(rowCaption(group));
     // The fewest columns, at the tallest rows, that hold the page's fields.
     std::optional<QList<Placement>> placed;
     QList<GroupLook> looks;  // by group, as placed
@@ -385,8 +388,9 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
       for (int tried = 1; tried <= kMaxColumns && !placed; ++tried) {
         columnWidth = (usableWidth - (tried - 1) * kColumnGap) / tried;
         QList<Item> items;
-        for (const RowGroup& group : fields)
-          items.append({.across = laidAcross(group, columnWidth), .block = group.first()->keep});
+        for (qsizetype i = 0; i < fields.size(); ++i)
+          items.append(
+              {.across = laidAcross(fields[i], captions[i], columnWidth), .block = fields[i].first()->keep});
         // A block with a row laid across is laid across whole, its rows one under another.
         for (const Item& item : items) {
           if (!item.across || item.block == 0) continue;
@@ -396,7 +400,7 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
         looks.clear();
         bool drawable = true;
         for (qsizetype i = 0; i < fields.size() && drawable; ++i) {
-          const auto shape = lookOf(fields[i], items[i].across ? usableWidth : columnWidth);
+          const auto shape = lookOf(fields[i], captions[i], items[i].across ? usableWidth : columnWidth);
           drawable = shape.has_value();
           if (!shape) break;
           (items[i].across ? items[i].acrossRows : items[i].rows) = shape->rows;

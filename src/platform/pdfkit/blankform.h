@@ -5,11 +5,12 @@
 // fields need, and "Page n of N" at the foot.
 //
 // A row holds one field, or several side by side (the list's "+" fields: cents beside dollars,
-// the parts of an ID). Amount fields are marked flush right (/Q 2) and boxed fields are comb fields
-// with /MaxLen, drawn as a row of boxes. Text fields take the form's /DA "/Helv 9 Tf 0 g" and its /DR a
-// Helvetica font with WinAnsiEncoding, so a filled value gets an appearance with accented letters intact.
-// Check boxes and radio buttons have an appearance for each on-state and for /Off. Captions are also the
-// fields' tooltips (/TU). The same list always gives the same bytes.
+// the parts of an ID, an employee's boxes), and prints one caption naming each (rowCaption). Amount fields
+// are marked flush right (/Q 2) and boxed fields are comb fields with /MaxLen, drawn as a row of boxes. Text
+// fields take the form's /DA "/Helv 9 Tf 0 g" and its /DR a Helvetica font with WinAnsiEncoding, so a filled
+// value gets an appearance with accented letters intact. Check boxes and radio buttons have an appearance for
+// each on-state and for /Off. Each field's own caption is its tooltip (/TU). The same list always gives the
+// same bytes.
 
 #include "platform/pdfkit/formlist.h"
 
