@@ -585,8 +585,8 @@ TEST_F(BlankFormTest, LongCaptionsLabelsAndTitlesAreWrappedNeverCut) {
   }
 }
 
-// Two columns of rows, a block of four rows falling where the first column ends: kept, the whole
-// block starts the second column; without "keep" it is split.
+// Two columns of rows (too many for one), a block of four rows falling where the first column ends:
+// kept, the whole block starts the second column; without "keep" it is split.
 TEST_F(BlankFormTest, AKeptBlockStaysInOneColumn) {
   const auto columnsOfBlock = [&](bool keep) {
     QString text = kHead;
@@ -598,7 +598,7 @@ TEST_F(BlankFormTest, AKeptBlockStaysInOneColumn) {
         "1 | first | text | 30+ | Employee: first name\n"
         "1 | wages | amount | 10 | Employee: wages\n");
     if (keep) text += QStringLiteral("keep | end\n");
-    text += QStringLiteral("1 | total | amount | 10 | Total\n");
+    for (int i = 1; i <= 10; ++i) text += QStringLiteral("1 | after%1 | amount | 10 | After %1\n").arg(i);
     QString error;
     const auto list = parseFormList(text, QStringLiteral("X.fields"), &error);
     EXPECT_TRUE(list) << error.toStdString();
@@ -727,6 +727,82 @@ TEST(ShippedWorksheets, PrintEveryCaptionWholeAndKeepEachBlockInOneColumn) {
 }  // namespace
 
 namespace {
+
+// What a built worksheet gives each text box and check box: its widget's width, and the letters of
+// a name it holds (/QmNameRoom) or the characters it takes (/MaxLen), 0 where it says none.
+struct BoxRoom {
+  double width = 0;
+  long long nameRoom = 0;
+  long long maxLen = 0;
+};
+
+QMap<QString, BoxRoom> boxRooms(const QString& pdfPath) {
+  QMap<QString, BoxRoom> rooms;
+  QPDF pdf;
+  pdf.setSuppressWarnings(true);
+  pdf.processFile(QFile::encodeName(pdfPath).constData());
+  for (auto& field : pdf.getRoot().getKey("/AcroForm").getKey("/Fields").getArrayAsVector()) {
+    if (!field.hasKey("/Rect")) continue;  // a radio group: its buttons are its widgets
+    const auto integer = [&](const char* key) {
+      return field.hasKey(key) ? field.getKey(key).getIntValue() : 0LL;
+    };
+    const auto r = field.getKey("/Rect").getArrayAsRectangle();
+    rooms[QString::fromStdString(field.getKey("/T").getUTF8Value())] = {
+        std::abs(r.urx - r.llx), integer("/QmNameRoom"), integer("/MaxLen")};
+  }
+  return rooms;
+}
+
+// No box of a shipped worksheet has less room than the blank-form maker gave it before the boxes
+// were laid out anew (tests/data/worksheet_rooms.txt says how each was then): each is at least as
+// wide, and a box that held a name or took its row's room (words: a signer's title, a state's name)
+// is a name box. A box that took its row's room then and holds an ID, a date, a count or an amount
+// is held to its length now: it takes that many characters and shows that many figures.
+TEST(ShippedWorksheets, NoBoxHasLessRoomThanBeforeTheyWereLaidOutAnew) {
+  const QStringList lines =
+      QString::fromUtf8(test::readFile(test::dataPath(QStringLiteral("worksheet_rooms.txt")))).split(u'\n');
+  ASSERT_GT(lines.size(), 1000);
+  QStringList templates;
+  QList<QMap<QString, BoxRoom>> now;  // by template
+  for (const QString& raw : lines) {
+    const QString line = raw.trimmed();
+    if (line.isEmpty() || line.startsWith(u'#')) continue;
+    QStringList columns = line.split(u'|');
+    for (QString& column : columns) column = column.trimmed();
+    if (columns.first() == u"template") {
+      templates = columns.value(1).split(u' ', Qt::SkipEmptyParts);
+      now.clear();
+      for (const QString& name : templates) {
+        const QString pdf = QDir(test::programDir()).filePath(name);
+        ASSERT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
+        now.append(boxRooms(pdf));
+      }
+      continue;
+    }
+    ASSERT_TRUE(columns.size() == 3 || columns.size() == 4) << line.toStdString();
+    const QString& title = columns[0];
+    const double widthThen = columns[1].toDouble();
+    const QString roomThen = columns[2].section(u' ', 0, 0);
+    const int lettersThen = columns[2].section(u' ', 1, 1).toInt();
+    for (qsizetype t = 0; t < templates.size(); ++t) {
+      const std::string box = QString(templates[t] + u": " + title).toStdString();
+      ASSERT_TRUE(now[t].contains(title))
+          << box << " is gone (a field renamed is listed under its new title)";
+      const BoxRoom& room = now[t][title];
+      if (columns.size() == 4) {
+        const int held = columns[3].section(u' ', 1, 1).toInt();
+        EXPECT_EQ(room.maxLen, held) << box;
+        EXPECT_GE(room.width, textWidth(QByteArray(held, '0'), Face::Regular, 9) + 4) << box;
+        continue;
+      }
+      // Widths are written to a hundredth of a point, each edge rounded.
+      EXPECT_GE(room.width, widthThen - 0.01) << box << " was " << widthThen << " points wide";
+      if (roomThen == u"name" || roomThen == u"row") {
+        EXPECT_GE(room.nameRoom, std::max(lettersThen, 1)) << box << " holds words: a name box";
+      }
+    }
+  }
+}
 
 // The words pdftotext reads on a PDF's pages, each with its box in points (origin bottom left).
 struct PrintedWord {

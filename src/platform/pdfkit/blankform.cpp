@@ -24,8 +24,8 @@ constexpr double kBodyTop = 700;
 constexpr double kBodyBottom = 52;
 constexpr double kColumnGap = 18;
 constexpr int kMaxColumns = 3;
-// Rows are 16 points high, or 14 when three columns of 16 do not hold a page's fields, or 13 (still
-// room for a 9-point caption and a value in its box) for the longest wage lists.
+// Rows are 16 points high, or 14 when the columns do not hold a page's fields at 16, or 13 (still
+// room for a 9-point caption and a value in its box) for the longest lists.
 constexpr double kRowHeights[] = {16, 14, 13};
 constexpr double kCaptionSize = 9;
 constexpr double kButtonSize = 10;
@@ -215,13 +215,14 @@ std::optional<GroupLook> lookOf(const RowGroup& cells, const QString& caption, d
   const double boxWidth = std::min(220.0, rowWidth * 0.46);
   double area = flexible > 0 ? std::max(boxWidth, least) : fixed;
   // A text written from the left (a name, an address) takes the room its caption leaves, so a
-  // long name shows whole; amounts keep one width, so their columns line up.
-  const bool onlyText = std::all_of(cells.begin(), cells.end(), [](const ListedField* f) {
-    return f->kind != FieldKind::Text || f->layout != TextLayout::Right;
-  });
+  // long name shows whole, also beside amounts of a fixed width (an employee's line of a wage
+  // list); amounts that take the row's room keep one width, so their columns line up.
+  const bool growsWithRow =
+      flexible > 0 && std::none_of(cells.begin(), cells.end(), [](const ListedField* f) {
+        return f->kind == FieldKind::Text && f->layout == TextLayout::Right && f->chars == 0;
+      });
   const double captionWidth = textWidth(winAnsi(caption), Face::Regular, kCaptionSize);
-  if (flexible > 0 && onlyText)
-    area = std::max(area, std::min(rowWidth * 0.75, rowWidth - captionWidth - 10));
+  if (growsWithRow) area = std::max(area, std::min(rowWidth * 0.75, rowWidth - captionWidth - 10));
   area = std::min(area, rowWidth);
   const double room = rowWidth - area - 6;
   if (room >= kLeastCaptionRoom || captionWidth <= room) {
@@ -237,7 +238,7 @@ std::optional<GroupLook> lookOf(const RowGroup& cells, const QString& caption, d
   // given the whole row.
   look.captionLines = wrapped(caption, Face::Regular, kCaptionSize, rowWidth);
   look.fieldRow = int(look.captionLines.size());
-  look.area = flexible > 0 && onlyText ? rowWidth : area;
+  look.area = growsWithRow ? rowWidth : area;
   look.rows = look.fieldRow + field.lines;
   return look;
 }
@@ -379,37 +380,38 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
     }
     QStringList captions;  // by group: the caption printed for it, naming each of its fields
     for (const RowGroup& group : fields) captions.append(rowCaption(group));
-    // The fewest columns, at the tallest rows, that hold the page's fields.
+    // The fewest columns that hold the page's fields, at the tallest rows that do: a column more
+    // narrows every box of the page, tighter rows only the room between them.
     std::optional<QList<Placement>> placed;
     QList<GroupLook> looks;  // by group, as placed
     double columnWidth = 0;
     double rowHeight = 0;
-    for (const double height : kRowHeights) {
-      for (int tried = 1; tried <= kMaxColumns && !placed; ++tried) {
-        columnWidth = (usableWidth - (tried - 1) * kColumnGap) / tried;
-        QList<Item> items;
-        for (qsizetype i = 0; i < fields.size(); ++i)
-          items.append(
-              {.across = laidAcross(fields[i], captions[i], columnWidth), .block = fields[i].first()->keep});
-        // A block with a row laid across is laid across whole, its rows one under another.
-        for (const Item& item : items) {
-          if (!item.across || item.block == 0) continue;
-          for (Item& other : items)
-            if (other.block == item.block) other.across = true;
-        }
-        looks.clear();
-        bool drawable = true;
-        for (qsizetype i = 0; i < fields.size() && drawable; ++i) {
-          const auto shape = lookOf(fields[i], captions[i], items[i].across ? usableWidth : columnWidth);
-          drawable = shape.has_value();
-          if (!shape) break;
-          (items[i].across ? items[i].acrossRows : items[i].rows) = shape->rows;
-          looks.append(*shape);
-        }
-        if (drawable) placed = pack(items, tried, int((kBodyTop - kBodyBottom) / height));
+    for (int tried = 1; tried <= kMaxColumns && !placed; ++tried) {
+      columnWidth = (usableWidth - (tried - 1) * kColumnGap) / tried;
+      QList<Item> items;
+      for (qsizetype i = 0; i < fields.size(); ++i)
+        items.append(
+            {.across = laidAcross(fields[i], captions[i], columnWidth), .block = fields[i].first()->keep});
+      // A block with a row laid across is laid across whole, its rows one under another.
+      for (const Item& item : items) {
+        if (!item.across || item.block == 0) continue;
+        for (Item& other : items)
+          if (other.block == item.block) other.across = true;
+      }
+      looks.clear();
+      bool drawable = true;
+      for (qsizetype i = 0; i < fields.size() && drawable; ++i) {
+        const auto shape = lookOf(fields[i], captions[i], items[i].across ? usableWidth : columnWidth);
+        drawable = shape.has_value();
+        if (!shape) break;
+        (items[i].across ? items[i].acrossRows : items[i].rows) = shape->rows;
+        looks.append(*shape);
+      }
+      for (const double height : kRowHeights) {
+        if (!drawable || placed) break;
+        placed = pack(items, tried, int((kBodyTop - kBodyBottom) / height));
         rowHeight = height;
       }
-      if (placed) break;
     }
     if (!placed) {
       if (error) *error = QStringLiteral("page %1 holds more fields than fit on one page").arg(page);

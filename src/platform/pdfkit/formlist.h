@@ -28,10 +28,11 @@
 // - text: a text field, written from the left. Options: empty, or its width in characters, or "N+":
 //   what the row leaves but room for at least N letters of a name or an address, laid across the
 //   page when a column is too narrow for that. "N+" is the mark of a name or an address box, the
-//   only boxes the fill may shorten to fit (written /QmNameRoom N in the template): 30+ for an
-//   employee's name, 45+ for the employer's, a preparer's, a firm's or a signer's, 40+ for an address
-//   line. Every other text box gives its width, room for its longest value, written /MaxLen (the
-//   fill refuses a longer value).
+//   only boxes the fill may shorten to fit (written /QmNameRoom N in the template), and of every box
+//   a person types words into: 30+ for an employee's name, 45+ for the employer's, a preparer's, a
+//   firm's or a signer's name and a signer's title, 40+ for an address line, 20+ for a state's name.
+//   Every other text box (an ID, a phone, a date, a count, an initial) gives its width, room for its
+//   longest value, written /MaxLen (the fill refuses a longer value).
 // - amount: a text field written flush right, as amounts stand on a paper form. Options as text.
 // - lines: a text field of several lines written from the left (a name and address block), as tall
 //   as that many rows. Options: the number of lines, 2 to 10, optionally followed by "N+" as for
