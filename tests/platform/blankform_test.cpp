@@ -728,6 +728,42 @@ TEST(ShippedWorksheets, PrintEveryCaptionWholeAndKeepEachBlockInOneColumn) {
 
 namespace {
 
+// The Schedule B of every year lists each month in a column of its own, left to right: its 31 days
+// one under another and the month's total under them.
+TEST(ShippedWorksheets, TheScheduleBKeepsEachMonthInAColumnOfItsOwn) {
+  int schedules = 0;
+  forEachShippedWorksheet([&](const FormList& list, const QString& pdf) {
+    if (!list.templates.first().startsWith(u"Blank941b", Qt::CaseInsensitive)) return;
+    ++schedules;
+    const std::string name = list.templates.first().toStdString();
+    QMap<QString, QRectF> at;
+    for (const auto& w : test::pdf::widgets(pdf)) at[w.title] = w.rect;
+    QMap<int, QList<QList<const ListedField*>>> months;  // by block: its rows
+    for (const ListedField& field : list.fields) {
+      if (field.keep == 0) continue;
+      if (!field.sameRow) months[field.keep].append(QList<const ListedField*>());
+      months[field.keep].last().append(&field);
+    }
+    ASSERT_EQ(months.size(), 3) << name;
+    double columnBefore = 0;
+    for (const auto& rows : months) {
+      EXPECT_EQ(rows.size(), 32) << name << ": 31 days and the total";
+      const double column = at.value(rows.first().last()->title).right();
+      EXPECT_GT(column, columnBefore + 100) << name << ": " << rows.first().first()->caption.toStdString();
+      columnBefore = column;
+      for (qsizetype r = 0; r < rows.size(); ++r) {
+        const QRectF box = at.value(rows[r].last()->title);
+        EXPECT_NEAR(box.right(), column, 0.5) << name << ": " << rows[r].first()->caption.toStdString();
+        if (r > 0) {
+          EXPECT_LT(box.top(), at.value(rows[r - 1].last()->title).top())
+              << name << ": " << rows[r].first()->caption.toStdString() << " under the row before it";
+        }
+      }
+    }
+  });
+  EXPECT_EQ(schedules, 4);
+}
+
 // What a built worksheet gives each text box and check box: its widget's width, and the letters of
 // a name it holds (/QmNameRoom) or the characters it takes (/MaxLen), 0 where it says none.
 struct BoxRoom {
