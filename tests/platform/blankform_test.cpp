@@ -261,11 +261,12 @@ TEST_F(BlankFormTest, CrowdedPageLaysOutEveryFieldApart) {
   ASSERT_TRUE(writeBlankForm(*list, path(QStringLiteral("x.pdf")), &error)) << error.toStdString();
 
   const auto widgets = test::pdf::widgets(path(QStringLiteral("x.pdf")));
-  ASSERT_EQ(widgets.size(), 96 + 4 + 1 + 1);
+  ASSERT_EQ(widgets.size(), 96 + 4 + 1 + 1 + 2) << "and each page's number";
   const QRectF body(36, 36, 612 - 72, 792 - 72);
   for (qsizetype i = 0; i < widgets.size(); ++i) {
     EXPECT_TRUE(body.contains(widgets[i].rect)) << widgets[i].title.toStdString();
-    EXPECT_EQ(widgets[i].page, widgets[i].title == u"w1" ? 2 : 1) << widgets[i].title.toStdString();
+    EXPECT_EQ(widgets[i].page, widgets[i].title == u"w1" || widgets[i].title == pageNumberTitle(2) ? 2 : 1)
+        << widgets[i].title.toStdString();
     for (qsizetype j = i + 1; j < widgets.size(); ++j) {
       if (widgets[i].page == widgets[j].page) {
         EXPECT_FALSE(widgets[i].rect.intersects(widgets[j].rect))
@@ -277,7 +278,7 @@ TEST_F(BlankFormTest, CrowdedPageLaysOutEveryFieldApart) {
   PdfKit kit;
   ASSERT_TRUE(kit.LoadFromFile(path(QStringLiteral("x.pdf"))));
   EXPECT_EQ(kit.PageCount(), 2);
-  EXPECT_EQ(kit.FormFieldCount(), 99);
+  EXPECT_EQ(kit.FormFieldCount(), 99 + 2);
   EXPECT_EQ(kit.GetFormFieldTitle(1), QStringLiteral("d1"));
   EXPECT_TRUE(kit.SetFormFieldValueByTitle(QStringLiteral("q"), QStringLiteral("4")));
   EXPECT_TRUE(kit.SetFormFieldValueByTitle(QStringLiteral("ok"), QStringLiteral("Yes")));
@@ -288,6 +289,42 @@ TEST_F(BlankFormTest, CrowdedPageLaysOutEveryFieldApart) {
   EXPECT_TRUE(page1.contains(u"Page 1 of 2"));
   EXPECT_TRUE(page1.contains(u"Day 96 liability")) << "captions are printed";
   EXPECT_TRUE(test::pdf::pageText(path(QStringLiteral("x.pdf")), 2).contains(u"Wages"));
+}
+
+// Each page says its number in a field right of its heading: the template's own page and count until
+// a return of several templates sets it to the page's number in the return. Read-only: a viewer
+// leaves it as the program wrote it.
+TEST_F(BlankFormTest, EachPageSaysItsNumberInAFieldAReturnSets) {
+  QString error;
+  const auto list = parseFormList(kHead + QStringLiteral("page | 3 | Voucher\n"
+                                                         "1 | a | text | 10 | A\n"
+                                                         "2 | b | text | 10 | B\n"),
+                                  QStringLiteral("X.fields"), &error);
+  ASSERT_TRUE(list) << error.toStdString();
+  ASSERT_TRUE(writeBlankForm(*list, path(QStringLiteral("x.pdf")), &error)) << error.toStdString();
+  QMap<QString, int> pageOf;
+  for (const auto& w : test::pdf::widgets(path(QStringLiteral("x.pdf")))) pageOf[w.title] = w.page;
+  for (int page = 1; page <= 3; ++page) {
+    EXPECT_EQ(pageOf.value(pageNumberTitle(page)), page);
+    EXPECT_TRUE(test::pdf::pageText(path(QStringLiteral("x.pdf")), page).contains(pageNumberText(page, 3)));
+  }
+  QPDF pdf;
+  pdf.processFile(path(QStringLiteral("x.pdf")).toStdString().c_str());
+  for (auto& field : pdf.getRoot().getKey("/AcroForm").getKey("/Fields").getArrayAsVector()) {
+    if (field.getKey("/T").getUTF8Value() == pageNumberTitle(1).toStdString()) {
+      EXPECT_EQ(field.getKey("/Ff").getIntValue() & 1, 1) << "read-only";
+    }
+  }
+
+  PdfKit kit;
+  ASSERT_TRUE(kit.LoadFromFile(path(QStringLiteral("x.pdf"))));
+  EXPECT_EQ(kit.GetFormFieldTitle(1), QStringLiteral("a")) << "each page's fields, then its number";
+  EXPECT_EQ(kit.GetFormFieldValueByTitle(pageNumberTitle(2)), u"Page 2 of 3");
+  ASSERT_TRUE(kit.SetFormFieldValueByTitle(pageNumberTitle(1), pageNumberText(3, 12)));
+  ASSERT_TRUE(kit.SaveToFile(path(QStringLiteral("filled.pdf"))));
+  const QString page = test::pdf::pageText(path(QStringLiteral("filled.pdf")), 1);
+  EXPECT_TRUE(page.contains(u"Page 3 of 12")) << page.toStdString();
+  EXPECT_FALSE(page.contains(u"Page 1 of 3")) << page.toStdString();
 }
 
 TEST_F(BlankFormTest, TooManyFieldsForAPageFailTheBuild) {
@@ -354,7 +391,7 @@ TEST_F(BlankFormTest, RowsOfFieldsAmountsFlushRightAndBoxedCharacters) {
 
   QMap<QString, QRectF> at;
   for (const auto& w : test::pdf::widgets(path(QStringLiteral("x.pdf")))) at[w.title] = w.rect;
-  ASSERT_EQ(at.size(), 5);
+  ASSERT_EQ(at.size(), 5 + 1) << "and the page's number";
   EXPECT_DOUBLE_EQ(at[QStringLiteral("dollars")].center().y(), at[QStringLiteral("cents")].center().y())
       << "one row";
   EXPECT_LT(at[QStringLiteral("dollars")].right(), at[QStringLiteral("cents")].left());

@@ -15,6 +15,7 @@
 #include "state_gathering.h"
 #include "states/il/ui340pdf.h"
 #include "support/case_name.h"
+#include "support/pdf_support.h"
 #include "support/scripted_port.h"
 #include "support/test_env.h"
 
@@ -417,6 +418,10 @@ TEST_F(SampleUi340, TheFirstQuarterOf2025OnAContinuationPage) {
   const int pages = states::common::pageCount(states::il::kUi340Pages, qsizetype(employees.size()));
   ASSERT_EQ(pdf.PageCount(), pages);
   ASSERT_GE(pages, 2);
+  for (int p = 1; p <= pages; ++p) {
+    EXPECT_TRUE(test::pdf::pageText(built, p).contains(QStringLiteral("Page %1 of %2").arg(p).arg(pages)))
+        << "page " << p << " says its number in the return";
+  }
   const auto field = [&pdf](const QString& title, int page) {
     return pdf.GetFormFieldValueByTitle(title + u'-' + QString::number(page));
   };

@@ -31,6 +31,10 @@ constexpr double kCaptionSize = 9;
 constexpr double kButtonSize = 10;
 constexpr int kCombFlag = 1 << 24;       // a text field's /Ff bit: one character in each of /MaxLen boxes
 constexpr int kMultilineFlag = 1 << 12;  // a text field's /Ff bit: the value may hold line breaks
+constexpr int kReadOnlyFlag = 1;         // a field's /Ff bit: not changed in a viewer
+// The field right of a page's heading that says its number: room for "Page 999 of 999".
+constexpr double kPageNumberWidth = 78;
+constexpr double kPageNumberHeight = 12;
 
 // Breaks text into lines no wider than `width`, at blanks where it can; a word wider than the
 // width on its own is broken between letters, so nothing of a caption is ever left out.
@@ -333,6 +337,10 @@ std::optional<QList<Placement>> pack(const QList<Item>& items, int columns, int 
 
 }  // namespace
 
+QString pageNumberTitle(int page) { return QStringLiteral("Worksheet page %1").arg(page); }
+
+QString pageNumberText(int page, int pages) { return QStringLiteral("Page %1 of %2").arg(page).arg(pages); }
+
 bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
   QPDF pdf;
   pdf.emptyPDF();
@@ -422,7 +430,6 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
     // Heading, rule and footer.
     const QString heading = list.pageHeadings.value(page - 1).isEmpty() ? QStringLiteral("Page %1").arg(page)
                                                                         : list.pageHeadings.value(page - 1);
-    const QByteArray pageOf = winAnsi(QStringLiteral("Page %1 of %2").arg(page).arg(pageCount));
     // The title and the heading are set smaller when long, never cut.
     const auto titleSize = fittingSize(list.title, Face::Bold, 14, 9, usableWidth);
     const auto headingSize = fittingSize(heading, Face::Bold, 11, 8, usableWidth - 80);
@@ -435,14 +442,10 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
     content += "0 g\n";
     content += showText(Face::Bold, *titleSize, kMargin, kPageHeight - kMargin - 14, winAnsi(list.title));
     content += showText(Face::Bold, *headingSize, kMargin, kPageHeight - kMargin - 34, winAnsi(heading));
-    content += showText(Face::Regular, 9, kPageWidth - kMargin - textWidth(pageOf, Face::Regular, 9),
-                        kPageHeight - kMargin - 34, pageOf);
     content += "0.5 w " + num(kMargin) + ' ' + num(kBodyTop + 8) + " m " + num(kPageWidth - kMargin) + ' ' +
                num(kBodyTop + 8) + " l S\n";
     content += "0.4 g\n";
     content += showText(Face::Regular, *footSize, kMargin, kMargin - 12, winAnsi(list.title));
-    content += showText(Face::Regular, 8, kPageWidth - kMargin - textWidth(pageOf, Face::Regular, 8),
-                        kMargin - 12, pageOf);
     content += "0 g\n";
 
     auto pageObject = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
@@ -578,6 +581,28 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
         fieldArray.appendItem(group);
       }
     }
+    // The page's number, right of the heading, in a field of its own (pageNumberTitle), after the
+    // page's other fields.
+    {
+      const QByteArray shown = winAnsi(pageNumberText(page, pageCount));
+      const double baseline = (kPageNumberHeight - kCaptionSize * 0.72) / 2;
+      auto annot = widget(kPageWidth - kMargin - kPageNumberWidth, kPageHeight - kMargin - 34 - baseline,
+                          kPageNumberWidth, kPageNumberHeight);
+      annot.replaceKey("/FT", QPDFObjectHandle::newName("/Tx"));
+      annot.replaceKey("/T", unicode(pageNumberTitle(page)));
+      annot.replaceKey("/TU", unicode(QStringLiteral("Page number")));
+      annot.replaceKey("/Ff", QPDFObjectHandle::newInteger(kReadOnlyFlag));
+      annot.replaceKey("/Q", QPDFObjectHandle::newInteger(2));
+      annot.replaceKey("/V", unicode(pageNumberText(page, pageCount)));
+      auto appearances = QPDFObjectHandle::newDictionary();
+      const double x = kPageNumberWidth - kValueMargin - textWidth(shown, Face::Regular, kCaptionSize);
+      appearances.replaceKey("/N", look("/Tx BMC\nq BT /Helv 9 Tf 0 g\n1 0 0 1 " + num(x) + ' ' +
+                                            num(baseline) + " Tm " + pdfString(shown) + " Tj\nET Q\nEMC\n",
+                                        kPageNumberWidth, kPageNumberHeight, true));
+      annot.replaceKey("/AP", appearances);
+      fieldArray.appendItem(annot);
+    }
+
     pageObject.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, content.toStdString()));
     pageObject.replaceKey("/Annots", annots);
     pages.addPage(QPDFPageObjectHelper(pageObject), false);
