@@ -4,6 +4,7 @@
 
 #include "dispatch/field_cases.h"
 #include "dispatch/formfill.h"
+#include "platform/pdfkit/blankform.h"
 #include "shell/settings.h"
 #include "states/ca/de3bhwpdf.h"
 #include "states/ca/de6pdf.h"
@@ -324,6 +325,8 @@ TEST(CaWageReportTemplates, CarryEveryTitleTheBuildersWrite) {
     for (const auto& [title, value] : form.fields.values()) {
       EXPECT_TRUE(titles.contains(title)) << form.file.toStdString() << " lacks " << title.toStdString();
     }
+    EXPECT_TRUE(titles.remove(platform::pdfkit::pageNumberTitle(1)))
+        << form.file.toStdString() << ": the page's number, which the return's page assembly writes";
     EXPECT_EQ(titles.size(), form.fields.values().size())
         << form.file.toStdString() << ": no field unwritten";
     EXPECT_EQ(kit.PageCount(), 1) << form.file.toStdString();

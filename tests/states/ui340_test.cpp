@@ -15,6 +15,7 @@
 #include "state_gathering.h"
 #include "states/il/ui340pdf.h"
 #include "support/case_name.h"
+#include "support/pdf_support.h"
 #include "support/scripted_port.h"
 #include "support/test_env.h"
 
@@ -253,6 +254,48 @@ INSTANTIATE_TEST_SUITE_P(
                 u"Fitzwilliam-Papadopoulos, Ann R"_s,
                 u"Fitzwilliam-Papadopoulos, Ann R"_s,
                 {}},
+        NameCut{"a whole name on the UI-3/40",
+                "BlankUI340.pdf",
+                "Name1",
+                u"Daniel R Fitzwilliam-Papadopoulos"_s,
+                u"Daniel R Fitzwilliam-Papadopoulos"_s,
+                {}},
+        NameCut{"a whole name on the UI-40A",
+                "BlankUI40A.pdf",
+                "7",
+                u"Daniel R Fitzwilliam-Papadopoulos"_s,
+                u"Daniel R Fitzwilliam-Papadopoulos"_s,
+                {}},
+        NameCut{"a whole name on the AZ UC-020",
+                "BlankUC020.pdf",
+                "ename1",
+                u"Daniel R Fitzwilliam-Papadopoulos"_s,
+                u"Daniel R Fitzwilliam-Papadopoulos"_s,
+                {}},
+        NameCut{"a signer's long title on the UI-3/40",
+                "BlankUI340.pdf",
+                "Title",
+                u"Vice President of Finance and Administration"_s,
+                u"Vice President of Finance and Administration"_s,
+                {}},
+        NameCut{"a signer's long title on the AZ UC-018",
+                "BlankUC018.pdf",
+                "title",
+                u"Director of Finance and Human Resources"_s,
+                u"Director of Finance and Human Resources"_s,
+                {}},
+        NameCut{"a signer's long title on the FL UCT-6",
+                "BlankUCT6.pdf",
+                "Title",
+                u"Vice President of Finance and Administration"_s,
+                u"Vice President of Finance and Administration"_s,
+                {}},
+        NameCut{"a new hire's two first names on the DE-34",
+                "BlankDE34.pdf",
+                "9",
+                u"MARIA GUADALUPE"_s,
+                u"MARIA GUADALUPE"_s,
+                {}},
         NameCut{"a paid preparer on the UCT-6",
                 "BlankUCT6.pdf",
                 "PName",
@@ -272,8 +315,8 @@ INSTANTIATE_TEST_SUITE_P(
             "BlankUI340.pdf",
             "Name1",
             u"Pneumonoultramicroscopicsilicovolcanoconiosis"_s,
-            u"Pneumonoultramicroscopicsilicov"_s,
-            {u"Page 1, Line 1: employee's name: \"Pneumonoultramicroscopicsilicov\" (left out: \"olcanoconiosis\")"_s}},
+            u"Pneumonoultramicroscopicsilicovolcanocon"_s,
+            {u"Page 1, Line 1: employee's name: \"Pneumonoultramicroscopicsilicovolcanocon\" (left out: \"iosis\")"_s}},
         NameCut{"105012 characters",
                 "BlankUI340.pdf",
                 "Employer Information",
@@ -376,6 +419,10 @@ TEST_F(SampleUi340, TheFirstQuarterOf2025OnAContinuationPage) {
   const int pages = states::common::pageCount(states::il::kUi340Pages, qsizetype(employees.size()));
   ASSERT_EQ(pdf.PageCount(), pages);
   ASSERT_GE(pages, 2);
+  for (int p = 1; p <= pages; ++p) {
+    EXPECT_TRUE(test::pdf::pageText(built, p).contains(QStringLiteral("Page %1 of %2").arg(p).arg(pages)))
+        << "page " << p << " says its number in the return";
+  }
   const auto field = [&pdf](const QString& title, int page) {
     return pdf.GetFormFieldValueByTitle(title + u'-' + QString::number(page));
   };

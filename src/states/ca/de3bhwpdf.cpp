@@ -11,7 +11,6 @@
 
 namespace states::ca {
 
-using common::addNumberedPage;
 using common::BuildCursor;
 using common::CompanyRecord;
 using common::currentCompanyRecord;
@@ -94,14 +93,14 @@ base::BuildResult CreateDE3BHWViaAcrobat() {
     const De3bhwReport r = currentDe3bhwReport();
     common::refuseUnfileableNumbers(shell::WorkDb, common::slotHolders(r.pages),
                                     common::kPrintedFirstAndLastNames);
-    int pageNumber = 0;
-    for (const WagePage& page : r.pages) {
-      ++pageNumber;
-      if (!addNumberedPage(build, kDe3bhwTemplate, fieldsDe3bhw(r.company, page, pageNumber), pageNumber))
-        return false;
-      if (pageNumber == 1 && !build.save()) return false;
-    }
-    return pageNumber <= 1 || build.merge();
+    if (r.pages.empty()) return true;
+    return common::writeNumberedPages(
+        build, int(r.pages.size()),
+        [&](int n) {
+          return common::NumberedPage{kDe3bhwTemplate,
+                                      fieldsDe3bhw(r.company, r.pages[std::size_t(n - 1)], n)};
+        },
+        common::SinglePage::Saved);
   });
 }
 
