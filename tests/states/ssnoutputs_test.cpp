@@ -445,14 +445,9 @@ TEST_P(LongNames, AWholeNameIsShownWholeOrShortenedAndTold) {
   const QString shown = QString::fromUtf16(c.shown);
   const QStringList values = fieldValues(path);
   const QString text = dispatchtest::pdfText(path);
-  for (const QString& v : values)
-    if (v.contains(u"itzw"_s, Qt::CaseInsensitive) || v.contains(u"papad"_s, Qt::CaseInsensitive))
-      ADD_FAILURE() << "DUMP field: [" << v.toStdString() << "]";
-  for (const QString& line : text.split(u'\n'))
-    if (line.contains(u"itzw"_s, Qt::CaseInsensitive))
-      ADD_FAILURE() << "DUMP text: [" << line.toStdString() << "]";
-  if (shown.isEmpty()) return;
-  EXPECT_TRUE(values.contains(shown) || text.contains(shown)) << shown.toStdString();
+  // In a field of its own, or printed on a report's line.
+  EXPECT_TRUE(values.contains(shown) || text.contains(shown)) << shown.toStdString() << " in\n"
+                                                              << text.toStdString();
 }
 
 // ---- The outputs ---------------------------------------------------------------------------------
@@ -898,27 +893,48 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(EveryOutput, SsnOutputs, ::testing::ValuesIn(kCases), test::NameByFirstField{});
 
+// The twenty characters of the CO, MI and TX wage lists and the UCT-6's eleven last-name boxes are
+// the agencies' own room: the cut there is told. Every other box holds the name whole.
 const Case kLongNameCases[] = {
-    {"AK 1004", &kAlaska, C::LongName, "Nora Lindqvist"},
-    {"AZ UC-020", &kArizona, C::LongName, "Marcus Johnson"},
-    {"CA DE 9C", &kDe9, C::LongName, "Kevin Tran"},
-    {"CA DE 6", &kDe6Pdf, C::LongName, "Kevin Tran"},
-    {"CA DE-3BHW", &kDe3bhw, C::LongName, "Kevin Tran"},
-    {"CA DE-34", &kDe34, C::LongName, "Hannah Kim"},
-    {"CO UITR-1A", &kColorado, C::LongName, "Jordan Reyes"},
-    {"FL UCT-6", &kFloridaPdf, C::LongName, "Gabriela Santos"},
-    {"GA DOL-4", &kGeorgia, C::LongName, "Daniel Whitaker", nullptr, "GA"},
-    {"IA continuation", &kIowa, C::LongName, "Dale Peterson"},
-    {"IL UI-3/40", &kIllinois, C::LongName, "Tyrone Jackson"},
-    {"IL new hire", &kIllinoisNewHire, C::LongName, "Tyrone Jackson"},
-    {"MA WR-1", &kMassachusetts, C::LongName, "Katherine Murphy"},
-    {"MI UA 1017", &kMichigan, C::LongName, "Stephanie Wojcik"},
-    {"NM DOL-903B", &kNewMexico, C::LongName, "Daniel Whitaker", nullptr, "NM"},
-    {"NC UI-101", &kNorthCarolina, C::LongName, "Megan Harris"},
-    {"NYS-45", &kNewYork, C::LongName, "Michael Chen"},
-    {"PA UC-2A", &kPennsylvania, C::LongName, "Thomas Reilly"},
-    {"TX C-4", &kTexasC4, C::LongName, "Ashley Turner"},
-    {"VA VEC-21", &kVirginia, C::LongName, "Daniel Whitaker", nullptr, "VA"},
+    {"AK 1004", &kAlaska, C::LongName, "Nora Lindqvist", nullptr, nullptr, false,
+     u"Fitzwilliam-Papadopoulos Daniel R"},
+    {"AZ UC-020", &kArizona, C::LongName, "Marcus Johnson", nullptr, nullptr, false,
+     u"Fitzwilliam-Papadopoulos, Daniel R"},
+    {"CA DE 9C", &kDe9, C::LongName, "Kevin Tran", nullptr, nullptr, false, u"FITZWILLIAM-PAPADOPOULOS"},
+    {"CA DE 6", &kDe6Pdf, C::LongName, "Kevin Tran", nullptr, nullptr, false, u"FITZWILLIAM-PAPADOPOULOS"},
+    {"CA DE-3BHW", &kDe3bhw, C::LongName, "Kevin Tran", nullptr, nullptr, false,
+     u"DANIEL R FITZWILLIAM-PAPADOPOULOS"},
+    {"CA DE-34", &kDe34, C::LongName, "Hannah Kim", nullptr, nullptr, false, u"Fitzwilliam-Papadopoulos"},
+    {"CO UITR-1A", &kColorado, C::LongName, "Jordan Reyes", nullptr, nullptr, false,
+     u"Fitzwilliam-Papadopo, D R",
+     u"Page 1, Line 1, last name (Jordan Reyes): \"Fitzwilliam-Papadopo\" (left out: \"ulos\")"},
+    {"FL UCT-6", &kFloridaPdf, C::LongName, "Gabriela Santos", nullptr, nullptr, false, u"",
+     u"Page 1, Employee 1: last name (Gabriela Santos): \"Fitzwilliam\" (left out: \"-Papadopoulos\")"},
+    {"GA DOL-4", &kGeorgia, C::LongName, "Daniel Whitaker", nullptr, "GA", false,
+     u"Fitzwilliam-Papadopoulos, Daniel R"},
+    {"IA continuation", &kIowa, C::LongName, "Dale Peterson", nullptr, nullptr, false,
+     u"Fitzwilliam-Papadopoulos"},
+    {"IL UI-3/40", &kIllinois, C::LongName, "Tyrone Jackson", nullptr, nullptr, false,
+     u"Daniel R Fitzwilliam-Papadopoulos"},
+    {"IL new hire", &kIllinoisNewHire, C::LongName, "Tyrone Jackson", nullptr, nullptr, false,
+     u"Fitzwilliam-Papadopoulos"},
+    {"MA WR-1", &kMassachusetts, C::LongName, "Katherine Murphy", nullptr, nullptr, false,
+     u"Fitzwilliam-Papadopoulos Daniel R"},
+    {"MI UA 1017", &kMichigan, C::LongName, "Stephanie Wojcik", nullptr, nullptr, false,
+     u"Fitzwilliam-Papadopo, Daniel R",
+     u"Page 1, Line 1, last name (Stephanie Wojcik): \"Fitzwilliam-Papadopo\" (left out: \"ulos\")"},
+    {"NM DOL-903B", &kNewMexico, C::LongName, "Daniel Whitaker", nullptr, "NM", false,
+     u"Fitzwilliam-Papadopoulos, Daniel R"},
+    {"NC UI-101", &kNorthCarolina, C::LongName, "Megan Harris", nullptr, nullptr, false,
+     u"D R Fitzwilliam-Papadopoulos"},
+    {"NYS-45", &kNewYork, C::LongName, "Michael Chen", nullptr, nullptr, false,
+     u"Fitzwilliam-Papadopoulos, Daniel R"},
+    {"PA UC-2A", &kPennsylvania, C::LongName, "Thomas Reilly", nullptr, nullptr, false,
+     u"Fitzwilliam-Papadopoulos"},
+    {"TX C-4", &kTexasC4, C::LongName, "Ashley Turner", nullptr, nullptr, false, u"Fitzwilliam-Papadopo, D R",
+     u"Page 1, Line 1, last name (Ashley Turner): \"Fitzwilliam-Papadopo\" (left out: \"ulos\")"},
+    {"VA VEC-21", &kVirginia, C::LongName, "Daniel Whitaker", nullptr, "VA", false,
+     u"Fitzwilliam-Papadopoulos, Daniel R"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryReturn, LongNames, ::testing::ValuesIn(kLongNameCases),
