@@ -327,6 +327,34 @@ TEST_F(BlankFormTest, EachPageSaysItsNumberInAFieldAReturnSets) {
   EXPECT_FALSE(page.contains(u"Page 1 of 3")) << page.toStdString();
 }
 
+// The lines of a list keep their boxes in columns whatever the width of their numbers ("Line 10"
+// under "Line 9"); a row of other words below them keeps the room its own caption leaves.
+TEST_F(BlankFormTest, TheLinesOfAListKeepTheirBoxesInColumns) {
+  QString text = kHead;
+  for (int line = 8; line <= 11; ++line) {
+    text += QStringLiteral(
+                "1 | s%1 | text | 11 | Line %1: SSN\n"
+                "1 | n%1 | +text | 30+ | Line %1: employee's name\n"
+                "1 | w%1 | +amount | 14 | Line %1: wages\n")
+                .arg(line);
+  }
+  text += QStringLiteral("1 | firm | text | 30+ | Firm\n");
+  QString error;
+  const auto list = parseFormList(text, QStringLiteral("X.fields"), &error);
+  ASSERT_TRUE(list) << error.toStdString();
+  ASSERT_TRUE(writeBlankForm(*list, path(QStringLiteral("x.pdf")), &error)) << error.toStdString();
+  QMap<QString, QRectF> at;
+  for (const auto& w : test::pdf::widgets(path(QStringLiteral("x.pdf")))) at[w.title] = w.rect;
+  for (int line = 9; line <= 11; ++line) {
+    for (const char* box : {"s", "n", "w"}) {
+      const QString title = QString::fromLatin1(box) + QString::number(line);
+      EXPECT_DOUBLE_EQ(at[title].left(), at[QString::fromLatin1(box) + u"8"].left()) << title.toStdString();
+      EXPECT_DOUBLE_EQ(at[title].width(), at[QString::fromLatin1(box) + u"8"].width()) << title.toStdString();
+    }
+  }
+  EXPECT_LT(at[QStringLiteral("firm")].left(), at[QStringLiteral("s8")].left()) << "not one of the list";
+}
+
 TEST_F(BlankFormTest, TooManyFieldsForAPageFailTheBuild) {
   QString text = kHead;
   for (int i = 1; i <= 3 * 49 + 1; ++i) text += QStringLiteral("1 | f%1 | text | | F\n").arg(i);

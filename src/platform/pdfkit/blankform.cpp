@@ -6,6 +6,8 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
+#include <QtCore/QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -247,6 +249,17 @@ std::optional<GroupLook> lookOf(const RowGroup& cells, const QString& caption, d
   return look;
 }
 
+// Rows of a list one under another (the lines of a wage list): the same fields, and captions that
+// differ only in their numbers ("Line 9: SSN, ..." and "Line 10: SSN, ...").
+bool sameListRow(const RowGroup& a, const QString& captionA, const RowGroup& b, const QString& captionB) {
+  static const QRegularExpression digits(QStringLiteral("[0-9]+"));
+  return a.size() == b.size() && QString(captionA).remove(digits) == QString(captionB).remove(digits) &&
+         std::equal(a.begin(), a.end(), b.begin(), [](const ListedField* x, const ListedField* y) {
+           return x->kind == y->kind && x->layout == y->layout && fixedWidth(*x) == fixedWidth(*y) &&
+                  leastFlexible(*x) == leastFlexible(*y);
+         });
+}
+
 // A row whose field asks for room for its letters, and that a column of that width cannot hold
 // beside its caption, is laid across the page; so is a row whose fields are wider than a column.
 bool laidAcross(const RowGroup& group, const QString& caption, double columnWidth) {
@@ -414,6 +427,19 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
         if (!shape) break;
         (items[i].across ? items[i].acrossRows : items[i].rows) = shape->rows;
         looks.append(*shape);
+      }
+      // The lines of a list beside their captions keep their boxes in columns: each takes the room
+      // the longest caption of the run leaves ("Line 10" under "Line 9").
+      for (qsizetype i = 0; drawable && i < fields.size();) {
+        qsizetype end = i + 1;
+        double area = looks[i].area;
+        while (end < fields.size() && items[end].across == items[i].across && looks[end].fieldRow == 0 &&
+               looks[i].fieldRow == 0 && sameListRow(fields[i], captions[i], fields[end], captions[end])) {
+          area = std::min(area, looks[end].area);
+          ++end;
+        }
+        for (qsizetype j = i; j < end; ++j) looks[j].area = area;
+        i = end;
       }
       for (const double height : kRowHeights) {
         if (!drawable || placed) break;

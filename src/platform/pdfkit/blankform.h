@@ -7,7 +7,10 @@
 //
 // A row holds one field, or several side by side (the list's "+" fields: cents beside dollars,
 // the parts of an ID, an employee's boxes), and prints one caption naming each (rowCaption). A name
-// or address box takes the room its row's caption leaves, at least the room its list asks for. Amount
+// or address box takes the room its row's caption leaves, at least the room its list asks for (a row
+// that a column cannot give that is laid across the page); the lines of a list, rows of the same
+// fields whose captions differ only in their numbers ("Line 9: ...", "Line 10: ..."), take the room
+// the longest caption of the run leaves, so their boxes stand in columns. Amount
 // fields are marked flush right (/Q 2) and boxed fields are comb fields with /MaxLen, drawn as a row
 // of boxes. Text fields take the form's /DA "/Helv 9 Tf 0 g" and its /DR a Helvetica font with
 // WinAnsiEncoding, so a filled value gets an appearance with accented letters intact. Check boxes and
@@ -22,8 +25,9 @@ namespace platform::pdfkit {
 
 // The field right of the heading of page `page` of a worksheet, which says which page of how many
 // it is (pageNumberText: "Page 2 of 5"): a read-only text field, flush right, without a box, that
-// holds the template's own page and count until a return made of several templates (a state's
-// wage list of many pages) sets it to the page's number in the return.
+// holds the template's own page and count until the return it is filled into numbers it otherwise
+// (dispatch/pagenumbers.h: a state's return of many one-page templates, a federal return without
+// its voucher page).
 QString pageNumberTitle(int page);
 QString pageNumberText(int page, int pages);
 

@@ -99,8 +99,8 @@ FormList templateList(const FormList& list, qsizetype index);
 // The caption a worksheet prints for a row: a field and the "+" fields after it (a radio group's
 // own caption). It is the first field's caption followed, each after a comma, by what every "+"
 // field holds that the text does not say yet, so one caption names every box of the row:
-// - a "+" field whose caption is, before its last ", ", what a field before it on the row says, and
-//   after it the name of a part ("Line 2: wages, cents" after "Line 2: wages", "EIN, digit 3" after
+// - a "+" field whose caption is, before its last ", ", words a field before it on the row all says,
+//   and after it the name of a part ("Line 2: wages, cents" after "Line 2: wages", "EIN, digit 3" after
 //   "Employer identification number (EIN)"; not "x: y") is a part of that field's value, named with
 //   it, and adds nothing;
 // - any other adds its caption, less the words it starts with in common with the first caption
