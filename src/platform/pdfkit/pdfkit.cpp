@@ -914,7 +914,8 @@ PdfKit::BoxFit PdfKit::FitText(const QString& title, const QString& value) {
   const double room = box->room, size = box->size;
   const auto width = [size](const QString& text) { return textWidth(winAnsi(text), Face::Regular, size); };
   if (!box->nameBox) {
-    if (!box->multiline && box->maxLength > 0 && value.size() > box->maxLength && width(oneLine(value)) > room) {
+    if (!box->multiline && box->maxLength > 0 && value.size() > box->maxLength &&
+        width(oneLine(value)) > room) {
       fit.room = box->maxLength;
       return located(BoxFit::Outcome::Refused);
     }

@@ -63,7 +63,8 @@ class PdfKit {
   // What a box makes of a value, asked once for each box a value is given to; nothing changes.
   //  - Whole: the box shows the value (also for an unknown title, a field that is not a text box the
   //    kit draws from the left or centred, amounts, boxed fields, and anything without a document).
-  //  - Cut: a box that holds words (kWordsBoxKey) that cannot show it whole at its font size: each line is cut to its longest start that
+  //  - Cut: a box that holds words (kWordsBoxKey) that cannot show it whole at its font size: each line is
+  //  cut to its longest start that
   //    fits and ends at a word's end (a single word wider than the box is cut where the box ends;
   //    blanks and joining marks go with what is left out). A box of one line shows line breaks as
   //    blanks. A box too narrow for even one letter is left to show what it can: nothing is cut to
@@ -81,10 +82,10 @@ class PdfKit {
       QString leftOut;
     };
     Outcome outcome = Outcome::Whole;
-    QString text;           // what the box takes: the value, or what of it the box shows
-    QString spelt;          // the box's drawing of `text` when it spells it otherwise; else empty
-    QList<LineCut> cuts;    // Cut: every line that was shortened
-    int room = 0;           // Refused: the box's characters
+    QString text;         // what the box takes: the value, or what of it the box shows
+    QString spelt;        // the box's drawing of `text` when it spells it otherwise; else empty
+    QList<LineCut> cuts;  // Cut: every line that was shortened
+    int room = 0;         // Refused: the box's characters
     // Of a box that does not show the value as given (cut, refused or spelt otherwise):
     QString caption;  // what the form says the box holds
     int page = 0;     // the page (from 1) the box is on
