@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
-  libqpdf-dev libzip-dev libxlsxwriter-dev libxcb1-dev libsqlite3-dev
+  libqpdf-dev libzip-dev libxlsxwriter-dev libxcb1-dev libsqlite3-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev
   libspreadsheet-writeexcel-perl
   poppler-utils fonts-liberation2 fontconfig xvfb xauth xdg-utils clang-format

@@ -2,8 +2,10 @@
 
 #include "base/ansi.h"
 
-#include <array>
-#include <utility>
+#include <unicode/translit.h>
+#include <unicode/unistr.h>
+
+#include <memory>
 
 namespace base {
 
@@ -14,18 +16,38 @@ bool holdsOne(Charset charset, QStringView one) {
   return fromAnsi(toAnsi(one)) == one;
 }
 
-// Letters without a decomposition that still read as plain Latin letters.
-QStringView plainLetters(char16_t c) {
-  static constexpr std::array<std::pair<char16_t, const char16_t*>, 27> kPlain = {{
-      {u'Ł', u"L"},  {u'ł', u"l"},  {u'Đ', u"D"},  {u'đ', u"d"},  {u'Ħ', u"H"},  {u'ħ', u"h"},  {u'ı', u"i"},
-      {u'Ŧ', u"T"},  {u'ŧ', u"t"},  {u'Ŀ', u"L"},  {u'ŀ', u"l"},  {u'Ø', u"O"},  {u'ø', u"o"},  {u'Æ', u"AE"},
-      {u'æ', u"ae"}, {u'Œ', u"OE"}, {u'œ', u"oe"}, {u'ß', u"ss"}, {u'Þ', u"TH"}, {u'þ', u"th"}, {u'Ð', u"D"},
-      {u'ð', u"d"},  {u'ƒ', u"f"},  {u'‘', u"'"},  {u'’', u"'"},  {u'“', u"\""}, {u'”', u"\""},
-  }};
-  for (const auto& [letter, plain] : kPlain) {
-    if (letter == c) return QStringView(plain);
-  }
-  return {};
+// Letters of every script in their usual Latin spelling, then in plain ASCII letters: ICU's
+// transliterations, Russian by the BGN/PCGN system that passports and newspapers use ("Жанна" as
+// "Zhanna"), every other script by ICU's Any-Latin, and what is left of the Latin letters by
+// Latin-ASCII ("Ł" as "L", "ß" as "ss", the ʻokina and ʼ as apostrophes). Latin-ASCII leaves the
+// Azerbaijani schwa as it is; its passports write it "A". One instance a thread: a transliterator
+// is not shared between threads.
+const icu::Transliterator* latinLetters() {
+  thread_local const std::unique_ptr<icu::Transliterator> transliterator = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    UParseError where{};
+    std::unique_ptr<icu::Transliterator> made(icu::Transliterator::createFromRules(
+        u"QuillmateLatinLetters",
+        icu::UnicodeString(u":: Russian-Latin/BGN; :: Any-Latin; :: Latin-ASCII; \u018F > A; \u0259 > a;"),
+        UTRANS_FORWARD, where, status));
+    return U_SUCCESS(status) ? std::move(made) : nullptr;
+  }();
+  return transliterator.get();
+}
+
+QString inLatinLetters(const QString& run) {
+  const icu::Transliterator* latin = latinLetters();
+  if (!latin) return run;
+  icu::UnicodeString text(reinterpret_cast<const UChar*>(run.utf16()), int32_t(run.size()));
+  latin->transliterate(text);
+  return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+}
+
+// A character that shows nothing: zero-width spaces and joiners, direction marks, loose accents,
+// the Hangul fillers.
+bool showsNothing(char32_t c) {
+  return QChar::category(c) == QChar::Other_Format || QChar::category(c) == QChar::Mark_NonSpacing ||
+         isFillerLetter(c);
 }
 
 }  // namespace
@@ -46,36 +68,46 @@ bool spellsWhole(Charset charset, QStringView text) {
   return holds(charset, text) || plainSpelling(text, charset).count(u'?') == text.count(u'?');
 }
 
+bool spellsSomething(Charset charset, QStringView text) {
+  for (const QChar c : plainSpelling(text, charset)) {
+    if (c.isLetterOrNumber()) return true;
+  }
+  return false;
+}
+
 QString plainSpelling(QStringView text, Charset charset) {
   if (holds(charset, text)) return text.toString();
   QString out;
   out.reserve(text.size());
+  // The characters the set lacks are respelt a run at a time: a transliteration reads a letter with
+  // its neighbours (the syllables of a Chinese name, "Щ" in a Russian one).
+  QString run;
+  const auto spellRun = [&] {
+    if (run.isEmpty()) return;
+    const QString latin = inLatinLetters(run);
+    for (qsizetype i = 0; i < latin.size();) {
+      const bool pair = i + 1 < latin.size() && latin[i].isHighSurrogate() && latin[i + 1].isLowSurrogate();
+      const QStringView one = QStringView(latin).sliced(i, pair ? 2 : 1);
+      i += one.size();
+      // What has no Latin spelling (an emoji, a symbol) is one "?".
+      out += holdsOne(charset, one) ? one.toString() : QStringLiteral("?");
+    }
+    run.clear();
+  };
   for (qsizetype i = 0; i < text.size();) {
     const bool pair = i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate();
     const char32_t c = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
     const QStringView one = text.sliced(i, pair ? 2 : 1);
     i += one.size();
+    if (showsNothing(c)) continue;
     if (holdsOne(charset, one)) {
+      spellRun();
       out += one;
-      continue;
+    } else {
+      run += one;
     }
-    if (QChar::category(c) == QChar::Other_Format || QChar::category(c) == QChar::Mark_NonSpacing ||
-        isFillerLetter(c)) {
-      continue;  // zero-width spaces and joiners, direction marks, loose accents, fillers: nothing to see
-    }
-    if (const QStringView plain = c < 0x10000 ? plainLetters(static_cast<char16_t>(c)) : QStringView();
-        !plain.isEmpty() && holds(charset, plain)) {
-      out += plain;
-      continue;
-    }
-    // The letter without its accents when the set holds that; "?" otherwise.
-    const QString parts = one.toString().normalized(QString::NormalizationForm_D);
-    QString kept;
-    for (const QChar p : parts) {
-      if (p.category() != QChar::Mark_NonSpacing && holdsOne(charset, QStringView(&p, 1))) kept += p;
-    }
-    out += kept.isEmpty() ? QStringLiteral("?") : kept;
   }
+  spellRun();
   return out;
 }
 

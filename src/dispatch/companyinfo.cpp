@@ -73,7 +73,8 @@ QString mark(bool ticked) { return ticked ? QStringLiteral("X") : QStringLiteral
 QString twoDigitYear(int year) { return base::right(QString::number(year), 2); }
 
 void writeCommonColumns(Recordset& rs, const CompanyScreen& s) {
-  rs[1] = base::left(base::trim(s.text("Text3")), 50);
+  // Whole: a form whose box is shorter cuts it at a word's end and says so.
+  rs[1] = base::trim(s.text("Text3"));
   const char* addressBoxes[] = {"Text6", "Text7", "Text8", "Text9"};
   for (int i = 0; i < 4; ++i) rs[2 + i] = base::trim(s.text(addressBoxes[i]));
   rs["EmpAcctNo"] = base::trim(s.text("Text1"));

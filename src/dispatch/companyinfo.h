@@ -9,7 +9,7 @@
 //
 //   every report
 //     P0  CompanyID        1 (a report registered by registerPageStepCompanyRow keeps its row)
-//     P1  CompanyName      company name (Text3), trimmed, its first 50 characters
+//     P1  CompanyName      company name (Text3), trimmed, whole
 //     P2-P5 Address1..4    the four address lines (Text6..Text9), trimmed; "" when empty
 //     EmpAcctNo, AccountNumber  state employer ID (Text1), trimmed; "" when empty
 //     FedID1, FedId        federal employer ID (Text11), trimmed; " " when empty

@@ -56,8 +56,13 @@ QString streetLines(const CompanyBlock& company) {
   return company.street + u", " + company.street2;
 }
 
-void FormFields::text(const QString& title, const QString& value) {
-  shorter_.remove(title);
+void FormFields::set(const QString& title, const QString& value, Told told) {
+  if (told.whose.isEmpty()) told.whose = whose_;
+  if (told.whose.isEmpty() && told.shorter.isEmpty() && told.given.isEmpty()) {
+    told_.remove(title);
+  } else {
+    told_.insert(title, std::move(told));
+  }
   for (auto& entry : values_) {
     if (entry.first == title) {
       entry.second = value;
@@ -65,6 +70,51 @@ void FormFields::text(const QString& title, const QString& value) {
     }
   }
   values_.append({title, value});
+}
+
+void FormFields::text(const QString& title, const QString& value) { set(title, value, {}); }
+
+namespace {
+
+// The parts that are there, one blank between.
+QString joined(std::initializer_list<QString> parts) {
+  QStringList there;
+  for (const QString& part : parts) {
+    if (!part.trimmed().isEmpty()) there << part.trimmed();
+  }
+  return there.join(u' ');
+}
+
+}  // namespace
+
+QStringList PersonName::spellings() const {
+  const QString initial = first.trimmed().left(1);
+  QStringList all;
+  switch (order) {
+    case Order::FirstMiddleLast:
+      all = {joined({first, middle, last}), joined({first, last}), joined({initial, last})};
+      break;
+    case Order::LastCommaFirstMiddle: {
+      const auto comma = [this](const QString& rest) {
+        if (last.trimmed().isEmpty()) return rest;
+        return rest.isEmpty() ? last.trimmed() : last.trimmed() + QStringLiteral(", ") + rest;
+      };
+      all = {comma(joined({first, middle})), comma(joined({first})), comma(initial)};
+      break;
+    }
+    case Order::LastFirstMiddle:
+      all = {joined({last, first, middle}), joined({last, first}), joined({last, initial})};
+      break;
+  }
+  all << last.trimmed();
+  all.removeDuplicates();
+  return all;
+}
+
+void FormFields::personName(const QString& title, const PersonName& name) {
+  QStringList spellings = name.spellings();
+  const QString whole = spellings.takeFirst();
+  set(title, whole, {.shorter = spellings});
 }
 
 void FormFields::amount(const QString& dollars, const QString& cents, const QString& amountText) {
@@ -92,7 +142,15 @@ void FormFields::boxAmount(const QString& dollars, const QString& cents, const Q
 void FormFields::mark(const QString& title, const QString& state) { text(title, state); }
 
 void FormFields::characters(const QStringList& titles, const QString& text) {
-  for (qsizetype i = 0; i < titles.size() && i < text.size(); ++i) this->text(titles[i], text.mid(i, 1));
+  for (qsizetype i = 0; i < titles.size() && i < text.size(); ++i) {
+    // The first box tells of what the boxes leave out.
+    Told told;
+    if (i == 0 && text.size() > titles.size()) {
+      told.given = text;
+      told.written = text.left(titles.size());
+    }
+    set(titles[i], text.mid(i, 1), told);
+  }
 }
 
 void FormFields::date(const QString& month, const QString& day, const QString& year, const QDate& date) {
@@ -114,8 +172,7 @@ void FormFields::phone(const QString& whole, const QString& typed, base::PhoneSt
   if (!p) return;
   const QString number = base::phoneText(*p, style);
   if (p->extension.isEmpty()) return text(whole, number);
-  text(whole, number + u' ' + base::extensionText(*p));
-  shorter_.insert(whole, number);
+  set(whole, number + u' ' + base::extensionText(*p), {.shorter = {number}});
 }
 
 void FormFields::phone(const QString& areaCode, const QString& number, const QString& typed) {
@@ -123,33 +180,24 @@ void FormFields::phone(const QString& areaCode, const QString& number, const QSt
   if (!p) return;
   text(areaCode, p->areaCode());
   if (p->extension.isEmpty()) return text(number, p->local());
-  text(number, p->local() + u' ' + base::extensionText(*p));
-  shorter_.insert(number, p->local());
+  set(number, p->local() + u' ' + base::extensionText(*p), {.shorter = {p->local()}});
 }
 
 void FormFields::phone(const QString& areaCode, const QString& exchange, const QString& line,
                        const QString& typed) {
   const std::optional<base::Phone> p = phoneOf(areaCode, typed);
   if (!p) return;
-  text(areaCode, p->areaCode());
+  const QString written = base::phoneText(*p, base::PhoneStyle::Dashed);
+  set(areaCode, p->areaCode(),
+      p->extension.isEmpty() ? Told{}
+                             : Told{.given = written + u' ' + base::extensionText(*p), .written = written});
   text(exchange, p->exchange());
   text(line, p->line());
-  if (p->extension.isEmpty()) return;
-  const QString written = base::phoneText(*p, base::PhoneStyle::Dashed);
-  writtenOtherwise_.append({areaCode, written + u' ' + base::extensionText(*p), written});
 }
 
 void FormFields::add(const FormFields& other) {
-  for (const auto& [title, value] : other.values_) text(title, value);
-  shorter_.insert(other.shorter_);
-  writtenOtherwise_ << other.writtenOtherwise_;
+  for (const auto& [title, value] : other.values_) set(title, value, other.toldOf(title));
   notPhones_ << other.notPhones_;
-}
-
-std::optional<QString> FormFields::shorterOf(const QString& title) const {
-  const auto it = shorter_.constFind(title);
-  if (it == shorter_.cend()) return std::nullopt;
-  return *it;
 }
 
 bool FormFields::has(const QString& title) const {
@@ -181,62 +229,103 @@ bool employerIdAccepted(const QString& ein) {
 
 namespace {
 
-struct FormCuts {
-  QStringList notes;
-  QSet<QString> noted;
-  bool onlyWordCuts = true;  // no phone's extension among them
+// The notes of the forms filled since they were last taken, each once however many pages show it:
+// the pages it was met on are gathered under it.
+struct FormNote {
+  QString box;   // the box's caption, with the line of a box of several lines
+  QString body;  // whose value, and what was given and shown
+  QList<int> pages;
+};
+struct FormNotes {
+  QList<FormNote> notes;
+  QHash<QString, qsizetype> byText;
 };
 
-FormCuts& formCuts() {
-  static FormCuts cuts;
-  return cuts;
+FormNotes& formNotes() {
+  static FormNotes notes;
+  return notes;
 }
 
-// Each cut told once however many pages of a return show it: the box by its caption, what it kept
-// in full and what was left out.
-void noteCut(const QString& caption, const QString& value, const QString& shown) {
-  const auto note = [&](const QString& box, const QString& line, const QString& kept) {
-    qsizetype from = kept.size();
-    while (from < line.size() && !line.at(from).isLetterOrNumber()) ++from;
-    const QString text = QStringLiteral("%1: \"%2\" (left out: \"%3\")")
-                             .arg(box, kept, base::notedValue(line.mid(from).trimmed()));
-    if (formCuts().noted.contains(text)) return;
-    formCuts().noted.insert(text);
-    formCuts().notes << text;
-  };
-  const QStringList given = platform::pdfkit::linesOf(value), kept = platform::pdfkit::linesOf(shown);
-  if (given.size() != kept.size()) return note(caption, platform::pdfkit::oneLine(value), shown);  // one line
-  for (qsizetype i = 0; i < given.size(); ++i) {
-    if (kept[i] == given[i]) continue;
-    note(given.size() > 1 ? QStringLiteral("%1, line %2").arg(caption).arg(i + 1) : caption, given[i],
-         kept[i]);
+void note(int page, const QString& box, const QString& body) {
+  FormNotes& all = formNotes();
+  const QString key = box + u'\n' + body;
+  qsizetype at = all.byText.value(key, -1);
+  if (at < 0) {
+    at = all.notes.size();
+    all.byText.insert(key, at);
+    all.notes.append({box, body, {}});
   }
+  if (page > 0 && !all.notes[at].pages.contains(page)) all.notes[at].pages.append(page);
 }
 
-// A phone's extension left out, told with the cuts.
-void noteLeftOut(const QString& caption, const QString& given, const QString& written) {
-  noteCut(caption, given, written);
-  formCuts().onlyWordCuts = false;
+// "Page 3", "Pages 1 to 12", "Pages 1, 3, 5".
+QString pagesText(const QList<int>& pages) {
+  if (pages.isEmpty()) return {};
+  if (pages.size() == 1) return QStringLiteral("Page %1").arg(pages.first());
+  const bool run = pages.last() - pages.first() + 1 == pages.size();
+  if (run) return QStringLiteral("Pages %1 to %2").arg(pages.first()).arg(pages.last());
+  QStringList each;
+  for (const int page : pages) each << QString::number(page);
+  return QStringLiteral("Pages ") + each.join(QStringLiteral(", "));
+}
+
+// What was kept, and what was left out from the first letter or digit after it.
+QString keptNote(const QString& kept, const QString& leftOut) {
+  return QStringLiteral("\"%1\" (left out: \"%2\")").arg(kept, base::notedValue(leftOut));
 }
 
 }  // namespace
 
-QStringList takeFormCuts() { return std::exchange(formCuts(), {}).notes; }
+void FormBuild::noteFit(const QString& title, const QString& value, const FormFields::Told& told,
+                        const platform::pdfkit::PdfKit::BoxFit& fit) {
+  using Fit = platform::pdfkit::PdfKit::BoxFit;
+  if (fit.text == value && fit.spelt.isEmpty() && told.given.isEmpty()) return;
+  // A box the kit found whole was cut by the builder itself: where it is has still to be asked.
+  const QString caption = fit.caption.isEmpty() ? kit_.FieldCaption(title) : fit.caption;
+  const int page = pagesAdded_ + std::max(fit.caption.isEmpty() ? kit_.FieldPage(title) : fit.page, 1);
+  // What the boxes show of the value whatever their room, told under the first of them.
+  if (!told.given.isEmpty()) noteShown(page, caption, told.whose, told.given, told.written);
+  const QString whose = told.whose.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(told.whose);
+  if (fit.text != value) {
+    if (fit.cuts.isEmpty()) noteShown(page, caption, told.whose, value, fit.text);
+    for (const Fit::LineCut& cut : fit.cuts) {
+      const QString box = cut.line > 0 ? QStringLiteral("%1, line %2").arg(caption).arg(cut.line) : caption;
+      note(page, box, whose + QStringLiteral(": ") + keptNote(cut.kept, cut.leftOut));
+    }
+  }
+  if (!fit.spelt.isEmpty())
+    note(page, caption, whose + QStringLiteral(": ") + base::writtenAsNote(fit.text, fit.spelt));
+}
+
+void noteShown(int page, const QString& box, const QString& whose, const QString& given,
+               const QString& written) {
+  note(page, box,
+       (whose.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(whose)) + QStringLiteral(": ") +
+           (given.startsWith(written) ? keptNote(written, given.mid(written.size()).trimmed())
+                                      : base::writtenAsNote(given, written)));
+}
+
+QStringList takeFormCuts() {
+  QStringList texts;
+  for (const FormNote& n : std::exchange(formNotes(), {}).notes) {
+    const QString pages = pagesText(n.pages);
+    texts << (pages.isEmpty() ? n.box : pages + QStringLiteral(", ") + n.box) + n.body;
+  }
+  return texts;
+}
 
 void tellFormCuts() {
-  const bool onlyWordCuts = formCuts().onlyWordCuts;
-  const QStringList cuts = takeFormCuts();
-  if (cuts.isEmpty()) return;
-  const QString heading =
-      onlyWordCuts
-          ? QStringLiteral(
-                "These names and addresses were cut at a word's end to fit their boxes on the form:")
-          : QStringLiteral(
-                "These values were shortened to fit their boxes on the form (a name or an address is "
-                "cut at a word's end, a phone's extension is left out where its box has no room for "
-                "it):");
-  base::msgBox(heading + QStringLiteral("\n\n") + cuts.join(u'\n'), base::Buttons::Ok,
-               QStringLiteral("Cut to fit the form"));
+  const QStringList notes = takeFormCuts();
+  if (notes.isEmpty()) return;
+  // A screenful at most, however many employees a return lists.
+  QString listed = notes.first(std::min(notes.size(), base::kListedNotes)).join(u'\n');
+  if (notes.size() > base::kListedNotes)
+    listed += QStringLiteral("\nand %1 more").arg(notes.size() - base::kListedNotes);
+  base::msgBox(
+      QStringLiteral("These values are shown on the form otherwise than they were typed: cut at a "
+                     "word's end or shortened to fit their boxes, or spelt in the form's letters.\n\n") +
+          listed,
+      base::Buttons::Ok, QStringLiteral("Cut to fit the form"));
 }
 
 QString workFile(const QString& name) { return QDir(shell::WorkDir).filePath(name); }
@@ -270,36 +359,43 @@ bool FormBuild::load(const QString& templateName) {
 }
 
 bool FormBuild::fill(const FormFields& fields) {
+  using Fit = platform::pdfkit::PdfKit::BoxFit;
   for (const auto& [title, typed] : fields.notPhones()) {
     if (kit_.HasFormField(title)) {
       return failed(QStringLiteral("%1 \"%2\" is none. Please correct it where it is typed and try again.")
                         .arg(base::phoneRefusal(kit_.FieldCaption(title)), base::notedValue(typed)));
     }
   }
-  for (const auto& [title, given] : fields.values()) {
+  for (const auto& [title, value] : fields.values()) {
     if (!kit_.HasFormField(title)) continue;
-    const std::optional<QString> shorter = fields.shorterOf(title);
-    const QString value = shorter && kit_.OverflowedRoom(title, given) > 0 ? *shorter : given;
-    if (value != given) noteLeftOut(kit_.FieldCaption(title), given, value);
+    const FormFields::Told told = fields.toldOf(title);
+    Fit fit = kit_.FitText(title, value);
+    // A value the box cannot show whole: its longest shorter value that shows whole (a whole name's
+    // spelling, a phone without its extension), else the shortest as the box takes it.
+    for (qsizetype i = 0; fit.outcome != Fit::Outcome::Whole && i < told.shorter.size(); ++i) {
+      Fit shorter = kit_.FitText(title, told.shorter[i]);
+      if (shorter.outcome == Fit::Outcome::Whole || i + 1 == told.shorter.size()) {
+        shorter.caption = fit.caption;
+        shorter.page = fit.page;
+        shorter.cuts.clear();  // told as the value written otherwise
+        fit = std::move(shorter);
+      }
+    }
     // A box that is not a name or an address is never cut: a shorter ID, phone or initial would be
     // another one. A value longer than the agency's box is refused before anything is written.
-    if (const int room = kit_.OverflowedRoom(title, value); room > 0) {
+    if (fit.outcome == Fit::Outcome::Refused) {
       return failed(QStringLiteral("The box \"%1\" of the form holds %2 characters, and \"%3\" has %4. "
                                    "Please shorten it where it is typed and try again.")
-                        .arg(kit_.FieldCaption(title))
-                        .arg(room)
+                        .arg(fit.caption)
+                        .arg(fit.room)
                         .arg(base::notedValue(value))
                         .arg(value.size()));
     }
-    const QString shown = kit_.FittingText(title, value);
-    if (shown != value) noteCut(kit_.FieldCaption(title), value, shown);
-    if (!kit_.SetFormFieldValueByTitle(title, shown)) {
+    noteFit(title, value, told, fit);
+    if (!kit_.SetFormFieldValueByTitle(title, fit.text)) {
       return failed(QStringLiteral("The field \"%1\" of \"%2\" did not take \"%3\": %4")
-                        .arg(title, templateName_, shown, kit_.lastError()));
+                        .arg(title, templateName_, fit.text, kit_.lastError()));
     }
-  }
-  for (const FormFields::WrittenOtherwise& w : fields.writtenOtherwise()) {
-    if (kit_.HasFormField(w.title)) noteLeftOut(kit_.FieldCaption(w.title), w.given, w.written);
   }
   return true;
 }
@@ -335,7 +431,10 @@ bool FormBuild::addPage() {
   // nor holds them.
   base::clearLastWriteFailure();
   if (!kit_.merging() && !kit_.StartMerge(resultPath())) return notWritten(resultPath());
-  return kit_.AddToMerge() || notWritten(resultPath());
+  const int pages = kit_.PageCount();
+  if (!kit_.AddToMerge()) return notWritten(resultPath());
+  pagesAdded_ += pages;
+  return true;
 }
 
 bool FormBuild::merge() {

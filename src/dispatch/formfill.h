@@ -78,10 +78,37 @@ CompanyBlock companyBlock();
 // the first line alone when there is no second.
 QString streetLines(const CompanyBlock& company);
 
+// A person's name as a form writes it whole in one box: its parts, and their order on that form.
+struct PersonName {
+  enum class Order {
+    FirstMiddleLast,       // "Daniel R Fitzwilliam-Papadopoulos"
+    LastCommaFirstMiddle,  // "Fitzwilliam-Papadopoulos, Daniel R"
+    LastFirstMiddle,       // "Fitzwilliam-Papadopoulos Daniel R"
+  };
+  QString first, middle, last;
+  Order order = Order::FirstMiddleLast;
+
+  // Every spelling, the whole name first, each shorter one after ("Daniel R Fitzwilliam", "Daniel
+  // Fitzwilliam", "D Fitzwilliam", "Fitzwilliam"); blanks around the parts dropped, a part that is
+  // not there left out.
+  QStringList spellings() const;
+  QString whole() const { return spellings().value(0); }
+};
+
 // The values of one page file, in the order they are set. Setting a title again replaces its value.
 class FormFields {
  public:
+  // The employee whose values are set from now on, as QuickBooks lists him ("Fitzwilliam-
+  // Papadopoulos, Daniel R"); empty (the start) for the employer's values. A value of his written
+  // otherwise than given (cut, shortened, spelt in the form's letters) is told with his name.
+  void setWhose(const QString& employee) { whose_ = employee; }
+
   void text(const QString& title, const QString& value);
+  // A person's whole name in one box. The box gets the longest of its spellings that it shows
+  // whole, the last name always whole: first the middle name goes, then the first name becomes its
+  // initial ("D Fitzwilliam-Papadopoulos"), then the last name stands alone; only a last name the
+  // box cannot hold alone is cut, at a word's end. Each is told.
+  void personName(const QString& title, const PersonName& name);
   // An amount text split into the dollars and cents fields (splitAmount).
   void amount(const QString& dollars, const QString& cents, const QString& amountText);
   // An amount formatted with moneyText, then split.
@@ -93,7 +120,9 @@ class FormFields {
   void boxAmount(const QString& dollars, const QString& cents, const QString& boxText);
   // A check box ticked, or a radio group set to the button whose on-state is `state`.
   void mark(const QString& title, const QString& state = QStringLiteral("Yes"));
-  // One character of `text` to each title in order; titles beyond the text get nothing.
+  // One character of `text` to each title in order; titles beyond the text get nothing. A text
+  // longer than the boxes (the agency's fixed room, such as a last name's eleven boxes) is cut there
+  // and told.
   void characters(const QStringList& titles, const QString& text);
   // A date as two-digit month, two-digit day and four-digit year in three fields.
   void date(const QString& month, const QString& day, const QString& year, const QDate& date);
@@ -109,33 +138,36 @@ class FormFields {
   void phone(const QString& whole, const QString& typed, base::PhoneStyle style);
   void phone(const QString& areaCode, const QString& number, const QString& typed);
   void phone(const QString& areaCode, const QString& exchange, const QString& line, const QString& typed);
-  // Every value of `other` set in its order, with what it holds of its phones.
+  // Every value of `other` set in its order, with what the fill tells of it.
   void add(const FormFields& other);
 
   const QList<std::pair<QString, QString>>& values() const { return values_; }
   bool has(const QString& title) const;
   QString value(const QString& title) const;  // empty when not set
 
-  // A value the fill may write shorter: what the box shows when it has no room for the whole value
-  // (a phone without its extension).
-  std::optional<QString> shorterOf(const QString& title) const;
-  // A value given for a box but written otherwise (a phone's extension that no box of the form
-  // takes), to be told under the box's caption as the cuts are: `given` as it was, `written` what
-  // the form's boxes show of it.
-  struct WrittenOtherwise {
-    QString title, given, written;
+  // What the fill knows of a value besides the value itself.
+  struct Told {
+    QString whose{};  // the employee whose value it is; empty for the employer's
+    // Shorter values the box may show when it has no room for the whole one, in the order they are
+    // tried: a whole name's shorter spellings, a phone without its extension.
+    QStringList shorter{};
+    // A value the boxes show only part of, whatever their room (a last name longer than its boxes,
+    // a phone's extension that no box of the form takes): the whole value given and what the boxes
+    // show of it, told under this box's caption.
+    QString given{}, written{};
   };
-  const QList<WrittenOtherwise>& writtenOtherwise() const { return writtenOtherwise_; }
+  Told toldOf(const QString& title) const { return told_.value(title); }
   // Boxes of a telephone number given a text that is none, by the title of the first box.
   const QList<std::pair<QString, QString>>& notPhones() const { return notPhones_; }
 
  private:
+  void set(const QString& title, const QString& value, Told told);
   // Whether the typed text can be written as a phone; records it when it cannot.
   std::optional<base::Phone> phoneOf(const QString& firstTitle, const QString& typed);
   QList<std::pair<QString, QString>> values_;
-  QHash<QString, QString> shorter_;
-  QList<WrittenOtherwise> writtenOtherwise_;
+  QHash<QString, Told> told_;
   QList<std::pair<QString, QString>> notPhones_;
+  QString whose_;
 };
 
 // How a failing step of a build is reported: shown at once (the builders View Form runs, which stop
@@ -159,11 +191,13 @@ class FormBuild {
   [[nodiscard]] bool load(const QString& templateName);
   // Sets every value whose title the loaded template has; a title the template lacks is passed
   // over (one field list serves several years' templates), a title it has but cannot take fails.
-  // A name or an address wider than its box is cut at the last word's end that fits
-  // (PdfKit::FittingText), so the field holds what shows, and noted for takeFormCuts(); a phone
-  // whose extension its box has no room for is written without it, and noted so (FormFields::phone);
-  // any other text longer than its box's room (PdfKit::OverflowedRoom) fails, naming the box and its
-  // room, and so does a phone's box given a text that is no telephone number.
+  // Each box is asked once what it makes of its value (PdfKit::FitText): a box that holds words
+  // takes what of it shows, cut at a word's end (a whole name its longest spelling that shows
+  // whole, FormFields::personName); a value longer than any other box's characters and wider than
+  // the box fails, naming the box and its room, unless a shorter value of it fits (a phone without
+  // its extension); a phone's box given a text that is no telephone number fails too. What a box
+  // shows otherwise than given (cut, shortened, spelt in the form's letters, cut to the form's
+  // fixed room) is noted for takeFormCuts(), with the page and whose value it is.
   [[nodiscard]] bool fill(const FormFields& fields);
   // Every field's title followed by the suffix ("-1"), so that page files keep their fields apart
   // when merged.
@@ -186,6 +220,10 @@ class FormBuild {
   QString resultPath() const;
 
  private:
+  // A value the box shows otherwise than given, noted with its page of the return.
+  void noteFit(const QString& title, const QString& value, const FormFields::Told& told,
+               const platform::pdfkit::PdfKit::BoxFit& fit);
+  int pagesAdded_ = 0;  // the pages of the return written before the document held
   bool failed(const QString& what);
   // The kit could not write `path`: its reason and what to do.
   bool notWritten(const QString& path);
@@ -195,12 +233,18 @@ class FormBuild {
   QString templateName_;
 };
 
-// The names and addresses the forms filled since the last call cut to fit their boxes, and the
-// phones' extensions they had no room for, each noted once as "<the box's caption>: \"<what it
-// kept>\" (left out: \"<the rest>\")", in the order they were written; and none noted any more.
+// The values the forms filled since the last call show otherwise than given, each noted once in
+// the order they were met, and none noted any more. A note names the page, the box by its caption
+// and whose value it is: "Page 2, Line 4: employee's name (Fitzwilliam-Papadopoulos, Daniel R):
+// \"Daniel R Fitzwilliam\" (left out: \"Papadopoulos\")" for a cut, "... \"<given>\" as \"<shown>\""
+// for a name shortened or spelt in the form's letters.
 QStringList takeFormCuts();
-// Tells of every cut taken (takeFormCuts) in one message, once the form that made them is shown;
-// nothing when none was cut.
+// Notes for takeFormCuts a value a page shows otherwise than given where nothing was asked of a box
+// (a printed report's fixed room): given and written, under the box's caption, whose value it is.
+void noteShown(int page, const QString& box, const QString& whose, const QString& given,
+               const QString& written);
+// Tells of every note taken (takeFormCuts) in one message; nothing when there is none. The form's
+// showing calls it first (shell::OpenFilledPDF), so the message comes before the viewer opens.
 void tellFormCuts();
 
 // What every builder checks before it builds. False while an Acrobat Reader window is open

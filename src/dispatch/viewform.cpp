@@ -10,6 +10,7 @@
 #include "dispatch/reports/printedreports.h"
 #include "payroll/totals.h"
 #include "shell/commands.h"
+#include "shell/pdfshow.h"
 #include "shell/reportregistry.h"
 #include "shell/selection.h"
 #include "shell/windowvalues.h"
@@ -139,6 +140,7 @@ void registerCheckedDialog(shell::ReportCode code, std::function<QWidget*()> dia
 }
 
 void installViewCommands() {
+  shell::setBeforeShowingStep(tellFormCuts);
   shell::mainWindowCommands().viewForm = [] { ViewForm(); };
   shell::mainWindowCommands().viewDetails = [] { ViewDetails(); };
 }

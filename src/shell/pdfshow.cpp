@@ -27,6 +27,11 @@ QString& viewerRefusalTold() {
   return told;
 }
 
+std::function<void()>& beforeShowing() {
+  static std::function<void()> step;
+  return step;
+}
+
 std::function<void(const QString&)>& readerPathShown() {
   static std::function<void(const QString&)> hook;
   return hook;
@@ -92,6 +97,7 @@ void OpenFilledPDF(const QString& fileName) {
     if (stale.toUpper() != fileName.toUpper()) QFile::remove(checkedDir.filePath(stale));
   }
 
+  if (beforeShowing()) beforeShowing()();
   auto& desktop = platform::desktop::readerDesktop();
   // The viewer of the settings is started only while nobody else could have put another program
   // in its place; else the desktop's shows the form. The desktop's own viewer, which the main
@@ -142,9 +148,12 @@ QString readerProgramFilter() { return QStringLiteral("All programs|*"); }
 
 void setReaderPathShownHook(std::function<void(const QString&)> hook) { readerPathShown() = std::move(hook); }
 
+void setBeforeShowingStep(std::function<void()> step) { beforeShowing() = std::move(step); }
+
 void resetPdfShowState() {
   AcrobatBusy = QStringLiteral("N");
   readerPathShown() = nullptr;
+  beforeShowing() = nullptr;
   viewerRefusalTold().clear();
 }
 

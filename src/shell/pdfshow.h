@@ -34,7 +34,8 @@ void CheckAcrobat();
 //  2. Every other file of the work folder matching "FilledIn*.pdf" is deleted (names compared
 //     without regard to case, so the page files of a multi-page return go too; a file that
 //     cannot be deleted stays). A name that is not a filled return deletes them all.
-//  3. The reader is AcrobatPath (setting "acroread") when nobody else could have put another
+//  3. What the form's making has to tell (the before-showing step below) is told.
+//  4. The reader is AcrobatPath (setting "acroread") when nobody else could have put another
 //     program in its place (base::startableProgram; the desktop's own viewer, which the main window
 //     takes for the setting, either way), else the desktop's PDF viewer (the xdg default), the user
 //     told why once a run. With neither, the user is told that the desktop has no PDF viewer and where the
@@ -42,7 +43,7 @@ void CheckAcrobat();
 //     viewer"; Cancel (of the message or the dialog) ends the call (the setting stays empty and
 //     the next call asks again); a choice is stored at once in AcrobatPath and "acroread", and
 //     shown in the Report Options dialog through the hook below.
-//  4. The reader is started with the document's full path as its own argument (a path with
+//  5. The reader is started with the document's full path as its own argument (a path with
 //     blanks arrives whole); when it cannot be started, the work folder is opened instead and the
 //     user is told that the viewer did not start and where the form was saved.
 void OpenFilledPDF(const QString& fileName);
@@ -52,10 +53,14 @@ void OpenFilledPDF(const QString& fileName);
 // (loaded, hidden or open) shows and repaints the new path. Empty: no dialog.
 void setReaderPathShownHook(std::function<void(const QString& path)> hook);
 
+// What OpenFilledPDF tells before it starts the viewer, so that no message opens behind it: View
+// Form installs the notes of the values its forms show otherwise than typed. Empty: nothing.
+void setBeforeShowingStep(std::function<void()> step);
+
 // The choices of the open-file dialog that locates the reader: any program.
 QString readerProgramFilter();
 
-// AcrobatBusy back to "N" and no hook; tests call it.
+// AcrobatBusy back to "N" and no hooks; tests call it.
 void resetPdfShowState();
 
 }  // namespace shell

@@ -23,7 +23,9 @@ TEST(PlainSpelling, EachLetterAsNearAsTheSetAllows) {
       {u"Straße Æsir", u"Strasse AEsir", u"Straße Æsir"},
       {u"Ann\u200B Lee\u0301", u"Ann Lee", u"Ann Lee"},  // a zero-width space, a loose accent
       {u"Ann\u3164 Lee\uFFA0", u"Ann Lee", u"Ann Lee"},  // Hangul fillers: letters that show nothing
-      {u"Жанна 🙂", u"????? ?", u"????? ?"},
+      {u"Жанна 🙂", u"Zhanna ?", u"Zhanna ?"},    // a usual Latin spelling; an emoji has none
+      {u"Keʻala Kamakaʻala", u"Ke'ala Kamaka'ala", u"Ke'ala Kamaka'ala"},  // the ʻokina as an apostrophe
+      {u"Əli Məmmədov", u"Ali Mammadov", u"Ali Mammadov"},
   };
   for (const Case& c : cases) {
     const QString text = QString::fromUtf16(c.text);
@@ -35,8 +37,11 @@ TEST(PlainSpelling, EachLetterAsNearAsTheSetAllows) {
   EXPECT_FALSE(base::holds(Charset::Ascii, u"Inés"));
   // Whole: nothing becomes a "?" of the respelling's own; a "?" typed is no loss.
   EXPECT_TRUE(base::spellsWhole(Charset::Windows1252, u"Jovanović? Straße\u200B"));
-  EXPECT_FALSE(base::spellsWhole(Charset::Windows1252, u"Жанна"));
+  EXPECT_TRUE(base::spellsWhole(Charset::Windows1252, u"Жанна"));
   EXPECT_FALSE(base::spellsWhole(Charset::Ascii, u"Lee 🙂"));
+  // Something: a name of which a letter can be written at all.
+  EXPECT_TRUE(base::spellsSomething(Charset::Windows1252, u"Lee 🙂"));
+  EXPECT_FALSE(base::spellsSomething(Charset::Windows1252, u"🙂 🙃"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "federal/f941/form941pdf.h"
 #include "dispatch/field_cases.h"
 #include "dispatch/viewform.h"
+#include "platform/pdfkit/blankform.h"
 #include "platform/runerror.h"
 #include "return_figures.h"
 #include "sample941_fixture.h"
@@ -419,6 +420,14 @@ TEST_F(Sample941Form, SemiweeklyDepositorGetsScheduleBMergedAfterTheReturn) {
   ASSERT_TRUE(pdf.LoadFromFile(result()));
   const auto field = [&](const QString& title) { return pdf.GetFormFieldValueByTitle(title); };
   EXPECT_EQ(pdf.PageCount(), 4 + 1) << "the return without its voucher, then Schedule B";
+  // The return's pages are numbered of the four left; the Schedule B, a form of its own, is its own page.
+  for (int page = 1; page <= 5; ++page) {
+    const QString text = test::pdf::pageText(result(), page);
+    const QString pageOf =
+        page <= 4 ? QStringLiteral("Page %1 of 4").arg(page) : QStringLiteral("Page 1 of 1");
+    EXPECT_TRUE(text.contains(pageOf)) << page << ": " << text.left(300).toStdString();
+    EXPECT_FALSE(text.contains(u"of 5")) << page;
+  }
   EXPECT_EQ(field(QStringLiteral("c2_01(0)-1")), u"b");
   EXPECT_EQ(field(QStringLiteral("c2_01b(0)-1")), u"Yes");
   EXPECT_EQ(field(QStringLiteral("c1_1(0)-1")), u"a");
@@ -427,7 +436,9 @@ TEST_F(Sample941Form, SemiweeklyDepositorGetsScheduleBMergedAfterTheReturn) {
   EXPECT_EQ(field(QStringLiteral("f1-10a")) + field(QStringLiteral("f1-10d")), u"25");
   for (int i = 1; i <= pdf.FormFieldCount(); ++i) {
     const QString title = pdf.GetFormFieldTitle(i);
-    EXPECT_TRUE(title.endsWith(u"-1") || title.startsWith(u"f1-") || title == u"c1-1") << title.toStdString();
+    EXPECT_TRUE(title.endsWith(u"-1") || title.startsWith(u"f1-") || title == u"c1-1" ||
+                title == platform::pdfkit::pageNumberTitle(1))
+        << title.toStdString();
   }
   // Every day of the quarter as the gathering recorded it, and the totals.
   int days = 0;

@@ -11,6 +11,7 @@
 #include "federal/f941/form941pdf.h"
 #include "federal/f941/frm941.h"
 #include "federal/f941/frm941new.h"
+#include "platform/pdfkit/blankform.h"
 #include "shell/qbstate.h"
 #include "shell/reportregistry.h"
 #include "shell/settings.h"
@@ -538,7 +539,9 @@ TEST_F(EarlyReturns, A2006SemiweeklyDepositorGetsItsScheduleBMergedAfterTheRetur
   EXPECT_EQ(amountIn("f1-203", "f1-204"), u"13,650.37");
   for (int i = 1; i <= pdf.FormFieldCount(); ++i) {
     const QString title = pdf.GetFormFieldTitle(i);
-    EXPECT_TRUE(title.endsWith(u"-1") || title.startsWith(u"f1-") || title == u"c1-1") << title.toStdString();
+    EXPECT_TRUE(title.endsWith(u"-1") || title.startsWith(u"f1-") || title == u"c1-1" ||
+                title == platform::pdfkit::pageNumberTitle(1))
+        << title.toStdString();
   }
 }
 

@@ -465,7 +465,8 @@ TEST(F943APdf, TheTemplateTakesEveryFieldAndKeepsThemApart) {
   dispatch::FormBuild build(QStringLiteral("FilledIn943.pdf"), {QStringLiteral("FilledIn943a.pdf")});
   ASSERT_TRUE(build.load(QStringLiteral("Blank943A.pdf")));
   platform::pdfkit::PdfKit& kit = build.kit();
-  EXPECT_EQ(kit.FormFieldCount(), int(fields.values().size())) << "a field for every title written, no other";
+  EXPECT_EQ(kit.FormFieldCount(), int(fields.values().size()) + kit.PageCount())
+      << "a field for every title written, and each page's number";
   ASSERT_TRUE(build.fill(fields));
   ASSERT_TRUE(build.retitleAll(QStringLiteral("-2")));
   for (int i = 1; i <= kit.FormFieldCount(); ++i) EXPECT_TRUE(kit.GetFormFieldTitle(i).endsWith(u"-2"));

@@ -893,6 +893,10 @@ TEST_P(Sample944Form, TheYearReadsBackFieldByField) {
   // Every liability of the year was deposited: nothing is due, and there is no voucher.
   EXPECT_EQ(d.box("Text12")->text(), u".00");
   EXPECT_EQ(pdf.PageCount(), 2) << "no voucher";
+  for (int page = 1; page <= 2; ++page) {
+    EXPECT_TRUE(test::pdf::pageText(result(), page).contains(QStringLiteral("Page %1 of 2").arg(page)))
+        << "numbered of the pages left";
+  }
   EXPECT_EQ(field("f1_57(0)") + u'.' + field("f1_58(0)"), u".00");
   EXPECT_EQ(field("f1_59(0)") + u'.' + field("f1_60(0)"), u".") << "nor an overpayment";
 

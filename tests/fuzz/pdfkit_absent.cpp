@@ -23,9 +23,9 @@ QString PdfKit::GetFormFieldTitle(int) const { return {}; }
 bool PdfKit::SetFormFieldTitle(int, const QString&) { return fail(kAbsent); }
 bool PdfKit::AppendToEveryTitle(const QString&) { return fail(kAbsent); }
 bool PdfKit::SetFormFieldValueByTitle(const QString&, const QString&) { return fail(kAbsent); }
-QString PdfKit::FittingText(const QString&, const QString& value) { return value; }
-int PdfKit::OverflowedRoom(const QString&, const QString&) { return 0; }
+PdfKit::BoxFit PdfKit::FitText(const QString&, const QString& value) { return {.text = value}; }
 QString PdfKit::FieldCaption(const QString& title) const { return title; }
+int PdfKit::FieldPage(const QString&) const { return 0; }
 bool PdfKit::DeletePages(int, int) { return fail(kAbsent); }
 void PdfKit::ClearFileList(const QString& listName) { lists_.remove(listName); }
 void PdfKit::AddToFileList(const QString& listName, const QString& path) { lists_[listName].append(path); }

@@ -17,6 +17,7 @@
 #include <qpdf/QPDF.hh>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -98,6 +99,59 @@ TEST(FormList, EachTemplateShowsItsYearAndOnlyItsYearsLines) {
   EXPECT_EQ(templateList(*yearless, 0).title, QStringLiteral("X worksheet"));
   EXPECT_EQ(templateList(*yearless, 0).fields.size(), 1);
 }
+
+// The caption printed for a row names each of its boxes: what each "+" field holds after the words
+// it shares with the first, a part of a value (its cents, a digit) with the value, nothing twice.
+struct RowCase {
+  const char* text;
+  const char* fields;  // one row
+  const char* printed;
+};
+
+class RowCaptions : public ::testing::TestWithParam<RowCase> {};
+
+TEST_P(RowCaptions, NameEveryBoxOfTheRowOnce) {
+  QString error;
+  const auto list =
+      parseFormList(kHead + QString::fromUtf8(GetParam().fields), QStringLiteral("X.fields"), &error);
+  ASSERT_TRUE(list) << error.toStdString();
+  QList<const ListedField*> row;
+  for (const ListedField& field : list->fields) row.append(&field);
+  EXPECT_EQ(rowCaption(row).toStdString(), GetParam().printed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FormList, RowCaptions,
+    ::testing::Values(
+        RowCase{"a field alone", "1 | a | text | 11 | Line 1: SSN\n", "Line 1: SSN"},
+        RowCase{"an employee's line",
+                "1 | a | text | 11 | Line 1: SSN\n1 | b | +text | 30+ | Line 1: last name\n"
+                "1 | c | +boxes | 1 | Line 1: middle initial\n1 | d | +amount | 12 | Line 1: total wages\n"
+                "1 | e | +amount | 12 | Line 1: taxable wages\n",
+                "Line 1: SSN, last name, middle initial, total wages, taxable wages"},
+        RowCase{"the cents of an amount",
+                "1 | a | amount | | Line 2: wages\n1 | b | +amount | 2 | Line 2: wages, cents\n",
+                "Line 2: wages"},
+        RowCase{
+            "the digits of an ID",
+            "1 | a | boxes | 1 | Employer identification number (EIN)\n1 | b | +boxes | 1 | EIN, digit 2\n",
+            "Employer identification number (EIN)"},
+        RowCase{"what the caption says already",
+                "1 | a | text | 4 | Employees paid in month 1, 2 and 3\n1 | b | +text | 4 | Employees paid "
+                "in month 2\n",
+                "Employees paid in month 1, 2 and 3"},
+        RowCase{"a box of its own after a value's cents",
+                "1 | a | amount | 10 | Month 1, day 1\n1 | b | +amount | 2 | Month 1, day 1, cents\n"
+                "1 | c | +text | 2 | Month 1, day 1: one-day deposit\n",
+                "Month 1, day 1, one-day deposit"},
+        RowCase{"the days of a month", "1 | a | amount | 8 | Jan 1\n1 | b | +amount | 8 | Jan 2\n",
+                "Jan 1, 2"},
+        RowCase{"captions with no words in common",
+                "1 | a | text | 10 | Quarter ending\n1 | b | +text | 10 | Due date\n",
+                "Quarter ending, Due date"},
+        RowCase{"a check box beside a name", "1 | a | text | 30+ | Name\n1 | b | +checkbox | | Closed\n",
+                "Name, Closed"}),
+    test::NameByFirstField{});
 
 struct BadList {
   const char* text;
@@ -207,11 +261,12 @@ TEST_F(BlankFormTest, CrowdedPageLaysOutEveryFieldApart) {
   ASSERT_TRUE(writeBlankForm(*list, path(QStringLiteral("x.pdf")), &error)) << error.toStdString();
 
   const auto widgets = test::pdf::widgets(path(QStringLiteral("x.pdf")));
-  ASSERT_EQ(widgets.size(), 96 + 4 + 1 + 1);
+  ASSERT_EQ(widgets.size(), 96 + 4 + 1 + 1 + 2) << "and each page's number";
   const QRectF body(36, 36, 612 - 72, 792 - 72);
   for (qsizetype i = 0; i < widgets.size(); ++i) {
     EXPECT_TRUE(body.contains(widgets[i].rect)) << widgets[i].title.toStdString();
-    EXPECT_EQ(widgets[i].page, widgets[i].title == u"w1" ? 2 : 1) << widgets[i].title.toStdString();
+    EXPECT_EQ(widgets[i].page, widgets[i].title == u"w1" || widgets[i].title == pageNumberTitle(2) ? 2 : 1)
+        << widgets[i].title.toStdString();
     for (qsizetype j = i + 1; j < widgets.size(); ++j) {
       if (widgets[i].page == widgets[j].page) {
         EXPECT_FALSE(widgets[i].rect.intersects(widgets[j].rect))
@@ -223,7 +278,7 @@ TEST_F(BlankFormTest, CrowdedPageLaysOutEveryFieldApart) {
   PdfKit kit;
   ASSERT_TRUE(kit.LoadFromFile(path(QStringLiteral("x.pdf"))));
   EXPECT_EQ(kit.PageCount(), 2);
-  EXPECT_EQ(kit.FormFieldCount(), 99);
+  EXPECT_EQ(kit.FormFieldCount(), 99 + 2);
   EXPECT_EQ(kit.GetFormFieldTitle(1), QStringLiteral("d1"));
   EXPECT_TRUE(kit.SetFormFieldValueByTitle(QStringLiteral("q"), QStringLiteral("4")));
   EXPECT_TRUE(kit.SetFormFieldValueByTitle(QStringLiteral("ok"), QStringLiteral("Yes")));
@@ -234,6 +289,70 @@ TEST_F(BlankFormTest, CrowdedPageLaysOutEveryFieldApart) {
   EXPECT_TRUE(page1.contains(u"Page 1 of 2"));
   EXPECT_TRUE(page1.contains(u"Day 96 liability")) << "captions are printed";
   EXPECT_TRUE(test::pdf::pageText(path(QStringLiteral("x.pdf")), 2).contains(u"Wages"));
+}
+
+// Each page says its number in a field right of its heading: the template's own page and count until
+// a return of several templates sets it to the page's number in the return. Read-only: a viewer
+// leaves it as the program wrote it.
+TEST_F(BlankFormTest, EachPageSaysItsNumberInAFieldAReturnSets) {
+  QString error;
+  const auto list = parseFormList(kHead + QStringLiteral("page | 3 | Voucher\n"
+                                                         "1 | a | text | 10 | A\n"
+                                                         "2 | b | text | 10 | B\n"),
+                                  QStringLiteral("X.fields"), &error);
+  ASSERT_TRUE(list) << error.toStdString();
+  ASSERT_TRUE(writeBlankForm(*list, path(QStringLiteral("x.pdf")), &error)) << error.toStdString();
+  QMap<QString, int> pageOf;
+  for (const auto& w : test::pdf::widgets(path(QStringLiteral("x.pdf")))) pageOf[w.title] = w.page;
+  for (int page = 1; page <= 3; ++page) {
+    EXPECT_EQ(pageOf.value(pageNumberTitle(page)), page);
+    EXPECT_TRUE(test::pdf::pageText(path(QStringLiteral("x.pdf")), page).contains(pageNumberText(page, 3)));
+  }
+  QPDF pdf;
+  pdf.processFile(path(QStringLiteral("x.pdf")).toStdString().c_str());
+  for (auto& field : pdf.getRoot().getKey("/AcroForm").getKey("/Fields").getArrayAsVector()) {
+    if (field.getKey("/T").getUTF8Value() == pageNumberTitle(1).toStdString()) {
+      EXPECT_EQ(field.getKey("/Ff").getIntValue() & 1, 1) << "read-only";
+    }
+  }
+
+  PdfKit kit;
+  ASSERT_TRUE(kit.LoadFromFile(path(QStringLiteral("x.pdf"))));
+  EXPECT_EQ(kit.GetFormFieldTitle(1), QStringLiteral("a")) << "each page's fields, then its number";
+  EXPECT_EQ(kit.GetFormFieldValueByTitle(pageNumberTitle(2)), u"Page 2 of 3");
+  ASSERT_TRUE(kit.SetFormFieldValueByTitle(pageNumberTitle(1), pageNumberText(3, 12)));
+  ASSERT_TRUE(kit.SaveToFile(path(QStringLiteral("filled.pdf"))));
+  const QString page = test::pdf::pageText(path(QStringLiteral("filled.pdf")), 1);
+  EXPECT_TRUE(page.contains(u"Page 3 of 12")) << page.toStdString();
+  EXPECT_FALSE(page.contains(u"Page 1 of 3")) << page.toStdString();
+}
+
+// The lines of a list keep their boxes in columns whatever the width of their numbers ("Line 10"
+// under "Line 9"); a row of other words below them keeps the room its own caption leaves.
+TEST_F(BlankFormTest, TheLinesOfAListKeepTheirBoxesInColumns) {
+  QString text = kHead;
+  for (int line = 8; line <= 11; ++line) {
+    text += QStringLiteral(
+                "1 | s%1 | text | 11 | Line %1: SSN\n"
+                "1 | n%1 | +text | 30+ | Line %1: employee's name\n"
+                "1 | w%1 | +amount | 14 | Line %1: wages\n")
+                .arg(line);
+  }
+  text += QStringLiteral("1 | firm | text | 30+ | Firm\n");
+  QString error;
+  const auto list = parseFormList(text, QStringLiteral("X.fields"), &error);
+  ASSERT_TRUE(list) << error.toStdString();
+  ASSERT_TRUE(writeBlankForm(*list, path(QStringLiteral("x.pdf")), &error)) << error.toStdString();
+  QMap<QString, QRectF> at;
+  for (const auto& w : test::pdf::widgets(path(QStringLiteral("x.pdf")))) at[w.title] = w.rect;
+  for (int line = 9; line <= 11; ++line) {
+    for (const char* box : {"s", "n", "w"}) {
+      const QString title = QString::fromLatin1(box) + QString::number(line);
+      EXPECT_DOUBLE_EQ(at[title].left(), at[QString::fromLatin1(box) + u"8"].left()) << title.toStdString();
+      EXPECT_DOUBLE_EQ(at[title].width(), at[QString::fromLatin1(box) + u"8"].width()) << title.toStdString();
+    }
+  }
+  EXPECT_LT(at[QStringLiteral("firm")].left(), at[QStringLiteral("s8")].left()) << "not one of the list";
 }
 
 TEST_F(BlankFormTest, TooManyFieldsForAPageFailTheBuild) {
@@ -300,7 +419,7 @@ TEST_F(BlankFormTest, RowsOfFieldsAmountsFlushRightAndBoxedCharacters) {
 
   QMap<QString, QRectF> at;
   for (const auto& w : test::pdf::widgets(path(QStringLiteral("x.pdf")))) at[w.title] = w.rect;
-  ASSERT_EQ(at.size(), 5);
+  ASSERT_EQ(at.size(), 5 + 1) << "and the page's number";
   EXPECT_DOUBLE_EQ(at[QStringLiteral("dollars")].center().y(), at[QStringLiteral("cents")].center().y())
       << "one row";
   EXPECT_LT(at[QStringLiteral("dollars")].right(), at[QStringLiteral("cents")].left());
@@ -504,7 +623,8 @@ TEST_F(BlankFormTest, LongCaptionsLabelsAndTitlesAreWrappedNeverCut) {
   for (int i = 1; i <= 40; ++i) {
     text += QStringLiteral("1 | w%1 | boxes | 1 | %2\n").arg(i).arg(longCaption.arg(i));
     for (int box = 2; box <= 11; ++box)
-      text += QStringLiteral("1 | w%1-%2 | +boxes | 1 | Box %2\n").arg(i).arg(box);
+      text +=
+          QStringLiteral("1 | w%1-%2 | +boxes | 1 | %3, box %2\n").arg(i).arg(box).arg(longCaption.arg(i));
   }
   text += QStringLiteral("1 | n | text | 20 | %1\n").arg(longCaption.arg(0));
   text += QStringLiteral("1 | wide | amount | 40 | %1\n").arg(longCaption.arg(41));
@@ -530,8 +650,8 @@ TEST_F(BlankFormTest, LongCaptionsLabelsAndTitlesAreWrappedNeverCut) {
   }
 }
 
-// Two columns of rows, a block of four rows falling where the first column ends: kept, the whole
-// block starts the second column; without "keep" it is split.
+// Two columns of rows (too many for one), a block of four rows falling where the first column ends:
+// kept, the whole block starts the second column; without "keep" it is split.
 TEST_F(BlankFormTest, AKeptBlockStaysInOneColumn) {
   const auto columnsOfBlock = [&](bool keep) {
     QString text = kHead;
@@ -543,7 +663,7 @@ TEST_F(BlankFormTest, AKeptBlockStaysInOneColumn) {
         "1 | first | text | 30+ | Employee: first name\n"
         "1 | wages | amount | 10 | Employee: wages\n");
     if (keep) text += QStringLiteral("keep | end\n");
-    text += QStringLiteral("1 | total | amount | 10 | Total\n");
+    for (int i = 1; i <= 10; ++i) text += QStringLiteral("1 | after%1 | amount | 10 | After %1\n").arg(i);
     QString error;
     const auto list = parseFormList(text, QStringLiteral("X.fields"), &error);
     EXPECT_TRUE(list) << error.toStdString();
@@ -604,15 +724,11 @@ TEST_F(BlankFormTest, NameBoxesCarryTheirRoomAndOtherTextBoxesTheirLength) {
   }
 }
 
-// Every worksheet the build makes, read against its list: no text ends in an ellipsis, the caption
-// of every row (and every radio label) is printed whole on its page, and the fields of a kept block
-// (an employee's boxes) lie in one column.
-TEST(ShippedWorksheets, PrintEveryCaptionWholeAndKeepEachBlockInOneColumn) {
+// Every worksheet the build makes, with the list of its template: `check(list, pdf)` for each.
+void forEachShippedWorksheet(const std::function<void(const FormList&, const QString&)>& check) {
   const QDir lists(test::dataPath(QStringLiteral("../../resources/forms")));
   const QStringList files = lists.entryList({QStringLiteral("*.fields")}, QDir::Files, QDir::Name);
   ASSERT_GT(files.size(), 50) << lists.path().toStdString();
-  int forms = 0;
-  QMap<QString, int> blocksOf;
   for (const QString& file : files) {
     QString error;
     const auto source = readFormList(lists.filePath(file), &error);
@@ -621,45 +737,272 @@ TEST(ShippedWorksheets, PrintEveryCaptionWholeAndKeepEachBlockInOneColumn) {
       const FormList list = templateList(*source, t);
       const QString pdf = QDir(test::programDir()).filePath(list.templates.first());
       ASSERT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
-      ++forms;
-      const QStringList pages = drawnLetters(pdf);
-      for (int p = 0; p < list.pageCount(); ++p)
-        EXPECT_FALSE(pages.value(p).contains(QChar(0x2026))) << pdf.toStdString() << " page " << p + 1;
-      for (const ListedField& field : list.fields) {
-        QStringList printed;
-        if (!field.sameRow) printed << field.caption;
-        for (const OnState& state : field.onStates)
-          if (field.kind == FieldKind::Radio) printed << state.label;
-        for (const QString& caption : printed)
-          EXPECT_TRUE(pages.value(field.page - 1).contains(letters(caption)))
-              << list.templates.first().toStdString() << ": " << caption.toStdString();
-      }
-      // A block split over two columns spans more than its widest row, all rows being flush right.
-      QMap<QString, QRectF> at;
-      for (const auto& w : test::pdf::widgets(pdf))
-        at[w.title] = at[w.title].isNull() ? w.rect : at[w.title] | w.rect;
-      QMap<int, QList<const ListedField*>> blocks;
-      for (const ListedField& field : list.fields)
-        if (field.keep != 0) blocks[field.keep].append(&field);
-      for (const auto& block : blocks) {
-        QRectF all, row;
-        double widestRow = 0;
-        for (const ListedField* f : block) {
-          if (!f->sameRow) row = QRectF();
-          row = row.isNull() ? at.value(f->title) : row | at.value(f->title);
-          all = all.isNull() ? at.value(f->title) : all | at.value(f->title);
-          widestRow = std::max(widestRow, row.width());
-        }
-        EXPECT_LE(all.width(), widestRow + 0.5) << list.templates.first().toStdString() << ": the block of "
-                                                << block.first()->caption.toStdString();
-        ++blocksOf[list.templates.first()];
-      }
+      check(list, pdf);
     }
   }
+}
+
+// Every worksheet the build makes, read against its list: no text ends in an ellipsis, the caption
+// of every row (and every radio label) is printed whole on its page, and the fields of a kept block
+// (an employee's boxes) lie in one column.
+TEST(ShippedWorksheets, PrintEveryCaptionWholeAndKeepEachBlockInOneColumn) {
+  int forms = 0;
+  QMap<QString, int> blocksOf;
+  forEachShippedWorksheet([&](const FormList& list, const QString& pdf) {
+    ++forms;
+    const QStringList pages = drawnLetters(pdf);
+    for (int p = 0; p < list.pageCount(); ++p)
+      EXPECT_FALSE(pages.value(p).contains(QChar(0x2026))) << pdf.toStdString() << " page " << p + 1;
+    for (const ListedField& field : list.fields) {
+      QStringList printed;
+      if (!field.sameRow) printed << field.caption;
+      for (const OnState& state : field.onStates)
+        if (field.kind == FieldKind::Radio) printed << state.label;
+      for (const QString& caption : printed)
+        EXPECT_TRUE(pages.value(field.page - 1).contains(letters(caption)))
+            << list.templates.first().toStdString() << ": " << caption.toStdString();
+    }
+    // A block split over two columns spans more than its widest row, all rows being flush right.
+    QMap<QString, QRectF> at;
+    for (const auto& w : test::pdf::widgets(pdf))
+      at[w.title] = at[w.title].isNull() ? w.rect : at[w.title] | w.rect;
+    QMap<int, QList<const ListedField*>> blocks;
+    for (const ListedField& field : list.fields)
+      if (field.keep != 0) blocks[field.keep].append(&field);
+    for (const auto& block : blocks) {
+      QRectF all, row;
+      double widestRow = 0;
+      for (const ListedField* f : block) {
+        if (!f->sameRow) row = QRectF();
+        row = row.isNull() ? at.value(f->title) : row | at.value(f->title);
+        all = all.isNull() ? at.value(f->title) : all | at.value(f->title);
+        widestRow = std::max(widestRow, row.width());
+      }
+      EXPECT_LE(all.width(), widestRow + 0.5) << list.templates.first().toStdString() << ": the block of "
+                                              << block.first()->caption.toStdString();
+      ++blocksOf[list.templates.first()];
+    }
+  });
   EXPECT_GT(forms, 100);
   EXPECT_EQ(blocksOf.value(QStringLiteral("BlankUCT6A.pdf")), 22)
       << "every employee line of the continuation sheet";
   EXPECT_EQ(blocksOf.value(QStringLiteral("BlankUCT6.pdf")), 10);
+}
+
+}  // namespace
+
+namespace {
+
+// The Schedule B of every year lists each month in a column of its own, left to right: its 31 days
+// one under another and the month's total under them.
+TEST(ShippedWorksheets, TheScheduleBKeepsEachMonthInAColumnOfItsOwn) {
+  int schedules = 0;
+  forEachShippedWorksheet([&](const FormList& list, const QString& pdf) {
+    if (!list.templates.first().startsWith(u"Blank941b", Qt::CaseInsensitive)) return;
+    ++schedules;
+    const std::string name = list.templates.first().toStdString();
+    QMap<QString, QRectF> at;
+    for (const auto& w : test::pdf::widgets(pdf)) at[w.title] = w.rect;
+    QMap<int, QList<QList<const ListedField*>>> months;  // by block: its rows
+    for (const ListedField& field : list.fields) {
+      if (field.keep == 0) continue;
+      if (!field.sameRow) months[field.keep].append(QList<const ListedField*>());
+      months[field.keep].last().append(&field);
+    }
+    ASSERT_EQ(months.size(), 3) << name;
+    double columnBefore = 0;
+    for (const auto& rows : months) {
+      EXPECT_EQ(rows.size(), 32) << name << ": 31 days and the total";
+      const double column = at.value(rows.first().last()->title).right();
+      EXPECT_GT(column, columnBefore + 100) << name << ": " << rows.first().first()->caption.toStdString();
+      columnBefore = column;
+      for (qsizetype r = 0; r < rows.size(); ++r) {
+        const QRectF box = at.value(rows[r].last()->title);
+        EXPECT_NEAR(box.right(), column, 0.5) << name << ": " << rows[r].first()->caption.toStdString();
+        if (r > 0) {
+          EXPECT_LT(box.top(), at.value(rows[r - 1].last()->title).top())
+              << name << ": " << rows[r].first()->caption.toStdString() << " under the row before it";
+        }
+      }
+    }
+  });
+  EXPECT_EQ(schedules, 4);
+}
+
+// What a built worksheet gives each text box and check box: its widget's width, and the letters of
+// a name it holds (/QmNameRoom) or the characters it takes (/MaxLen), 0 where it says none.
+struct BoxRoom {
+  double width = 0;
+  long long nameRoom = 0;
+  long long maxLen = 0;
+};
+
+QMap<QString, BoxRoom> boxRooms(const QString& pdfPath) {
+  QMap<QString, BoxRoom> rooms;
+  QPDF pdf;
+  pdf.setSuppressWarnings(true);
+  pdf.processFile(QFile::encodeName(pdfPath).constData());
+  for (auto& field : pdf.getRoot().getKey("/AcroForm").getKey("/Fields").getArrayAsVector()) {
+    if (!field.hasKey("/Rect")) continue;  // a radio group: its buttons are its widgets
+    const auto integer = [&](const char* key) {
+      return field.hasKey(key) ? field.getKey(key).getIntValue() : 0LL;
+    };
+    const auto r = field.getKey("/Rect").getArrayAsRectangle();
+    rooms[QString::fromStdString(field.getKey("/T").getUTF8Value())] = {
+        std::abs(r.urx - r.llx), integer("/QmNameRoom"), integer("/MaxLen")};
+  }
+  return rooms;
+}
+
+// No box of a shipped worksheet has less room than the blank-form maker gave it before the boxes
+// were laid out anew (tests/data/worksheet_rooms.txt says how each was then): each is at least as
+// wide, and a box that held a name or took its row's room (words: a signer's title, a state's name)
+// is a name box. A box that took its row's room then and holds an ID, a date, a count or an amount
+// is held to its length now: it takes that many characters and shows that many figures.
+TEST(ShippedWorksheets, NoBoxHasLessRoomThanBeforeTheyWereLaidOutAnew) {
+  const QStringList lines =
+      QString::fromUtf8(test::readFile(test::dataPath(QStringLiteral("worksheet_rooms.txt")))).split(u'\n');
+  ASSERT_GT(lines.size(), 1000);
+  QStringList templates;
+  QList<QMap<QString, BoxRoom>> now;  // by template
+  for (const QString& raw : lines) {
+    const QString line = raw.trimmed();
+    if (line.isEmpty() || line.startsWith(u'#')) continue;
+    QStringList columns = line.split(u'|');
+    for (QString& column : columns) column = column.trimmed();
+    if (columns.first() == u"template") {
+      templates = columns.value(1).split(u' ', Qt::SkipEmptyParts);
+      now.clear();
+      for (const QString& name : templates) {
+        const QString pdf = QDir(test::programDir()).filePath(name);
+        ASSERT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
+        now.append(boxRooms(pdf));
+      }
+      continue;
+    }
+    ASSERT_TRUE(columns.size() == 3 || columns.size() == 4) << line.toStdString();
+    const QString& title = columns[0];
+    const double widthThen = columns[1].toDouble();
+    const QString roomThen = columns[2].section(u' ', 0, 0);
+    const int lettersThen = columns[2].section(u' ', 1, 1).toInt();
+    for (qsizetype t = 0; t < templates.size(); ++t) {
+      const std::string box = QString(templates[t] + u": " + title).toStdString();
+      ASSERT_TRUE(now[t].contains(title))
+          << box << " is gone (a field renamed is listed under its new title)";
+      const BoxRoom& room = now[t][title];
+      if (columns.size() == 4) {
+        const int held = columns[3].section(u' ', 1, 1).toInt();
+        EXPECT_EQ(room.maxLen, held) << box;
+        EXPECT_GE(room.width, textWidth(QByteArray(held, '0'), Face::Regular, 9) + 4) << box;
+        continue;
+      }
+      // Widths are written to a hundredth of a point, each edge rounded.
+      EXPECT_GE(room.width, widthThen - 0.01) << box << " was " << widthThen << " points wide";
+      if (roomThen == u"name" || roomThen == u"row") {
+        EXPECT_GE(room.nameRoom, std::max(lettersThen, 1)) << box << " holds words: a name box";
+      }
+    }
+  }
+}
+
+// The words pdftotext reads on a PDF's pages, each with its box in points (origin bottom left).
+struct PrintedWord {
+  int page = 0;
+  QRectF box;
+  QString text;
+};
+
+QList<PrintedWord> printedWords(const QString& pdf) {
+  QList<PrintedWord> words;
+  const QString tsv = QString::fromUtf8(
+      test::pdf::runTool(QStringLiteral("pdftotext"), {QStringLiteral("-tsv"), pdf, QStringLiteral("-")}));
+  for (const QString& line : tsv.split(u'\n')) {
+    const QStringList c = line.split(u'\t');
+    // level, page, paragraph, block, line, word, left, top, width, height, confidence, text
+    if (c.size() < 12 || c[0] != u"5") continue;
+    const double top = c[7].toDouble(), height = c[9].toDouble();
+    words.append({c[1].toInt(), QRectF(c[6].toDouble(), 792 - top - height, c[8].toDouble(), height), c[11]});
+  }
+  return words;
+}
+
+// The letters printed near a box, line by line from the top, each line left to right: from eight
+// rows above it to a row below it (in PDF points a QRectF's top() is its lower edge), in the column
+// it stands in. The column is tried as one of one, two or three (or the page's width, for a row laid
+// across it); one text for each.
+QStringList lettersNear(const QList<PrintedWord>& words, int page, const QRectF& box) {
+  constexpr double kLeft = 40, kWidth = 532, kGap = 18, kRow = 16;
+  QStringList texts;
+  for (int columns = 1; columns <= 3; ++columns) {
+    const double width = (kWidth - (columns - 1) * kGap) / columns;
+    for (int k = 0; k < columns; ++k) {
+      const double left = kLeft + k * (width + kGap), right = left + width;
+      if (box.left() < left - 0.5 || box.right() > right + 0.5) continue;
+      QMap<double, QMap<double, QString>> lines;  // by minus the line's top, then by left
+      for (const PrintedWord& w : words) {
+        const double y = w.box.center().y();
+        if (w.page != page || w.box.left() < left - 0.5 || w.box.right() > right + 0.5 ||
+            y < box.top() - kRow - 2 || y > box.bottom() + 8 * kRow)
+          continue;
+        lines[-std::round(w.box.top() * 2) / 2][w.box.left()] = w.text;
+      }
+      QString text;
+      for (const auto& line : lines)
+        for (const QString& word : line) text += word;
+      texts.append(text);
+    }
+  }
+  return texts;
+}
+
+// The words of a caption, in small letters.
+QSet<QString> wordsOf(const QString& text) {
+  QSet<QString> words;
+  for (const QString& word :
+       text.toLower().split(QRegularExpression(QStringLiteral("[^\\p{L}\\p{N}]+")), Qt::SkipEmptyParts))
+    words.insert(word);
+  return words;
+}
+
+// Every box of every worksheet the build makes is named by a caption printed beside it or above it:
+// the caption of its row (rowCaption: what each box of the row holds), found whole on the page in
+// the box's column, from a few rows above the box to the row below it. A box is named by it when
+// every word of its own caption is in it, or every word of the value the box is a part of (its
+// caption before the last ", " when a part's name follows: "Line 2: wages" for "Line 2: wages,
+// cents", "EIN" for "EIN, digit 3", but not "Month 1" for "Month 1, day 1: one-day deposit").
+TEST(ShippedWorksheets, NameEveryBoxInACaptionPrintedBesideOrAboveIt) {
+  forEachShippedWorksheet([](const FormList& list, const QString& pdf) {
+    const QList<PrintedWord> words = printedWords(pdf);
+    QMap<QString, QRectF> at;  // a radio group's first button
+    for (const auto& w : test::pdf::widgets(pdf))
+      if (!at.contains(w.title)) at[w.title] = w.rect;
+    QList<QList<const ListedField*>> rows;
+    for (const ListedField& field : list.fields) {
+      if (field.sameRow) {
+        rows.last().append(&field);
+      } else {
+        rows.append({&field});
+      }
+    }
+    for (const auto& row : rows) {
+      const QString caption = rowCaption(row);
+      const QSet<QString> said = wordsOf(caption);
+      for (const ListedField* field : row) {
+        const std::string box =
+            QString(list.templates.first() + u": " + field->title + u" (" + field->caption + u")")
+                .toStdString();
+        const qsizetype comma = field->caption.lastIndexOf(QStringLiteral(", "));
+        const bool part = comma > 0 && !field->caption.mid(comma).contains(QStringLiteral(": "));
+        EXPECT_TRUE(said.contains(wordsOf(field->caption)) ||
+                    (part && said.contains(wordsOf(field->caption.left(comma)))))
+            << box << " is not named by \"" << caption.toStdString() << '"';
+        const QStringList near = lettersNear(words, field->page, at.value(field->title));
+        EXPECT_TRUE(std::any_of(near.begin(), near.end(),
+                                [&](const QString& text) { return text.contains(letters(caption)); }))
+            << box << ": \"" << caption.toStdString() << "\" is not printed near it";
+      }
+    }
+  });
 }
 
 }  // namespace

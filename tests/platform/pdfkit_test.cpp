@@ -1,5 +1,6 @@
 #include "platform/pdfkit/pdfkit.h"
 #include "base/savefile.h"
+#include "platform/pdfkit/blankform.h"
 #include "support/case_name.h"
 #include "support/pdf_support.h"
 #include "support/test_env.h"
@@ -23,14 +24,20 @@ namespace {
 using platform::pdfkit::PdfKit;
 using test::pdf::blankTest;
 
+// The sample template's fields page by page, each page's number (a worksheet's heading) last.
 const QStringList kReturnTitles = {
-    QStringLiteral("name"), QStringLiteral("ein"),   QStringLiteral("address"),  QStringLiteral("wages"),
-    QStringLiteral("tax"),  QStringLiteral("final"), QStringLiteral("seasonal"), QStringLiteral("quarter")};
-const QStringList kScheduleTitles = {QStringLiteral("schedule"), QStringLiteral("summary"),
-                                     QStringLiteral("month1"),   QStringLiteral("month2"),
-                                     QStringLiteral("month3"),   QStringLiteral("total")};
+    QStringLiteral("name"),     QStringLiteral("ein"),     QStringLiteral("address"),
+    QStringLiteral("wages"),    QStringLiteral("tax"),     QStringLiteral("final"),
+    QStringLiteral("seasonal"), QStringLiteral("quarter"), platform::pdfkit::pageNumberTitle(1)};
+const QStringList kScheduleTitles = {QStringLiteral("schedule"),
+                                     QStringLiteral("summary"),
+                                     QStringLiteral("month1"),
+                                     QStringLiteral("month2"),
+                                     QStringLiteral("month3"),
+                                     QStringLiteral("total"),
+                                     platform::pdfkit::pageNumberTitle(2)};
 const QStringList kVoucherTitles = {QStringLiteral("v-ein"), QStringLiteral("v-amount"),
-                                    QStringLiteral("v-name")};
+                                    QStringLiteral("v-name"), platform::pdfkit::pageNumberTitle(3)};
 
 // Standard strings, so that a failing comparison prints readable text.
 using Titles = std::vector<std::string>;
@@ -121,6 +128,8 @@ TEST_F(PdfKitTest, FillRetitleSaveMergeAndReadBackEveryField) {
   expected["schedule-1"] = "C";
   expected["summary-1"] = "M";
   expected["total-1"] = "4,000.00";
+  expected["Worksheet page 1-1"] = "Page 1 of 3";  // the template's own, as no return set them
+  expected["Worksheet page 2-1"] = "Page 2 of 3";
 
   // Page file 2: a fresh template, other values, all three pages kept.
   ASSERT_TRUE(kit.LoadFromFile(blankTest()));
@@ -139,6 +148,8 @@ TEST_F(PdfKitTest, FillRetitleSaveMergeAndReadBackEveryField) {
   expected["name-2"] = "Second page";
   expected["quarter-2"] = "1";
   expected["v-amount-2"] = "250.00";
+  for (int page = 1; page <= 3; ++page)
+    expected["Worksheet page " + std::to_string(page) + "-2"] = "Page " + std::to_string(page) + " of 3";
   // Buttons never set read back as off.
   for (const char* title : {"final-2", "seasonal-2", "schedule-2", "summary-2"}) expected[title] = "Off";
 
@@ -389,7 +400,8 @@ TEST_F(PdfKitTest, MergeKeepsListOrderAndFailsWithoutStaleOutput) {
   ASSERT_TRUE(merged.LoadFromFile(out));
   EXPECT_EQ(merged.PageCount(), 2);
   EXPECT_EQ(merged.GetFormFieldTitle(1), QStringLiteral("name-2"));
-  EXPECT_EQ(merged.GetFormFieldTitle(merged.FormFieldCount()), QStringLiteral("quarter-1"));
+  EXPECT_EQ(merged.GetFormFieldTitle(merged.FormFieldCount()), platform::pdfkit::pageNumberTitle(1) + u"-1")
+      << "the last field of the page added last";
 
   ASSERT_TRUE(kit.MergeFiles(path(QStringLiteral("p1.pdf")), path(QStringLiteral("p2.pdf")), out));
   ASSERT_TRUE(merged.LoadFromFile(out));

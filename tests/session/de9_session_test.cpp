@@ -1,11 +1,14 @@
 // The sample company's California DE 9 of the first quarter of 2025 taken through the scripted-session
 // tool as a user takes it (report, year, quarter, Get Payroll Data and its messages, View Form), then
-// FilledInDE9.pdf read back against the wage list the gathering left in the working database.
+// FilledInDE9.pdf read back against the wage list the gathering left in the working database; and a
+// DE 9 of many wage pages, each page numbered in the whole return.
 
 #include "base/currency.h"
 #include "base/format.h"
 #include "platform/pdfkit/pdfkit.h"
+#include "samplecompany/generator.h"
 #include "session_run.h"
+#include "support/pdf_support.h"
 
 #include <QtCore/QMap>
 #include <QtSql/QSqlDatabase>
@@ -114,6 +117,39 @@ TEST_F(Session, De9OfTheFirstQuarterOf2025ReadsBackFromThePdf) {
   EXPECT_EQ(field(72, 2), plain(pit));
   EXPECT_EQ(field(9, 1), plain(gross));
   EXPECT_EQ(field(17, 1), plain(pit));
+}
+
+// A return of many pages made from two templates, the DE 9 and its DE 9C wage pages: every employee
+// of the sample company reported to California, so the wage list runs over several pages, and each
+// page says its own number in the whole return, in order.
+TEST_F(Session, EachPageOfAManyPageDe9SaysItsNumberInTheReturn) {
+  const QString company = root.filePath(QStringLiteral("california.xml"));
+  test::writeFile(
+      company,
+      samplecompany::withUnemploymentMoved(samplecompany::makeSampleCompany(), QStringLiteral("CA")).toXml());
+  const ToolRun r = run(
+      {
+          QStringLiteral("report California DE-9/DE-9C"),
+          QStringLiteral("year 2025"),
+          QStringLiteral("quarter 1"),
+          QStringLiteral("get-payroll-data"),
+          QStringLiteral("press OK"),  // "Accessing company file"
+          QStringLiteral("answer OK The program has gathered all the data."),
+          QStringLiteral("view-form"),
+      },
+      {QStringLiteral("--company"), company});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
+  const QString built = workFile("FilledInDE9.pdf");
+  const int pages = 1 + (int(wageList(workFile("BWK.mdb")).size()) + 6) / 7;
+  ASSERT_GE(pages, 3) << "the DE 9 and at least two wage pages";
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_TRUE(pdf.LoadFromFile(built));
+  ASSERT_EQ(pdf.PageCount(), pages);
+  for (int page = 1; page <= pages; ++page) {
+    const QString text = test::pdf::pageText(built, page);
+    EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages)))
+        << page << ": " << text.left(300).toStdString();
+  }
 }
 
 // The quarter the DE 9 is made for is the one chosen, whatever report and period came before: the

@@ -13,6 +13,7 @@
 #include "states/ca/peoplereports.h"
 #include "states/common/addressfields.h"
 #include "states/common/slotpages.h"
+#include "support/pdf_support.h"
 #include "support/test_env.h"
 
 #include <QtCore/QTemporaryDir>
@@ -216,6 +217,11 @@ TEST_F(SlotPages, NoOneAndSixFitOnePageSevenMakeTwo) {
   platform::pdfkit::PdfKit pdf;
   ASSERT_TRUE(pdf.LoadFromFile(result()));
   EXPECT_EQ(pdf.PageCount(), 2);
+  for (int page = 1; page <= 2; ++page) {
+    const QString text = test::pdf::pageText(result(), page);
+    EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of 2").arg(page))) << "its number in the report";
+    EXPECT_FALSE(text.contains(u"Page 1 of 1")) << "not the template's own";
+  }
   EXPECT_EQ(pdf.GetFormFieldValueByTitle(QStringLiteral("9-1")), u"Person 1");
   EXPECT_EQ(pdf.GetFormFieldValueByTitle(QStringLiteral("64-1")), u"Person 6");
   EXPECT_EQ(pdf.GetFormFieldValueByTitle(QStringLiteral("9-2")), u"Person 7")

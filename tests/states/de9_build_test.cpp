@@ -185,7 +185,7 @@ TEST_F(De9Build, De3bhwFourToAPageWithTheHeaderOnEach) {
   EXPECT_EQ(value(pdf, QStringLiteral("Text11-2")), u"0");
   EXPECT_EQ(value(pdf, QStringLiteral("Text13-1")), u"100-10-0001");
   EXPECT_EQ(value(pdf, QStringLiteral("Text14-1")), QStringLiteral("FIRST1 Q ") + lastName(1).toUpper());
-  EXPECT_EQ(value(pdf, QStringLiteral("Text19-1")), QStringLiteral("FIRST2   ") + lastName(2).toUpper());
+  EXPECT_EQ(value(pdf, QStringLiteral("Text19-1")), QStringLiteral("FIRST2 ") + lastName(2).toUpper());
   EXPECT_EQ(value(pdf, QStringLiteral("Text13-2")), u"100-10-0005");
   EXPECT_EQ(value(pdf, QStringLiteral("Text19-2")), u"");
   EXPECT_EQ(value(pdf, QStringLiteral("Text33-1")), u"15000.00");

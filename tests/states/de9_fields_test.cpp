@@ -4,6 +4,7 @@
 
 #include "dispatch/field_cases.h"
 #include "dispatch/formfill.h"
+#include "platform/pdfkit/blankform.h"
 #include "shell/settings.h"
 #include "states/ca/de3bhwpdf.h"
 #include "states/ca/de6pdf.h"
@@ -270,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Text16", "1134.56"},
                  {"Text17", "10.25"},
                  {"Text18", "555-12-3456"},
-                 {"Text19", "ANA   ORTIZ"}}},
+                 {"Text19", "ANA ORTIZ"}}},
         BhwCase{"empty slots: the number as stored (empty), nothing else",
                 [](PageInput&) {},
                 {{"Text23", ""}, {"Text24", kNot}, {"Text27", kNot}, {"Text28", ""}, {"Text32", kNot}}},
@@ -324,6 +325,8 @@ TEST(CaWageReportTemplates, CarryEveryTitleTheBuildersWrite) {
     for (const auto& [title, value] : form.fields.values()) {
       EXPECT_TRUE(titles.contains(title)) << form.file.toStdString() << " lacks " << title.toStdString();
     }
+    EXPECT_TRUE(titles.remove(platform::pdfkit::pageNumberTitle(1)))
+        << form.file.toStdString() << ": the page's number, which the return's page assembly writes";
     EXPECT_EQ(titles.size(), form.fields.values().size())
         << form.file.toStdString() << ": no field unwritten";
     EXPECT_EQ(kit.PageCount(), 1) << form.file.toStdString();

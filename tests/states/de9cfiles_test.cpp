@@ -758,6 +758,13 @@ TEST_F(SampleDe9cFiles, ANameOutsideTheCodePageIsWrittenInPlainLettersAndTheUser
   ASSERT_TRUE(port->allUsed());
 
   box("Text1")->setText(QStringLiteral("123-4567-8"));
+  // The return tells the name it prints in the form's letters, as the files do.
+  port->expectMessage(
+      QStringLiteral("These values are shown on the form otherwise than they were typed: cut at "
+                     "a word's end or shortened to fit their boxes, or spelt in the form's "
+                     "letters.\n\nPage 2, Employee 2: last name (Ana Jovanović): "
+                     "\"JOVANOVIĆ\" as \"JOVANOVIC\""),
+      base::Answer::Ok, QStringLiteral("Cut to fit the form"));
   viewForm();
   ASSERT_TRUE(port->allUsed());
   const QString built = shell::WorkDir + u"FilledInDE9.pdf";

@@ -128,10 +128,10 @@ TEST(Det1WagePages, EveryEmployeeCountedIsListedAndAmountsSplitAtTheCents) {
                                  {"18", "00"},
                                  {"23", "-12"},
                                  {"24", "50"},
-                                 {"34", " First Q"},
+                                 {"34", "First Q"},
                                  {"40", "Last006 First Q"},
                                  {"133", "21"}});
-  expectFields(pages[1].fields, {{"4", "100"}, {"7", "Last022 First Q"}, {"55", " First Q"}, {"142", "9"}});
+  expectFields(pages[1].fields, {{"4", "100"}, {"7", "Last022 First Q"}, {"55", "First Q"}, {"142", "9"}});
 }
 
 // The dialog's boxes after a gathering and some corrections.
@@ -482,11 +482,11 @@ TEST_F(Det1Build, The2008EditionWithItsWageListing) {
   EXPECT_EQ(field("5-2"), u"27,600.00");
   EXPECT_EQ(field("138-2"), u"2/2008");
   EXPECT_EQ(field("7-2") + field("8-2") + field("9-2"), u"200100001");
-  EXPECT_EQ(field("34-2"), u"Last5 First  ");
-  EXPECT_EQ(field("40-2"), u"Last6 First  ");
+  EXPECT_EQ(field("34-2"), u"Last5 First");
+  EXPECT_EQ(field("40-2"), u"Last6 First");
   EXPECT_EQ(field("133-2"), u"21");
   EXPECT_EQ(field("3-3"), u"2");
-  EXPECT_EQ(field("7-3"), u"Last22 First  ");
+  EXPECT_EQ(field("7-3"), u"Last22 First");
   EXPECT_EQ(field("142-3"), u"2");
   EXPECT_EQ(field("143-3") + u'.' + field("144-3"), u"4,500.00");
 }
@@ -542,7 +542,7 @@ TEST_F(Det1Build, TheEditionsUpTo2005WithTheirWageListing) {
     EXPECT_EQ(field(u"OrgTyp-1"_s), u"P") << "a partnership";
     EXPECT_EQ(field(u"138-2"_s), QString::fromLatin1(c.quarter) + u'/' + QString::number(c.year));
     EXPECT_EQ(field(u"4-2"_s), u"3");
-    EXPECT_EQ(field(u"10-2"_s), u"Last1 First  ");
+    EXPECT_EQ(field(u"10-2"_s), u"Last1 First");
   }
 }
 

@@ -13,7 +13,6 @@
 #include "support/read_only_folder.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
@@ -178,8 +177,8 @@ const Case kCases[] = {
      [](const KnownFailures& f) {
        const QString result = f.work() + QStringLiteral("/FilledInDE9.pdf");
        return QStringList{
-           QStringLiteral("FilledInDE9.pdf was not made. The PDF \"%1\" could not be written: %1: No "
-                          "space left on device\n\nMake room on the disk that holds %2, then try "
+           QStringLiteral("FilledInDE9.pdf was not made. The merged PDF \"%1\" could not be written: %1: "
+                          "No space left on device\n\nMake room on the disk that holds %2, then try "
                           "again.")
                .arg(result, f.work())};
      }},
@@ -204,24 +203,22 @@ const Case kCases[] = {
      [](const KnownFailures& f) {
        const QString result = f.work() + QStringLiteral("/FilledInDE9.pdf");
        return QStringList{
-           QStringLiteral("FilledInDE9.pdf was not made. The PDF \"%1\" could not be written: %1: "
+           QStringLiteral("FilledInDE9.pdf was not made. The merged PDF \"%1\" could not be written: %1: "
                           "Input/output error")
                .arg(result)};
      }},
-    // A merge that fails for a reason other than the disk's: the return's first page is saved, and
-    // then something else takes the return's name (a folder is made there), so the merged pages
-    // cannot be put in its place. It is told as the merge's failure in the system's words, with no
-    // advice about room or rights that would send the user the wrong way.
+    // A merge that fails for a reason other than the disk's: something else holds the return's name
+    // (a folder is there), so the merged pages cannot be put in its place. It is told as the merge's
+    // failure in the system's words, with no advice about room or rights that would send the user the
+    // wrong way.
     {"a merge that cannot be put in place at View Form",
      52,
      Press::ViewForm,
      {},
      [](KnownFailures& f) {
        const QString result = f.work() + QStringLiteral("/FilledInDE9.pdf");
-       return std::make_shared<base::ScopedCommitWatch>([result](const QString& path) {
-         if (path != result || !QFileInfo(path).isFile()) return;
-         EXPECT_TRUE(QFile::remove(path) && QDir().mkdir(path)) << "a folder takes the return's name";
-       });
+       EXPECT_TRUE(QDir().mkdir(result)) << "a folder takes the return's name";
+       return std::shared_ptr<void>(nullptr, [result](void*) { QDir().rmdir(result); });
      },
      [](const KnownFailures& f) {
        const QString result = f.work() + QStringLiteral("/FilledInDE9.pdf");

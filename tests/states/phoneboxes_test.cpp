@@ -281,7 +281,7 @@ TEST_F(PhoneFill, AnExtensionIsPrintedWhereItsBoxHasRoomAndToldWhereNot) {
   EXPECT_EQ(filled("BlankUCT6.pdf", f, "PPhone"), u"555-0100");
   EXPECT_EQ(filled("BlankUCT6.pdf", f, "PArea"), u"602");
   EXPECT_EQ(dispatch::takeFormCuts(),
-            QStringList{u"Paid preparer's telephone: \"555-0100\" (left out: \"x4321\")"_s})
+            QStringList{u"Page 1, Paid preparer's telephone: \"555-0100\" (left out: \"x4321\")"_s})
       << "told once for the two fills";
 
   // A form of area code, exchange and line boxes has no place for it.
@@ -289,14 +289,14 @@ TEST_F(PhoneFill, AnExtensionIsPrintedWhereItsBoxHasRoomAndToldWhereNot) {
   nys45.phone = u"(602) 555-0100 #7"_s;
   EXPECT_EQ(filled("BlankNYS45.pdf", states::ny::nys45ReturnFields(nys45), "telephone number 3"), u"0100");
   EXPECT_EQ(dispatch::takeFormCuts(),
-            QStringList{u"Signer's telephone, area code: \"602-555-0100\" (left out: \"x7\")"_s});
+            QStringList{u"Page 1, Signer's telephone, area code: \"602-555-0100\" (left out: \"x7\")"_s});
 
   // Told once the form is shown, under a heading that says what was shortened.
   (void)filled("BlankUCT6.pdf", states::fl::uct6Fields(uct6), "PPhone");
   port.expectMessage(
-      u"These values were shortened to fit their boxes on the form (a name or an address is cut at a word's "
-      u"end, a phone's extension is left out where its box has no room for it):\n\n"
-      u"Paid preparer's telephone: \"555-0100\" (left out: \"x4321\")"_s,
+      u"These values are shown on the form otherwise than they were typed: cut at a word's end or shortened "
+      u"to fit their boxes, or spelt in the form's letters.\n\n"
+      u"Page 1, Paid preparer's telephone: \"555-0100\" (left out: \"x4321\")"_s,
       base::Answer::Ok, u"Cut to fit the form"_s);
   dispatch::tellFormCuts();
   EXPECT_TRUE(port.allUsed());

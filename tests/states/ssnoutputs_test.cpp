@@ -78,7 +78,8 @@ enum class Change {
   NoLastName,      // the last name removed
   FillerLastName,  // the last name a Hangul filler, a letter that shows nothing
   NoFirstName,     // the first name removed
-  Cyrillic,        // the first and last names in Cyrillic letters, which no Windows-1252 font has
+  Unspellable,     // a Cyrillic first name and a last name of letters that have no Latin spelling
+  LongName,        // "Daniel R Fitzwilliam-Papadopoulos", a name some boxes cannot hold whole
 };
 
 struct Case {
@@ -89,6 +90,10 @@ struct Case {
   const char* other = nullptr;   // Shared: whose number is given
   const char* moveTo = nullptr;  // his unemployment lines moved to that state
   bool otherNamedFirst = false;  // Shared: the output lists `other` first
+  // LongName: the value the output shows of the name, in a field or printed (empty: the output lists
+  // the employee by initials or not at all), and the notice told before it is shown (empty: none).
+  const char16_t* shown = u"";
+  const char16_t* notice = u"";
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.text; }
@@ -150,6 +155,8 @@ class SsnOutputs : public statestest::StateGathering, public ::testing::WithPara
     const QString path = shell::WorkDir + QString::fromLatin1(name);
     test::writeFile(path, "an output of an earlier run");
     if (refusal) port->expectMessage(*refusal);
+    if (!notice.isEmpty())
+      port->expectMessage(kNoticeHeading + notice, base::Answer::Ok, u"Cut to fit the form"_s);
     StateGathering::viewForm();
     return path;
   }
@@ -249,10 +256,15 @@ class SsnOutputs : public statestest::StateGathering, public ::testing::WithPara
       case Change::NoFirstName:
         e->firstName.clear();
         break;
-      case Change::Cyrillic:
+      case Change::LongName:
+        e->firstName = u"Daniel"_s;
+        e->middleName = u"R"_s;
+        e->lastName = u"Fitzwilliam-Papadopoulos"_s;
+        break;
+      case Change::Unspellable:
         e->firstName = u"Даниил"_s;
         e->middleName.clear();
-        e->lastName = u"Уитакер"_s;
+        e->lastName = u"ᏣᎳᎩ"_s;  // Cherokee letters
         break;
     }
     printedNumber = number;
@@ -261,6 +273,7 @@ class SsnOutputs : public statestest::StateGathering, public ::testing::WithPara
     const QString end = u" Please correct it in QuickBooks and gather the data again."_s;
     switch (c.change) {
       case Change::WithoutHyphens:
+      case Change::LongName:
         return std::nullopt;
       case Change::SevenDigits:
         return u"The social security number of %1 (\"%2\") is not 9 digits."_s.arg(
@@ -285,11 +298,12 @@ class SsnOutputs : public statestest::StateGathering, public ::testing::WithPara
                    QString::fromLatin1(c.employee),
                    c.change == Change::NoFirstName ? u"first"_s : u"last"_s) +
                end;
-      case Change::Cyrillic:
-        // Only the returns are given this case: the wage files respell the name and say so.
+      case Change::Unspellable:
+        // Only the returns are given this case. The Cyrillic letters have a Latin spelling, which the
+        // return prints and tells; the last name has none, so it would print as question marks.
         return u"The employee listed in QuickBooks as \"%1\" has a name the form cannot print: its font has "
-               u"the Latin letters of Western Europe only, and \"Даниил Уитакер\" would print as \"?????? "
-               u"???????\"."_s.arg(QString::fromLatin1(c.employee)) +
+               u"the Latin letters of Western Europe only, and \"Даниил ᏣᎳᎩ\" would print as "
+               u"\"Daniil ???\"."_s.arg(QString::fromLatin1(c.employee)) +
                end;
     }
     return std::nullopt;
@@ -376,6 +390,10 @@ class SsnOutputs : public statestest::StateGathering, public ::testing::WithPara
     }
   }
 
+  static inline const QString kNoticeHeading =
+      u"These values are shown on the form otherwise than they were typed: cut at a word's end or shortened "
+      u"to fit their boxes, or spelt in the form's letters.\n\n"_s;
+  QString notice;  // the notice a View Form tells before the form is shown
   QTemporaryDir out;
   QString printedNumber;
   QString storedNumber;
@@ -405,6 +423,31 @@ TEST_P(SsnOutputs, TheNumberPrintsInTheFormsShapeOrTheOutputIsRefusedNamingTheEm
     EXPECT_FALSE(QFile::exists(path))
         << path.toStdString() << ": an output of this run, or of an earlier one";
   }
+}
+
+// A whole name on every return that lists employees: the box keeps it whole where it has the room,
+// else the last name stays whole and the rest is shortened or cut at a word's end, and the notice
+// shown before the form says so, naming the employee as QuickBooks lists them.
+using LongNames = SsnOutputs;
+
+TEST_P(LongNames, AWholeNameIsShownWholeOrShortenedAndTold) {
+  const Case& c = GetParam();
+  const Output& o = *c.output;
+  ASSERT_EQ(prepareCompany(c), std::nullopt);
+  choose(o.report, o.year, o.quarter);
+  pressGetPayrollData();
+  ASSERT_TRUE(port->allUsed());
+  if (o.enter) o.enter(*this);
+  notice = QString::fromUtf16(c.notice);
+  const QString path = o.make(*this, std::nullopt);
+  EXPECT_TRUE(port->allUsed()) << "the notice, and no refusal";
+  ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
+  const QString shown = QString::fromUtf16(c.shown);
+  const QStringList values = fieldValues(path);
+  const QString text = dispatchtest::pdfText(path);
+  // In a field of its own, or printed on a report's line.
+  EXPECT_TRUE(values.contains(shown) || text.contains(shown)) << shown.toStdString() << " in\n"
+                                                              << text.toStdString();
 }
 
 // ---- The outputs ---------------------------------------------------------------------------------
@@ -841,12 +884,60 @@ const Case kCases[] = {
     {"TX C-4 no last name", &kTexasC4, C::NoLastName, "Ashley Turner"},
     {"MA WR-1 page no last name", &kMassachusetts, C::NoLastName, "Katherine Murphy"},
     {"IA continuation no first name", &kIowa, C::NoFirstName, "Dale Peterson"},
-    // A return printed in Windows-1252 fonts cannot print Cyrillic letters: "??????, ???????".
-    {"NYS-45 Whitaker moved to New York Cyrillic name", &kNewYork, C::Cyrillic, "Daniel Whitaker", nullptr,
-     "NY"},
-    {"IL UI-3/40 Cyrillic name", &kIllinois, C::Cyrillic, "Tyrone Jackson"},
+    // A return printed in Windows-1252 fonts cannot print a last name of which no letter has a Latin
+    // spelling.
+    {"NYS-45 Whitaker moved to New York unspellable last name", &kNewYork, C::Unspellable, "Daniel Whitaker",
+     nullptr, "NY"},
+    {"IL UI-3/40 unspellable last name", &kIllinois, C::Unspellable, "Tyrone Jackson"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryOutput, SsnOutputs, ::testing::ValuesIn(kCases), test::NameByFirstField{});
+
+// The twenty characters of the CO, MI and TX wage lists and the UCT-6's eleven last-name boxes are
+// the agencies' own room: the cut there is told. Every other box holds the name whole.
+const Case kLongNameCases[] = {
+    {"AK 1004", &kAlaska, C::LongName, "Nora Lindqvist", nullptr, nullptr, false,
+     u"Fitzwilliam-Papadopoulos Daniel R"},
+    {"AZ UC-020", &kArizona, C::LongName, "Marcus Johnson", nullptr, nullptr, false,
+     u"Fitzwilliam-Papadopoulos, Daniel R"},
+    {"CA DE 9C", &kDe9, C::LongName, "Kevin Tran", nullptr, nullptr, false, u"FITZWILLIAM-PAPADOPOULOS"},
+    {"CA DE 6", &kDe6Pdf, C::LongName, "Kevin Tran", nullptr, nullptr, false, u"FITZWILLIAM-PAPADOPOULOS"},
+    {"CA DE-3BHW", &kDe3bhw, C::LongName, "Kevin Tran", nullptr, nullptr, false,
+     u"DANIEL R FITZWILLIAM-PAPADOPOULOS"},
+    {"CA DE-34", &kDe34, C::LongName, "Hannah Kim", nullptr, nullptr, false, u"Fitzwilliam-Papadopoulos"},
+    {"CO UITR-1A", &kColorado, C::LongName, "Jordan Reyes", nullptr, nullptr, false,
+     u"Fitzwilliam-Papadopo, D R",
+     u"Page 1, Line 1, last name (Jordan Reyes): \"Fitzwilliam-Papadopo\" (left out: \"ulos\")"},
+    {"FL UCT-6", &kFloridaPdf, C::LongName, "Gabriela Santos", nullptr, nullptr, false, u"",
+     u"Page 1, Employee 1: last name (Gabriela Santos): \"Fitzwilliam\" (left out: \"-Papadopoulos\")"},
+    {"GA DOL-4", &kGeorgia, C::LongName, "Daniel Whitaker", nullptr, "GA", false,
+     u"Fitzwilliam-Papadopoulos, Daniel R"},
+    {"IA continuation", &kIowa, C::LongName, "Dale Peterson", nullptr, nullptr, false,
+     u"Fitzwilliam-Papadopoulos"},
+    {"IL UI-3/40", &kIllinois, C::LongName, "Tyrone Jackson", nullptr, nullptr, false,
+     u"Daniel R Fitzwilliam-Papadopoulos"},
+    {"IL new hire", &kIllinoisNewHire, C::LongName, "Tyrone Jackson", nullptr, nullptr, false,
+     u"Fitzwilliam-Papadopoulos"},
+    {"MA WR-1", &kMassachusetts, C::LongName, "Katherine Murphy", nullptr, nullptr, false,
+     u"Fitzwilliam-Papadopoulos Daniel R"},
+    {"MI UA 1017", &kMichigan, C::LongName, "Stephanie Wojcik", nullptr, nullptr, false,
+     u"Fitzwilliam-Papadopo, Daniel R",
+     u"Page 1, Line 1, last name (Stephanie Wojcik): \"Fitzwilliam-Papadopo\" (left out: \"ulos\")"},
+    {"NM DOL-903B", &kNewMexico, C::LongName, "Daniel Whitaker", nullptr, "NM", false,
+     u"Fitzwilliam-Papadopoulos, Daniel R"},
+    {"NC UI-101", &kNorthCarolina, C::LongName, "Megan Harris", nullptr, nullptr, false,
+     u"D R Fitzwilliam-Papadopoulos"},
+    {"NYS-45", &kNewYork, C::LongName, "Michael Chen", nullptr, nullptr, false,
+     u"Fitzwilliam-Papadopoulos, Daniel R"},
+    {"PA UC-2A", &kPennsylvania, C::LongName, "Thomas Reilly", nullptr, nullptr, false,
+     u"Fitzwilliam-Papadopoulos"},
+    {"TX C-4", &kTexasC4, C::LongName, "Ashley Turner", nullptr, nullptr, false, u"Fitzwilliam-Papadopo, D R",
+     u"Page 1, Line 1, last name (Ashley Turner): \"Fitzwilliam-Papadopo\" (left out: \"ulos\")"},
+    {"VA VEC-21", &kVirginia, C::LongName, "Daniel Whitaker", nullptr, "VA", false,
+     u"Fitzwilliam-Papadopoulos, Daniel R"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryReturn, LongNames, ::testing::ValuesIn(kLongNameCases),
+                         test::NameByFirstField{});
 
 }  // namespace

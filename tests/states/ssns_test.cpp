@@ -150,16 +150,16 @@ TEST(Ssns, ANameCountsOnlyWithALetterAndAnOutputsNameFieldsMustBeFilled) {
        QStringLiteral("Daniel Whitaker"),
        {},
        nameless},
+      // A printed return spells a letter its font lacks by its usual Latin spelling, and tells it.
       {"Cyrillic on a printed return", QStringLiteral("Даниил"), QStringLiteral("Уитакер"),
-       QStringLiteral("Daniel Whitaker"), states::common::kPrintedLastName,
-       QStringLiteral("The employee listed in QuickBooks as \"Daniel Whitaker\" has a name the form cannot "
-                      "print: its font has the Latin letters of Western Europe only, and \"Даниил Уитакер\" "
-                      "would print as \"?????? ???????\".")},
+       QStringLiteral("Daniel Whitaker"), states::common::kPrintedLastName, std::nullopt},
       {"a Chinese first name on a printed return", QStringLiteral("明"), QStringLiteral("Whitaker"),
-       QStringLiteral("Daniel Whitaker"), states::common::kPrintedLastName,
+       QStringLiteral("Daniel Whitaker"), states::common::kPrintedLastName, std::nullopt},
+      {"letters without a Latin spelling on a printed return", QStringLiteral("Daniel"),
+       QStringLiteral("ᏣᎳᎩ"), QStringLiteral("Daniel Whitaker"), states::common::kPrintedLastName,
        QStringLiteral("The employee listed in QuickBooks as \"Daniel Whitaker\" has a name the form cannot "
-                      "print: its font has the Latin letters of Western Europe only, and \"明 Whitaker\" "
-                      "would print as \"? Whitaker\".")},
+                      "print: its font has the Latin letters of Western Europe only, and \"Daniel "
+                      "ᏣᎳᎩ\" would print as \"Daniel ???\".")},
       {"Cyrillic in a wage file, respelt there", QStringLiteral("Даниил"), QStringLiteral("Уитакер"),
        QStringLiteral("Daniel Whitaker"), states::common::kLastName, std::nullopt},
       {"letters a printed return respells, and a question mark typed", QStringLiteral("Dušan?"),
@@ -174,16 +174,11 @@ TEST(Ssns, ANameCountsOnlyWithALetterAndAnOutputsNameFieldsMustBeFilled) {
         c.refusal ? std::optional<QString>(*c.refusal + end) : std::nullopt;
     EXPECT_EQ(states::common::ssnRefusal({e}, {}, c.fields), expected) << c.what;
   }
-  // A middle name the return prints is held to its font too.
+  // A middle name the return prints is respelt too.
   SsnHolder middle{QStringLiteral("412-08-3216"), QStringLiteral("Daniel"), QStringLiteral("Whitaker"),
                    QStringLiteral("Daniel Whitaker")};
   middle.middle = QStringLiteral("Ж");
-  EXPECT_EQ(
-      states::common::ssnRefusal({middle}, {}, states::common::kPrintedLastName),
-      QStringLiteral("The employee listed in QuickBooks as \"Daniel Whitaker\" has a name the form cannot "
-                     "print: its font has the Latin letters of Western Europe only, and \"Daniel Ж "
-                     "Whitaker\" would print as \"Daniel ? Whitaker\".") +
-          end);
+  EXPECT_EQ(states::common::ssnRefusal({middle}, {}, states::common::kPrintedLastName), std::nullopt);
   EXPECT_EQ(states::common::ssnRefusal({middle}, {}, states::common::kLastName), std::nullopt);
   EXPECT_EQ(states::common::fullName(QStringLiteral("Dan\u200Biel"), QStringLiteral("Whit\u00ADaker")),
             u"Daniel Whitaker");

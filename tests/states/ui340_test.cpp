@@ -15,6 +15,7 @@
 #include "state_gathering.h"
 #include "states/il/ui340pdf.h"
 #include "support/case_name.h"
+#include "support/pdf_support.h"
 #include "support/scripted_port.h"
 #include "support/test_env.h"
 
@@ -253,32 +254,75 @@ INSTANTIATE_TEST_SUITE_P(
                 u"Fitzwilliam-Papadopoulos, Ann R"_s,
                 u"Fitzwilliam-Papadopoulos, Ann R"_s,
                 {}},
+        NameCut{"a whole name on the UI-3/40",
+                "BlankUI340.pdf",
+                "Name1",
+                u"Daniel R Fitzwilliam-Papadopoulos"_s,
+                u"Daniel R Fitzwilliam-Papadopoulos"_s,
+                {}},
+        NameCut{"a whole name on the UI-40A",
+                "BlankUI40A.pdf",
+                "7",
+                u"Daniel R Fitzwilliam-Papadopoulos"_s,
+                u"Daniel R Fitzwilliam-Papadopoulos"_s,
+                {}},
+        NameCut{"a whole name on the AZ UC-020",
+                "BlankUC020.pdf",
+                "ename1",
+                u"Daniel R Fitzwilliam-Papadopoulos"_s,
+                u"Daniel R Fitzwilliam-Papadopoulos"_s,
+                {}},
+        NameCut{"a signer's long title on the UI-3/40",
+                "BlankUI340.pdf",
+                "Title",
+                u"Vice President of Finance and Administration"_s,
+                u"Vice President of Finance and Administration"_s,
+                {}},
+        NameCut{"a signer's long title on the AZ UC-018",
+                "BlankUC018.pdf",
+                "title",
+                u"Director of Finance and Human Resources"_s,
+                u"Director of Finance and Human Resources"_s,
+                {}},
+        NameCut{"a signer's long title on the FL UCT-6",
+                "BlankUCT6.pdf",
+                "Title",
+                u"Vice President of Finance and Administration"_s,
+                u"Vice President of Finance and Administration"_s,
+                {}},
+        NameCut{"a new hire's two first names on the DE-34",
+                "BlankDE34.pdf",
+                "9",
+                u"MARIA GUADALUPE"_s,
+                u"MARIA GUADALUPE"_s,
+                {}},
         NameCut{"a paid preparer on the UCT-6",
                 "BlankUCT6.pdf",
                 "PName",
                 u"Jennifer Rodriguez"_s,
                 u"Jennifer Rodriguez"_s,
                 {}},
-        NameCut{"at a word's end",
-                "BlankUI340.pdf",
-                "Name1",
-                u"Whitaker-Montgomery, Alexandra Josephine Elizabeth"_s,
-                u"Whitaker-Montgomery, Alexandra"_s,
-                {u"Line 1: employee's name: \"Whitaker-Montgomery, Alexandra\" (left out: \"Josephine "
-                 u"Elizabeth\")"_s}},
+        NameCut{
+            "at a word's end",
+            "BlankUI340.pdf",
+            "Name1",
+            u"Whitaker-Montgomery, Alexandra Josephine Elizabeth"_s,
+            u"Whitaker-Montgomery, Alexandra"_s,
+            {u"Page 1, Line 1: employee's name: \"Whitaker-Montgomery, Alexandra\" (left out: \"Josephine "
+             u"Elizabeth\")"_s}},
         NameCut{
             "one word wider than the box",
             "BlankUI340.pdf",
             "Name1",
             u"Pneumonoultramicroscopicsilicovolcanoconiosis"_s,
-            u"Pneumonoultramicroscopicsilicov"_s,
-            {u"Line 1: employee's name: \"Pneumonoultramicroscopicsilicov\" (left out: \"olcanoconiosis\")"_s}},
+            u"Pneumonoultramicroscopicsilicovolcanoco"_s,
+            {u"Page 1, Line 1: employee's name: \"Pneumonoultramicroscopicsilicovolcanoco\" (left out: \"niosis\")"_s}},
         NameCut{"105012 characters",
                 "BlankUI340.pdf",
                 "Employer Information",
                 endlessName(),
                 kThirteenHarbors,
-                {u"Employer's name: \""_s + kThirteenHarbors +
+                {u"Page 1, Employer's name: \""_s + kThirteenHarbors +
                  u"\" (left out: \"Harbor Harbor Harbor Harbor Harbor Ha...\")"_s}},
         NameCut{"a count is never cut", "BlankUI340.pdf", "1st Qtr", u"123456"_s, u"123456"_s, {}},
         NameCut{"an initial is never cut", "BlankUC2A.pdf", "FI1", u"W"_s, u"W"_s, {}},
@@ -287,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "2",
                 endlessName() + u"\r\n1 Lake Street, Suite 2\r\nChicago IL 60601"_s,
                 kThirteenHarbors + u"\n1 Lake Street, Suite 2\nChicago IL 60601"_s,
-                {u"Employer's name and address, line 1: \""_s + kThirteenHarbors +
+                {u"Page 1, Employer's name and address, line 1: \""_s + kThirteenHarbors +
                  u"\" (left out: \"Harbor Harbor Harbor Harbor Harbor Ha...\")"_s}}),
     test::NameByFirstField{});
 
@@ -375,6 +419,10 @@ TEST_F(SampleUi340, TheFirstQuarterOf2025OnAContinuationPage) {
   const int pages = states::common::pageCount(states::il::kUi340Pages, qsizetype(employees.size()));
   ASSERT_EQ(pdf.PageCount(), pages);
   ASSERT_GE(pages, 2);
+  for (int p = 1; p <= pages; ++p) {
+    EXPECT_TRUE(test::pdf::pageText(built, p).contains(QStringLiteral("Page %1 of %2").arg(p).arg(pages)))
+        << "page " << p << " says its number in the return";
+  }
   const auto field = [&pdf](const QString& title, int page) {
     return pdf.GetFormFieldValueByTitle(title + u'-' + QString::number(page));
   };
@@ -437,8 +485,9 @@ TEST_F(SampleUi340, AnEndlessCompanyNameIsCutToItsBoxAndTold) {
   box("Text3")->setText(endlessName());
   ASSERT_GT(box("Text3")->text().size(), 30'000) << "the box holds a name of many pages";
   port->expectMessage(
-      u"These names and addresses were cut at a word's end to fit their boxes on the form:\n\n"
-      u"Employer's name: \""_s +
+      u"These values are shown on the form otherwise than they were typed: cut at a word's end or shortened "
+      u"to fit their boxes, or spelt in the form's letters.\n\n"
+      u"Page 1, Employer's name: \""_s +
           kThirteenHarbors + u"\" (left out: \"Harbor Harbor Harbor Harbor Harbor Ha...\")"_s,
       base::Answer::Ok, u"Cut to fit the form"_s);
   viewForm();

@@ -138,6 +138,7 @@ void runPrintedReport(ReportCode code) {
                  base::Buttons::Ok, QString(), base::Icon::Critical);
     return;
   }
+  if (const PrintedReport* report = registeredReport(code); report && report->note) report->note();
   shell::OpenFilledPDF(pdfName);
 }
 

@@ -31,6 +31,9 @@ struct PrintedReport {
   // receives that it cannot take): raises a base::Refusal with the message to show; returning, or
   // no check, lets it print.
   std::function<void()> check{};
+  // Notes what the report shows otherwise than given (dispatch::noteShown: a name cut to the
+  // report's fixed room), which is told before the report is shown; no notes, nothing told.
+  std::function<void()> note{};
 };
 // A report file that does not depend on the print options.
 std::function<std::optional<QString>()> fixedReportFile(const char16_t* name);

@@ -1,6 +1,7 @@
 #include "federal/f941/form941parts.h"
 
 #include "dispatch/buildstep.h"
+#include "dispatch/pagenumbers.h"
 #include "federal/common/liabilitycheck.h"
 #include "shell/pdfshow.h"
 #include "shell/selection.h"
@@ -80,7 +81,7 @@ base::BuildResult build941Steps(const Generation& g) {
   if (!build.load(template941(r.year, r.quarter.toInt())) || !build.fill(g.fields(r))) return stop();
   // A real agency template without its voucher page keeps what it has.
   if (!r.figures.balanceDue && build.kit().PageCount() >= g.voucherPage &&
-      !build.deletePages(g.voucherPage, 1))
+      !dispatch::deletePageAndRenumber(build, g.voucherPage))
     return stop();
   if (depositScheduleOf(r) != DepositSchedule::Semiweekly) {
     if (!build.save()) return stop();

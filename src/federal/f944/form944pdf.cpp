@@ -6,6 +6,7 @@
 #include "base/numeric.h"
 #include "dispatch/buildstep.h"
 #include "dispatch/framevalues.h"
+#include "dispatch/pagenumbers.h"
 #include "federal/common/covidlines.h"
 #include "federal/common/formparts.h"
 #include "federal/common/liabilitycheck.h"
@@ -548,7 +549,7 @@ base::BuildResult build944() {
       taxes && !liabilityAccepted(*taxes, r.recordedLiability))
     return stop();
   if (!build.load(template944(r.year)) || !build.fill(fields944(r))) return stop();
-  if (!r.figures.balanceDue && !build.deletePages(voucherPage(r.year), 1)) return stop();
+  if (!r.figures.balanceDue && !dispatch::deletePageAndRenumber(build, voucherPage(r.year))) return stop();
   if (!build.save()) return stop();
   shell::OpenFilledPDF(QStringLiteral("FilledIn944.pdf"));
   return base::BuildResult::made();

@@ -6,6 +6,8 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
+#include <QtCore/QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -24,13 +26,17 @@ constexpr double kBodyTop = 700;
 constexpr double kBodyBottom = 52;
 constexpr double kColumnGap = 18;
 constexpr int kMaxColumns = 3;
-// Rows are 16 points high, or 14 when three columns of 16 do not hold a page's fields, or 13 (still
-// room for a 9-point caption and a value in its box) for the longest wage lists.
+// Rows are 16 points high, or 14 when the columns do not hold a page's fields at 16, or 13 (still
+// room for a 9-point caption and a value in its box) for the longest lists.
 constexpr double kRowHeights[] = {16, 14, 13};
 constexpr double kCaptionSize = 9;
 constexpr double kButtonSize = 10;
 constexpr int kCombFlag = 1 << 24;       // a text field's /Ff bit: one character in each of /MaxLen boxes
 constexpr int kMultilineFlag = 1 << 12;  // a text field's /Ff bit: the value may hold line breaks
+constexpr int kReadOnlyFlag = 1;         // a field's /Ff bit: not changed in a viewer
+// The field right of a page's heading that says its number: room for "Page 999 of 999".
+constexpr double kPageNumberWidth = 78;
+constexpr double kPageNumberHeight = 12;
 
 // Breaks text into lines no wider than `width`, at blanks where it can; a word wider than the
 // width on its own is broken between letters, so nothing of a caption is ever left out.
@@ -191,13 +197,14 @@ struct GroupLook {
   QList<QList<QByteArray>> labels;  // a radio group: each button's label, one line a row
 };
 
-// Nothing when the group's fields are wider than the row.
-std::optional<GroupLook> lookOf(const RowGroup& cells, double rowWidth) {
+// Nothing when the group's fields are wider than the row. `caption` is the one printed for the
+// group (rowCaption).
+std::optional<GroupLook> lookOf(const RowGroup& cells, const QString& caption, double rowWidth) {
   const ListedField& field = *cells.first();
   GroupLook look;
   if (field.kind == FieldKind::Radio) {
     const double boxWidth = std::min(220.0, rowWidth * 0.46);
-    look.captionLines = wrapped(field.caption, Face::Regular, kCaptionSize, rowWidth);
+    look.captionLines = wrapped(caption, Face::Regular, kCaptionSize, rowWidth);
     look.rows = int(look.captionLines.size());
     for (const OnState& state : field.onStates) {
       look.labels.append(
@@ -214,17 +221,18 @@ std::optional<GroupLook> lookOf(const RowGroup& cells, double rowWidth) {
   const double boxWidth = std::min(220.0, rowWidth * 0.46);
   double area = flexible > 0 ? std::max(boxWidth, least) : fixed;
   // A text written from the left (a name, an address) takes the room its caption leaves, so a
-  // long name shows whole; amounts keep one width, so their columns line up.
-  const bool onlyText = std::all_of(cells.begin(), cells.end(), [](const ListedField* f) {
-    return f->kind != FieldKind::Text || f->layout != TextLayout::Right;
-  });
-  const double captionWidth = textWidth(winAnsi(field.caption), Face::Regular, kCaptionSize);
-  if (flexible > 0 && onlyText)
-    area = std::max(area, std::min(rowWidth * 0.75, rowWidth - captionWidth - 10));
+  // long name shows whole, also beside amounts of a fixed width (an employee's line of a wage
+  // list); amounts that take the row's room keep one width, so their columns line up.
+  const bool growsWithRow =
+      flexible > 0 && std::none_of(cells.begin(), cells.end(), [](const ListedField* f) {
+        return f->kind == FieldKind::Text && f->layout == TextLayout::Right && f->chars == 0;
+      });
+  const double captionWidth = textWidth(winAnsi(caption), Face::Regular, kCaptionSize);
+  if (growsWithRow) area = std::max(area, std::min(rowWidth * 0.75, rowWidth - captionWidth - 10));
   area = std::min(area, rowWidth);
   const double room = rowWidth - area - 6;
   if (room >= kLeastCaptionRoom || captionWidth <= room) {
-    look.captionLines = wrapped(field.caption, Face::Regular, kCaptionSize, room);
+    look.captionLines = wrapped(caption, Face::Regular, kCaptionSize, room);
     // Beside the fields on as many rows as the fields take, or on one more.
     if (look.captionLines.size() <= std::max(2, field.lines)) {
       look.area = area;
@@ -234,16 +242,27 @@ std::optional<GroupLook> lookOf(const RowGroup& cells, double rowWidth) {
   }
   // Too long to stand beside the fields: on its own rows above them, the text fields below it
   // given the whole row.
-  look.captionLines = wrapped(field.caption, Face::Regular, kCaptionSize, rowWidth);
+  look.captionLines = wrapped(caption, Face::Regular, kCaptionSize, rowWidth);
   look.fieldRow = int(look.captionLines.size());
-  look.area = flexible > 0 && onlyText ? rowWidth : area;
+  look.area = growsWithRow ? rowWidth : area;
   look.rows = look.fieldRow + field.lines;
   return look;
 }
 
+// Rows of a list one under another (the lines of a wage list): the same fields, and captions that
+// differ only in their numbers ("Line 9: SSN, ..." and "Line 10: SSN, ...").
+bool sameListRow(const RowGroup& a, const QString& captionA, const RowGroup& b, const QString& captionB) {
+  static const QRegularExpression digits(QStringLiteral("[0-9]+"));
+  return a.size() == b.size() && QString(captionA).remove(digits) == QString(captionB).remove(digits) &&
+         std::equal(a.begin(), a.end(), b.begin(), [](const ListedField* x, const ListedField* y) {
+           return x->kind == y->kind && x->layout == y->layout && fixedWidth(*x) == fixedWidth(*y) &&
+                  leastFlexible(*x) == leastFlexible(*y);
+         });
+}
+
 // A row whose field asks for room for its letters, and that a column of that width cannot hold
 // beside its caption, is laid across the page; so is a row whose fields are wider than a column.
-bool laidAcross(const RowGroup& group, double columnWidth) {
+bool laidAcross(const RowGroup& group, const QString& caption, double columnWidth) {
   if (group.first()->kind == FieldKind::Radio) return false;
   double width = gaps(group) + kCaptionRoom;
   bool asks = false;
@@ -252,7 +271,7 @@ bool laidAcross(const RowGroup& group, double columnWidth) {
     width += w > 0 ? w : leastFlexible(*f);
     asks = asks || f->minLetters > 0;
   }
-  return (asks && width > columnWidth) || !lookOf(group, columnWidth);
+  return (asks && width > columnWidth) || !lookOf(group, caption, columnWidth);
 }
 
 // A row group as the packer sees it.
@@ -331,6 +350,10 @@ std::optional<QList<Placement>> pack(const QList<Item>& items, int columns, int 
 
 }  // namespace
 
+QString pageNumberTitle(int page) { return QStringLiteral("Worksheet page %1").arg(page); }
+
+QString pageNumberText(int page, int pages) { return QStringLiteral("Page %1 of %2").arg(page).arg(pages); }
+
 bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
   QPDF pdf;
   pdf.emptyPDF();
@@ -376,36 +399,53 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
         fields.append({&field});
       }
     }
-    // The fewest columns, at the tallest rows, that hold the page's fields.
+    QStringList captions;  // by group: the caption printed for it, naming each of its fields
+    for (const RowGroup& group : fields) captions.append(rowCaption(group));
+    // The fewest columns that hold the page's fields, at the tallest rows that do: a column more
+    // narrows every box of the page, tighter rows only the room between them.
     std::optional<QList<Placement>> placed;
     QList<GroupLook> looks;  // by group, as placed
     double columnWidth = 0;
     double rowHeight = 0;
-    for (const double height : kRowHeights) {
-      for (int tried = 1; tried <= kMaxColumns && !placed; ++tried) {
-        columnWidth = (usableWidth - (tried - 1) * kColumnGap) / tried;
-        QList<Item> items;
-        for (const RowGroup& group : fields)
-          items.append({.across = laidAcross(group, columnWidth), .block = group.first()->keep});
-        // A block with a row laid across is laid across whole, its rows one under another.
-        for (const Item& item : items) {
-          if (!item.across || item.block == 0) continue;
-          for (Item& other : items)
-            if (other.block == item.block) other.across = true;
+    for (int tried = 1; tried <= kMaxColumns && !placed; ++tried) {
+      columnWidth = (usableWidth - (tried - 1) * kColumnGap) / tried;
+      QList<Item> items;
+      for (qsizetype i = 0; i < fields.size(); ++i)
+        items.append(
+            {.across = laidAcross(fields[i], captions[i], columnWidth), .block = fields[i].first()->keep});
+      // A block with a row laid across is laid across whole, its rows one under another.
+      for (const Item& item : items) {
+        if (!item.across || item.block == 0) continue;
+        for (Item& other : items)
+          if (other.block == item.block) other.across = true;
+      }
+      looks.clear();
+      bool drawable = true;
+      for (qsizetype i = 0; i < fields.size() && drawable; ++i) {
+        const auto shape = lookOf(fields[i], captions[i], items[i].across ? usableWidth : columnWidth);
+        drawable = shape.has_value();
+        if (!shape) break;
+        (items[i].across ? items[i].acrossRows : items[i].rows) = shape->rows;
+        looks.append(*shape);
+      }
+      // The lines of a list beside their captions keep their boxes in columns: each takes the room
+      // the longest caption of the run leaves ("Line 10" under "Line 9").
+      for (qsizetype i = 0; drawable && i < fields.size();) {
+        qsizetype end = i + 1;
+        double area = looks[i].area;
+        while (end < fields.size() && items[end].across == items[i].across && looks[end].fieldRow == 0 &&
+               looks[i].fieldRow == 0 && sameListRow(fields[i], captions[i], fields[end], captions[end])) {
+          area = std::min(area, looks[end].area);
+          ++end;
         }
-        looks.clear();
-        bool drawable = true;
-        for (qsizetype i = 0; i < fields.size() && drawable; ++i) {
-          const auto shape = lookOf(fields[i], items[i].across ? usableWidth : columnWidth);
-          drawable = shape.has_value();
-          if (!shape) break;
-          (items[i].across ? items[i].acrossRows : items[i].rows) = shape->rows;
-          looks.append(*shape);
-        }
-        if (drawable) placed = pack(items, tried, int((kBodyTop - kBodyBottom) / height));
+        for (qsizetype j = i; j < end; ++j) looks[j].area = area;
+        i = end;
+      }
+      for (const double height : kRowHeights) {
+        if (!drawable || placed) break;
+        placed = pack(items, tried, int((kBodyTop - kBodyBottom) / height));
         rowHeight = height;
       }
-      if (placed) break;
     }
     if (!placed) {
       if (error) *error = QStringLiteral("page %1 holds more fields than fit on one page").arg(page);
@@ -416,7 +456,6 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
     // Heading, rule and footer.
     const QString heading = list.pageHeadings.value(page - 1).isEmpty() ? QStringLiteral("Page %1").arg(page)
                                                                         : list.pageHeadings.value(page - 1);
-    const QByteArray pageOf = winAnsi(QStringLiteral("Page %1 of %2").arg(page).arg(pageCount));
     // The title and the heading are set smaller when long, never cut.
     const auto titleSize = fittingSize(list.title, Face::Bold, 14, 9, usableWidth);
     const auto headingSize = fittingSize(heading, Face::Bold, 11, 8, usableWidth - 80);
@@ -429,14 +468,10 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
     content += "0 g\n";
     content += showText(Face::Bold, *titleSize, kMargin, kPageHeight - kMargin - 14, winAnsi(list.title));
     content += showText(Face::Bold, *headingSize, kMargin, kPageHeight - kMargin - 34, winAnsi(heading));
-    content += showText(Face::Regular, 9, kPageWidth - kMargin - textWidth(pageOf, Face::Regular, 9),
-                        kPageHeight - kMargin - 34, pageOf);
     content += "0.5 w " + num(kMargin) + ' ' + num(kBodyTop + 8) + " m " + num(kPageWidth - kMargin) + ' ' +
                num(kBodyTop + 8) + " l S\n";
     content += "0.4 g\n";
     content += showText(Face::Regular, *footSize, kMargin, kMargin - 12, winAnsi(list.title));
-    content += showText(Face::Regular, 8, kPageWidth - kMargin - textWidth(pageOf, Face::Regular, 8),
-                        kMargin - 12, pageOf);
     content += "0 g\n";
 
     auto pageObject = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
@@ -535,7 +570,7 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
             annot.replaceKey("/MaxLen", QPDFObjectHandle::newInteger(f->chars));
           }
           // A name or an address, the only values the fill may shorten (at a word's end) to its box.
-          if (f->minLetters > 0) annot.replaceKey("/QmNameRoom", QPDFObjectHandle::newInteger(f->minLetters));
+          if (f->minLetters > 0) annot.replaceKey(kWordsBoxKey, QPDFObjectHandle::newInteger(f->minLetters));
           auto appearances = QPDFObjectHandle::newDictionary();
           appearances.replaceKey("/N", look("/Tx BMC\nEMC\n", w, h, true));
           annot.replaceKey("/AP", appearances);
@@ -572,6 +607,28 @@ bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
         fieldArray.appendItem(group);
       }
     }
+    // The page's number, right of the heading, in a field of its own (pageNumberTitle), after the
+    // page's other fields.
+    {
+      const QByteArray shown = winAnsi(pageNumberText(page, pageCount));
+      const double baseline = (kPageNumberHeight - kCaptionSize * 0.72) / 2;
+      auto annot = widget(kPageWidth - kMargin - kPageNumberWidth, kPageHeight - kMargin - 34 - baseline,
+                          kPageNumberWidth, kPageNumberHeight);
+      annot.replaceKey("/FT", QPDFObjectHandle::newName("/Tx"));
+      annot.replaceKey("/T", unicode(pageNumberTitle(page)));
+      annot.replaceKey("/TU", unicode(QStringLiteral("Page number")));
+      annot.replaceKey("/Ff", QPDFObjectHandle::newInteger(kReadOnlyFlag));
+      annot.replaceKey("/Q", QPDFObjectHandle::newInteger(2));
+      annot.replaceKey("/V", unicode(pageNumberText(page, pageCount)));
+      auto appearances = QPDFObjectHandle::newDictionary();
+      const double x = kPageNumberWidth - kValueMargin - textWidth(shown, Face::Regular, kCaptionSize);
+      appearances.replaceKey("/N", look("/Tx BMC\nq BT /Helv 9 Tf 0 g\n1 0 0 1 " + num(x) + ' ' +
+                                            num(baseline) + " Tm " + pdfString(shown) + " Tj\nET Q\nEMC\n",
+                                        kPageNumberWidth, kPageNumberHeight, true));
+      annot.replaceKey("/AP", appearances);
+      fieldArray.appendItem(annot);
+    }
+
     pageObject.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, content.toStdString()));
     pageObject.replaceKey("/Annots", annots);
     pages.addPage(QPDFPageObjectHelper(pageObject), false);

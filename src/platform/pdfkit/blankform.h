@@ -1,21 +1,35 @@
 #pragma once
 // The blank-form templates the builders fill, made from their field lists (formlist.h) as
-// readable worksheets: US Letter pages headed by the list's title and the page's heading, each
-// field in a row with its caption to the left, laid out in one to three columns as the page's
-// fields need, and "Page n of N" at the foot.
+// readable worksheets: US Letter pages headed by the list's title, the page's heading and its
+// number ("Page n of N", a field: pageNumberTitle), each row of fields with its caption to the left
+// (wrapped, or on rows above the fields when long), laid out in one to three columns as the page's
+// fields need, and the title again at the foot.
 //
 // A row holds one field, or several side by side (the list's "+" fields: cents beside dollars,
-// the parts of an ID). Amount fields are marked flush right (/Q 2) and boxed fields are comb fields
-// with /MaxLen, drawn as a row of boxes. Text fields take the form's /DA "/Helv 9 Tf 0 g" and its /DR a
-// Helvetica font with WinAnsiEncoding, so a filled value gets an appearance with accented letters intact.
-// Check boxes and radio buttons have an appearance for each on-state and for /Off. Captions are also the
-// fields' tooltips (/TU). The same list always gives the same bytes.
+// the parts of an ID, an employee's boxes), and prints one caption naming each (rowCaption). A name
+// or address box takes the room its row's caption leaves, at least the room its list asks for (a row
+// that a column cannot give that is laid across the page); the lines of a list, rows of the same
+// fields whose captions differ only in their numbers ("Line 9: ...", "Line 10: ..."), take the room
+// the longest caption of the run leaves, so their boxes stand in columns. Amount
+// fields are marked flush right (/Q 2) and boxed fields are comb fields with /MaxLen, drawn as a row
+// of boxes. Text fields take the form's /DA "/Helv 9 Tf 0 g" and its /DR a Helvetica font with
+// WinAnsiEncoding, so a filled value gets an appearance with accented letters intact. Check boxes and
+// radio buttons have an appearance for each on-state and for /Off. Each field's own caption is its
+// tooltip (/TU). The same list always gives the same bytes.
 
 #include "platform/pdfkit/formlist.h"
 
 #include <QtCore/QString>
 
 namespace platform::pdfkit {
+
+// The field right of the heading of page `page` of a worksheet, which says which page of how many
+// it is (pageNumberText: "Page 2 of 5"): a read-only text field, flush right, without a box, that
+// holds the template's own page and count until the return it is filled into numbers it otherwise
+// (dispatch/pagenumbers.h: a state's return of many one-page templates, a federal return without
+// its voucher page).
+QString pageNumberTitle(int page);
+QString pageNumberText(int page, int pages);
 
 // Writes the worksheet for `list` to `path` (replacing a file there only when complete). False
 // with the reason in `error` when a page holds more fields than fit on it, or on a write error.

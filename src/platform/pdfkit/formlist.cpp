@@ -3,6 +3,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
@@ -307,6 +308,67 @@ FormList templateList(const FormList& list, qsizetype index) {
     if (year == 0 || (year >= field.fromYear && year <= field.toYear)) out.fields.append(field);
   }
   return out;
+}
+
+namespace {
+
+// A caption's words (runs of letters and digits), by which captions are compared whatever their case.
+QList<QRegularExpressionMatch> wordMatches(const QString& text) {
+  static const QRegularExpression word(QStringLiteral("[\\p{L}\\p{N}]+"));
+  QList<QRegularExpressionMatch> words;
+  for (auto match = word.globalMatch(text); match.hasNext();) words.append(match.next());
+  return words;
+}
+
+QSet<QString> wordsOf(const QString& text) {
+  QSet<QString> words;
+  for (const QRegularExpressionMatch& match : wordMatches(text)) words.insert(match.captured().toLower());
+  return words;
+}
+
+bool saysEveryWordOf(const QSet<QString>& said, const QString& text) {
+  const QSet<QString> words = wordsOf(text);
+  return std::all_of(words.begin(), words.end(), [&](const QString& w) { return said.contains(w); });
+}
+
+// What a caption says after the words it starts with in common with `first` ("last name" of
+// "Line 1: last name" after "Line 1: SSN"), without the marks that joined them; all of it when it
+// starts otherwise.
+QString afterSharedWords(const QString& caption, const QString& first) {
+  const QList<QRegularExpressionMatch> words = wordMatches(caption), firstWords = wordMatches(first);
+  qsizetype shared = 0;
+  while (shared < words.size() && shared < firstWords.size() &&
+         words[shared].captured().compare(firstWords[shared].captured(), Qt::CaseInsensitive) == 0)
+    ++shared;
+  if (shared == 0) return caption;
+  QString rest = caption.mid(words[shared - 1].capturedEnd());
+  while (!rest.isEmpty() && !rest.front().isLetterOrNumber() && rest.front() != u'(') rest.remove(0, 1);
+  return rest;
+}
+
+}  // namespace
+
+QString rowCaption(const QList<const ListedField*>& row) {
+  const QString& first = row.first()->caption;
+  QString printed = first;
+  QSet<QString> said = wordsOf(first);
+  for (qsizetype i = 1; i < row.size(); ++i) {
+    const QString& caption = row[i]->caption;
+    // "<value>, <part>": the part's name is a plain word or two ("cents", "digit 3"), never "x: y".
+    const qsizetype comma = caption.lastIndexOf(QStringLiteral(", "));
+    const bool namesAPart = comma > 0 && !caption.mid(comma).contains(QStringLiteral(": "));
+    const QString value = namesAPart ? caption.left(comma) : QString();
+    const bool partOfValue =
+        !value.isEmpty() && std::any_of(row.begin(), row.begin() + i, [&](const ListedField* f) {
+          return saysEveryWordOf(wordsOf(f->caption), value);
+        });
+    if (partOfValue) continue;
+    const QString holds = afterSharedWords(caption, first);
+    if (saysEveryWordOf(said, holds)) continue;
+    printed += QStringLiteral(", ") + holds;
+    said.unite(wordsOf(holds));
+  }
+  return printed;
 }
 
 std::optional<FormList> readFormList(const QString& path, QString* error) {

@@ -28,10 +28,11 @@
 // - text: a text field, written from the left. Options: empty, or its width in characters, or "N+":
 //   what the row leaves but room for at least N letters of a name or an address, laid across the
 //   page when a column is too narrow for that. "N+" is the mark of a name or an address box, the
-//   only boxes the fill may shorten to fit (written /QmNameRoom N in the template): 30+ for an
-//   employee's name, 45+ for the employer's, a preparer's, a firm's or a signer's, 40+ for an address
-//   line. Every other text box gives its width, room for its longest value, written /MaxLen (the
-//   fill refuses a longer value).
+//   only boxes the fill may shorten to fit (written /QmNameRoom N in the template), and of every box
+//   a person types words into: 30+ for an employee's name, 45+ for the employer's, a preparer's, a
+//   firm's or a signer's name and a signer's title, 40+ for an address line, 20+ for a state's name.
+//   Every other text box (an ID, a phone, a date, a count, an initial) gives its width, room for its
+//   longest value, written /MaxLen (the fill refuses a longer value).
 // - amount: a text field written flush right, as amounts stand on a paper form. Options as text.
 // - lines: a text field of several lines written from the left (a name and address block), as tall
 //   as that many rows. Options: the number of lines, 2 to 10, optionally followed by "N+" as for
@@ -39,8 +40,9 @@
 // - boxes: a text field shown as a row of boxes, one character in each (an employer ID digit, the
 //   month of a date). Options: the number of boxes, 1 to 40.
 // - A kind written with a leading "+" (not a radio group) puts the field on the row of the field
-//   before it, to its right: the cents beside the dollars, the digits of an ID side by side. Its
-//   caption is then only the field's tooltip.
+//   before it, to its right: the cents beside the dollars, the digits of an ID side by side. The row
+//   prints one caption naming each of its fields (rowCaption); each field's own caption is its
+//   tooltip.
 // - checkbox: one on-state, "Yes" when the column is empty.
 // - radio: at least one on-state, separated by ";", each optionally "=label" (the label printed
 //   beside its button; the state name when there is none).
@@ -93,5 +95,19 @@ std::optional<FormList> parseFormList(const QString& text, const QString& source
 // The list as the template at `index` is made from it: the title with its year, and only the fields
 // of its year (the pages stay, so every template of a list has the same pages).
 FormList templateList(const FormList& list, qsizetype index);
+
+// The caption a worksheet prints for a row: a field and the "+" fields after it (a radio group's
+// own caption). It is the first field's caption followed, each after a comma, by what every "+"
+// field holds that the text does not say yet, so one caption names every box of the row:
+// - a "+" field whose caption is, before its last ", ", words a field before it on the row all says,
+//   and after it the name of a part ("Line 2: wages, cents" after "Line 2: wages", "EIN, digit 3" after
+//   "Employer identification number (EIN)"; not "x: y") is a part of that field's value, named with
+//   it, and adds nothing;
+// - any other adds its caption, less the words it starts with in common with the first caption
+//   ("Line 1: last name" adds "last name" to "Line 1: SSN", "Jan 2" adds "2" to "Jan 1"), unless
+//   every word of that is said already ("Employees paid in month 2" after "Employees paid in month
+//   1, 2 and 3").
+// Words are compared as runs of letters and digits, whatever their case.
+QString rowCaption(const QList<const ListedField*>& row);
 
 }  // namespace platform::pdfkit

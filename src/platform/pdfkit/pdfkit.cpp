@@ -2,6 +2,7 @@
 
 #include "base/cutnotes.h"
 #include "base/savefile.h"
+#include "base/spelling.h"
 #include "platform/pdfkit/fieldtree.h"
 #include "platform/pdfkit/pdfmerge.h"
 #include "platform/pdfkit/pdftext.h"
@@ -840,11 +841,8 @@ bool PdfKit::SetFormFieldValueByTitle(const QString& title, const QString& value
 
 namespace {
 
-// The worksheets mark a name or an address box with the letters of a name it has room for.
-constexpr const char* kNameRoomKey = "/QmNameRoom";
-
 bool isNameBox(QPDFFormFieldObjectHelper& field) {
-  QPDFObjectHandle room = field.getInheritableFieldValue(kNameRoomKey);
+  QPDFObjectHandle room = field.getInheritableFieldValue(kWordsBoxKey);
   return room.isInteger() && room.getIntValue() > 0;
 }
 
@@ -893,45 +891,84 @@ std::optional<PdfKit::TextBox> PdfKit::textBox(const QString& title) {
   return box;
 }
 
-int PdfKit::OverflowedRoom(const QString& title, const QString& value) {
+PdfKit::BoxFit PdfKit::FitText(const QString& title, const QString& value) {
+  BoxFit fit{.text = value};
+  // Where the box is and what it holds, said only of a box that does not take the value as given.
+  const auto located = [&](BoxFit::Outcome outcome) {
+    fit.outcome = outcome;
+    if (fit.caption.isEmpty()) {
+      fit.caption = FieldCaption(title);
+      fit.page = FieldPage(title);
+    }
+    return fit;
+  };
+  const auto spelling = [&] {
+    if (const QString spelt = base::plainSpelling(fit.text, base::Charset::Windows1252); spelt != fit.text) {
+      fit.spelt = spelt;
+      return located(fit.outcome);
+    }
+    return fit;
+  };
   const std::optional<TextBox> box = textBox(title);
-  if (!box || box->nameBox || box->multiline || box->maxLength == 0 || value.size() <= box->maxLength)
-    return 0;
-  return textWidth(winAnsi(oneLine(value)), Face::Regular, box->size) > box->room ? box->maxLength : 0;
-}
-
-QString PdfKit::FittingText(const QString& title, const QString& value) {
-  const std::optional<TextBox> box = textBox(title);
-  if (!box || !box->nameBox) return value;
+  if (!box) return HasFormField(title) ? spelling() : fit;
   const double room = box->room, size = box->size;
-  // A line's start that fits: the widths only grow with the characters.
+  const auto width = [size](const QString& text) { return textWidth(winAnsi(text), Face::Regular, size); };
+  if (!box->nameBox) {
+    if (!box->multiline && box->maxLength > 0 && value.size() > box->maxLength &&
+        width(oneLine(value)) > room) {
+      fit.room = box->maxLength;
+      return located(BoxFit::Outcome::Refused);
+    }
+    return spelling();
+  }
+  // A line's longest start that fits; the widths only grow with the characters.
   const auto fitted = [&](const QString& line) {
-    const auto fits = [&](qsizetype length) {
-      return textWidth(winAnsi(line.left(length)), Face::Regular, size) <= room;
-    };
+    const auto fits = [&](qsizetype length) { return width(line.left(length)) <= room; };
     if (fits(line.size())) return line;
     qsizetype low = 0, high = line.size();
     while (high - low > 1) {
       const qsizetype mid = low + (high - low) / 2;
       (fits(mid) ? low : high) = mid;
     }
-    // A box too narrow for even one letter is left to show what it can: a name is never cut to nothing.
     return low == 0 ? line : base::cutAtWord(line, low);
   };
-  if (!box->multiline) {
-    const QString line = oneLine(value);
-    const QString kept = fitted(line);
-    return kept.size() == line.size() ? value : kept;
+  const QStringList lines = box->multiline ? linesOf(value) : QStringList{oneLine(value)};
+  QStringList kept;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QString& line = lines[i];
+    kept << fitted(line);
+    if (kept.last().size() == line.size()) continue;
+    qsizetype from = kept.last().size();
+    while (from < line.size() && !line.at(from).isLetterOrNumber()) ++from;
+    fit.cuts.append({box->multiline ? int(i) + 1 : 0, kept.last(), line.mid(from).trimmed()});
   }
-  // Each line of a box of several lines by the same rule.
-  QStringList lines = linesOf(value);
-  bool cut = false;
-  for (QString& line : lines) {
-    const QString kept = fitted(line);
-    cut = cut || kept.size() != line.size();
-    line = kept;
+  if (fit.cuts.isEmpty()) return spelling();
+  fit.text = box->multiline ? kept.join(u'\n') : kept.first();
+  located(BoxFit::Outcome::Cut);
+  return spelling();
+}
+
+int PdfKit::FieldPage(const QString& title) const {
+  settleHeld();
+  if (!doc_) return 0;
+  const auto it = doc_->titleIndex().constFind(title);
+  if (it == doc_->titleIndex().constEnd() || it->isEmpty()) return 0;
+  try {
+    const auto widgets = widgetsOf(doc_->fields[size_t(it->first())]);
+    if (widgets.empty()) return 0;
+    const QPDFObjGen widget = widgets.front().getObjectHandle().getObjGen();
+    int number = 0;
+    for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(*doc_->pdf).getAllPages()) {
+      ++number;
+      QPDFObjectHandle annots = page.getObjectHandle().getKey("/Annots");
+      if (!annots.isArray()) continue;
+      for (int i = 0; i < annots.getArrayNItems(); ++i) {
+        if (annots.getArrayItem(i).getObjGen() == widget) return number;
+      }
+    }
+  } catch (const std::exception&) {
   }
-  return cut ? lines.join(u'\n') : value;
+  return 0;
 }
 
 QString PdfKit::FieldCaption(const QString& title) const {

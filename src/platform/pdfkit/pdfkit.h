@@ -22,6 +22,7 @@
 // carry no XFA form, so XFA-aware readers show these values rather than an empty XFA layer.
 
 #include <QtCore/QHash>
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <memory>
@@ -59,23 +60,42 @@ class PdfKit {
   // no field of that title: builders set titles some templates lack, and rely on this.
   [[nodiscard]] bool SetFormFieldValueByTitle(const QString& title, const QString& value);
 
-  // What a name or address box shows of `value`: the value as given when it fits the box at the
-  // field's font size, else its longest start that fits and ends at a word's end (a single word
-  // wider than the box is cut where the box ends); blanks and marks that joined it to the rest are
-  // left out with the rest. A box of one line shows line breaks as blanks (oneLine); in a box of
-  // several lines each line is cut so, and the lines are joined by "\n". A box is a name or an
-  // address when the form says so (the worksheets' /QmNameRoom, the letters of a name it has room
-  // for): every other box (an ID, a phone, an initial, a date, an amount, boxed fields) is never
-  // cut, and neither is an unknown title, a field the kit cannot draw, or anything without an open
-  // document: the value is given back as it is. Nothing changes.
-  QString FittingText(const QString& title, const QString& value);
-  // The room in characters (its /MaxLen) of a box of one line written from the left or centred that
-  // is not a name or an address, when `value` is both longer than that and wider than the box: a
-  // value the box can show only clipped, which is never cut. 0 otherwise, and for any other field.
-  int OverflowedRoom(const QString& title, const QString& value);
+  // What a box makes of a value, asked once for each box a value is given to; nothing changes.
+  //  - Whole: the box shows the value (also for an unknown title, a field that is not a text box the
+  //    kit draws from the left or centred, amounts, boxed fields, and anything without a document).
+  //  - Cut: a box that holds words (kWordsBoxKey) that cannot show it whole at its font size: each line is
+  //  cut to its longest start that
+  //    fits and ends at a word's end (a single word wider than the box is cut where the box ends;
+  //    blanks and joining marks go with what is left out). A box of one line shows line breaks as
+  //    blanks. A box too narrow for even one letter is left to show what it can: nothing is cut to
+  //    nothing.
+  //  - Refused: any other box of one line, with its room in characters (its /MaxLen), when the value
+  //    is both longer than that and wider than the box: it could only be shown clipped, and an ID,
+  //    a phone, an initial or a date is never cut.
+  // `spelt` is the text as the box's letters draw it when that differs (a letter the form's
+  // Windows-1252 font lacks drawn by its usual Latin spelling, "Ł" as "L"): what the box shows.
+  struct BoxFit {
+    enum class Outcome { Whole, Cut, Refused };
+    struct LineCut {
+      int line = 0;  // from 1 in a box of several lines; 0 in a box of one line
+      QString kept;
+      QString leftOut;
+    };
+    Outcome outcome = Outcome::Whole;
+    QString text;         // what the box takes: the value, or what of it the box shows
+    QString spelt;        // the box's drawing of `text` when it spells it otherwise; else empty
+    QList<LineCut> cuts;  // Cut: every line that was shortened
+    int room = 0;         // Refused: the box's characters
+    // Of a box that does not show the value as given (cut, refused or spelt otherwise):
+    QString caption;  // what the form says the box holds
+    int page = 0;     // the page (from 1) the box is on
+  };
+  BoxFit FitText(const QString& title, const QString& value);
   // What the form says a field holds (its /TU tooltip, the worksheets' caption); the title when it
   // says nothing.
   QString FieldCaption(const QString& title) const;
+  // The page (from 1) the field's first widget is on; 0 for an unknown title or a field on no page.
+  int FieldPage(const QString& title) const;
 
   // Whether the open document has a field of that title (false when none is open).
   bool HasFormField(const QString& title) const;
@@ -170,6 +190,7 @@ class PdfKit {
   // Nothing for an unknown title, another kind of field (amounts, boxed fields, buttons), widgets
   // of one line and of several mixed, or a field the kit cannot draw.
   std::optional<TextBox> textBox(const QString& title);
+
   struct Document;
   struct Merge;
   bool endMerge(QString message);

@@ -11,6 +11,11 @@ namespace platform::pdfkit {
 
 enum class Face { Regular, Bold };
 
+// The field key by which a worksheet marks a box that holds words (a name, an address, a title),
+// with the letters of a name it has room for: the one kind of box whose value the fill may cut, at
+// a word's end.
+inline constexpr const char* kWordsBoxKey = "/QmNameRoom";
+
 // Text as WinAnsi (Windows-1252) bytes: a letter the code page lacks as its base letter (base/spelling.h),
 // "?" for the rest and for control characters.
 QByteArray winAnsi(const QString& text);

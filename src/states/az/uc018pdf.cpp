@@ -69,10 +69,13 @@ FormFields uc020WagePage(const Uc018Return& r, int page) {
     const common::QuarterWageRow& e = r.employees[first + j - 1];
     pageWages += e.totalWages;
     const std::array<QString, 3> ssn = common::ssnParts(e.ssn);
+    f.setWhose(common::listedName(e));
     for (int part = 0; part < 3; ++part) f.text(u"ssn" + QString::number(3 * j - 2 + part), ssn[part]);
-    f.text(u"ename" + QString::number(j), e.lastName + u", " + e.firstName + u' ' + e.middle);
+    f.personName(u"ename" + QString::number(j),
+                 {e.firstName, e.middle, e.lastName, dispatch::PersonName::Order::LastCommaFirstMiddle});
     f.moneyWithZero(u"wg" + QString::number(19 + 2 * j), u"wg" + QString::number(20 + 2 * j), e.totalWages);
   }
+  f.setWhose({});
   f.text(QStringLiteral("act"), r.stateId);
   f.text(QStringLiteral("qtr"), r.quarterEnded);
   f.text(QStringLiteral("pg"), QString::number(page));

@@ -11,7 +11,6 @@
 
 namespace states::ca {
 
-using common::addNumberedPage;
 using common::BuildCursor;
 using common::CompanyRecord;
 using common::currentCompanyRecord;
@@ -64,10 +63,12 @@ FormFields fieldsDe3bhw(const CompanyRecord& company, const WagePage& page, int 
     const WageSlot& s = page.slot(n);
     f.text(text(b), common::printedSsn(s.ss.value_or(QString())));
     if (!s.filled()) continue;
-    f.text(text(b + 1), s.first + u' ' + s.middle + u' ' + s.last);
+    f.setWhose(s.name->simplified());
+    f.personName(text(b + 1), {s.first, s.middle, s.last, dispatch::PersonName::Order::FirstMiddleLast});
     f.text(text(b + 2), plainAmount(s.gross));
     f.text(text(b + 3), plainAmount(s.adjGross));
     f.text(text(b + 4), plainAmount(s.pit));
+    f.setWhose({});
   }
   if (pageNumber == 1) {
     f.text(QStringLiteral("Text33"), plainAmount(page.grandGross));
@@ -92,14 +93,14 @@ base::BuildResult CreateDE3BHWViaAcrobat() {
     const De3bhwReport r = currentDe3bhwReport();
     common::refuseUnfileableNumbers(shell::WorkDb, common::slotHolders(r.pages),
                                     common::kPrintedFirstAndLastNames);
-    int pageNumber = 0;
-    for (const WagePage& page : r.pages) {
-      ++pageNumber;
-      if (!addNumberedPage(build, kDe3bhwTemplate, fieldsDe3bhw(r.company, page, pageNumber), pageNumber))
-        return false;
-      if (pageNumber == 1 && !build.save()) return false;
-    }
-    return pageNumber <= 1 || build.merge();
+    if (r.pages.empty()) return true;
+    return common::writeNumberedPages(
+        build, int(r.pages.size()),
+        [&](int n) {
+          return common::NumberedPage{kDe3bhwTemplate,
+                                      fieldsDe3bhw(r.company, r.pages[std::size_t(n - 1)], n)};
+        },
+        common::SinglePage::Saved);
   });
 }
 

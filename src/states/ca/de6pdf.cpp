@@ -10,12 +10,10 @@
 
 namespace states::ca {
 
-using common::addNumberedPage;
 using common::BuildCursor;
 using common::currentCompanyRecord;
 using common::readWagePages;
 using common::runRecordBuild;
-using common::WagePage;
 
 namespace {
 constexpr int kDe6Slots = 7;
@@ -38,13 +36,13 @@ base::BuildResult CreateDE6ViaAcrobat() {
     const De6Report r = currentDe6Report();
     common::refuseUnfileableNumbers(shell::WorkDb, common::slotHolders(r.pages),
                                     common::kPrintedFirstAndLastNames);
-    for (std::size_t i = 0; i < r.pages.size(); ++i) {
-      const WagePage& page = r.pages[i];
-      if (!addNumberedPage(build, kDe6Template, fieldsDe9c(r.company, page), page.pageNumber)) return false;
-      // A one-page report is that page; longer ones are merged below.
-      if (i == 0 && !build.save()) return false;
-    }
-    return r.pages.size() <= 1 || build.merge();
+    if (r.pages.empty()) return true;
+    return common::writeNumberedPages(
+        build, int(r.pages.size()),
+        [&](int n) {
+          return common::NumberedPage{kDe6Template, fieldsDe9c(r.company, r.pages[std::size_t(n - 1)])};
+        },
+        common::SinglePage::Saved);
   });
 }
 

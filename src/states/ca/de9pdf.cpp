@@ -10,7 +10,6 @@
 
 namespace states::ca {
 
-using common::addNumberedPage;
 using common::BuildCursor;
 using common::CompanyRecord;
 using common::countOrEmpty;
@@ -118,12 +117,14 @@ FormFields fieldsDe9c(const CompanyRecord& company, const WagePage& page) {
     const WageSlot& s = page.slot(n);
     f.text(title(b), common::ssnDigits(s.ss.value_or(QString())));
     if (!s.filled()) continue;
+    f.setWhose(s.name->simplified());
     f.text(title(b + 1), s.first);
     f.text(title(b + 2), s.middle);
     f.text(title(b + 3), s.last);
     f.text(title(b + 4), plainAmount(s.gross));
     f.text(title(b + 5), plainAmount(s.adjGross));
     f.text(title(b + 6), plainAmount(s.pit));
+    f.setWhose({});
   }
   f.text(QStringLiteral("67"), plainAmount(page.pageGross));
   f.text(QStringLiteral("68"), plainAmount(page.pageAdjGross));
@@ -156,15 +157,15 @@ base::BuildResult CreateDE9ViaAcrobat() {
     const De9Return r = currentDe9Return();
     common::refuseUnfileableNumbers(shell::WorkDb, common::slotHolders(r.pages),
                                     common::kPrintedFirstAndLastNames);
-    if (!(build.load(kDe9Template) && build.fill(fieldsDe9(r)) && build.retitleAll(QStringLiteral("-1")) &&
-          build.save() && build.addPage()))
-      return false;
-    for (const WagePage& page : r.pages) {
-      if (!addNumberedPage(build, kDe9cTemplate, fieldsDe9c(r.company, page), page.pageNumber + 1))
-        return false;
-    }
-    // Without a wage list the DE 9 page saved above is the return.
-    return r.pages.empty() || build.merge();
+    // The DE 9, then a DE 9C page for each page of the wage list.
+    return common::writeNumberedPages(
+        build, 1 + int(r.pages.size()),
+        [&](int n) {
+          return n == 1 ? common::NumberedPage{kDe9Template, fieldsDe9(r)}
+                        : common::NumberedPage{kDe9cTemplate,
+                                               fieldsDe9c(r.company, r.pages[std::size_t(n - 2)])};
+        },
+        common::SinglePage::Saved);
   });
 }
 

@@ -35,8 +35,10 @@ void registerSupport() {
                                                            .pageRs = &shell::C4Rs,
                                                            .deleteQuery = u"DeleteC4"});
   shell::registerReportHook(ReportCode::CoUitr1a, shell::ReportHook::ImportEnd, &CreateUITR1APages);
-  common::registerAgencyWageList(ReportCode::CoUitr1a,
-                                 {.file = dispatch::fixedReportFile(u"COPay1.rpt"), .ships = true});
+  common::registerAgencyWageList(
+      ReportCode::CoUitr1a, {.file = dispatch::fixedReportFile(u"COPay1.rpt"), .ships = true, .note = [] {
+                               common::notePageTableCuts(shell::C4Rs);
+                             }});
 }
 
 }  // namespace states::co

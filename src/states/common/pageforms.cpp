@@ -1,6 +1,7 @@
 #include "states/common/pageforms.h"
 
 #include "base/wait.h"
+#include "dispatch/pagenumbers.h"
 #include "shell/selection.h"
 #include "states/common/formshow.h"
 
@@ -16,22 +17,22 @@ bool buildOnePageForm(const QString& resultName, const QString& templateName,
   return false;
 }
 
-bool addNumberedPage(dispatch::FormBuild& build, const QString& templateName,
-                     const dispatch::FormFields& fields, int n) {
-  const QString number = QString::number(n);
-  return build.load(templateName) && build.fill(fields) && build.retitleAll(u'-' + number) && build.addPage();
+namespace {
+
+// Page n of `pages`: its template filled with its values and its number, every field retitled "-<n>".
+bool fillNumberedPage(dispatch::FormBuild& build, const NumberedPage& page, int n, int pages) {
+  return build.load(page.templateName) && build.fill(page.fields) &&
+         build.fill(dispatch::pageNumber(1, n, pages)) && build.retitleAll(u'-' + QString::number(n));
 }
+
+}  // namespace
 
 bool writeNumberedPages(dispatch::FormBuild& build, int pages, const std::function<NumberedPage(int)>& pageAt,
                         SinglePage single) {
-  if (pages == 1 && single == SinglePage::Saved) {
-    const NumberedPage page = pageAt(1);
-    return build.load(page.templateName) && build.fill(page.fields) &&
-           build.retitleAll(QStringLiteral("-1")) && build.save();
-  }
+  if (pages == 1 && single == SinglePage::Saved)
+    return fillNumberedPage(build, pageAt(1), 1, 1) && build.save();
   for (int n = 1; n <= pages; ++n) {
-    const NumberedPage page = pageAt(n);
-    if (!addNumberedPage(build, page.templateName, page.fields, n)) return false;
+    if (!fillNumberedPage(build, pageAt(n), n, pages) || !build.addPage()) return false;
   }
   return build.merge();
 }

@@ -2,10 +2,12 @@
 // The assembly of a state return from one-page templates.
 //
 // A one-page form is its template filled and saved as the result. A return of several pages is
-// built one page at a time into the one result: each page is its template filled with its values,
-// every field retitled with "-<n>" (n, the page's number in the finished return), and written into
-// the result, which the build's merge() completes. The retitling keeps the pages' fields apart. A
-// template is read once for the whole return, however many of its pages the return has.
+// built one page at a time into the one result: each page is its template filled with its values
+// and with its number in the return ("Page 3 of 12" in the worksheet's heading, whatever template it
+// is made from), every field retitled with "-<n>" (n, the page's number in the finished return), and
+// written into the result, which the build's merge() completes. The retitling keeps the pages'
+// fields apart. A template is read once for the whole return, however many of its pages the return
+// has.
 
 #include "base/buildresult.h"
 #include "dispatch/formfill.h"
@@ -27,12 +29,6 @@ namespace states::common {
 void buildRecordPage(const QString& resultName, const QString& templateName,
                      const dispatch::FormFields& fields);
 
-// Adds page n to a return being assembled: loads the template, writes the values, retitles every
-// field with "-<n>" and writes the page into the build's result. False when a step failed (and the
-// build told of it as it does).
-[[nodiscard]] bool addNumberedPage(dispatch::FormBuild& build, const QString& templateName,
-                                   const dispatch::FormFields& fields, int n);
-
 // Page n of a return being assembled: the template it is filled from and its values.
 struct NumberedPage {
   QString templateName;
@@ -43,9 +39,12 @@ struct NumberedPage {
 // the pages of a longer return are. Either way its fields are retitled "-1".
 enum class SinglePage { Saved, Merged };
 
-// Writes the `pages` pages of a return into the build's result, each as addNumberedPage adds it, and
-// merges them. Page n is made by pageAt(n) only when its turn comes, so a long return holds no more
-// than the page at hand. False when a step failed.
+// Writes the `pages` pages of a return into the build's result and merges them: page n is its
+// template loaded, its values and its number of the `pages` written (dispatch::pageNumber, on the
+// template's first page: each page of such a return is a template of one page), every field retitled
+// "-<n>". Page n is made by pageAt(n) only when its turn comes, so a long return holds no
+// more than the page at hand. A return of one page is that page, saved or merged as `single` says.
+// False when a step failed (and the build told of it as it does).
 [[nodiscard]] bool writeNumberedPages(dispatch::FormBuild& build, int pages,
                                       const std::function<NumberedPage(int)>& pageAt, SinglePage single);
 

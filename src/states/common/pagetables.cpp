@@ -1,8 +1,11 @@
 #include "states/common/pagetables.h"
 
+#include "dispatch/formfill.h"
 #include "platform/runerror.h"
 #include "shell/workdatabase.h"
 #include "states/common/pagerows.h"
+
+#include <QtCore/QHash>
 
 #include <limits>
 
@@ -23,6 +26,12 @@ QString ssOf(const QString& stored, bool blankHyphens) {
   return shown;
 }
 
+// The cuts of the last page table built into each table.
+QHash<const platform::workdb::Recordset*, QList<PageCut>>& cutsByTable() {
+  static QHash<const platform::workdb::Recordset*, QList<PageCut>> cuts;
+  return cuts;
+}
+
 }  // namespace
 
 QList<PageRow> pageRows(const QList<QuarterWageRow>& employees, const PageTableLayout& layout) {
@@ -40,10 +49,18 @@ QList<PageRow> pageRows(const QList<QuarterWageRow>& employees, const PageTableL
       rows.append(row);
     }
     PageRow& row = rows.last();
-    row.lines.append({ssOf(e.ssn, layout.blankSsnHyphens),
-                      layout.wholeFirstName ? e.firstName.left(kNameLength) : e.firstName.left(1),
+    const int line = static_cast<int>(row.lines.size()) + 1;
+    // A name longer than the report's room is cut there, and the cut kept to be told.
+    const auto within = [&](const QString& name, const char16_t* box) {
+      if (name.size() <= kNameLength) return name;
+      const QString kept = name.left(kNameLength);
+      row.cuts.append({row.thisPage, line, QString::fromUtf16(box), listedName(e), name, kept});
+      return kept;
+    };
+    const QString first = layout.wholeFirstName ? within(e.firstName, u"first name") : e.firstName.left(1);
+    row.lines.append({ssOf(e.ssn, layout.blankSsnHyphens), first,
                       e.middle.isEmpty() ? QStringLiteral(" ") : e.middle.left(1),
-                      e.lastName.left(kNameLength), e.totalWages});
+                      within(e.lastName, u"last name"), e.totalWages});
     if (row.pageTotal) *row.pageTotal += e.totalWages;
     grand += e.totalWages;
   }
@@ -84,8 +101,21 @@ std::int16_t employeeCountOf(qsizetype employees) {
 std::int16_t buildPageTable(platform::workdb::Recordset& table, const PageTableLayout& layout) {
   const QList<QuarterWageRow> employees = walkWageRows(shell::WorkDb, shell::HoursWagesRs, layout.order);
   const std::int16_t count = employeeCountOf(employees.size());
-  writePageRows(table, pageRows(employees, layout));
+  const QList<PageRow> rows = pageRows(employees, layout);
+  QList<PageCut>& cuts = cutsByTable()[&table];
+  cuts.clear();
+  for (const PageRow& row : rows) cuts += row.cuts;
+  writePageRows(table, rows);
   return count;
+}
+
+QList<PageCut> pageTableCuts(const platform::workdb::Recordset& table) { return cutsByTable().value(&table); }
+
+void notePageTableCuts(const platform::workdb::Recordset& table) {
+  for (const PageCut& cut : pageTableCuts(table)) {
+    dispatch::noteShown(cut.page, QStringLiteral("Line %1, %2").arg(cut.line).arg(cut.box), cut.whose,
+                        cut.given, cut.kept);
+  }
 }
 
 }  // namespace states::common

@@ -43,15 +43,24 @@ struct PageLine {
   Currency wages;
 };
 
+// A name a line shows cut to the report's room: the page, the line, the column's caption, the
+// employee as QuickBooks lists them, and the name given and kept.
+struct PageCut {
+  int page = 0, line = 0;
+  QString box, whose, given, kept;
+};
+
 struct PageRow {
   int thisPage = 0, totalPages = 0;
   QList<PageLine> lines;
+  QList<PageCut> cuts;
   std::optional<Currency> pageTotal;   // nothing: the table has no such column
   std::optional<Currency> grandTotal;  // nothing: the column is not written
 };
 
 // The rows of the table for the employees in the order given. The middle initial is the first
-// letter of the middle name, a single blank for none; the last name is cut to 20 characters.
+// letter of the middle name, a single blank for none; the last name (and a whole first name) is cut
+// to the report's 20 characters, and each cut is listed in its row's cuts.
 QList<PageRow> pageRows(const QList<QuarterWageRow>& employees, const PageTableLayout& layout);
 
 // Adds the rows to the open table recordset (CompanyID 1 on each).
@@ -62,6 +71,12 @@ void writePageRows(platform::workdb::Recordset& table, const QList<PageRow>& row
 // of employees listed; throws platform::RunError (overflow) for more than a 16-bit count holds,
 // before anything is written. Failures of the database reach the caller.
 std::int16_t buildPageTable(platform::workdb::Recordset& table, const PageTableLayout& layout);
+
+// The names the page table last built into `table` shows cut (the rows' cuts, in order), which its
+// printed report tells of when it is shown.
+QList<PageCut> pageTableCuts(const platform::workdb::Recordset& table);
+// Notes them for the report's showing (dispatch::noteShown), each under "Line n, <box>".
+void notePageTableCuts(const platform::workdb::Recordset& table);
 
 // The employees as a 16-bit count; throws platform::RunError (overflow) beyond it.
 std::int16_t employeeCountOf(qsizetype employees);

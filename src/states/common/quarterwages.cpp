@@ -10,6 +10,11 @@ QString employeeName(const QuarterWageRow& row) {
   return name.isEmpty() ? QStringLiteral("The employee with SSN \"%1\"").arg(quotedSsn(row.ssn)) : name;
 }
 
+QString listedName(const QuarterWageRow& row) {
+  const QString key = row.key.simplified();
+  return key.isEmpty() ? employeeName(row) : key;
+}
+
 QList<QuarterWageRow> readQuarterWages(platform::workdb::Database& db) {
   platform::workdb::Recordset rs = db.openTable(QStringLiteral("HoursWages"));
   QList<QuarterWageRow> rows = walkWageRows(db, rs, QStringLiteral("EmpLastName"));

@@ -35,6 +35,9 @@ struct QuarterWageRow {
 // The employee as the user knows them: first and last name, blanks and control characters
 // tidied ("Daniel Whitaker"); the SSN as stored for a row without a name.
 QString employeeName(const QuarterWageRow& row);
+// The employee as QuickBooks lists them (EmpName), which a note about their values names, so the
+// clerk finds them there; employeeName when the row has none.
+QString listedName(const QuarterWageRow& row);
 
 // Runs the saved query DeleteZeroWages on `db`, then reads HoursWages by its EmpLastName index. A
 // missing amount or count of hours reads 0, a missing month flag false; a missing name or number

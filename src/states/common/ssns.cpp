@@ -259,9 +259,13 @@ std::optional<QString> ssnRefusal(const QList<SsnHolder>& listed, const CompanyN
       if (nameFields.first && !hasLetter(e.firstName))
         problems << who() + QStringLiteral(" has no first name.");
       if (nameFields.printed) {
-        // The middle name too, where the output prints one: a letter of it the font lacks is a "?".
+        // The form prints a letter its font lacks by its usual Latin spelling, and says so; a part
+        // of the name of which no letter has one would print as question marks only.
         const QString name = fullName(e.firstName + u' ' + e.middle, e.lastName);
-        if (!base::spellsWhole(base::Charset::Windows1252, name)) {
+        const auto unspelt = [](const QString& part) {
+          return hasLetter(part) && !base::spellsSomething(base::Charset::Windows1252, part);
+        };
+        if (unspelt(e.firstName) || unspelt(e.middle) || unspelt(e.lastName)) {
           problems << who() + QStringLiteral(
                                   " has a name the form cannot print: its font has the Latin letters of "
                                   "Western Europe only, and \"%1\" would print as \"%2\".")

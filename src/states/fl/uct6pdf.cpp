@@ -84,12 +84,14 @@ QString federalIdBoxes(const QString& typed) {
 QString stateIdBoxes(const QString& typed) { return picks(typed, {1, 2, 3, 4, 5, 6, 7, 9}); }
 QString quarterEndedBoxes(const QString& box) { return picks(box, {1, 2, 4, 5, 7, 8, 9, 10}); }
 
-// An employee's boxes from `first` on: the SSN's characters, the first eleven of the last name, the
-// first and middle initials, the wages with the cents in the last two of eleven boxes.
+// An employee's boxes from `first` on: the SSN's characters, the first eleven of the last name (the
+// form's room; a longer one is told), the first and middle initials, the wages with the cents in the
+// last two of eleven boxes.
 void employeeRow(FormFields& f, const common::QuarterWageRow& e, int first, const QString& suffix = {}) {
+  f.setWhose(common::listedName(e));
   // By its nine digits, whatever separators it was stored with (the build has refused any other).
   boxes(f, boxTitles(first, 9, suffix), common::ssnDigits(e));
-  boxes(f, boxTitles(first + 9, 11, suffix), e.lastName.left(11));
+  f.characters(boxTitles(first + 9, 11, suffix), e.lastName.trimmed());
   boxes(f, boxTitles(first + 20, 1, suffix), e.firstName.left(1));
   boxes(f, boxTitles(first + 21, 1, suffix), e.middle.left(1));
   amountRun(f, boxTitles(first + 22, 11, suffix), e.totalWages,
@@ -180,6 +182,7 @@ FormFields uct6Fields(const Uct6Return& r) {
       employeeRow(f, e, b.firstBox + 33 * (row - b.firstRow));
       total += e.totalWages;
     }
+    f.setWhose({});
     // The first block's total is printed also without employees; the second only with its rows.
     if (b.firstRow == 0 || row > b.firstRow)
       amountRun(f, boxTitles(b.totalBox, 11), total, QStringLiteral("Total of the employees listed"));
@@ -198,6 +201,7 @@ FormFields uct6aFields(const Uct6Return& r, std::span<const common::QuarterWageR
     employeeRow(f, e, 17, u'.' + QString::number(++line));
     total += e.totalWages;
   }
+  f.setWhose({});
   amountRun(f, boxTitles(39, 11, QStringLiteral(".23")), total, QStringLiteral("Page total"));
   return f;
 }

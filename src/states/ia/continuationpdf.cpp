@@ -49,6 +49,7 @@ FormFields iowaSheetFields(const IowaReturn& r, int sheet, int sheets,
   int line = 0;
   for (const common::QuarterWageRow& l : lines) {
     const QString prefix = QString::number(++line) + u'-';
+    f.setWhose(common::listedName(l));
     f.text(prefix + u'1', common::printedSsn(l.ssn));
     f.text(prefix + u'2', l.lastName);
     f.text(prefix + u'3', l.firstName);
@@ -58,6 +59,7 @@ FormFields iowaSheetFields(const IowaReturn& r, int sheet, int sheets,
     total += l.totalWages;
     taxable += l.taxableWages;
   }
+  f.setWhose({});
   f.text(QStringLiteral("18-5"), wages(total));
   f.text(QStringLiteral("18-6"), wages(taxable));
   f.text(QStringLiteral("19"), QString::number(sheet));

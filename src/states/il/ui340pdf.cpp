@@ -29,12 +29,10 @@ QString penaltyText(Currency penalty) {
   return text;
 }
 
-// First, middle and last name, each part that is there once, one blank between.
-QString fullName(const common::QuarterWageRow& e) {
-  QStringList parts;
-  for (const QString& part : {e.firstName, e.middle, e.lastName})
-    if (!part.trimmed().isEmpty()) parts << part.trimmed();
-  return parts.join(u' ');
+// First, middle and last name, each part that is there once, one blank between; the last name
+// kept whole where the box is short.
+dispatch::PersonName fullName(const common::QuarterWageRow& e) {
+  return {e.firstName, e.middle, e.lastName, dispatch::PersonName::Order::FirstMiddleLast};
 }
 
 QString yearEnding(const Ui340Return& r) { return dispatch::quarterEndedOf(r.quarter, r.year); }
@@ -78,10 +76,12 @@ FormFields ui340FrontPage(const Ui340Return& r) {
     const QString n = QString::number(i + 1);
     // By its nine digits, whatever separators the number was stored with.
     const std::array<QString, 3> ssn = common::ssnParts(e.ssn);
+    f.setWhose(common::listedName(e));
     for (int part = 0; part < 3; ++part) f.text(u"SSN" + n + u'-' + QString::number(part + 1), ssn[part]);
-    f.text(u"Name" + n, fullName(e));
+    f.personName(u"Name" + n, fullName(e));
     f.amount(u"Dollars" + n, u"Cents" + n, dispatch::moneyTextWithZero(e.totalWages));
   }
+  f.setWhose({});
   return f;
 }
 
@@ -98,10 +98,12 @@ FormFields ui340ContinuationPage(const Ui340Return& r, int page) {
   for (int k = 1; k <= lines.count; ++k) {
     const common::QuarterWageRow& e = r.employees[first + k - 1];
     pageWages += e.totalWages;
+    f.setWhose(common::listedName(e));
     f.text(QString::number(3 * k + 3), common::printedSsn(e.ssn));
-    f.text(QString::number(3 * k + 4), fullName(e));
+    f.personName(QString::number(3 * k + 4), fullName(e));
     f.text(QString::number(3 * k + 5), dispatch::moneyTextWithZero(e.totalWages));
   }
+  f.setWhose({});
   f.text(QStringLiteral("222"), dispatch::moneyTextWithZero(pageWages));
   return f;
 }

@@ -29,10 +29,13 @@ QString cell(int number) { return QStringLiteral("Text") + QString::number(numbe
 // A row of six fields from `first`: the three parts of the social security number, the name, the
 // wages' dollars and cents.
 void writeRow(FormFields& f, int first, const common::QuarterWageRow& e) {
+  f.setWhose(common::listedName(e));
   const std::array<QString, 3> ssn = common::ssnParts(e.ssn);
   for (int part = 0; part < 3; ++part) f.text(title(first + part), ssn[part]);
-  f.text(title(first + 3), e.lastName + u' ' + e.firstName + u' ' + e.middle);
+  f.personName(title(first + 3),
+               {e.firstName, e.middle, e.lastName, dispatch::PersonName::Order::LastFirstMiddle});
   f.moneyWithZero(title(first + 4), title(first + 5), e.totalWages);
+  f.setWhose({});
 }
 
 // The rows from the first title on, six titles a row, and the page's count and wage total.

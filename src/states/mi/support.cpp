@@ -33,8 +33,10 @@ void registerSupport() {
                                                            .pageRs = &shell::MIUA1017Rs,
                                                            .deleteQuery = u"DeleteUA1017"});
   shell::registerReportHook(ReportCode::MiUa1017, shell::ReportHook::ImportEnd, &CreateUA1017Pages);
-  common::registerAgencyWageList(ReportCode::MiUa1017,
-                                 {.file = dispatch::fixedReportFile(u"MIPay1.rpt"), .ships = true});
+  common::registerAgencyWageList(
+      ReportCode::MiUa1017, {.file = dispatch::fixedReportFile(u"MIPay1.rpt"), .ships = true, .note = [] {
+                               common::notePageTableCuts(shell::MIUA1017Rs);
+                             }});
 }
 
 }  // namespace states::mi

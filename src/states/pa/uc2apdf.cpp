@@ -55,6 +55,7 @@ dispatch::FormFields fieldsUc2aPage(const Uc2aReturn& r, int page) {
     const common::QuarterWageRow& e = r.employees[first + i];
     pageWages += e.totalWages;
     const QString n = QString::number(i + 1);
+    f.setWhose(common::listedName(e));
     text(u"SSN" + n, common::printedSsn(e.ssn));
     text(u"FI" + n, e.firstName.left(1));
     text(u"MI" + n, e.middle.left(1));
@@ -63,6 +64,7 @@ dispatch::FormFields fieldsUc2aPage(const Uc2aReturn& r, int page) {
     const long weeks = std::lround(e.totalHours);
     text(u"Credit" + n, weeks == 0 ? QString() : QString::number(weeks));
   }
+  f.setWhose({});
   text(QStringLiteral("Wagetotal"), money(pageWages));
   return f;
 }

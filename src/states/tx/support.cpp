@@ -119,7 +119,9 @@ void registerSupport() {
   shell::registerReportBuild(ReportCode::TxC3, shell::ReportHook::ImportEnd, &CreateC3Page);
   shell::registerReportHook(ReportCode::TxC4, shell::ReportHook::ImportEnd, &CreateC4Pages);
   common::registerAgencyWageList(ReportCode::TxC3, {.file = &c3ReportFile, .ships = true});
-  common::registerAgencyWageList(ReportCode::TxC4, {.file = &c4ReportFile, .ships = true});
+  common::registerAgencyWageList(ReportCode::TxC4, {.file = &c4ReportFile, .ships = true, .note = [] {
+                                                      common::notePageTableCuts(shell::C4Rs);
+                                                    }});
 }
 
 }  // namespace states::tx
