@@ -892,7 +892,8 @@ std::optional<PdfKit::TextBox> PdfKit::textBox(const QString& title) {
 }
 
 PdfKit::BoxFit PdfKit::FitText(const QString& title, const QString& value) {
-  BoxFit fit{.text = value};
+  BoxFit fit;
+  fit.text = value;
   // Where the box is and what it holds, said only of a box that does not take the value as given.
   const auto located = [&](BoxFit::Outcome outcome) {
     fit.outcome = outcome;
