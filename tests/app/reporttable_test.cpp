@@ -23,18 +23,24 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlQuery>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
+#include <map>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace {
 
+using namespace Qt::StringLiterals;
 using shell::ReportCode;
 using shell::ReportHook;
 
@@ -77,6 +83,7 @@ class AnsweringPort : public base::MessagePort {
   }
   void showModal(QWidget* form) override {
     shown.push_back(QStringLiteral("form: ") + form->objectName());
+    if (inModal && form->objectName() == modalName) return inModal(form);
     form->hide();
   }
   void showModeless(QWidget* form) override {
@@ -85,6 +92,9 @@ class AnsweringPort : public base::MessagePort {
   }
 
   std::vector<QString> shown;
+  // What a user does in the modal form of that name instead of closing it at once.
+  QString modalName;
+  std::function<void(QWidget*)> inModal;
 
  private:
   QString saveFolder_;
@@ -506,6 +516,183 @@ TEST_P(ReportTable, EveryButtonTheUserFindsGivesItsOutcome) {
   }
 }
 
+// ---- Ordinary long values on every return -------------------------------------------------------
+
+// Values people type, long as they are in life, each on every return of the catalogue that prints
+// it, made as a user makes it: typed where the user types it (the main window, the Options dialog),
+// Get Payroll Data and View Form pressed. The return shows each whole where its box has the room
+// (every box had at 1c0526c), or cut at a word's end and told before the form is shown; none is
+// refused or changed without a word.
+enum class LongValue { CompanyName, SignerTitle, MainPhone, Preparer };
+
+const QString kLongCompany = QStringLiteral("Harbor & Pine Outdoor Outfitters of the Greater Bay Area LLC");
+const QString kLongTitle = QStringLiteral("Vice President of Finance and Administration");
+const QString kPreparer = QStringLiteral("Jennifer Rodriguez-Whitfield");
+const QString kFirm = QStringLiteral("Rodriguez-Whitfield Payroll Services");
+const QString kStreet = QStringLiteral("4410 North Scottsdale Road, Suite 1200");
+
+class LongValues : public ReportTable {
+ protected:
+  // The paid preparer typed in Options, as the user does before choosing a report.
+  void typePreparer() {
+    answers->modalName = QStringLiteral("frmQBOpt");
+    answers->inModal = [](QWidget* options) {
+      const auto set = [options](const char* name, const QString& typed) {
+        auto* b = options->findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        b->setText(typed);
+      };
+      set("Text3", kPreparer);
+      set("Text9", kFirm);
+      set("Text4", kStreet);
+      set("Text10", u"Phoenix"_s);
+      set("Text13", u"AZ"_s);
+      set("Text14", u"85251"_s);
+      set("MaskEdBox1", u"(602) 555-0100"_s);
+      options->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    };
+    press(w->findChild<QPushButton*>(QStringLiteral("Command6")));
+    answers->inModal = {};
+  }
+
+  // The report gathered with the value typed, then View Form: what it told, and the PDF it made.
+  void walk(LongValue value) {
+    const shell::Report& report = shell::reportOf(GetParam());
+    if (value == LongValue::Preparer) {
+      ASSERT_NO_FATAL_FAILURE(typePreparer());
+    }
+    ASSERT_NO_FATAL_FAILURE(chooseReport(report));
+    press(w->Command3);
+    if (report.stateIdLength > 0)
+      box("Text1")->setText(QStringLiteral("6031840000").left(report.stateIdLength));
+    const auto typeIf = [this](const char* name, const QString& typed) {
+      QLineEdit* b = box(name);
+      if (b && b->isVisible()) b->setText(typed);
+    };
+    switch (value) {
+      case LongValue::CompanyName:
+        typeIf("Text3", kLongCompany);
+        break;
+      case LongValue::SignerTitle:
+        typeIf("MaskEdBox2", kLongTitle);
+        break;
+      case LongValue::MainPhone:
+        typeIf("Text46", QStringLiteral("1-312-555-0100"));
+        break;
+      case LongValue::Preparer:
+        break;
+    }
+    QPushButton* view = nullptr;
+    for (QPushButton* b : shownButtons())
+      if (b->text() == u"View Form") view = b;
+    ASSERT_NE(view, nullptr);
+    told.clear();
+    made.clear();
+    for (const QString& s : press(view)) {
+      if (s.startsWith(QStringLiteral("message: "))) told.push_back(s.mid(9));
+      if (s.startsWith(QStringLiteral("viewer: "))) made = s.mid(8);
+    }
+    ASSERT_FALSE(made.isEmpty()) << "no return shown";
+    platform::pdfkit::PdfKit pdf;
+    ASSERT_TRUE(pdf.LoadFromFile(made));
+    values.clear();
+    for (int i = 0; i < pdf.FormFieldCount(); ++i) values << pdf.GetFormFieldValue(i);
+    text = dispatchtest::pdfText(made);
+    EXPECT_EQ(told, std::vector<QString>{}) << "nothing refused, cut or shortened";
+  }
+
+  // Each value is a field's whole value, a line of a field of several lines, or a line of the
+  // printed page.
+  void expectShown(const std::vector<QString>& expected) {
+    QStringList lines;
+    for (const QString& v : values) lines << v.split(QRegularExpression(QStringLiteral("[\r\n]+")));
+    const QStringList printed = text.split(u'\n');
+    for (const QString& e : expected) {
+      const bool inField = values.contains(e) || lines.contains(e);
+      const bool onPage = std::any_of(printed.begin(), printed.end(),
+                                      [&e](const QString& line) { return line.simplified().contains(e); });
+      EXPECT_TRUE(inField || onPage) << "\"" << e.toStdString() << "\" is not shown whole on "
+                                     << made.toStdString() << ":\n"
+                                     << text.toStdString();
+    }
+  }
+  std::vector<QString> told;
+  QString made;
+  QStringList values;
+  QString text;
+};
+
+// What a return shows of a value, where it shows it.
+using ShownOn = std::map<ReportCode, std::vector<QString>>;
+
+// Every return names the employer whole, in a box of its own or on a line of the printed report. A
+// printed report on a portrait page gives the name half the page's width beside its title, and
+// goes on on the next line; the DE-88 deposit coupon has no name.
+const std::vector<QString> kCompanyTwoLines = {u"Harbor & Pine Outdoor Outfitters of the Greater"_s,
+                                               u"Bay Area LLC"_s};
+const ShownOn kCompanyOtherwise = {
+    {ReportCode::CoUitr1a, kCompanyTwoLines},
+    {ReportCode::GaDol4, kCompanyTwoLines},
+    {ReportCode::MiUa1017, kCompanyTwoLines},
+    {ReportCode::NmDol903b, kCompanyTwoLines},
+    {ReportCode::VaVec21, kCompanyTwoLines},
+    {ReportCode::TxC3, kCompanyTwoLines},
+    {ReportCode::TxC4, kCompanyTwoLines},
+    {ReportCode::UnemploymentWithTaxable, kCompanyTwoLines},
+    {ReportCode::UnemploymentWithoutTaxable, kCompanyTwoLines},
+    {ReportCode::UnemploymentWithExcess, kCompanyTwoLines},
+    {ReportCode::JournalPortrait, kCompanyTwoLines},
+    {ReportCode::JournalSummary, kCompanyTwoLines},
+    {ReportCode::QuarterlyFuta, kCompanyTwoLines},
+    {ReportCode::CaDe88, {}},
+};
+// The returns whose main window has the signer's title and phone: each whole in its boxes.
+const ShownOn kTitleShown = {
+    {ReportCode::FlUct6, {kLongTitle}},
+    {ReportCode::IlUi340, {kLongTitle}},
+    {ReportCode::AzUc018, {kLongTitle}},
+};
+const ShownOn kPhoneShown = {
+    {ReportCode::IlUi340, {u"312"_s, u"555-0100"_s}},
+    {ReportCode::AzUc018, {u"312"_s, u"555-0100"_s}},
+};
+// The returns with a paid preparer: name, firm, address and phone as each form takes them.
+const ShownOn kPreparerShown = {
+    {ReportCode::FlUct6, {kPreparer, kStreet + u" Phoenix AZ"_s, u"602"_s, u"555-0100"_s}},
+    {ReportCode::NyNys45, {kPreparer, kStreet + u" Phoenix AZ  85251"_s, u"602"_s, u"555-0100"_s}},
+    {ReportCode::TxC3, {u"Preparer "_s + kPreparer, u"Preparer's telephone (602) 555-0100"_s}},
+    {ReportCode::Federal941, {kPreparer, kFirm, kStreet, u"602"_s, u"555"_s, u"0100"_s}},
+    {ReportCode::NyNys1, {kPreparer, kStreet + u" Phoenix AZ  85251"_s, u"602-555-0100"_s}},
+    {ReportCode::PaUc2a, {kPreparer, u"602-555-0100"_s}},
+    {ReportCode::AzA1Qrt, {kPreparer, kStreet + u" Phoenix AZ"_s, u"(602) 555-0100"_s}},
+    {ReportCode::CaDe542, {kPreparer, u"602"_s, u"555-0100"_s}},
+    {ReportCode::Federal944, {kPreparer, kFirm, kStreet, u"602"_s, u"555"_s, u"0100"_s}},
+    {ReportCode::Federal940, {kPreparer, kFirm, kStreet, u"602"_s, u"555"_s, u"0100"_s}},
+};
+
+std::vector<QString> shownOn(const ShownOn& table, ReportCode code) {
+  const auto it = table.find(code);
+  return it == table.end() ? std::vector<QString>{} : it->second;
+}
+
+TEST_P(LongValues, ACompanyNameOfSixtyLetters) {
+  ASSERT_NO_FATAL_FAILURE(walk(LongValue::CompanyName));
+  const auto otherwise = kCompanyOtherwise.find(GetParam());
+  expectShown(otherwise == kCompanyOtherwise.end() ? std::vector<QString>{kLongCompany} : otherwise->second);
+}
+TEST_P(LongValues, ASignersTitleOfFortyFourLetters) {
+  ASSERT_NO_FATAL_FAILURE(walk(LongValue::SignerTitle));
+  expectShown(shownOn(kTitleShown, GetParam()));
+}
+TEST_P(LongValues, APhoneWithItsCountryCode) {
+  ASSERT_NO_FATAL_FAILURE(walk(LongValue::MainPhone));
+  expectShown(shownOn(kPhoneShown, GetParam()));
+}
+TEST_P(LongValues, APaidPreparerWithFirmStreetAndPhone) {
+  ASSERT_NO_FATAL_FAILURE(walk(LongValue::Preparer));
+  expectShown(shownOn(kPreparerShown, GetParam()));
+}
+
 // Each report of the catalogue has its line in the table, and no line is left of a report gone.
 TEST(ReportTableLines, OneForEachReportOfTheCatalogue) {
   std::vector<ReportCode> listed;
@@ -524,6 +711,22 @@ std::vector<ReportCode> everyReport() {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllReports, ReportTable, ::testing::ValuesIn(everyReport()),
+                         [](const ::testing::TestParamInfo<ReportCode>& report) {
+                           return "Report" + std::to_string(shell::codeNumber(report.param));
+                         });
+
+// The reports whose View Form makes a return.
+std::vector<ReportCode> everyReturn() {
+  std::vector<ReportCode> codes;
+  for (const Expected& e : expectedTable()) {
+    for (const Press& p : e.presses)
+      if (std::string_view(p.caption) == "View Form" && p.outcome.kind == Outcome::Kind::Pdf)
+        codes.push_back(e.code);
+  }
+  return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryReturn, LongValues, ::testing::ValuesIn(everyReturn()),
                          [](const ::testing::TestParamInfo<ReportCode>& report) {
                            return "Report" + std::to_string(shell::codeNumber(report.param));
                          });

@@ -80,6 +80,7 @@ enum class Change {
   NoFirstName,     // the first name removed
   Unspellable,     // a Cyrillic first name and a last name of letters that have no Latin spelling
   LongName,        // "Daniel R Fitzwilliam-Papadopoulos", a name some boxes cannot hold whole
+  TwoFirstNames,   // the first name "Maria Guadalupe"
 };
 
 struct Case {
@@ -256,6 +257,9 @@ class SsnOutputs : public statestest::StateGathering, public ::testing::WithPara
       case Change::NoFirstName:
         e->firstName.clear();
         break;
+      case Change::TwoFirstNames:
+        e->firstName = u"Maria Guadalupe"_s;
+        break;
       case Change::LongName:
         e->firstName = u"Daniel"_s;
         e->middleName = u"R"_s;
@@ -274,6 +278,7 @@ class SsnOutputs : public statestest::StateGathering, public ::testing::WithPara
     switch (c.change) {
       case Change::WithoutHyphens:
       case Change::LongName:
+      case Change::TwoFirstNames:
         return std::nullopt;
       case Change::SevenDigits:
         return u"The social security number of %1 (\"%2\") is not 9 digits."_s.arg(
@@ -935,6 +940,11 @@ const Case kLongNameCases[] = {
      u"Page 1, Line 1, last name (Ashley Turner): \"Fitzwilliam-Papadopo\" (left out: \"ulos\")"},
     {"VA VEC-21", &kVirginia, C::LongName, "Daniel Whitaker", nullptr, "VA", false,
      u"Fitzwilliam-Papadopoulos, Daniel R"},
+    // A new hire's first name of two words, whole in the first-name box of each new-hire report.
+    {"CA DE-34 two first names", &kDe34, C::TwoFirstNames, "Hannah Kim", nullptr, nullptr, false,
+     u"Maria Guadalupe"},
+    {"IL new hire two first names", &kIllinoisNewHire, C::TwoFirstNames, "Tyrone Jackson", nullptr, nullptr,
+     false, u"Maria Guadalupe"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryReturn, LongNames, ::testing::ValuesIn(kLongNameCases),

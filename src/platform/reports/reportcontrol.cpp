@@ -21,6 +21,7 @@
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -292,12 +293,15 @@ class Renderer {
     QFont titleFont = boldFont_;
     titleFont.setPointSizeF(13);
     const int startY = y_;
-    // The company block at the left.
+    // The company block at the left. A name wider than its half of the page goes on as many lines
+    // as it needs: a name is never clipped.
     painter_.setFont(nameFont);
-    const int nameHeight = QFontMetrics(nameFont, painter_.device()).height();
-    painter_.drawText(QRect(left_, y_, (right_ - left_) / 2, nameHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                      company_.name);
-    y_ += nameHeight;
+    const QRect nameRoom(left_, y_, (right_ - left_) / 2, std::numeric_limits<int>::max() / 4);
+    const int nameFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const QRect nameRect =
+        QFontMetrics(nameFont, painter_.device()).boundingRect(nameRoom, nameFlags, company_.name);
+    painter_.drawText(QRect(left_, y_, nameRoom.width(), nameRect.height()), nameFlags, company_.name);
+    y_ += nameRect.height();
     painter_.setFont(bodyFont_);
     QStringList lines = company_.address;
     if (!company_.fedId.isEmpty()) lines << QStringLiteral("Federal ID: ") + company_.fedId;
