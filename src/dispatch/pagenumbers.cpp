@@ -1,6 +1,6 @@
 #include "dispatch/pagenumbers.h"
 
-#include "platform/pdfkit/blankform.h"
+#include "platform/pdfkit/pdftext.h"
 
 namespace dispatch {
 

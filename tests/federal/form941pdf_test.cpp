@@ -6,6 +6,7 @@
 #include "dispatch/field_cases.h"
 #include "dispatch/viewform.h"
 #include "platform/pdfkit/blankform.h"
+#include "platform/pdfkit/pdftext.h"
 #include "platform/runerror.h"
 #include "return_figures.h"
 #include "sample941_fixture.h"

@@ -12,6 +12,7 @@
 #include "federal/f941/frm941.h"
 #include "federal/f941/frm941new.h"
 #include "platform/pdfkit/blankform.h"
+#include "platform/pdfkit/pdftext.h"
 #include "shell/qbstate.h"
 #include "shell/reportregistry.h"
 #include "shell/settings.h"

@@ -23,9 +23,14 @@ QString PdfKit::GetFormFieldTitle(int) const { return {}; }
 bool PdfKit::SetFormFieldTitle(int, const QString&) { return fail(kAbsent); }
 bool PdfKit::AppendToEveryTitle(const QString&) { return fail(kAbsent); }
 bool PdfKit::SetFormFieldValueByTitle(const QString&, const QString&) { return fail(kAbsent); }
-PdfKit::BoxFit PdfKit::FitText(const QString&, const QString& value) { return {.text = value}; }
+PdfKit::BoxFit PdfKit::FitText(const QString&, const QString& value) {
+  BoxFit fit;
+  fit.text = value;
+  return fit;
+}
 QString PdfKit::FieldCaption(const QString& title) const { return title; }
 int PdfKit::FieldPage(const QString&) const { return 0; }
+int PdfKit::PageCount() const { return 0; }
 bool PdfKit::DeletePages(int, int) { return fail(kAbsent); }
 void PdfKit::ClearFileList(const QString& listName) { lists_.remove(listName); }
 void PdfKit::AddToFileList(const QString& listName, const QString& path) { lists_[listName].append(path); }

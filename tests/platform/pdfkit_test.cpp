@@ -1,6 +1,7 @@
 #include "platform/pdfkit/pdfkit.h"
 #include "base/savefile.h"
 #include "platform/pdfkit/blankform.h"
+#include "platform/pdfkit/pdftext.h"
 #include "support/case_name.h"
 #include "support/pdf_support.h"
 #include "support/test_env.h"

@@ -5,6 +5,7 @@
 #include "dispatch/field_cases.h"
 #include "dispatch/formfill.h"
 #include "platform/pdfkit/blankform.h"
+#include "platform/pdfkit/pdftext.h"
 #include "shell/settings.h"
 #include "states/ca/de3bhwpdf.h"
 #include "states/ca/de6pdf.h"

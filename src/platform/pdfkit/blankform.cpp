@@ -350,10 +350,6 @@ std::optional<QList<Placement>> pack(const QList<Item>& items, int columns, int 
 
 }  // namespace
 
-QString pageNumberTitle(int page) { return QStringLiteral("Worksheet page %1").arg(page); }
-
-QString pageNumberText(int page, int pages) { return QStringLiteral("Page %1 of %2").arg(page).arg(pages); }
-
 bool writeBlankForm(const FormList& list, const QString& path, QString* error) {
   QPDF pdf;
   pdf.emptyPDF();

@@ -23,14 +23,6 @@
 
 namespace platform::pdfkit {
 
-// The field right of the heading of page `page` of a worksheet, which says which page of how many
-// it is (pageNumberText: "Page 2 of 5"): a read-only text field, flush right, without a box, that
-// holds the template's own page and count until the return it is filled into numbers it otherwise
-// (dispatch/pagenumbers.h: a state's return of many one-page templates, a federal return without
-// its voucher page).
-QString pageNumberTitle(int page);
-QString pageNumberText(int page, int pages);
-
 // Writes the worksheet for `list` to `path` (replacing a file there only when complete). False
 // with the reason in `error` when a page holds more fields than fit on it, or on a write error.
 [[nodiscard]] bool writeBlankForm(const FormList& list, const QString& path, QString* error);

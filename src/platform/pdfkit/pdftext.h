@@ -16,6 +16,16 @@ enum class Face { Regular, Bold };
 // a word's end.
 inline constexpr const char* kWordsBoxKey = "/QmNameRoom";
 
+// The field right of the heading of page `page` of a worksheet, which says which page of how many
+// it is (pageNumberText: "Page 2 of 5"): a read-only text field, flush right, without a box, that
+// holds the template's own page and count until the return it is filled into numbers it otherwise
+// (dispatch/pagenumbers.h: a state's return of many one-page templates, a federal return without
+// its voucher page).
+inline QString pageNumberTitle(int page) { return QStringLiteral("Worksheet page %1").arg(page); }
+inline QString pageNumberText(int page, int pages) {
+  return QStringLiteral("Page %1 of %2").arg(page).arg(pages);
+}
+
 // Text as WinAnsi (Windows-1252) bytes: a letter the code page lacks as its base letter (base/spelling.h),
 // "?" for the rest and for control characters.
 QByteArray winAnsi(const QString& text);
