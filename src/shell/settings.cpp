@@ -88,6 +88,11 @@ QString De34Phone;
 
 namespace {
 
+// The settings several boxes type together, named once for the list of settings not taken.
+constexpr const char16_t* kWageFileContacts =
+    u"the submitter and contact of the wage files (wage-file dialogs)";
+constexpr const char16_t* kCalcOptions = u"\"Calc SUI\", \"SUI Exempt\" and \"SDI Override\" (Options)";
+
 // Each with its default and, for what the user types, the words that name it to the user.
 const std::array<SettingKey, 53> kSettingKeys = {{
     {u"TOP", &PrintTopMargin, u"0", u"the printer alignment (Options)"},
@@ -123,28 +128,25 @@ const std::array<SettingKey, 53> kSettingKeys = {{
     {u"docsfolder", &DocumentsFolderTold, u""},
     {u"altcn", &AltContactName, u"", u"the alternate transmitter (wage-file dialogs)"},
     {u"altcp", &AltContactPhone, u"", u"the alternate transmitter (wage-file dialogs)"},
-    {u"njsein", &NjSubmitterEin, u"", u"the submitter and contact of the wage files (wage-file dialogs)"},
-    {u"njscompany", &NjSubmitterCompany, u"",
-     u"the submitter and contact of the wage files (wage-file dialogs)"},
-    {u"njsaddress", &NjSubmitterAddress, u"",
-     u"the submitter and contact of the wage files (wage-file dialogs)"},
-    {u"njscity", &NjSubmitterCity, u"", u"the submitter and contact of the wage files (wage-file dialogs)"},
-    {u"njsstate", &NjSubmitterState, u"", u"the submitter and contact of the wage files (wage-file dialogs)"},
-    {u"njszip", &NjSubmitterZip, u"", u"the submitter and contact of the wage files (wage-file dialogs)"},
-    {u"njcname", &NjContactName, u"", u"the submitter and contact of the wage files (wage-file dialogs)"},
-    {u"njctitle", &NjContactTitle, u"", u"the submitter and contact of the wage files (wage-file dialogs)"},
-    {u"njcaddress", &NjContactAddress, u"",
-     u"the submitter and contact of the wage files (wage-file dialogs)"},
-    {u"njcphone", &NjContactPhone, u"", u"the submitter and contact of the wage files (wage-file dialogs)"},
-    {u"njcfax", &NjContactFax, u"", u"the submitter and contact of the wage files (wage-file dialogs)"},
-    {u"calcsui", &CalcSuiOption, u"", u"\"Calc SUI\", \"SUI Exempt\" and \"SDI Override\" (Options)"},
-    {u"suiexempt", &SuiExemptOption, u"", u"\"Calc SUI\", \"SUI Exempt\" and \"SDI Override\" (Options)"},
+    {u"njsein", &NjSubmitterEin, u"", kWageFileContacts},
+    {u"njscompany", &NjSubmitterCompany, u"", kWageFileContacts},
+    {u"njsaddress", &NjSubmitterAddress, u"", kWageFileContacts},
+    {u"njscity", &NjSubmitterCity, u"", kWageFileContacts},
+    {u"njsstate", &NjSubmitterState, u"", kWageFileContacts},
+    {u"njszip", &NjSubmitterZip, u"", kWageFileContacts},
+    {u"njcname", &NjContactName, u"", kWageFileContacts},
+    {u"njctitle", &NjContactTitle, u"", kWageFileContacts},
+    {u"njcaddress", &NjContactAddress, u"", kWageFileContacts},
+    {u"njcphone", &NjContactPhone, u"", kWageFileContacts},
+    {u"njcfax", &NjContactFax, u"", kWageFileContacts},
+    {u"calcsui", &CalcSuiOption, u"", kCalcOptions},
+    {u"suiexempt", &SuiExemptOption, u"", kCalcOptions},
     {u"LastReport", &LastReportIndex, u"0"},
     {u"sortseq", &EmployeeSortOrder, u"Name", u"the unemployment report's sort order (Options)"},
     {u"nys45useexpacct", &Nys45ExpenseAcctForSui, u"N", u"\"Use Expense Acct for SUI\" (Options)"},
     {u"message", &ShowAccessNotice, u"Y"},
     {u"acroread", &AcrobatPath, u"", u"the PDF viewer (Options)"},
-    {u"sdirate", &SdiRateOverride, u"", u"\"Calc SUI\", \"SUI Exempt\" and \"SDI Override\" (Options)"},
+    {u"sdirate", &SdiRateOverride, u"", kCalcOptions},
     {u"useexcel", &UseExcelSource, u"Y", u"the Excel option (Options)"},
 }};
 

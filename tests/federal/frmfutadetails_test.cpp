@@ -295,7 +295,7 @@ TEST_F(FutaDialogs, PartTwoShowsTheQuartersWithTheCreditReductionInTheFourth) {
                        "area code, as (602) 555-0100 or 602-555-0100, and an extension after it "
                        "if there is one, as x123."),
         base::Answer::Ok, QStringLiteral("Invalid Phone"));
-    p.Command1_Click();
+    p.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     EXPECT_TRUE(port.allUsed());
     EXPECT_EQ(federal::futa::DesigneePhone, u"5551234567");
     EXPECT_NE(payroll::FutaLiabilityQ1, amt("99"));
