@@ -3,12 +3,14 @@
 #include "base/ownership.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRandomGenerator>
+#include <QtCore/QSet>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -57,13 +59,26 @@ struct Pinned {
   int fd = -1;
   dev_t device = 0;
   ino_t inode = 0;
+  std::function<bool(const QString& name)> keptAcrossRuns;
+  QSet<QString> madeThisRun;  // names of the files this run wrote there through the checked writer
 };
 Pinned pinned;
 
-// A handle on the folder `folder` for one file's writing: the pinned one (after checking that the
-// path still names it) or one opened now. -1 with errno, or with `*swapped` set when the path names
-// another folder than the pinned one.
+// The folder nothing is read from or written into for the rest of the run, and why.
+struct Refused {
+  QString path;  // absolute, without a trailing separator
+  QString why;
+};
+Refused refused;
+
+QString shownPath(const QString& path) { return QDir::toNativeSeparators(path); }
+
 bool isPinned(const QString& folder) { return pinned.fd >= 0 && folder == pinned.path; }
+bool isRefused(const QString& folder) { return !refused.path.isEmpty() && folder == refused.path; }
+
+QString refusedReason(const QString& path) {
+  return QStringLiteral("%1: %2").arg(shownPath(path), refused.why);
+}
 
 // Whether the pinned folder's path still names the folder that was checked.
 bool pinnedFolderStands() {
@@ -72,24 +87,31 @@ bool pinnedFolderStands() {
          now.st_ino == pinned.inode;
 }
 
-int folderHandle(const QString& folder, bool* swapped) {
-  *swapped = false;
+QString folderReplacedReason(const QString& path, bool reading = false) {
+  return QStringLiteral(
+             "%1: the folder was replaced by another since Quillmate checked it; nothing was %2. Start "
+             "Quillmate again.")
+      .arg(shownPath(path), reading ? QStringLiteral("read from it") : QStringLiteral("written"));
+}
+
+// A handle on the folder of `path` for one file's writing or one entry's change: the pinned one
+// (after checking that the path still names it) or one opened now. -1 with errno, or with
+// `*refusal` set when the folder is refused or its path names another folder than the pinned one.
+int folderHandle(const QString& path, QString* refusal) {
+  refusal->clear();
+  const QString folder = QDir::cleanPath(QFileInfo(path).absolutePath());
+  if (isRefused(folder)) {
+    *refusal = refusedReason(path);
+    return -1;
+  }
   if (isPinned(folder)) {
     if (!pinnedFolderStands()) {
-      *swapped = true;
+      *refusal = folderReplacedReason(path);
       return -1;
     }
     return ::fcntl(pinned.fd, F_DUPFD_CLOEXEC, 0);
   }
   return ::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-}
-
-QString folderReplacedReason(const QString& path, bool reading = false) {
-  return QStringLiteral(
-             "%1: the folder was replaced by another since Quillmate checked it; nothing was %2. Start "
-             "Quillmate again.")
-      .arg(QDir::toNativeSeparators(path),
-           reading ? QStringLiteral("read from it") : QStringLiteral("written"));
 }
 
 std::atomic<int> lastFailure{0};
@@ -134,9 +156,11 @@ bool writeWholeFile(const QString& path, QByteArrayView bytes, FileMode mode, QS
 void unpinFolder() {
   if (pinned.fd >= 0) ::close(pinned.fd);
   pinned = {};
+  refused = {};
 }
 
-bool pinFolder(const QString& folder, QString* error) {
+bool pinFolder(const QString& folder, QString* error,
+               std::function<bool(const QString& name)> keptAcrossRuns) {
   unpinFolder();
   const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
   const int fd = ::open(QFile::encodeName(path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
@@ -144,33 +168,52 @@ bool pinFolder(const QString& folder, QString* error) {
   if (fd < 0 || ::fstat(fd, &st) != 0) {
     const int errorNumber = errno;
     if (fd >= 0) ::close(fd);
-    if (error)
-      *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), systemMessage(errorNumber));
+    if (error) *error = QStringLiteral("%1: %2").arg(shownPath(path), systemMessage(errorNumber));
     return false;
   }
-  pinned = {path, fd, st.st_dev, st.st_ino};
+  pinned = {path, fd, st.st_dev, st.st_ino, std::move(keptAcrossRuns), {}};
   return true;
+}
+
+void refuseFolder(const QString& folder, const QString& why) {
+  unpinFolder();
+  refused = {QDir::cleanPath(QFileInfo(folder).absoluteFilePath()), why};
 }
 
 namespace {
 
 std::optional<QString> throughPinnedFolder(const QString& path, QString* error, bool reading) {
   const QFileInfo target(path);
-  if (!isPinned(QDir::cleanPath(target.absolutePath()))) return path;
+  const QString folder = QDir::cleanPath(target.absolutePath());
+  if (isRefused(folder)) {
+    if (error) *error = refusedReason(path);
+    return std::nullopt;
+  }
+  if (!isPinned(folder)) return path;
   if (!pinnedFolderStands()) {
     if (error) *error = folderReplacedReason(path, reading);
     return std::nullopt;
   }
-  const QString through = QStringLiteral("/proc/self/fd/%1/").arg(pinned.fd) + target.fileName();
+  const QString name = target.fileName();
+  const QString through = QStringLiteral("/proc/self/fd/%1/").arg(pinned.fd) + name;
   // Another user may once have reached the folder: what they left, or can still change through a
-  // handle they kept, is not taken for the user's own. A file not there is left to the reader to
+  // handle they kept, is not taken for the user's own; nor is anything from before this run that
+  // the folder's list does not keep from run to run, so that what a start removes from a folder
+  // that was open never depends on knowing every name. A file not there is left to the reader to
   // tell of, as before.
   if (reading) {
     struct stat st {};
-    if (::fstatat(pinned.fd, QFile::encodeName(target.fileName()).constData(), &st, AT_SYMLINK_NOFOLLOW) ==
-        0) {
-      if (const std::optional<QString> why = notOwnAloneReason(st)) {
+    if (::fstatat(pinned.fd, QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+      if (const std::optional<QString> why = notOwnAloneReason(st, through)) {
         if (error) *error = notOwnFileReason(path, *why);
+        return std::nullopt;
+      }
+      if (pinned.keptAcrossRuns && !pinned.madeThisRun.contains(name) && !pinned.keptAcrossRuns(name)) {
+        if (error)
+          *error = QStringLiteral(
+                       "%1 was not read: Quillmate reads from its work folder only the files it made "
+                       "there in this run and those it keeps from run to run.")
+                       .arg(shownPath(path));
         return std::nullopt;
       }
     }
@@ -179,15 +222,14 @@ std::optional<QString> throughPinnedFolder(const QString& path, QString* error, 
 }
 
 // A handle on the folder of `path` for changing one of its entries, and the entry's name; -1 with
-// the reason in `error` when the folder cannot be opened or was replaced.
+// the reason in `error` when the folder cannot be opened, was replaced or is refused.
 int entryFolder(const QString& path, QByteArray* name, QString* error) {
-  const QFileInfo target(path);
-  bool swapped = false;
-  const int folder = folderHandle(QDir::cleanPath(target.absolutePath()), &swapped);
+  QString refusal;
+  const int folder = folderHandle(path, &refusal);
   if (folder < 0 && error)
-    *error = swapped ? folderReplacedReason(path)
-                     : QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), systemMessage(errno));
-  *name = QFile::encodeName(target.fileName());
+    *error =
+        !refusal.isEmpty() ? refusal : QStringLiteral("%1: %2").arg(shownPath(path), systemMessage(errno));
+  *name = QFile::encodeName(QFileInfo(path).fileName());
   return folder;
 }
 
@@ -205,7 +247,7 @@ QString notOwnFileReason(const QString& path, const QString& why) {
   return QStringLiteral(
              "%1 was not read, because %2: Quillmate reads only the files of its work folder that are yours "
              "alone. Delete it (Quillmate makes its own files again) and try again.")
-      .arg(QDir::toNativeSeparators(path), why);
+      .arg(shownPath(path), why);
 }
 
 std::optional<struct stat> entryStatus(const QString& path) {
@@ -236,21 +278,41 @@ bool removeEntry(const QString& path, QString* error) {
   }
   ::close(folder);
   if (errorNumber != 0 && error)
-    *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), systemMessage(errorNumber));
+    *error = QStringLiteral("%1: %2").arg(shownPath(path), systemMessage(errorNumber));
   return errorNumber == 0;
 }
 
-bool renameEntry(const QString& path, const QString& newName, QString* error) {
+std::optional<QString> setAsideEntry(const QString& path, const std::function<QString(int)>& nameFor,
+                                     QString* error) {
   QByteArray name;
   const int folder = entryFolder(path, &name, error);
-  if (folder < 0) return false;
-  const QByteArray to = QFile::encodeName(newName);
-  const bool renamed = ::renameat(folder, name.constData(), folder, to.constData()) == 0;
-  const int errorNumber = errno;
+  if (folder < 0) return std::nullopt;
+  // Enough tries for any folder a person keeps; a name already taken is never replaced.
+  constexpr int kMostTries = 1000;
+  int errorNumber = EEXIST;
+  for (int n = 1; n <= kMostTries && errorNumber == EEXIST; ++n) {
+    const QString newName = nameFor(n);
+    const QByteArray to = QFile::encodeName(newName);
+    int moved = ::renameat2(folder, name.constData(), folder, to.constData(), RENAME_NOREPLACE);
+    if (moved != 0 && errno == EINVAL) {
+      // A file system that cannot refuse a taken name by itself: looked at first. Only the user
+      // can change the folder by now, and this run does not.
+      struct stat st {};
+      if (::fstatat(folder, to.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        errno = EEXIST;
+      } else {
+        moved = ::renameat(folder, name.constData(), folder, to.constData());
+      }
+    }
+    if (moved == 0) {
+      ::close(folder);
+      return newName;
+    }
+    errorNumber = errno;
+  }
   ::close(folder);
-  if (!renamed && error)
-    *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), systemMessage(errorNumber));
-  return renamed;
+  if (error) *error = QStringLiteral("%1: %2").arg(shownPath(path), systemMessage(errorNumber));
+  return std::nullopt;
 }
 
 bool makeOwnerOnlyPath(const QString& folder, QString* error) {
@@ -301,16 +363,15 @@ bool WholeFileWriter::open(const QString& path, FileMode mode, QString* error) {
   path_ = path;
   written_ = 0;
   if (path.isEmpty()) return fail(ENOENT, error);
-  const QFileInfo target(path);
-  bool swapped = false;
-  folder_ = folderHandle(QDir::cleanPath(target.absolutePath()), &swapped);
-  if (swapped) {
-    if (error) *error = folderReplacedReason(path);
+  QString refusal;
+  folder_ = folderHandle(path, &refusal);
+  if (!refusal.isEmpty()) {
+    if (error) *error = refusal;
     abandon();
     return false;
   }
   if (folder_ < 0) return fail(errno, error);
-  name_ = QFile::encodeName(target.fileName());
+  name_ = QFile::encodeName(QFileInfo(path).fileName());
   fd_ = makePartFile(folder_, name_, &part_);
   if (fd_ < 0) {
     part_.clear();
@@ -338,6 +399,8 @@ bool WholeFileWriter::commit(Sync sync, QString* error) {
   if (::renameat(folder_, part_.constData(), folder_, name_.constData()) != 0) return fail(errno, error);
   part_.clear();
   ::close(std::exchange(folder_, -1));
+  if (isPinned(QDir::cleanPath(QFileInfo(path_).absolutePath())))
+    pinned.madeThisRun.insert(QFileInfo(path_).fileName());
   if (commitWatch()) commitWatch()(path_);
   return true;
 }

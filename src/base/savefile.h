@@ -82,23 +82,31 @@ class WholeFileWriter {
 // a handle is kept on it, and every later write into a folder of that path goes through the handle
 // after checking that the path still names that very folder. A folder swapped in under the same
 // path (by someone who can write to the folder above) is refused, never written into. False, with
-// the system's reason in `error`, when the folder cannot be opened.
-[[nodiscard]] bool pinFolder(const QString& folder, QString* error = nullptr);
-// Lets go of the pinned folder, as the program lets go of its work folder.
+// the system's reason in `error`, when the folder cannot be opened. `keptAcrossRuns` names the files
+// of the folder that may be read though this run did not write them (below).
+[[nodiscard]] bool pinFolder(const QString& folder, QString* error = nullptr,
+                             std::function<bool(const QString& name)> keptAcrossRuns = {});
+// Lets go of the pinned folder, as the program lets go of its work folder, and forgets a refusal.
 void unpinFolder();
+// Takes nothing from `folder` for the rest of the run, nor puts anything into it: the start could
+// not make it safe. Every function below refuses a path into it (reading, writing, removing,
+// renaming), with "<path>: <why>" as its reason; the folder is no longer pinned.
+void refuseFolder(const QString& folder, const QString& why);
 // The path to hand a library that opens a file by its path (the working database, whose journal
 // the library makes beside it): for a file of the pinned folder, a path through the kept handle
 // ("/proc/self/fd/<n>/<name>"), which reaches that very folder whatever its path names now; any
 // other path comes back as it is. Nothing, with the folder-replaced reason in `error` (as a write
-// into it gets), when the pinned folder's path names another folder than the one checked: nothing
-// is then to be read from it or written into it.
+// into it gets), when the pinned folder's path names another folder than the one checked, or with
+// the refusal's reason when the folder is refused: nothing is then to be read from it or written
+// into it.
 [[nodiscard]] std::optional<QString> pathInPinnedFolder(const QString& path, QString* error = nullptr);
 // The same for a file about to be read: the path through the kept handle for a file of the pinned
 // folder, so what is read comes from the folder that was checked; nothing, with the folder-replaced
 // reason in `error`, when its path names another folder now. A file of the pinned folder that is not
 // the user's alone (base/ownership.h: another user's, one others can change, a link, a FIFO) is not
-// read either: nothing, with notOwnFileReason in `error`. A file that is not there comes back as a
-// path, for the reader to tell of as it does.
+// read either: nothing, with notOwnFileReason in `error`; nor is one that this run did not write
+// (through writeWholeFile or a WholeFileWriter) unless the pin's `keptAcrossRuns` names it. A file
+// that is not there comes back as a path, for the reader to tell of as it does.
 [[nodiscard]] std::optional<QString> readablePath(const QString& path, QString* error = nullptr);
 // "<path> was not read, because <why>: Quillmate reads only the files of its work folder that are
 // yours alone. ..."
@@ -109,11 +117,15 @@ QString notOwnFileReason(const QString& path, const QString& why);
 std::optional<struct stat> entryStatus(const QString& path);
 // Removes the entry at `path` without opening or following it, whatever it is (a file, a link, a
 // FIFO, another user's file, a folder with all it holds), through the kept handle for an entry of
-// the pinned folder. True when there is none afterwards; false with the system's reason in `error`.
+// the pinned folder. True when there is none afterwards; false with the system's reason in `error`
+// (a folder of another user's may then have lost what of it could be removed).
 [[nodiscard]] bool removeEntry(const QString& path, QString* error = nullptr);
-// Gives the entry at `path` the name `newName` in the same folder (replacing an entry of that name),
-// without opening or following it. False with the system's reason in `error`.
-[[nodiscard]] bool renameEntry(const QString& path, const QString& newName, QString* error = nullptr);
+// Gives the entry at `path` the first free name of `nameFor(1)`, `nameFor(2)`, ... in the same
+// folder, without opening or following it: an entry already at a name is never replaced. The name
+// given; nothing, with the system's reason in `error`, when it cannot be renamed.
+[[nodiscard]] std::optional<QString> setAsideEntry(const QString& path,
+                                                   const std::function<QString(int n)>& nameFor,
+                                                   QString* error = nullptr);
 // Makes `folder` and every missing folder above it, each for its owner only (0700) whatever the
 // umask; folders already there are left as they are. False, with the folder that could not be made
 // and the system's reason in `error`, on a failure.

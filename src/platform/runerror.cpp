@@ -4,7 +4,6 @@
 #include "platform/workdb/workdb.h"
 
 #include <QtCore/QFile>
-#include <QtCore/QFileInfo>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -76,19 +75,6 @@ QString fileFailureReason(const QFileDevice& file) {
   }
   if (text == QString::fromLocal8Bit(std::strerror(ENOSPC))) return kDiskFull;
   return text;
-}
-
-bool keepPrivate(const QString& path) {
-  const QFileInfo info(path);
-  // Devices and links are not ours to change.
-  if (info.isSymLink() || (!info.isFile() && !info.isDir())) return false;
-  // The owner keeps what the owner had (a folder made read-only stays so); nobody else keeps any.
-  const QFileDevice::Permissions owner =
-      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-  const QFileDevice::Permissions now = info.permissions();
-  if ((now & ~owner & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser)) == 0)
-    return true;
-  return QFile::setPermissions(path, now & owner);
 }
 
 }  // namespace platform

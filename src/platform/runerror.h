@@ -75,9 +75,4 @@ ErrorReport errorOf(const std::exception_ptr& error);
 QString fileFailureReason(const std::error_code& error);
 QString fileFailureReason(const QFileDevice& file);
 
-// Takes every permission of a file or folder away from everyone but its owner, whose own are kept:
-// the files that hold employees' personal data and the folder they live in. False when it cannot,
-// and for anything but a plain file or folder (a device, a link), which it leaves alone.
-[[nodiscard]] bool keepPrivate(const QString& path);
-
 }  // namespace platform

@@ -18,6 +18,7 @@
 #include "shell/reportregistry.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
+#include "shell/startup.h"
 #include "shell/unexpectederror.h"
 
 #include <QtCore/QCoreApplication>
@@ -682,14 +683,18 @@ void Form1BWR::takeCheckedPeriod() {
 }
 
 void Form1BWR::Command1_Click() {
-  if (!runCommand(mainWindowCommands().viewForm, QStringLiteral("View Form")))
+  if (!workFolderUsable() || !runCommand(mainWindowCommands().viewForm, QStringLiteral("View Form")))
     ContinueFlag = QStringLiteral("N");
 }
 
-void Form1BWR::Command3_Click() { runCommand(mainWindowCommands().getPayrollData, Command3->text()); }
+void Form1BWR::Command3_Click() {
+  if (workFolderUsable()) runCommand(mainWindowCommands().getPayrollData, Command3->text());
+}
 void Form1BWR::Command5_Click() { runCommand(mainWindowCommands().showAbout, QStringLiteral("About")); }
 void Form1BWR::Command6_Click() { runCommand(mainWindowCommands().showOptions, QStringLiteral("Options")); }
-void Form1BWR::Command13_Click() { runCommand(mainWindowCommands().editEmployeeDetails, Command13->text()); }
+void Form1BWR::Command13_Click() {
+  if (workFolderUsable()) runCommand(mainWindowCommands().editEmployeeDetails, Command13->text());
+}
 
 void Form1BWR::Command11_Click() {
   EditMode = QStringLiteral("Y");

@@ -13,6 +13,7 @@
 #include "shell/perioddates.h"
 #include "shell/reportregistry.h"
 #include "shell/selection.h"
+#include "shell/startup.h"
 #include "shell/stateid.h"
 #include "shell/workdatabase.h"
 
@@ -589,19 +590,26 @@ void Form1BWR::Option18_Click() {
   if (base::trim(MaskedEdit1->text()) == kEmptyDate) Command3->setEnabled(false);
 }
 
-void Form1BWR::Command10_Click() { runCommand(mainWindowCommands().viewDetails, Command10->text()); }
+void Form1BWR::Command10_Click() {
+  if (workFolderUsable()) runCommand(mainWindowCommands().viewDetails, Command10->text());
+}
 
-void Form1BWR::Command8_Click() { runReportHook(ChosenReport, ReportHook::FrameDetails); }
+void Form1BWR::Command8_Click() {
+  if (workFolderUsable()) runReportHook(ChosenReport, ReportHook::FrameDetails);
+}
 
 void Form1BWR::Command15_Click() {
+  if (!workFolderUsable()) return;
   runCommand(mainWindowCommands().showWageFileDialogModeless, QStringLiteral("Create Upload File"));
 }
 
 void Form1BWR::Command16_Click() {
+  if (!workFolderUsable()) return;
   runCommand(mainWindowCommands().showWageFileDialog, QStringLiteral("Create Web Upload File"));
 }
 
 void Form1BWR::Command4_Click() {
+  if (!workFolderUsable()) return;
   runCommand(mainWindowCommands().showWageFileDialog, QStringLiteral("Create E-File"));
   // The wage file's writer may leave the database open; it is let go whatever happened.
   try {
@@ -617,6 +625,7 @@ void Form1BWR::Command4_Click() {
 }
 
 void Form1BWR::Command17_Click() {
+  if (!workFolderUsable()) return;
   if (SelectedYear < 2021) {
     runCommand(mainWindowCommands().showCovidCredits, QStringLiteral("COVID Info"));
   } else {

@@ -1,6 +1,7 @@
 #include "shell/ownfiles.h"
 
 #include "shell/settings.h"
+#include "shell/workfiles.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -40,13 +41,11 @@ std::optional<QString> ownFileRefusal(const QString& chosenPath, const QStringLi
   if (WorkDir.isEmpty()) return std::nullopt;
   const QString workFolder = canonicalFolder(WorkDir);
   if (QFileInfo(target).absolutePath() != workFolder) return std::nullopt;
-  QStringList own = {QStringLiteral("BWK.mdb"),       QStringLiteral("Quillmate.mdb"),
-                     QStringLiteral("BWK.Ini"),       QStringLiteral("PayItems.xls"),
-                     QStringLiteral("PayItems.xlsx"), QStringLiteral("de8300.pdf"),
-                     QStringLiteral("webdisk.pdf"),   QStringLiteral("Quillmate.lock")};
-  own += workFolderNames;
   const QString name = QFileInfo(target).fileName();
-  for (const QString& ownName : own) {
+  const std::optional<WorkFileRule> rule = workFileRule(name);
+  if (rule == WorkFileRule::MadeAtStart || rule == WorkFileRule::Settings || rule == WorkFileRule::Lock)
+    return refusal();
+  for (const QString& ownName : workFolderNames) {
     if (name.compare(ownName, Qt::CaseInsensitive) == 0) return refusal();
   }
   return std::nullopt;

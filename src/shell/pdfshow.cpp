@@ -9,6 +9,7 @@
 #include "shell/selection.h"
 #include "shell/settings.h"
 #include "shell/unexpectederror.h"
+#include "shell/workfiles.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -94,7 +95,9 @@ void OpenFilledPDF(const QString& fileName) {
   }
   const QDir checkedDir = QFileInfo(*checked).dir();
   for (const QString& stale : checkedDir.entryList({QStringLiteral("FilledIn*.pdf")}, QDir::Files)) {
-    if (stale.toUpper() != fileName.toUpper()) QFile::remove(checkedDir.filePath(stale));
+    // What the start set aside there is not the program's to remove.
+    if (stale.toUpper() != fileName.toUpper() && workFileRule(stale) == WorkFileRule::MadeAgain)
+      QFile::remove(checkedDir.filePath(stale));
   }
 
   if (beforeShowing()) beforeShowing()();

@@ -3,6 +3,7 @@
 #include "base/msgport.h"
 #include "base/savefile.h"
 #include "platform/ini/profile.h"
+#include "shell/startup.h"
 #include "shell/unexpectederror.h"
 
 #include <array>
@@ -218,7 +219,7 @@ bool StoreSetting(const QString& key, const QString& value) {
     if (key.compare(QString::fromUtf16(setting.key), Qt::CaseInsensitive) == 0) {
       *setting.variable = value;
       // A failed write has told the user; the run goes on with the value it was given.
-      (void)WriteSetting(key, value);
+      if (workFolderProblem().isEmpty()) (void)WriteSetting(key, value);
       return true;
     }
   }

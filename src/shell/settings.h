@@ -142,7 +142,9 @@ void ReadSettings();
 // Writes the keys in order, as WriteSetting does; the first failure is told and ends the writing.
 [[nodiscard]] bool WriteSettings(std::span<const std::pair<QString, QString>> entries);
 // Sets the variable of a key of the table and writes the key; the key is matched without regard
-// to case. Returns false for a key that is not in the table (nothing is changed then).
+// to case. Returns false for a key that is not in the table (nothing is changed then). In a run
+// whose start could not make the work folder safe, where the user was told that nothing is written
+// there, the value is kept for the run only and nothing is written or said.
 [[nodiscard]] bool StoreSetting(const QString& key, const QString& value);
 
 void ComposePreparerAddressLine();

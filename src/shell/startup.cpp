@@ -11,6 +11,7 @@
 #include "shell/settings.h"
 #include "shell/unexpectederror.h"
 #include "shell/workdatabase.h"
+#include "shell/workfiles.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,10 +19,11 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -101,59 +103,94 @@ void copyOver(const QString& name) {
 // The settings file of the work folder.
 QString IniPath() { return WorkDir + QStringLiteral("BWK.Ini"); }
 
-// What a crash, or another user, left beside a working database: a rollback journal (or a
-// write-ahead log and its index) that SQLite would take for the fresh copy's own and play back onto
-// it. The working data is made afresh at every start, so nothing in one is worth keeping. Each is
-// removed whatever it is, never opened or followed: a FIFO would hold the start for ever, a link
-// lead elsewhere.
-void removeDatabaseLeftovers() {
-  for (const char16_t* database : {u"BWK.mdb", u"Quillmate.mdb"}) {
-    for (const char16_t* suffix : {u"-journal", u"-wal", u"-shm"}) {
-      const QString path = WorkDir + QString::fromUtf16(database) + QString::fromUtf16(suffix);
-      if (QString reason; !base::removeEntry(path, &reason)) {
-        startupFailure(
-            QStringLiteral("What an earlier run left beside the working database could not be removed: %1.")
-                .arg(reason));
-      }
-    }
+// What the start set aside in the work folder because it could not remove it, told with the
+// other notices once the main window is up.
+QStringList& setAsideNotices() {
+  static QStringList notices;
+  return notices;
+}
+
+// Takes an entry the start must not keep out of its way: removed, whatever it is; or, where the
+// user cannot remove it (another user's folder holding what is theirs), set aside in the work
+// folder under a name that says it is not the user's, and told. When neither can be done the start
+// stops there.
+void clearAway(const QString& name) {
+  const QString path = WorkDir + name;
+  QString notRemoved;
+  if (base::removeEntry(path, &notRemoved)) return;
+  QString notSetAside;
+  if (const std::optional<QString> to = base::setAsideEntry(
+          path, [&name](int n) { return setAsideName(name, n); }, &notSetAside)) {
+    setAsideNotices() << QStringLiteral(
+                             "%1 could not be removed from the work folder (%2). It was set aside as \"%3\" "
+                             "in the same folder, and Quillmate takes nothing from it. If it is another "
+                             "user's, ask them or the computer's administrator to remove it.")
+                             .arg(shown(path), notRemoved, *to);
+    return;
   }
+  startupFailure(
+      QStringLiteral("%1, which Quillmate must not keep in its work folder, could neither be removed "
+                     "(%2) nor set aside there (%3). Remove it (if it is another user's, ask the "
+                     "computer's administrator: sudo rm -r %4), then start Quillmate again.")
+          .arg(shown(path), notRemoved, notSetAside, platform::desktop::shellWord(shown(path))));
 }
 
-// The files of the work folder that the program reads back and makes again itself: the payroll
-// file, the payroll-item lists QuickBooks printed (the fresh one and those kept per employer ID),
-// and the filled returns with their page files.
-bool isMadeAgain(const QString& name) {
-  static const QRegularExpression kMadeAgain(
-      QStringLiteral("^(payroll\\.txt|BWKPayItem\\.txt|PI[0-9]+(-[0-9]+)?\\.txt|FilledIn.*\\.pdf)$"),
-      QRegularExpression::CaseInsensitiveOption);
-  return kMadeAgain.match(name).hasMatch();
-}
-
-// Removes, whatever they are, the files that are made again, from a work folder another user could
-// reach: what is in them may be theirs.
-void removeWhatIsMadeAgain() {
+// The names of the entries of the work folder, read through the pinned handle.
+QStringList workFolderEntries() {
   const std::optional<QString> through = base::pathInPinnedFolder(IniPath());
-  if (!through) return;  // the folder was swapped: the copies below refuse to write into it
-  const QDir folder(QFileInfo(*through).path());
-  for (const QString& name :
-       folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-    if (!isMadeAgain(name)) continue;
-    if (QString reason; !base::removeEntry(WorkDir + name, &reason)) {
-      startupFailure(
-          QStringLiteral(
-              "A file another user could have changed could not be removed from the work folder: %1.")
-              .arg(reason));
-    }
-  }
+  if (!through) return {};  // the folder was swapped: the copies below refuse to write into it
+  return QDir(QFileInfo(*through).path())
+      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
-// The name a settings file that is not the user's alone is kept under, for the user to copy values
-// from.
-const QString kSetAsideSettingsName = QStringLiteral("BWK (not yours alone).Ini");
+// Why the entry `name` of the work folder is not the user's alone; nothing when it is or is not there.
+std::optional<QString> notOwnAlone(const QString& name) {
+  const QString path = WorkDir + name;
+  const std::optional<struct stat> st = base::entryStatus(path);
+  const std::optional<QString> through = base::pathInPinnedFolder(path);
+  if (!st || !through) return std::nullopt;
+  return base::notOwnAloneReason(*st, *through);
+}
 
-struct SetAsideSettings {
-  QString notice;
-};
+// The lock is taken on a plain file of the user's only: the lock reads what stands at its name, and
+// a FIFO or a link to a device there would hold the start for ever, while a folder would be taken
+// for another Quillmate's lock. Anything else there goes first, unopened.
+void clearLockEntry() {
+  const QString name = QStringLiteral("Quillmate.lock");
+  const std::optional<struct stat> st = base::entryStatus(WorkDir + name);
+  if (!st || (S_ISREG(st->st_mode) && st->st_uid == ::geteuid())) return;
+  clearAway(name);
+}
+
+// Every entry of the work folder by its rule: what a run leaves beside a working database goes
+// whatever it is (a crash's journal, or one another user put there); a file the program makes again
+// goes when it is not the user's alone, and every one of them when other users could reach the
+// folder until now, since what is in them may be theirs; and anything but a plain file at the name
+// of a copy goes, so that the copy can take its place. The settings file has its own rule (below).
+void clearWorkFolder(bool folderWasOpen) {
+  for (const QString& name : workFolderEntries()) {
+    const std::optional<WorkFileRule> rule = workFileRule(name);
+    if (!rule) continue;
+    bool clear = false;
+    switch (*rule) {
+      case WorkFileRule::RemovedAtStart:
+        clear = true;
+        break;
+      case WorkFileRule::MadeAgain:
+        clear = folderWasOpen || notOwnAlone(name).has_value();
+        break;
+      case WorkFileRule::MadeAtStart: {
+        const std::optional<struct stat> st = base::entryStatus(WorkDir + name);
+        clear = st && !S_ISREG(st->st_mode);
+        break;
+      }
+      case WorkFileRule::Lock:
+      case WorkFileRule::Settings:
+        break;
+    }
+    if (clear) clearAway(name);
+  }
+}
 
 // The settings a settings file held, as the user knows them (where each is typed), in the order of
 // the settings table; the keys the program keeps for itself are not named.
@@ -171,51 +208,62 @@ QStringList settingsNamedIn(const QByteArray& bytes) {
   return named;
 }
 
-// The bytes of a plain file of the work folder that is not the user's own, read only to name what
-// it held: opened without following a link, without waiting on anything, and no more than a
-// settings file can hold.
-QByteArray bytesToName(const QString& path) {
+// The bytes of a settings file that is not the user's own, read only to name what it held: what a
+// link leads to when that is a plain file (what the program would have read through it), opened
+// without waiting on anything, and no more than a settings file can hold. Nothing for anything but
+// a plain file, which is never opened.
+std::optional<QByteArray> bytesToName(const QString& path) {
   const std::optional<QString> through = base::pathInPinnedFolder(path);
-  if (!through) return {};
-  const int fd =
-      ::open(QFile::encodeName(*through).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return {};
-  QByteArray bytes;
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+  if (!through) return std::nullopt;
+  const QByteArray name = QFile::encodeName(*through);
+  struct stat target {};
+  if (::stat(name.constData(), &target) != 0 || !S_ISREG(target.st_mode)) return std::nullopt;
+  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::optional<QByteArray> bytes;
+  struct stat opened {};
+  if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_dev == target.st_dev &&
+      opened.st_ino == target.st_ino) {
     constexpr qsizetype kMost = 1 << 20;
-    bytes.resize(kMost);
-    const ssize_t n = ::read(fd, bytes.data(), size_t(kMost));
-    bytes.resize(n > 0 ? n : 0);
+    QByteArray read(kMost, Qt::Uninitialized);
+    const ssize_t n = ::read(fd, read.data(), size_t(kMost));
+    if (n >= 0) {
+      read.resize(n);
+      bytes = read;
+    }
   }
   ::close(fd);
   return bytes;
 }
 
 // A settings file is taken only when it is the user's own and nobody else could change it: what it
-// names is printed on the returns (the paid preparer) and started (the PDF viewer). Any other is
-// set aside, never deleted: the user may want to copy values from it.
-std::optional<SetAsideSettings> setAsideSettingsNotOwnAlone() {
-  const std::optional<struct stat> st = base::entryStatus(IniPath());
-  if (!st) return std::nullopt;
-  const std::optional<QString> why = base::notOwnAloneReason(*st);
+// names is printed on the returns (the paid preparer) and started (the PDF viewer). Any other is set
+// aside under a free name, never deleted nor put in place of another: the user may want to copy
+// values from it. One that cannot be set aside stops the start, as the next settings written would
+// replace it. The notice to give, or nothing when the file is the user's alone or not there.
+std::optional<QString> setAsideSettingsNotOwnAlone() {
+  const std::optional<QString> why = notOwnAlone(QStringLiteral("BWK.Ini"));
   if (!why) return std::nullopt;
-  const QStringList named = settingsNamedIn(bytesToName(IniPath()));
+  const std::optional<QByteArray> held = bytesToName(IniPath());
   QString reason;
-  const bool setAside = base::renameEntry(IniPath(), kSetAsideSettingsName, &reason);
-  QString notice =
-      QStringLiteral("The settings file BWK.Ini in the work folder was not used, because %1. ").arg(*why);
-  notice +=
-      setAside
-          ? QStringLiteral(
-                "It was set aside as \"%1\" in the same folder, and none of its settings were taken")
-                .arg(kSetAsideSettingsName)
-          : QStringLiteral("It could not be set aside (%1), and none of its settings were taken").arg(reason);
-  notice +=
-      named.isEmpty()
-          ? QStringLiteral("; it held none that you type.")
-          : QStringLiteral(": %1. Type the ones you use again there.").arg(named.join(QStringLiteral(", ")));
-  return SetAsideSettings{notice};
+  const std::optional<QString> setAside = base::setAsideEntry(
+      IniPath(), [](int n) { return setAsideName(QStringLiteral("BWK.Ini"), n); }, &reason);
+  if (!setAside) {
+    startupFailure(
+        QStringLiteral("The settings file BWK.Ini in the work folder is not used, because %1, and it "
+                       "could not be set aside in the same folder: %2. Move it out of the work "
+                       "folder, then start Quillmate again.")
+            .arg(*why, reason));
+  }
+  QString notice = QStringLiteral(
+                       "The settings file BWK.Ini in the work folder was not used, because %1. It was set "
+                       "aside as \"%2\" in the same folder, and none of its settings were taken")
+                       .arg(*why, *setAside);
+  if (!held) return notice + QStringLiteral("; what it held was not read.");
+  const QStringList named = settingsNamedIn(*held);
+  if (named.isEmpty()) return notice + QStringLiteral("; it held none that you type.");
+  return notice +
+         QStringLiteral(": %1. Type the ones you use again there.").arg(named.join(QStringLiteral(", ")));
 }
 
 // The first thing the start-up could not make ready, shown once the main window is up; "" when all
@@ -229,6 +277,12 @@ void noteStartupProblem(const QString& text) {
   if (startupProblem().isEmpty()) startupProblem() = text;
 }
 
+// What the start could not do to make the work folder safe, for the whole run.
+QString& unsafeWorkFolder() {
+  static QString problem;
+  return problem;
+}
+
 // What the start-up changed or found about the folders that lead to the payroll data, told once
 // the main window is up; the program goes on.
 QStringList& startupNotices() {
@@ -236,12 +290,32 @@ QStringList& startupNotices() {
   return notices;
 }
 
-// Whether others than the owner may change `folder`, a folder of the user's own (not a link): one
-// of them could put a folder of their own in place of the one that leads to the payroll data.
-bool oursAndWritableByOthers(const QString& folder) {
-  struct stat st {};
-  return ::lstat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
-         st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+// Closes `folder`, the user's own on the way to the payroll data, to everyone but its owner when
+// others keep any of the rights `mustNotKeep`, and checks that it is closed: a disk that keeps no
+// owners or rights (one formatted for Windows) takes the change without making it. The folder's
+// rights as they were; a start failure when it stays open. A folder of another user's (one above
+// the work folder may be root's) is left as it is.
+mode_t closeToOthers(const QString& folder, mode_t mustNotKeep) {
+  const QByteArray path = QFile::encodeName(folder);
+  struct stat before {};
+  if (::stat(path.constData(), &before) != 0 || !S_ISDIR(before.st_mode) || before.st_uid != ::geteuid())
+    return 0;
+  if ((before.st_mode & mustNotKeep) == 0) return before.st_mode;
+  const int failure = ::chmod(path.constData(), before.st_mode & S_IRWXU) == 0 ? 0 : errno;
+  struct stat after {};
+  if (::stat(path.constData(), &after) == 0 && (after.st_mode & mustNotKeep) == 0) return before.st_mode;
+  startupFailure(
+      QStringLiteral(
+          "Quillmate keeps payroll data in %1, but it could not make that folder private (%2): every user of "
+          "this computer could read and change the payroll Quillmate keeps there, so Quillmate gathers "
+          "nothing there. A folder is so on a disk that keeps no owners or rights for its files, as a disk "
+          "formatted for Windows (NTFS, FAT) does. Either use a documents folder on a disk that keeps them "
+          "(such as your home folder on this computer's own disk), or have that disk mounted for you alone "
+          "(for example with the options uid=%3,gid=%4,umask=077), then start Quillmate again.")
+          .arg(shown(folder), failure ? QString::fromLocal8Bit(std::strerror(failure))
+                                      : QStringLiteral("its rights stayed as they were"))
+          .arg(::geteuid())
+          .arg(::getegid()));
 }
 
 // How `folder` stands for the notice below, when users other than its owner may make, rename and
@@ -279,6 +353,8 @@ std::optional<DocumentsNotice>& documentsNotice() {
 
 void setShowMainWindowStep(std::function<void()> step) { showMainWindowStep() = std::move(step); }
 
+QString workFolderProblem() { return unsafeWorkFolder(); }
+
 QString GetSpecialFolder(int folderId) {
   if (folderId != CSIDL_PERSONAL) return QString();
   return platform::desktop::documentsFolder();
@@ -294,25 +370,17 @@ void SetupDataFolder() {
   WorkDir = product + u'/';
 
   makeFolders(product);
-  // The payroll data goes only into a folder of the user's own, and only while no other instance
-  // (another login, another runtime folder) works in it: the copies below would replace its
-  // working databases under it.
+  // The payroll data goes only into a folder of the user's own.
   if (const std::optional<QString> reason = platform::desktop::foreignFolderReason(product)) {
     throw WorkFolderRefusal(*reason +
                             QStringLiteral(" Quillmate keeps payroll data only in a folder of your own."));
   }
-  if (!platform::desktop::claimWorkFolder(product)) {
-    throw WorkFolderRefusal(
-        QStringLiteral("The work folder %1 is in use by another Quillmate (perhaps under another login). "
-                       "Close it before starting Quillmate again.")
-            .arg(shown(product)));
-  }
-  // The folders that lead to the payroll data are the user's only. A folder that cannot be changed
-  // any more (made unchangeable by its owner) is said below, by the first copy into it.
+  // The folders that lead to the payroll data are the user's only, before anything in them is
+  // opened, the lock included.
   QStringList closed;
-  if (oursAndWritableByOthers(maker) && platform::keepPrivate(maker)) closed << shown(maker);
-  const bool productWasOpen = oursAndWritableByOthers(product);
-  if (platform::keepPrivate(product) && productWasOpen) closed << shown(product);
+  if ((closeToOthers(maker, S_IWGRP | S_IWOTH) & (S_IWGRP | S_IWOTH)) != 0) closed << shown(maker);
+  const bool folderWasOpen = (closeToOthers(product, S_IRWXG | S_IRWXO) & (S_IWGRP | S_IWOTH)) != 0;
+  if (folderWasOpen) closed << shown(product);
   const QString documentsFolder = QFileInfo(maker).absolutePath();
   if (const std::optional<QString> standing = openToOtherUsers(documentsFolder)) {
     documentsNotice() = DocumentsNotice{
@@ -325,18 +393,23 @@ void SetupDataFolder() {
         *standing};
   }
   // Every file from here on goes into this very folder: one swapped in under its path later is
-  // refused, not written into.
-  if (QString reason; !base::pinFolder(product, &reason)) {
+  // refused, not written into. Only the files the list keeps from run to run, and those this run
+  // makes, are read from it.
+  if (QString reason; !base::pinFolder(product, &reason, keptAcrossRuns)) {
     startupFailure(QStringLiteral("The work folder could not be opened: %1.").arg(reason));
   }
-  removeDatabaseLeftovers();
-  // Another user could reach the folder until now: nothing in it is taken for the user's own.
-  if (!closed.isEmpty()) removeWhatIsMadeAgain();
-  const std::optional<SetAsideSettings> settings = setAsideSettingsNotOwnAlone();
-  for (const char16_t* name :
-       {u"Quillmate.mdb", u"BWK.mdb", u"PayItems.xls", u"PayItems.xlsx", u"de8300.pdf", u"webdisk.pdf"}) {
-    copyOver(QString::fromUtf16(name));
+  // Only while no other instance (another login, another runtime folder) works in the folder: the
+  // cleaning and the copies below would replace its files under it.
+  clearLockEntry();
+  if (!platform::desktop::claimWorkFolder(product)) {
+    throw WorkFolderRefusal(
+        QStringLiteral("The work folder %1 is in use by another Quillmate (perhaps under another login). "
+                       "Close it before starting Quillmate again.")
+            .arg(shown(product)));
   }
+  clearWorkFolder(folderWasOpen);
+  const std::optional<QString> settings = setAsideSettingsNotOwnAlone();
+  for (const QString& name : filesMadeAtStart()) copyOver(name);
   QStringList told;
   if (!closed.isEmpty()) {
     const QString them = closed.size() == 1 ? QStringLiteral("it") : QStringLiteral("them");
@@ -348,12 +421,24 @@ void SetupDataFolder() {
                 "the payroll file, the payroll-item lists and the filled returns were removed (Get "
                 "Payroll Data and View Form make them again).")
                 .arg(closed.join(QStringLiteral(" and ")), them);
-    if (!settings && QFileInfo::exists(IniPath()))
+    if (!settings && base::entryStatus(IniPath()))
       told << QStringLiteral(
           "Your settings file BWK.Ini was kept: it is yours, and nobody else could change it.");
   }
-  if (settings) told << settings->notice;
+  if (settings) told << *settings;
+  told << std::exchange(setAsideNotices(), QStringList());
   if (!told.isEmpty()) startupNotices() << told.join(QStringLiteral("\n\n"));
+}
+
+bool workFolderUsable() {
+  if (workFolderProblem().isEmpty()) return true;
+  base::msgBox(QStringLiteral("When Quillmate started, it could not make its work folder safe:\n\n%1\n\n"
+                              "So it takes nothing from the folder in this run: it cannot gather payroll "
+                              "data, show details, make a return or write a wage file. Put this right, "
+                              "then start Quillmate again.")
+                   .arg(workFolderProblem()),
+               base::Buttons::Ok, QStringLiteral("Error"));
+  return false;
 }
 
 frmStub::frmStub() {
@@ -386,7 +471,13 @@ void frmStub::Form_Load() {
       base::msgBox(QString::fromUtf8(e.what()), base::Buttons::Ok, QStringLiteral("Error"));
       throw;
     } catch (const std::exception& e) {
-      noteStartupProblem(QString::fromUtf8(e.what()));
+      // Nothing is taken from a folder the start could not make safe, nor put into it, for the
+      // rest of the run: not the working databases, not the settings.
+      unsafeWorkFolder() = QString::fromUtf8(e.what());
+      base::refuseFolder(WorkDir,
+                         QStringLiteral("Quillmate could not make its work folder safe when it started, so "
+                                        "it reads nothing from it and writes nothing into it in this run. "
+                                        "Put right what it said then, and start Quillmate again."));
       throw;
     }
   });
@@ -396,23 +487,27 @@ void frmStub::Form_Load() {
     base::endProgram(0);
     return;
   }
+  const bool safe = unsafeWorkFolder().isEmpty();
   runStep([] { ProductYear = QStringLiteral("2025"); });
   runStep([] { DaoWorkspace = platform::workdb::Workspace(); });
-  runStep([] {
-    try {
-      ResetWorkDatabase();
-    } catch (const std::exception& e) {
-      noteStartupProblem(workDatabaseProblem(QString::fromUtf8(e.what())));
-      throw;
-    }
-  });
+  if (safe) {
+    runStep([] {
+      try {
+        ResetWorkDatabase();
+      } catch (const std::exception& e) {
+        noteStartupProblem(workDatabaseProblem(QString::fromUtf8(e.what())));
+        throw;
+      }
+    });
+  }
   runStep([] { ExportFolder = WorkDir; });
   runStep([] { IniFile = IniPath(); });
-  runStep(ReadSettings);
-  runStep([] {
-    // Once for the folder as it stands: said again only when it changes.
+  runStep(ReadSettings);  // the defaults only, from a folder that is not safe
+  runStep([safe] {
+    // Once for the folder as it stands: said again only when it changes. Not for a folder that
+    // could not be made safe: what was said of it covers more, and nothing is written there.
     const std::optional<DocumentsNotice> notice = std::exchange(documentsNotice(), std::nullopt);
-    if (!notice || DocumentsFolderTold == notice->standing) return;
+    if (!safe || !notice || DocumentsFolderTold == notice->standing) return;
     startupNotices() << notice->text;
     (void)StoreSetting(QStringLiteral("docsfolder"), notice->standing);  // a failed write has told the user
   });
@@ -426,7 +521,16 @@ void frmStub::Form_Load() {
     });
   }
   // Said at once, so the user learns what is wrong and where before any gathering fails on it.
-  if (!startupProblem().isEmpty()) {
+  if (!unsafeWorkFolder().isEmpty()) {
+    runStep([] {
+      base::msgBox(
+          unsafeWorkFolder() +
+              QStringLiteral("\n\nQuillmate takes nothing from its work folder in this run: it cannot "
+                             "gather payroll data or make a return until this is put right and "
+                             "Quillmate is started again."),
+          base::Buttons::Ok, QStringLiteral("Error"));
+    });
+  } else if (!startupProblem().isEmpty()) {
     const QString problem = std::exchange(startupProblem(), QString());
     runStep([&problem] {
       base::msgBox(
@@ -439,6 +543,8 @@ void frmStub::Form_Load() {
 void resetStartupState() {
   SecondInstance = false;
   startupProblem().clear();
+  unsafeWorkFolder().clear();
+  setAsideNotices().clear();
   startupNotices().clear();
   documentsNotice().reset();
   showMainWindowStep() = nullptr;

@@ -6,13 +6,16 @@
 //   base::Form<shell::frmStub>::get();          // runs the start-up
 //
 // Every step runs on its own: a step that fails is skipped and the next one runs, so the main
-// window is shown even when the work folder or the database could not be made ready. The first
-// failure of the work folder's preparation or of the database's reset is then shown (title
-// "Error"): what could not be done and where, then "Quillmate cannot gather payroll data until this
-// is put right."; other steps fail without a message. Two things stop the start-up, before it
-// touches the work folder, through base::endProgram(0): a second instance on the same runtime
-// folder (silently), and a work folder that is another user's or in use by another instance (with
-// a message saying so).
+// window is shown even when the work folder or the database could not be made ready. A work folder
+// the start could not make safe (SetupDataFolder failed) is refused for the whole run
+// (base::refuseFolder): nothing is read from it or written into it, the database is not reset, the
+// settings keep their defaults, and every action that would use it is refused (workFolderUsable).
+// That failure is shown (title "Error"): what could not be done and where, then that Quillmate
+// takes nothing from its work folder in this run. A failure of the database's reset is shown the
+// same way, followed by "Quillmate cannot gather payroll data until this is put right."; other steps
+// fail without a message. Two things stop the start-up, before it changes anything in the work
+// folder, through base::endProgram(0): a second instance on the same runtime folder (silently), and
+// a work folder that is another user's or in use by another instance (with a message saying so).
 //
 // resetStartupState() forgets the main-window step and SecondInstance; tests call it.
 
@@ -63,17 +66,34 @@ class frmStub : public QWidget {
   void Form_Load();
 };
 
-// Builds WorkDir = <documents>/NVK Software/Quillmate/, creates the folders that are missing,
-// refuses a work folder of another user or held by another instance (WorkFolderRefusal, before any
-// copy), takes the work folder's lock, makes the work folder reachable by its owner only, and copies
-// "Quillmate.mdb", "BWK.mdb", "PayItems.xls", "PayItems.xlsx", "de8300.pdf" and "webdisk.pdf" from AppFolder
-// into it, in that order, each over the copy already there (the two databases readable by their owner only).
-// Each copy goes through base::writeWholeFile. The first failure (a folder that cannot be made, a file
-// missing from the program folder, a copy that fails) ends the preparation there, throwing
-// platform::RunError whose description names the file, the folders and the system's message
-// ("No space left on device" for a full disk): the files before it are copied, those after
-// it are not, and no half-made copy is left. WorkDir names the work folder even then.
+// Builds WorkDir = <documents>/NVK Software/Quillmate/ and makes it safe, in this order: creates the
+// folders that are missing; refuses a work folder of another user (WorkFolderRefusal); closes the
+// folders on the way to others and checks that they are closed (a disk that keeps no rights fails
+// here); pins the work folder (base::pinFolder, with the list of shell/workfiles.h); removes or sets
+// aside whatever stands at the lock's name but a plain file of the user's, and takes the lock
+// (WorkFolderRefusal when another instance holds it); then, by the list's rules, removes what a run
+// leaves beside the databases, the files made again that are not the user's alone (all of them from
+// a folder others could reach), and anything but a plain file at a copy's name, setting aside in the
+// folder what cannot be removed; sets aside a settings file that is not the user's alone under a free
+// name; and copies "Quillmate.mdb", "BWK.mdb", "PayItems.xls", "PayItems.xlsx", "de8300.pdf" and
+// "webdisk.pdf" from AppFolder into it, in that order, each over the copy already there (owner-only),
+// through base::writeWholeFile. The first failure (a folder that cannot be made or closed, an entry
+// that can neither be removed nor set aside, a lock that cannot be taken, a file missing from the
+// program folder, a copy that fails) ends the preparation there, throwing platform::RunError whose
+// description names the file, the folders, the system's message ("No space left on device" for a
+// full disk) and what to do: the steps before it are done, those after it are not, and no half-made
+// copy is left. WorkDir names the work folder even then.
 void SetupDataFolder();
+
+// What the start could not do to make the work folder safe, for the rest of the run; "" when it
+// made it safe.
+QString workFolderProblem();
+
+// Whether the work folder may be used: true when the start made it safe. Otherwise says so (title
+// "Error", naming the start's problem and that nothing is gathered, shown or made in this run) and
+// returns false; every action of the main window that would read or write the work folder asks it
+// first.
+bool workFolderUsable();
 
 // The folder a shell folder identifier names; only CSIDL_PERSONAL (the documents folder) is known.
 // "" when the folder cannot be determined.

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -164,6 +168,25 @@ std::optional<uid_t> anotherUser() {
   return uid_t(65534);  // "nobody"
 }
 
+// Gives the user `uid` the right to read and write `file` through its access list, as
+// "setfacl -m u:<uid>:rw" does: the list as the system keeps it, a version and 8 bytes an entry.
+bool grantThroughAccessList(const QString& file, uid_t uid) {
+  struct Entry {
+    std::uint16_t tag;
+    std::uint16_t rights;
+    std::uint32_t id;
+  };
+  constexpr std::uint32_t kNoId = 0xFFFFFFFF;
+  const Entry entries[] = {
+      {0x01, 6, kNoId}, {0x02, 6, std::uint32_t(uid)}, {0x04, 0, kNoId}, {0x10, 6, kNoId}, {0x20, 0, kNoId}};
+  QByteArray list;
+  const std::uint32_t version = 2;
+  list.append(reinterpret_cast<const char*>(&version), sizeof version);
+  list.append(reinterpret_cast<const char*>(entries), sizeof entries);
+  return ::setxattr(QFile::encodeName(file).constData(), "system.posix_acl_access", list.constData(),
+                    size_t(list.size()), 0) == 0;
+}
+
 }  // namespace
 
 // What another user could have left in, or can still change in, the work folder is not read from it:
@@ -187,6 +210,12 @@ TEST_F(WholeFile, OnlyTheUsersOwnFilesAreReadFromThePinnedFolder) {
       ::symlink(QFile::encodeName(at("own.txt")).constData(), QFile::encodeName(at("link.txt")).constData()),
       0);
   ASSERT_EQ(::mkfifo(QFile::encodeName(at("fifo.txt")).constData(), 0600), 0);
+  ASSERT_TRUE(writeRaw(at("group.txt"), "its group's too"));
+  mode(at("group.txt"), 0660);
+  ASSERT_TRUE(writeRaw(at("listed.txt"), "mine, but listed for another"));
+  mode(at("listed.txt"), 0600);
+  ASSERT_TRUE(grantThroughAccessList(at("listed.txt"), 65534));
+  ASSERT_TRUE(QDir().mkpath(at("folder.txt")));
 
   struct Case {
     const char* name;
@@ -196,7 +225,10 @@ TEST_F(WholeFile, OnlyTheUsersOwnFilesAreReadFromThePinnedFolder) {
                              {"readable.txt", nullptr},
                              {"missing.txt", nullptr},
                              {"open.txt", "other users can change it"},
-                             {"link.txt", "it is not a plain file"},
+                             {"group.txt", "the users of its group can change it"},
+                             {"listed.txt", "an access control list lets other users at it"},
+                             {"link.txt", "it is a link to another file"},
+                             {"folder.txt", "it is a folder"},
                              {"fifo.txt", "it is not a plain file"}};
   if (const std::optional<uid_t> other = anotherUser()) {
     ASSERT_TRUE(writeRaw(at("theirs.txt"), "theirs"));
@@ -221,6 +253,88 @@ TEST_F(WholeFile, OnlyTheUsersOwnFilesAreReadFromThePinnedFolder) {
   }
   base::unpinFolder();
   EXPECT_TRUE(base::readablePath(at("open.txt"))) << "a folder not pinned is read as before";
+}
+
+// Pinned with the work folder's list, a file is read only when this run wrote it or the list keeps
+// it from run to run: whatever else was there before is not taken, whatever its name.
+TEST_F(WholeFile, OnlyFilesOfThisRunOrKeptFromRunToRunAreRead) {
+  const QString work = path("work");
+  ASSERT_TRUE(QDir().mkpath(work));
+  const auto at = [&work](const char* name) -> QString { return work + u'/' + QString::fromLatin1(name); };
+  for (const char* name : {"kept.txt", "before.txt", "again.txt"}) {
+    ASSERT_TRUE(writeRaw(at(name), "from an earlier run"));
+    ASSERT_EQ(::chmod(QFile::encodeName(at(name)).constData(), 0600), 0);
+  }
+  ASSERT_TRUE(base::pinFolder(work, nullptr, [](const QString& name) { return name == u"kept.txt"; }));
+  ASSERT_TRUE(base::writeWholeFile(at("again.txt"), QByteArray("this run's"), base::FileMode::OwnerOnly));
+
+  EXPECT_TRUE(base::readablePath(at("kept.txt")));
+  EXPECT_TRUE(base::readablePath(at("again.txt"))) << "written in this run";
+  EXPECT_TRUE(base::readablePath(at("missing.txt"))) << "left to the reader to tell of";
+  QString error;
+  EXPECT_FALSE(base::readablePath(at("before.txt"), &error));
+  EXPECT_EQ(error, QDir::toNativeSeparators(at("before.txt")) +
+                       QStringLiteral(" was not read: Quillmate reads from its work folder only the files it "
+                                      "made there in this run and those it keeps from run to run."));
+  base::unpinFolder();
+}
+
+// A folder the start could not make safe gives nothing and takes nothing for the rest of the run:
+// every read, write, removal and renaming into it is refused with the start's reason, and its files
+// stay as they were. Letting go of it (the next run) forgets the refusal.
+TEST_F(WholeFile, ARefusedFolderIsNeitherReadNorChanged) {
+  const QString work = path("work");
+  ASSERT_TRUE(QDir().mkpath(work));
+  const QString file = work + QStringLiteral("/BWK.Ini");
+  ASSERT_TRUE(writeRaw(file, "theirs"));
+  ASSERT_TRUE(base::pinFolder(work));
+  base::refuseFolder(work, QStringLiteral("not made safe"));
+  const QString refusal = QDir::toNativeSeparators(file) + QStringLiteral(": not made safe");
+
+  QString error;
+  EXPECT_FALSE(base::readablePath(file, &error));
+  EXPECT_EQ(error, refusal);
+  EXPECT_FALSE(base::pathInPinnedFolder(file, &error));
+  EXPECT_EQ(error, refusal);
+  EXPECT_FALSE(base::writeWholeFile(file, QByteArray("mine"), base::FileMode::OwnerOnly, &error));
+  EXPECT_EQ(error, refusal);
+  EXPECT_FALSE(base::removeEntry(file, &error));
+  EXPECT_EQ(error, refusal);
+  EXPECT_FALSE(base::setAsideEntry(
+      file, [](int) { return QStringLiteral("aside"); }, &error));
+  EXPECT_EQ(error, refusal);
+  EXPECT_FALSE(base::entryStatus(file));
+  EXPECT_EQ(contentOf(file), QByteArray("theirs"));
+  EXPECT_EQ(QDir(work).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"BWK.Ini"});
+
+  base::unpinFolder();
+  EXPECT_TRUE(base::writeWholeFile(file, QByteArray("mine")));
+}
+
+// An entry is set aside under the first free name: a file or a folder already at a name is never
+// replaced, and what was set aside keeps what it held.
+TEST_F(WholeFile, SettingAsideNeverReplacesAnything) {
+  const QString work = path("work");
+  ASSERT_TRUE(QDir().mkpath(work + QStringLiteral("/aside 2/inner")));
+  ASSERT_TRUE(base::pinFolder(work));
+  const auto at = [&work](const QString& name) -> QString { return work + u'/' + name; };
+  ASSERT_TRUE(writeRaw(at(QStringLiteral("aside 1")), "set aside before"));
+  ASSERT_TRUE(writeRaw(at(QStringLiteral("entry")), "the entry"));
+  const auto nameFor = [](int n) { return QStringLiteral("aside %1").arg(n); };
+
+  QString error;
+  EXPECT_EQ(base::setAsideEntry(at(QStringLiteral("entry")), nameFor, &error), QStringLiteral("aside 3"))
+      << error.toStdString();
+  EXPECT_EQ(contentOf(at(QStringLiteral("aside 1"))), QByteArray("set aside before"));
+  EXPECT_TRUE(QFileInfo(at(QStringLiteral("aside 2/inner"))).isDir());
+  EXPECT_EQ(contentOf(at(QStringLiteral("aside 3"))), QByteArray("the entry"));
+  EXPECT_FALSE(base::entryStatus(at(QStringLiteral("entry"))));
+
+  EXPECT_FALSE(base::setAsideEntry(at(QStringLiteral("gone")), nameFor, &error));
+  EXPECT_EQ(error, QDir::toNativeSeparators(at(QStringLiteral("gone"))) + QStringLiteral(": ") +
+                       QString::fromLocal8Bit(std::strerror(ENOENT)));
+  base::unpinFolder();
 }
 
 // An entry is removed whatever it is, never opened and never followed: a FIFO (which would hold an

@@ -1,8 +1,11 @@
-// The work folder at the start, taken the whole road a user takes through the scripted-session tool:
-// what another user left in a work folder they could reach (a journal that rewrites a saved query,
-// a settings file with a paid preparer and a viewer program of theirs), the user's own journal left
-// by a crash, and a gathering of a large company killed inside its import. Each return is read back
-// against the same road taken in a work folder that nobody touched.
+// The work folder at the start, taken the whole road a user takes through the scripted-session tool,
+// as an ordinary clerk: what another user left in a work folder they could reach (a database and a
+// journal that rewrite a saved query, a settings file with a paid preparer and a viewer program of
+// theirs), what the start cannot remove or cannot do (another user's folders, a lock that is no
+// plain file, a full disk, a disk that keeps no rights), the user's own journal left by a crash, and
+// a gathering of a large company killed inside its import. Each return is read back against the
+// same road taken in a work folder that nobody touched; where the start could not make the folder
+// safe, no return is made at all.
 
 #include "platform/pdfkit/pdfkit.h"
 #include "samplecompany/generator.h"
@@ -13,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QtCore/QDeadlineTimer>
@@ -22,7 +26,9 @@
 #include <QtCore/QMap>
 #include <QtCore/QProcess>
 #include <QtCore/QThread>
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -54,16 +60,14 @@ QString grossWages(const QMap<QString, QString>& uct6) {
   return digits;
 }
 
-std::optional<uid_t> anotherUser() {
-  if (::geteuid() != 0) return std::nullopt;
-  return uid_t(65534);  // "nobody"
-}
+// The user whose files the clerk finds in the work folder.
+constexpr uid_t kOtherUser = 4242;
 
-// The file belongs to another user (as root), or else any user may change it: either way it is not
-// the user's alone.
+// The file belongs to another user (when the tests may give it away, as root), or else any user may
+// change it: either way it is not the user's alone.
 void notTheUsers(const QString& path) {
-  if (const std::optional<uid_t> other = anotherUser()) {
-    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), *other, gid_t(-1)), 0);
+  if (sessiontest::clerkIsAnotherUser()) {
+    ASSERT_EQ(::lchown(QFile::encodeName(path).constData(), kOtherUser, kOtherUser), 0) << path.toStdString();
   } else {
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
   }
@@ -71,6 +75,11 @@ void notTheUsers(const QString& path) {
 
 class WorkFolderRoad : public Session {
  protected:
+  void SetUp() override {
+    Session::SetUp();
+    asClerk = true;
+  }
+
   QString work() const { return documents() + QStringLiteral("/NVK Software/Quillmate"); }
   QString program(const char* name) const {
     return QDir(test::programDir()).filePath(QString::fromLatin1(name));
@@ -101,6 +110,7 @@ TEST_F(WorkFolderRoad, AnOpenWorkFolderGivesNothingOfAnotherUsersToTheFloridaRet
   const QMap<QString, QString> expected = untouchedUct6();
 
   ASSERT_TRUE(QDir().mkpath(work()));
+  ASSERT_NO_FATAL_FAILURE(giveToClerk(documents()));
   for (const QString& folder : {QString(documents() + QStringLiteral("/NVK Software")), work()})
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
   const QString theirViewer = root.filePath(QStringLiteral("theirs/viewer"));
@@ -143,6 +153,7 @@ TEST_F(WorkFolderRoad, TheUsersOwnHotJournalIsNotPlayedBackOntoTheFreshDatabase)
   const QString journal = work() + QStringLiteral("/BWK.mdb-journal");
   test::writeFile(journal, tenfoldJournal());
   ASSERT_EQ(::chmod(QFile::encodeName(journal).constData(), 0600), 0);
+  ASSERT_NO_FATAL_FAILURE(giveToClerk(documents()));
 
   const ToolRun r = run(uct6Road());  // a message the script does not answer fails the road
   ASSERT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
@@ -197,6 +208,222 @@ TEST_F(WorkFolderRoad, AGatheringKilledInsideItsImportLeavesNothingForTheNextSta
   ASSERT_TRUE(pdf.LoadFromFile(workFile("FilledIn941.pdf")));
   EXPECT_FALSE(pdf.GetFormFieldValueByTitle(QStringLiteral("f1_16(0)")).isEmpty())
       << "line 1: employees paid";
+}
+
+// What the start meets in a work folder that other users could reach, and what it cannot do there:
+// each case plants another user's database and journal that make every gathering multiply the
+// wages by ten, and their settings file with a paid preparer, in a folder open to every user; the
+// clerk then takes the road of the Florida UCT-6. Either the start makes the folder safe and the
+// return has the true figures, or the start says what it could not do and nothing is gathered in
+// that run: no return is made from anything of theirs.
+class WorkFolderStart : public WorkFolderRoad {
+ protected:
+  void TearDown() override {
+    for (const QString& mounted : mounts_) {
+      if (::umount2(QFile::encodeName(mounted).constData(), MNT_DETACH) != 0)
+        ADD_FAILURE() << "could not unmount " << mounted.toStdString();
+    }
+  }
+
+  // A documents folder of the case's own.
+  static QString work(const QString& docs) { return docs + QStringLiteral("/NVK Software/Quillmate"); }
+
+  // The clerk's folders, open to every user, and in them what the other user leaves.
+  void plantTheirs(const QString& docs) {
+    ASSERT_TRUE(QDir().mkpath(work(docs)));
+    for (const QString& folder : QStringList{docs, docs + QStringLiteral("/NVK Software"), work(docs)})
+      ASSERT_EQ(
+          ::chown(QFile::encodeName(folder).constData(), sessiontest::kClerk, sessiontest::kClerksGroup), 0);
+    for (const QString& folder : QStringList{docs + QStringLiteral("/NVK Software"), work(docs)})
+      ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    const QByteArray tenfold =
+        test::databaseWithTenfoldWages(program("BWK.mdb"), root.filePath(QStringLiteral("tenfold.mdb")));
+    const std::pair<const char*, QByteArray> theirs[] = {
+        {"BWK.mdb", tenfold},
+        {"BWK.mdb-journal", test::hotJournalRestoring(tenfold)},
+        {"BWK.Ini", "[Options]\r\npname=Planted Preparer\r\npfirm=Planted Firm\r\n"},
+    };
+    for (const auto& [name, bytes] : theirs) {
+      const QString path = work(docs) + u'/' + QString::fromLatin1(name);
+      test::writeFile(path, bytes);
+      ASSERT_NO_FATAL_FAILURE(notTheUsers(path));
+    }
+  }
+
+  // A folder of the other user's at `path` that the clerk cannot empty: it holds a file of theirs.
+  static void theirFolder(const QString& path) {
+    ASSERT_TRUE(QDir().mkpath(path));
+    test::writeFile(path + QStringLiteral("/theirs.txt"), "theirs");
+    for (const QString& entry : {QString(path + QStringLiteral("/theirs.txt")), path})
+      ASSERT_EQ(::lchown(QFile::encodeName(entry).constData(), kOtherUser, kOtherUser), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0755), 0);
+  }
+
+ public:
+  // Mounts a file system on `docs` for the case; false where none can be.
+  bool mount(const QStringList& command, const QString& docs) {
+    QDir().mkpath(docs);
+    if (QProcess::execute(command.first(), command.mid(1)) != 0) return false;
+    mounts_ << docs;
+    return true;
+  }
+
+ private:
+  QStringList mounts_;
+};
+
+TEST_F(WorkFolderStart, NoReturnIsMadeFromAnythingOfAnotherUsers) {
+  if (!sessiontest::clerkIsAnotherUser())
+    GTEST_SKIP() << "planting another user's files and running the program as a clerk needs root";
+  const QMap<QString, QString> expected = untouchedUct6();
+
+  struct Case {
+    const char* name;
+    std::function<bool(WorkFolderStart& t, const QString& docs)> before;  // false: cannot be made here
+    std::function<void(WorkFolderStart& t, const QString& docs)> plant;
+    QString startSays;  // in the start's message
+    bool safe;          // the start makes the folder safe and the road makes the return
+    std::function<void(const QString& docs)> check;
+  };
+  const auto none = [](WorkFolderStart&, const QString&) { return true; };
+  const auto nothing = [](WorkFolderStart&, const QString&) {};
+  const auto noCheck = [](const QString&) {};
+  const Case cases[] = {
+      {"another user's folder the clerk cannot empty, at the name of a filled return", none,
+       [](WorkFolderStart&, const QString& docs) {
+         theirFolder(work(docs) + QStringLiteral("/FilledInZZ.pdf"));
+       },
+       QStringLiteral("It was set aside as \"FilledInZZ (not yours alone).pdf\" in the same folder"), true,
+       [](const QString& docs) {
+         EXPECT_TRUE(
+             QFileInfo(work(docs) + QStringLiteral("/FilledInZZ (not yours alone).pdf/theirs.txt")).isFile());
+       }},
+      {"another user's folder the clerk cannot empty, at the payroll file's name", none,
+       [](WorkFolderStart&, const QString& docs) {
+         theirFolder(work(docs) + QStringLiteral("/payroll.txt"));
+       },
+       QStringLiteral("It was set aside as \"payroll (not yours alone).txt\" in the same folder"), true,
+       noCheck},
+      {"the lock failing on a full disk",
+       [](WorkFolderStart& t, const QString& docs) {
+         return t.mount(
+             {QStringLiteral("mount"), QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+              QStringLiteral("size=4m,mode=0755,uid=%1,gid=%2")
+                  .arg(sessiontest::kClerk)
+                  .arg(sessiontest::kClerksGroup),
+              QStringLiteral("tmpfs"), docs},
+             docs);
+       },
+       [](WorkFolderStart&, const QString& docs) {
+         // Whatever room is left is taken, so the lock's first line cannot be written.
+         QFile filler(docs + QStringLiteral("/filler"));
+         ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+         const QByteArray block(4096, 'x');
+         while (filler.write(block) == block.size() && filler.flush()) {
+         }
+         filler.close();
+       },
+       QStringLiteral("Quillmate.lock: No space left on device. The disk that holds it is full."), false,
+       noCheck},
+      {"a FIFO at the lock's name", none,
+       [](WorkFolderStart&, const QString& docs) {
+         const QString lock = work(docs) + QStringLiteral("/Quillmate.lock");
+         ASSERT_EQ(::mkfifo(QFile::encodeName(lock).constData(), 0666), 0);
+         ASSERT_NO_FATAL_FAILURE(notTheUsers(lock));
+       },
+       QStringLiteral("Quillmate takes nothing from it"), true, noCheck},
+      {"another user's folder at the lock's name", none,
+       [](WorkFolderStart&, const QString& docs) {
+         theirFolder(work(docs) + QStringLiteral("/Quillmate.lock"));
+       },
+       QStringLiteral("It was set aside as \"Quillmate (not yours alone).lock\" in the same folder"), true,
+       noCheck},
+      {"the set-aside name taken by the clerk's own earlier settings", none,
+       [](WorkFolderStart&, const QString& docs) {
+         const QString earlier = work(docs) + QStringLiteral("/BWK (not yours alone).Ini");
+         test::writeFile(earlier, "[Options]\r\npname=The Clerk's Own\r\n");
+         ASSERT_EQ(
+             ::chown(QFile::encodeName(earlier).constData(), sessiontest::kClerk, sessiontest::kClerksGroup),
+             0);
+         ASSERT_EQ(::chmod(QFile::encodeName(earlier).constData(), 0600), 0);
+       },
+       QStringLiteral(
+           "It was set aside as \"BWK (not yours alone) 2.Ini\" in the same folder, and none of its "
+           "settings were taken: the paid preparer (Options)."),
+       true,
+       [](const QString& docs) {
+         EXPECT_EQ(test::readFile(work(docs) + QStringLiteral("/BWK (not yours alone).Ini")),
+                   QByteArray("[Options]\r\npname=The Clerk's Own\r\n"));
+         EXPECT_TRUE(
+             test::readFile(work(docs) + QStringLiteral("/BWK (not yours alone) 2.Ini")).contains("Planted"));
+       }},
+      {"the set-aside name taken by another user's folder", none,
+       [](WorkFolderStart&, const QString& docs) {
+         theirFolder(work(docs) + QStringLiteral("/BWK (not yours alone).Ini"));
+       },
+       QStringLiteral("It was set aside as \"BWK (not yours alone) 2.Ini\""), true,
+       [](const QString& docs) {
+         EXPECT_TRUE(
+             QFileInfo(work(docs) + QStringLiteral("/BWK (not yours alone).Ini/theirs.txt")).isFile());
+       }},
+      {"the clerk's own settings with an access list that lets the other user write them", none,
+       [](WorkFolderStart&, const QString& docs) {
+         const QString settings = work(docs) + QStringLiteral("/BWK.Ini");
+         ASSERT_EQ(
+             ::chown(QFile::encodeName(settings).constData(), sessiontest::kClerk, sessiontest::kClerksGroup),
+             0);
+         ASSERT_EQ(::chmod(QFile::encodeName(settings).constData(), 0600), 0);
+         ASSERT_EQ(
+             QProcess::execute(QStringLiteral("setfacl"),
+                               {QStringLiteral("-m"), QStringLiteral("u:%1:rw").arg(kOtherUser), settings}),
+             0);
+       },
+       QStringLiteral("was not used, because an access control list lets other users at it"), true, noCheck},
+      {"a disk that keeps no rights: every folder shows 0777 whatever is done to it",
+       [](WorkFolderStart& t, const QString& docs) {
+         const QString backing = docs + QStringLiteral("-backing");
+         QDir().mkpath(backing);
+         return t.mount(
+             {QStringLiteral("bindfs"), QStringLiteral("-u"), QString::number(sessiontest::kClerk),
+              QStringLiteral("-g"), QString::number(sessiontest::kClerksGroup), QStringLiteral("-p"),
+              QStringLiteral("0777"), QStringLiteral("--chmod-ignore"), QStringLiteral("--chown-ignore"),
+              QStringLiteral("-o"), QStringLiteral("allow_other"), backing, docs},
+             docs);
+       },
+       nothing, QStringLiteral("but it could not make that folder private"), false, noCheck},
+  };
+  int made = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString docs = root.filePath(QStringLiteral("case%1").arg(++made));
+    if (!c.before(*this, docs)) {
+      ADD_FAILURE() << "cannot be set up here (a mount as root)";
+      continue;
+    }
+    ASSERT_NO_FATAL_FAILURE(plantTheirs(docs));
+    ASSERT_NO_FATAL_FAILURE(c.plant(*this, docs));
+    const QString filed = work(docs) + QStringLiteral("/FilledInUCT6.pdf");
+    ToolRun r;
+    if (c.safe) {
+      r = run(uct6Road({QStringLiteral("answer OK ") + c.startSays}), {}, docs, 300'000);
+      EXPECT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
+      const QMap<QString, QString> fields = fieldsOf(filed);
+      EXPECT_EQ(grossWages(fields), grossWages(expected)) << "the gathered wages, not ten times them";
+      EXPECT_EQ(fields, expected) << "every box as in a folder nobody touched";
+    } else {
+      r = run({QStringLiteral("answer OK ") + c.startSays, QStringLiteral("report Florida - UCT-6"),
+               QStringLiteral("year 2025"), QStringLiteral("quarter 1"), QStringLiteral("get-payroll-data"),
+               QStringLiteral("answer OK When Quillmate started, it could not make its work folder safe")},
+              {}, docs, 300'000);
+      EXPECT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
+      EXPECT_TRUE(r.out.contains(QStringLiteral("Quillmate takes nothing from its work folder in this run")))
+          << r.out.toStdString();
+      EXPECT_FALSE(QFileInfo::exists(filed)) << "no return is made";
+      EXPECT_FALSE(QFileInfo::exists(work(docs) + QStringLiteral("/payroll.txt"))) << "nothing is gathered";
+    }
+    EXPECT_FALSE(r.out.contains(u"Planted")) << r.out.toStdString();
+    c.check(docs);
+  }
 }
 
 }  // namespace

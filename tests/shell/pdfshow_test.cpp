@@ -260,6 +260,17 @@ TEST_F(PdfShowTest, AViewerSomeoneElseCouldHavePutThereIsNotStarted) {
                        return path;
                      },
                      "it belongs to another user"});
+    // A sticky folder keeps others to their own entries, but not its owner: they may rename the
+    // viewer away and put their own program in its place.
+    cases.push_back({"in another user's sticky folder",
+                     [this] {
+                       const QString path = installedViewer(QStringLiteral("sticky/acroread"));
+                       const QByteArray folder = QFile::encodeName(QFileInfo(path).path());
+                       EXPECT_EQ(::chown(folder.constData(), 65534, gid_t(-1)), 0);
+                       EXPECT_EQ(::chmod(folder.constData(), 01777), 0);
+                       return path;
+                     },
+                     nullptr});
   }
   desktop_.registeredReader = QStringLiteral("/usr/bin/okular");
   for (const Case& c : cases) {

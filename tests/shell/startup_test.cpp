@@ -126,11 +126,15 @@ TEST_F(Startup, ARestartBringsBackTheEmptyDatabaseAndKeepsEverythingElse) {
 
 const QString kCannotGather =
     QStringLiteral("\n\nQuillmate cannot gather payroll data until this is put right.");
+// What follows a failure to make the work folder safe.
+const QString kTakesNothing = QStringLiteral(
+    "\n\nQuillmate takes nothing from its work folder in this run: it cannot gather payroll data or make "
+    "a return until this is put right and Quillmate is started again.");
 
 TEST_F(Startup, AShippedFileMissingStopsTheCopyThereSaysWhichAndTheWindowStillShows) {
   ASSERT_TRUE(QFile::remove(programFile(QStringLiteral("PayItems.xlsx"))));
   port_.expectMessage(
-      QStringLiteral("PayItems.xlsx is missing from the program folder ") + program_ + u"/." + kCannotGather,
+      QStringLiteral("PayItems.xlsx is missing from the program folder ") + program_ + u"/." + kTakesNothing,
       base::Answer::Ok, QStringLiteral("Error"));
   EXPECT_EQ(start(), 1);
   for (const char* copied : {"Quillmate.mdb", "BWK.mdb", "PayItems.xls"}) {
@@ -139,7 +143,7 @@ TEST_F(Startup, AShippedFileMissingStopsTheCopyThereSaysWhichAndTheWindowStillSh
   for (const char* missing : {"PayItems.xlsx", "de8300.pdf", "webdisk.pdf"}) {
     EXPECT_FALSE(QFileInfo::exists(workFile(QString::fromUtf8(missing)))) << missing;
   }
-  EXPECT_EQ(shell::WorkDbOpen, QStringLiteral("N")) << "the steps after the copy still ran";
+  EXPECT_EQ(shell::WorkDbOpen, QString()) << "the database of a folder not made safe is not even opened";
 }
 
 TEST_F(Startup, FailingStepsAreSkippedAndOnlyTheFirstProblemIsSaid) {
@@ -150,13 +154,14 @@ TEST_F(Startup, FailingStepsAreSkippedAndOnlyTheFirstProblemIsSaid) {
   ASSERT_TRUE(QDir().mkpath(workFolder()));
   writeFile(workFile(QStringLiteral("BWK.Ini")), "[Options]\r\npname=Pat\r\n");
   port_.expectMessage(QStringLiteral("Quillmate.mdb is missing from the program folder ") + program_ + u"/." +
-                      kCannotGather);
+                      kTakesNothing);
 
   EXPECT_EQ(start(), 1);
   EXPECT_FALSE(shell::SecondInstance) << "an instance check that cannot run does not stop the program";
-  EXPECT_EQ(shell::WorkDbOpen, QString()) << "the reset failed and the database is not marked open";
+  EXPECT_EQ(shell::WorkDbOpen, QString()) << "the database is neither reset nor marked open";
   EXPECT_FALSE(shell::WorkDb.isOpen());
-  EXPECT_EQ(shell::PreparerName, QStringLiteral("Pat"));
+  EXPECT_TRUE(shell::PreparerName.isEmpty()) << "nothing is read from a folder the start did not make safe";
+  EXPECT_EQ(shell::MonthCountMode, QStringLiteral("4")) << "the settings keep their defaults";
   EXPECT_EQ(shell::IniFile, workFile(QStringLiteral("BWK.Ini")));
 }
 
@@ -192,13 +197,35 @@ TEST_F(Startup, ACopyThatFailsHalfWayLeavesNoCutOffFileAndIsSaid) {
       QStringLiteral("Quillmate.mdb could not be copied from %1/ into the work folder: %2: %3.")
           .arg(program_, workFile(QStringLiteral("Quillmate.mdb")),
                QString::fromLocal8Bit(std::strerror(EFBIG))) +
-      kCannotGather);
+      kTakesNothing);
+  ASSERT_TRUE(shell::StoreSetting(QStringLiteral("pname"), QStringLiteral("Pat Preparer")));
   {
     const FileSizeLimit limit(4096);
     start();
   }
   EXPECT_EQ(readFile(workFile(QStringLiteral("Quillmate.mdb"))), earlier);
   EXPECT_EQ(QDir(workFolder()).entryList(QDir::Files | QDir::Hidden).filter(u".part").size(), 0);
+
+  // Nothing is taken from the folder, nor put into it, for the rest of that run, and every action
+  // that would use it says why.
+  EXPECT_TRUE(shell::PreparerName.isEmpty());
+  EXPECT_FALSE(base::readablePath(workFile(QStringLiteral("BWK.Ini"))));
+  EXPECT_FALSE(base::writeWholeFile(workFile(QStringLiteral("payroll.txt")), QByteArray("x")));
+  port_.expectMessage(
+      QStringLiteral(
+          "When Quillmate started, it could not make its work folder safe:\n\n"
+          "Quillmate.mdb could not be copied from %1/ into the work folder: %2: %3.\n\nSo it takes "
+          "nothing from the folder in this run: it cannot gather payroll data, show details, make "
+          "a return or write a wage file. Put this right, then start Quillmate again.")
+          .arg(program_, workFile(QStringLiteral("Quillmate.mdb")),
+               QString::fromLocal8Bit(std::strerror(EFBIG))),
+      base::Answer::Ok, QStringLiteral("Error"));
+  EXPECT_FALSE(shell::workFolderUsable());
+  EXPECT_TRUE(port_.allUsed());
+
+  start();
+  EXPECT_TRUE(shell::workFolderUsable()) << "the next start makes it safe";
+  EXPECT_EQ(shell::PreparerName, QStringLiteral("Pat Preparer"));
 }
 
 TEST_F(Startup, AReadOnlyWorkFolderIsSaidAtStartUp) {
@@ -211,7 +238,7 @@ TEST_F(Startup, AReadOnlyWorkFolderIsSaidAtStartUp) {
           "cannot be written to. Allow your user account to write to it, then try again.")
           .arg(program_, workFile(QStringLiteral("Quillmate.mdb")), readOnly.refusal(),
                QDir::cleanPath(workFolder())) +
-      kCannotGather);
+      kTakesNothing);
   start();
 }
 
@@ -230,7 +257,7 @@ TEST_F(Startup, AWorkFolderThatCannotBeLockedIsSaidWithTheFolderAndWhy) {
           "user account to write to the folder (in a terminal: chmod u+w '%1'), then start Quillmate "
           "again.")
           .arg(folder, readOnly.refusal()) +
-      kCannotGather);
+      kTakesNothing);
   start();
   EXPECT_TRUE(port_.allUsed());
 }
@@ -258,7 +285,7 @@ TEST_F(Startup, AStaleLockInAReadOnlyWorkFolderIsToldAsTheFolderThatCannotBeWrit
                      "account to write to the folder (in a terminal: chmod u+w '%1'), then "
                      "start Quillmate again.")
           .arg(folder) +
-      kCannotGather);
+      kTakesNothing);
   EXPECT_EQ(start(), 1) << "the window shows";
   EXPECT_TRUE(port_.allUsed());
   EXPECT_FALSE(endedWith_.has_value()) << "not ended as if another Quillmate held the folder";
@@ -672,4 +699,91 @@ TEST_F(StartupLeftovers, TheUsersOwnSettingsAreKeptAndOnlyThose) {
   EXPECT_EQ(start(), 1);
   EXPECT_TRUE(port_.allUsed());
   EXPECT_TRUE(shell::PreparerName.isEmpty());
+}
+
+// Whatever stands at the lock's name but a plain file of the user's is cleared before the lock is
+// taken, unopened: a FIFO or a link to an endless device would hold the start for ever, and a folder
+// would be taken for another Quillmate's lock. The start goes on, takes the lock, and says nothing.
+TEST_F(StartupLeftovers, WhatStandsAtTheLocksNameIsClearedUnopened) {
+  ASSERT_EQ(start(), 1);
+  const QString lock = workFile(QStringLiteral("Quillmate.lock"));
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+  };
+  std::vector<Case> cases = {
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0); }},
+      {"a link to an endless device",
+       [&] { ASSERT_EQ(::symlink("/dev/zero", QFile::encodeName(lock).constData()), 0); }},
+      {"a folder", [&] { ASSERT_TRUE(QDir().mkpath(lock + QStringLiteral("/inner"))); }},
+  };
+  if (const std::optional<uid_t> other = anotherUser()) {
+    cases.push_back({"another user's file", [&, other] {
+                       writeFile(lock, "99999\nquillmate\nelsewhere\n");
+                       giveAway(lock, *other);
+                     }});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::desktop::releaseWorkFolder();
+    QFile::remove(lock);
+    ASSERT_NO_FATAL_FAILURE(c.plant());
+    EXPECT_EQ(start(), 1);
+    EXPECT_TRUE(port_.messages().empty()) << "nothing is said";
+    EXPECT_FALSE(endedWith_.has_value()) << "not taken for another Quillmate's lock";
+    const std::optional<struct stat> st = base::entryStatus(lock);
+    ASSERT_TRUE(st);
+    EXPECT_TRUE(S_ISREG(st->st_mode) && st->st_uid == ::geteuid()) << "the lock is this run's own file";
+  }
+}
+
+// A settings file that is not a plain file is set aside and named for what the program would have
+// read through it: a link's settings are read through the link when it leads to a plain file, and
+// said to be unread when it leads elsewhere; what it led to is left as it was.
+TEST_F(StartupLeftovers, ASettingsFileThatIsNoPlainFileIsSetAsideNamingWhatItHeld) {
+  ASSERT_EQ(start(), 1);
+  const QString settings = workFile(QStringLiteral("BWK.Ini"));
+  const QString elsewhere = root_.filePath(QStringLiteral("elsewhere.ini"));
+  const QByteArray planted = "[Options]\r\npname=Planted Preparer\r\n";
+  const QString setAside = workFile(QStringLiteral("BWK (not yours alone).Ini"));
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+    QString told;
+  };
+  const Case cases[] = {
+      {"a link to a plain file",
+       [&] {
+         writeFile(elsewhere, planted);
+         ASSERT_EQ(
+             ::symlink(QFile::encodeName(elsewhere).constData(), QFile::encodeName(settings).constData()), 0);
+       },
+       QStringLiteral(
+           "because it is a link to another file. It was set aside as \"BWK (not yours alone).Ini\" in "
+           "the same folder, and none of its settings were taken: the paid preparer (Options). Type "
+           "the ones you use again there.")},
+      {"a link to an endless device",
+       [&] { ASSERT_EQ(::symlink("/dev/zero", QFile::encodeName(settings).constData()), 0); },
+       QStringLiteral(
+           "because it is a link to another file. It was set aside as \"BWK (not yours alone).Ini\" in "
+           "the same folder, and none of its settings were taken; what it held was not read.")},
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(settings).constData(), 0600), 0); },
+       QStringLiteral(
+           "because it is not a plain file. It was set aside as \"BWK (not yours alone).Ini\" in the "
+           "same folder, and none of its settings were taken; what it held was not read.")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(c.plant());
+    port_.expectMessage(
+        QStringLiteral("The settings file BWK.Ini in the work folder was not used, ") + c.told,
+        base::Answer::Ok, QStringLiteral("Quillmate"));
+    EXPECT_EQ(start(), 1);
+    EXPECT_TRUE(port_.allUsed());
+    EXPECT_TRUE(shell::PreparerName.isEmpty());
+    EXPECT_FALSE(base::entryStatus(settings));
+    ASSERT_TRUE(base::entryStatus(setAside));
+    ASSERT_TRUE(base::removeEntry(setAside));
+  }
+  EXPECT_EQ(readFile(elsewhere), planted) << "what the link led to is left as it was";
 }

@@ -1,4 +1,5 @@
-// Writes the empty payroll-item workbook shipped in the program folder: PayItems.xlsx.
+// Writes the empty payroll-item workbook shipped in the program folder, readable by every user of
+// the installation: PayItems.xlsx.
 // Usage: make_workbooks <output.xlsx>
 
 #include "platform/sheet/workbook.h"
@@ -13,7 +14,8 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   QString error;
-  if (!platform::sheet::writeXlsx(QString::fromLocal8Bit(argv[1]), platform::sheet::Workbook{}, &error)) {
+  if (!platform::sheet::writeXlsx(QString::fromLocal8Bit(argv[1]), platform::sheet::Workbook{}, &error,
+                                  base::FileMode::Published)) {
     std::fprintf(stderr, "make_workbooks: %s\n", qPrintable(error));
     return 1;
   }

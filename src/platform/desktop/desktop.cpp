@@ -116,9 +116,14 @@ void releaseMainProgramInstance() { state().lock.reset(); }
 
 namespace {
 
-// Why a lock file could not be made at `path`, in the system's words: QLockFile says only that it
-// failed, so the file is made once more here (and removed again when that succeeds).
-QString lockFileFailure(const QString& path) {
+// Why a lock file could not be made at `path`, in the system's words, and the system's error number
+// (0 when there is none to give): QLockFile says only that it failed, so the file is made once more
+// here (and removed again when that succeeds).
+struct LockFileFailure {
+  QString reason;
+  int errorNumber = 0;
+};
+LockFileFailure lockFileFailure(const QString& path) {
   const QByteArray name = QFile::encodeName(path);
   int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd >= 0) {
@@ -129,17 +134,18 @@ QString lockFileFailure(const QString& path) {
     const int writeError = errno;
     ::close(fd);
     ::unlink(name.constData());
-    return written ? QStringLiteral("the lock could not be taken")
-                   : QString::fromLocal8Bit(std::strerror(writeError));
+    if (written) return {QStringLiteral("the lock could not be taken"), 0};
+    return {QString::fromLocal8Bit(std::strerror(writeError)), writeError};
   }
-  if (errno == EEXIST) {
-    fd = ::open(name.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+  const int openError = errno;
+  if (openError == EEXIST) {
+    fd = ::open(name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd >= 0) {
       ::close(fd);
-      return QStringLiteral("the lock file there could not be read");
+      return {QStringLiteral("the lock file there could not be read"), 0};
     }
   }
-  return QString::fromLocal8Bit(std::strerror(errno));
+  return {QString::fromLocal8Bit(std::strerror(openError)), openError};
 }
 
 // Whether the lock's holder was a process of this machine that has ended.
@@ -194,9 +200,14 @@ bool claimWorkFolder(const QString& folder) {
             .arg(shownFolder, QDir::toNativeSeparators(path), advice)
             .toStdString());
   }
+  const LockFileFailure failure = lockFileFailure(path);
+  const bool full = failure.errorNumber == ENOSPC || failure.errorNumber == EDQUOT;
   throw std::runtime_error(
       QStringLiteral("The work folder %1 cannot be locked for this Quillmate: %2: %3.%4")
-          .arg(shownFolder, QDir::toNativeSeparators(path), lockFileFailure(path), advice)
+          .arg(shownFolder, QDir::toNativeSeparators(path), failure.reason,
+               full ? QStringLiteral(
+                          " The disk that holds it is full. Make room on it, then start Quillmate again.")
+                    : advice)
           .toStdString());
 }
 

@@ -366,7 +366,7 @@ std::optional<Workbook> readXlsxData(const QByteArray& bytes, QString* error) {
 // ---------------------------------------------------------------------------------------------
 // Writing
 
-bool writeXlsx(const QString& path, const Workbook& workbook, QString* error) {
+bool writeXlsx(const QString& path, const Workbook& workbook, QString* error, base::FileMode mode) {
   const QFileInfo target(path);
   const QString temp =
       target.absoluteDir().filePath(QStringLiteral(".") + target.fileName() + QStringLiteral(".part"));
@@ -417,8 +417,7 @@ bool writeXlsx(const QString& path, const Workbook& workbook, QString* error) {
   made.close();
   QFile::remove(temp);
   QString writeError;
-  // Read back by the program only while it is the user's alone.
-  if (!base::writeWholeFile(path, bytes, base::FileMode::OwnerOnly, &writeError)) return fail(writeError);
+  if (!base::writeWholeFile(path, bytes, mode, &writeError)) return fail(writeError);
   return true;
 }
 

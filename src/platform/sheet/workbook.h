@@ -5,6 +5,8 @@
 //
 // Rows and columns count from 1, as the spreadsheet program's Cells(row, column) does.
 
+#include "base/savefile.h"
+
 #include <QtCore/QString>
 #include <QtCore/QVariant>
 #include <map>
@@ -54,8 +56,11 @@ struct Workbook {
 [[nodiscard]] std::optional<Workbook> readXlsxData(const QByteArray& bytes, QString* error = nullptr);
 
 // Writes the workbook (at least one sheet; an empty workbook gets "Sheet1"). The file is written
-// beside the target first and moved over it only when complete.
-[[nodiscard]] bool writeXlsx(const QString& path, const Workbook& workbook, QString* error = nullptr);
+// beside the target first and moved over it only when complete: owner-only, as the work folder's
+// files are, unless `mode` says otherwise (the empty workbook the program folder ships is
+// Published, for every user of the installation to copy).
+[[nodiscard]] bool writeXlsx(const QString& path, const Workbook& workbook, QString* error = nullptr,
+                             base::FileMode mode = base::FileMode::OwnerOnly);
 
 // "B12" -> row 12, column 2. Nothing for a reference that is not a cell.
 std::optional<std::pair<int, int>> parseCellReference(QStringView reference);
