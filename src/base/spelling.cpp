@@ -3,6 +3,7 @@
 #include "base/ansi.h"
 
 #include <unicode/translit.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include <memory>
@@ -19,16 +20,21 @@ bool holdsOne(Charset charset, QStringView one) {
 // Letters of every script in their usual Latin spelling, then in plain ASCII letters: ICU's
 // transliterations, Russian by the BGN/PCGN system that passports and newspapers use ("Жанна" as
 // "Zhanna"), every other script by ICU's Any-Latin, and what is left of the Latin letters by
-// Latin-ASCII ("Ł" as "L", "ß" as "ss", the ʻokina and ʼ as apostrophes). Latin-ASCII leaves the
-// Azerbaijani schwa as it is; its passports write it "A". One instance a thread: a transliterator
-// is not shared between threads.
+// Latin-ASCII ("Ł" as "L", "ß" as "ss"). Between the last two, the marks Any-Latin and BGN/PCGN write
+// for an ayin, a hamza, a glottal stop and the soft and hard signs (ʿ ʾ ʻ ʼ ʹ ʺ, the primes, ʔ ʕ)
+// become apostrophes: Latin-ASCII leaves some of them as they are and makes a quote mark of ʺ.
+// Latin-ASCII also leaves the Azerbaijani schwa, which its passports write "A", and the turned e of
+// Ethiopic's sixth-order vowel, written "e". One instance a thread: a transliterator is not shared
+// between threads.
 const icu::Transliterator* latinLetters() {
   thread_local const std::unique_ptr<icu::Transliterator> transliterator = [] {
     UErrorCode status = U_ZERO_ERROR;
     UParseError where{};
     std::unique_ptr<icu::Transliterator> made(icu::Transliterator::createFromRules(
         u"QuillmateLatinLetters",
-        icu::UnicodeString(u":: Russian-Latin/BGN; :: Any-Latin; :: Latin-ASCII; \u018F > A; \u0259 > a;"),
+        icu::UnicodeString(u":: Russian-Latin/BGN; :: Any-Latin;"
+                           u"[\\u02B9-\\u02C1\\u02C8\\u02EE\\u2032-\\u2037\\u2057\\u0294\\u0295] > \\u0027;"
+                           u":: Latin-ASCII; \\u018F > A; \\u0259 > a; \\u018E > E; \\u01DD > e;"),
         UTRANS_FORWARD, where, status));
     return U_SUCCESS(status) ? std::move(made) : nullptr;
   }();
@@ -43,11 +49,21 @@ QString inLatinLetters(const QString& run) {
   return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
 }
 
-// A character that shows nothing: zero-width spaces and joiners, direction marks, loose accents,
-// the Hangul fillers.
-bool showsNothing(char32_t c) {
-  return QChar::category(c) == QChar::Other_Format || QChar::category(c) == QChar::Mark_NonSpacing ||
-         isFillerLetter(c);
+// A character that shows nothing alone: zero-width spaces and joiners, direction marks, the Hangul
+// fillers. A loose accent shows on the letter before it, and goes with it.
+bool showsNothing(char32_t c) { return QChar::category(c) == QChar::Other_Format || isFillerLetter(c); }
+
+bool isHidden(char32_t c) {
+  const QChar::Category category = QChar::category(c);
+  return category == QChar::Other_Control || category == QChar::Other_Format ||
+         category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
+}
+
+// The code point at `i` and its length in UTF-16 units.
+std::pair<char32_t, qsizetype> codePointAt(QStringView text, qsizetype i) {
+  if (i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate())
+    return {QChar::surrogateToUcs4(text[i], text[i + 1]), 2};
+  return {text[i].unicode(), 1};
 }
 
 }  // namespace
@@ -64,51 +80,125 @@ bool holds(Charset charset, QStringView text) {
 
 bool isFillerLetter(char32_t c) { return c == 0x115F || c == 0x1160 || c == 0x3164 || c == 0xFFA0; }
 
-bool spellsWhole(Charset charset, QStringView text) {
-  return holds(charset, text) || plainSpelling(text, charset).count(u'?') == text.count(u'?');
-}
-
-bool spellsSomething(Charset charset, QStringView text) {
-  for (const QChar c : plainSpelling(text, charset)) {
-    if (c.isLetterOrNumber()) return true;
-  }
-  return false;
-}
-
-QString plainSpelling(QStringView text, Charset charset) {
-  if (holds(charset, text)) return text.toString();
-  QString out;
-  out.reserve(text.size());
+Spelling spelling(QStringView text, Charset charset) {
+  // The characters of both sets are composed already: a text they hold is its own spelling.
+  if (holds(charset, text)) return {text.toString(), true};
+  const QString composed = text.toString().normalized(QString::NormalizationForm_C);
+  Spelling out;
+  out.text.reserve(composed.size());
   // The characters the set lacks are respelt a run at a time: a transliteration reads a letter with
-  // its neighbours (the syllables of a Chinese name, "Щ" in a Russian one).
+  // its neighbours (the syllables of a Chinese name, "Щ" in a Russian one, a Hebrew letter's points).
   QString run;
   const auto spellRun = [&] {
     if (run.isEmpty()) return;
     const QString latin = inLatinLetters(run);
     for (qsizetype i = 0; i < latin.size();) {
-      const bool pair = i + 1 < latin.size() && latin[i].isHighSurrogate() && latin[i + 1].isLowSurrogate();
-      const QStringView one = QStringView(latin).sliced(i, pair ? 2 : 1);
-      i += one.size();
-      // What has no Latin spelling (an emoji, a symbol) is one "?".
-      out += holdsOne(charset, one) ? one.toString() : QStringLiteral("?");
+      const auto [c, length] = codePointAt(latin, i);
+      const QStringView one = QStringView(latin).sliced(i, length);
+      i += length;
+      if (holdsOne(charset, one)) {
+        out.text += one;
+        continue;
+      }
+      switch (QChar::category(c)) {
+        case QChar::Letter_Modifier:
+        case QChar::Symbol_Modifier:
+          out.text += u'\'';  // a mark the rules above do not know, standing for a sound all the same
+          break;
+        case QChar::Letter_Uppercase:
+        case QChar::Letter_Lowercase:
+        case QChar::Letter_Titlecase:
+        case QChar::Letter_Other:
+        case QChar::Number_DecimalDigit:
+        case QChar::Number_Letter:
+        case QChar::Number_Other:
+          out.text += u'?';
+          out.whole = false;
+          break;
+        default:
+          break;  // an accent left over, a symbol, an emoji: nothing of the name is lost without it
+      }
     }
     run.clear();
   };
-  for (qsizetype i = 0; i < text.size();) {
-    const bool pair = i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate();
-    const char32_t c = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
-    const QStringView one = text.sliced(i, pair ? 2 : 1);
-    i += one.size();
+  for (qsizetype i = 0; i < composed.size();) {
+    const auto [c, length] = codePointAt(composed, i);
+    const QStringView one = QStringView(composed).sliced(i, length);
+    i += length;
     if (showsNothing(c)) continue;
     if (holdsOne(charset, one)) {
       spellRun();
-      out += one;
+      out.text += one;
+    } else if (QChar::category(c) == QChar::Mark_NonSpacing && run.isEmpty()) {
+      // An accent on a letter the set holds without it: the letter stands alone.
     } else {
       run += one;
     }
   }
   spellRun();
   return out;
+}
+
+QString plainSpelling(QStringView text, Charset charset) { return spelling(text, charset).text; }
+
+QString plainWords(QStringView text) { return plainSpelling(text, Charset::Ascii).replace(u'"', u'\''); }
+
+bool respelt(QStringView text, QStringView spelt) {
+  return text != spelt && text.toString().normalized(QString::NormalizationForm_C) != spelt;
+}
+
+QString initialOf(QStringView text) {
+  for (const QChar c : text) {
+    if (c.isLetterOrNumber()) return QString(c);
+  }
+  return {};
+}
+
+std::optional<char32_t> hiddenCharacter(QStringView text) {
+  for (qsizetype i = 0; i < text.size();) {
+    const auto [c, length] = codePointAt(text, i);
+    i += length;
+    if (isHidden(c)) return c;
+  }
+  return std::nullopt;
+}
+
+QString characterName(char32_t c) {
+  const QString code = QStringLiteral("U+%1").arg(uint(c), 4, 16, QChar(u'0')).toUpper();
+  // Unicode gives the control characters no name, only aliases ICU does not look up: those a name
+  // is likely to hold are named here.
+  switch (c) {
+    case 0x09:
+      return code + QStringLiteral(" CHARACTER TABULATION");
+    case 0x0A:
+      return code + QStringLiteral(" LINE FEED");
+    case 0x0D:
+      return code + QStringLiteral(" CARRIAGE RETURN");
+    case 0x85:
+      return code + QStringLiteral(" NEXT LINE");
+    default:
+      break;
+  }
+  if (QChar::category(c) == QChar::Other_Control) return code + QStringLiteral(", a control character");
+  char name[128];
+  UErrorCode status = U_ZERO_ERROR;
+  const int32_t length = u_charName(UChar32(c), U_UNICODE_CHAR_NAME, name, int32_t(sizeof name), &status);
+  return U_SUCCESS(status) && length > 0 ? code + u' ' + QString::fromLatin1(name, length) : code;
+}
+
+QString shownWithHidden(QStringView text) {
+  QString shown;
+  shown.reserve(text.size());
+  for (qsizetype i = 0; i < text.size();) {
+    const auto [c, length] = codePointAt(text, i);
+    if (isHidden(c)) {
+      shown += QStringLiteral("<U+%1>").arg(uint(c), 4, 16, QChar(u'0')).toUpper();
+    } else {
+      shown += text.sliced(i, length);
+    }
+    i += length;
+  }
+  return shown;
 }
 
 QString blankedControls(QString text) {

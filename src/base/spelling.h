@@ -1,17 +1,27 @@
 #pragma once
 // Text respelt with the characters a narrower character set holds, for files and drawings that
 // cannot carry every letter a name may have: the payroll file and the PDF forms' fonts
-// (Windows-1252), the agencies' wage files (plain ASCII). Every output respells so.
+// (Windows-1252), the agencies' wage files (plain ASCII). Every output respells so, once for each
+// whole value, before it splits, cuts, shortens or upper-cases it: a letter spelt alone ("Ж" as
+// "Zh") or after upper-casing ("王" as "wang" in a record of capitals) would be spelt otherwise than
+// the same name elsewhere.
 //
-// Each character the set holds is kept. Characters that show nothing (zero-width and other
-// invisible format characters, loose accents, the letters that show nothing: isFillerLetter) are
-// dropped. Every other run of characters is written in its usual Latin spelling by ICU's
-// transliterations ("ć" -> "c", "Ł" -> "L", "ß" -> "ss" in ASCII, "Жанна" -> "Zhanna",
-// "王小明" -> "wang xiao ming", the ʻokina and ʼ as apostrophes, the schwa "Ə" as "A"); what has no
-// Latin spelling (an emoji) becomes "?".
+// The text is first composed (Unicode NFC): a letter typed as its base letter and a loose accent
+// ("e" and U+0301) is the one letter "é" that the set may hold. Each character the set holds is then
+// kept. Characters that show nothing (zero-width and other invisible format characters, the letters
+// that show nothing: isFillerLetter, an accent on a letter the set holds without it) are dropped.
+// Every other run of characters is written in its usual Latin spelling by ICU's transliterations
+// ("ć" -> "c", "Ł" -> "L", "ß" -> "ss" in ASCII, "Жанна" -> "Zhanna", "王小明" -> "wang xiao ming",
+// the schwa "Ə" as "A", Ethiopic's sixth-order vowel "ǝ" as "e"). The marks such a spelling writes
+// for an ayin, a hamza, a glottal stop or a soft or hard sign (ʿ ʾ ʻ ʼ ʹ ʺ ′ ″ and their kin) are
+// written as an apostrophe, which both sets hold. A symbol without a Latin spelling (an emoji) is
+// left out; a letter or digit without one (Cherokee, Tifinagh) is written "?", and the spelling is
+// then not whole: a name so spelt is refused by the output rather than filed with a "?".
 
 #include <QtCore/QString>
 #include <QtCore/QStringView>
+
+#include <optional>
 
 namespace base {
 
@@ -22,19 +32,43 @@ enum class Charset {
 
 // Whether every character of the text is in the set.
 bool holds(Charset charset, QStringView text);
-// Whether plainSpelling writes the text without a "?" of its own: every character is in the set,
-// has a spelling in it, or shows nothing and is dropped.
-bool spellsWhole(Charset charset, QStringView text);
-// Whether plainSpelling writes any letter or digit of the text: a name of which nothing can be
-// spelt in the set (emoji only) cannot be written at all.
-bool spellsSomething(Charset charset, QStringView text);
 // The letters that show nothing: the Hangul fillers (U+115F, U+1160, U+3164, U+FFA0), which Unicode
 // counts as letters though they are drawn as blank space. A name of them is no name.
 bool isFillerLetter(char32_t c);
-// The text respelt as above; the text itself when the set holds it.
+
+// The text respelt as above: the text itself when the set holds it. `whole` is false when a letter
+// or digit had no spelling and was written "?".
+struct Spelling {
+  QString text;
+  bool whole = true;
+};
+Spelling spelling(QStringView text, Charset charset);
+// The text of spelling().
 QString plainSpelling(QStringView text, Charset charset);
+// Words a person typed (a name, an address) as a wage file writes them: spelt in plain ASCII, and a
+// quote mark, typed or left by the spelling, written as an apostrophe: a quote in a name would end
+// the field of a quoted file, and no agency reads one there.
+QString plainWords(QStringView text);
+// Whether a spelling differs from the text otherwise than by the composing of its accents: "José"
+// typed with a loose accent is spelt "José" in the forms' letters, and no one is told of that.
+bool respelt(QStringView text, QStringView spelt);
+
+// The first letter or digit of a text (an initial taken from a name as spelt); empty when it has none.
+QString initialOf(QStringView text);
+
+// The first character of the text that a name must not hold because it would not print as it shows:
+// a control character (a tab, a line break, NUL, a C1 control) or the Unicode line and paragraph
+// separators, or an invisible format character (a direction mark or override, a zero-width space or
+// joiner, a soft hyphen). Nothing when there is none.
+std::optional<char32_t> hiddenCharacter(QStringView text);
+// A character as a message names it: "U+202E RIGHT-TO-LEFT OVERRIDE", "U+0009 CHARACTER TABULATION".
+QString characterName(char32_t c);
+// The text as a message quotes it, each character hiddenCharacter() finds written as "<U+202E>", so
+// that a direction override does not turn the message around and a tab is seen.
+QString shownWithHidden(QStringView text);
+
 // The text with every control character (line breaks, tabs, NUL...) and the Unicode line and
-// paragraph separators written as a blank, so that a name never splits the record it is written in.
+// paragraph separators written as a blank, so that a value never splits the record it is written in.
 QString blankedControls(QString text);
 
 }  // namespace base

@@ -1,9 +1,12 @@
-// Names respelt for a narrower character set: what each set keeps, the base letters, the table's
-// letters, what is dropped and what becomes "?".
+// Names respelt for a narrower character set: what each set keeps, the base letters, the usual Latin
+// spellings, the marks written as apostrophes, what is dropped and what has no spelling; the
+// characters a name must not hold, named.
 
 #include "base/spelling.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -18,30 +21,78 @@ TEST(PlainSpelling, EachLetterAsNearAsTheSetAllows) {
   const Case cases[] = {
       {u"Lee", u"Lee", u"Lee"},
       {u"Inés Muñoz", u"Ines Munoz", u"Inés Muñoz"},
+      // Typed as base letters and loose accents: composed first, so the forms keep the accents.
+      {u"Jose\u0301 Nun\u0303ez", u"Jose Nunez", u"José Nuñez"},
       {u"Jovanović", u"Jovanovic", u"Jovanovic"},
       {u"Łucja Øster", u"Lucja Oster", u"Lucja Øster"},
       {u"Straße Æsir", u"Strasse AEsir", u"Straße Æsir"},
-      {u"Ann\u200B Lee\u0301", u"Ann Lee", u"Ann Lee"},  // a zero-width space, a loose accent
-      {u"Ann\u3164 Lee\uFFA0", u"Ann Lee", u"Ann Lee"},  // Hangul fillers: letters that show nothing
-      {u"Жанна 🙂", u"Zhanna ?", u"Zhanna ?"},    // a usual Latin spelling; an emoji has none
-      {u"Keʻala Kamakaʻala", u"Ke'ala Kamaka'ala", u"Ke'ala Kamaka'ala"},  // the ʻokina as an apostrophe
+      {u"Ann\u200B Lee\u0302", u"Ann Lee", u"Ann Leê"},  // a zero-width space; ê composed
+      {u"Ann\u3164 Leq\u0303", u"Ann Leq", u"Ann Leq"},  // a Hangul filler; an accent no set joins to q
+      {u"Жанна 🙂", u"Zhanna ", u"Zhanna "},      // a usual Latin spelling; an emoji has none
+      {u"Ольга Объедкова", u"Ol'ga Ob'yedkova", u"Ol'ga Ob'yedkova"},  // the soft and hard signs
+      {u"王 小明", u"wang xiao ming", u"wang xiao ming"},
+      {u"علي عباس", u"'ly 'bas", u"'ly 'bas"},                             // the ayin's mark
+      {u"ماء", u"ma'", u"ma'"},                                            // the hamza's
+      {u"ኃይሌ ገብረሥላሴ", u"hayele gaberaselase", u"hayele gaberaselase"},     // the sixth-order vowel as e
+      {u"Keʻala Kamakaʻala", u"Ke'ala Kamaka'ala", u"Ke'ala Kamaka'ala"},  // the ʻokina
       {u"Əli Məmmədov", u"Ali Mammadov", u"Ali Mammadov"},
+      {u"עַמּוֹס", u"'amwos", u"'amwos"},  // the points read with their letters
   };
   for (const Case& c : cases) {
     const QString text = QString::fromUtf16(c.text);
     EXPECT_EQ(base::plainSpelling(text, Charset::Ascii), QString::fromUtf16(c.ascii)) << text.toStdString();
     EXPECT_EQ(base::plainSpelling(text, Charset::Windows1252), QString::fromUtf16(c.windows1252))
         << text.toStdString();
+    EXPECT_TRUE(base::spelling(text, Charset::Ascii).whole) << text.toStdString();
   }
   EXPECT_TRUE(base::holds(Charset::Windows1252, u"Inés"));
   EXPECT_FALSE(base::holds(Charset::Ascii, u"Inés"));
-  // Whole: nothing becomes a "?" of the respelling's own; a "?" typed is no loss.
-  EXPECT_TRUE(base::spellsWhole(Charset::Windows1252, u"Jovanović? Straße\u200B"));
-  EXPECT_TRUE(base::spellsWhole(Charset::Windows1252, u"Жанна"));
-  EXPECT_FALSE(base::spellsWhole(Charset::Ascii, u"Lee 🙂"));
-  // Something: a name of which a letter can be written at all.
-  EXPECT_TRUE(base::spellsSomething(Charset::Windows1252, u"Lee 🙂"));
-  EXPECT_FALSE(base::spellsSomething(Charset::Windows1252, u"🙂 🙃"));
+}
+
+// A letter or digit without a Latin spelling is written "?" and the spelling is not whole, however
+// much of the name around it is; a "?" typed is no loss.
+TEST(PlainSpelling, ALetterWithoutASpellingLeavesItNotWhole) {
+  for (const Charset charset : {Charset::Ascii, Charset::Windows1252}) {
+    const base::Spelling cherokee = base::spelling(u"ᏣᎳᎩ", charset);
+    EXPECT_EQ(cherokee.text, u"???");
+    EXPECT_FALSE(cherokee.whole);
+    EXPECT_FALSE(base::spelling(u"Daniel ⵜ", charset).whole) << "one letter of Tifinagh";
+    EXPECT_TRUE(base::spelling(u"Dušan?", charset).whole);
+  }
+}
+
+TEST(PlainSpelling, AnInitialIsTheFirstLetterOrDigit) {
+  EXPECT_EQ(base::initialOf(u"'ly"), u"l");
+  EXPECT_EQ(base::initialOf(u"Zhanna"), u"Z");
+  EXPECT_EQ(base::initialOf(u" - "), QString());
+}
+
+// The characters a name must not hold are found and named: control characters (C0 and C1), the line
+// and paragraph separators, and the invisible format characters.
+TEST(HiddenCharacters, AreFoundAndNamed) {
+  struct Case {
+    const char16_t* text;
+    std::optional<char32_t> hidden;
+    const char* name;
+  };
+  const Case cases[] = {
+      {u"Жукова", std::nullopt, ""},
+      {u"Mary\tAnn", 0x09, "U+0009 CHARACTER TABULATION"},
+      {u"Lee\u0085", 0x85, "U+0085 NEXT LINE"},
+      {u"Lee\u0001", 0x01, "U+0001, a control character"},
+      {u"\u202Enhoj", 0x202E, "U+202E RIGHT-TO-LEFT OVERRIDE"},
+      {u"Ann\u200BLee", 0x200B, "U+200B ZERO WIDTH SPACE"},
+      {u"Ann\u2028Lee", 0x2028, "U+2028 LINE SEPARATOR"},
+      {u"Ann\u00A0Lee", std::nullopt, ""},  // a no-break space shows as a blank
+  };
+  for (const Case& c : cases) {
+    const QString text = QString::fromUtf16(c.text);
+    EXPECT_EQ(base::hiddenCharacter(text), c.hidden) << c.name;
+    if (c.hidden) {
+      EXPECT_EQ(base::characterName(*c.hidden), QString::fromLatin1(c.name));
+    }
+  }
+  EXPECT_EQ(base::shownWithHidden(u"\u202Enhoj\tLee"), u"<U+202E>nhoj<U+0009>Lee");
 }
 
 }  // namespace

@@ -306,9 +306,9 @@ class SsnOutputs : public statestest::StateGathering, public ::testing::WithPara
       case Change::Unspellable:
         // Only the returns are given this case. The Cyrillic letters have a Latin spelling, which the
         // return prints and tells; the last name has none, so it would print as question marks.
-        return u"The employee listed in QuickBooks as \"%1\" has a name the form cannot print: its font has "
-               u"the Latin letters of Western Europe only, and \"Даниил ᏣᎳᎩ\" would print as "
-               u"\"Daniil ???\"."_s.arg(QString::fromLatin1(c.employee)) +
+        return u"The employee listed in QuickBooks as \"%1\" has a last name the form cannot print: its font "
+               u"has the Latin letters of Western Europe only, and \"ᏣᎳᎩ\" has letters without a spelling in "
+               u"them."_s.arg(QString::fromLatin1(c.employee)) +
                end;
     }
     return std::nullopt;

@@ -99,7 +99,9 @@ TEST(Ssns, EachEmployeeThatCannotBeFiledIsNamedWithTheReason) {
 // A name counts only with a letter that shows (a Hangul filler is a letter that shows nothing); an
 // output with a last-name or first-name field refuses an employee without one, named as QuickBooks
 // lists them (or by number for a row added in a grid, which QuickBooks does not list); a printed
-// return refuses a name its Windows-1252 font would print as "?", and takes one it prints respelt.
+// return or a wage file refuses a part of a name with a letter its letters have no spelling for, and
+// takes one it writes respelt; every output refuses a name holding a character that does not print as
+// it shows, naming the part and the character.
 TEST(Ssns, ANameCountsOnlyWithALetterAndAnOutputsNameFieldsMustBeFilled) {
   using states::common::NameFields;
   const QString zeroWidth = QStringLiteral("\u200B");
@@ -157,11 +159,32 @@ TEST(Ssns, ANameCountsOnlyWithALetterAndAnOutputsNameFieldsMustBeFilled) {
        QStringLiteral("Daniel Whitaker"), states::common::kPrintedLastName, std::nullopt},
       {"letters without a Latin spelling on a printed return", QStringLiteral("Daniel"),
        QStringLiteral("ᏣᎳᎩ"), QStringLiteral("Daniel Whitaker"), states::common::kPrintedLastName,
-       QStringLiteral("The employee listed in QuickBooks as \"Daniel Whitaker\" has a name the form cannot "
-                      "print: its font has the Latin letters of Western Europe only, and \"Daniel "
-                      "ᏣᎳᎩ\" would print as \"Daniel ???\".")},
+       QStringLiteral("The employee listed in QuickBooks as \"Daniel Whitaker\" has a last name the form "
+                      "cannot print: its font has the Latin letters of Western Europe only, and \"ᏣᎳᎩ\" has "
+                      "letters without a spelling in them.")},
+      // One letter without a spelling is enough: the part would be filed with a "?".
+      {"a first name with one letter without a spelling in a wage file", QStringLiteral("Даниилⵜ"),
+       QStringLiteral("Whitaker"), QStringLiteral("Daniel Whitaker"), states::common::kFirstAndLastNames,
+       QStringLiteral("The employee listed in QuickBooks as \"Daniel Whitaker\" has a first name the file "
+                      "cannot carry: it takes plain ASCII letters only, and \"Даниилⵜ\" has letters without "
+                      "a spelling in them.")},
       {"Cyrillic in a wage file, respelt there", QStringLiteral("Даниил"), QStringLiteral("Уитакер"),
        QStringLiteral("Daniel Whitaker"), states::common::kLastName, std::nullopt},
+      // A printed report draws a name in its own letters: no spelling is asked of it.
+      {"letters without a Latin spelling on a printed report", QStringLiteral("Daniel"),
+       QStringLiteral("ᏣᎳᎩ"), QStringLiteral("Daniel Whitaker"), states::common::kDrawnLastName,
+       std::nullopt},
+      // A character that does not print as it shows stops every output, the printed reports too.
+      {"a tab in a first name", QStringLiteral("Mary\tAnn"), QStringLiteral("Whitaker"),
+       QStringLiteral("Daniel Whitaker"), states::common::kDrawnLastName,
+       QStringLiteral("The employee listed in QuickBooks as \"Daniel Whitaker\" has a character that does "
+                      "not print as it shows in the first name \"Mary<U+0009>Ann\": U+0009 CHARACTER "
+                      "TABULATION.")},
+      {"a direction override in a last name", QStringLiteral("Daniel"), QStringLiteral("\u202Enhoj"),
+       QStringLiteral("Daniel Whitaker"), states::common::kLastName,
+       QStringLiteral("The employee listed in QuickBooks as \"Daniel Whitaker\" has a character that does "
+                      "not print as it shows in the last name \"<U+202E>nhoj\": U+202E RIGHT-TO-LEFT "
+                      "OVERRIDE.")},
       {"letters a printed return respells, and a question mark typed", QStringLiteral("Dušan?"),
        QStringLiteral("Łukasiewicz-Müller"), QStringLiteral("Dusan L"),
        states::common::kPrintedFirstAndLastNames, std::nullopt},
@@ -180,6 +203,11 @@ TEST(Ssns, ANameCountsOnlyWithALetterAndAnOutputsNameFieldsMustBeFilled) {
   middle.middle = QStringLiteral("Ж");
   EXPECT_EQ(states::common::ssnRefusal({middle}, {}, states::common::kPrintedLastName), std::nullopt);
   EXPECT_EQ(states::common::ssnRefusal({middle}, {}, states::common::kLastName), std::nullopt);
+  middle.middle = QStringLiteral("R\u200B");
+  EXPECT_EQ(states::common::ssnRefusal({middle}, {}, states::common::kLastName),
+            u"The employee listed in QuickBooks as \"Daniel Whitaker\" has a character that does not print "
+            u"as it shows in the middle name \"R<U+200B>\": U+200B ZERO WIDTH SPACE. Please correct it in "
+            u"QuickBooks and gather the data again.");
   EXPECT_EQ(states::common::fullName(QStringLiteral("Dan\u200Biel"), QStringLiteral("Whit\u00ADaker")),
             u"Daniel Whitaker");
   EXPECT_EQ(states::common::fullName(zeroWidth, softHyphen), QString());

@@ -1,6 +1,5 @@
 #include "states/common/quarterwages.h"
 
-#include "base/spelling.h"
 #include "shell/workdatabase.h"
 
 namespace states::common {
@@ -75,8 +74,8 @@ void refusePrintedList() {
   const QList<QuarterWageRow> listed = readWageRows(rs, QStringLiteral("EmpLastName"));
   rs.close();
   // The report engine draws with the desktop's fonts, not the PDF kit's Windows-1252: a name is
-  // printed in its own letters, so only the last name's rule applies.
-  refuseUnfileableNumbers(db, ssnHolders(listed), kLastName);
+  // printed in its own letters, so no spelling of it is asked for.
+  refuseUnfileableNumbers(db, ssnHolders(listed), kDrawnLastName);
 }
 
 }  // namespace

@@ -258,18 +258,29 @@ std::optional<QString> ssnRefusal(const QList<SsnHolder>& listed, const CompanyN
       if (nameFields.last && !hasLetter(e.lastName)) problems << who() + QStringLiteral(" has no last name.");
       if (nameFields.first && !hasLetter(e.firstName))
         problems << who() + QStringLiteral(" has no first name.");
-      if (nameFields.printed) {
-        // The form prints a letter its font lacks by its usual Latin spelling, and says so; a part
-        // of the name of which no letter has one would print as question marks only.
-        const QString name = fullName(e.firstName + u' ' + e.middle, e.lastName);
-        const auto unspelt = [](const QString& part) {
-          return hasLetter(part) && !base::spellsSomething(base::Charset::Windows1252, part);
-        };
-        if (unspelt(e.firstName) || unspelt(e.middle) || unspelt(e.lastName)) {
+      // Each part of the name the output writes, as it would be filed; a part without a letter is
+      // no part of it (told above where the output needs it).
+      struct Part {
+        const char* what;
+        const QString& text;
+      };
+      for (const Part& part :
+           {Part{"first name", e.firstName}, Part{"middle name", e.middle}, Part{"last name", e.lastName}}) {
+        if (!hasLetter(part.text)) continue;
+        if (const std::optional<char32_t> hidden = base::hiddenCharacter(part.text)) {
           problems << who() + QStringLiteral(
-                                  " has a name the form cannot print: its font has the Latin letters of "
-                                  "Western Europe only, and \"%1\" would print as \"%2\".")
-                                  .arg(name, base::plainSpelling(name, base::Charset::Windows1252));
+                                  " has a character that does not print as it shows in the %1 \"%2\": %3.")
+                                  .arg(QString::fromLatin1(part.what), base::shownWithHidden(part.text),
+                                       base::characterName(*hidden));
+        } else if (nameFields.letters && !base::spelling(part.text, *nameFields.letters).whole) {
+          problems << who() + (*nameFields.letters == base::Charset::Windows1252
+                                   ? QStringLiteral(" has a %1 the form cannot print: its font has the Latin "
+                                                    "letters of Western Europe only, and \"%2\" has letters "
+                                                    "without a spelling in them.")
+                                   : QStringLiteral(" has a %1 the file cannot carry: it takes plain ASCII "
+                                                    "letters only, and \"%2\" has letters without a spelling "
+                                                    "in them."))
+                                  .arg(QString::fromLatin1(part.what), part.text.trimmed());
         }
       }
     }

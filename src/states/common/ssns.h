@@ -7,15 +7,16 @@
 // another employee of the company (whatever the states they work in: the agencies would put both
 // people's wages under one), an employee without a name, an employee without a last name (every
 // output prints a surname), an employee without a first name on an output whose layout has a field
-// for it, and on a return printed in the PDF forms' fonts a name they cannot print stop the output,
-// and the message names each employee and why. A name counts only with a letter that shows: the
-// characters that print nothing (a zero-width space, a soft hyphen, control characters, a Hangul
-// filler) are no name.
+// for it, a name holding a character that would not print as it shows, and a name the output's
+// letters cannot spell stop the output, and the message names each employee and why. A name counts only with
+// a letter that shows: the characters that print nothing (a zero-width space, a soft hyphen, control
+// characters, a Hangul filler) are no name.
 //
 // The program's own printed reports (payroll journals, the unemployment and FUTA reports) go to no
 // agency: they print the numbers as stored.
 
 #include "base/address.h"
+#include "base/spelling.h"
 #include "platform/workdb/workdb.h"
 
 #include <QtCore/QHash>
@@ -128,21 +129,30 @@ CompanyNumbers readCompanyNumbers(platform::workdb::Database& db);
 // lists them ("The employee listed in QuickBooks as \"Daniel Whitaker\" has no last name."). A whole
 // name in one field still prints a surname where the agency looks for one, so every output that
 // prints names has a last-name field. An employee without any name is refused by every output.
-// A return printed in the PDF forms' fonts (Windows-1252, platform/pdfkit) cannot draw a letter
-// outside them: it would print "?" where the name stands, so such a name is refused too, naming the
-// employee. The wage files respell their names in ASCII and tell so (base/spelling.h), and do not
-// refuse them.
+// Every output refuses a name that holds a control character (a tab, a line break) or an invisible
+// format character (a direction override, a zero-width space), naming the employee and the
+// character: the name would be filed otherwise than the clerk sees it ("\u202Enhoj" shows as
+// "john"), or split the line it is written on.
+// A return printed in the PDF forms' fonts (Windows-1252, platform/pdfkit) or a wage file written in
+// plain ASCII writes a letter outside its letters in its usual Latin spelling, and says so
+// (base/spelling.h); a part of a name with a letter that has no such spelling (Cherokee) is refused,
+// naming the employee and the part, rather than filed with a "?". A printed report that the report
+// engine draws in the desktop's fonts prints a name in its own letters.
 struct NameFields {
   bool first = false;
   bool last = false;
-  bool printed = false;  // written in the PDF forms' Windows-1252 fonts
+  // The letters the output writes names in; nothing for a printed report in the desktop's fonts.
+  std::optional<base::Charset> letters{};
 };
 // A wage file's layouts: the last name alone (a whole name written in one field), or both.
-inline constexpr NameFields kLastName{.last = true};
-inline constexpr NameFields kFirstAndLastNames{.first = true, .last = true};
-// The same in a printed return.
-inline constexpr NameFields kPrintedLastName{.last = true, .printed = true};
-inline constexpr NameFields kPrintedFirstAndLastNames{.first = true, .last = true, .printed = true};
+inline constexpr NameFields kLastName{.last = true, .letters = base::Charset::Ascii};
+inline constexpr NameFields kFirstAndLastNames{.first = true, .last = true, .letters = base::Charset::Ascii};
+// The same in a return printed in the PDF forms' fonts.
+inline constexpr NameFields kPrintedLastName{.last = true, .letters = base::Charset::Windows1252};
+inline constexpr NameFields kPrintedFirstAndLastNames{
+    .first = true, .last = true, .letters = base::Charset::Windows1252};
+// A wage list the report engine draws.
+inline constexpr NameFields kDrawnLastName{.last = true};
 
 // The words of the rule for an output carrying `listed`: one sentence an employee who cannot be
 // filed, then what to do; nothing when every one is sound. `company` adds the company's other
