@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "base/msgport.h"
 #include "base/savefile.h"
+#include "base/spelling.h"
 #include "platform/pdfkit/pdftext.h"
 #include "platform/runerror.h"
 #include "shell/pdfshow.h"
@@ -58,7 +59,7 @@ QString streetLines(const CompanyBlock& company) {
 
 void FormFields::set(const QString& title, const QString& value, Told told) {
   if (told.whose.isEmpty()) told.whose = whose_;
-  if (told.whose.isEmpty() && told.shorter.isEmpty() && told.given.isEmpty()) {
+  if (told.whose.isEmpty() && told.shorter.isEmpty() && told.given.isEmpty() && told.full.isEmpty()) {
     told_.remove(title);
   } else {
     told_.insert(title, std::move(told));
@@ -72,7 +73,36 @@ void FormFields::set(const QString& title, const QString& value, Told told) {
   values_.append({title, value});
 }
 
-void FormFields::text(const QString& title, const QString& value) { set(title, value, {}); }
+namespace {
+
+// A value in the forms' letters, in capitals where the layout asks for them, and whether the
+// spelling changed it (capitals alone are the layout's, not told).
+struct FormSpelling {
+  QString text;
+  bool respelt = false;
+};
+FormSpelling formSpelling(const QString& value, Letters letters) {
+  QString spelt = base::plainSpelling(value, base::Charset::Windows1252);
+  const bool respelt = base::respelt(value, spelt);
+  if (letters == Letters::Capitals) spelt = spelt.toUpper();
+  return {std::move(spelt), respelt};
+}
+
+}  // namespace
+
+void FormFields::text(const QString& title, const QString& value, Letters letters) {
+  FormSpelling spelt = formSpelling(value, letters);
+  set(title, spelt.text, spelt.respelt ? Told{.given = value} : Told{});
+}
+
+QString formInitial(const QString& name) {
+  return base::initialOf(base::plainSpelling(name, base::Charset::Windows1252));
+}
+
+void FormFields::initial(const QString& title, const QString& name, Letters letters) {
+  const QString first = formInitial(name);
+  if (!first.isEmpty()) set(title, letters == Letters::Capitals ? first.toUpper() : first, {});
+}
 
 namespace {
 
@@ -87,34 +117,57 @@ QString joined(std::initializer_list<QString> parts) {
 
 }  // namespace
 
-QStringList PersonName::spellings() const {
-  const QString initial = first.trimmed().left(1);
-  QStringList all;
+QList<PersonName::Spelling> PersonName::spellings() const {
+  const QString initial = base::initialOf(first.trimmed());
+  const bool hasFirst = !first.trimmed().isEmpty(), hasMiddle = !middle.trimmed().isEmpty();
+  // Each shorter spelling leaves out more; the words say all it leaves out of the whole name.
+  const QString noMiddle = hasMiddle ? QStringLiteral("middle name left out") : QString();
+  const QString asInitial = hasMiddle
+                                ? QStringLiteral("middle name left out, first name written as its initial")
+                                : QStringLiteral("first name written as its initial");
+  const QString lastAlone =
+      hasMiddle ? QStringLiteral("first and middle names left out") : QStringLiteral("first name left out");
+  QList<Spelling> all;
   switch (order) {
     case Order::FirstMiddleLast:
-      all = {joined({first, middle, last}), joined({first, last}), joined({initial, last})};
+      all = {{joined({first, middle, last}), {}},
+             {joined({first, last}), noMiddle},
+             {joined({initial, last}), asInitial}};
       break;
     case Order::LastCommaFirstMiddle: {
       const auto comma = [this](const QString& rest) {
         if (last.trimmed().isEmpty()) return rest;
         return rest.isEmpty() ? last.trimmed() : last.trimmed() + QStringLiteral(", ") + rest;
       };
-      all = {comma(joined({first, middle})), comma(joined({first})), comma(initial)};
+      all = {{comma(joined({first, middle})), {}},
+             {comma(joined({first})), noMiddle},
+             {comma(initial), asInitial}};
       break;
     }
     case Order::LastFirstMiddle:
-      all = {joined({last, first, middle}), joined({last, first}), joined({last, initial})};
+      all = {{joined({last, first, middle}), {}},
+             {joined({last, first}), noMiddle},
+             {joined({last, initial}), asInitial}};
       break;
   }
-  all << last.trimmed();
-  all.removeDuplicates();
-  return all;
+  if (hasFirst || hasMiddle) all.append({last.trimmed(), lastAlone});
+  QList<Spelling> distinct;
+  for (const Spelling& s : all) {
+    if (distinct.isEmpty() || distinct.last().text != s.text) distinct.append(s);
+  }
+  return distinct;
 }
 
-void FormFields::personName(const QString& title, const PersonName& name) {
-  QStringList spellings = name.spellings();
-  const QString whole = spellings.takeFirst();
-  set(title, whole, {.shorter = spellings});
+void FormFields::personName(const QString& title, const PersonName& name, Letters letters) {
+  // Each part spelt once; every spelling of the name is made of those.
+  const FormSpelling first = formSpelling(name.first, letters), middle = formSpelling(name.middle, letters),
+                     last = formSpelling(name.last, letters);
+  QList<PersonName::Spelling> spellings =
+      PersonName{first.text, middle.text, last.text, name.order}.spellings();
+  const QString whole = spellings.takeFirst().text;
+  Told told{.shorter = std::move(spellings)};
+  if (first.respelt || middle.respelt || last.respelt) told.given = name.whole();
+  set(title, whole, std::move(told));
 }
 
 void FormFields::amount(const QString& dollars, const QString& cents, const QString& amountText) {
@@ -142,14 +195,17 @@ void FormFields::boxAmount(const QString& dollars, const QString& cents, const Q
 void FormFields::mark(const QString& title, const QString& state) { text(title, state); }
 
 void FormFields::characters(const QStringList& titles, const QString& text) {
-  for (qsizetype i = 0; i < titles.size() && i < text.size(); ++i) {
-    // The first box tells of what the boxes leave out.
+  const FormSpelling spelt = formSpelling(text, Letters::AsGiven);
+  const qsizetype shown = std::min(spelt.text.size(), titles.size());
+  for (qsizetype i = 0; i < shown; ++i) {
+    // The first box tells of what the boxes show otherwise than given.
     Told told;
-    if (i == 0 && text.size() > titles.size()) {
+    if (i == 0 && (spelt.respelt || spelt.text.size() > titles.size())) {
       told.given = text;
-      told.written = text.left(titles.size());
+      told.full = spelt.text;
+      if (spelt.text.size() > titles.size()) told.written = spelt.text.left(titles.size());
     }
-    set(titles[i], text.mid(i, 1), told);
+    set(titles[i], spelt.text.mid(i, 1), told);
   }
 }
 
@@ -172,7 +228,7 @@ void FormFields::phone(const QString& whole, const QString& typed, base::PhoneSt
   if (!p) return;
   const QString number = base::phoneText(*p, style);
   if (p->extension.isEmpty()) return text(whole, number);
-  set(whole, number + u' ' + base::extensionText(*p), {.shorter = {number}});
+  set(whole, number + u' ' + base::extensionText(*p), {.shorter = {{number, {}}}});
 }
 
 void FormFields::phone(const QString& areaCode, const QString& number, const QString& typed) {
@@ -180,7 +236,7 @@ void FormFields::phone(const QString& areaCode, const QString& number, const QSt
   if (!p) return;
   text(areaCode, p->areaCode());
   if (p->extension.isEmpty()) return text(number, p->local());
-  set(number, p->local() + u' ' + base::extensionText(*p), {.shorter = {p->local()}});
+  set(number, p->local() + u' ' + base::extensionText(*p), {.shorter = {{p->local(), {}}}});
 }
 
 void FormFields::phone(const QString& areaCode, const QString& exchange, const QString& line,
@@ -188,9 +244,10 @@ void FormFields::phone(const QString& areaCode, const QString& exchange, const Q
   const std::optional<base::Phone> p = phoneOf(areaCode, typed);
   if (!p) return;
   const QString written = base::phoneText(*p, base::PhoneStyle::Dashed);
+  const QString withExtension = written + u' ' + base::extensionText(*p);
   set(areaCode, p->areaCode(),
       p->extension.isEmpty() ? Told{}
-                             : Told{.given = written + u' ' + base::extensionText(*p), .written = written});
+                             : Told{.given = withExtension, .full = withExtension, .written = written});
   text(exchange, p->exchange());
   text(line, p->line());
 }
@@ -277,24 +334,47 @@ QString keptNote(const QString& kept, const QString& leftOut) {
 }  // namespace
 
 void FormBuild::noteFit(const QString& title, const QString& value, const FormFields::Told& told,
-                        const platform::pdfkit::PdfKit::BoxFit& fit) {
+                        const platform::pdfkit::PdfKit::BoxFit& fit, const QString& how) {
   using Fit = platform::pdfkit::PdfKit::BoxFit;
-  if (fit.text == value && fit.spelt.isEmpty() && told.given.isEmpty()) return;
+  if (fit.text == value && told.given.isEmpty()) return;
   // A box the kit found whole was cut by the builder itself: where it is has still to be asked.
   const QString caption = fit.caption.isEmpty() ? kit_.FieldCaption(title) : fit.caption;
   const int page = pagesAdded_ + std::max(fit.caption.isEmpty() ? kit_.FieldPage(title) : fit.page, 1);
-  // What the boxes show of the value whatever their room, told under the first of them.
-  if (!told.given.isEmpty()) noteShown(page, caption, told.whose, told.given, told.written);
   const QString whose = told.whose.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(told.whose);
-  if (fit.text != value) {
-    if (fit.cuts.isEmpty()) noteShown(page, caption, told.whose, value, fit.text);
+  // The value as given, and "as given, as" before what the box shows when the form spelt it otherwise.
+  const QString given = told.given.isEmpty() ? value : told.given;
+  const QString spelt =
+      told.given.isEmpty() ? QString() : u'"' + base::notedValue(given) + QStringLiteral("\" as ");
+  if (!told.written.isEmpty()) {
+    // Boxes of fixed room that show part of the value whatever their room, told under the first.
+    if (given == told.full) {
+      noteShown(page, caption, told.whose, given, told.written);
+    } else {
+      note(page, caption, whose + QStringLiteral(": ") + base::cutNote(given, told.full, told.written));
+    }
+  } else if (!how.isEmpty()) {
+    // A whole name shortened: the name as given, whole, what the box shows, and what was done, in words.
+    QString done = how;
+    for (const Fit::LineCut& cut : fit.cuts)
+      done += QStringLiteral(", last name cut at a word's end (left out: \"%1\")")
+                  .arg(base::notedValue(cut.leftOut));
+    QString whole = QStringLiteral("\"%1\"").arg(given);
+    if (given != value) whole += QStringLiteral(" (spelt \"%1\")").arg(value);
+    note(page, caption, whose + QStringLiteral(": %1 as \"%2\": %3").arg(whole, fit.text, done));
+  } else if (!fit.cuts.isEmpty()) {
     for (const Fit::LineCut& cut : fit.cuts) {
       const QString box = cut.line > 0 ? QStringLiteral("%1, line %2").arg(caption).arg(cut.line) : caption;
-      note(page, box, whose + QStringLiteral(": ") + keptNote(cut.kept, cut.leftOut));
+      note(page, box, whose + QStringLiteral(": ") + spelt + keptNote(cut.kept, cut.leftOut));
     }
+  } else if (fit.text != value) {
+    noteShown(page, caption, told.whose, given, fit.text);  // a phone without its extension
+  } else {
+    // Spelt in the form's letters (the whole value, where boxes show it a letter each); the blanks a
+    // builder joined parts with are no part of it.
+    const QString spelling = told.full.isEmpty() ? value : told.full;
+    note(page, caption,
+         whose + QStringLiteral(": ") + base::writtenAsNote(given.trimmed(), spelling.trimmed()));
   }
-  if (!fit.spelt.isEmpty())
-    note(page, caption, whose + QStringLiteral(": ") + base::writtenAsNote(fit.text, fit.spelt));
 }
 
 void noteShown(int page, const QString& box, const QString& whose, const QString& given,
@@ -366,32 +446,36 @@ bool FormBuild::fill(const FormFields& fields) {
                         .arg(base::phoneRefusal(kit_.FieldCaption(title)), base::notedValue(typed)));
     }
   }
+  // A box that is not a name or an address is never cut: a shorter ID, phone or initial would be
+  // another one. A value longer than the agency's box is refused before anything is written.
+  const auto refused = [this](const QString& caption, int room, const QString& value) {
+    return failed(QStringLiteral("The box \"%1\" of the form holds %2 characters, and \"%3\" has %4. "
+                                 "Please shorten it where it is typed and try again.")
+                      .arg(caption)
+                      .arg(room)
+                      .arg(base::notedValue(value))
+                      .arg(value.size()));
+  };
   for (const auto& [title, value] : fields.values()) {
     if (!kit_.HasFormField(title)) continue;
     const FormFields::Told told = fields.toldOf(title);
     Fit fit = kit_.FitText(title, value);
     // A value the box cannot show whole: its longest shorter value that shows whole (a whole name's
     // spelling, a phone without its extension), else the shortest as the box takes it.
+    QString how;
     for (qsizetype i = 0; fit.outcome != Fit::Outcome::Whole && i < told.shorter.size(); ++i) {
-      Fit shorter = kit_.FitText(title, told.shorter[i]);
+      Fit shorter = kit_.FitText(title, told.shorter[i].text);
       if (shorter.outcome == Fit::Outcome::Whole || i + 1 == told.shorter.size()) {
         shorter.caption = fit.caption;
         shorter.page = fit.page;
-        shorter.cuts.clear();  // told as the value written otherwise
+        how = told.shorter[i].how;
+        // A name's last name cut alone is told with the rest; a phone is told by what it leaves out.
+        if (how.isEmpty()) shorter.cuts.clear();
         fit = std::move(shorter);
       }
     }
-    // A box that is not a name or an address is never cut: a shorter ID, phone or initial would be
-    // another one. A value longer than the agency's box is refused before anything is written.
-    if (fit.outcome == Fit::Outcome::Refused) {
-      return failed(QStringLiteral("The box \"%1\" of the form holds %2 characters, and \"%3\" has %4. "
-                                   "Please shorten it where it is typed and try again.")
-                        .arg(fit.caption)
-                        .arg(fit.room)
-                        .arg(base::notedValue(value))
-                        .arg(value.size()));
-    }
-    noteFit(title, value, told, fit);
+    if (fit.outcome == Fit::Outcome::Refused) return refused(fit.caption, fit.room, value);
+    noteFit(title, value, told, fit, how);
     if (!kit_.SetFormFieldValueByTitle(title, fit.text)) {
       return failed(QStringLiteral("The field \"%1\" of \"%2\" did not take \"%3\": %4")
                         .arg(title, templateName_, fit.text, kit_.lastError()));

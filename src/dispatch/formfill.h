@@ -78,6 +78,14 @@ CompanyBlock companyBlock();
 // the first line alone when there is no second.
 QString streetLines(const CompanyBlock& company);
 
+// How a form writes a value's letters: as given, or in capitals where its layout writes them.
+// Capitals are made after the value is spelt in the form's letters: "王" is "WANG", not "wang".
+enum class Letters { AsGiven, Capitals };
+
+// The initial of a name as the forms write it: the first letter of the name spelt in the forms' letters
+// ("Z" of "Жанна", not "Zh"; "l" of "علي", spelt "'ly"); empty for a name without one.
+QString formInitial(const QString& name);
+
 // A person's name as a form writes it whole in one box: its parts, and their order on that form.
 struct PersonName {
   enum class Order {
@@ -88,11 +96,17 @@ struct PersonName {
   QString first, middle, last;
   Order order = Order::FirstMiddleLast;
 
+  // A spelling of the name and, for a shorter one, what it leaves out of the whole, in words.
+  struct Spelling {
+    QString text;
+    QString how;  // "middle name left out, first name written as its initial"; empty for the whole name
+  };
   // Every spelling, the whole name first, each shorter one after ("Daniel R Fitzwilliam", "Daniel
   // Fitzwilliam", "D Fitzwilliam", "Fitzwilliam"); blanks around the parts dropped, a part that is
-  // not there left out.
-  QStringList spellings() const;
-  QString whole() const { return spellings().value(0); }
+  // not there left out, a spelling the same as the one before it left out. The initial is the first
+  // letter of the first name.
+  QList<Spelling> spellings() const;
+  QString whole() const { return spellings().value(0).text; }
 };
 
 // The values of one page file, in the order they are set. Setting a title again replaces its value.
@@ -103,12 +117,18 @@ class FormFields {
   // otherwise than given (cut, shortened, spelt in the form's letters) is told with his name.
   void setWhose(const QString& employee) { whose_ = employee; }
 
-  void text(const QString& title, const QString& value);
-  // A person's whole name in one box. The box gets the longest of its spellings that it shows
-  // whole, the last name always whole: first the middle name goes, then the first name becomes its
-  // initial ("D Fitzwilliam-Papadopoulos"), then the last name stands alone; only a last name the
-  // box cannot hold alone is cut, at a word's end. Each is told.
-  void personName(const QString& title, const PersonName& name);
+  // Every value is written in the form's letters: spelt once, whole, in the letters the forms' fonts
+  // have (Windows-1252, base/spelling.h) before a builder's boxes split, cut or shorten it, and told
+  // when that spelling differs from the value given ("Жукова" as "Zhukova").
+  void text(const QString& title, const QString& value, Letters letters = Letters::AsGiven);
+  // The initial of the name (formInitial); nothing for a name without one.
+  void initial(const QString& title, const QString& name, Letters letters = Letters::AsGiven);
+  // A person's whole name in one box, each part spelt once in the form's letters. The box gets the
+  // longest of its spellings that it shows whole, the last name always whole: first the middle name
+  // goes, then the first name becomes its initial ("D Fitzwilliam-Papadopoulos"), then the last name
+  // stands alone; only a last name the box cannot hold alone is cut, at a word's end. Each is told,
+  // in words, with the whole name as given.
+  void personName(const QString& title, const PersonName& name, Letters letters = Letters::AsGiven);
   // An amount text split into the dollars and cents fields (splitAmount).
   void amount(const QString& dollars, const QString& cents, const QString& amountText);
   // An amount formatted with moneyText, then split.
@@ -120,7 +140,8 @@ class FormFields {
   void boxAmount(const QString& dollars, const QString& cents, const QString& boxText);
   // A check box ticked, or a radio group set to the button whose on-state is `state`.
   void mark(const QString& title, const QString& state = QStringLiteral("Yes"));
-  // One character of `text` to each title in order; titles beyond the text get nothing. A text
+  // One character of `text` as the form spells it to each title in order; titles beyond the text get
+  // nothing. The whole text is spelt before it is split ("Жукова" gives Z, h, u, k, o, v, a). A text
   // longer than the boxes (the agency's fixed room, such as a last name's eleven boxes) is cut there
   // and told.
   void characters(const QStringList& titles, const QString& text);
@@ -149,12 +170,16 @@ class FormFields {
   struct Told {
     QString whose{};  // the employee whose value it is; empty for the employer's
     // Shorter values the box may show when it has no room for the whole one, in the order they are
-    // tried: a whole name's shorter spellings, a phone without its extension.
-    QStringList shorter{};
-    // A value the boxes show only part of, whatever their room (a last name longer than its boxes,
-    // a phone's extension that no box of the form takes): the whole value given and what the boxes
-    // show of it, told under this box's caption.
-    QString given{}, written{};
+    // tried, each with what it leaves out of the whole in words: a whole name's shorter spellings;
+    // a phone without its extension (no words: told by what it leaves out).
+    QList<PersonName::Spelling> shorter{};
+    // The value as given, where the form writes it otherwise whatever the box's room: spelt in the
+    // form's letters, or shown only in part by boxes of fixed room (a last name longer than its
+    // boxes, a phone's extension that no box of the form takes). Told under this box's caption.
+    QString given{};
+    // The whole value in the form's letters, where boxes show it a letter each; and what they show of
+    // it where it is longer than they are ("Fitzwilliam" of "Fitzwilliam-Papadopoulos"), else empty.
+    QString full{}, written{};
   };
   Told toldOf(const QString& title) const { return told_.value(title); }
   // Boxes of a telephone number given a text that is none, by the title of the first box.
@@ -220,9 +245,10 @@ class FormBuild {
   QString resultPath() const;
 
  private:
-  // A value the box shows otherwise than given, noted with its page of the return.
+  // A value the box shows otherwise than given, noted with its page of the return; `how` says what a
+  // shorter spelling of a whole name the box shows leaves out.
   void noteFit(const QString& title, const QString& value, const FormFields::Told& told,
-               const platform::pdfkit::PdfKit::BoxFit& fit);
+               const platform::pdfkit::PdfKit::BoxFit& fit, const QString& how);
   int pagesAdded_ = 0;  // the pages of the return written before the document held
   bool failed(const QString& what);
   // The kit could not write `path`: its reason and what to do.

@@ -17,6 +17,7 @@
 
 namespace {
 
+using namespace Qt::StringLiterals;
 using dispatch::splitAmount;
 
 struct SplitCase {
@@ -70,6 +71,53 @@ TEST(FormFill, EmployerIdIsItsNineDigitsWhateverTheSeparators) {
   for (const char* bad : {"", "12-345678", "12-34567890", "12-345678O", "12/3456789", "Applied for"}) {
     EXPECT_EQ(dispatch::einDigits(QString::fromLatin1(bad)), u"") << bad;
   }
+}
+
+// A value is spelt in the forms' letters whole, once, before its boxes split it or the layout writes it
+// in capitals; what was given is kept to be told. An initial is the first letter of that spelling.
+TEST(FormFill, AValueIsSpeltWholeBeforeItIsSplitOrWrittenInCapitals) {
+  using dispatch::Letters;
+  dispatch::FormFields f;
+  const QStringList boxes = {u"b1"_s, u"b2"_s, u"b3"_s, u"b4"_s, u"b5"_s, u"b6"_s, u"b7"_s};
+  f.characters(boxes, u"Жукова"_s);
+  f.characters({u"c1"_s, u"c2"_s}, u"王"_s);
+  f.text(u"last"_s, u"王"_s, Letters::Capitals);
+  f.text(u"first"_s, u"Jose\u0301"_s);
+  f.initial(u"fi"_s, u"علي"_s);
+  f.initial(u"mi"_s, u"Жанна"_s, Letters::Capitals);
+  QStringList shown;
+  for (const QString& b : boxes) shown << f.value(b);
+  EXPECT_EQ(shown.join(u'|'), u"Z|h|u|k|o|v|a");
+  EXPECT_EQ(f.toldOf(u"b1"_s).given, u"Жукова") << "told once, on the first box";
+  EXPECT_EQ(f.toldOf(u"b1"_s).written, u"") << "shown whole";
+  EXPECT_EQ(f.value(u"c1"_s) + f.value(u"c2"_s), u"wa");
+  EXPECT_EQ(f.toldOf(u"c1"_s).full + u'|' + f.toldOf(u"c1"_s).written, u"wang|wa");
+  EXPECT_EQ(f.value(u"last"_s), u"WANG");
+  EXPECT_EQ(f.toldOf(u"last"_s).given, u"王");
+  EXPECT_EQ(f.value(u"first"_s), u"José");
+  EXPECT_EQ(f.toldOf(u"first"_s).given, u"") << "composing the accent is no other spelling";
+  EXPECT_EQ(f.value(u"fi"_s) + f.value(u"mi"_s), u"lZ");
+}
+
+// Each shorter spelling of a whole name says in words all it leaves out of the whole; a spelling the
+// same as the one before it (no middle name, a first name that is its initial) is not tried twice.
+TEST(FormFill, EachShorterSpellingOfANameSaysWhatItLeavesOut) {
+  using Order = dispatch::PersonName::Order;
+  const auto spellings = [](const dispatch::PersonName& name) {
+    QStringList all;
+    for (const dispatch::PersonName::Spelling& s : name.spellings()) all << s.text + u" / " + s.how;
+    return all;
+  };
+  EXPECT_EQ(spellings({u"Daniel"_s, u"R"_s, u"Fitzwilliam"_s, Order::FirstMiddleLast}),
+            QStringList({u"Daniel R Fitzwilliam / "_s, u"Daniel Fitzwilliam / middle name left out"_s,
+                         u"D Fitzwilliam / middle name left out, first name written as its initial"_s,
+                         u"Fitzwilliam / first and middle names left out"_s}));
+  EXPECT_EQ(spellings({u"Daniel"_s, QString(), u"Fitzwilliam"_s, Order::LastCommaFirstMiddle}),
+            QStringList({u"Fitzwilliam, Daniel / "_s, u"Fitzwilliam, D / first name written as its initial"_s,
+                         u"Fitzwilliam / first name left out"_s}));
+  EXPECT_EQ(spellings({u"D"_s, u"R"_s, u"Fitzwilliam"_s, Order::LastFirstMiddle}),
+            QStringList({u"Fitzwilliam D R / "_s, u"Fitzwilliam D / middle name left out"_s,
+                         u"Fitzwilliam / first and middle names left out"_s}));
 }
 
 // A build in a work folder, from the program folder's templates.

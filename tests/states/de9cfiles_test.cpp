@@ -773,11 +773,11 @@ TEST_F(SampleDe9cFiles, ANameOutsideTheCodePageIsWrittenInPlainLettersAndTheUser
   int page = 0;
   for (int p = 2; p <= pdf.PageCount() && page == 0; ++p) {
     for (int slot = 0; slot < 7; ++slot) {
-      if (pdf.GetFormFieldValueByTitle(QStringLiteral("%1-%2").arg(18 + 7 * slot + 3).arg(p)) == u"JOVANOVIĆ")
+      if (pdf.GetFormFieldValueByTitle(QStringLiteral("%1-%2").arg(18 + 7 * slot + 3).arg(p)) == u"JOVANOVIC")
         page = p;
     }
   }
-  ASSERT_GT(page, 0) << "the field keeps the name as it is";
+  ASSERT_GT(page, 0) << "the field holds the name as the form spells it, as it is drawn";
   const QString drawn = test::pdf::pageText(built, page);
   EXPECT_TRUE(drawn.contains(u"JOVANOVIC")) << drawn.toStdString();
   EXPECT_FALSE(drawn.contains(u"JOVANOVI?")) << drawn.toStdString();

@@ -65,7 +65,7 @@ TEST(IowaSheets, EachSheetSumsItsOwnLines) {
 
   dispatchtest::expectFields(ia::iowaSheetFields(r, 2, 2, sheet(2)), {{"1-1", "899-10-0018"},
                                                                       {"1-2", ""},
-                                                                      {"1-4", " "},
+                                                                      {"1-4", nullptr},
                                                                       {"1-5", "-12.50"},
                                                                       {"1-6", "0.00"},
                                                                       {"2-1", nullptr},
@@ -145,7 +145,7 @@ TEST_F(SampleIowa, TheFirstQuarterOf2025OnTwoSheets) {
       EXPECT_EQ(field(n + u'1', s), e.ss);
       EXPECT_EQ(field(n + u'2', s), e.last);
       EXPECT_EQ(field(n + u'3', s), e.first);
-      EXPECT_EQ(field(n + u'4', s), e.middle.left(1));
+      EXPECT_EQ(field(n + u'4', s), e.middle.trimmed().left(1)) << "the middle initial; none for a blank";
       EXPECT_EQ(Currency::parse(field(n + u'5', s)), e.total);
       EXPECT_EQ(Currency::parse(field(n + u'6', s)), e.taxable);
       total += e.total;

@@ -60,7 +60,7 @@ TEST(Uc2aPages, TwentyEmployeesAPageWithTheFilesAndThePagesTotals) {
                                      {"Wagetotal", "210.00"},
                                      {"SSN1", "100-10-0001"},
                                      {"FI1", "a"},
-                                     {"MI1", " "},
+                                     {"MI1", nullptr},
                                      {"Last1", "Lee1"},
                                      {"Wage1", "1.00"},
                                      {"Credit1", "13"},

@@ -2,7 +2,6 @@
 
 #include "base/cutnotes.h"
 #include "base/savefile.h"
-#include "base/spelling.h"
 #include "platform/pdfkit/fieldtree.h"
 #include "platform/pdfkit/pdfmerge.h"
 #include "platform/pdfkit/pdftext.h"
@@ -903,15 +902,8 @@ PdfKit::BoxFit PdfKit::FitText(const QString& title, const QString& value) {
     }
     return fit;
   };
-  const auto spelling = [&] {
-    if (const QString spelt = base::plainSpelling(fit.text, base::Charset::Windows1252); spelt != fit.text) {
-      fit.spelt = spelt;
-      return located(fit.outcome);
-    }
-    return fit;
-  };
   const std::optional<TextBox> box = textBox(title);
-  if (!box) return HasFormField(title) ? spelling() : fit;
+  if (!box) return fit;
   const double room = box->room, size = box->size;
   const auto width = [size](const QString& text) { return textWidth(winAnsi(text), Face::Regular, size); };
   if (!box->nameBox) {
@@ -920,7 +912,7 @@ PdfKit::BoxFit PdfKit::FitText(const QString& title, const QString& value) {
       fit.room = box->maxLength;
       return located(BoxFit::Outcome::Refused);
     }
-    return spelling();
+    return fit;
   }
   // A line's longest start that fits; the widths only grow with the characters.
   const auto fitted = [&](const QString& line) {
@@ -943,10 +935,9 @@ PdfKit::BoxFit PdfKit::FitText(const QString& title, const QString& value) {
     while (from < line.size() && !line.at(from).isLetterOrNumber()) ++from;
     fit.cuts.append({box->multiline ? int(i) + 1 : 0, kept.last(), line.mid(from).trimmed()});
   }
-  if (fit.cuts.isEmpty()) return spelling();
+  if (fit.cuts.isEmpty()) return fit;
   fit.text = box->multiline ? kept.join(u'\n') : kept.first();
-  located(BoxFit::Outcome::Cut);
-  return spelling();
+  return located(BoxFit::Outcome::Cut);
 }
 
 int PdfKit::FieldPage(const QString& title) const {

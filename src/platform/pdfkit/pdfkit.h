@@ -72,8 +72,8 @@ class PdfKit {
   //  - Refused: any other box of one line, with its room in characters (its /MaxLen), when the value
   //    is both longer than that and wider than the box: it could only be shown clipped, and an ID,
   //    a phone, an initial or a date is never cut.
-  // `spelt` is the text as the box's letters draw it when that differs (a letter the form's
-  // Windows-1252 font lacks drawn by its usual Latin spelling, "Ł" as "L"): what the box shows.
+  // The value is measured as the box draws it: a letter the form's Windows-1252 font lacks by its
+  // usual Latin spelling (base/spelling.h). The form fill spells every value so before it asks.
   struct BoxFit {
     enum class Outcome { Whole, Cut, Refused };
     struct LineCut {
@@ -83,10 +83,9 @@ class PdfKit {
     };
     Outcome outcome = Outcome::Whole;
     QString text;         // what the box takes: the value, or what of it the box shows
-    QString spelt;        // the box's drawing of `text` when it spells it otherwise; else empty
     QList<LineCut> cuts;  // Cut: every line that was shortened
     int room = 0;         // Refused: the box's characters
-    // Of a box that does not show the value as given (cut, refused or spelt otherwise):
+    // Of a box that does not show the value as given (cut or refused):
     QString caption;  // what the form says the box holds
     int page = 0;     // the page (from 1) the box is on
   };

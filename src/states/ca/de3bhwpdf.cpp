@@ -64,7 +64,9 @@ FormFields fieldsDe3bhw(const CompanyRecord& company, const WagePage& page, int 
     f.text(text(b), common::printedSsn(s.ss.value_or(QString())));
     if (!s.filled()) continue;
     f.setWhose(s.name->simplified());
-    f.personName(text(b + 1), {s.first, s.middle, s.last, dispatch::PersonName::Order::FirstMiddleLast});
+    // The wage list keeps its names in capitals; a name spelt in the form's letters is made so again.
+    f.personName(text(b + 1), {s.first, s.middle, s.last, dispatch::PersonName::Order::FirstMiddleLast},
+                 dispatch::Letters::Capitals);
     f.text(text(b + 2), plainAmount(s.gross));
     f.text(text(b + 3), plainAmount(s.adjGross));
     f.text(text(b + 4), plainAmount(s.pit));

@@ -84,16 +84,16 @@ QString federalIdBoxes(const QString& typed) {
 QString stateIdBoxes(const QString& typed) { return picks(typed, {1, 2, 3, 4, 5, 6, 7, 9}); }
 QString quarterEndedBoxes(const QString& box) { return picks(box, {1, 2, 4, 5, 7, 8, 9, 10}); }
 
-// An employee's boxes from `first` on: the SSN's characters, the first eleven of the last name (the
-// form's room; a longer one is told), the first and middle initials, the wages with the cents in the
-// last two of eleven boxes.
+// An employee's boxes from `first` on: the SSN's characters, the first eleven letters of the last
+// name as the form spells it (the form's room; a longer one is told), the first and middle initials,
+// the wages with the cents in the last two of eleven boxes.
 void employeeRow(FormFields& f, const common::QuarterWageRow& e, int first, const QString& suffix = {}) {
   f.setWhose(common::listedName(e));
   // By its nine digits, whatever separators it was stored with (the build has refused any other).
   boxes(f, boxTitles(first, 9, suffix), common::ssnDigits(e));
   f.characters(boxTitles(first + 9, 11, suffix), e.lastName.trimmed());
-  boxes(f, boxTitles(first + 20, 1, suffix), e.firstName.left(1));
-  boxes(f, boxTitles(first + 21, 1, suffix), e.middle.left(1));
+  f.initial(boxTitles(first + 20, 1, suffix).first(), e.firstName);
+  f.initial(boxTitles(first + 21, 1, suffix).first(), e.middle);
   amountRun(f, boxTitles(first + 22, 11, suffix), e.totalWages,
             QStringLiteral("Wages of %1 %2").arg(e.firstName.trimmed(), e.lastName.trimmed()));
 }

@@ -53,7 +53,7 @@ FormFields iowaSheetFields(const IowaReturn& r, int sheet, int sheets,
     f.text(prefix + u'1', common::printedSsn(l.ssn));
     f.text(prefix + u'2', l.lastName);
     f.text(prefix + u'3', l.firstName);
-    f.text(prefix + u'4', l.middle.left(1));
+    f.initial(prefix + u'4', l.middle);
     f.text(prefix + u'5', wages(l.totalWages));
     f.text(prefix + u'6', wages(l.taxableWages));
     total += l.totalWages;

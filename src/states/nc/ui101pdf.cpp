@@ -24,8 +24,8 @@ QString wages(Currency amount) { return base::formatPattern(amount, QStringLiter
 
 QString ui101Name(const QString& first, const QString& middle, const QString& last) {
   QStringList parts;
-  if (!first.isEmpty()) parts << first.left(1);
-  if (middle > QStringLiteral(" ")) parts << middle.left(1);
+  if (!first.isEmpty()) parts << dispatch::formInitial(first);
+  if (middle > QStringLiteral(" ")) parts << dispatch::formInitial(middle);
   parts << last;
   return parts.join(u' ');
 }

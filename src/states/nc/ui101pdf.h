@@ -42,6 +42,8 @@ inline constexpr int kUi101ContinuationLines = 22;
 // The front page alone up to ten employees (also none).
 inline constexpr common::RowsPerPage kUi101Pages{kUi101FrontLines, kUi101ContinuationLines};
 
+// "D R Fitzwilliam-Papadopoulos": the first and middle initials, each the first letter of that name as
+// the form spells it, and the last name.
 QString ui101Name(const QString& first, const QString& middle, const QString& last);
 // The quarter's last day, the last day of the month after it, and the quarter as "1-2025".
 struct Ui101Dates {

@@ -57,8 +57,8 @@ dispatch::FormFields fieldsUc2aPage(const Uc2aReturn& r, int page) {
     const QString n = QString::number(i + 1);
     f.setWhose(common::listedName(e));
     text(u"SSN" + n, common::printedSsn(e.ssn));
-    text(u"FI" + n, e.firstName.left(1));
-    text(u"MI" + n, e.middle.left(1));
+    f.initial(u"FI" + n, e.firstName);
+    f.initial(u"MI" + n, e.middle);
     text(u"Last" + n, e.lastName);
     text(u"Wage" + n, money(e.totalWages));
     const long weeks = std::lround(e.totalHours);
