@@ -1,5 +1,7 @@
 #include "efile/icesa.h"
 
+#include "efile/writer.h"
+
 namespace efile::icesa {
 
 namespace {
@@ -71,8 +73,8 @@ QString quarterEndMonth(const QString& quarter) {
 }
 
 QString middleInitial(const QString& middle) {
-  const QString name = middle.trimmed();
-  return name.isEmpty() ? QStringLiteral(" ") : name.left(1).toUpper();
+  const QString initial = fileInitial(middle);
+  return initial.isEmpty() ? QStringLiteral(" ") : initial.toUpper();
 }
 
 }  // namespace efile::icesa

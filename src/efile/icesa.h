@@ -72,8 +72,8 @@ QString zipCode(const QString& zipBox);
 QString zipExtension(const QString& zipBox);
 // The last month of the quarter "1" to "4" as two digits ("03", "06", "09"; "12" for anything else).
 QString quarterEndMonth(const QString& quarter);
-// The middle initial: the first character of the middle name in capitals, or one blank when there
-// is none (an empty or blank name).
+// The middle initial: the first letter of the middle name as the file spells it (fileInitial), in
+// capitals, or one blank when there is none (an empty or blank name).
 QString middleInitial(const QString& middle);
 
 }  // namespace efile::icesa

@@ -81,9 +81,14 @@ QString textOf(const Layout& layout, const Field& f, const Values& values) {
 QString alpha(const Layout& layout, const Field& f, const Values& values, Notes& notes) {
   // A line break or tab would move every field after it, or split a delimited line.
   const QString given = base::blankedControls(textOf(layout, f, values));
-  const QString cased = f.upper ? given.toUpper() : given;
-  QString text = base::plainSpelling(cased, base::Charset::Ascii);
-  if (text != cased) notes.respelled << base::writtenAsNote(given, text);
+  // Spelt whole before it is upper-cased or cut: "王" is "WANG", not "wang" in a record of capitals.
+  // A field the agency cuts holds words a person typed, a name or an address, which hold no quote.
+  QString text =
+      f.fit == Fit::Cut ? base::plainWords(given) : base::plainSpelling(given, base::Charset::Ascii);
+  const bool respelt = base::respelt(given, text);
+  if (f.upper) text = text.toUpper();
+  // The blanks a builder joined parts of a name with are no part of what is told.
+  if (respelt) notes.respelled << base::writtenAsNote(given.trimmed(), text.trimmed());
   if (text.size() > f.length) {
     if (f.fit == Fit::Refuse) {
       refuseValue(f, given,
@@ -162,6 +167,10 @@ void addOnce(QStringList& list, const QStringList& notes, QSet<QString>& seen, Q
 }
 
 }  // namespace
+
+QString fileInitial(const QString& name) {
+  return base::initialOf(base::plainSpelling(name, base::Charset::Ascii));
+}
 
 void FileWriter::add(const Layout& layout, const Values& values, End end) {
   addRecord(layout, values, end, nullptr);

@@ -4,9 +4,12 @@
 //
 // Per kind: Alpha and Literal text is padded with blanks on the right (fixed records); Numeric text
 // must be digits and is zero-filled on the left; amounts are whole cents, zero-filled (fixed:
-// "000012345" for 123.45; delimited: "123.45"). A letter outside ASCII is written as its base letter
-// ("Inés" -> "Ines", "Jovanović" -> "JOVANOVIC"; base/spelling.h) and the writer keeps a list of the
-// values it respelled; other characters it cannot write become "?", control characters blanks.
+// "000012345" for 123.45; delimited: "123.45"). A text is spelt in plain ASCII, whole, before it is
+// upper-cased or cut (base/spelling.h: "Inés" -> "Ines", "Jovanović" -> "JOVANOVIC", "王" -> "WANG";
+// in a field that may be cut, which holds a name or an address, a quote mark as an apostrophe:
+// base::plainWords) and the writer keeps a list of the values it respelled; control characters are
+// written as blanks. The employees' names reach it refused already where a letter of them has no
+// spelling (states/common/ssns.h).
 //
 // A value that does not fit is never cut silently: a text longer than its field (unless the field is
 // marked Fit::Cut, and then the cut is listed), digits in a Numeric field too many or not digits, an
@@ -29,6 +32,10 @@
 #include <variant>
 
 namespace efile {
+
+// The initial of a name as a wage file writes it: the first letter of the name spelt in plain ASCII
+// ("Z" of "Жанна", not "ZH"); empty for a name without one.
+QString fileInitial(const QString& name);
 
 // A record's values by field name: text for Alpha and Numeric fields, an amount for the amounts.
 using Value = std::variant<QString, base::Currency>;

@@ -66,6 +66,30 @@ TEST(FileWriter, PadsEachKindAndRespellsLettersOutsideAscii) {
             QStringList({QStringLiteral("\"Inés Alexandra\" as \"INES\" (left out: \"ALEXANDRA\")")}));
 }
 
+// A text is spelt in plain ASCII whole before the layout's capitals, so a letter spelt in small
+// letters is a capital too; a field that may be cut holds a name or an address, and a quote mark there,
+// typed or left by the spelling, is an apostrophe; a quote elsewhere is written as typed.
+constexpr Field kNameFields[] = {{"Name", 1, 12, Kind::Alpha, "", Fit::Cut, true},
+                                 {"Remark", 2, 12, Kind::Alpha}};
+constexpr Layout kNames{"name line", Form::Delimited, 0, kNameFields};
+
+TEST(FileWriter, SpellsATextWholeBeforeItsCapitalsAndANameHoldsNoQuote) {
+  const auto line = [](const char16_t* name, const char16_t* remark) {
+    return Values{{QStringLiteral("Name"), QString::fromUtf16(name)},
+                  {QStringLiteral("Remark"), QString::fromUtf16(remark)}};
+  };
+  FileWriter w;
+  w.add(kNames, line(u"王 小明", u"5\" pipe"));
+  w.add(kNames, line(u"Объедкова", u""));
+  w.add(kNames, line(u"O\"Neil", u""));
+  w.add(kNames, line(u"Jose\u0301", u""));
+  EXPECT_EQ(w.bytes(), QByteArray("WANG XIAO,\"5\"\" pipe\"\r\nOB'YEDKOVA,\r\nO'NEIL,\r\nJOSE,\r\n"));
+  EXPECT_EQ(w.respelled(), QStringList({QStringLiteral("\"王 小明\" as \"WANG XIAO MING\""),
+                                        QStringLiteral("\"Объедкова\" as \"OB'YEDKOVA\""),
+                                        QStringLiteral("\"O\"Neil\" as \"O'NEIL\""),
+                                        QStringLiteral("\"Jose\u0301\" as \"JOSE\"")}));
+}
+
 // A text cut to its field ends where a word ends, so no part of a number or word is left to change
 // its meaning, and the note says what was left out.
 TEST(FileWriter, CutsATextAtTheLastWordThatFits) {

@@ -268,13 +268,13 @@ TEST(De9cFiles, CsvLinesAsTheStateReadsThem) {
                                                  row("412083216", "Ann, Jr", "", "O\"Neil", "1000000"),
                                              })
                              .bytes();
-  // Names cut where a word ends; a number typed without hyphens is its nine digits as they stand.
-  EXPECT_EQ(QString::fromLatin1(csv),
-            QStringLiteral("123456789,MARIA,T,LOPEZ,980.50,980.50,21.25,S\r\n"
-                           "012345678,BARTHOLOMEW,,VANDERBERG,-12.50,-"
-                           "12.50,21.25,S\r\n"
-                           "412083216,\"ANN, "
-                           "JR\",,\"O\"\"NEIL\",1000000.00,1000000.00,21.25,S\r\n"));
+  // Names cut where a word ends, a quote mark in a name an apostrophe; a number typed without hyphens
+  // is its nine digits as they stand.
+  EXPECT_EQ(QString::fromLatin1(csv), QStringLiteral("123456789,MARIA,T,LOPEZ,980.50,980.50,21.25,S\r\n"
+                                                     "012345678,BARTHOLOMEW,,VANDERBERG,-12.50,-"
+                                                     "12.50,21.25,S\r\n"
+                                                     "412083216,\"ANN, "
+                                                     "JR\",,O'NEIL,1000000.00,1000000.00,21.25,S\r\n"));
   EXPECT_TRUE(states::ca::de9cCsv({}).bytes().isEmpty());
   // A name that a spreadsheet would run as a formula is written to be read as text.
   EXPECT_EQ(states::ca::de9cCsv({row("123-45-6789", "=SUM(A1)", "", "@Lee", "1")}).bytes(),

@@ -189,9 +189,11 @@ QByteArray de9cDocument(const De9cHeader& h, const WageTotals& t, const QList<co
   QSet<QString> noted;
   if (respelled) noted = QSet<QString>(respelled->cbegin(), respelled->cend());
   const auto name = [respelled, &noted](const QString& given) {
-    const QString upper = base::blankedControls(given).toUpper();
-    const QString plain = base::plainSpelling(upper, base::Charset::Ascii);
-    if (plain != upper && respelled) {
+    // Spelt whole, then in capitals: "王" is "WANG".
+    const QString text = base::blankedControls(given);
+    const QString spelt = base::plainWords(text);
+    const QString plain = spelt.toUpper();
+    if (base::respelt(text, spelt) && respelled) {
       const QString note = base::writtenAsNote(given, plain);
       if (!noted.contains(note)) {
         noted.insert(note);
@@ -358,7 +360,7 @@ std::optional<QString> nameLengthRefusal(const QList<common::QuarterWageRow>& ro
                                     {"last name", &common::QuarterWageRow::lastName, kDe9cLastNameLength}};
   for (const common::QuarterWageRow& r : rows) {
     for (const Part& part : kParts) {
-      const qsizetype length = base::blankedControls(r.*part.name).trimmed().size();
+      const qsizetype length = base::plainWords(base::blankedControls(r.*part.name)).trimmed().size();
       if (length <= part.most) continue;
       // The name as the user knows it, shortened for the message when it is very long.
       QString shown = base::blankedControls(r.firstName + u' ' + r.lastName).simplified();

@@ -64,8 +64,9 @@ efile::FileWriter de9cCsv(const QList<common::QuarterWageRow>& rows);
 QString respelledNamesNote(const QStringList& respelled);
 
 // The longest names the DE 9C takes (the agency's wage record: first and middle name 15 characters,
-// last name 20), counted after base::blankedControls and trimming. The XML is refused with the employee's
-// name when a name is longer: it is never cut silently.
+// last name 20), counted as the file writes them: control characters blanked, spelt in plain ASCII
+// ("王" has four letters there) and trimmed. The XML is refused with the employee's name when a name
+// is longer: it is never cut silently.
 inline constexpr qsizetype kDe9cFirstNameLength = 15;
 inline constexpr qsizetype kDe9cMiddleNameLength = 15;
 inline constexpr qsizetype kDe9cLastNameLength = 20;

@@ -113,7 +113,7 @@ QList<common::QuarterWageRow> readNys45FileRows(platform::workdb::Database& db) 
 }
 
 QString nyEmployeeName(const common::QuarterWageRow& row) {
-  return row.lastName.trimmed() + u' ' + row.firstName.trimmed() + u' ' + row.middle.trimmed().left(1);
+  return row.lastName.trimmed() + u' ' + row.firstName.trimmed() + u' ' + efile::fileInitial(row.middle);
 }
 
 Currency roundedToCents(Currency amount) {
