@@ -209,6 +209,15 @@ void FormFields::characters(const QStringList& titles, const QString& text) {
   }
 }
 
+std::optional<QString> FormFields::boxedId(const QString& firstTitle, const QString& typed, int room) {
+  QString id = typed.trimmed();
+  const qsizetype mark = id.size() - 2;
+  if (mark > 0 && (id.at(mark) == u'-' || id.at(mark) == u' ')) id.remove(mark, 1);
+  if (id.size() <= room) return id;
+  tooLong_.append({firstTitle, typed.trimmed(), room});
+  return std::nullopt;
+}
+
 void FormFields::date(const QString& month, const QString& day, const QString& year, const QDate& date) {
   if (!date.isValid()) return;
   text(month, base::formatDate(date, QStringLiteral("mm")));
@@ -255,6 +264,7 @@ void FormFields::phone(const QString& areaCode, const QString& exchange, const Q
 void FormFields::add(const FormFields& other) {
   for (const auto& [title, value] : other.values_) set(title, value, other.toldOf(title));
   notPhones_ << other.notPhones_;
+  tooLong_ << other.tooLong_;
 }
 
 bool FormFields::has(const QString& title) const {
@@ -456,6 +466,9 @@ bool FormBuild::fill(const FormFields& fields) {
                       .arg(base::notedValue(value))
                       .arg(value.size()));
   };
+  for (const FormFields::TooLong& t : fields.tooLongValues()) {
+    if (kit_.HasFormField(t.title)) return refused(kit_.FieldCaption(t.title), t.room, t.value);
+  }
   for (const auto& [title, value] : fields.values()) {
     if (!kit_.HasFormField(title)) continue;
     const FormFields::Told told = fields.toldOf(title);

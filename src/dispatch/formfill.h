@@ -145,6 +145,11 @@ class FormFields {
   // longer than the boxes (the agency's fixed room, such as a last name's eleven boxes) is cut there
   // and told.
   void characters(const QStringList& titles, const QString& text);
+  // An ID as boxes of `room` characters take it, a character to a box: trimmed, and without a hyphen
+  // or blank typed before its check digit ("1234567-8" gives 12345678). An ID longer than the boxes
+  // is written in none: written in part it would be another's, so the fill refuses it, naming the
+  // first box (`firstTitle`, by its caption) and the room, and this gives nothing.
+  std::optional<QString> boxedId(const QString& firstTitle, const QString& typed, int room);
   // A date as two-digit month, two-digit day and four-digit year in three fields.
   void date(const QString& month, const QString& day, const QString& year, const QDate& date);
 
@@ -184,6 +189,12 @@ class FormFields {
   Told toldOf(const QString& title) const { return told_.value(title); }
   // Boxes of a telephone number given a text that is none, by the title of the first box.
   const QList<std::pair<QString, QString>>& notPhones() const { return notPhones_; }
+  // IDs longer than their boxes (boxedId), by the title of the first box.
+  struct TooLong {
+    QString title, value;
+    int room = 0;
+  };
+  const QList<TooLong>& tooLongValues() const { return tooLong_; }
 
  private:
   void set(const QString& title, const QString& value, Told told);
@@ -192,6 +203,7 @@ class FormFields {
   QList<std::pair<QString, QString>> values_;
   QHash<QString, Told> told_;
   QList<std::pair<QString, QString>> notPhones_;
+  QList<TooLong> tooLong_;
   QString whose_;
 };
 

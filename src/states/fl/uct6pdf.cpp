@@ -81,7 +81,10 @@ QString federalIdBoxes(const QString& typed) {
   return digits.isEmpty() ? picks(typed, {1, 2, 4, 5, 6, 7, 8, 9, 10}) : digits;
 }
 
-QString stateIdBoxes(const QString& typed) { return picks(typed, {1, 2, 3, 4, 5, 6, 7, 9}); }
+// The eight boxes of the State ID: its seven characters and its check digit (FormFields::boxedId).
+QString stateIdBoxes(FormFields& f, const QString& typed) {
+  return f.boxedId(QStringLiteral("9"), typed, 8).value_or(QString());
+}
 QString quarterEndedBoxes(const QString& box) { return picks(box, {1, 2, 4, 5, 7, 8, 9, 10}); }
 
 // An employee's boxes from `first` on: the SSN's characters, the first eleven letters of the last
@@ -132,7 +135,7 @@ FormFields uct6Fields(const Uct6Return& r) {
   const common::UiFrame& d = r.frame;
   FormFields f;
   const QString quarterEnded = quarterEndedBoxes(r.quarterEnded);
-  const QString stateId = stateIdBoxes(r.stateId);
+  const QString stateId = stateIdBoxes(f, r.stateId);
   const QString federalId = federalIdBoxes(r.federalId);
   boxes(f, boxTitles(1, 8), quarterEnded);
   boxes(f, boxTitles(182, 8), quarterEnded);
@@ -194,7 +197,7 @@ FormFields uct6aFields(const Uct6Return& r, std::span<const common::QuarterWageR
   FormFields f;
   boxes(f, boxTitles(1, 8), quarterEndedBoxes(r.quarterEnded));
   f.text(QStringLiteral("Name"), r.name);
-  boxes(f, boxTitles(9, 8), stateIdBoxes(r.stateId));
+  boxes(f, boxTitles(9, 8), stateIdBoxes(f, r.stateId));
   Currency total;
   int line = 0;
   for (const common::QuarterWageRow& e : lines) {

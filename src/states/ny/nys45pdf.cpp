@@ -22,6 +22,9 @@ using dispatch::FormFields;
 
 namespace {
 
+// The UI employer registration number's boxes on the return, its check digit's box beside them.
+constexpr int kRegistrationBoxes = 7;
+
 QString employeeName(const QString& last, const QString& first, const QString& middle) {
   if (last.trimmed().isEmpty()) return QString();
   QString name = last + QStringLiteral(", ") + first;
@@ -126,9 +129,12 @@ Nys45Return currentNys45Return() {
 
 FormFields nys45ReturnFields(const Nys45Return& r) {
   FormFields f;
-  if (r.stateId.size() > 2) {
-    f.text(QStringLiteral("ui emp reg number 1"), r.stateId.left(r.stateId.size() - 1));
-    f.text(QStringLiteral("ui emp reg number 2"), r.stateId.right(1));
+  // The registration number's seven boxes, then its check digit's one.
+  const std::optional<QString> registration =
+      f.boxedId(QStringLiteral("ui emp reg number 1"), r.stateId, kRegistrationBoxes + 1);
+  if (registration && registration->size() > 2) {
+    f.text(QStringLiteral("ui emp reg number 1"), registration->left(registration->size() - 1));
+    f.text(QStringLiteral("ui emp reg number 2"), registration->right(1));
   }
   f.text(QStringLiteral("period"), quarterMonth(r.quarter));
   if (r.seasonal) f.mark(QStringLiteral("if seasonal employer, check box"));
