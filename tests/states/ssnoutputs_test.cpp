@@ -36,7 +36,7 @@ namespace {
 using namespace Qt::StringLiterals;
 namespace qb = platform::qbsdk;
 
-class SsnOutputs;
+class OutputRoads;
 
 // How an output shows a number, once it is made.
 enum class Shape {
@@ -57,8 +57,8 @@ struct Output {
   int report;
   int year;
   int quarter;
-  std::function<void(SsnOutputs&)> enter;
-  std::function<QString(SsnOutputs&, const std::optional<QString>& refusal)> make;
+  std::function<void(OutputRoads&)> enter;
+  std::function<QString(OutputRoads&, const std::optional<QString>& refusal)> make;
   Shape shape;
   bool hires = false;       // a report of the period's hires: the employee changed is hired in it
   bool upperNames = false;  // the output lists its employees' names in capitals, and names them so
@@ -81,6 +81,14 @@ enum class Change {
   Unspellable,     // a Cyrillic first name and a last name of letters that have no Latin spelling
   LongName,        // "Daniel R Fitzwilliam-Papadopoulos", a name some boxes cannot hold whole
   TwoFirstNames,   // the first name "Maria Guadalupe"
+  Renamed,         // the first, middle and last names of the case's `name`
+};
+
+// The names QuickBooks keeps for an employee renamed by a case.
+struct GivenName {
+  const char16_t* first;
+  const char16_t* middle;
+  const char16_t* last;
 };
 
 struct Case {
@@ -95,6 +103,7 @@ struct Case {
   // the employee by initials or not at all), and the notice told before it is shown (empty: none).
   const char16_t* shown = u"";
   const char16_t* notice = u"";
+  const GivenName* name = nullptr;  // Renamed: the employee's names
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.text; }
@@ -116,7 +125,8 @@ std::shared_ptr<qb::Company> movedBack(const qb::Company& from, int years) {
   });
 }
 
-class SsnOutputs : public statestest::StateGathering, public ::testing::WithParamInterface<Case> {
+// The road to each output through the main window, and what the case changes in the company first.
+class OutputRoads : public statestest::StateGathering {
  public:
   using Gathering::box;
   using Gathering::port;
@@ -171,7 +181,7 @@ class SsnOutputs : public statestest::StateGathering, public ::testing::WithPara
       port->expectMessage(*refusal + refusalEnd);
     } else {
       port->expectMessage(u"File Successfully Created.\n\n"_s + path);
-      for (const QString& note : notes) port->expectMessage(note);
+      for (const QString& note : fileNotes.value_or(notes)) port->expectMessage(note);
     }
     press(dialog, "Command1");
   }
@@ -195,6 +205,9 @@ class SsnOutputs : public statestest::StateGathering, public ::testing::WithPara
     open();
     return path;
   }
+
+  // What a wage file's dialog tells once the file is made, in place of what the output's road expects.
+  std::optional<QStringList> fileNotes;
 
  protected:
   void SetUp() override {
@@ -270,6 +283,11 @@ class SsnOutputs : public statestest::StateGathering, public ::testing::WithPara
         e->middleName.clear();
         e->lastName = u"ᏣᎳᎩ"_s;  // Cherokee letters
         break;
+      case Change::Renamed:
+        e->firstName = QString::fromUtf16(c.name->first);
+        e->middleName = QString::fromUtf16(c.name->middle);
+        e->lastName = QString::fromUtf16(c.name->last);
+        break;
     }
     printedNumber = number;
     storedNumber = e->ssn;
@@ -279,6 +297,7 @@ class SsnOutputs : public statestest::StateGathering, public ::testing::WithPara
       case Change::WithoutHyphens:
       case Change::LongName:
       case Change::TwoFirstNames:
+      case Change::Renamed:
         return std::nullopt;
       case Change::SevenDigits:
         return u"The social security number of %1 (\"%2\") is not 9 digits."_s.arg(
@@ -319,7 +338,7 @@ class SsnOutputs : public statestest::StateGathering, public ::testing::WithPara
     platform::pdfkit::PdfKit pdf;
     EXPECT_TRUE(pdf.LoadFromFile(path)) << path.toStdString();
     QStringList values;
-    for (int i = 0; i < pdf.FormFieldCount(); ++i) values << pdf.GetFormFieldValue(i);
+    for (int i = 1; i <= pdf.FormFieldCount(); ++i) values << pdf.GetFormFieldValue(i);
     return values;
   }
   // Whether `values` holds `run` as consecutive values.
@@ -404,6 +423,8 @@ class SsnOutputs : public statestest::StateGathering, public ::testing::WithPara
   QString storedNumber;
 };
 
+class SsnOutputs : public OutputRoads, public ::testing::WithParamInterface<Case> {};
+
 TEST_P(SsnOutputs, TheNumberPrintsInTheFormsShapeOrTheOutputIsRefusedNamingTheEmployee) {
   const Case& c = GetParam();
   const Output& o = *c.output;
@@ -450,22 +471,24 @@ TEST_P(LongNames, AWholeNameIsShownWholeOrShortenedAndTold) {
   const QString shown = QString::fromUtf16(c.shown);
   const QStringList values = fieldValues(path);
   const QString text = dispatchtest::pdfText(path);
-  // In a field of its own, or printed on a report's line.
-  EXPECT_TRUE(values.contains(shown) || text.contains(shown)) << shown.toStdString() << " in\n"
-                                                              << text.toStdString();
+  // In a field of its own, in boxes a letter each ("F|i|t|z"), or printed on a report's line.
+  EXPECT_TRUE(values.contains(shown) || (shown.contains(u'|') && holdsRun(values, shown.split(u'|'))) ||
+              text.contains(shown))
+      << shown.toStdString() << " in\n"
+      << text.toStdString();
 }
 
 // ---- The outputs ---------------------------------------------------------------------------------
 
 // View Form of a return or printed report named `name` in the work folder.
-std::function<QString(SsnOutputs&, const std::optional<QString>&)> viewed(const char* name) {
-  return [name](SsnOutputs& t, const std::optional<QString>& refusal) { return t.viewForm(name, refusal); };
+std::function<QString(OutputRoads&, const std::optional<QString>&)> viewed(const char* name) {
+  return [name](OutputRoads& t, const std::optional<QString>& refusal) { return t.viewForm(name, refusal); };
 }
 
 const Output kAlaska{35,
                      2025,
                      1,
-                     [](SsnOutputs& t) {
+                     [](OutputRoads& t) {
                        t.setBoxes({{"Text1", "123456"}});
                      },
                      viewed("FilledIn1004.pdf"),
@@ -474,7 +497,7 @@ const Output kArizona{
     22,
     2025,
     1,
-    [](SsnOutputs& t) {
+    [](OutputRoads& t) {
       t.setBoxes(
           {{"Text1", "1234567"}, {"Text11", "86-1234567"}, {"Text39", "2.7"}, {"Text46", "(415) 555-0142"}});
     },
@@ -484,7 +507,7 @@ const Output kDe9{.report = 52,
                   .year = 2025,
                   .quarter = 1,
                   .enter =
-                      [](SsnOutputs& t) {
+                      [](OutputRoads& t) {
                         t.setBoxes({{"Text1", "123-4567-8"}});
                       },
                   .make = viewed("FilledInDE9.pdf"),
@@ -495,7 +518,7 @@ const Output kDe6Pdf{.report = 1,
                      .year = 2010,
                      .quarter = 1,
                      .enter =
-                         [](SsnOutputs& t) {
+                         [](OutputRoads& t) {
                            t.setBoxes({{"Text1", "123-4567-8"}});
                            t.tick("Check7", true);  // Use Acrobat Reader
                          },
@@ -507,7 +530,7 @@ const Output kDe6Printed{.report = 1,
                          .year = 2010,
                          .quarter = 1,
                          .enter =
-                             [](SsnOutputs& t) {
+                             [](OutputRoads& t) {
                                t.setBoxes({{"Text1", "123-4567-8"}});
                                t.tick("Check7", false);
                              },
@@ -527,7 +550,7 @@ const Output kDe34{.report = 24,
                    .year = 2025,
                    .quarter = 1,
                    .enter =
-                       [](SsnOutputs& t) {
+                       [](OutputRoads& t) {
                          t.setBoxes({{"Text1", "123-4567-8"}});
                          shell::De34Contact = u"Dana Lee"_s;
                        },
@@ -536,7 +559,7 @@ const Output kDe34{.report = 24,
                    .hires = true,
                    .keepsOlder = true};
 // "Create XML for Electronic Filing", as XML or as the wage CSV.
-QString de9cFile(SsnOutputs& t, const std::optional<QString>& refusal, bool csv) {
+QString de9cFile(OutputRoads& t, const std::optional<QString>& refusal, bool csv) {
   const QString path = t.chosen(csv ? "DE9Wages.csv" : "WageReport-DE9C.xml");
   t.port->onModal(u"frmDE6Mag"_s, [&](QWidget* d) {
     if (csv) d->findChild<QRadioButton*>(u"Option2"_s)->setChecked(true);
@@ -549,8 +572,12 @@ QString de9cFile(SsnOutputs& t, const std::optional<QString>& refusal, bool csv)
       t.port->expectMessage(u"File Successfully Created.\n\n%1\n%2"_s.arg(t.chosen("WageReport-DE9C.zip"),
                                                                           t.chosen("TaxReturn-DE9.zip")));
     }
-    SsnOutputs::press(d, "Command1");
-    SsnOutputs::press(d, "Command3");
+    if (!refusal) {
+      for (const QString& note : t.fileNotes.value_or(QStringList()))
+        t.port->expectMessage(note, base::Answer::Ok, u"Employee Names"_s);
+    }
+    OutputRoads::press(d, "Command1");
+    OutputRoads::press(d, "Command3");
   });
   t.pressMain("Command11");
   return csv ? path : t.chosen("WageReport-DE9C.zip");
@@ -560,10 +587,10 @@ const Output kDe9cXml{
     .year = 2025,
     .quarter = 1,
     .enter =
-        [](SsnOutputs& t) {
+        [](OutputRoads& t) {
           t.setBoxes({{"Text1", "123-4567-8"}});
         },
-    .make = [](SsnOutputs& t, const std::optional<QString>& r) { return de9cFile(t, r, false); },
+    .make = [](OutputRoads& t, const std::optional<QString>& r) { return de9cFile(t, r, false); },
     .shape = Shape::ZipDigits,
     .firstName = true};
 const Output kDe9cCsv{
@@ -571,17 +598,17 @@ const Output kDe9cCsv{
     .year = 2025,
     .quarter = 1,
     .enter =
-        [](SsnOutputs& t) {
+        [](OutputRoads& t) {
           t.setBoxes({{"Text1", "123-4567-8"}});
         },
-    .make = [](SsnOutputs& t, const std::optional<QString>& r) { return de9cFile(t, r, true); },
+    .make = [](OutputRoads& t, const std::optional<QString>& r) { return de9cFile(t, r, true); },
     .shape = Shape::FileDigits,
     .firstName = true};
 const Output kColorado{3, 2025, 1, {}, viewed("COPay1.pdf"), Shape::TextBlanks};
 const Output kFloridaPdf{4,
                          2025,
                          1,
-                         [](SsnOutputs& t) {
+                         [](OutputRoads& t) {
                            t.setBoxes({{"Text1", "2718436"}, {"Text11", "94-3176582"}});
                          },
                          viewed("FilledInUCT6.pdf"),
@@ -591,11 +618,11 @@ const Output kFloridaFile{.report = 4,
                           .year = 2025,
                           .quarter = 1,
                           .enter =
-                              [](SsnOutputs& t) {
+                              [](OutputRoads& t) {
                                 t.setBoxes({{"Text1", "2718436"}, {"Text11", "94-3176582"}});
                               },
                           .make =
-                              [](SsnOutputs& t, const std::optional<QString>& refusal) {
+                              [](OutputRoads& t, const std::optional<QString>& refusal) {
                                 const QString path = t.chosen("UCT62501.txt");
                                 t.pressMain("Command15");
                                 QWidget* d = base::Form<states::common::frmALMag>::peek();
@@ -605,7 +632,7 @@ const Output kFloridaFile{.report = 4,
                                 t.boxOf(d, "Text10")->setText(u"7654321"_s);
                                 t.boxOf(d, "Text2")->setText(u"1450 Mission Street"_s);
                                 t.createFile(d, path, refusal, u"\n\nThe file was not written."_s);
-                                SsnOutputs::press(d, "Command3");
+                                OutputRoads::press(d, "Command3");
                                 return path;
                               },
                           .shape = Shape::FileDigits,
@@ -615,7 +642,7 @@ const Output kIowa{.report = 7,
                    .year = 2025,
                    .quarter = 1,
                    .enter =
-                       [](SsnOutputs& t) {
+                       [](OutputRoads& t) {
                          t.setBoxes({{"Text1", "418273"}});
                        },
                    .make = viewed("FilledInIowa.pdf"),
@@ -624,7 +651,7 @@ const Output kIowa{.report = 7,
 const Output kIllinois{6,
                        2025,
                        1,
-                       [](SsnOutputs& t) {
+                       [](OutputRoads& t) {
                          t.setBoxes({{"Text1", "1234567-8"},
                                      {"Text11", "36-1234567"},
                                      {"Text39", "2.7"},
@@ -636,20 +663,20 @@ const Output kIllinoisNewHire{.report = 49,
                               .year = 2025,
                               .quarter = 1,
                               .enter =
-                                  [](SsnOutputs& t) {
+                                  [](OutputRoads& t) {
                                     t.setBoxes({{"Text11", "94-3176582"}});
                                   },
                               .make = viewed("FilledInILNH.pdf"),
                               .shape = Shape::FieldHyphenated,
                               .hires = true};
 // The D.E.T. Form 1 details answered in View Details.
-void answerDet1(SsnOutputs& t) {
+void answerDet1(OutputRoads& t) {
   t.setBoxes({{"Text1", "12345678"}, {"Text11", "94-3176582"}});
   t.inDetails("Command10", "frmDET1", [&t](QWidget* d) {
     t.boxOf(d, "Text13")->setText(u"Treasurer"_s);
     t.boxOf(d, "Text14")->setText(u"617-555-0123"_s);
     d->findChild<QRadioButton*>(u"Option2"_s)->setChecked(true);
-    SsnOutputs::press(d, "Command1");
+    OutputRoads::press(d, "Command1");
   });
 }
 const Output kMassachusetts{28, 2025, 1, &answerDet1, viewed("FilledInDET1.pdf"), Shape::FieldParts};
@@ -658,10 +685,10 @@ const Output kMassachusettsFile{.report = 28,
                                 .quarter = 1,
                                 .enter = {},
                                 .make =
-                                    [](SsnOutputs& t, const std::optional<QString>& refusal) {
+                                    [](OutputRoads& t, const std::optional<QString>& refusal) {
                                       // View Details, then the details dialog's "Create WR-1 Diskette".
                                       t.port->onModal(u"frmDET1"_s,
-                                                      [](QWidget* d) { SsnOutputs::press(d, "Command2"); });
+                                                      [](QWidget* d) { OutputRoads::press(d, "Command2"); });
                                       return t.wageFile(
                                           "QTRWAGE.TXT", refusal, [&t] { t.pressMain("Command10"); },
                                           [](QWidget* d) { d->findChild<QLineEdit*>(u"Text10"_s)->clear(); });
@@ -673,11 +700,11 @@ const Output kNewMexico{9, 2025, 1, {}, viewed("NMPay1.pdf"), Shape::TextHyphena
 const Output kNorthCarolina{42,
                             2025,
                             1,
-                            [](SsnOutputs& t) {
+                            [](OutputRoads& t) {
                               t.inDetails("Command10", "frmUI", [&t](QWidget* d) {
                                 t.boxOf(d, "Text13")->setText(u"Owner"_s);
                                 t.boxOf(d, "Text14")->setText(u"919-555-0100"_s);
-                                SsnOutputs::press(d, "Command1");
+                                OutputRoads::press(d, "Command1");
                               });
                               t.setBoxes({{"Text1", "7164382"}, {"Text11", "94-3176582"}});
                             },
@@ -686,7 +713,7 @@ const Output kNorthCarolina{42,
 const Output kNewJerseyFile{41,
                             2025,
                             1,
-                            [](SsnOutputs& t) {
+                            [](OutputRoads& t) {
                               t.setBoxes({{"Text11", "12-3456789"}});
                               // The weeks worked, as the user enters them for every employee.
                               shell::OpenWorkDb();
@@ -694,7 +721,7 @@ const Output kNewJerseyFile{41,
                               EXPECT_TRUE(update.exec(u"UPDATE HoursWages SET EmpTotalHours = 13"_s));
                               shell::WorkDb.close();
                             },
-                            [](SsnOutputs& t, const std::optional<QString>& refusal) {
+                            [](OutputRoads& t, const std::optional<QString>& refusal) {
                               const QString path = t.chosen("WR1234.TXT");
                               t.port->onModal(u"frmNJWR30"_s, [&](QWidget* d) {
                                 t.boxOf(d, "Text10")->setText(u"001"_s);
@@ -706,11 +733,11 @@ const Output kNewJerseyFile{41,
                             },
                             Shape::FileDigits};
 // The NYS-45 details answered in View Details.
-void answerNys45(SsnOutputs& t) {
+void answerNys45(OutputRoads& t) {
   t.inDetails("Command8", "frmNYS45", [&t](QWidget* d) {
     t.boxOf(d, "Text25")->setText(u"Pat Doe"_s);
     t.boxOf(d, "Text26")->setText(u"Owner"_s);
-    SsnOutputs::press(d, "Command1");
+    OutputRoads::press(d, "Command1");
   });
   t.setBoxes({{"Text1", "48573015"}, {"Text11", "94-3176582"}});
 }
@@ -719,7 +746,7 @@ const Output kNewYorkFile{10,
                           2025,
                           1,
                           &answerNys45,
-                          [](SsnOutputs& t, const std::optional<QString>& refusal) {
+                          [](OutputRoads& t, const std::optional<QString>& refusal) {
                             return t.wageFile("NYS45.txt", refusal, [&t] { t.pressMain("Command16"); });
                           },
                           Shape::FileDigits};
@@ -727,13 +754,13 @@ const Output kPennsylvania{.report = 29,
                            .year = 2025,
                            .quarter = 1,
                            .enter =
-                               [](SsnOutputs& t) {
+                               [](OutputRoads& t) {
                                  t.setBoxes({{"Text1", "1234567"}, {"Text11", "12-3456789"}});
                                },
                            .make = viewed("FilledInUC2A.pdf"),
                            .shape = Shape::FieldHyphenated,
                            .firstName = true};
-void enterTexas(SsnOutputs& t) {
+void enterTexas(OutputRoads& t) {
   t.setBoxes({{"Text1", "18-462097-3"},
               {"Text11", "12-3456789"},
               {"Text21", "7"},
@@ -743,7 +770,7 @@ void enterTexas(SsnOutputs& t) {
 const Output kTexasC3{12,
                       2025,
                       1,
-                      [](SsnOutputs& t) {
+                      [](OutputRoads& t) {
                         enterTexas(t);
                         t.tick("Option8", true);  // white paper
                       },
@@ -754,7 +781,7 @@ const Output kTexasC3File{.report = 12,
                           .quarter = 1,
                           .enter = &enterTexas,
                           .make =
-                              [](SsnOutputs& t, const std::optional<QString>& refusal) {
+                              [](OutputRoads& t, const std::optional<QString>& refusal) {
                                 return t.wageFile("TX-UTAX.txt", refusal, [&t] { t.pressMain("Command4"); });
                               },
                           .shape = Shape::FileDigits,
@@ -762,7 +789,7 @@ const Output kTexasC3File{.report = 12,
 const Output kTexasC4{13,
                       2025,
                       1,
-                      [](SsnOutputs& t) { t.tick("Option6", true); },
+                      [](OutputRoads& t) { t.tick("Option6", true); },
                       viewed("TXPay1P.pdf"),
                       Shape::TextHyphenated};
 const Output kVirginia{11, 2025, 1, {}, viewed("VAPay1.pdf"), Shape::TextHyphenated};
@@ -770,10 +797,10 @@ const Output kAlabamaFile{
     31,
     2025,
     1,
-    [](SsnOutputs& t) {
+    [](OutputRoads& t) {
       t.setBoxes({{"Text1", "R009437216"}});
     },
-    [](SsnOutputs& t, const std::optional<QString>& refusal) {
+    [](OutputRoads& t, const std::optional<QString>& refusal) {
       return t.wageFile(
           "ALAWAGES.TXT", refusal, [&t] { t.pressMain("Command10"); },
           [](QWidget* d) { d->findChild<QLineEdit*>(u"Text10"_s)->setText(u"603184"_s); },
@@ -898,6 +925,13 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(EveryOutput, SsnOutputs, ::testing::ValuesIn(kCases), test::NameByFirstField{});
 
+// Whole names some boxes cannot show whole.
+// The middle name is kept as its initial.
+const GivenName kBartholomew{u"Bartholomew", u"Wolfgang", u"Fitzwilliams-Papadopoulos"};
+const GivenName kChristopherAlexander{u"Christopher-Alexander", u"R", u"Vanderbilt-Rothschild"};
+const GivenName kWolfgangAmadeus{u"Wolfgang", u"Amadeus", u"Montgomery-Fitzwilliams-Papadopoulos"};
+const GivenName kWolfgang{u"Wolfgang", u"", u"Fitzwilliam-Papadopoulos-Vanderbilt-Rothschild"};
+
 // The twenty characters of the CO, MI and TX wage lists and the UCT-6's eleven last-name boxes are
 // the agencies' own room: the cut there is told. Every other box holds the name whole.
 const Case kLongNameCases[] = {
@@ -913,7 +947,9 @@ const Case kLongNameCases[] = {
     {"CO UITR-1A", &kColorado, C::LongName, "Jordan Reyes", nullptr, nullptr, false,
      u"Fitzwilliam-Papadopo, D R",
      u"Page 1, Line 1, last name (Jordan Reyes): \"Fitzwilliam-Papadopo\" (left out: \"ulos\")"},
-    {"FL UCT-6", &kFloridaPdf, C::LongName, "Gabriela Santos", nullptr, nullptr, false, u"",
+    // The eleven boxes of the last name, and the initials' box after them.
+    {"FL UCT-6", &kFloridaPdf, C::LongName, "Gabriela Santos", nullptr, nullptr, false,
+     u"F|i|t|z|w|i|l|l|i|a|m|D|R",
      u"Page 1, Employee 1: last name (Gabriela Santos): \"Fitzwilliam\" (left out: \"-Papadopoulos\")"},
     {"GA DOL-4", &kGeorgia, C::LongName, "Daniel Whitaker", nullptr, "GA", false,
      u"Fitzwilliam-Papadopoulos, Daniel R"},
@@ -921,6 +957,32 @@ const Case kLongNameCases[] = {
      u"Fitzwilliam-Papadopoulos"},
     {"IL UI-3/40", &kIllinois, C::LongName, "Tyrone Jackson", nullptr, nullptr, false,
      u"Daniel R Fitzwilliam-Papadopoulos"},
+    // Each step of the shortening of a whole name the box cannot show, told in words with the whole
+    // name as typed: the middle name goes, then the first name becomes its initial, then the last
+    // name stands alone, and only a last name the box cannot hold alone is cut at a word's end.
+    {"IL UI-3/40 middle name left out", &kIllinois, C::Renamed, "Tyrone Jackson", nullptr, nullptr, false,
+     u"Bartholomew Fitzwilliams-Papadopoulos",
+     u"Page 1, Line 1: employee's name (Tyrone Jackson): \"Bartholomew W Fitzwilliams-Papadopoulos\" as "
+     u"\"Bartholomew Fitzwilliams-Papadopoulos\": middle name left out",
+     &kBartholomew},
+    {"IL UI-3/40 first name written as its initial", &kIllinois, C::Renamed, "Tyrone Jackson", nullptr,
+     nullptr, false, u"C Vanderbilt-Rothschild",
+     u"Page 1, Line 1: employee's name (Tyrone Jackson): \"Christopher-Alexander R Vanderbilt-Rothschild\" "
+     u"as \"C Vanderbilt-Rothschild\": middle name left out, first name written as its initial",
+     &kChristopherAlexander},
+    {"IL UI-3/40 last name alone", &kIllinois, C::Renamed, "Tyrone Jackson", nullptr, nullptr, false,
+     u"Montgomery-Fitzwilliams-Papadopoulos",
+     u"Page 1, Line 1: employee's name (Tyrone Jackson): \"Wolfgang A "
+     u"Montgomery-Fitzwilliams-Papadopoulos\" as \"Montgomery-Fitzwilliams-Papadopoulos\": first and middle "
+     u"names left out",
+     &kWolfgangAmadeus},
+    {"IL UI-3/40 last name cut", &kIllinois, C::Renamed, "Tyrone Jackson", nullptr, nullptr, false,
+     u"Fitzwilliam-Papadopoulos-Vanderbilt",
+     u"Page 1, Line 1: employee's name (Tyrone Jackson): \"Wolfgang "
+     u"Fitzwilliam-Papadopoulos-Vanderbilt-Rothschild\" as \"Fitzwilliam-Papadopoulos-Vanderbilt\": first "
+     u"name "
+     u"left out, last name cut at a word's end (left out: \"Rothschild\")",
+     &kWolfgang},
     {"IL new hire", &kIllinoisNewHire, C::LongName, "Tyrone Jackson", nullptr, nullptr, false,
      u"Fitzwilliam-Papadopoulos"},
     {"MA WR-1", &kMassachusetts, C::LongName, "Katherine Murphy", nullptr, nullptr, false,
@@ -948,6 +1010,569 @@ const Case kLongNameCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryReturn, LongNames, ::testing::ValuesIn(kLongNameCases),
+                         test::NameByFirstField{});
+
+// ---- IDs in boxes --------------------------------------------------------------------------------
+
+// An employer ID a return writes a character to a box is shown whole or not at all: a hyphen or
+// blank typed before its check digit is passed over, and an ID longer than its boxes is refused
+// before the return is made, naming them, as an ID longer than its box is.
+struct IdCase {
+  const char* text;
+  const Output* output;
+  const char16_t* typed;
+  const char16_t* shown;    // the boxes' values, "|" between ("2|7|1"); empty: refused
+  const char16_t* refusal;  // the message of a refusal
+};
+void PrintTo(const IdCase& c, std::ostream* os) { *os << c.text; }
+
+class BoxedIds : public OutputRoads, public ::testing::WithParamInterface<IdCase> {};
+
+TEST_P(BoxedIds, AnIdLongerThanItsBoxesIsRefusedNamingThem) {
+  const IdCase& c = GetParam();
+  const Output& o = *c.output;
+  useCompany(std::make_shared<qb::Company>(*qbtest::sampleCompany()));
+  choose(o.report, o.year, o.quarter);
+  pressGetPayrollData();
+  ASSERT_TRUE(port->allUsed());
+  if (o.enter) o.enter(*this);
+  box("Text1")->setText(QString::fromUtf16(c.typed));
+  const std::optional<QString> refusal =
+      *c.shown ? std::nullopt : std::optional<QString>(QString::fromUtf16(c.refusal));
+  const QString path = o.make(*this, refusal);
+  EXPECT_TRUE(port->allUsed()) << "the refusal, or nothing";
+  if (refusal) {
+    EXPECT_FALSE(QFile::exists(path)) << "no return, of this run or an earlier one";
+    return;
+  }
+  ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
+  const QString shown = QString::fromUtf16(c.shown);
+  EXPECT_TRUE(holdsRun(fieldValues(path), shown.split(u'|'))) << shown.toStdString();
+}
+
+const IdCase kIdCases[] = {
+    {"FL UCT-6 an ID with a location", &kFloridaPdf, u"2718436 LOC 0002", u"",
+     u"FilledInUCT6.pdf was not made. The box \"State employer ID\" of the form holds 8 characters, and "
+     u"\"2718436 LOC 0002\" has 16. Please shorten it where it is typed and try again."},
+    {"FL UCT-6 a check digit after a hyphen", &kFloridaPdf, u"2718436-5", u"2|7|1|8|4|3|6|5", u""},
+    {"NYS-45 an ID with a location", &kNewYork, u"4857301 LOC 0002", u"",
+     u"FilledInNYS45.pdf was not made. The box \"UI employer registration number\" of the form holds 8 "
+     u"characters, and \"4857301 LOC 0002\" has 16. Please shorten it where it is typed and try again."},
+    {"NYS-45 a check digit after a hyphen", &kNewYork, u"4857301-5", u"4857301|5", u""},
+    {"AZ UC-018 an ID with a location", &kArizona, u"2718436 LOC 0002", u"",
+     u"FilledInUC018.pdf was not made. The box \"Arizona employer account number\" of the form holds 10 "
+     u"characters, and \"2718436 LOC 0002\" has 16. Please shorten it where it is typed and try again."},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryBoxedId, BoxedIds, ::testing::ValuesIn(kIdCases), test::NameByFirstField{});
+
+// ---- Names in other letters ----------------------------------------------------------------------
+
+// Names in letters the agencies do not read, on every return and wage file that lists the employee:
+// each spelt once, whole, in the output's letters (the forms' Windows-1252, a file's plain ASCII), so
+// that the return and the file of one run name the employee alike; upper-cased after that where the
+// layout writes capitals; with no "?" and, in a file, no quote mark; told once. A name holding a
+// character that does not print as it shows, or a letter without a spelling, stops every output,
+// naming the employee, the part and the character.
+const GivenName kZhukova{u"Ольга", u"", u"Жукова"};
+const GivenName kObyedkova{u"Ольга", u"", u"Объедкова"};  // the hard sign
+const GivenName kWang{u"小明", u"", u"王"};
+const GivenName kAbbas{u"علي", u"R", u"عباس"};  // an ayin at the start of each
+const GivenName kHaile{u"ኃይሌ", u"", u"ገብረሥላሴ"};
+const GivenName kJose{u"Jose\u0301", u"", u"Nun\u0303ez"};  // accents typed apart from their letters
+const GivenName kOverride{u"Daniel", u"", u"\u202Enhoj"};   // shows as "john"
+const GivenName kTab{u"Mary\tAnn", u"", u"Lee"};
+const GivenName kCherokee{u"Daniel", u"", u"ᏣᎳᎩ"};
+
+// What an output holds of a name and tells of it. `values`: a field's whole value (blanks around it
+// aside), a run of boxes a letter each ("Z|h|u"), or a text of the file. `told`: the notice before a
+// return is shown (without its heading), or the note after a file is made; empty: nothing is told.
+struct Shown {
+  std::vector<const char16_t*> values;
+  const char16_t* told = u"";
+};
+// An output and what it makes of each name that can be spelt, in the order of kSpelt.
+struct NamesRow {
+  const char* output;
+  const Output* road;
+  const char* employee;
+  std::array<Shown, 6> spelt;
+};
+struct SpeltName {
+  const char* what;
+  const GivenName* name;
+};
+const SpeltName kSpelt[] = {{"Olga Zhukova", &kZhukova},     {"Olga Obyedkova", &kObyedkova},
+                            {"Wang Xiaoming", &kWang},       {"Ali R Abbas", &kAbbas},
+                            {"Haile Gebrselassie", &kHaile}, {"Jose Nunez decomposed", &kJose}};
+
+struct NameCase {
+  std::string text;
+  const Output* output;
+  const char* employee;
+  const GivenName* name;
+  Shown shown;                     // nothing for a name refused
+  std::optional<QString> refusal;  // without the closing sentence
+};
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.text; }
+
+class NamesInOtherLetters : public OutputRoads, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(NamesInOtherLetters, AreSpeltOnceInTheOutputsLettersOrRefused) {
+  const NameCase& c = GetParam();
+  const Output& o = *c.output;
+  Case renamed{c.text.c_str(), &o, Change::Renamed, c.employee};
+  renamed.name = c.name;
+  ASSERT_EQ(prepareCompany(renamed), std::nullopt);
+  choose(o.report, o.year, o.quarter);
+  pressGetPayrollData();
+  ASSERT_TRUE(port->allUsed());
+  if (o.enter) o.enter(*this);
+  ASSERT_TRUE(port->allUsed()) << "no message before the output is made";
+
+  // The reports of the period's hires name an employee by number: they read no QuickBooks name.
+  const QString who = o.hires ? u"The employee with social security number %1"_s.arg(printedNumber)
+                              : u"The employee listed in QuickBooks as \"%1\""_s.arg(c.employee);
+  std::optional<QString> refusal;
+  if (c.refusal)
+    refusal = c.refusal->arg(who) + u" Please correct it in QuickBooks and gather the data again."_s;
+  const bool file = o.shape == Shape::FileDigits || o.shape == Shape::ZipDigits;
+  const QString told = QString::fromUtf16(c.shown.told);
+  if (file) {
+    fileNotes = told.isEmpty() ? QStringList() : QStringList{told};
+  } else {
+    notice = told;
+  }
+  const QString path = o.make(*this, refusal);
+  EXPECT_TRUE(port->allUsed()) << "what the press tells";
+  if (refusal) {
+    EXPECT_TRUE(reader.starts.empty()) << "nothing shown";
+    if (!o.keepsOlder) {
+      EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
+    }
+    return;
+  }
+  ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
+  QByteArray bytes;
+  QStringList values;
+  if (o.shape == Shape::ZipDigits) {
+    const auto entries = statestest::unzip(path);
+    ASSERT_EQ(entries.size(), 1);
+    bytes = entries[0].second;
+  } else if (file) {
+    bytes = test::readFile(path);
+  } else {
+    for (const QString& v : fieldValues(path)) values << v.trimmed();
+  }
+  for (const char16_t* v : c.shown.values) {
+    const QString expected = QString::fromUtf16(v);
+    if (file) {
+      EXPECT_TRUE(bytes.contains(expected.toLatin1())) << expected.toStdString() << " in\n"
+                                                       << bytes.toStdString();
+    } else if (expected.contains(u'|')) {
+      EXPECT_TRUE(holdsRun(values, expected.split(u'|'))) << expected.toStdString() << " in\n"
+                                                          << values.join(u'|').toStdString();
+    } else {
+      EXPECT_TRUE(values.contains(expected)) << expected.toStdString() << " in\n"
+                                             << values.join(u'|').toStdString();
+    }
+  }
+  // No "?" stands for a letter, and a file's names hold no quote mark (its XML aside).
+  if (file) {
+    QByteArray text = bytes;
+    text.replace("<?xml", "").replace("?>", "");
+    EXPECT_FALSE(text.contains('?')) << bytes.toStdString();
+    if (o.shape == Shape::FileDigits) {
+      EXPECT_FALSE(bytes.contains('"')) << bytes.toStdString();
+    }
+  } else {
+    for (const QString& v : values) EXPECT_FALSE(v.contains(u'?')) << v.toStdString();
+  }
+}
+
+const char16_t* const kOverrideRefusal =
+    u"%1 has a character that does not print as it shows in the last name \"<U+202E>nhoj\": U+202E "
+    u"RIGHT-TO-LEFT OVERRIDE.";
+const char16_t* const kTabRefusal =
+    u"%1 has a character that does not print as it shows in the first name \"Mary<U+0009>Ann\": U+0009 "
+    u"CHARACTER TABULATION.";
+// The same named in capitals, as the California wage lists keep the names.
+const char16_t* const kOverrideRefusalInCapitals =
+    u"%1 has a character that does not print as it shows in the last name \"<U+202E>NHOJ\": U+202E "
+    u"RIGHT-TO-LEFT OVERRIDE.";
+const char16_t* const kTabRefusalInCapitals =
+    u"%1 has a character that does not print as it shows in the first name \"MARY<U+0009>ANN\": U+0009 "
+    u"CHARACTER TABULATION.";
+const char16_t* const kCherokeeOnAForm =
+    u"%1 has a last name the form cannot print: its font has the Latin letters of Western Europe only, and "
+    u"\"ᏣᎳᎩ\" has letters without a spelling in them.";
+const char16_t* const kCherokeeInAFile =
+    u"%1 has a last name the file cannot carry: it takes plain ASCII letters only, and \"ᏣᎳᎩ\" has letters "
+    u"without a spelling in them.";
+
+// The ICESA wage record of the Massachusetts and Texas files: last name (20), first name (12), middle
+// initial.
+const std::array<Shown, 6> kIcesaNames = {
+    {{{u"ZHUKOVA             OL'GA        "},
+      u"Written in plain letters, as the state's files take them: \"Жукова\" as \"ZHUKOVA\", \"Ольга\" as "
+      u"\"OL'GA\""},
+     {{u"OB'YEDKOVA          OL'GA        "},
+      u"Written in plain letters, as the state's files take them: \"Объедкова\" as \"OB'YEDKOVA\", "
+      u"\"Ольга\" as \"OL'GA\""},
+     {{u"WANG                XIAO MING    "},
+      u"Written in plain letters, as the state's files take them: \"王\" as \"WANG\", \"小明\" as \"XIAO "
+      u"MING\""},
+     {{u"'BAS                'LY         R"},
+      u"Written in plain letters, as the state's files take them: \"عباس\" as \"'BAS\", \"علي\" as "
+      u"\"'LY\""},
+     {{u"GABERASELASE        HAYELE       "},
+      u"Written in plain letters, as the state's files take them: \"ገብረሥላሴ\" as \"GABERASELASE\", \"ኃይሌ\" "
+      u"as \"HAYELE\""},
+     {{u"NUNEZ               JOSE         "},
+      u"Written in plain letters, as the state's files take them: \"Nuñez\" as \"NUNEZ\", \"José\" as "
+      u"\"JOSE\""}}};
+// The whole name in one field of 30, last name first, of the New Jersey and New York files.
+const std::array<Shown, 6> kLastNameFirstNames = {
+    {{{u"ZHUKOVA OL'GA                 "},
+      u"Written in plain letters, as the state's files take them: \"Жукова Ольга\" as \"ZHUKOVA OL'GA\""},
+     {{u"OB'YEDKOVA OL'GA              "},
+      u"Written in plain letters, as the state's files take them: \"Объедкова Ольга\" as \"OB'YEDKOVA "
+      u"OL'GA\""},
+     {{u"WANG XIAO MING                "},
+      u"Written in plain letters, as the state's files take them: \"王 小明\" as \"WANG XIAO MING\""},
+     {{u"'BAS 'LY R                    "},
+      u"Written in plain letters, as the state's files take them: \"عباس علي R\" as \"'BAS 'LY R\""},
+     {{u"GABERASELASE HAYELE           "},
+      u"Written in plain letters, as the state's files take them: \"ገብረሥላሴ ኃይሌ\" as \"GABERASELASE "
+      u"HAYELE\""},
+     {{u"NUNEZ JOSE                    "},
+      u"Written in plain letters, as the state's files take them: \"Nuñez José\" as \"NUNEZ JOSE\""}}};
+
+const NamesRow kNamesRows[] = {
+    {"AK 1004",
+     &kAlaska,
+     "Nora Lindqvist",
+     {{{{u"Zhukova Ol'ga"},
+        u"Page 1, Employee 1: name (last, first, middle): \"Жукова Ольга\" as \"Zhukova Ol'ga\""},
+       {{u"Ob'yedkova Ol'ga"},
+        u"Page 1, Employee 1: name (last, first, middle): \"Объедкова Ольга\" as \"Ob'yedkova Ol'ga\""},
+       {{u"wang xiao ming"},
+        u"Page 1, Employee 1: name (last, first, middle): \"王 小明\" as \"wang xiao ming\""},
+       {{u"'bas 'ly R"}, u"Page 1, Employee 1: name (last, first, middle): \"عباس علي R\" as \"'bas 'ly R\""},
+       {{u"gaberaselase hayele"},
+        u"Page 1, Employee 1: name (last, first, middle): \"ገብረሥላሴ ኃይሌ\" as \"gaberaselase hayele\""},
+       {{u"Nuñez José"}, u""}}}},
+    {"AZ UC-020",
+     &kArizona,
+     "Marcus Johnson",
+     {{{{u"Zhukova, Ol'ga"},
+        u"Page 2, Line 1: employee's name (Marcus Johnson): \"Жукова, Ольга\" as \"Zhukova, Ol'ga\""},
+       {{u"Ob'yedkova, Ol'ga"},
+        u"Page 2, Line 1: employee's name (Marcus Johnson): \"Объедкова, Ольга\" as \"Ob'yedkova, Ol'ga\""},
+       {{u"wang, xiao ming"},
+        u"Page 2, Line 1: employee's name (Marcus Johnson): \"王, 小明\" as \"wang, xiao ming\""},
+       {{u"'bas, 'ly R"},
+        u"Page 2, Line 1: employee's name (Marcus Johnson): \"عباس, علي R\" as \"'bas, 'ly R\""},
+       {{u"gaberaselase, hayele"},
+        u"Page 2, Line 1: employee's name (Marcus Johnson): \"ገብረሥላሴ, ኃይሌ\" as \"gaberaselase, hayele\""},
+       {{u"Nuñez, José"}, u""}}}},
+    {"CA DE 9C page",
+     &kDe9,
+     "Kevin Tran",
+     {{{{u"OL'GA", u"ZHUKOVA"},
+        u"Page 2, Employee 7: first name (Kevin Tran): \"ОЛЬГА\" as \"OL'GA\"\nPage 2, Employee 7: last name "
+        u"(Kevin Tran): \"ЖУКОВА\" as \"ZHUKOVA\""},
+       {{u"OL'GA", u"OB'YEDKOVA"},
+        u"Page 2, Employee 7: first name (Kevin Tran): \"ОЛЬГА\" as \"OL'GA\"\nPage 2, Employee 7: last name "
+        u"(Kevin Tran): \"ОБЪЕДКОВА\" as \"OB'YEDKOVA\""},
+       {{u"XIAO MING", u"WANG"},
+        u"Page 2, Employee 7: first name (Kevin Tran): \"小明\" as \"XIAO MING\"\nPage 2, Employee 7: last "
+        u"name (Kevin Tran): \"王\" as \"WANG\""},
+       {{u"'LY", u"R", u"'BAS"},
+        u"Page 2, Employee 7: first name (Kevin Tran): \"علي\" as \"'LY\"\nPage 2, Employee 7: last name "
+        u"(Kevin Tran): \"عباس\" as \"'BAS\""},
+       {{u"HAYELE", u"GABERASELASE"},
+        u"Page 2, Employee 7: first name (Kevin Tran): \"ኃይሌ\" as \"HAYELE\"\nPage 2, Employee 7: last name "
+        u"(Kevin Tran): \"ገብረሥላሴ\" as \"GABERASELASE\""},
+       {{u"JOSÉ", u"NUÑEZ"}, u""}}}},
+    {"CA DE 6",
+     &kDe6Pdf,
+     "Kevin Tran",
+     {{{{u"OL'GA", u"ZHUKOVA"},
+        u"Page 1, Employee 7: first name (Kevin Tran): \"ОЛЬГА\" as \"OL'GA\"\nPage 1, Employee 7: last name "
+        u"(Kevin Tran): \"ЖУКОВА\" as \"ZHUKOVA\""},
+       {{u"OL'GA", u"OB'YEDKOVA"},
+        u"Page 1, Employee 7: first name (Kevin Tran): \"ОЛЬГА\" as \"OL'GA\"\nPage 1, Employee 7: last name "
+        u"(Kevin Tran): \"ОБЪЕДКОВА\" as \"OB'YEDKOVA\""},
+       {{u"XIAO MING", u"WANG"},
+        u"Page 1, Employee 7: first name (Kevin Tran): \"小明\" as \"XIAO MING\"\nPage 1, Employee 7: last "
+        u"name (Kevin Tran): \"王\" as \"WANG\""},
+       {{u"'LY", u"R", u"'BAS"},
+        u"Page 1, Employee 7: first name (Kevin Tran): \"علي\" as \"'LY\"\nPage 1, Employee 7: last name "
+        u"(Kevin Tran): \"عباس\" as \"'BAS\""},
+       {{u"HAYELE", u"GABERASELASE"},
+        u"Page 1, Employee 7: first name (Kevin Tran): \"ኃይሌ\" as \"HAYELE\"\nPage 1, Employee 7: last name "
+        u"(Kevin Tran): \"ገብረሥላሴ\" as \"GABERASELASE\""},
+       {{u"JOSÉ", u"NUÑEZ"}, u""}}}},
+    {"CA DE-3BHW",
+     &kDe3bhw,
+     "Kevin Tran",
+     {{{{u"OL'GA ZHUKOVA"}, u"Page 2, Employee 3: name (Kevin Tran): \"ОЛЬГА ЖУКОВА\" as \"OL'GA ZHUKOVA\""},
+       {{u"OL'GA OB'YEDKOVA"},
+        u"Page 2, Employee 3: name (Kevin Tran): \"ОЛЬГА ОБЪЕДКОВА\" as \"OL'GA OB'YEDKOVA\""},
+       {{u"XIAO MING WANG"}, u"Page 2, Employee 3: name (Kevin Tran): \"小明 王\" as \"XIAO MING WANG\""},
+       {{u"'LY R 'BAS"}, u"Page 2, Employee 3: name (Kevin Tran): \"علي R عباس\" as \"'LY R 'BAS\""},
+       {{u"HAYELE GABERASELASE"},
+        u"Page 2, Employee 3: name (Kevin Tran): \"ኃይሌ ገብረሥላሴ\" as \"HAYELE GABERASELASE\""},
+       {{u"JOSÉ NUÑEZ"}, u""}}}},
+    {"CA DE-34",
+     &kDe34,
+     "Hannah Kim",
+     {{{{u"Ol'ga", u"Zhukova"},
+        u"Page 1, Employee 1: first name: \"Ольга\" as \"Ol'ga\"\nPage 1, Employee 1: last name: \"Жукова\" "
+        u"as \"Zhukova\""},
+       {{u"Ol'ga", u"Ob'yedkova"},
+        u"Page 1, Employee 1: first name: \"Ольга\" as \"Ol'ga\"\nPage 1, Employee 1: last name: "
+        u"\"Объедкова\" as \"Ob'yedkova\""},
+       {{u"xiao ming", u"wang"},
+        u"Page 1, Employee 1: first name: \"小明\" as \"xiao ming\"\nPage 1, Employee 1: last name: \"王\" "
+        u"as \"wang\""},
+       {{u"'ly", u"R", u"'bas"},
+        u"Page 1, Employee 1: first name: \"علي\" as \"'ly\"\nPage 1, Employee 1: last name: \"عباس\" as "
+        u"\"'bas\""},
+       {{u"hayele", u"gaberaselase"},
+        u"Page 1, Employee 1: first name: \"ኃይሌ\" as \"hayele\"\nPage 1, Employee 1: last name: \"ገብረሥላሴ\" "
+        u"as \"gaberaselase\""},
+       {{u"José", u"Nuñez"}, u""}}}},
+    // The eleven boxes of the last name, then the initials' two.
+    {"FL UCT-6",
+     &kFloridaPdf,
+     "Gabriela Santos",
+     {{{{u"Z|h|u|k|o|v|a|||||O|"},
+        u"Page 1, Employee 2: last name (Gabriela Santos): \"Жукова\" as \"Zhukova\""},
+       {{u"O|b|'|y|e|d|k|o|v|a||O|"},
+        u"Page 1, Employee 2: last name (Gabriela Santos): \"Объедкова\" as \"Ob'yedkova\""},
+       {{u"w|a|n|g||||||||x|"}, u"Page 1, Employee 2: last name (Gabriela Santos): \"王\" as \"wang\""},
+       {{u"'|b|a|s||||||||l|R"}, u"Page 1, Employee 2: last name (Gabriela Santos): \"عباس\" as \"'bas\""},
+       {{u"g|a|b|e|r|a|s|e|l|a|s|h|"},
+        u"Page 1, Employee 2: last name (Gabriela Santos): \"ገብረሥላሴ\" as \"gaberaselas\" (left out: \"e\")"},
+       {{u"N|u|ñ|e|z|||||||J|"}, u""}}}},
+    {"IA continuation",
+     &kIowa,
+     "Dale Peterson",
+     {{{{u"Zhukova", u"Ol'ga"},
+        u"Page 1, Line 1: last name (Dale Peterson): \"Жукова\" as \"Zhukova\"\nPage 1, Line 1: first name "
+        u"(Dale Peterson): \"Ольга\" as \"Ol'ga\""},
+       {{u"Ob'yedkova", u"Ol'ga"},
+        u"Page 1, Line 1: last name (Dale Peterson): \"Объедкова\" as \"Ob'yedkova\"\nPage 1, Line 1: first "
+        u"name (Dale Peterson): \"Ольга\" as \"Ol'ga\""},
+       {{u"wang", u"xiao ming"},
+        u"Page 1, Line 1: last name (Dale Peterson): \"王\" as \"wang\"\nPage 1, Line 1: first name (Dale "
+        u"Peterson): \"小明\" as \"xiao ming\""},
+       {{u"'bas", u"'ly", u"R"},
+        u"Page 1, Line 1: last name (Dale Peterson): \"عباس\" as \"'bas\"\nPage 1, Line 1: first name (Dale "
+        u"Peterson): \"علي\" as \"'ly\""},
+       {{u"gaberaselase", u"hayele"},
+        u"Page 1, Line 1: last name (Dale Peterson): \"ገብረሥላሴ\" as \"gaberaselase\"\nPage 1, Line 1: first "
+        u"name (Dale Peterson): \"ኃይሌ\" as \"hayele\""},
+       {{u"Nuñez", u"José"}, u""}}}},
+    {"IL UI-3/40",
+     &kIllinois,
+     "Tyrone Jackson",
+     {{{{u"Ol'ga Zhukova"},
+        u"Page 1, Line 1: employee's name (Tyrone Jackson): \"Ольга Жукова\" as \"Ol'ga Zhukova\""},
+       {{u"Ol'ga Ob'yedkova"},
+        u"Page 1, Line 1: employee's name (Tyrone Jackson): \"Ольга Объедкова\" as \"Ol'ga Ob'yedkova\""},
+       {{u"xiao ming wang"},
+        u"Page 1, Line 1: employee's name (Tyrone Jackson): \"小明 王\" as \"xiao ming wang\""},
+       {{u"'ly R 'bas"},
+        u"Page 1, Line 1: employee's name (Tyrone Jackson): \"علي R عباس\" as \"'ly R 'bas\""},
+       {{u"hayele gaberaselase"},
+        u"Page 1, Line 1: employee's name (Tyrone Jackson): \"ኃይሌ ገብረሥላሴ\" as \"hayele gaberaselase\""},
+       {{u"José Nuñez"}, u""}}}},
+    {"IL new hire",
+     &kIllinoisNewHire,
+     "Tyrone Jackson",
+     {{{{u"Ol'ga", u"Zhukova"},
+        u"Page 1, Employee 1: first name: \"Ольга\" as \"Ol'ga\"\nPage 1, Employee 1: last name: \"Жукова\" "
+        u"as \"Zhukova\""},
+       {{u"Ol'ga", u"Ob'yedkova"},
+        u"Page 1, Employee 1: first name: \"Ольга\" as \"Ol'ga\"\nPage 1, Employee 1: last name: "
+        u"\"Объедкова\" as \"Ob'yedkova\""},
+       {{u"xiao ming", u"wang"},
+        u"Page 1, Employee 1: first name: \"小明\" as \"xiao ming\"\nPage 1, Employee 1: last name: \"王\" "
+        u"as \"wang\""},
+       {{u"'ly", u"R", u"'bas"},
+        u"Page 1, Employee 1: first name: \"علي\" as \"'ly\"\nPage 1, Employee 1: last name: \"عباس\" as "
+        u"\"'bas\""},
+       {{u"hayele", u"gaberaselase"},
+        u"Page 1, Employee 1: first name: \"ኃይሌ\" as \"hayele\"\nPage 1, Employee 1: last name: \"ገብረሥላሴ\" "
+        u"as \"gaberaselase\""},
+       {{u"José", u"Nuñez"}, u""}}}},
+    {"MA WR-1",
+     &kMassachusetts,
+     "Katherine Murphy",
+     {{{{u"Zhukova Ol'ga"},
+        u"Page 2, Employee 2: name (last, first, MI) (Katherine Murphy): \"Жукова Ольга\" as \"Zhukova "
+        u"Ol'ga\""},
+       {{u"Ob'yedkova Ol'ga"},
+        u"Page 2, Employee 2: name (last, first, MI) (Katherine Murphy): \"Объедкова Ольга\" as \"Ob'yedkova "
+        u"Ol'ga\""},
+       {{u"wang xiao ming"},
+        u"Page 2, Employee 2: name (last, first, MI) (Katherine Murphy): \"王 小明\" as \"wang xiao ming\""},
+       {{u"'bas 'ly R"},
+        u"Page 2, Employee 2: name (last, first, MI) (Katherine Murphy): \"عباس علي R\" as \"'bas 'ly R\""},
+       {{u"gaberaselase hayele"},
+        u"Page 2, Employee 2: name (last, first, MI) (Katherine Murphy): \"ገብረሥላሴ ኃይሌ\" as \"gaberaselase "
+        u"hayele\""},
+       {{u"Nuñez José"}, u""}}}},
+    {"NC UI-101",
+     &kNorthCarolina,
+     "Megan Harris",
+     {{{{u"O Zhukova"}, u"Page 1, Line 1: name: \"O Жукова\" as \"O Zhukova\""},
+       {{u"O Ob'yedkova"}, u"Page 1, Line 1: name: \"O Объедкова\" as \"O Ob'yedkova\""},
+       {{u"x wang"}, u"Page 1, Line 1: name: \"x 王\" as \"x wang\""},
+       {{u"l R 'bas"}, u"Page 1, Line 1: name: \"l R عباس\" as \"l R 'bas\""},
+       {{u"h gaberaselase"}, u"Page 1, Line 1: name: \"h ገብረሥላሴ\" as \"h gaberaselase\""},
+       {{u"J Nuñez"}, u""}}}},
+    {"NYS-45",
+     &kNewYork,
+     "Michael Chen",
+     {{{{u"Zhukova, Ol'ga"}, u"Page 1, Employee 3: name: \"Жукова, Ольга\" as \"Zhukova, Ol'ga\""},
+       {{u"Ob'yedkova, Ol'ga"}, u"Page 1, Employee 3: name: \"Объедкова, Ольга\" as \"Ob'yedkova, Ol'ga\""},
+       {{u"wang, xiao ming"}, u"Page 1, Employee 3: name: \"王, 小明\" as \"wang, xiao ming\""},
+       {{u"'bas, 'ly R"}, u"Page 1, Employee 3: name: \"عباس, علي R\" as \"'bas, 'ly R\""},
+       {{u"gaberaselase, hayele"}, u"Page 1, Employee 3: name: \"ገብረሥላሴ, ኃይሌ\" as \"gaberaselase, hayele\""},
+       {{u"Nuñez, José"}, u""}}}},
+    {"PA UC-2A",
+     &kPennsylvania,
+     "Thomas Reilly",
+     {{{{u"Zhukova", u"O"}, u"Page 1, Line 1: last name (Thomas Reilly): \"Жукова\" as \"Zhukova\""},
+       {{u"Ob'yedkova", u"O"}, u"Page 1, Line 1: last name (Thomas Reilly): \"Объедкова\" as \"Ob'yedkova\""},
+       {{u"wang", u"x"}, u"Page 1, Line 1: last name (Thomas Reilly): \"王\" as \"wang\""},
+       {{u"'bas", u"l", u"R"}, u"Page 1, Line 1: last name (Thomas Reilly): \"عباس\" as \"'bas\""},
+       {{u"gaberaselase", u"h"},
+        u"Page 1, Line 1: last name (Thomas Reilly): \"ገብረሥላሴ\" as \"gaberaselase\""},
+       {{u"Nuñez", u"J"}, u""}}}},
+    // The wage files: each name's fields as the record lays them out, blanks to their length.
+    {"CA DE 9C XML",
+     &kDe9cXml,
+     "Kevin Tran",
+     {{{{u"<FirstName>OL'GA</FirstName>", u"<LastName>ZHUKOVA</LastName>"},
+        u"2 employee names were written in plain letters, as the state's files take them: \"Ольга\" as "
+        u"\"OL'GA\", \"Жукова\" as \"ZHUKOVA\""},
+       {{u"<FirstName>OL'GA</FirstName>", u"<LastName>OB'YEDKOVA</LastName>"},
+        u"2 employee names were written in plain letters, as the state's files take them: \"Ольга\" as "
+        u"\"OL'GA\", \"Объедкова\" as \"OB'YEDKOVA\""},
+       {{u"<FirstName>XIAO MING</FirstName>", u"<LastName>WANG</LastName>"},
+        u"2 employee names were written in plain letters, as the state's files take them: \"小明\" as \"XIAO "
+        u"MING\", \"王\" as \"WANG\""},
+       {{u"<FirstName>'LY</FirstName><MiddleName>R</MiddleName><LastName>'BAS</LastName>"},
+        u"2 employee names were written in plain letters, as the state's files take them: \"علي\" as "
+        u"\"'LY\", \"عباس\" as \"'BAS\""},
+       {{u"<FirstName>HAYELE</FirstName>", u"<LastName>GABERASELASE</LastName>"},
+        u"2 employee names were written in plain letters, as the state's files take them: \"ኃይሌ\" as "
+        u"\"HAYELE\", \"ገብረሥላሴ\" as \"GABERASELASE\""},
+       {{u"<FirstName>JOSE</FirstName>", u"<LastName>NUNEZ</LastName>"},
+        u"2 employee names were written in plain letters, as the state's files take them: \"José\" as "
+        u"\"JOSE\", \"Nuñez\" as \"NUNEZ\""}}}},
+    {"CA DE 9C CSV",
+     &kDe9cCsv,
+     "Kevin Tran",
+     {{{{u",OL'GA,,ZHUKOVA,"},
+        u"2 employee names were written in plain letters, as the state's files take them: \"Ольга\" as "
+        u"\"OL'GA\", \"Жукова\" as \"ZHUKOVA\""},
+       {{u",OL'GA,,OB'YEDKOVA,"},
+        u"2 employee names were written in plain letters, as the state's files take them: \"Ольга\" as "
+        u"\"OL'GA\", \"Объедкова\" as \"OB'YEDKOVA\""},
+       {{u",XIAO MING,,WANG,"},
+        u"2 employee names were written in plain letters, as the state's files take them: \"小明\" as \"XIAO "
+        u"MING\", \"王\" as \"WANG\""},
+       {{u",'LY,R,'BAS,"},
+        u"2 employee names were written in plain letters, as the state's files take them: \"علي\" as "
+        u"\"'LY\", \"عباس\" as \"'BAS\""},
+       {{u",HAYELE,,GABERASELASE,"},
+        u"2 employee names were written in plain letters, as the state's files take them: \"ኃይሌ\" as "
+        u"\"HAYELE\", \"ገብረሥላሴ\" as \"GABERASELASE\""},
+       {{u",JOSE,,NUNEZ,"},
+        u"2 employee names were written in plain letters, as the state's files take them: \"José\" as "
+        u"\"JOSE\", \"Nuñez\" as \"NUNEZ\""}}}},
+    // First name (15), middle initial, last name (20).
+    {"FL UCT-6 file",
+     &kFloridaFile,
+     "Gabriela Santos",
+     {{{{u"OL'GA           ZHUKOVA             "},
+        u"Written in plain letters, as the state's files take them: \"Ольга\" as \"OL'GA\", \"Жукова\" as "
+        u"\"ZHUKOVA\""},
+       {{u"OL'GA           OB'YEDKOVA          "},
+        u"Written in plain letters, as the state's files take them: \"Ольга\" as \"OL'GA\", \"Объедкова\" as "
+        u"\"OB'YEDKOVA\""},
+       {{u"XIAO MING       WANG                "},
+        u"Written in plain letters, as the state's files take them: \"小明\" as \"XIAO MING\", \"王\" as "
+        u"\"WANG\""},
+       {{u"'LY            R'BAS                "},
+        u"Written in plain letters, as the state's files take them: \"علي\" as \"'LY\", \"عباس\" as "
+        u"\"'BAS\""},
+       {{u"HAYELE          GABERASELASE        "},
+        u"Written in plain letters, as the state's files take them: \"ኃይሌ\" as \"HAYELE\", \"ገብረሥላሴ\" as "
+        u"\"GABERASELASE\""},
+       {{u"JOSE            NUNEZ               "},
+        u"Written in plain letters, as the state's files take them: \"José\" as \"JOSE\", \"Nuñez\" as "
+        u"\"NUNEZ\""}}}},
+    {"MA WR-1 file", &kMassachusettsFile, "Katherine Murphy", kIcesaNames},
+    {"NJ WR-30 file", &kNewJerseyFile, "Olivia Bennett", kLastNameFirstNames},
+    {"NYS-45 file", &kNewYorkFile, "Michael Chen", kLastNameFirstNames},
+    {"TX C-3 file", &kTexasC3File, "Carlos Mendoza", kIcesaNames},
+    // The whole name in one field of 27, first name first.
+    {"AL UC file",
+     &kAlabamaFile,
+     "William Davis",
+     {{{{u"OL'GA ZHUKOVA              "},
+        u"Written in plain letters, as the state's files take them: \"Ольга Жукова\" as \"OL'GA "
+        u"ZHUKOVA\"\n\nCut to the length of their fields: \"Harbor & Pine Outfitters, Inc.\" as \"Harbor & "
+        u"Pine Outfitters\" (left out: \"Inc.\")"},
+       {{u"OL'GA OB'YEDKOVA           "},
+        u"Written in plain letters, as the state's files take them: \"Ольга Объедкова\" as \"OL'GA "
+        u"OB'YEDKOVA\"\n\nCut to the length of their fields: \"Harbor & Pine Outfitters, Inc.\" as \"Harbor "
+        u"& Pine Outfitters\" (left out: \"Inc.\")"},
+       {{u"XIAO MING WANG             "},
+        u"Written in plain letters, as the state's files take them: \"小明 王\" as \"XIAO MING WANG\"\n\nCut "
+        u"to the length of their fields: \"Harbor & Pine Outfitters, Inc.\" as \"Harbor & Pine Outfitters\" "
+        u"(left out: \"Inc.\")"},
+       {{u"'LY R 'BAS                 "},
+        u"Written in plain letters, as the state's files take them: \"علي R عباس\" as \"'LY R 'BAS\"\n\nCut "
+        u"to the length of their fields: \"Harbor & Pine Outfitters, Inc.\" as \"Harbor & Pine Outfitters\" "
+        u"(left out: \"Inc.\")"},
+       {{u"HAYELE GABERASELASE        "},
+        u"Written in plain letters, as the state's files take them: \"ኃይሌ ገብረሥላሴ\" as \"HAYELE "
+        u"GABERASELASE\"\n\nCut to the length of their fields: \"Harbor & Pine Outfitters, Inc.\" as "
+        u"\"Harbor & Pine Outfitters\" (left out: \"Inc.\")"},
+       {{u"JOSE NUNEZ                 "},
+        u"Written in plain letters, as the state's files take them: \"José Nuñez\" as \"JOSE NUNEZ\"\n\nCut "
+        u"to the length of their fields: \"Harbor & Pine Outfitters, Inc.\" as \"Harbor & Pine Outfitters\" "
+        u"(left out: \"Inc.\")"}}}},
+};
+
+std::vector<NameCase> nameCases() {
+  std::vector<NameCase> cases;
+  for (const NamesRow& row : kNamesRows) {
+    const Output& road = *row.road;
+    const auto named = [&row](const char* what) { return std::string(row.output) + " " + what; };
+    const auto refused = [&](const char* what, const GivenName& name, const char16_t* refusal) {
+      cases.push_back({named(what), &road, row.employee, &name, {}, QString::fromUtf16(refusal)});
+    };
+    for (std::size_t i = 0; i < std::size(kSpelt); ++i)
+      cases.push_back({named(kSpelt[i].what), &road, row.employee, kSpelt[i].name, row.spelt[i], {}});
+    const bool file = road.shape == Shape::FileDigits || road.shape == Shape::ZipDigits;
+    refused("right-to-left override", kOverride,
+            road.upperNames ? kOverrideRefusalInCapitals : kOverrideRefusal);
+    refused("tab", kTab, road.upperNames ? kTabRefusalInCapitals : kTabRefusal);
+    refused("Cherokee last name", kCherokee, file ? kCherokeeInAFile : kCherokeeOnAForm);
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryReturnAndWageFile, NamesInOtherLetters, ::testing::ValuesIn(nameCases()),
                          test::NameByFirstField{});
 
 }  // namespace
