@@ -19,6 +19,11 @@
 // for one that grows with their square): the Texas C-4 list, the Florida UCT-6 upload file, the
 // California DE 9 with its DE 9C pages, and the DE 9C XML file.
 //
+// BM_IllinoisUi340RespeltNames times the Illinois UI-3/40 View Form of the large company with every
+// employee in Illinois, in plain letters, and again with every first and last name in letters the
+// forms' fonts lack (Cyrillic, Greek, Chinese and Arabic in turn), each spelt in Latin letters and told:
+// "respelt / plain" is the View Form's time over the plain one's in the same round.
+//
 // Run it from a Release build (README, "Performance").
 
 #include "samplecompany/generator.h"
@@ -30,9 +35,12 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTemporaryDir>
 
+#include <array>
 #include <map>
 
 namespace {
+
+using namespace Qt::StringLiterals;
 
 QTemporaryDir& scratch() {
   static QTemporaryDir dir;
@@ -54,6 +62,45 @@ QString companyFile(int employees, const QString& state, bool shared = false) {
   const QString path = scratch().filePath(name);
   company.save(path);
   return made.emplace(name, path).first->second;
+}
+
+// The large company of that many employees, every one's unemployment in Illinois and every first and
+// last name in letters the forms' fonts lack (Cyrillic, Greek, Chinese and Arabic in turn), so that
+// each needs its Latin spelling: a first name of eight and a last name of a stem and an ending (a
+// Chinese surname alone) for each script, so that names repeat as a large company's do. Written once.
+QString respeltCompanyFile(int employees) {
+  static std::map<int, QString> made;
+  if (const auto it = made.find(employees); it != made.end()) return it->second;
+  struct Script {
+    std::array<const char16_t*, 8> first, stems, endings;
+  };
+  static const Script kScripts[] = {
+      {{u"Ольга", u"Жанна", u"Дмитрий", u"Юлия", u"Фёдор", u"Анастасия", u"Григорий", u"Ксения"},
+       {u"Жук", u"Объед", u"Щербак", u"Кузьм", u"Соколь", u"Лебед", u"Ершов", u"Чайк"},
+       {u"ова", u"ин", u"ский", u"енко", u"ов", u"ева", u"ич", u"ук"}},
+      {{u"Ελένη", u"Γιώργος", u"Δημήτρης", u"Σοφία", u"Θεόδωρος", u"Χρυσάνθη", u"Ψυχάρης", u"Ζωή"},
+       {u"Παπαδ", u"Θεοδ", u"Χατζ", u"Ψαρ", u"Καραμ", u"Γεωργ", u"Νικολ", u"Ζαφειρ"},
+       {u"οπούλου", u"ώρου", u"ής", u"ρά", u"ανλής", u"ίου", u"άκης", u"ίδης"}},
+      {{u"小明", u"建国", u"秀英", u"志强", u"丽娟", u"海燕", u"国华", u"晓东"},
+       {u"王", u"李", u"张", u"刘", u"陈", u"杨", u"黄", u"赵"},
+       {u"", u"", u"", u"", u"", u"", u"", u""}},
+      {{u"علي", u"فاطمة", u"يوسف", u"سعيد", u"مريم", u"خالد", u"نور", u"عمر"},
+       {u"عباس", u"حسن", u"عمرو", u"الخطيب", u"النجار", u"الحداد", u"العطار", u"الصباغ"},
+       {u"", u" بن علي", u" بن سعيد", u" الحلبي", u" المصري", u" الشامي", u" البغدادي", u" التونسي"}},
+  };
+  platform::qbsdk::Company company =
+      samplecompany::withUnemploymentMoved(samplecompany::makeLargeCompany(employees, 2025), u"IL"_s);
+  for (std::size_t i = 0; i < company.employees.size(); ++i) {
+    const Script& script = kScripts[i % std::size(kScripts)];
+    platform::qbsdk::Employee& e = company.employees[i];
+    const std::size_t n = i / std::size(kScripts);
+    e.firstName = QString::fromUtf16(script.first[n % 8]);
+    e.lastName =
+        QString::fromUtf16(script.stems[(n / 8) % 8]) + QString::fromUtf16(script.endings[(n / 64) % 8]);
+  }
+  const QString path = scratch().filePath(QStringLiteral("respelt%1.xml").arg(employees));
+  company.save(path);
+  return made.emplace(employees, path).first->second;
 }
 
 bench::SessionTool& tool() {
@@ -254,6 +301,39 @@ void BM_OutputGrowth(benchmark::State& state) {
   bench::setGrowthCounters(state, taken[which], employees, median, {5000});
 }
 
+// The Illinois UI-3/40 gathered and viewed; a return of respelt names answers the notice that tells
+// them before the form is shown.
+QStringList illinoisRoad(bool respelt) {
+  QStringList road = gathered("Illinois - UI-3/40")
+                     << QStringLiteral("set Text1 1234567-8") << QStringLiteral("set Text11 36-1234567")
+                     << QStringLiteral("set Text39 2.7") << QStringLiteral("set Text46 (312) 555-0100")
+                     << QStringLiteral("view-form");
+  if (respelt) road << QStringLiteral("answer OK These values are shown on the form otherwise");
+  return road;
+}
+
+void BM_IllinoisUi340RespeltNames(benchmark::State& state) {
+  const int employees = static_cast<int>(state.range(0));
+  const QString plain = companyFile(employees, QStringLiteral("IL"));
+  const QString respelt = respeltCompanyFile(employees);
+  std::vector<double> plainViews, respeltViews, ratios;
+  for (auto _ : state) {
+    const bench::ToolRun base = tool().run(plain, illinoisRoad(false));
+    const bench::ToolRun run = base.ok ? tool().run(respelt, illinoisRoad(true)) : base;
+    if (!run.ok) {
+      state.SkipWithError(run.output.toStdString().c_str());
+      return;
+    }
+    state.SetIterationTime(run.seconds);
+    plainViews.push_back(bench::stepSeconds(base.output, QStringLiteral("view-form")));
+    respeltViews.push_back(bench::stepSeconds(run.output, QStringLiteral("view-form")));
+    ratios.push_back(plainViews.back() > 0 ? respeltViews.back() / plainViews.back() : 0);
+  }
+  state.counters["plain view s"] = bench::spreadOf(plainViews).median;
+  state.counters["respelt view s"] = bench::spreadOf(respeltViews).median;
+  bench::setSpreadCounters(state, "respelt / plain", ratios);
+}
+
 BENCHMARK(BM_TexasC3File)->Arg(5000)->Arg(20000)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_TexasC3SharedNumberRefused)
     ->Arg(5000)
@@ -267,6 +347,8 @@ BENCHMARK(BM_FloridaUct6View)
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
+
+BENCHMARK(BM_IllinoisUi340RespeltNames)->Arg(20000)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
 
 BENCHMARK(BM_OutputGrowth)
     ->ArgNames({"output", "employees"})

@@ -2,6 +2,8 @@
 
 #include "base/ansi.h"
 
+#include <QtCore/QHash>
+
 #include <unicode/translit.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -42,11 +44,18 @@ const icu::Transliterator* latinLetters() {
 }
 
 QString inLatinLetters(const QString& run) {
+  // An output spells each name twice at least (the check of its employees, then the fill or the
+  // record), and a company's names repeat: the spellings met last are kept, a look-up being far
+  // cheaper than a transliteration. Kept a thread, as the transliterator is.
+  constexpr qsizetype kKept = 1 << 16;
+  thread_local QHash<QString, QString> spelt;
+  if (const auto it = spelt.constFind(run); it != spelt.cend()) return *it;
   const icu::Transliterator* latin = latinLetters();
   if (!latin) return run;
   icu::UnicodeString text(reinterpret_cast<const UChar*>(run.utf16()), int32_t(run.size()));
   latin->transliterate(text);
-  return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+  if (spelt.size() >= kKept) spelt.clear();
+  return *spelt.insert(run, QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length()));
 }
 
 // A character that shows nothing alone: zero-width spaces and joiners, direction marks, the Hangul
