@@ -1569,6 +1569,25 @@ std::vector<NameCase> nameCases() {
     refused("tab", kTab, road.upperNames ? kTabRefusalInCapitals : kTabRefusal);
     refused("Cherokee last name", kCherokee, file ? kCherokeeInAFile : kCherokeeOnAForm);
   }
+  // The wage lists the report engine draws print a name in its own letters, in the desktop's fonts,
+  // and refuse a name that would not print as it shows by the same rule.
+  struct DrawnList {
+    const char* output;
+    const Output* road;
+    const char* employee;
+  };
+  for (const DrawnList& list : {DrawnList{"CO UITR-1A", &kColorado, "Jordan Reyes"},
+                                DrawnList{"MI UA 1017", &kMichigan, "Stephanie Wojcik"},
+                                DrawnList{"TX C-4", &kTexasC4, "Ashley Turner"}}) {
+    const std::string output = list.output;
+    cases.push_back({output + " right-to-left override",
+                     list.road,
+                     list.employee,
+                     &kOverride,
+                     {},
+                     QString::fromUtf16(kOverrideRefusal)});
+    cases.push_back({output + " tab", list.road, list.employee, &kTab, {}, QString::fromUtf16(kTabRefusal)});
+  }
   return cases;
 }
 
