@@ -172,8 +172,12 @@ std::optional<char32_t> hiddenCharacter(QStringView text) {
   return std::nullopt;
 }
 
+QString codePointText(char32_t c) {
+  return QStringLiteral("U+%1").arg(uint(c), 4, 16, QChar(u'0')).toUpper();
+}
+
 QString characterName(char32_t c) {
-  const QString code = QStringLiteral("U+%1").arg(uint(c), 4, 16, QChar(u'0')).toUpper();
+  const QString code = codePointText(c);
   // Unicode gives the control characters no name, only aliases ICU does not look up: those a name
   // is likely to hold are named here.
   switch (c) {
@@ -201,7 +205,7 @@ QString shownWithHidden(QStringView text) {
   for (qsizetype i = 0; i < text.size();) {
     const auto [c, length] = codePointAt(text, i);
     if (isHidden(c)) {
-      shown += QStringLiteral("<U+%1>").arg(uint(c), 4, 16, QChar(u'0')).toUpper();
+      shown += u'<' + codePointText(c) + u'>';
     } else {
       shown += text.sliced(i, length);
     }

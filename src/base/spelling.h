@@ -61,6 +61,8 @@ QString initialOf(QStringView text);
 // separators, or an invisible format character (a direction mark or override, a zero-width space or
 // joiner, a soft hyphen). Nothing when there is none.
 std::optional<char32_t> hiddenCharacter(QStringView text);
+// A character's code as a message writes it: "U+202E", "U+0009".
+QString codePointText(char32_t c);
 // A character as a message names it: "U+202E RIGHT-TO-LEFT OVERRIDE", "U+0009 CHARACTER TABULATION".
 QString characterName(char32_t c);
 // The text as a message quotes it, each character hiddenCharacter() finds written as "<U+202E>", so

@@ -89,7 +89,7 @@ QString quotedSsn(const QString& ssn) {
     } else if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
       quoted += c;  // a digit, blank or hyphen, or a letter or mark that shows as itself
     } else {
-      quoted += QStringLiteral("<U+%1>").arg(uint(c.unicode()), 4, 16, QChar(u'0')).toUpper();
+      quoted += u'<' + base::codePointText(c.unicode()) + u'>';
     }
   }
   return quoted;
