@@ -1,5 +1,8 @@
 #include "base/cutnotes.h"
 
+#include "base/format.h"
+#include "base/spelling.h"
+
 namespace base {
 
 namespace {
@@ -22,7 +25,8 @@ QString cutAtWord(const QString& text, qsizetype length) {
 
 QString notedValue(const QString& value) {
   constexpr qsizetype kLongest = 40;
-  return value.size() <= kLongest ? value : value.left(kLongest - 3) + QStringLiteral("...");
+  const QString shown = shownWithHidden(value);
+  return shown.size() <= kLongest ? shown : shown.left(kLongest - 3) + QStringLiteral("...");
 }
 
 QString writtenAsNote(const QString& given, const QString& written) {
@@ -39,7 +43,9 @@ QString cutNote(const QString& given, const QString& full, const QString& kept) 
 QString listedNotes(const QStringList& notes) {
   if (notes.size() <= kListedNotes) return notes.join(QStringLiteral(", "));
   return notes.first(kListedNotes).join(QStringLiteral(", ")) +
-         QStringLiteral(" and %1 more").arg(notes.size() - kListedNotes);
+         QStringLiteral(" and %1 more").arg(countText(notes.size() - kListedNotes));
 }
+
+QString countText(qsizetype count) { return formatPattern(double(count), QStringLiteral("###,###,###,##0")); }
 
 }  // namespace base

@@ -14,7 +14,8 @@ namespace base {
 QString cutAtWord(const QString& text, qsizetype length);
 
 // A value as a note quotes it: in full up to 40 characters, else its first 37 and "...", so that a
-// note stays within a line however long the value it tells of.
+// note stays within a line however long the value it tells of; a character that shows nothing or
+// would not print as it shows written by its code (base::shownWithHidden: "Whit<U+00AD>aker").
 QString notedValue(const QString& value);
 
 // The note of a value written otherwise than given (respelled in plain letters): "\"given\" as
@@ -29,5 +30,7 @@ QString cutNote(const QString& given, const QString& full, const QString& kept);
 // how many more.
 inline constexpr qsizetype kListedNotes = 20;
 QString listedNotes(const QStringList& notes);
+// A count as a message writes it, its thousands apart: "19,235".
+QString countText(qsizetype count);
 
 }  // namespace base

@@ -8,6 +8,7 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace base {
@@ -62,11 +63,16 @@ QString inLatinLetters(const QString& run) {
 // fillers. A loose accent shows on the letter before it, and goes with it.
 bool showsNothing(char32_t c) { return QChar::category(c) == QChar::Other_Format || isFillerLetter(c); }
 
+// A character a name must not hold: it would not print as it shows, or would split a record.
 bool isHidden(char32_t c) {
   const QChar::Category category = QChar::category(c);
-  return category == QChar::Other_Control || category == QChar::Other_Format ||
+  return category == QChar::Other_Control || (category == QChar::Other_Format && !isInvisibleMark(c)) ||
          category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
 }
+
+// Whether a message writes the character by its code: a character a name must not hold, or a mark
+// that shows nothing where it stands.
+bool isShownByCode(char32_t c) { return isHidden(c) || isInvisibleMark(c); }
 
 // The code point at `i` and its length in UTF-16 units.
 std::pair<char32_t, qsizetype> codePointAt(QStringView text, qsizetype i) {
@@ -90,8 +96,10 @@ bool holds(Charset charset, QStringView text) {
 bool isFillerLetter(char32_t c) { return c == 0x115F || c == 0x1160 || c == 0x3164 || c == 0xFFA0; }
 
 Spelling spelling(QStringView text, Charset charset) {
-  // The characters of both sets are composed already: a text they hold is its own spelling.
-  if (holds(charset, text)) return {text.toString(), true};
+  // The characters of both sets are composed already: a text they hold is its own spelling, but for
+  // the soft hyphen of Windows-1252, which shows nothing and goes as in any other text.
+  if (holds(charset, text) && (charset == Charset::Ascii || !holdsInvisibleMark(text)))
+    return {text.toString(), true};
   const QString composed = text.toString().normalized(QString::NormalizationForm_C);
   Spelling out;
   out.text.reserve(composed.size());
@@ -156,11 +164,64 @@ bool respelt(QStringView text, QStringView spelt) {
   return text != spelt && text.toString().normalized(QString::NormalizationForm_C) != spelt;
 }
 
-QString initialOf(QStringView text) {
-  for (const QChar c : text) {
-    if (c.isLetterOrNumber()) return QString(c);
+QString initialOf(QStringView name, Charset charset) {
+  const Spelling spelt = spelling(name, charset);
+  for (const QChar c : spelt.text) {
+    if (c == u'?' && !spelt.whole) return {};  // the first letter has no spelling
+    if (!c.isLetterOrNumber()) continue;
+    // The letter the initial stands for: a letter of a script without capitals (Chinese, Arabic) is
+    // spelt in small letters, which are no choice of the name's, and its initial is a capital.
+    for (qsizetype i = 0; i < name.size();) {
+      const auto [typed, length] = codePointAt(name, i);
+      i += length;
+      if (!QChar::isLetterOrNumber(typed) || isFillerLetter(typed)) continue;
+      return QChar::category(typed) == QChar::Letter_Other ? QString(c).toUpper() : QString(c);
+    }
+    return QString(c);
   }
   return {};
+}
+
+QString typedInitial(QStringView name) {
+  const QString composed = name.toString().normalized(QString::NormalizationForm_C);
+  for (qsizetype i = 0; i < composed.size();) {
+    const auto [c, length] = codePointAt(composed, i);
+    if (!QChar::isLetterOrNumber(c) || isFillerLetter(c)) {
+      i += length;
+      continue;
+    }
+    qsizetype end = i + length;
+    while (end < composed.size()) {
+      const auto [mark, markLength] = codePointAt(composed, end);
+      const QChar::Category category = QChar::category(mark);
+      if (category != QChar::Mark_NonSpacing && category != QChar::Mark_SpacingCombining) break;
+      end += markLength;
+    }
+    return composed.mid(i, end - i);
+  }
+  return {};
+}
+
+bool isInvisibleMark(char32_t c) {
+  switch (c) {
+    case 0x00AD:  // soft hyphen
+    case 0x061C:  // Arabic letter mark
+    case 0x200B:  // zero-width space
+    case 0x200C:  // zero-width non-joiner
+    case 0x200D:  // zero-width joiner
+    case 0x200E:  // left-to-right mark
+    case 0x200F:  // right-to-left mark
+    case 0x2060:  // word joiner
+    case 0xFEFF:  // byte-order mark, the zero-width no-break space of old
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool holdsInvisibleMark(QStringView text) {
+  // Each of them is one unit of UTF-16.
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return isInvisibleMark(c.unicode()); });
 }
 
 std::optional<char32_t> hiddenCharacter(QStringView text) {
@@ -204,7 +265,7 @@ QString shownWithHidden(QStringView text) {
   shown.reserve(text.size());
   for (qsizetype i = 0; i < text.size();) {
     const auto [c, length] = codePointAt(text, i);
-    if (isHidden(c)) {
+    if (isShownByCode(c)) {
       shown += u'<' + codePointText(c) + u'>';
     } else {
       shown += text.sliced(i, length);

@@ -8,8 +8,9 @@
 //
 // The text is first composed (Unicode NFC): a letter typed as its base letter and a loose accent
 // ("e" and U+0301) is the one letter "é" that the set may hold. Each character the set holds is then
-// kept. Characters that show nothing (zero-width and other invisible format characters, the letters
-// that show nothing: isFillerLetter, an accent on a letter the set holds without it) are dropped.
+// kept. Characters that show nothing (the invisible marks of isInvisibleMark, which the set may hold,
+// and every other invisible format character, the letters that show nothing: isFillerLetter, an
+// accent on a letter the set holds without it) are dropped.
 // Every other run of characters is written in its usual Latin spelling by ICU's transliterations
 // ("ć" -> "c", "Ł" -> "L", "ß" -> "ss" in ASCII, "Жанна" -> "Zhanna", "王小明" -> "wang xiao ming",
 // the schwa "Ə" as "A", Ethiopic's sixth-order vowel "ǝ" as "e"). The marks such a spelling writes
@@ -53,20 +54,38 @@ QString plainWords(QStringView text);
 // typed with a loose accent is spelt "José" in the forms' letters, and no one is told of that.
 bool respelt(QStringView text, QStringView spelt);
 
-// The first letter or digit of a text (an initial taken from a name as spelt); empty when it has none.
-QString initialOf(QStringView text);
+// The initial of a name as an output writes it: the first letter or digit of the name spelt whole in
+// the output's letters ("Y" of "Юрьевна", spelt "Yur'yevna", never "Yu"; "l" of "علي", spelt "'ly":
+// an apostrophe or a mark is no initial). It is a capital where the letter it stands for has no case
+// of its own ("X" of "小明", spelt "xiao ming"), so that an initial of a name in another script reads as
+// one. Empty for a name without a letter, and for one whose first letter has no spelling.
+QString initialOf(QStringView name, Charset charset);
 
-// The first character of the text that a name must not hold because it would not print as it shows:
-// a control character (a tab, a line break, NUL, a C1 control) or the Unicode line and paragraph
-// separators, or an invisible format character (a direction mark or override, a zero-width space or
-// joiner, a soft hyphen). Nothing when there is none.
+// The initial of a name written in its own letters: its first letter or digit as typed, with the
+// accents on it ("É" of "E\u0301lodie", "Ю" of "Юрьевна"); empty for a name without one.
+QString typedInitial(QStringView name);
+
+// The characters that show nothing and change nothing shown, which a name pasted from a document, a
+// web page or an email brings along, or which its own spelling holds (the zero-width non-joiner of a
+// Persian name): the soft hyphen, the zero-width space, joiner and non-joiner, the word joiner, the
+// byte-order mark and the left-to-right, right-to-left and Arabic letter marks. An output leaves them
+// out of a name (spelling() drops them) and tells the name as written otherwise.
+bool isInvisibleMark(char32_t c);
+// Whether the text holds one of them.
+bool holdsInvisibleMark(QStringView text);
+
+// The first character of the text that a name must not hold because it would not print as it shows
+// or would split the record it is written in: a control character (a tab, a line break, NUL, a C1
+// control), the Unicode line and paragraph separators, or an invisible format character other than
+// the marks above (a direction override, embedding or isolate). Nothing when there is none.
 std::optional<char32_t> hiddenCharacter(QStringView text);
 // A character's code as a message writes it: "U+202E", "U+0009".
 QString codePointText(char32_t c);
 // A character as a message names it: "U+202E RIGHT-TO-LEFT OVERRIDE", "U+0009 CHARACTER TABULATION".
 QString characterName(char32_t c);
-// The text as a message quotes it, each character hiddenCharacter() finds written as "<U+202E>", so
-// that a direction override does not turn the message around and a tab is seen.
+// The text as a message quotes it, each character hiddenCharacter() finds and each invisible mark
+// written as "<U+202E>", "<U+00AD>", so that a direction override does not turn the message around,
+// a tab is seen, and a name told as written without a soft hyphen shows where it stood.
 QString shownWithHidden(QStringView text);
 
 // The text with every control character (line breaks, tabs, NUL...) and the Unicode line and

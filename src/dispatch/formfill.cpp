@@ -95,9 +95,7 @@ void FormFields::text(const QString& title, const QString& value, Letters letter
   set(title, spelt.text, spelt.respelt ? Told{.given = value} : Told{});
 }
 
-QString formInitial(const QString& name) {
-  return base::initialOf(base::plainSpelling(name, base::Charset::Windows1252));
-}
+QString formInitial(const QString& name) { return base::initialOf(name, base::Charset::Windows1252); }
 
 void FormFields::initial(const QString& title, const QString& name, Letters letters) {
   const QString first = formInitial(name);
@@ -118,7 +116,7 @@ QString joined(std::initializer_list<QString> parts) {
 }  // namespace
 
 QList<PersonName::Spelling> PersonName::spellings() const {
-  const QString initial = base::initialOf(first.trimmed());
+  const QString firstInitial = initial.isEmpty() ? formInitial(first.trimmed()) : initial;
   const bool hasFirst = !first.trimmed().isEmpty(), hasMiddle = !middle.trimmed().isEmpty();
   // Each shorter spelling leaves out more; the words say all it leaves out of the whole name.
   const QString noMiddle = hasMiddle ? QStringLiteral("middle name left out") : QString();
@@ -132,7 +130,7 @@ QList<PersonName::Spelling> PersonName::spellings() const {
     case Order::FirstMiddleLast:
       all = {{joined({first, middle, last}), {}},
              {joined({first, last}), noMiddle},
-             {joined({initial, last}), asInitial}};
+             {joined({firstInitial, last}), asInitial}};
       break;
     case Order::LastCommaFirstMiddle: {
       const auto comma = [this](const QString& rest) {
@@ -141,13 +139,17 @@ QList<PersonName::Spelling> PersonName::spellings() const {
       };
       all = {{comma(joined({first, middle})), {}},
              {comma(joined({first})), noMiddle},
-             {comma(initial), asInitial}};
+             {comma(firstInitial), asInitial}};
       break;
     }
     case Order::LastFirstMiddle:
       all = {{joined({last, first, middle}), {}},
              {joined({last, first}), noMiddle},
-             {joined({last, initial}), asInitial}};
+             {joined({last, firstInitial}), asInitial}};
+      break;
+    case Order::InitialsLast:
+      all = {{joined({firstInitial, formInitial(middle), last}), {}},
+             {joined({firstInitial, last}), noMiddle}};
       break;
   }
   if (hasFirst || hasMiddle) all.append({last.trimmed(), lastAlone});
@@ -158,15 +160,26 @@ QList<PersonName::Spelling> PersonName::spellings() const {
   return distinct;
 }
 
+QString PersonName::typed() const {
+  return order == Order::InitialsLast ? joined({first, middle, last}) : whole();
+}
+
 void FormFields::personName(const QString& title, const PersonName& name, Letters letters) {
-  // Each part spelt once; every spelling of the name is made of those.
-  const FormSpelling first = formSpelling(name.first, letters), middle = formSpelling(name.middle, letters),
-                     last = formSpelling(name.last, letters);
+  // Each part spelt once; every spelling of the name is made of those. The middle name is written as
+  // its initial, taken from it whole; a name told as spelt otherwise is quoted whole, as typed.
+  const FormSpelling first = formSpelling(name.first, letters), last = formSpelling(name.last, letters);
+  const auto initialOf = [letters](const QString& part) {
+    const QString initial = formInitial(part);
+    return letters == Letters::Capitals ? initial.toUpper() : initial;
+  };
   QList<PersonName::Spelling> spellings =
-      PersonName{first.text, middle.text, last.text, name.order}.spellings();
+      PersonName{first.text, initialOf(name.middle), last.text, name.order, initialOf(name.first)}
+          .spellings();
   const QString whole = spellings.takeFirst().text;
   Told told{.shorter = std::move(spellings)};
-  if (first.respelt || middle.respelt || last.respelt) told.given = name.whole();
+  // A name written with initials is told only for what it spells whole.
+  const bool firstWhole = name.order != PersonName::Order::InitialsLast;
+  if ((firstWhole && first.respelt) || last.respelt) told.given = name.typed();
   set(title, whole, std::move(told));
 }
 
@@ -388,11 +401,18 @@ void FormBuild::noteFit(const QString& title, const QString& value, const FormFi
 }
 
 void noteShown(int page, const QString& box, const QString& whose, const QString& given,
-               const QString& written) {
+               const QString& written, const QString& spelt) {
+  const QString full = spelt.isEmpty() ? given : spelt;
+  QString shown;
+  if (!full.startsWith(written) || full == written) {
+    shown = base::writtenAsNote(given, written);
+  } else if (full == given) {
+    shown = keptNote(written, given.mid(written.size()).trimmed());
+  } else {
+    shown = base::cutNote(given, full, written);
+  }
   note(page, box,
-       (whose.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(whose)) + QStringLiteral(": ") +
-           (given.startsWith(written) ? keptNote(written, given.mid(written.size()).trimmed())
-                                      : base::writtenAsNote(given, written)));
+       (whose.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(whose)) + QStringLiteral(": ") + shown);
 }
 
 QStringList takeFormCuts() {
@@ -410,7 +430,7 @@ void tellFormCuts() {
   // A screenful at most, however many employees a return lists.
   QString listed = notes.first(std::min(notes.size(), base::kListedNotes)).join(u'\n');
   if (notes.size() > base::kListedNotes)
-    listed += QStringLiteral("\nand %1 more").arg(notes.size() - base::kListedNotes);
+    listed += QStringLiteral("\nand %1 more").arg(base::countText(notes.size() - base::kListedNotes));
   base::msgBox(
       QStringLiteral("These values are shown on the form otherwise than they were typed: cut at a "
                      "word's end or shortened to fit their boxes, or spelt in the form's letters.\n\n") +

@@ -82,19 +82,23 @@ QString streetLines(const CompanyBlock& company);
 // Capitals are made after the value is spelt in the form's letters: "王" is "WANG", not "wang".
 enum class Letters { AsGiven, Capitals };
 
-// The initial of a name as the forms write it: the first letter of the name spelt in the forms' letters
-// ("Z" of "Жанна", not "Zh"; "l" of "علي", spelt "'ly"); empty for a name without one.
+// The initial of a name as the forms write it: the first letter of the whole name spelt in the forms'
+// letters (base::initialOf: "Z" of "Жанна", not "Zh"; "L" of "علي", spelt "'ly"); empty for a name
+// without one.
 QString formInitial(const QString& name);
 
-// A person's name as a form writes it whole in one box: its parts, and their order on that form.
+// A person's name as a form writes it whole in one box: its parts, and their order on that form. The
+// middle name is written as its initial.
 struct PersonName {
   enum class Order {
     FirstMiddleLast,       // "Daniel R Fitzwilliam-Papadopoulos"
     LastCommaFirstMiddle,  // "Fitzwilliam-Papadopoulos, Daniel R"
     LastFirstMiddle,       // "Fitzwilliam-Papadopoulos Daniel R"
+    InitialsLast,          // "D R Fitzwilliam-Papadopoulos"
   };
   QString first, middle, last;
   Order order = Order::FirstMiddleLast;
+  QString initial{};  // the first name's initial; empty: formInitial(first)
 
   // A spelling of the name and, for a shorter one, what it leaves out of the whole, in words.
   struct Spelling {
@@ -103,10 +107,13 @@ struct PersonName {
   };
   // Every spelling, the whole name first, each shorter one after ("Daniel R Fitzwilliam", "Daniel
   // Fitzwilliam", "D Fitzwilliam", "Fitzwilliam"); blanks around the parts dropped, a part that is
-  // not there left out, a spelling the same as the one before it left out. The initial is the first
-  // letter of the first name.
+  // not there left out, a spelling the same as the one before it left out. The parts stand as given
+  // (the middle name whole, as typed, in the whole name a notice quotes).
   QList<Spelling> spellings() const;
   QString whole() const { return spellings().value(0).text; }
+  // The name as typed, each part whole, in the order (first, middle, last for InitialsLast): what a
+  // notice quotes of a name spelt otherwise.
+  QString typed() const;
 };
 
 // The values of one page file, in the order they are set. Setting a title again replaces its value.
@@ -123,7 +130,8 @@ class FormFields {
   void text(const QString& title, const QString& value, Letters letters = Letters::AsGiven);
   // The initial of the name (formInitial); nothing for a name without one.
   void initial(const QString& title, const QString& name, Letters letters = Letters::AsGiven);
-  // A person's whole name in one box, each part spelt once in the form's letters. The box gets the
+  // A person's whole name in one box, each part spelt once in the form's letters, the middle name as
+  // its initial (formInitial of the whole middle name). The box gets the
   // longest of its spellings that it shows whole, the last name always whole: first the middle name
   // goes, then the first name becomes its initial ("D Fitzwilliam-Papadopoulos"), then the last name
   // stands alone; only a last name the box cannot hold alone is cut, at a word's end. Each is told,
@@ -279,8 +287,9 @@ class FormBuild {
 QStringList takeFormCuts();
 // Notes for takeFormCuts a value a page shows otherwise than given where nothing was asked of a box
 // (a printed report's fixed room): given and written, under the box's caption, whose value it is.
+// `spelt`, where the page spelt the value in the forms' letters before it cut it, is that spelling.
 void noteShown(int page, const QString& box, const QString& whose, const QString& given,
-               const QString& written);
+               const QString& written, const QString& spelt = {});
 // Tells of every note taken (takeFormCuts) in one message; nothing when there is none. The form's
 // showing calls it first (shell::OpenFilledPDF), so the message comes before the viewer opens.
 void tellFormCuts();

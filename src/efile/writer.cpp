@@ -69,18 +69,32 @@ struct Notes {
   QStringList respelled, shortened;
 };
 
-QString textOf(const Layout& layout, const Field& f, const Values& values) {
-  if (f.kind == Kind::Literal) return QString::fromLatin1(f.literal);
+// A text field's value, and how a note quotes it (the text itself but for a whole name).
+struct Given {
+  QString text, typed;
+};
+
+Given givenOf(const Layout& layout, const Field& f, const Values& values) {
+  if (f.kind == Kind::Literal) return {QString::fromLatin1(f.literal), QString::fromLatin1(f.literal)};
   const auto it = values.constFind(QString::fromLatin1(f.name));
   if (it == values.cend()) refuse(layout, f, QStringLiteral("no value was given"));
-  const QString* text = std::get_if<QString>(&*it);
-  if (!text) refuse(layout, f, QStringLiteral("an amount was given for a text field"));
-  return *text;
+  if (const QString* text = std::get_if<QString>(&*it)) return {*text, *text};
+  const WholeName* name = std::get_if<WholeName>(&*it);
+  if (!name || f.kind != Kind::Alpha)
+    refuse(layout, f, QStringLiteral("an amount was given for a text field"));
+  return {name->text(), name->typed()};
+}
+
+QString textOf(const Layout& layout, const Field& f, const Values& values) {
+  const Given given = givenOf(layout, f, values);
+  if (given.text != given.typed) refuse(layout, f, QStringLiteral("a name was given for a field of digits"));
+  return given.text;
 }
 
 QString alpha(const Layout& layout, const Field& f, const Values& values, Notes& notes) {
   // A line break or tab would move every field after it, or split a delimited line.
-  const QString given = base::blankedControls(textOf(layout, f, values));
+  const Given value = givenOf(layout, f, values);
+  const QString given = base::blankedControls(value.text), typed = base::blankedControls(value.typed);
   // Spelt whole before it is upper-cased or cut: "王" is "WANG", not "wang" in a record of capitals.
   // A field the agency cuts holds words a person typed, a name or an address, which hold no quote.
   QString text =
@@ -88,17 +102,17 @@ QString alpha(const Layout& layout, const Field& f, const Values& values, Notes&
   const bool respelt = base::respelt(given, text);
   if (f.upper) text = text.toUpper();
   // The blanks a builder joined parts of a name with are no part of what is told.
-  if (respelt) notes.respelled << base::writtenAsNote(given.trimmed(), text.trimmed());
+  if (respelt) notes.respelled << base::writtenAsNote(typed.trimmed(), text.trimmed());
   if (text.size() > f.length) {
     if (f.fit == Fit::Refuse) {
-      refuseValue(f, given,
-                  QStringLiteral("\"%1\" is longer than its %2 characters").arg(given).arg(f.length),
+      refuseValue(f, typed,
+                  QStringLiteral("\"%1\" is longer than its %2 characters").arg(typed).arg(f.length),
                   QStringLiteral("the file takes at most %1 characters there").arg(f.length),
                   QStringLiteral("longer than the %1 characters the file takes there").arg(f.length));
     }
     const QString full = text;
     text = base::cutAtWord(full, f.length);
-    notes.shortened << base::cutNote(given, full, text);
+    notes.shortened << base::cutNote(typed, full, text);
   }
   return layout.form == Form::Fixed ? text.leftJustified(f.length, u' ') : text;
 }
@@ -168,9 +182,26 @@ void addOnce(QStringList& list, const QStringList& notes, QSet<QString>& seen, Q
 
 }  // namespace
 
-QString fileInitial(const QString& name) {
-  return base::initialOf(base::plainSpelling(name, base::Charset::Ascii));
+QString fileInitial(const QString& name) { return base::initialOf(name, base::Charset::Ascii); }
+
+namespace {
+
+QString joinedName(const WholeName& name, const QString& middle) {
+  const QStringList ordered = name.order == WholeName::Order::FirstMiddleLast
+                                  ? QStringList{name.first, middle, name.last}
+                                  : QStringList{name.last, name.first, middle};
+  QStringList there;
+  for (const QString& part : ordered) {
+    if (!part.trimmed().isEmpty()) there << part.trimmed();
+  }
+  return there.join(u' ');
 }
+
+}  // namespace
+
+QString WholeName::text() const { return joinedName(*this, fileInitial(middle)); }
+
+QString WholeName::typed() const { return joinedName(*this, middle); }
 
 void FileWriter::add(const Layout& layout, const Values& values, End end) {
   addRecord(layout, values, end, nullptr);

@@ -33,12 +33,27 @@
 
 namespace efile {
 
-// The initial of a name as a wage file writes it: the first letter of the name spelt in plain ASCII
-// ("Z" of "Жанна", not "ZH"); empty for a name without one.
+// The initial of a name as a wage file writes it: the first letter of the whole name spelt in plain
+// ASCII (base::initialOf: "Z" of "Жанна", not "ZH"; "X" of "小明"); empty for a name without one.
 QString fileInitial(const QString& name);
 
-// A record's values by field name: text for Alpha and Numeric fields, an amount for the amounts.
-using Value = std::variant<QString, base::Currency>;
+// A person's name written whole in one Alpha field: its parts in the field's order, one blank between
+// them, the middle name as its initial (fileInitial of the whole middle name), a part that is not there
+// left out ("ZHUKOVA OL'GA Y"). A spelling of it in plain letters is told with the name as typed, its
+// middle name whole ("\"Жукова Ольга Юрьевна\" as \"ZHUKOVA OL'GA Y\""); the initial alone, being
+// no whole name, is never told.
+struct WholeName {
+  enum class Order { FirstMiddleLast, LastFirstMiddle };
+  QString first, middle, last;
+  Order order = Order::FirstMiddleLast;
+  // The text the field is given, the initial made already; the name as the clerk typed it.
+  QString text() const;
+  QString typed() const;
+};
+
+// A record's values by field name: text for Alpha and Numeric fields (a whole name for an Alpha field),
+// an amount for the amounts.
+using Value = std::variant<QString, base::Currency, WholeName>;
 using Values = QHash<QString, Value>;
 
 class RecordError : public std::runtime_error {

@@ -1,5 +1,6 @@
 #include "payroll/filenames.h"
 
+#include "base/cutnotes.h"
 #include "base/spelling.h"
 #include "platform/qbsdk/report.h"
 #include "shell/gatheringwarnings.h"
@@ -21,7 +22,9 @@ bool fitsPayrollFile(QStringView text) {
   for (const QChar c : text) {
     if (separator(c)) return false;
   }
-  return base::holds(base::Charset::Windows1252, text);
+  // A soft hyphen is a letter of the file's code page, but shows nothing: it is left out, as every
+  // output leaves it out, and told.
+  return base::holds(base::Charset::Windows1252, text) && !base::holdsInvisibleMark(text);
 }
 
 bool isPlainFileText(QByteArrayView utf8) {
@@ -124,9 +127,9 @@ void reservePayrollFileNames(const platform::qbsdk::ReportRet& report,
 
 void notePayrollFileNames() {
   const auto note = [](const FileNameKind& kind, const shell::NoteKind& what) {
-    for (const auto& [name, written] : kind.changed()) {
-      shell::noteChanged(what, u'"' + name + QStringLiteral("\" as \"") + written + u'"');
-    }
+    // Quoted as the outputs quote a name they write otherwise, a mark that shows nothing by its code.
+    for (const auto& [name, written] : kind.changed())
+      shell::noteChanged(what, base::writtenAsNote(name, written));
   };
   note(PayrollFileNames.employees,
        {QStringLiteral(

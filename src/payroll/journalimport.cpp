@@ -1,6 +1,7 @@
 #include "payroll/journalimport.h"
 
 #include "base/msgport.h"
+#include "base/spelling.h"
 #include "base/text.h"
 #include "base/wait.h"
 #include "payroll/progress.h"
@@ -42,7 +43,11 @@ class EmployeeLookup {
       const auto last = rs[u"EmpLastName"_s], first = rs[u"EmpFirstName"_s], middle = rs[u"EmpMiddle"_s];
       JournalEmployee e;
       if (!last.isNull() && !first.isNull() && !middle.isNull()) {
-        e.name = QString(last.toString() + u", " + first.toString() + u' ' + middle.toString());
+        // The middle name as its initial in its own letters, as the journal has always shown it; the
+        // blank of a row without one stays.
+        const QString initial = base::typedInitial(middle.toString());
+        e.name = QString(last.toString() + u", " + first.toString() + u' ' +
+                         (initial.isEmpty() ? middle.toString() : initial));
       }
       e.ss = rs[u"EmpSS"_s].value();
       found = std::move(e);

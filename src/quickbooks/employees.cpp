@@ -33,7 +33,9 @@ void addHoursWagesRow(const qb::EmployeeRet& e) {
     skipFailure([&] { rs[QStringLiteral("EmpLastName")] = e.lastName.getValue(); });
     skipFailure([&] {
       const QString middle = e.middleName.valueOr(QString());
-      rs[QStringLiteral("EmpMiddle")] = middle.isEmpty() ? QStringLiteral(" ") : middle.left(1);
+      // Whole: each output takes the initial of the middle name as it spells it ("Y" of "Юрьевна"),
+      // which the first character alone, spelt on its own ("Yu" of "Ю"), is not.
+      rs[QStringLiteral("EmpMiddle")] = middle.isEmpty() ? QStringLiteral(" ") : middle;
     });
     skipFailure([&] { rs[QStringLiteral("CompanyID")] = 1; });
     skipFailure([&] { rs[QStringLiteral("SWH")] = false; });

@@ -6,7 +6,7 @@
 // else the class's full name must equal it exactly, case counting).
 //
 // HoursWages: EmpName (the name as QuickBooks lists it), EmpSS, EmpFirstName, EmpLastName,
-// EmpMiddle (the middle name's first character, or one blank without one), CompanyID 1, SWH, SDI
+// EmpMiddle (the whole middle name, or one blank without one), CompanyID 1, SWH, SDI
 // and SUI off, Date "0". Employees: EmployeeName, SS#, FirstName, LastName, MI (the whole middle
 // name), Phone1 (the hire date), Address2 and Address3 (the street lines), Address4 (city & ", " &
 // state & " " & postal code); without a second street line the city line moves up into Address3 and

@@ -61,14 +61,50 @@ TEST(PlainSpelling, ALetterWithoutASpellingLeavesItNotWhole) {
   }
 }
 
-TEST(PlainSpelling, AnInitialIsTheFirstLetterOrDigit) {
-  EXPECT_EQ(base::initialOf(u"'ly"), u"l");
-  EXPECT_EQ(base::initialOf(u"Zhanna"), u"Z");
-  EXPECT_EQ(base::initialOf(u" - "), QString());
+// An initial is the first letter of the whole name as the output spells it, one letter however many
+// the spelling gives its first character; a capital where the name's letter has no case.
+TEST(PlainSpelling, AnInitialIsTheFirstLetterOfTheNameSpeltWhole) {
+  struct Case {
+    const char16_t* name;
+    const char16_t* ascii;
+    const char16_t* windows1252;
+  };
+  const Case cases[] = {
+      {u"Юрьевна", u"Y", u"Y"},   // "Yur'yevna", not the "Yu" of "Ю" spelt alone
+      {u"Жанна", u"Z", u"Z"},     // "Zhanna"
+      {u"小明", u"X", u"X"},      // "xiao ming": Chinese has no small letters to keep
+      {u"علي", u"L", u"L"},       // "'ly": an apostrophe is no initial
+      {u"élodie", u"e", u"é"},    // a letter with a case keeps it
+      {u"Æthelred", u"A", u"Æ"},  // one letter, though "Æ" is "AE" in plain letters
+      {u"­Ann", u"A", u"A"},      // a soft hyphen before it shows nothing
+      {u"́̈", u"", u""},            // accents alone: no letter
+      {u"ᏣᎳᎩ", u"", u""},         // its first letter has no spelling
+      {u" - ", u"", u""},
+  };
+  for (const Case& c : cases) {
+    const QString name = QString::fromUtf16(c.name);
+    EXPECT_EQ(base::initialOf(name, Charset::Ascii), QString::fromUtf16(c.ascii)) << name.toStdString();
+    EXPECT_EQ(base::initialOf(name, Charset::Windows1252), QString::fromUtf16(c.windows1252))
+        << name.toStdString();
+  }
+}
+
+// The marks that show nothing and change nothing shown are left out of a spelling, though Windows-1252
+// holds the soft hyphen, and a message shows where they stood.
+TEST(PlainSpelling, TheMarksThatShowNothingAreLeftOut) {
+  const QString marked =
+      QStringLiteral("\uFEFFWhit\u00ADaker\u200B\u200E \u0646\u06CC\u06A9\u200C\u0646\u0627\u0645");
+  for (const Charset charset : {Charset::Ascii, Charset::Windows1252}) {
+    const QString spelt = base::plainSpelling(marked, charset);
+    EXPECT_TRUE(spelt.startsWith(u"Whitaker ")) << spelt.toStdString();
+    EXPECT_FALSE(base::holdsInvisibleMark(spelt)) << spelt.toStdString();
+    EXPECT_TRUE(base::respelt(u"Whit\u00ADaker", base::plainSpelling(u"Whit\u00ADaker", charset)));
+  }
+  EXPECT_EQ(base::shownWithHidden(u"Whit\u00ADaker"), u"Whit<U+00AD>aker");
 }
 
 // The characters a name must not hold are found and named: control characters (C0 and C1), the line
-// and paragraph separators, and the invisible format characters.
+// and paragraph separators, and the invisible format characters that change what is shown.
 TEST(HiddenCharacters, AreFoundAndNamed) {
   struct Case {
     const char16_t* text;
@@ -81,8 +117,11 @@ TEST(HiddenCharacters, AreFoundAndNamed) {
       {u"Lee\u0085", 0x85, "U+0085 NEXT LINE"},
       {u"Lee\u0001", 0x01, "U+0001, a control character"},
       {u"\u202Enhoj", 0x202E, "U+202E RIGHT-TO-LEFT OVERRIDE"},
-      {u"Ann\u200BLee", 0x200B, "U+200B ZERO WIDTH SPACE"},
       {u"Ann\u2028Lee", 0x2028, "U+2028 LINE SEPARATOR"},
+      {u"\u202BLee\u202C", 0x202B, "U+202B RIGHT-TO-LEFT EMBEDDING"},
+      {u"\u2067Lee\u2069", 0x2067, "U+2067 RIGHT-TO-LEFT ISOLATE"},
+      // The marks that show nothing and change nothing shown are left out, not refused.
+      {u"Ann\u200BLee\u00AD\u200C\u200D\u2060\uFEFF\u200E\u200F\u061C", std::nullopt, ""},
       {u"Ann\u00A0Lee", std::nullopt, ""},  // a no-break space shows as a blank
   };
   for (const Case& c : cases) {

@@ -96,7 +96,7 @@ TEST(FormFill, AValueIsSpeltWholeBeforeItIsSplitOrWrittenInCapitals) {
   EXPECT_EQ(f.toldOf(u"last"_s).given, u"王");
   EXPECT_EQ(f.value(u"first"_s), u"José");
   EXPECT_EQ(f.toldOf(u"first"_s).given, u"") << "composing the accent is no other spelling";
-  EXPECT_EQ(f.value(u"fi"_s) + f.value(u"mi"_s), u"lZ");
+  EXPECT_EQ(f.value(u"fi"_s) + f.value(u"mi"_s), u"LZ") << "an Arabic name's initial is a capital";
 }
 
 // Each shorter spelling of a whole name says in words all it leaves out of the whole; a spelling the

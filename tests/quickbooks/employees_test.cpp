@@ -50,7 +50,7 @@ TEST_F(EmployeeReader, WritesAWageRowAndADetailRowPerEmployee) {
                                    QStringLiteral("SDI"),       QStringLiteral("SUI"),
                                    QStringLiteral("Date"),      QStringLiteral("GrossWages")};
   EXPECT_EQ(row("HoursWages", "EmpName", QStringLiteral("Daniel Whitaker"), wageColumns),
-            QStringLiteral("412-08-3216|Daniel|R|Whitaker|1|False|False|False|0|0"));
+            QStringLiteral("412-08-3216|Daniel|Robert|Whitaker|1|False|False|False|0|0"));
   EXPECT_EQ(row("HoursWages", "EmpName", QStringLiteral("Kevin Tran"), wageColumns).section(u'|', 2, 2),
             QStringLiteral(" "));
 

@@ -413,7 +413,8 @@ TEST_F(SampleAlaska, TheFirstQuarterOf2025WithCodesTypedInTheGrid) {
     const int n = 5 * int(i % 11) + 10;
     const auto line = [&](int offset) { return field(u"F"_s + QString::number(n + offset), page); };
     EXPECT_EQ(line(1), e.ss);
-    EXPECT_EQ(line(2), e.last + u' ' + e.first + u' ' + e.middle);
+    // The middle name as its initial (the sample company's are plain letters).
+    EXPECT_EQ(line(2), QString(e.last + u' ' + e.first + u' ' + e.middle.trimmed().left(1)).trimmed());
     EXPECT_EQ(line(3), base::formatPattern(e.wages, u"###,###,###,##0.00"_s));
     // Each employee's own codes: the typed ones, else the blanks of a new row.
     const auto codes = typed.value(e.ss, {u" "_s, u" "_s});

@@ -62,7 +62,7 @@ TEST(AlabamaWageFile, RecordsAsTheLayoutGivesThem) {
   ASSERT_EQ(f.employees.size(), 3);
   EXPECT_EQ(f.employees[0].name, u"MARY SMITH") << "a blank middle name";
   EXPECT_EQ(f.employees[1].name, u"MARY J SMITH");
-  EXPECT_EQ(f.employees[2].name, u"BARTHOLOMEW INES VANDERBERG") << "the whole middle name, cut to 27";
+  EXPECT_EQ(f.employees[2].name, u"BARTHOLOMEW I VANDERBERG") << "the middle name's initial";
   EXPECT_EQ(f.records[3].at(2, 62), u"123456789MARY SMITH                 AL0924000100000R009437216");
   EXPECT_EQ(f.records[5].at(44, 52), u"000000007");
   EXPECT_EQ(f.first(QStringLiteral("T")).at(1, 21), u"T00000030000000350032");

@@ -71,7 +71,9 @@ PersonRow person(const char* first, const char* middle, const char* last, const 
   return p;
 }
 
-QString at(const SlotValues& v, int i) { return v.at(i).value_or(QStringLiteral("<unwritten>")); }
+QString at(const SlotValues& v, int i) {
+  return v.at(i) ? std::get<QString>(*v.at(i)) : QStringLiteral("<unwritten>");
+}
 
 TEST(De34, TheHeaderAndTheHiresOfThePeriodBothEndsIncluded) {
   states::ca::De34Header h;

@@ -85,7 +85,7 @@ TEST(IlNewHire, TheHiresOfThePeriodWithTheirCityLines) {
       << "both ends of the period included, nothing outside it, undated or living in another state";
   const auto texts = [](const SlotValues& v) {
     QStringList out;
-    for (const std::optional<QString>& value : v) out << value.value_or(u"<unwritten>"_s);
+    for (const auto& value : v) out << (value ? std::get<QString>(*value) : u"<unwritten>"_s);
     return out;
   };
   EXPECT_EQ(texts(people[0]),

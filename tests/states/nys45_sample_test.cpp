@@ -153,7 +153,7 @@ TEST_F(SampleNys45, TheFirstQuarterOf2025WithAttachmentPagesAndItsUploadFile) {
     const QString label = line <= 7 ? QString::number(line) : line == 8 ? u"8a"_s : QString::number(line - 1);
     EXPECT_EQ(pdf.GetFormFieldValueByTitle(u"ssn "_s + label + u'-' + page), e.ss);
     QString name = e.last + u", "_s + e.first;
-    if (!e.middle.trimmed().isEmpty()) name += u' ' + e.middle;
+    if (!e.middle.trimmed().isEmpty()) name += u' ' + e.middle.trimmed().left(1);  // its initial
     EXPECT_EQ(pdf.GetFormFieldValueByTitle(u"name "_s + label + u'-' + page), name.trimmed());
     EXPECT_EQ(split(pdf, u"UI dollars "_s + label + u'-' + page, u"UI cents "_s + label + u'-' + page),
               plain(e.ui));

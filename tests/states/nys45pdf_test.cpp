@@ -21,8 +21,12 @@ namespace ny = states::ny;
 
 Currency amt(const char* text) { return Currency::parse(QString::fromLatin1(text)).value(); }
 
+// An employee named "Last, First" (empty: no name).
 ny::Nys45Employee employee(const char* name, const char* ui, const char* gross = "0", const char* tax = "0") {
-  return {u"123-45-6789"_s, QString::fromLatin1(name), amt(ui), amt(gross), amt(tax)};
+  const QStringList parts = QString::fromLatin1(name).split(u", "_s);
+  const dispatch::PersonName named{
+      parts.value(1), {}, parts.value(0), dispatch::PersonName::Order::LastCommaFirstMiddle};
+  return {u"123-45-6789"_s, named, amt(ui), amt(gross), amt(tax)};
 }
 
 // The dialog's lines as a return run finds them after some corrections.

@@ -1083,6 +1083,18 @@ const GivenName kJose{u"Jose\u0301", u"", u"Nun\u0303ez"};  // accents typed apa
 const GivenName kOverride{u"Daniel", u"", u"\u202Enhoj"};   // shows as "john"
 const GivenName kTab{u"Mary\tAnn", u"", u"Lee"};
 const GivenName kCherokee{u"Daniel", u"", u"ᏣᎳᎩ"};
+// Middle names in other letters: the initial is the first letter of the whole name as spelt.
+const GivenName kYurievna{u"Ольга", u"Юрьевна", u"Жукова"};
+const GivenName kXiaoMingMiddle{u"Wei", u"小明", u"Wang"};
+const GivenName kAliMiddle{u"Omar", u"علي", u"Haddad"};
+// Marks that show nothing and change nothing shown, pasted with a name or spelt in it: left out, told.
+const GivenName kSoftHyphen{u"Grace", u"", u"Whit\u00ADaker"};
+const GivenName kZeroWidthSpace{u"Mary\u200B", u"", u"Lee"};
+// At the end: one at the start of a value is not carried by the QuickBooks answer's UTF-8.
+const GivenName kByteOrderMark{u"Rosa", u"", u"Martinez\uFEFF"};
+const GivenName kPersian{u"مریم", u"", u"نیک\u200Cنام"};  // spelt with a zero-width non-joiner
+const GivenName kIsolate{u"Daniel", u"", u"\u2067Whitaker\u2069"};
+const GivenName kAccentsOnly{u"\u0301\u0308\u0303", u"E", u"Gonzalez"};  // a first name of accents alone
 
 // What an output holds of a name and tells of it. `values`: a field's whole value (blanks around it
 // aside), a run of boxes a letter each ("Z|h|u"), or a text of the file. `told`: the notice before a
@@ -1096,15 +1108,26 @@ struct NamesRow {
   const char* output;
   const Output* road;
   const char* employee;
-  std::array<Shown, 6> spelt;
+  std::array<Shown, 13> spelt;
+  const char* moveTo = nullptr;  // the employee's unemployment lines moved to that state first
 };
 struct SpeltName {
   const char* what;
   const GivenName* name;
 };
-const SpeltName kSpelt[] = {{"Olga Zhukova", &kZhukova},     {"Olga Obyedkova", &kObyedkova},
-                            {"Wang Xiaoming", &kWang},       {"Ali R Abbas", &kAbbas},
-                            {"Haile Gebrselassie", &kHaile}, {"Jose Nunez decomposed", &kJose}};
+const SpeltName kSpelt[] = {{"Olga Zhukova", &kZhukova},
+                            {"Olga Obyedkova", &kObyedkova},
+                            {"Wang Xiaoming", &kWang},
+                            {"Ali R Abbas", &kAbbas},
+                            {"Haile Gebrselassie", &kHaile},
+                            {"Jose Nunez decomposed", &kJose},
+                            {"middle name Yurievna", &kYurievna},
+                            {"middle name Xiaoming", &kXiaoMingMiddle},
+                            {"middle name Ali", &kAliMiddle},
+                            {"soft hyphen", &kSoftHyphen},
+                            {"zero-width space", &kZeroWidthSpace},
+                            {"byte-order mark", &kByteOrderMark},
+                            {"Persian zero-width non-joiner", &kPersian}};
 
 struct NameCase {
   std::string text;
@@ -1113,6 +1136,7 @@ struct NameCase {
   const GivenName* name;
   Shown shown;                     // nothing for a name refused
   std::optional<QString> refusal;  // without the closing sentence
+  const char* moveTo = nullptr;
 };
 void PrintTo(const NameCase& c, std::ostream* os) { *os << c.text; }
 
@@ -1123,6 +1147,7 @@ TEST_P(NamesInOtherLetters, AreSpeltOnceInTheOutputsLettersOrRefused) {
   const Output& o = *c.output;
   Case renamed{c.text.c_str(), &o, Change::Renamed, c.employee};
   renamed.name = c.name;
+  renamed.moveTo = c.moveTo;
   ASSERT_EQ(prepareCompany(renamed), std::nullopt);
   choose(o.report, o.year, o.quarter);
   pressGetPayrollData();
@@ -1137,6 +1162,7 @@ TEST_P(NamesInOtherLetters, AreSpeltOnceInTheOutputsLettersOrRefused) {
   if (c.refusal)
     refusal = c.refusal->arg(who) + u" Please correct it in QuickBooks and gather the data again."_s;
   const bool file = o.shape == Shape::FileDigits || o.shape == Shape::ZipDigits;
+  const bool printed = o.shape == Shape::TextHyphenated || o.shape == Shape::TextBlanks;
   const QString told = QString::fromUtf16(c.shown.told);
   if (file) {
     fileNotes = told.isEmpty() ? QStringList() : QStringList{told};
@@ -1161,6 +1187,8 @@ TEST_P(NamesInOtherLetters, AreSpeltOnceInTheOutputsLettersOrRefused) {
     bytes = entries[0].second;
   } else if (file) {
     bytes = test::readFile(path);
+  } else if (printed) {
+    values = dispatchtest::pdfText(path).split(u'\n');
   } else {
     for (const QString& v : fieldValues(path)) values << v.trimmed();
   }
@@ -1169,6 +1197,9 @@ TEST_P(NamesInOtherLetters, AreSpeltOnceInTheOutputsLettersOrRefused) {
     if (file) {
       EXPECT_TRUE(bytes.contains(expected.toLatin1())) << expected.toStdString() << " in\n"
                                                        << bytes.toStdString();
+    } else if (printed) {
+      EXPECT_TRUE(values.join(u'\n').contains(expected)) << expected.toStdString() << " in\n"
+                                                         << values.join(u'\n').toStdString();
     } else if (expected.contains(u'|')) {
       EXPECT_TRUE(holdsRun(values, expected.split(u'|'))) << expected.toStdString() << " in\n"
                                                           << values.join(u'|').toStdString();
@@ -1186,7 +1217,10 @@ TEST_P(NamesInOtherLetters, AreSpeltOnceInTheOutputsLettersOrRefused) {
       EXPECT_FALSE(bytes.contains('"')) << bytes.toStdString();
     }
   } else {
-    for (const QString& v : values) EXPECT_FALSE(v.contains(u'?')) << v.toStdString();
+    // Nor a replacement character, nor an empty box where a font has no letter.
+    for (const QString& v : values) {
+      EXPECT_FALSE(v.contains(u'?') || v.contains(QChar::ReplacementCharacter)) << v.toStdString();
+    }
   }
 }
 
@@ -1203,6 +1237,15 @@ const char16_t* const kOverrideRefusalInCapitals =
 const char16_t* const kTabRefusalInCapitals =
     u"%1 has a character that does not print as it shows in the first name \"MARY<U+0009>ANN\": U+0009 "
     u"CHARACTER TABULATION.";
+const char16_t* const kIsolateRefusal =
+    u"%1 has a character that does not print as it shows in the last name \"<U+2067>Whitaker<U+2069>\": "
+    u"U+2067 "
+    u"RIGHT-TO-LEFT ISOLATE.";
+const char16_t* const kIsolateRefusalInCapitals =
+    u"%1 has a character that does not print as it shows in the last name \"<U+2067>WHITAKER<U+2069>\": "
+    u"U+2067 "
+    u"RIGHT-TO-LEFT ISOLATE.";
+const char16_t* const kNoFirstName = u"%1 has no first name.";
 const char16_t* const kCherokeeOnAForm =
     u"%1 has a last name the form cannot print: its font has the Latin letters of Western Europe only, and "
     u"\"ᏣᎳᎩ\" has letters without a spelling in them.";
@@ -1212,7 +1255,7 @@ const char16_t* const kCherokeeInAFile =
 
 // The ICESA wage record of the Massachusetts and Texas files: last name (20), first name (12), middle
 // initial.
-const std::array<Shown, 6> kIcesaNames = {
+const std::array<Shown, 13> kIcesaNames = {
     {{{u"ZHUKOVA             OL'GA        "},
       u"Written in plain letters, as the state's files take them: \"Жукова\" as \"ZHUKOVA\", \"Ольга\" as "
       u"\"OL'GA\""},
@@ -1230,9 +1273,23 @@ const std::array<Shown, 6> kIcesaNames = {
       u"as \"HAYELE\""},
      {{u"NUNEZ               JOSE         "},
       u"Written in plain letters, as the state's files take them: \"Nuñez\" as \"NUNEZ\", \"José\" as "
-      u"\"JOSE\""}}};
+      u"\"JOSE\""},
+     {{u"ZHUKOVA             OL'GA       Y"},
+      u"Written in plain letters, as the state's files take them: \"Жукова\" as \"ZHUKOVA\", \"Ольга\" as "
+      u"\"OL'GA\""},
+     {{u"WANG                WEI         X"}, u""},
+     {{u"HADDAD              OMAR        L"}, u""},
+     {{u"WHITAKER            GRACE        "},
+      u"Written in plain letters, as the state's files take them: \"Whit<U+00AD>aker\" as \"WHITAKER\""},
+     {{u"LEE                 MARY         "},
+      u"Written in plain letters, as the state's files take them: \"Mary<U+200B>\" as \"MARY\""},
+     {{u"MARTINEZ            ROSA         "},
+      u"Written in plain letters, as the state's files take them: \"Martinez<U+FEFF>\" as \"MARTINEZ\""},
+     {{u"NYKNAM              MRYM         "},
+      u"Written in plain letters, as the state's files take them: \"نیک<U+200C>نام\" as \"NYKNAM\", \"مریم\" "
+      u"as \"MRYM\""}}};
 // The whole name in one field of 30, last name first, of the New Jersey and New York files.
-const std::array<Shown, 6> kLastNameFirstNames = {
+const std::array<Shown, 13> kLastNameFirstNames = {
     {{{u"ZHUKOVA OL'GA                 "},
       u"Written in plain letters, as the state's files take them: \"Жукова Ольга\" as \"ZHUKOVA OL'GA\""},
      {{u"OB'YEDKOVA OL'GA              "},
@@ -1246,7 +1303,40 @@ const std::array<Shown, 6> kLastNameFirstNames = {
       u"Written in plain letters, as the state's files take them: \"ገብረሥላሴ ኃይሌ\" as \"GABERASELASE "
       u"HAYELE\""},
      {{u"NUNEZ JOSE                    "},
-      u"Written in plain letters, as the state's files take them: \"Nuñez José\" as \"NUNEZ JOSE\""}}};
+      u"Written in plain letters, as the state's files take them: \"Nuñez José\" as \"NUNEZ JOSE\""},
+     {{u"ZHUKOVA OL'GA Y               "},
+      u"Written in plain letters, as the state's files take them: \"Жукова Ольга Юрьевна\" as \"ZHUKOVA "
+      u"OL'GA Y\""},
+     {{u"WANG WEI X                    "}, u""},
+     {{u"HADDAD OMAR L                 "}, u""},
+     {{u"WHITAKER GRACE                "},
+      u"Written in plain letters, as the state's files take them: \"Whit<U+00AD>aker Grace\" as \"WHITAKER "
+      u"GRACE\""},
+     {{u"LEE MARY                      "},
+      u"Written in plain letters, as the state's files take them: \"Lee Mary<U+200B>\" as \"LEE MARY\""},
+     {{u"MARTINEZ ROSA                 "},
+      u"Written in plain letters, as the state's files take them: \"Martinez<U+FEFF> Rosa\" as \"MARTINEZ "
+      u"ROSA\""},
+     {{u"NYKNAM MRYM                   "},
+      u"Written in plain letters, as the state's files take them: \"نیک<U+200C>نام مریم\" as \"NYKNAM "
+      u"MRYM\""}}};
+
+// The lists the report engine draws from the wage rows: "Last, First M", each part spelt in the forms'
+// letters and the middle initial taken from the whole middle name, told by the list's column.
+const std::array<Shown, 13> kEngineListNames = {
+    {{{u"Zhukova, Ol'ga"}, u"Page 1, Employee: \"Жукова, Ольга\" as \"Zhukova, Ol'ga\""},
+     {{u"Ob'yedkova, Ol'ga"}, u"Page 1, Employee: \"Объедкова, Ольга\" as \"Ob'yedkova, Ol'ga\""},
+     {{u"wang, xiao ming"}, u"Page 1, Employee: \"王, 小明\" as \"wang, xiao ming\""},
+     {{u"'bas, 'ly R"}, u"Page 1, Employee: \"عباس, علي R\" as \"'bas, 'ly R\""},
+     {{u"gaberaselase, hayele"}, u"Page 1, Employee: \"ገብረሥላሴ, ኃይሌ\" as \"gaberaselase, hayele\""},
+     {{u"Nuñez, José"}, u""},
+     {{u"Zhukova, Ol'ga Y"}, u"Page 1, Employee: \"Жукова, Ольга Юрьевна\" as \"Zhukova, Ol'ga Y\""},
+     {{u"Wang, Wei X"}, u""},
+     {{u"Haddad, Omar L"}, u""},
+     {{u"Whitaker, Grace"}, u"Page 1, Employee: \"Whit<U+00AD>aker, Grace\" as \"Whitaker, Grace\""},
+     {{u"Lee, Mary"}, u"Page 1, Employee: \"Lee, Mary<U+200B>\" as \"Lee, Mary\""},
+     {{u"Martinez, Rosa"}, u"Page 1, Employee: \"Martinez<U+FEFF>, Rosa\" as \"Martinez, Rosa\""},
+     {{u"nyknam, mrym"}, u"Page 1, Employee: \"نیک<U+200C>نام, مریم\" as \"nyknam, mrym\""}}};
 
 const NamesRow kNamesRows[] = {
     {"AK 1004",
@@ -1261,7 +1351,19 @@ const NamesRow kNamesRows[] = {
        {{u"'bas 'ly R"}, u"Page 1, Employee 1: name (last, first, middle): \"عباس علي R\" as \"'bas 'ly R\""},
        {{u"gaberaselase hayele"},
         u"Page 1, Employee 1: name (last, first, middle): \"ገብረሥላሴ ኃይሌ\" as \"gaberaselase hayele\""},
-       {{u"Nuñez José"}, u""}}}},
+       {{u"Nuñez José"}, u""},
+       {{u"Zhukova Ol'ga Y"},
+        u"Page 1, Employee 1: name (last, first, middle): \"Жукова Ольга Юрьевна\" as \"Zhukova Ol'ga Y\""},
+       {{u"Wang Wei X"}, u""},
+       {{u"Haddad Omar L"}, u""},
+       {{u"Whitaker Grace"},
+        u"Page 1, Employee 1: name (last, first, middle): \"Whit<U+00AD>aker Grace\" as \"Whitaker Grace\""},
+       {{u"Lee Mary"},
+        u"Page 1, Employee 1: name (last, first, middle): \"Lee Mary<U+200B>\" as \"Lee Mary\""},
+       {{u"Martinez Rosa"},
+        u"Page 1, Employee 1: name (last, first, middle): \"Martinez<U+FEFF> Rosa\" as \"Martinez Rosa\""},
+       {{u"nyknam mrym"},
+        u"Page 1, Employee 1: name (last, first, middle): \"نیک<U+200C>نام مریم\" as \"nyknam mrym\""}}}},
     {"AZ UC-020",
      &kArizona,
      "Marcus Johnson",
@@ -1275,7 +1377,22 @@ const NamesRow kNamesRows[] = {
         u"Page 2, Line 1: employee's name (Marcus Johnson): \"عباس, علي R\" as \"'bas, 'ly R\""},
        {{u"gaberaselase, hayele"},
         u"Page 2, Line 1: employee's name (Marcus Johnson): \"ገብረሥላሴ, ኃይሌ\" as \"gaberaselase, hayele\""},
-       {{u"Nuñez, José"}, u""}}}},
+       {{u"Nuñez, José"}, u""},
+       {{u"Zhukova, Ol'ga Y"},
+        u"Page 2, Line 1: employee's name (Marcus Johnson): \"Жукова, Ольга Юрьевна\" as \"Zhukova, Ol'ga "
+        u"Y\""},
+       {{u"Wang, Wei X"}, u""},
+       {{u"Haddad, Omar L"}, u""},
+       {{u"Whitaker, Grace"},
+        u"Page 2, Line 1: employee's name (Marcus Johnson): \"Whit<U+00AD>aker, Grace\" as \"Whitaker, "
+        u"Grace\""},
+       {{u"Lee, Mary"},
+        u"Page 2, Line 1: employee's name (Marcus Johnson): \"Lee, Mary<U+200B>\" as \"Lee, Mary\""},
+       {{u"Martinez, Rosa"},
+        u"Page 2, Line 1: employee's name (Marcus Johnson): \"Martinez<U+FEFF>, Rosa\" as \"Martinez, "
+        u"Rosa\""},
+       {{u"nyknam, mrym"},
+        u"Page 2, Line 1: employee's name (Marcus Johnson): \"نیک<U+200C>نام, مریم\" as \"nyknam, mrym\""}}}},
     {"CA DE 9C page",
      &kDe9,
      "Kevin Tran",
@@ -1294,7 +1411,20 @@ const NamesRow kNamesRows[] = {
        {{u"HAYELE", u"GABERASELASE"},
         u"Page 2, Employee 7: first name (Kevin Tran): \"ኃይሌ\" as \"HAYELE\"\nPage 2, Employee 7: last name "
         u"(Kevin Tran): \"ገብረሥላሴ\" as \"GABERASELASE\""},
-       {{u"JOSÉ", u"NUÑEZ"}, u""}}}},
+       {{u"JOSÉ", u"NUÑEZ"}, u""},
+       {{u"OL'GA", u"Y", u"ZHUKOVA"},
+        u"Page 2, Employee 7: first name (Kevin Tran): \"ОЛЬГА\" as \"OL'GA\"\nPage 2, Employee 7: last name "
+        u"(Kevin Tran): \"ЖУКОВА\" as \"ZHUKOVA\""},
+       {{u"WEI", u"X", u"WANG"}, u""},
+       {{u"OMAR", u"L", u"HADDAD"}, u""},
+       {{u"GRACE", u"WHITAKER"},
+        u"Page 2, Employee 7: last name (Kevin Tran): \"WHIT<U+00AD>AKER\" as \"WHITAKER\""},
+       {{u"MARY", u"LEE"}, u"Page 2, Employee 3: first name (Kevin Tran): \"MARY<U+200B>\" as \"MARY\""},
+       {{u"ROSA", u"MARTINEZ"},
+        u"Page 2, Employee 3: last name (Kevin Tran): \"MARTINEZ<U+FEFF>\" as \"MARTINEZ\""},
+       {{u"MRYM", u"NYKNAM"},
+        u"Page 2, Employee 7: first name (Kevin Tran): \"مریم\" as \"MRYM\"\nPage 2, Employee 7: last name "
+        u"(Kevin Tran): \"نیک<U+200C>نام\" as \"NYKNAM\""}}}},
     {"CA DE 6",
      &kDe6Pdf,
      "Kevin Tran",
@@ -1313,7 +1443,20 @@ const NamesRow kNamesRows[] = {
        {{u"HAYELE", u"GABERASELASE"},
         u"Page 1, Employee 7: first name (Kevin Tran): \"ኃይሌ\" as \"HAYELE\"\nPage 1, Employee 7: last name "
         u"(Kevin Tran): \"ገብረሥላሴ\" as \"GABERASELASE\""},
-       {{u"JOSÉ", u"NUÑEZ"}, u""}}}},
+       {{u"JOSÉ", u"NUÑEZ"}, u""},
+       {{u"OL'GA", u"Y", u"ZHUKOVA"},
+        u"Page 1, Employee 7: first name (Kevin Tran): \"ОЛЬГА\" as \"OL'GA\"\nPage 1, Employee 7: last name "
+        u"(Kevin Tran): \"ЖУКОВА\" as \"ZHUKOVA\""},
+       {{u"WEI", u"X", u"WANG"}, u""},
+       {{u"OMAR", u"L", u"HADDAD"}, u""},
+       {{u"GRACE", u"WHITAKER"},
+        u"Page 1, Employee 7: last name (Kevin Tran): \"WHIT<U+00AD>AKER\" as \"WHITAKER\""},
+       {{u"MARY", u"LEE"}, u"Page 1, Employee 3: first name (Kevin Tran): \"MARY<U+200B>\" as \"MARY\""},
+       {{u"ROSA", u"MARTINEZ"},
+        u"Page 1, Employee 3: last name (Kevin Tran): \"MARTINEZ<U+FEFF>\" as \"MARTINEZ\""},
+       {{u"MRYM", u"NYKNAM"},
+        u"Page 1, Employee 7: first name (Kevin Tran): \"مریم\" as \"MRYM\"\nPage 1, Employee 7: last name "
+        u"(Kevin Tran): \"نیک<U+200C>نام\" as \"NYKNAM\""}}}},
     {"CA DE-3BHW",
      &kDe3bhw,
      "Kevin Tran",
@@ -1324,7 +1467,18 @@ const NamesRow kNamesRows[] = {
        {{u"'LY R 'BAS"}, u"Page 2, Employee 3: name (Kevin Tran): \"علي R عباس\" as \"'LY R 'BAS\""},
        {{u"HAYELE GABERASELASE"},
         u"Page 2, Employee 3: name (Kevin Tran): \"ኃይሌ ገብረሥላሴ\" as \"HAYELE GABERASELASE\""},
-       {{u"JOSÉ NUÑEZ"}, u""}}}},
+       {{u"JOSÉ NUÑEZ"}, u""},
+       {{u"OL'GA Y ZHUKOVA"},
+        u"Page 2, Employee 3: name (Kevin Tran): \"ОЛЬГА ЮРЬЕВНА ЖУКОВА\" as \"OL'GA Y ZHUKOVA\""},
+       {{u"WEI X WANG"}, u""},
+       {{u"OMAR L HADDAD"}, u""},
+       {{u"GRACE WHITAKER"},
+        u"Page 2, Employee 3: name (Kevin Tran): \"GRACE WHIT<U+00AD>AKER\" as \"GRACE WHITAKER\""},
+       {{u"MARY LEE"}, u"Page 1, Employee 3: name (Kevin Tran): \"MARY<U+200B> LEE\" as \"MARY LEE\""},
+       {{u"ROSA MARTINEZ"},
+        u"Page 1, Employee 3: name (Kevin Tran): \"ROSA MARTINEZ<U+FEFF>\" as \"ROSA MARTINEZ\""},
+       {{u"MRYM NYKNAM"},
+        u"Page 2, Employee 3: name (Kevin Tran): \"مریم نیک<U+200C>نام\" as \"MRYM NYKNAM\""}}}},
     {"CA DE-34",
      &kDe34,
      "Hannah Kim",
@@ -1343,7 +1497,18 @@ const NamesRow kNamesRows[] = {
        {{u"hayele", u"gaberaselase"},
         u"Page 1, Employee 1: first name: \"ኃይሌ\" as \"hayele\"\nPage 1, Employee 1: last name: \"ገብረሥላሴ\" "
         u"as \"gaberaselase\""},
-       {{u"José", u"Nuñez"}, u""}}}},
+       {{u"José", u"Nuñez"}, u""},
+       {{u"Ol'ga", u"Y", u"Zhukova"},
+        u"Page 1, Employee 1: first name: \"Ольга\" as \"Ol'ga\"\nPage 1, Employee 1: last name: \"Жукова\" "
+        u"as \"Zhukova\""},
+       {{u"Wei", u"X", u"Wang"}, u""},
+       {{u"Omar", u"L", u"Haddad"}, u""},
+       {{u"Grace", u"Whitaker"}, u"Page 1, Employee 1: last name: \"Whit<U+00AD>aker\" as \"Whitaker\""},
+       {{u"Mary", u"Lee"}, u"Page 1, Employee 1: first name: \"Mary<U+200B>\" as \"Mary\""},
+       {{u"Rosa", u"Martinez"}, u"Page 1, Employee 1: last name: \"Martinez<U+FEFF>\" as \"Martinez\""},
+       {{u"mrym", u"nyknam"},
+        u"Page 1, Employee 1: first name: \"مریم\" as \"mrym\"\nPage 1, Employee 1: last name: "
+        u"\"نیک<U+200C>نام\" as \"nyknam\""}}}},
     // The eleven boxes of the last name, then the initials' two.
     {"FL UCT-6",
      &kFloridaPdf,
@@ -1352,11 +1517,22 @@ const NamesRow kNamesRows[] = {
         u"Page 1, Employee 2: last name (Gabriela Santos): \"Жукова\" as \"Zhukova\""},
        {{u"O|b|'|y|e|d|k|o|v|a||O|"},
         u"Page 1, Employee 2: last name (Gabriela Santos): \"Объедкова\" as \"Ob'yedkova\""},
-       {{u"w|a|n|g||||||||x|"}, u"Page 1, Employee 2: last name (Gabriela Santos): \"王\" as \"wang\""},
-       {{u"'|b|a|s||||||||l|R"}, u"Page 1, Employee 2: last name (Gabriela Santos): \"عباس\" as \"'bas\""},
-       {{u"g|a|b|e|r|a|s|e|l|a|s|h|"},
+       {{u"w|a|n|g||||||||X|"}, u"Page 1, Employee 2: last name (Gabriela Santos): \"王\" as \"wang\""},
+       {{u"'|b|a|s||||||||L|R"}, u"Page 1, Employee 2: last name (Gabriela Santos): \"عباس\" as \"'bas\""},
+       {{u"g|a|b|e|r|a|s|e|l|a|s|H|"},
         u"Page 1, Employee 2: last name (Gabriela Santos): \"ገብረሥላሴ\" as \"gaberaselas\" (left out: \"e\")"},
-       {{u"N|u|ñ|e|z|||||||J|"}, u""}}}},
+       {{u"N|u|ñ|e|z|||||||J|"}, u""},
+       {{u"Z|h|u|k|o|v|a|||||O|Y"},
+        u"Page 1, Employee 2: last name (Gabriela Santos): \"Жукова\" as \"Zhukova\""},
+       {{u"W|a|n|g||||||||W|X"}, u""},
+       {{u"H|a|d|d|a|d||||||O|L"}, u""},
+       {{u"W|h|i|t|a|k|e|r||||G|"},
+        u"Page 1, Employee 2: last name (Gabriela Santos): \"Whit<U+00AD>aker\" as \"Whitaker\""},
+       {{u"L|e|e|||||||||M|"}, u""},
+       {{u"M|a|r|t|i|n|e|z||||R|"},
+        u"Page 1, Employee 1: last name (Gabriela Santos): \"Martinez<U+FEFF>\" as \"Martinez\""},
+       {{u"n|y|k|n|a|m||||||M|"},
+        u"Page 1, Employee 2: last name (Gabriela Santos): \"نیک<U+200C>نام\" as \"nyknam\""}}}},
     {"IA continuation",
      &kIowa,
      "Dale Peterson",
@@ -1375,7 +1551,20 @@ const NamesRow kNamesRows[] = {
        {{u"gaberaselase", u"hayele"},
         u"Page 1, Line 1: last name (Dale Peterson): \"ገብረሥላሴ\" as \"gaberaselase\"\nPage 1, Line 1: first "
         u"name (Dale Peterson): \"ኃይሌ\" as \"hayele\""},
-       {{u"Nuñez", u"José"}, u""}}}},
+       {{u"Nuñez", u"José"}, u""},
+       {{u"Zhukova", u"Ol'ga", u"Y"},
+        u"Page 1, Line 1: last name (Dale Peterson): \"Жукова\" as \"Zhukova\"\nPage 1, Line 1: first name "
+        u"(Dale Peterson): \"Ольга\" as \"Ol'ga\""},
+       {{u"Wang", u"Wei", u"X"}, u""},
+       {{u"Haddad", u"Omar", u"L"}, u""},
+       {{u"Whitaker", u"Grace"},
+        u"Page 1, Line 1: last name (Dale Peterson): \"Whit<U+00AD>aker\" as \"Whitaker\""},
+       {{u"Lee", u"Mary"}, u"Page 1, Line 1: first name (Dale Peterson): \"Mary<U+200B>\" as \"Mary\""},
+       {{u"Martinez", u"Rosa"},
+        u"Page 1, Line 1: last name (Dale Peterson): \"Martinez<U+FEFF>\" as \"Martinez\""},
+       {{u"nyknam", u"mrym"},
+        u"Page 1, Line 1: last name (Dale Peterson): \"نیک<U+200C>نام\" as \"nyknam\"\nPage 1, Line 1: first "
+        u"name (Dale Peterson): \"مریم\" as \"mrym\""}}}},
     {"IL UI-3/40",
      &kIllinois,
      "Tyrone Jackson",
@@ -1389,7 +1578,20 @@ const NamesRow kNamesRows[] = {
         u"Page 1, Line 1: employee's name (Tyrone Jackson): \"علي R عباس\" as \"'ly R 'bas\""},
        {{u"hayele gaberaselase"},
         u"Page 1, Line 1: employee's name (Tyrone Jackson): \"ኃይሌ ገብረሥላሴ\" as \"hayele gaberaselase\""},
-       {{u"José Nuñez"}, u""}}}},
+       {{u"José Nuñez"}, u""},
+       {{u"Ol'ga Y Zhukova"},
+        u"Page 1, Line 1: employee's name (Tyrone Jackson): \"Ольга Юрьевна Жукова\" as \"Ol'ga Y Zhukova\""},
+       {{u"Wei X Wang"}, u""},
+       {{u"Omar L Haddad"}, u""},
+       {{u"Grace Whitaker"},
+        u"Page 1, Line 1: employee's name (Tyrone Jackson): \"Grace Whit<U+00AD>aker\" as \"Grace "
+        u"Whitaker\""},
+       {{u"Mary Lee"},
+        u"Page 1, Line 1: employee's name (Tyrone Jackson): \"Mary<U+200B> Lee\" as \"Mary Lee\""},
+       {{u"Rosa Martinez"},
+        u"Page 1, Line 1: employee's name (Tyrone Jackson): \"Rosa Martinez<U+FEFF>\" as \"Rosa Martinez\""},
+       {{u"mrym nyknam"},
+        u"Page 1, Line 1: employee's name (Tyrone Jackson): \"مریم نیک<U+200C>نام\" as \"mrym nyknam\""}}}},
     {"IL new hire",
      &kIllinoisNewHire,
      "Tyrone Jackson",
@@ -1408,7 +1610,18 @@ const NamesRow kNamesRows[] = {
        {{u"hayele", u"gaberaselase"},
         u"Page 1, Employee 1: first name: \"ኃይሌ\" as \"hayele\"\nPage 1, Employee 1: last name: \"ገብረሥላሴ\" "
         u"as \"gaberaselase\""},
-       {{u"José", u"Nuñez"}, u""}}}},
+       {{u"José", u"Nuñez"}, u""},
+       {{u"Ol'ga", u"Y", u"Zhukova"},
+        u"Page 1, Employee 1: first name: \"Ольга\" as \"Ol'ga\"\nPage 1, Employee 1: last name: \"Жукова\" "
+        u"as \"Zhukova\""},
+       {{u"Wei", u"X", u"Wang"}, u""},
+       {{u"Omar", u"L", u"Haddad"}, u""},
+       {{u"Grace", u"Whitaker"}, u"Page 1, Employee 1: last name: \"Whit<U+00AD>aker\" as \"Whitaker\""},
+       {{u"Mary", u"Lee"}, u"Page 1, Employee 1: first name: \"Mary<U+200B>\" as \"Mary\""},
+       {{u"Rosa", u"Martinez"}, u"Page 1, Employee 1: last name: \"Martinez<U+FEFF>\" as \"Martinez\""},
+       {{u"mrym", u"nyknam"},
+        u"Page 1, Employee 1: first name: \"مریم\" as \"mrym\"\nPage 1, Employee 1: last name: "
+        u"\"نیک<U+200C>نام\" as \"nyknam\""}}}},
     {"MA WR-1",
      &kMassachusetts,
      "Katherine Murphy",
@@ -1425,16 +1638,40 @@ const NamesRow kNamesRows[] = {
        {{u"gaberaselase hayele"},
         u"Page 2, Employee 2: name (last, first, MI) (Katherine Murphy): \"ገብረሥላሴ ኃይሌ\" as \"gaberaselase "
         u"hayele\""},
-       {{u"Nuñez José"}, u""}}}},
+       {{u"Nuñez José"}, u""},
+       {{u"Zhukova Ol'ga Y"},
+        u"Page 2, Employee 2: name (last, first, MI) (Katherine Murphy): \"Жукова Ольга Юрьевна\" as "
+        u"\"Zhukova Ol'ga Y\""},
+       {{u"Wang Wei X"}, u""},
+       {{u"Haddad Omar L"}, u""},
+       {{u"Whitaker Grace"},
+        u"Page 2, Employee 2: name (last, first, MI) (Katherine Murphy): \"Whit<U+00AD>aker Grace\" as "
+        u"\"Whitaker Grace\""},
+       {{u"Lee Mary"},
+        u"Page 2, Employee 2: name (last, first, MI) (Katherine Murphy): \"Lee Mary<U+200B>\" as \"Lee "
+        u"Mary\""},
+       {{u"Martinez Rosa"},
+        u"Page 2, Employee 2: name (last, first, MI) (Katherine Murphy): \"Martinez<U+FEFF> Rosa\" as "
+        u"\"Martinez Rosa\""},
+       {{u"nyknam mrym"},
+        u"Page 2, Employee 2: name (last, first, MI) (Katherine Murphy): \"نیک<U+200C>نام مریم\" as \"nyknam "
+        u"mrym\""}}}},
     {"NC UI-101",
      &kNorthCarolina,
      "Megan Harris",
-     {{{{u"O Zhukova"}, u"Page 1, Line 1: name: \"O Жукова\" as \"O Zhukova\""},
-       {{u"O Ob'yedkova"}, u"Page 1, Line 1: name: \"O Объедкова\" as \"O Ob'yedkova\""},
-       {{u"x wang"}, u"Page 1, Line 1: name: \"x 王\" as \"x wang\""},
-       {{u"l R 'bas"}, u"Page 1, Line 1: name: \"l R عباس\" as \"l R 'bas\""},
-       {{u"h gaberaselase"}, u"Page 1, Line 1: name: \"h ገብረሥላሴ\" as \"h gaberaselase\""},
-       {{u"J Nuñez"}, u""}}}},
+     {{{{u"O Zhukova"}, u"Page 1, Line 1: name: \"Ольга Жукова\" as \"O Zhukova\""},
+       {{u"O Ob'yedkova"}, u"Page 1, Line 1: name: \"Ольга Объедкова\" as \"O Ob'yedkova\""},
+       {{u"X wang"}, u"Page 1, Line 1: name: \"小明 王\" as \"X wang\""},
+       {{u"L R 'bas"}, u"Page 1, Line 1: name: \"علي R عباس\" as \"L R 'bas\""},
+       {{u"H gaberaselase"}, u"Page 1, Line 1: name: \"ኃይሌ ገብረሥላሴ\" as \"H gaberaselase\""},
+       {{u"J Nuñez"}, u""},
+       {{u"O Y Zhukova"}, u"Page 1, Line 1: name: \"Ольга Юрьевна Жукова\" as \"O Y Zhukova\""},
+       {{u"W X Wang"}, u""},
+       {{u"O L Haddad"}, u""},
+       {{u"G Whitaker"}, u"Page 1, Line 1: name: \"Grace Whit<U+00AD>aker\" as \"G Whitaker\""},
+       {{u"M Lee"}, u""},
+       {{u"R Martinez"}, u"Page 1, Line 1: name: \"Rosa Martinez<U+FEFF>\" as \"R Martinez\""},
+       {{u"M nyknam"}, u"Page 1, Line 1: name: \"مریم نیک<U+200C>نام\" as \"M nyknam\""}}}},
     {"NYS-45",
      &kNewYork,
      "Michael Chen",
@@ -1443,17 +1680,35 @@ const NamesRow kNamesRows[] = {
        {{u"wang, xiao ming"}, u"Page 1, Employee 3: name: \"王, 小明\" as \"wang, xiao ming\""},
        {{u"'bas, 'ly R"}, u"Page 1, Employee 3: name: \"عباس, علي R\" as \"'bas, 'ly R\""},
        {{u"gaberaselase, hayele"}, u"Page 1, Employee 3: name: \"ገብረሥላሴ, ኃይሌ\" as \"gaberaselase, hayele\""},
-       {{u"Nuñez, José"}, u""}}}},
+       {{u"Nuñez, José"}, u""},
+       {{u"Zhukova, Ol'ga Y"},
+        u"Page 1, Employee 3: name: \"Жукова, Ольга Юрьевна\" as \"Zhukova, Ol'ga Y\""},
+       {{u"Wang, Wei X"}, u""},
+       {{u"Haddad, Omar L"}, u""},
+       {{u"Whitaker, Grace"},
+        u"Page 1, Employee 3: name: \"Whit<U+00AD>aker, Grace\" as \"Whitaker, Grace\""},
+       {{u"Lee, Mary"}, u"Page 1, Employee 2: name: \"Lee, Mary<U+200B>\" as \"Lee, Mary\""},
+       {{u"Martinez, Rosa"}, u"Page 1, Employee 2: name: \"Martinez<U+FEFF>, Rosa\" as \"Martinez, Rosa\""},
+       {{u"nyknam, mrym"}, u"Page 1, Employee 3: name: \"نیک<U+200C>نام, مریم\" as \"nyknam, mrym\""}}}},
     {"PA UC-2A",
      &kPennsylvania,
      "Thomas Reilly",
      {{{{u"Zhukova", u"O"}, u"Page 1, Line 1: last name (Thomas Reilly): \"Жукова\" as \"Zhukova\""},
        {{u"Ob'yedkova", u"O"}, u"Page 1, Line 1: last name (Thomas Reilly): \"Объедкова\" as \"Ob'yedkova\""},
-       {{u"wang", u"x"}, u"Page 1, Line 1: last name (Thomas Reilly): \"王\" as \"wang\""},
-       {{u"'bas", u"l", u"R"}, u"Page 1, Line 1: last name (Thomas Reilly): \"عباس\" as \"'bas\""},
-       {{u"gaberaselase", u"h"},
+       {{u"wang", u"X"}, u"Page 1, Line 1: last name (Thomas Reilly): \"王\" as \"wang\""},
+       {{u"'bas", u"L", u"R"}, u"Page 1, Line 1: last name (Thomas Reilly): \"عباس\" as \"'bas\""},
+       {{u"gaberaselase", u"H"},
         u"Page 1, Line 1: last name (Thomas Reilly): \"ገብረሥላሴ\" as \"gaberaselase\""},
-       {{u"Nuñez", u"J"}, u""}}}},
+       {{u"Nuñez", u"J"}, u""},
+       {{u"Zhukova", u"O", u"Y"}, u"Page 1, Line 1: last name (Thomas Reilly): \"Жукова\" as \"Zhukova\""},
+       {{u"Wang", u"W", u"X"}, u""},
+       {{u"Haddad", u"O", u"L"}, u""},
+       {{u"Whitaker", u"G"},
+        u"Page 1, Line 1: last name (Thomas Reilly): \"Whit<U+00AD>aker\" as \"Whitaker\""},
+       {{u"Lee", u"M"}, u""},
+       {{u"Martinez", u"R"},
+        u"Page 1, Line 1: last name (Thomas Reilly): \"Martinez<U+FEFF>\" as \"Martinez\""},
+       {{u"nyknam", u"M"}, u"Page 1, Line 1: last name (Thomas Reilly): \"نیک<U+200C>نام\" as \"nyknam\""}}}},
     // The wage files: each name's fields as the record lays them out, blanks to their length.
     {"CA DE 9C XML",
      &kDe9cXml,
@@ -1475,7 +1730,24 @@ const NamesRow kNamesRows[] = {
         u"\"HAYELE\", \"ገብረሥላሴ\" as \"GABERASELASE\""},
        {{u"<FirstName>JOSE</FirstName>", u"<LastName>NUNEZ</LastName>"},
         u"2 employee names were written in plain letters, as the state's files take them: \"José\" as "
-        u"\"JOSE\", \"Nuñez\" as \"NUNEZ\""}}}},
+        u"\"JOSE\", \"Nuñez\" as \"NUNEZ\""},
+       {{u"<FirstName>OL'GA</FirstName><MiddleName>Y</MiddleName><LastName>ZHUKOVA</LastName>"},
+        u"2 employee names were written in plain letters, as the state's files take them: \"Ольга\" as "
+        u"\"OL'GA\", \"Жукова\" as \"ZHUKOVA\""},
+       {{u"<FirstName>WEI</FirstName><MiddleName>X</MiddleName><LastName>WANG</LastName>"}, u""},
+       {{u"<FirstName>OMAR</FirstName><MiddleName>L</MiddleName><LastName>HADDAD</LastName>"}, u""},
+       {{u"<FirstName>GRACE</FirstName><LastName>WHITAKER</LastName>"},
+        u"1 employee name was written in plain letters, as the state's files take them: \"Whit<U+00AD>aker\" "
+        u"as \"WHITAKER\""},
+       {{u"<FirstName>MARY</FirstName><LastName>LEE</LastName>"},
+        u"1 employee name was written in plain letters, as the state's files take them: \"Mary<U+200B>\" as "
+        u"\"MARY\""},
+       {{u"<FirstName>ROSA</FirstName><LastName>MARTINEZ</LastName>"},
+        u"1 employee name was written in plain letters, as the state's files take them: \"Martinez<U+FEFF>\" "
+        u"as \"MARTINEZ\""},
+       {{u"<FirstName>MRYM</FirstName><LastName>NYKNAM</LastName>"},
+        u"2 employee names were written in plain letters, as the state's files take them: \"مریم\" as "
+        u"\"MRYM\", \"نیک<U+200C>نام\" as \"NYKNAM\""}}}},
     {"CA DE 9C CSV",
      &kDe9cCsv,
      "Kevin Tran",
@@ -1496,7 +1768,24 @@ const NamesRow kNamesRows[] = {
         u"\"HAYELE\", \"ገብረሥላሴ\" as \"GABERASELASE\""},
        {{u",JOSE,,NUNEZ,"},
         u"2 employee names were written in plain letters, as the state's files take them: \"José\" as "
-        u"\"JOSE\", \"Nuñez\" as \"NUNEZ\""}}}},
+        u"\"JOSE\", \"Nuñez\" as \"NUNEZ\""},
+       {{u",OL'GA,Y,ZHUKOVA,"},
+        u"2 employee names were written in plain letters, as the state's files take them: \"Ольга\" as "
+        u"\"OL'GA\", \"Жукова\" as \"ZHUKOVA\""},
+       {{u",WEI,X,WANG,"}, u""},
+       {{u",OMAR,L,HADDAD,"}, u""},
+       {{u",GRACE,,WHITAKER,"},
+        u"1 employee name was written in plain letters, as the state's files take them: \"Whit<U+00AD>aker\" "
+        u"as \"WHITAKER\""},
+       {{u",MARY,,LEE,"},
+        u"1 employee name was written in plain letters, as the state's files take them: \"Mary<U+200B>\" as "
+        u"\"MARY\""},
+       {{u",ROSA,,MARTINEZ,"},
+        u"1 employee name was written in plain letters, as the state's files take them: \"Martinez<U+FEFF>\" "
+        u"as \"MARTINEZ\""},
+       {{u",MRYM,,NYKNAM,"},
+        u"2 employee names were written in plain letters, as the state's files take them: \"مریم\" as "
+        u"\"MRYM\", \"نیک<U+200C>نام\" as \"NYKNAM\""}}}},
     // First name (15), middle initial, last name (20).
     {"FL UCT-6 file",
      &kFloridaFile,
@@ -1518,7 +1807,21 @@ const NamesRow kNamesRows[] = {
         u"\"GABERASELASE\""},
        {{u"JOSE            NUNEZ               "},
         u"Written in plain letters, as the state's files take them: \"José\" as \"JOSE\", \"Nuñez\" as "
-        u"\"NUNEZ\""}}}},
+        u"\"NUNEZ\""},
+       {{u"OL'GA          YZHUKOVA             "},
+        u"Written in plain letters, as the state's files take them: \"Ольга\" as \"OL'GA\", \"Жукова\" as "
+        u"\"ZHUKOVA\""},
+       {{u"WEI            XWANG                "}, u""},
+       {{u"OMAR           LHADDAD              "}, u""},
+       {{u"GRACE           WHITAKER            "},
+        u"Written in plain letters, as the state's files take them: \"Whit<U+00AD>aker\" as \"WHITAKER\""},
+       {{u"MARY            LEE                 "},
+        u"Written in plain letters, as the state's files take them: \"Mary<U+200B>\" as \"MARY\""},
+       {{u"ROSA            MARTINEZ            "},
+        u"Written in plain letters, as the state's files take them: \"Martinez<U+FEFF>\" as \"MARTINEZ\""},
+       {{u"MRYM            NYKNAM              "},
+        u"Written in plain letters, as the state's files take them: \"مریم\" as \"MRYM\", \"نیک<U+200C>نام\" "
+        u"as \"NYKNAM\""}}}},
     {"MA WR-1 file", &kMassachusettsFile, "Katherine Murphy", kIcesaNames},
     {"NJ WR-30 file", &kNewJerseyFile, "Olivia Bennett", kLastNameFirstNames},
     {"NYS-45 file", &kNewYorkFile, "Michael Chen", kLastNameFirstNames},
@@ -1550,7 +1853,120 @@ const NamesRow kNamesRows[] = {
        {{u"JOSE NUNEZ                 "},
         u"Written in plain letters, as the state's files take them: \"José Nuñez\" as \"JOSE NUNEZ\"\n\nCut "
         u"to the length of their fields: \"Harbor & Pine Outfitters, Inc.\" as \"Harbor & Pine Outfitters\" "
-        u"(left out: \"Inc.\")"}}}},
+        u"(left out: \"Inc.\")"},
+       {{u"OL'GA Y ZHUKOVA            "},
+        u"Written in plain letters, as the state's files take them: \"Ольга Юрьевна Жукова\" as \"OL'GA Y "
+        u"ZHUKOVA\"\n\nCut to the length of their fields: \"Harbor & Pine Outfitters, Inc.\" as \"Harbor & "
+        u"Pine Outfitters\" (left out: \"Inc.\")"},
+       {{u"WEI X WANG                 "},
+        u"Cut to the length of their fields: \"Harbor & Pine Outfitters, Inc.\" as \"Harbor & Pine "
+        u"Outfitters\" (left out: \"Inc.\")"},
+       {{u"OMAR L HADDAD              "},
+        u"Cut to the length of their fields: \"Harbor & Pine Outfitters, Inc.\" as \"Harbor & Pine "
+        u"Outfitters\" (left out: \"Inc.\")"},
+       {{u"GRACE WHITAKER             "},
+        u"Written in plain letters, as the state's files take them: \"Grace Whit<U+00AD>aker\" as \"GRACE "
+        u"WHITAKER\"\n\nCut to the length of their fields: \"Harbor & Pine Outfitters, Inc.\" as \"Harbor & "
+        u"Pine Outfitters\" (left out: \"Inc.\")"},
+       {{u"MARY LEE                   "},
+        u"Written in plain letters, as the state's files take them: \"Mary<U+200B> Lee\" as \"MARY "
+        u"LEE\"\n\nCut to the length of their fields: \"Harbor & Pine Outfitters, Inc.\" as \"Harbor & Pine "
+        u"Outfitters\" (left out: \"Inc.\")"},
+       {{u"ROSA MARTINEZ              "},
+        u"Written in plain letters, as the state's files take them: \"Rosa Martinez<U+FEFF>\" as \"ROSA "
+        u"MARTINEZ\"\n\nCut to the length of their fields: \"Harbor & Pine Outfitters, Inc.\" as \"Harbor & "
+        u"Pine Outfitters\" (left out: \"Inc.\")"},
+       {{u"MRYM NYKNAM                "},
+        u"Written in plain letters, as the state's files take them: \"مریم نیک<U+200C>نام\" as \"MRYM "
+        u"NYKNAM\"\n\nCut to the length of their fields: \"Harbor & Pine Outfitters, Inc.\" as \"Harbor & "
+        u"Pine Outfitters\" (left out: \"Inc.\")"}}}},
+    // The wage lists the report engine draws, which the agency receives on paper: each name as the
+    // returns print it, in the forms' letters; the lists of page tables by initials, cut to 20.
+    {"CO UITR-1A",
+     &kColorado,
+     "Jordan Reyes",
+     {{{{u"Zhukova, O"}, u"Page 1, Line 1, last name (Jordan Reyes): \"Жукова\" as \"Zhukova\""},
+       {{u"Ob'yedkova, O"}, u"Page 1, Line 1, last name (Jordan Reyes): \"Объедкова\" as \"Ob'yedkova\""},
+       {{u"wang, X"}, u"Page 1, Line 1, last name (Jordan Reyes): \"王\" as \"wang\""},
+       {{u"'bas, L R"}, u"Page 1, Line 1, last name (Jordan Reyes): \"عباس\" as \"'bas\""},
+       {{u"gaberaselase, H"}, u"Page 1, Line 1, last name (Jordan Reyes): \"ገብረሥላሴ\" as \"gaberaselase\""},
+       {{u"Nuñez, J"}, u""},
+       {{u"Zhukova, O Y"}, u"Page 1, Line 1, last name (Jordan Reyes): \"Жукова\" as \"Zhukova\""},
+       {{u"Wang, W X"}, u""},
+       {{u"Haddad, O L"}, u""},
+       {{u"Whitaker, G"}, u"Page 1, Line 1, last name (Jordan Reyes): \"Whit<U+00AD>aker\" as \"Whitaker\""},
+       {{u"Lee, M"}, u""},
+       {{u"Martinez, R"}, u"Page 1, Line 1, last name (Jordan Reyes): \"Martinez<U+FEFF>\" as \"Martinez\""},
+       {{u"nyknam, M"}, u"Page 1, Line 1, last name (Jordan Reyes): \"نیک<U+200C>نام\" as \"nyknam\""}}}},
+    {"GA DOL-4", &kGeorgia, "Daniel Whitaker", kEngineListNames, "GA"},
+    {"MI UA 1017",
+     &kMichigan,
+     "Stephanie Wojcik",
+     {{{{u"Zhukova, Ol'ga"},
+        u"Page 1, Line 1, first name (Stephanie Wojcik): \"Ольга\" as \"Ol'ga\"\nPage 1, Line 1, last name "
+        u"(Stephanie Wojcik): \"Жукова\" as \"Zhukova\""},
+       {{u"Ob'yedkova, Ol'ga"},
+        u"Page 1, Line 1, first name (Stephanie Wojcik): \"Ольга\" as \"Ol'ga\"\nPage 1, Line 1, last name "
+        u"(Stephanie Wojcik): \"Объедкова\" as \"Ob'yedkova\""},
+       {{u"wang, xiao ming"},
+        u"Page 1, Line 1, first name (Stephanie Wojcik): \"小明\" as \"xiao ming\"\nPage 1, Line 1, last "
+        u"name (Stephanie Wojcik): \"王\" as \"wang\""},
+       {{u"'bas, 'ly R"},
+        u"Page 1, Line 1, first name (Stephanie Wojcik): \"علي\" as \"'ly\"\nPage 1, Line 1, last name "
+        u"(Stephanie Wojcik): \"عباس\" as \"'bas\""},
+       {{u"gaberaselase, hayele"},
+        u"Page 1, Line 1, first name (Stephanie Wojcik): \"ኃይሌ\" as \"hayele\"\nPage 1, Line 1, last name "
+        u"(Stephanie Wojcik): \"ገብረሥላሴ\" as \"gaberaselase\""},
+       {{u"Nuñez, José"}, u""},
+       {{u"Zhukova, Ol'ga Y"},
+        u"Page 1, Line 1, first name (Stephanie Wojcik): \"Ольга\" as \"Ol'ga\"\nPage 1, Line 1, last name "
+        u"(Stephanie Wojcik): \"Жукова\" as \"Zhukova\""},
+       {{u"Wang, Wei X"}, u""},
+       {{u"Haddad, Omar L"}, u""},
+       {{u"Whitaker, Grace"},
+        u"Page 1, Line 1, last name (Stephanie Wojcik): \"Whit<U+00AD>aker\" as \"Whitaker\""},
+       {{u"Lee, Mary"}, u"Page 1, Line 1, first name (Stephanie Wojcik): \"Mary<U+200B>\" as \"Mary\""},
+       {{u"Martinez, Rosa"},
+        u"Page 1, Line 1, last name (Stephanie Wojcik): \"Martinez<U+FEFF>\" as \"Martinez\""},
+       {{u"nyknam, mrym"},
+        u"Page 1, Line 1, first name (Stephanie Wojcik): \"مریم\" as \"mrym\"\nPage 1, Line 1, last name "
+        u"(Stephanie Wojcik): \"نیک<U+200C>نام\" as \"nyknam\""}}}},
+    {"NM DOL 903-B", &kNewMexico, "Daniel Whitaker", kEngineListNames, "NM"},
+    {"TX C-3 page",
+     &kTexasC3,
+     "Carlos Mendoza",
+     {{{{u"Zhukova, O"}, u"Page 1, Line 2, last name (Carlos Mendoza): \"Жукова\" as \"Zhukova\""},
+       {{u"Ob'yedkova, O"}, u"Page 1, Line 2, last name (Carlos Mendoza): \"Объедкова\" as \"Ob'yedkova\""},
+       {{u"wang, X"}, u"Page 1, Line 2, last name (Carlos Mendoza): \"王\" as \"wang\""},
+       {{u"'bas, L R"}, u"Page 1, Line 2, last name (Carlos Mendoza): \"عباس\" as \"'bas\""},
+       {{u"gaberaselase, H"}, u"Page 1, Line 2, last name (Carlos Mendoza): \"ገብረሥላሴ\" as \"gaberaselase\""},
+       {{u"Nuñez, J"}, u""},
+       {{u"Zhukova, O Y"}, u"Page 1, Line 2, last name (Carlos Mendoza): \"Жукова\" as \"Zhukova\""},
+       {{u"Wang, W X"}, u""},
+       {{u"Haddad, O L"}, u""},
+       {{u"Whitaker, G"},
+        u"Page 1, Line 2, last name (Carlos Mendoza): \"Whit<U+00AD>aker\" as \"Whitaker\""},
+       {{u"Lee, M"}, u""},
+       {{u"Martinez, R"},
+        u"Page 1, Line 1, last name (Carlos Mendoza): \"Martinez<U+FEFF>\" as \"Martinez\""},
+       {{u"nyknam, M"}, u"Page 1, Line 2, last name (Carlos Mendoza): \"نیک<U+200C>نام\" as \"nyknam\""}}}},
+    {"TX C-4",
+     &kTexasC4,
+     "Ashley Turner",
+     {{{{u"Zhukova, O"}, u"Page 1, Line 2, last name (Ashley Turner): \"Жукова\" as \"Zhukova\""},
+       {{u"Ob'yedkova, O"}, u"Page 1, Line 2, last name (Ashley Turner): \"Объедкова\" as \"Ob'yedkova\""},
+       {{u"wang, X"}, u"Page 1, Line 2, last name (Ashley Turner): \"王\" as \"wang\""},
+       {{u"'bas, L R"}, u"Page 1, Line 2, last name (Ashley Turner): \"عباس\" as \"'bas\""},
+       {{u"gaberaselase, H"}, u"Page 1, Line 2, last name (Ashley Turner): \"ገብረሥላሴ\" as \"gaberaselase\""},
+       {{u"Nuñez, J"}, u""},
+       {{u"Zhukova, O Y"}, u"Page 1, Line 2, last name (Ashley Turner): \"Жукова\" as \"Zhukova\""},
+       {{u"Wang, W X"}, u""},
+       {{u"Haddad, O L"}, u""},
+       {{u"Whitaker, G"}, u"Page 1, Line 2, last name (Ashley Turner): \"Whit<U+00AD>aker\" as \"Whitaker\""},
+       {{u"Lee, M"}, u""},
+       {{u"Martinez, R"}, u"Page 1, Line 1, last name (Ashley Turner): \"Martinez<U+FEFF>\" as \"Martinez\""},
+       {{u"nyknam, M"}, u"Page 1, Line 2, last name (Ashley Turner): \"نیک<U+200C>نام\" as \"nyknam\""}}}},
+    {"VA VEC-21", &kVirginia, "Daniel Whitaker", kEngineListNames, "VA"},
 };
 
 std::vector<NameCase> nameCases() {
@@ -1559,34 +1975,19 @@ std::vector<NameCase> nameCases() {
     const Output& road = *row.road;
     const auto named = [&row](const char* what) { return std::string(row.output) + " " + what; };
     const auto refused = [&](const char* what, const GivenName& name, const char16_t* refusal) {
-      cases.push_back({named(what), &road, row.employee, &name, {}, QString::fromUtf16(refusal)});
+      cases.push_back({named(what), &road, row.employee, &name, {}, QString::fromUtf16(refusal), row.moveTo});
     };
-    for (std::size_t i = 0; i < std::size(kSpelt); ++i)
-      cases.push_back({named(kSpelt[i].what), &road, row.employee, kSpelt[i].name, row.spelt[i], {}});
+    for (std::size_t i = 0; i < std::size(kSpelt); ++i) {
+      cases.push_back(
+          {named(kSpelt[i].what), &road, row.employee, kSpelt[i].name, row.spelt[i], {}, row.moveTo});
+    }
     const bool file = road.shape == Shape::FileDigits || road.shape == Shape::ZipDigits;
     refused("right-to-left override", kOverride,
             road.upperNames ? kOverrideRefusalInCapitals : kOverrideRefusal);
     refused("tab", kTab, road.upperNames ? kTabRefusalInCapitals : kTabRefusal);
+    refused("right-to-left isolate", kIsolate, road.upperNames ? kIsolateRefusalInCapitals : kIsolateRefusal);
+    refused("first name of accents only", kAccentsOnly, kNoFirstName);
     refused("Cherokee last name", kCherokee, file ? kCherokeeInAFile : kCherokeeOnAForm);
-  }
-  // The wage lists the report engine draws print a name in its own letters, in the desktop's fonts,
-  // and refuse a name that would not print as it shows by the same rule.
-  struct DrawnList {
-    const char* output;
-    const Output* road;
-    const char* employee;
-  };
-  for (const DrawnList& list : {DrawnList{"CO UITR-1A", &kColorado, "Jordan Reyes"},
-                                DrawnList{"MI UA 1017", &kMichigan, "Stephanie Wojcik"},
-                                DrawnList{"TX C-4", &kTexasC4, "Ashley Turner"}}) {
-    const std::string output = list.output;
-    cases.push_back({output + " right-to-left override",
-                     list.road,
-                     list.employee,
-                     &kOverride,
-                     {},
-                     QString::fromUtf16(kOverrideRefusal)});
-    cases.push_back({output + " tab", list.road, list.employee, &kTab, {}, QString::fromUtf16(kTabRefusal)});
   }
   return cases;
 }

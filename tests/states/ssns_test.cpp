@@ -170,13 +170,9 @@ TEST(Ssns, ANameCountsOnlyWithALetterAndAnOutputsNameFieldsMustBeFilled) {
                       "a spelling in them.")},
       {"Cyrillic in a wage file, respelt there", QStringLiteral("Даниил"), QStringLiteral("Уитакер"),
        QStringLiteral("Daniel Whitaker"), states::common::kLastName, std::nullopt},
-      // A printed report draws a name in its own letters: no spelling is asked of it.
-      {"letters without a Latin spelling on a printed report", QStringLiteral("Daniel"),
-       QStringLiteral("ᏣᎳᎩ"), QStringLiteral("Daniel Whitaker"), states::common::kDrawnLastName,
-       std::nullopt},
-      // A character that does not print as it shows stops every output, the printed reports too.
+      // A character that does not print as it shows stops every output.
       {"a tab in a first name", QStringLiteral("Mary\tAnn"), QStringLiteral("Whitaker"),
-       QStringLiteral("Daniel Whitaker"), states::common::kDrawnLastName,
+       QStringLiteral("Daniel Whitaker"), states::common::kPrintedLastName,
        QStringLiteral("The employee listed in QuickBooks as \"Daniel Whitaker\" has a character that does "
                       "not print as it shows in the first name \"Mary<U+0009>Ann\": U+0009 CHARACTER "
                       "TABULATION.")},
@@ -185,6 +181,22 @@ TEST(Ssns, ANameCountsOnlyWithALetterAndAnOutputsNameFieldsMustBeFilled) {
        QStringLiteral("The employee listed in QuickBooks as \"Daniel Whitaker\" has a character that does "
                       "not print as it shows in the last name \"<U+202E>nhoj\": U+202E RIGHT-TO-LEFT "
                       "OVERRIDE.")},
+      {"a left-to-right isolate in a last name", QStringLiteral("Daniel"), QStringLiteral("\u2066Whitaker"),
+       QStringLiteral("Daniel Whitaker"), states::common::kLastName,
+       QStringLiteral("The employee listed in QuickBooks as \"Daniel Whitaker\" has a character that does "
+                      "not print as it shows in the last name \"<U+2066>Whitaker\": U+2066 LEFT-TO-RIGHT "
+                      "ISOLATE.")},
+      // The marks that show nothing are left out where the name is written, and told there.
+      {"a soft hyphen, a zero-width non-joiner and a byte-order mark", QStringLiteral("\uFEFFDaniel"),
+       QStringLiteral("Whit\u00ADaker\u200Cpour"), QStringLiteral("Daniel Whitaker"),
+       states::common::kFirstAndLastNames, std::nullopt},
+      // A first name of accents alone is no first name, whether or not the output has a field for it.
+      {"a first name of accents only, output with a last-name field only",
+       QStringLiteral("\u0301\u0308\u0303"), QStringLiteral("Whitaker"), QStringLiteral("Daniel Whitaker"),
+       states::common::kPrintedLastName, noFirst},
+      {"a first name of accents only, output with a first-name field", QStringLiteral("\u0301\u0308"),
+       QStringLiteral("Whitaker"), QStringLiteral("Daniel Whitaker"), states::common::kFirstAndLastNames,
+       noFirst},
       {"letters a printed return respells, and a question mark typed", QStringLiteral("Dušan?"),
        QStringLiteral("Łukasiewicz-Müller"), QStringLiteral("Dusan L"),
        states::common::kPrintedFirstAndLastNames, std::nullopt},
@@ -200,14 +212,17 @@ TEST(Ssns, ANameCountsOnlyWithALetterAndAnOutputsNameFieldsMustBeFilled) {
   // A middle name the return prints is respelt too.
   SsnHolder middle{QStringLiteral("412-08-3216"), QStringLiteral("Daniel"), QStringLiteral("Whitaker"),
                    QStringLiteral("Daniel Whitaker")};
-  middle.middle = QStringLiteral("Ж");
+  middle.middle = QStringLiteral("Юрьевна");
   EXPECT_EQ(states::common::ssnRefusal({middle}, {}, states::common::kPrintedLastName), std::nullopt);
   EXPECT_EQ(states::common::ssnRefusal({middle}, {}, states::common::kLastName), std::nullopt);
-  middle.middle = QStringLiteral("R\u200B");
+  // It is written as its initial: a letter of it without a spelling leaves no "?" to refuse.
+  middle.middle = QStringLiteral("ᏣᎳᎩ");
+  EXPECT_EQ(states::common::ssnRefusal({middle}, {}, states::common::kLastName), std::nullopt);
+  middle.middle = QStringLiteral("R\u202E");
   EXPECT_EQ(states::common::ssnRefusal({middle}, {}, states::common::kLastName),
             u"The employee listed in QuickBooks as \"Daniel Whitaker\" has a character that does not print "
-            u"as it shows in the middle name \"R<U+200B>\": U+200B ZERO WIDTH SPACE. Please correct it in "
-            u"QuickBooks and gather the data again.");
+            u"as it shows in the middle name \"R<U+202E>\": U+202E RIGHT-TO-LEFT OVERRIDE. Please correct it "
+            u"in QuickBooks and gather the data again.");
   EXPECT_EQ(states::common::fullName(QStringLiteral("Dan\u200Biel"), QStringLiteral("Whit\u00ADaker")),
             u"Daniel Whitaker");
   EXPECT_EQ(states::common::fullName(zeroWidth, softHyphen), QString());

@@ -115,7 +115,8 @@ TEST_F(Ui101Dialog, InterestPenaltiesAndRateRecalculateWhatFollowsAndRefuseWhatI
 }
 
 nc::Ui101Employee employee(int n) {
-  return {u"899-10-%1"_s.arg(n, 4, 10, QChar(u'0')), u"E %1"_s.arg(n), Currency::fromCents(100000 + n)};
+  return {u"899-10-%1"_s.arg(n, 4, 10, QChar(u'0')), nc::ui101Name(QString(), QString(), u"E %1"_s.arg(n)),
+          Currency::fromCents(100000 + n)};
 }
 
 TEST(Ui101Pages, FieldsOfTheFrontAndAContinuationPage) {
@@ -161,9 +162,11 @@ TEST(Ui101Pages, FieldsOfTheFrontAndAContinuationPage) {
 }
 
 TEST(Ui101Pages, NamesFromInitialsAndTheWholeLastName) {
-  EXPECT_EQ(nc::ui101Name(u"Ann"_s, u"Beth"_s, u"Smith"_s), u"A B Smith");
-  EXPECT_EQ(nc::ui101Name(u"Ann"_s, u" "_s, u"Smith"_s), u"A Smith");
-  EXPECT_EQ(nc::ui101Name(u"Ann"_s, QString(), QString()), u"A ") << "listed without a last name";
+  EXPECT_EQ(nc::ui101Name(u"Ann"_s, u"Beth"_s, u"Smith"_s).whole(), u"A B Smith");
+  EXPECT_EQ(nc::ui101Name(u"Ann"_s, u" "_s, u"Smith"_s).whole(), u"A Smith");
+  EXPECT_EQ(nc::ui101Name(u"Ann"_s, QString(), QString()).whole(), u"A") << "listed without a last name";
+  // Each initial the first letter of the whole name as the form spells it.
+  EXPECT_EQ(nc::ui101Name(u"Ольга"_s, u"Юрьевна"_s, u"Жукова"_s).whole(), u"O Y Жукова");
 }
 
 class SampleUi101 : public statestest::StateGathering {
@@ -251,7 +254,7 @@ TEST_F(SampleUi101, TheFirstQuarterOf2025WithAContinuationPage) {
     const int page = i < 10 ? 1 : 2 + int(i - 10) / 22;
     const int first = i < 10 ? 3 * int(i) + 18 : 3 * int((i - 10) % 22) + 1;
     EXPECT_EQ(field(QString::number(first), page), e.ss);
-    EXPECT_EQ(field(QString::number(first + 1), page), nc::ui101Name(e.first, e.middle, e.last));
+    EXPECT_EQ(field(QString::number(first + 1), page), nc::ui101Name(e.first, e.middle, e.last).whole());
     EXPECT_EQ(Currency::parse(field(QString::number(first + 2), page)), e.wages);
     listedSum += e.wages;
   }

@@ -4,6 +4,7 @@
 #include "base/forms.h"
 #include "base/msgport.h"
 #include "base/numeric.h"
+#include "dispatch/formfill.h"
 #include "shell/frmqbopt.h"
 #include "shell/pdfshow.h"
 #include "shell/reportregistry.h"
@@ -131,7 +132,9 @@ void runPrintedReport(ReportCode code) {
 
   const QString pdfName = QFileInfo(*file).completeBaseName() + QStringLiteral(".pdf");
   try {
-    Report1.run(shell::WorkDir + pdfName);
+    // The names a list spelt in the forms' letters are told before it is shown, as a return's are.
+    for (const platform::reports::Respelt& r : Report1.run(shell::WorkDir + pdfName).respelt)
+      noteShown(r.page, r.caption, {}, r.typed, r.shown, r.shown);
   } catch (const std::exception& error) {
     shell::ContinueFlag = QStringLiteral("N");
     base::msgBox(QStringLiteral("The report could not be printed. ") + QString::fromUtf8(error.what()),

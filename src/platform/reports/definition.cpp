@@ -15,11 +15,25 @@ bool plainName(const QString& name) {
   return pattern.match(name).hasMatch();
 }
 
-QStringList templateFields(const QString& text) {
+// The template's pieces; a place's modifier other than "initial" is told through `fail`.
+std::vector<Piece> templatePieces(const QString& text, const auto& fail) {
   static const QRegularExpression place(QStringLiteral("\\{([^{}]*)\\}"));
-  QStringList fields;
-  for (auto it = place.globalMatch(text); it.hasNext();) fields << it.next().captured(1).trimmed();
-  return fields;
+  std::vector<Piece> pieces;
+  qsizetype from = 0;
+  for (auto it = place.globalMatch(text); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    Piece piece{text.mid(from, m.capturedStart() - from), m.captured(1).trimmed()};
+    if (const qsizetype colon = piece.field.indexOf(u':'); colon >= 0) {
+      if (piece.field.mid(colon + 1).trimmed() != u"initial")
+        fail(QStringLiteral("a place's only modifier is \":initial\""));
+      piece.field = piece.field.left(colon).trimmed();
+      piece.initial = true;
+    }
+    pieces.push_back(std::move(piece));
+    from = m.capturedEnd();
+  }
+  pieces.push_back({text.mid(from), {}});
+  return pieces;
 }
 
 std::vector<Term> parseTerms(const QString& text, const auto& fail) {
@@ -52,8 +66,13 @@ std::vector<Term> parseTerms(const QString& text, const auto& fail) {
 }  // namespace
 
 QStringList Column::fields() const {
-  if (kind == ColumnKind::Text) return templateFields(textTemplate);
   QStringList names;
+  if (kind == ColumnKind::Text) {
+    for (const Piece& piece : pieces) {
+      if (!piece.field.isEmpty()) names << piece.field;
+    }
+    return names;
+  }
   for (const Term& term : terms) names << term.field;
   return names;
 }
@@ -149,9 +168,10 @@ Definition parseDefinition(const QString& text, const QString& fileName) {
       column.pattern = parts[3].section(u' ', 1).trimmed();
       if (kind == u"text") {
         column.kind = ColumnKind::Text;
-        if (!column.pattern.isEmpty() && column.pattern != u"ssn")
-          fail(QStringLiteral("a text column's only pattern is \"ssn\""));
+        if (!column.pattern.isEmpty() && column.pattern != u"ssn" && column.pattern != u"name")
+          fail(QStringLiteral("a text column's patterns are \"ssn\" and \"name\""));
         column.textTemplate = parts[1].contains(u'{') ? parts[1] : u'{' + parts[1] + u'}';
+        column.pieces = templatePieces(column.textTemplate, fail);
       } else if (kind == u"money" || kind == u"number" || kind == u"rate") {
         column.kind = kind == u"money"    ? ColumnKind::Money
                       : kind == u"number" ? ColumnKind::Number

@@ -17,12 +17,17 @@
 //   footer   | caption | value | kind [pattern] | last  pages only: a captioned value under the lines
 //
 // A column's value is a field of the source, or for text a template of fields in braces
-// ("{EmpLastName}, {EmpFirstName} {EmpMiddle}"), or for amounts fields joined by "+" and "-"
-// ("EmpTotalWages - EmpTaxable"). The width is in inches. The kind is "text", "money", "number"
+// ("{EmpLastName}, {EmpFirstName} {EmpMiddle:initial}"), or for amounts fields joined by "+" and "-"
+// ("EmpTotalWages - EmpTaxable"). A place written "{Field:initial}" shows the initial of the field's
+// text, taken from it whole. The width is in inches. The kind is "text", "money", "number"
 // or "rate", the last three with a display pattern ("###,###,##0.00"); a rate is a money value
 // held in percent and shown with "%" after it (3.4 with "##0.00" gives "3.40%"). "text ssn" shows a
-// social security number as the agencies' forms print it (base::printedSsn). "total" adds the
-// column up into page, group and grand totals.
+// social security number as the agencies' forms print it (base::printedSsn). "text name" shows a
+// person's name as the returns print it: each field spelt whole in the forms' letters
+// (base::spelling, Windows-1252), an initial the first letter of that spelling (base::initialOf);
+// the run tells each name so written otherwise than typed. A plain text column shows the fields as
+// they are, an initial as its first letter typed. "total" adds the column up into page, group and
+// grand totals.
 //
 // The form layout prints each row of the source as a record of its own, one line a column: the
 // caption at the left, the value at the right in a box of the column's width. It suits a source of
@@ -58,6 +63,14 @@ struct Term {
   bool negative = false;
 };
 
+// A piece of a text column's template: the text before a place, and the place's field (empty after
+// the last place), written whole or as its initial.
+struct Piece {
+  QString text;
+  QString field;
+  bool initial = false;
+};
+
 struct Column {
   QString caption;
   ColumnKind kind = ColumnKind::Text;
@@ -66,6 +79,7 @@ struct Column {
   bool total = false;
   bool lastPageOnly = false;  // a footer printed on the last page only
   QString textTemplate;       // text: the template with {Field} places (a bare field becomes "{Field}")
+  std::vector<Piece> pieces;  // text: the template read
   std::vector<Term> terms;    // money and number: the fields added or taken away
   // Every field the column reads, in order of appearance.
   QStringList fields() const;

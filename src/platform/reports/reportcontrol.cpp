@@ -4,6 +4,7 @@
 #include "base/currency.h"
 #include "base/format.h"
 #include "base/savefile.h"
+#include "base/spelling.h"
 #include "platform/workdb/workdb.h"
 
 #include <QtCore/QBuffer>
@@ -105,7 +106,6 @@ struct BoundColumn {
   const Column* column = nullptr;
   QList<int> positions;  // of the fields, in Column::fields() order
   QList<bool> negative;  // amount terms
-  QStringList names;     // template places (text)
 };
 
 class Renderer {
@@ -383,17 +383,48 @@ base::Currency amountOf(const QSqlRecord& row, const BoundColumn& bound) {
   return sum;
 }
 
-QString textOf(const QSqlRecord& row, const BoundColumn& bound) {
-  QString text = bound.column->textTemplate;
-  for (qsizetype i = 0; i < bound.names.size(); ++i) {
-    text.replace(u'{' + bound.names[i] + u'}', row.value(bound.positions[i]).toString().trimmed());
-  }
-  // Empty parts (no middle name) leave no double blanks or a dangling comma.
+// Empty parts (no middle name) leave no double blanks or a dangling comma.
+QString tidied(QString text) {
   static const QRegularExpression blanks(QStringLiteral("\\s+"));
   text = text.replace(blanks, QStringLiteral(" ")).trimmed();
   if (text.endsWith(u',')) text.chop(1);
-  return bound.column->pattern == u"ssn" ? base::printedSsn(text) : text;
+  return text;
 }
+
+// A text column's text, and for a name the name as typed where the text spells it otherwise.
+struct ColumnText {
+  QString text;
+  std::optional<QString> typed;
+};
+
+ColumnText columnText(const QSqlRecord& row, const BoundColumn& bound) {
+  const Column& column = *bound.column;
+  const bool name = column.pattern == u"name";
+  QString text, typed;
+  bool respelt = false;
+  qsizetype place = 0;
+  for (const Piece& piece : column.pieces) {
+    text += piece.text;
+    typed += piece.text;
+    if (piece.field.isEmpty()) continue;
+    const QString value = row.value(bound.positions[place++]).toString().trimmed();
+    typed += value;
+    if (piece.initial) {
+      // An initial alone is no spelling to tell: the name it stands for is told where it is spelt.
+      text += name ? base::initialOf(value, base::Charset::Windows1252) : base::typedInitial(value);
+    } else if (name) {
+      const QString spelt = base::plainSpelling(value, base::Charset::Windows1252);
+      respelt = respelt || base::respelt(value, spelt);
+      text += spelt;
+    } else {
+      text += value;
+    }
+  }
+  if (column.pattern == u"ssn") return {base::printedSsn(tidied(text)), std::nullopt};
+  return {tidied(text), respelt ? std::optional<QString>(tidied(typed)) : std::nullopt};
+}
+
+QString textOf(const QSqlRecord& row, const BoundColumn& bound) { return columnText(row, bound).text; }
 
 // A column's text as the report shows it.
 QString shownOf(const QSqlRecord& row, const BoundColumn& bound, base::Currency* amount) {
@@ -406,8 +437,8 @@ QString shownOf(const QSqlRecord& row, const BoundColumn& bound, base::Currency*
 BoundColumn bind(const Column& column, const QHash<QString, int>& position, int line) {
   BoundColumn b;
   b.column = &column;
-  b.names = column.fields();
-  for (const QString& field : b.names) b.positions << position.value(lineField(field, line).toLower());
+  for (const QString& field : column.fields())
+    b.positions << position.value(lineField(field, line).toLower());
   for (const Term& term : column.terms) b.negative << term.negative;
   return b;
 }
@@ -433,8 +464,15 @@ void walkPages(const Definition& def, QSqlQuery& query, const QHash<QString, int
       bool entry = false;
       for (const BoundColumn& bound : line) {
         base::Currency amount;
-        texts << shownOf(row, bound, &amount);
-        if (bound.column->kind == ColumnKind::Text && !texts.last().isEmpty()) entry = true;
+        if (bound.column->kind != ColumnKind::Text) {
+          texts << shownOf(row, bound, &amount);
+          continue;
+        }
+        ColumnText shown = columnText(row, bound);
+        if (shown.typed)
+          summary.respelt.append({summary.lines, bound.column->caption, *shown.typed, shown.text});
+        texts << std::move(shown.text);
+        if (!texts.last().isEmpty()) entry = true;
       }
       if (entry) page.line(texts);
     }
@@ -551,9 +589,12 @@ RunSummary ReportControl::run(const QString& pdfPath) const {
       ++summary.lines;
       QStringList texts;
       std::vector<base::Currency> amounts(n);
+      QList<Respelt> respelt;  // the line's, told with the page it is drawn on
       for (std::size_t i = 0; i < n; ++i) {
         if (def.columns[i].kind == ColumnKind::Text) {
-          texts << textOf(row, bound[i]);
+          ColumnText shown = columnText(row, bound[i]);
+          if (shown.typed) respelt.append({0, def.columns[i].caption, *shown.typed, shown.text});
+          texts << std::move(shown.text);
         } else {
           amounts[i] = amountOf(row, bound[i]);
           texts << base::formatPattern(amounts[i], def.columns[i].pattern) +
@@ -576,6 +617,10 @@ RunSummary ReportControl::run(const QString& pdfPath) const {
         page.record(texts);
       } else if (!def.summary) {
         page.line(texts);
+      }
+      for (Respelt& r : respelt) {
+        r.page = page.pages();
+        summary.respelt.append(std::move(r));
       }
       for (std::size_t i = 0; i < n; ++i) {
         if (!def.columns[i].total) continue;

@@ -25,15 +25,24 @@
 
 #include "platform/reports/definition.h"
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
 namespace platform::reports {
 
+// A name a "text name" column shows otherwise than typed: the page it is on, the column's caption,
+// the name as typed (an initial's name whole) and as shown.
+struct Respelt {
+  int page = 0;
+  QString caption, typed, shown;
+};
+
 // What a run produced.
 struct RunSummary {
   int pages = 0;
   int lines = 0;  // rows read from the source
+  QList<Respelt> respelt{};
 };
 
 class ReportControl {

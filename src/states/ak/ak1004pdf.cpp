@@ -140,9 +140,10 @@ FormFields ak1004FirstPage(const Ak1004Return& r) {
 
 common::SlotValues ak1004Line(const Ak1004Employee& e) {
   const common::QuarterWageRow& w = e.wages;
-  return {common::printedSsn(w.ssn), w.lastName + u' ' + w.firstName + u' ' + w.middle,
-          base::formatPattern(w.totalWages, QStringLiteral("###,###,###,##0.00")), e.occupation,
-          e.geographic};
+  return {
+      common::printedSsn(w.ssn),
+      dispatch::PersonName{w.firstName, w.middle, w.lastName, dispatch::PersonName::Order::LastFirstMiddle},
+      base::formatPattern(w.totalWages, QStringLiteral("###,###,###,##0.00")), e.occupation, e.geographic};
 }
 
 base::BuildResult Create1004ViaAcrobat() {

@@ -88,11 +88,8 @@ QString alPeriod(int year, const QString& quarter) {
   return efile::icesa::quarterEndMonth(quarter) + QString::number(year).right(2).rightJustified(2, u'0');
 }
 
-QString alEmployeeName(const common::QuarterWageRow& row) {
-  QStringList parts{row.firstName.trimmed()};
-  if (const QString middle = row.middle.trimmed(); !middle.isEmpty()) parts << middle;
-  parts << row.lastName.trimmed();
-  return parts.join(u' ');
+efile::WholeName alEmployeeName(const common::QuarterWageRow& row) {
+  return {row.firstName, row.middle, row.lastName, efile::WholeName::Order::FirstMiddleLast};
 }
 
 std::optional<QString> alEntryRefusal(const common::WageFileEntries& e) {

@@ -25,8 +25,8 @@ extern const efile::Layout kAlFinal;        // F
 // a quarter other than "1" to "3" is the fourth).
 QString alPeriod(int year, const QString& quarter);
 // The employee's name as the S record takes it, before capitals and the cut to 27: first name,
-// the whole middle name when there is one, last name, each trimmed, one blank between.
-QString alEmployeeName(const common::QuarterWageRow& row);
+// the middle initial when there is one, last name, each trimmed, one blank between.
+efile::WholeName alEmployeeName(const common::QuarterWageRow& row);
 
 // The numbers the file carries: the transmitter's and the employer's federal EIN as nine digits,
 // the Alabama account number (the main window's State Employer ID) of up to 10 characters.

@@ -242,8 +242,9 @@ QByteArray de9cDocument(const De9cHeader& h, const WageTotals& t, const QList<co
     d.element(QStringLiteral("SSN"), common::ssnDigits(r.ssn));
     d.open(QStringLiteral("Employee"));
     d.element(QStringLiteral("FirstName"), name(r.firstName));
-    const QString middle = name(r.middle);
-    if (middle > QStringLiteral(" ")) d.element(QStringLiteral("MiddleName"), middle);
+    // The middle initial, taken from the whole middle name: "Y" of "Юрьевна", never told alone.
+    const QString middle = efile::fileInitial(r.middle).toUpper();
+    if (!middle.isEmpty()) d.element(QStringLiteral("MiddleName"), middle);
     d.element(QStringLiteral("LastName"), name(r.lastName));
     d.close();
     d.element(QStringLiteral("TotalWages"), amountText(r.grossWages));
@@ -330,7 +331,7 @@ efile::FileWriter de9cCsv(const QList<common::QuarterWageRow>& rows) {
     file.addFor(common::employeeName(r), kDe9cCsvLine,
                 {{QStringLiteral("SSN"), common::ssnDigits(r.ssn)},
                  {QStringLiteral("First name"), name(r.firstName)},
-                 {QStringLiteral("Middle initial"), name(r.middle)},
+                 {QStringLiteral("Middle initial"), efile::fileInitial(r.middle)},
                  {QStringLiteral("Last name"), name(r.lastName)},
                  {QStringLiteral("Total subject wages"), r.grossWages},
                  {QStringLiteral("PIT wages"), r.adjustedGrossWages},
@@ -356,7 +357,6 @@ std::optional<QString> nameLengthRefusal(const QList<common::QuarterWageRow>& ro
     qsizetype most;
   };
   static constexpr Part kParts[] = {{"first name", &common::QuarterWageRow::firstName, kDe9cFirstNameLength},
-                                    {"middle name", &common::QuarterWageRow::middle, kDe9cMiddleNameLength},
                                     {"last name", &common::QuarterWageRow::lastName, kDe9cLastNameLength}};
   for (const common::QuarterWageRow& r : rows) {
     for (const Part& part : kParts) {

@@ -63,12 +63,11 @@ efile::FileWriter de9cCsv(const QList<common::QuarterWageRow>& rows);
 // What to tell the user of the names the files wrote in plain letters; empty when there were none.
 QString respelledNamesNote(const QStringList& respelled);
 
-// The longest names the DE 9C takes (the agency's wage record: first and middle name 15 characters,
-// last name 20), counted as the file writes them: control characters blanked, spelt in plain ASCII
-// ("王" has four letters there) and trimmed. The XML is refused with the employee's name when a name
-// is longer: it is never cut silently.
+// The longest names the DE 9C takes (the agency's wage record: first name 15 characters, last name 20;
+// the middle name is written as its initial), counted as the file writes them: control characters
+// blanked, spelt in plain ASCII ("王" has four letters there) and trimmed. The XML is refused with the
+// employee's name when a name is longer: it is never cut silently.
 inline constexpr qsizetype kDe9cFirstNameLength = 15;
-inline constexpr qsizetype kDe9cMiddleNameLength = 15;
 inline constexpr qsizetype kDe9cLastNameLength = 20;
 // The message for the first row whose name is longer than the DE 9C takes; nothing when all fit.
 std::optional<QString> nameLengthRefusal(const QList<common::QuarterWageRow>& rows);

@@ -120,7 +120,7 @@ FormFields fieldsDe9c(const CompanyRecord& company, const WagePage& page) {
     f.setWhose(s.name->simplified());
     // The wage list keeps its names in capitals; a name spelt in the form's letters is made so again.
     f.text(title(b + 1), s.first, dispatch::Letters::Capitals);
-    f.text(title(b + 2), s.middle, dispatch::Letters::Capitals);
+    f.initial(title(b + 2), s.middle, dispatch::Letters::Capitals);
     f.text(title(b + 3), s.last, dispatch::Letters::Capitals);
     f.text(title(b + 4), plainAmount(s.gross));
     f.text(title(b + 5), plainAmount(s.adjGross));

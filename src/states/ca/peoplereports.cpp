@@ -52,7 +52,8 @@ SlotValues personValues(const PersonRow& p) {
   const CityFields city = cityFields(p.address3, p.address4);
   SlotValues v;
   v << p.firstName;
-  v << (p.middle > QString() ? std::optional<QString>(dispatch::formInitial(p.middle)) : std::nullopt);
+  v << (p.middle > QString() ? std::optional<common::SlotValue>(dispatch::formInitial(p.middle))
+                             : std::nullopt);
   v << p.lastName << taxpayerDigits(p);
   v << street.number << street.name << city.secondLine << city.city << city.state << city.zip;
   return v;

@@ -1,5 +1,6 @@
 #include "states/common/pagetables.h"
 
+#include "base/spelling.h"
 #include "dispatch/formfill.h"
 #include "platform/runerror.h"
 #include "shell/workdatabase.h"
@@ -50,17 +51,21 @@ QList<PageRow> pageRows(const QList<QuarterWageRow>& employees, const PageTableL
     }
     PageRow& row = rows.last();
     const int line = static_cast<int>(row.lines.size()) + 1;
-    // A name longer than the report's room is cut there, and the cut kept to be told.
+    // A name is spelt whole in the forms' letters, as the returns print it, then cut to the report's
+    // room; what it shows otherwise than typed is kept to be told.
     const auto within = [&](const QString& name, const char16_t* box) {
-      if (name.size() <= kNameLength) return name;
-      const QString kept = name.left(kNameLength);
-      row.cuts.append({row.thisPage, line, QString::fromUtf16(box), listedName(e), name, kept});
+      const QString spelt = base::plainSpelling(name, base::Charset::Windows1252);
+      const QString kept = spelt.left(kNameLength);
+      if (kept.size() < spelt.size() || base::respelt(name, spelt))
+        row.cuts.append({row.thisPage, line, QString::fromUtf16(box), listedName(e), name, kept, spelt});
       return kept;
     };
-    const QString first = layout.wholeFirstName ? within(e.firstName, u"first name") : e.firstName.left(1);
+    const QString first =
+        layout.wholeFirstName ? within(e.firstName, u"first name") : dispatch::formInitial(e.firstName);
+    const QString middle = dispatch::formInitial(e.middle);
     row.lines.append({ssOf(e.ssn, layout.blankSsnHyphens), first,
-                      e.middle.isEmpty() ? QStringLiteral(" ") : e.middle.left(1),
-                      within(e.lastName, u"last name"), e.totalWages});
+                      middle.isEmpty() ? QStringLiteral(" ") : middle, within(e.lastName, u"last name"),
+                      e.totalWages});
     if (row.pageTotal) *row.pageTotal += e.totalWages;
     grand += e.totalWages;
   }
@@ -102,11 +107,15 @@ std::int16_t buildPageTable(platform::workdb::Recordset& table, const PageTableL
   const QList<QuarterWageRow> employees = walkWageRows(shell::WorkDb, shell::HoursWagesRs, layout.order);
   const std::int16_t count = employeeCountOf(employees.size());
   const QList<PageRow> rows = pageRows(employees, layout);
-  QList<PageCut>& cuts = cutsByTable()[&table];
-  cuts.clear();
+  QList<PageCut> cuts;
   for (const PageRow& row : rows) cuts += row.cuts;
+  keepPageTableCuts(table, std::move(cuts));
   writePageRows(table, rows);
   return count;
+}
+
+void keepPageTableCuts(const platform::workdb::Recordset& table, QList<PageCut> cuts) {
+  cutsByTable()[&table] = std::move(cuts);
 }
 
 QList<PageCut> pageTableCuts(const platform::workdb::Recordset& table) { return cutsByTable().value(&table); }
@@ -114,7 +123,7 @@ QList<PageCut> pageTableCuts(const platform::workdb::Recordset& table) { return 
 void notePageTableCuts(const platform::workdb::Recordset& table) {
   for (const PageCut& cut : pageTableCuts(table)) {
     dispatch::noteShown(cut.page, QStringLiteral("Line %1, %2").arg(cut.line).arg(cut.box), cut.whose,
-                        cut.given, cut.kept);
+                        cut.given, cut.kept, cut.spelt);
   }
 }
 

@@ -43,11 +43,12 @@ struct PageLine {
   Currency wages;
 };
 
-// A name a line shows cut to the report's room: the page, the line, the column's caption, the
-// employee as QuickBooks lists them, and the name given and kept.
+// A name a line shows otherwise than typed, spelt in the forms' letters or cut to the report's room:
+// the page, the line, the column's caption, the employee as QuickBooks lists them, the name given,
+// kept and spelt whole.
 struct PageCut {
   int page = 0, line = 0;
-  QString box, whose, given, kept;
+  QString box, whose, given, kept, spelt;
 };
 
 struct PageRow {
@@ -58,9 +59,11 @@ struct PageRow {
   std::optional<Currency> grandTotal;  // nothing: the column is not written
 };
 
-// The rows of the table for the employees in the order given. The middle initial is the first
-// letter of the middle name, a single blank for none; the last name (and a whole first name) is cut
-// to the report's 20 characters, and each cut is listed in its row's cuts.
+// The rows of the table for the employees in the order given. Each name is written as the returns
+// print it: spelt whole in the forms' letters (base/spelling.h), the initials the first letters of
+// the names so spelt (dispatch::formInitial), a single blank for no middle initial; the last name
+// (and a whole first name) is cut to the report's 20 characters, and each name respelt or cut is
+// listed in its row's cuts.
 QList<PageRow> pageRows(const QList<QuarterWageRow>& employees, const PageTableLayout& layout);
 
 // Adds the rows to the open table recordset (CompanyID 1 on each).
@@ -72,9 +75,10 @@ void writePageRows(platform::workdb::Recordset& table, const QList<PageRow>& row
 // before anything is written. Failures of the database reach the caller.
 std::int16_t buildPageTable(platform::workdb::Recordset& table, const PageTableLayout& layout);
 
-// The names the page table last built into `table` shows cut (the rows' cuts, in order), which its
-// printed report tells of when it is shown.
+// The names the page table last built into `table` shows otherwise than typed (the rows' cuts, in
+// order), which its printed report tells of when it is shown; kept by the table's builder.
 QList<PageCut> pageTableCuts(const platform::workdb::Recordset& table);
+void keepPageTableCuts(const platform::workdb::Recordset& table, QList<PageCut> cuts);
 // Notes them for the report's showing (dispatch::noteShown), each under "Line n, <box>".
 void notePageTableCuts(const platform::workdb::Recordset& table);
 

@@ -73,9 +73,8 @@ void refusePrintedList() {
   platform::workdb::Recordset rs = db.openTable(QStringLiteral("HoursWages"));
   const QList<QuarterWageRow> listed = readWageRows(rs, QStringLiteral("EmpLastName"));
   rs.close();
-  // The report engine draws with the desktop's fonts, not the PDF kit's Windows-1252: a name is
-  // printed in its own letters, so no spelling of it is asked for.
-  refuseUnfileableNumbers(db, ssnHolders(listed), kDrawnLastName);
+  // The lists print each name spelt in the forms' letters, as the returns do.
+  refuseUnfileableNumbers(db, ssnHolders(listed), kPrintedLastName);
 }
 
 }  // namespace

@@ -21,9 +21,14 @@ dispatch::FormFields slotPageFields(const SlotForm& form, const dispatch::FormFi
   for (qsizetype i = onPage.first; i < onPage.first + onPage.count; ++i) {
     const SlotValues& person = people[i];
     int title = firstTitleOfSlot(form, static_cast<int>(person.size()), static_cast<int>(i));
-    for (const std::optional<QString>& value : person) {
-      if (value) fields.text(form.titlePrefix + QString::number(title), *value);
-      ++title;
+    for (const std::optional<SlotValue>& value : person) {
+      const QString field = form.titlePrefix + QString::number(title++);
+      if (!value) continue;
+      if (const auto* name = std::get_if<dispatch::PersonName>(&*value)) {
+        fields.personName(field, *name);
+      } else {
+        fields.text(field, std::get<QString>(*value));
+      }
     }
   }
   return fields;

@@ -9,6 +9,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <optional>
+#include <variant>
 
 namespace states::common {
 
@@ -24,9 +25,12 @@ struct SlotForm {
   RowsPerPage pages() const { return {slotsPerPage, slotsPerPage}; }
 };
 
+// One value of a slot: a text, or a person's whole name in one box (dispatch::FormFields::personName,
+// which tells a respelt name as typed, its middle name whole).
+using SlotValue = std::variant<QString, dispatch::PersonName>;
 // One person's values, one for each field title of a slot in order; nothing leaves that title
 // unwritten (it is used up all the same).
-using SlotValues = QList<std::optional<QString>>;
+using SlotValues = QList<std::optional<SlotValue>>;
 
 // The field titles' positions of the person in `index` (from 0) of a page.
 int firstTitleOfSlot(const SlotForm& form, int slotSize, int index);

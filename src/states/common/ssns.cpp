@@ -256,23 +256,29 @@ std::optional<QString> ssnRefusal(const QList<SsnHolder>& listed, const CompanyN
                                                .arg(shownText(e.key).trimmed());
       };
       if (nameFields.last && !hasLetter(e.lastName)) problems << who() + QStringLiteral(" has no last name.");
-      if (nameFields.first && !hasLetter(e.firstName))
+      // A first name typed without a letter in it (accents alone) is no first name, and an output
+      // without a field for one would print the middle initial in its place.
+      if ((nameFields.first || !shownText(e.firstName).trimmed().isEmpty()) && !hasLetter(e.firstName))
         problems << who() + QStringLiteral(" has no first name.");
       // Each part of the name the output writes, as it would be filed; a part without a letter is
       // no part of it (told above where the output needs it).
+      // A middle name is written as its initial, which a letter of it without a spelling does not stop:
+      // a name whose first letter has none gives no initial.
       struct Part {
         const char* what;
         const QString& text;
+        bool initialOnly;
       };
-      for (const Part& part :
-           {Part{"first name", e.firstName}, Part{"middle name", e.middle}, Part{"last name", e.lastName}}) {
+      for (const Part& part : {Part{"first name", e.firstName, false}, Part{"middle name", e.middle, true},
+                               Part{"last name", e.lastName, false}}) {
         if (!hasLetter(part.text)) continue;
         if (const std::optional<char32_t> hidden = base::hiddenCharacter(part.text)) {
           problems << who() + QStringLiteral(
                                   " has a character that does not print as it shows in the %1 \"%2\": %3.")
                                   .arg(QString::fromLatin1(part.what), base::shownWithHidden(part.text),
                                        base::characterName(*hidden));
-        } else if (nameFields.letters && !base::spelling(part.text, *nameFields.letters).whole) {
+        } else if (nameFields.letters && !part.initialOnly &&
+                   !base::spelling(part.text, *nameFields.letters).whole) {
           problems << who() + (*nameFields.letters == base::Charset::Windows1252
                                    ? QStringLiteral(" has a %1 the form cannot print: its font has the Latin "
                                                     "letters of Western Europe only, and \"%2\" has letters "

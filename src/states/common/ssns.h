@@ -128,20 +128,25 @@ CompanyNumbers readCompanyNumbers(platform::workdb::Database& db);
 // (first-name) field refuses an employee without a last (first) name, naming them as QuickBooks
 // lists them ("The employee listed in QuickBooks as \"Daniel Whitaker\" has no last name."). A whole
 // name in one field still prints a surname where the agency looks for one, so every output that
-// prints names has a last-name field. An employee without any name is refused by every output.
+// prints names has a last-name field. Every output refuses a first name typed without a letter in it
+// (accents alone), which would leave the middle initial in its place. An employee without any name is
+// refused by every output.
 // Every output refuses a name that holds a control character (a tab, a line break) or an invisible
-// format character (a direction override, a zero-width space), naming the employee and the
-// character: the name would be filed otherwise than the clerk sees it ("\u202Enhoj" shows as
-// "john"), or split the line it is written on.
+// format character other than the marks that show nothing (a direction override, embedding or
+// isolate), naming the employee and the character: the name would be filed otherwise than the clerk
+// sees it ("\u202Enhoj" shows as "john"), or split the line it is written on. The marks that show
+// nothing and change nothing shown (a soft hyphen, a zero-width space: base::isInvisibleMark) are
+// left out of the name where it is written, and told.
 // A return printed in the PDF forms' fonts (Windows-1252, platform/pdfkit) or a wage file written in
 // plain ASCII writes a letter outside its letters in its usual Latin spelling, and says so
 // (base/spelling.h); a part of a name with a letter that has no such spelling (Cherokee) is refused,
-// naming the employee and the part, rather than filed with a "?". A printed report that the report
-// engine draws in the desktop's fonts prints a name in its own letters.
+// naming the employee and the part, rather than filed with a "?"; a middle name is written as its
+// initial, and only a hidden character refuses it. The wage lists the report engine draws print the
+// names as the returns do, in the forms' letters.
 struct NameFields {
   bool first = false;
   bool last = false;
-  // The letters the output writes names in; nothing for a printed report in the desktop's fonts.
+  // The letters the output writes names in; nothing: the names are not spelt.
   std::optional<base::Charset> letters{};
 };
 // A wage file's layouts: the last name alone (a whole name written in one field), or both.
@@ -151,8 +156,6 @@ inline constexpr NameFields kFirstAndLastNames{.first = true, .last = true, .let
 inline constexpr NameFields kPrintedLastName{.last = true, .letters = base::Charset::Windows1252};
 inline constexpr NameFields kPrintedFirstAndLastNames{
     .first = true, .last = true, .letters = base::Charset::Windows1252};
-// A wage list the report engine draws.
-inline constexpr NameFields kDrawnLastName{.last = true};
 
 // The words of the rule for an output carrying `listed`: one sentence an employee who cannot be
 // filed, then what to do; nothing when every one is sound. `company` adds the company's other

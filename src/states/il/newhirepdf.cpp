@@ -67,7 +67,8 @@ QList<SlotValues> newHirePeople(const QList<common::PersonRow>& rows, const QDat
     v << common::printedSsn(p.taxpayerNumber) << hired.toString(u"MM") << hired.toString(u"dd")
       << hired.toString(u"yyyy");
     v << p.firstName;
-    v << (p.middle.isEmpty() ? std::nullopt : std::optional<QString>(dispatch::formInitial(p.middle)));
+    v << (p.middle.isEmpty() ? std::nullopt
+                             : std::optional<common::SlotValue>(dispatch::formInitial(p.middle)));
     v << p.lastName << p.address2.trimmed() << city.city << city.state << city.zip;
     v << std::nullopt;
     people << v;

@@ -22,12 +22,8 @@ QString wages(Currency amount) { return base::formatPattern(amount, QStringLiter
 
 }  // namespace
 
-QString ui101Name(const QString& first, const QString& middle, const QString& last) {
-  QStringList parts;
-  if (!first.isEmpty()) parts << dispatch::formInitial(first);
-  if (middle > QStringLiteral(" ")) parts << dispatch::formInitial(middle);
-  parts << last;
-  return parts.join(u' ');
+dispatch::PersonName ui101Name(const QString& first, const QString& middle, const QString& last) {
+  return {first, middle, last, dispatch::PersonName::Order::InitialsLast};
 }
 
 Ui101Dates ui101Dates(const QString& quarter, int year) {
@@ -95,7 +91,7 @@ FormFields ui101PageFields(const Ui101Return& r, int page, std::span<const Ui101
   Currency sum;
   for (const Ui101Employee& e : employees) {
     f.text(QString::number(field + 1), e.ss);
-    f.text(QString::number(field + 2), e.name);
+    f.personName(QString::number(field + 2), e.name);
     f.text(QString::number(field + 3), wages(e.wages));
     field += 3;
     sum += e.wages;

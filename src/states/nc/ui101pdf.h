@@ -18,8 +18,8 @@
 namespace states::nc {
 
 struct Ui101Employee {
-  QString ss;    // as stored
-  QString name;  // "A B Smith": first initial, middle initial when there is one, last name
+  QString ss;                 // as stored
+  dispatch::PersonName name;  // written "A B Smith": first and middle initials, last name
   Currency wages;
 };
 
@@ -44,7 +44,7 @@ inline constexpr common::RowsPerPage kUi101Pages{kUi101FrontLines, kUi101Continu
 
 // "D R Fitzwilliam-Papadopoulos": the first and middle initials, each the first letter of that name as
 // the form spells it, and the last name.
-QString ui101Name(const QString& first, const QString& middle, const QString& last);
+dispatch::PersonName ui101Name(const QString& first, const QString& middle, const QString& last);
 // The quarter's last day, the last day of the month after it, and the quarter as "1-2025".
 struct Ui101Dates {
   QString quarterEnd, monthAfterEnd, quarterAndYear;

@@ -66,10 +66,8 @@ QString wr30Zip(const QString& zip) {
   return typed;
 }
 
-QString wr30EmployeeName(const common::QuarterWageRow& row) {
-  QStringList parts{row.lastName.trimmed(), row.firstName.trimmed()};
-  if (const QString middle = row.middle.trimmed(); !middle.isEmpty()) parts << middle;
-  return parts.join(u' ');
+efile::WholeName wr30EmployeeName(const common::QuarterWageRow& row) {
+  return {row.firstName, row.middle, row.lastName, efile::WholeName::Order::LastFirstMiddle};
 }
 
 efile::FileWriter wr30File(const Wr30Employer& employer, int year, const QString& quarter,

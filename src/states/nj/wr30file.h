@@ -31,8 +31,8 @@ QString wr30FileName(const QString& authorization);
 // five-digit code as typed.
 QString wr30Zip(const QString& zip);
 // The employee's name before capitals and the cut to 30: last name, first name and, when there is
-// one, the middle name, each trimmed, one blank between.
-QString wr30EmployeeName(const common::QuarterWageRow& row);
+// one, the middle initial, each trimmed, one blank between.
+efile::WholeName wr30EmployeeName(const common::QuarterWageRow& row);
 
 // The whole file for the tax year and quarter ("1" to "4"). The employer record's count and total
 // are those of the employee records that follow it. Throws efile::RecordError for a value the

@@ -112,8 +112,8 @@ QList<common::QuarterWageRow> readNys45FileRows(platform::workdb::Database& db) 
   return rows;
 }
 
-QString nyEmployeeName(const common::QuarterWageRow& row) {
-  return row.lastName.trimmed() + u' ' + row.firstName.trimmed() + u' ' + efile::fileInitial(row.middle);
+efile::WholeName nyEmployeeName(const common::QuarterWageRow& row) {
+  return {row.firstName, row.middle, row.lastName, efile::WholeName::Order::LastFirstMiddle};
 }
 
 Currency roundedToCents(Currency amount) {

@@ -35,7 +35,7 @@ QList<common::QuarterWageRow> readNys45FileRows(platform::workdb::Database& db);
 
 // The employee's name as the 1W record takes it, before capitals and the cut to 30: last name, a
 // blank, first name, a blank, the middle initial.
-QString nyEmployeeName(const common::QuarterWageRow& row);
+efile::WholeName nyEmployeeName(const common::QuarterWageRow& row);
 // An amount rounded to whole cents, half away from zero (500.005 gives 500.01).
 base::Currency roundedToCents(base::Currency amount);
 

@@ -25,11 +25,8 @@ namespace {
 // The UI employer registration number's boxes on the return, its check digit's box beside them.
 constexpr int kRegistrationBoxes = 7;
 
-QString employeeName(const QString& last, const QString& first, const QString& middle) {
-  if (last.trimmed().isEmpty()) return QString();
-  QString name = last + QStringLiteral(", ") + first;
-  if (!middle.trimmed().isEmpty()) name += u' ' + middle;
-  return name.trimmed();
+dispatch::PersonName employeeName(const QString& last, const QString& first, const QString& middle) {
+  return {first, middle, last, dispatch::PersonName::Order::LastCommaFirstMiddle};
 }
 
 QString quarterMonth(const QString& quarter) {
@@ -198,10 +195,10 @@ FormFields nys45ReturnLines(const Nys45Return& r) {
   for (std::size_t i = 0; i < r.employees.size() && i < kNys45ReturnLines; ++i) {
     const Nys45Employee& e = r.employees[i];
     sums.add(e);
-    if (e.name.isEmpty()) continue;
+    if (e.name.last.trimmed().isEmpty()) continue;
     const QString n = QString::number(i + 1);
     f.text(u"ssn" + n, e.ss);
-    f.text(u"name" + n, e.name);
+    f.personName(u"name" + n, e.name);
     money(f, u'c' + n, u'c' + n + u'c', e.uiWages);
     if (!r.annual) continue;
     money(f, u'D' + n, u'd' + n + u'c', e.grossWages);
@@ -239,9 +236,9 @@ FormFields nys45AttachmentFields(const Nys45Return& r, int page, int pages,
   for (const Nys45Employee& e : employees) {
     pageSums.add(e);
     const QString label = attachmentLabel(++lineNumber);
-    if (e.name.isEmpty()) continue;
+    if (e.name.last.trimmed().isEmpty()) continue;
     f.text(u"ssn " + label, e.ss);
-    f.text(u"name " + label, e.name);
+    f.personName(u"name " + label, e.name);
     amounts(label, {e.uiWages, e.grossWages, e.taxWithheld});
   }
   amounts(QStringLiteral("16"), pageSums);

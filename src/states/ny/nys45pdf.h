@@ -25,8 +25,9 @@ namespace states::ny {
 using base::Currency;
 
 struct Nys45Employee {
-  QString ss;    // as stored
-  QString name;  // "Smith, Ann B"; empty when the row has no last name (its line stays empty)
+  QString ss;  // as stored
+  // "Smith, Ann B", the middle name written as its initial; no last name leaves the line empty.
+  dispatch::PersonName name;
   Currency uiWages, grossWages, taxWithheld;  // EmpTotalWages, GrossWages, PITWithheld
 };
 

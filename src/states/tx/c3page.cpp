@@ -3,8 +3,10 @@
 #include "base/format.h"
 #include "base/msgport.h"
 #include "base/rate.h"
+#include "base/spelling.h"
 #include "base/wait.h"
 #include "dispatch/buildstep.h"
+#include "dispatch/formfill.h"
 #include "payroll/totals.h"
 #include "shell/settings.h"
 #include "shell/unexpectederror.h"
@@ -56,8 +58,13 @@ C3Page c3Page(const QList<common::QuarterWageRow>& employees, Currency ratePerce
   if (!ownMonthCounts) page.month1 = page.month2 = page.month3 = page.employees;
   if (page.listsEmployees()) {
     for (const common::QuarterWageRow& e : employees) {
-      page.lines.append(
-          {common::printedSsn(e.ssn), e.firstName.left(1), e.middle.left(1), e.lastName, e.totalWages});
+      const QString last = base::plainSpelling(e.lastName, base::Charset::Windows1252);
+      const int line = static_cast<int>(page.lines.size()) + 1;
+      if (base::respelt(e.lastName, last))
+        page.respelt.append(
+            {1, line, QStringLiteral("last name"), common::listedName(e), e.lastName, last, last});
+      page.lines.append({common::printedSsn(e.ssn), dispatch::formInitial(e.firstName),
+                         dispatch::formInitial(e.middle), last, e.totalWages});
     }
   }
   page.totalWagesColumn = c3TotalWages(page.employees, page.totalWages);
@@ -97,6 +104,7 @@ base::BuildResult writeC3Page() {
   }
   writeRow(row, page);
   row.update();
+  common::keepPageTableCuts(row, page.respelt);
   shell::showC3Details({QString::number(page.month1), QString::number(page.month2),
                         QString::number(page.month3), base::currencyText(page.totalWages),
                         base::currencyText(page.taxableWages), page.taxText});

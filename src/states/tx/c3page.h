@@ -7,6 +7,7 @@
 
 #include "base/buildresult.h"
 #include "base/currency.h"
+#include "states/common/pagetables.h"
 #include "states/common/quarterwages.h"
 
 #include <QtCore/QList>
@@ -20,11 +21,12 @@ using base::Currency;
 // The C-3 lists at most this many employees; a larger quarter goes on C-4 continuation sheets.
 inline constexpr int kC3Lines = 5;
 
+// An employee's line, the names written as the returns print them (common::pageRows).
 struct C3Line {
   QString ss;             // as stored
-  QString firstInitial;   // the first letter of the first name
-  QString middleInitial;  // the first letter of the middle name; empty for none
-  QString lastName;       // whole
+  QString firstInitial;   // the initial of the first name (dispatch::formInitial)
+  QString middleInitial;  // the initial of the middle name; empty for none
+  QString lastName;       // whole, spelt in the forms' letters
   Currency wages;         // the quarter's total wages
 };
 
@@ -33,6 +35,7 @@ struct C3Page {
   Currency totalWages, taxableWages;
   int month1 = 0, month2 = 0, month3 = 0;  // as the row and frame show them (below)
   QList<C3Line> lines;                     // the employees, when there are at most kC3Lines
+  QList<common::PageCut> respelt;          // the last names the lines write otherwise than typed
   Currency totalWagesColumn;               // what the row's TotalWages carries (c3TotalWages)
   Currency taxDue;                         // the rate times the taxable wages, to the cent
   QString taxText;                         // the same as Tax Due and Total Due show it

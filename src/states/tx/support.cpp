@@ -118,7 +118,9 @@ void registerSupport() {
                                                        .deleteQuery = u"DeleteC4"});
   shell::registerReportBuild(ReportCode::TxC3, shell::ReportHook::ImportEnd, &CreateC3Page);
   shell::registerReportHook(ReportCode::TxC4, shell::ReportHook::ImportEnd, &CreateC4Pages);
-  common::registerAgencyWageList(ReportCode::TxC3, {.file = &c3ReportFile, .ships = true});
+  common::registerAgencyWageList(ReportCode::TxC3, {.file = &c3ReportFile, .ships = true, .note = [] {
+                                                      common::notePageTableCuts(shell::CompanyInfoRs);
+                                                    }});
   common::registerAgencyWageList(ReportCode::TxC4, {.file = &c4ReportFile, .ships = true, .note = [] {
                                                       common::notePageTableCuts(shell::C4Rs);
                                                     }});
