@@ -70,9 +70,13 @@ bool isHidden(char32_t c) {
          category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
 }
 
-// Whether a message writes the character by its code: a character a name must not hold, or a mark
-// that shows nothing where it stands.
-bool isShownByCode(char32_t c) { return isHidden(c) || isInvisibleMark(c); }
+// A code point Unicode keeps for a program's own use, never for text (U+FDD0 to U+FDEF, and the last two
+// of each plane): a wrong decoding leaves one where a letter was.
+bool isNonCharacter(char32_t c) { return (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE; }
+
+// Whether a message writes the character by its code: a character a name must not hold, a mark that
+// shows nothing where it stands, or a non-character, which shows as nothing or an empty box.
+bool isShownByCode(char32_t c) { return isHidden(c) || isInvisibleMark(c) || isNonCharacter(c); }
 
 // The code point at `i` and its length in UTF-16 units.
 std::pair<char32_t, qsizetype> codePointAt(QStringView text, qsizetype i) {

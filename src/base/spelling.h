@@ -83,9 +83,10 @@ std::optional<char32_t> hiddenCharacter(QStringView text);
 QString codePointText(char32_t c);
 // A character as a message names it: "U+202E RIGHT-TO-LEFT OVERRIDE", "U+0009 CHARACTER TABULATION".
 QString characterName(char32_t c);
-// The text as a message quotes it, each character hiddenCharacter() finds and each invisible mark
-// written as "<U+202E>", "<U+00AD>", so that a direction override does not turn the message around,
-// a tab is seen, and a name told as written without a soft hyphen shows where it stood.
+// The text as a message quotes it, each character hiddenCharacter() finds, each invisible mark and
+// each non-character (U+FDD0) written as "<U+202E>", "<U+00AD>", so that a direction override does not
+// turn the message around, a tab is seen, and a name told as written without a soft hyphen shows
+// where it stood.
 QString shownWithHidden(QStringView text);
 
 // The text with every control character (line breaks, tabs, NUL...) and the Unicode line and

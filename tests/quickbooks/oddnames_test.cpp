@@ -77,7 +77,7 @@ const QStringList kOddNames = {
     QStringLiteral("Łucja Kowalska"),        QStringLiteral("Lucja Kowalska"),  // taken: the other gets " #2"
     QStringLiteral("Jovanović, Ana"),        QStringLiteral("Mei 😀 Lin"),
     QStringLiteral("Zero\u200BWidth Jones"), QStringLiteral("Tab\tCarter"),
-    QStringLiteral("Line\r\nBreak Diaz"),
+    QStringLiteral("Line\r\nBreak Diaz"),    QStringLiteral("Grace Whit\u00ADaker"),  // a soft hyphen
 };
 
 TEST_F(OddNames, NamesTheFileCannotHoldKeepTheirWagesInTheFederalTotalsAndTheirRows) {
@@ -99,6 +99,12 @@ TEST_F(OddNames, NamesTheFileCannotHoldKeepTheirWagesInTheFederalTotalsAndTheirR
   EXPECT_TRUE(warnings.contains(u"\"Łucja Kowalska\" as \"Lucja Kowalska #2\"")) << warnings.toStdString();
   EXPECT_TRUE(warnings.contains(u"\"Jovanović, Ana\" as \"Jovanovic, Ana\"")) << warnings.toStdString();
   EXPECT_FALSE(warnings.contains(u"\"Lucja Kowalska\" as")) << warnings.toStdString();
+  // The marks that show nothing are left out, and quoted by their codes where they stood, as every
+  // output quotes them: a soft hyphen the file's letters hold goes too.
+  EXPECT_TRUE(warnings.contains(u"\"Zero<U+200B>Width Jones\" as \"ZeroWidth Jones\""))
+      << warnings.toStdString();
+  EXPECT_TRUE(warnings.contains(u"\"Grace Whit<U+00AD>aker\" as \"Grace Whitaker\""))
+      << warnings.toStdString();
   // The file names the employees and their wages: its owner's alone.
   const auto others =
       QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;

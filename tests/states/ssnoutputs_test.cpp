@@ -8,6 +8,7 @@
 // with a message naming the employee, with nothing written.
 
 #include "base/forms.h"
+#include "base/spelling.h"
 #include "dispatch/editemployeedetails.h"
 #include "dispatch/field_cases.h"
 #include "dispatch/report_fixture.h"
@@ -1994,5 +1995,207 @@ std::vector<NameCase> nameCases() {
 
 INSTANTIATE_TEST_SUITE_P(EveryReturnAndWageFile, NamesInOtherLetters, ::testing::ValuesIn(nameCases()),
                          test::NameByFirstField{});
+
+// A company whose employees' names are kept in other letters, or pasted with marks that show nothing:
+// each output made as a user makes it, every employee's name written whole in the output's letters.
+struct Renaming {
+  const char* employee;  // as QuickBooks lists them
+  GivenName name;
+};
+struct CompanyCase {
+  const char* text;
+  const Output* output;
+  const char* state;  // the employees' unemployment lines moved there first; nothing: left where they are
+  std::vector<Renaming> renamed;
+  std::vector<const char16_t*> written;  // each renamed employee's name as the output writes it
+  const char16_t* told;                  // what is told before the output is shown, or after the file
+};
+void PrintTo(const CompanyCase& c, std::ostream* os) { *os << c.text; }
+
+class CompaniesOfSuchNames : public OutputRoads, public ::testing::WithParamInterface<CompanyCase> {};
+
+TEST_P(CompaniesOfSuchNames, EveryNameIsWrittenInTheOutputsLetters) {
+  const CompanyCase& c = GetParam();
+  const Output& o = *c.output;
+  auto company = std::make_shared<qb::Company>(*qbtest::sampleCompany());
+  for (const Renaming& r : c.renamed) {
+    if (c.state)
+      company =
+          withUnemploymentMoved(*company, QString::fromLatin1(r.employee), QString::fromLatin1(c.state));
+    qb::Employee& e =
+        company->employees[std::size_t(company->employeeIndex(QString::fromLatin1(r.employee)))];
+    e.firstName = QString::fromUtf16(r.name.first);
+    e.middleName = QString::fromUtf16(r.name.middle);
+    e.lastName = QString::fromUtf16(r.name.last);
+  }
+  useCompany(company);
+  choose(o.report, o.year, o.quarter);
+  pressGetPayrollData();
+  if (o.enter) o.enter(*this);
+  const bool file = o.shape == Shape::FileDigits || o.shape == Shape::ZipDigits;
+  const QString told = QString::fromUtf16(c.told);
+  if (file) {
+    fileNotes = told.isEmpty() ? QStringList() : QStringList{told};
+  } else {
+    notice = told;
+  }
+  const QString path = o.make(*this, std::nullopt);
+  EXPECT_TRUE(port->allUsed()) << "what the press tells";
+  ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
+  QString text;
+  if (o.shape == Shape::ZipDigits) {
+    text = QString::fromLatin1(statestest::unzip(path).at(0).second);
+  } else if (file) {
+    text = QString::fromLatin1(test::readFile(path));
+  } else if (o.shape == Shape::TextHyphenated || o.shape == Shape::TextBlanks) {
+    text = dispatchtest::pdfText(path);
+  } else {
+    text = fieldValues(path).join(u'|');
+  }
+  for (const char16_t* name : c.written) {
+    EXPECT_TRUE(text.contains(QString::fromUtf16(name))) << QString::fromUtf16(name).toStdString() << " in\n"
+                                                         << text.toStdString();
+  }
+  // Nothing left in letters the output does not write, no "?" for a letter, no replacement character.
+  for (const QChar ch : text) {
+    ASSERT_TRUE(base::holds(base::Charset::Windows1252, QString(ch)) && ch != u'?' &&
+                ch != QChar::ReplacementCharacter)
+        << base::codePointText(ch.unicode()).toStdString() << " in\n"
+        << text.toStdString();
+  }
+}
+
+// Names in five scripts, and one a wrong decoding left replacement characters and a non-character in.
+const std::vector<Renaming> kScripts = {
+    {"Daniel Whitaker", {u"Ольга", u"Юрьевна", u"Жукова"}},
+    {"Maria Gonzalez", {u"علي", u"", u"عباس"}},
+    {"Kevin Tran", {u"עמוס", u"", u"כהן"}},
+    {"Priya Natarajan", {u"ኃይሌ", u"", u"ገብረሥላሴ"}},
+    {"Luis Ramirez", {u"小明", u"", u"王"}},
+    {"Jessica Park", {u"Kevin\uFDD0", u"", u"Tr\uFFFD\uFFFD\uFFFDan"}},
+};
+// Every one of a company's middle names in other letters.
+const std::vector<Renaming> kMiddleNames = {
+    {"Daniel Whitaker", {u"Daniel", u"Юрьевич", u"Whitaker"}},
+    {"Maria Gonzalez", {u"Maria", u"小明", u"Gonzalez"}},
+    {"Kevin Tran", {u"Kevin", u"علي", u"Tran"}},
+    {"Priya Natarajan", {u"Priya", u"Щедрин", u"Natarajan"}},
+    {"Luis Ramirez", {u"Luis", u"ኃይሌ", u"Ramirez"}},
+    {"Jessica Park", {u"Jessica", u"Жанна", u"Park"}},
+};
+// Names pasted with marks that show nothing, or spelt with one.
+const std::vector<Renaming> kMarks = {
+    {"Daniel Whitaker", {u"Daniel", u"", u"Whit\u00ADaker"}},
+    {"Maria Gonzalez", {u"Mary\u200B", u"", u"Lee"}},
+    {"Kevin Tran", {u"Rosa", u"", u"Martinez\uFEFF"}},
+    {"Priya Natarajan", {u"\u200EPriya", u"", u"Natarajan\u200F"}},
+    {"Luis Ramirez", {u"مریم", u"", u"نیک\u200Cنام"}},
+};
+
+const CompanyCase kCompanyCases[] = {
+    {"GA DOL-4 of five scripts",
+     &kGeorgia,
+     "GA",
+     kScripts,
+     {u"Zhukova, Ol'ga Y", u"'bas, 'ly", u"khn, 'mws", u"gaberaselase, hayele", u"wang, xiao ming",
+      u"Tran, Kevin"},
+     u"Page 1, Employee: \"Tr���an, Kevin<U+FDD0>\" as \"Tran, Kevin\"\n"
+     u"Page 1, Employee: \"Жукова, Ольга Юрьевна\" as \"Zhukova, Ol'ga Y\"\n"
+     u"Page 1, Employee: \"כהן, עמוס\" as \"khn, 'mws\"\n"
+     u"Page 1, Employee: \"عباس, علي\" as \"'bas, 'ly\"\n"
+     u"Page 1, Employee: \"ገብረሥላሴ, ኃይሌ\" as \"gaberaselase, hayele\"\n"
+     u"Page 1, Employee: \"王, 小明\" as \"wang, xiao ming\""},
+    {"TX C-4 of five scripts",
+     &kTexasC4,
+     "TX",
+     kScripts,
+     {u"Zhukova, O Y", u"'bas, L", u"khn, M", u"gaberaselase, H", u"wang, X", u"Tran, K"},
+     u"Page 1, Line 2, last name (Jessica Park): \"Tr���an\" as \"Tran\"\n"
+     u"Page 1, Line 4, last name (Daniel Whitaker): \"Жукова\" as \"Zhukova\"\n"
+     u"Page 1, Line 5, last name (Kevin Tran): \"כהן\" as \"khn\"\n"
+     u"Page 1, Line 6, last name (Maria Gonzalez): \"عباس\" as \"'bas\"\n"
+     u"Page 1, Line 7, last name (Priya Natarajan): \"ገብረሥላሴ\" as \"gaberaselase\"\n"
+     u"Page 1, Line 8, last name (Luis Ramirez): \"王\" as \"wang\""},
+    {"CA DE 9C of middle names in other letters",
+     &kDe9,
+     nullptr,
+     kMiddleNames,
+     {u"DANIEL|Y|WHITAKER", u"MARIA|X|GONZALEZ", u"KEVIN|L|TRAN", u"PRIYA|S|NATARAJAN", u"LUIS|H|RAMIREZ",
+      u"JESSICA|Z|PARK"},
+     u""},
+    {"CA DE 9C CSV of middle names in other letters",
+     &kDe9cCsv,
+     nullptr,
+     kMiddleNames,
+     {u",DANIEL,Y,WHITAKER,", u",MARIA,X,GONZALEZ,", u",KEVIN,L,TRAN,", u",PRIYA,S,NATARAJAN,",
+      u",LUIS,H,RAMIREZ,", u",JESSICA,Z,PARK,"},
+     u""},
+    {"IL UI-3/40 of pasted names",
+     &kIllinois,
+     "IL",
+     kMarks,
+     {u"Daniel Whitaker", u"Mary Lee", u"Rosa Martinez", u"Priya Natarajan", u"mrym nyknam"},
+     u"Page 1, Line 1: employee's name (Maria Gonzalez): \"Mary<U+200B> Lee\" as \"Mary Lee\"\n"
+     u"Page 1, Line 3: employee's name (Luis Ramirez): \"مریم نیک<U+200C>نام\" as \"mrym nyknam\"\n"
+     u"Page 1, Line 4: employee's name (Priya Natarajan): \"<U+200E>Priya Natarajan<U+200F>\" as \"Priya "
+     u"Natarajan\"\n"
+     u"Page 1, Line 5: employee's name (Daniel Whitaker): \"Daniel Whit<U+00AD>aker\" as \"Daniel "
+     u"Whitaker\"\n"
+     u"Page 1, Line 7: employee's name (Kevin Tran): \"Rosa Martinez<U+FEFF>\" as \"Rosa Martinez\""},
+    {"FL UCT-6 file of pasted names",
+     &kFloridaFile,
+     "FL",
+     kMarks,
+     {u"DANIEL          WHITAKER            ", u"MARY            LEE                 ",
+      u"ROSA            MARTINEZ            ", u"PRIYA           NATARAJAN           ",
+      u"MRYM            NYKNAM              "},
+     u"Written in plain letters, as the state's files take them: \"Mary<U+200B>\" as \"MARY\", "
+     u"\"Martinez<U+FEFF>\" as \"MARTINEZ\", \"<U+200E>Priya\" as \"PRIYA\", \"Natarajan<U+200F>\" as "
+     u"\"NATARAJAN\", \"Whit<U+00AD>aker\" as \"WHITAKER\", \"مریم\" as \"MRYM\", \"نیک<U+200C>نام\" as "
+     u"\"NYKNAM\""},
+    // Five employees, the C-3's own: the two of Texas and three moved there.
+    {"TX C-3 file of pasted names",
+     &kTexasC3File,
+     "TX",
+     {kMarks.begin(), kMarks.begin() + 3},
+     {u"WHITAKER            DANIEL", u"LEE                 MARY", u"MARTINEZ            ROSA"},
+     u"Written in plain letters, as the state's files take them: \"Mary<U+200B>\" as \"MARY\", "
+     u"\"Martinez<U+FEFF>\" as \"MARTINEZ\", \"Whit<U+00AD>aker\" as \"WHITAKER\""},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryScript, CompaniesOfSuchNames, ::testing::ValuesIn(kCompanyCases),
+                         test::NameByFirstField{});
+
+// The gathering writes the employee's QuickBooks name to the payroll file without the soft hyphen
+// pasted into it and tells so; the return writes the name without it and tells so in the same words,
+// the mark quoted by its code where it stood.
+class GatheringAndReturn : public OutputRoads {};
+
+TEST_F(GatheringAndReturn, TellANameWithoutItsSoftHyphenAlike) {
+  auto company = std::make_shared<qb::Company>(*qbtest::sampleCompany());
+  qb::Employee& e = company->employees[std::size_t(company->employeeIndex(u"Tyrone Jackson"_s))];
+  e.name = u"Grace Whit\u00ADaker"_s;
+  e.firstName = u"Grace"_s;
+  e.lastName = u"Whit\u00ADaker"_s;
+  company->finish();
+  useCompany(company);
+  choose(kIllinois.report, kIllinois.year, kIllinois.quarter);
+  port->expectMessage(
+      u"The program has gathered all the data. Click the Edit Details button, or the View button to verify "
+      u"Total Amounts."_s);
+  port->expectMessage(
+      u"1 employee name was written to payroll.txt in another spelling (the wages stay with "
+      u"it): \"Grace Whit<U+00AD>aker\" as \"Grace Whitaker\""_s,
+      base::Answer::Ok, u"Warning"_s);
+  w->Command3->click();
+  ASSERT_TRUE(port->allUsed());
+  kIllinois.enter(*this);
+  notice =
+      u"Page 1, Line 1: employee's name (Grace Whit\u00ADaker): \"Grace Whit<U+00AD>aker\" as \"Grace "
+      u"Whitaker\""_s;
+  const QString path = kIllinois.make(*this, std::nullopt);
+  EXPECT_TRUE(port->allUsed());
+  EXPECT_TRUE(fieldValues(path).contains(u"Grace Whitaker"_s)) << fieldValues(path).join(u'|').toStdString();
+}
 
 }  // namespace
