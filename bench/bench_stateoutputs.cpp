@@ -24,6 +24,12 @@
 // forms' fonts lack (Cyrillic, Greek, Chinese and Arabic in turn), each spelt in Latin letters and told:
 // "respelt / plain" is the View Form's time over the plain one's in the same round.
 //
+// BM_GeorgiaDol4RespeltNames times the Georgia DOL-4 list the report engine draws, gathered and
+// viewed on the large company with every employee in Georgia, in plain letters, and again with every
+// name (QuickBooks' name of the employee too, so the gathering writes each to the payroll file in its
+// Latin spelling and tells it) in other letters, a middle name among them: "gather respelt / plain"
+// and "view respelt / plain" are the two steps' times over the plain ones in the same round.
+//
 // Run it from a Release build (README, "Performance").
 
 #include "samplecompany/generator.h"
@@ -68,9 +74,11 @@ QString companyFile(int employees, const QString& state, bool shared = false) {
 // last name in letters the forms' fonts lack (Cyrillic, Greek, Chinese and Arabic in turn), so that
 // each needs its Latin spelling: a first name of eight and a last name of a stem and an ending (a
 // Chinese surname alone) for each script, so that names repeat as a large company's do. Written once.
-QString respeltCompanyFile(int employees) {
-  static std::map<int, QString> made;
-  if (const auto it = made.find(employees); it != made.end()) return it->second;
+QString respeltCompanyFile(int employees, const QString& state = u"IL"_s, bool quickBooksNames = false) {
+  static std::map<QString, QString> made;
+  const QString name =
+      QStringLiteral("respelt%1%2%3.xml").arg(employees).arg(state, quickBooksNames ? u"named"_s : QString());
+  if (const auto it = made.find(name); it != made.end()) return it->second;
   struct Script {
     std::array<const char16_t*, 8> first, stems, endings;
   };
@@ -89,7 +97,7 @@ QString respeltCompanyFile(int employees) {
        {u"", u" بن علي", u" بن سعيد", u" الحلبي", u" المصري", u" الشامي", u" البغدادي", u" التونسي"}},
   };
   platform::qbsdk::Company company =
-      samplecompany::withUnemploymentMoved(samplecompany::makeLargeCompany(employees, 2025), u"IL"_s);
+      samplecompany::withUnemploymentMoved(samplecompany::makeLargeCompany(employees, 2025), state);
   for (std::size_t i = 0; i < company.employees.size(); ++i) {
     const Script& script = kScripts[i % std::size(kScripts)];
     platform::qbsdk::Employee& e = company.employees[i];
@@ -97,10 +105,15 @@ QString respeltCompanyFile(int employees) {
     e.firstName = QString::fromUtf16(script.first[n % 8]);
     e.lastName =
         QString::fromUtf16(script.stems[(n / 8) % 8]) + QString::fromUtf16(script.endings[(n / 64) % 8]);
+    if (!quickBooksNames) continue;
+    // Each QuickBooks name its own, as a company's are: the number keeps two namesakes apart.
+    e.middleName = QString::fromUtf16(script.first[(n + 3) % 8]);
+    e.name = e.firstName + u' ' + e.lastName + u' ' + QString::number(i);
   }
-  const QString path = scratch().filePath(QStringLiteral("respelt%1.xml").arg(employees));
+  if (quickBooksNames) company.finish();
+  const QString path = scratch().filePath(name);
   company.save(path);
-  return made.emplace(employees, path).first->second;
+  return made.emplace(name, path).first->second;
 }
 
 bench::SessionTool& tool() {
@@ -334,6 +347,47 @@ void BM_IllinoisUi340RespeltNames(benchmark::State& state) {
   bench::setSpreadCounters(state, "respelt / plain", ratios);
 }
 
+// The Georgia DOL-4 gathered and viewed; respelt names answer the gathering's notice and the list's.
+QStringList georgiaRoad(bool respelt) {
+  QStringList road{QStringLiteral("report Georgia - DOL-4 Continuation"),
+                   QStringLiteral("year 2025"),
+                   QStringLiteral("quarter 1"),
+                   QStringLiteral("get-payroll-data"),
+                   QStringLiteral("press OK"),
+                   QStringLiteral("answer OK The program has gathered all the data.")};
+  if (respelt)
+    road << QStringLiteral("answer OK employee names were written to payroll.txt in another spelling");
+  road << QStringLiteral("view-form");
+  if (respelt) road << QStringLiteral("answer OK These values are shown on the form otherwise");
+  return road;
+}
+
+void BM_GeorgiaDol4RespeltNames(benchmark::State& state) {
+  const int employees = static_cast<int>(state.range(0));
+  const QString plain = companyFile(employees, QStringLiteral("GA"));
+  const QString respelt = respeltCompanyFile(employees, QStringLiteral("GA"), true);
+  std::vector<double> plainViews, respeltViews, gatherRatios, viewRatios;
+  for (auto _ : state) {
+    const bench::ToolRun base = tool().run(plain, georgiaRoad(false));
+    const bench::ToolRun run = base.ok ? tool().run(respelt, georgiaRoad(true)) : base;
+    if (!run.ok) {
+      state.SkipWithError(run.output.toStdString().c_str());
+      return;
+    }
+    state.SetIterationTime(run.seconds);
+    const auto over = [](double a, double b) { return b > 0 ? a / b : 0; };
+    plainViews.push_back(bench::stepSeconds(base.output, QStringLiteral("view-form")));
+    respeltViews.push_back(bench::stepSeconds(run.output, QStringLiteral("view-form")));
+    viewRatios.push_back(over(respeltViews.back(), plainViews.back()));
+    gatherRatios.push_back(over(bench::stepSeconds(run.output, QStringLiteral("get-payroll-data")),
+                                bench::stepSeconds(base.output, QStringLiteral("get-payroll-data"))));
+  }
+  state.counters["plain view s"] = bench::spreadOf(plainViews).median;
+  state.counters["respelt view s"] = bench::spreadOf(respeltViews).median;
+  bench::setSpreadCounters(state, "gather respelt / plain", gatherRatios);
+  bench::setSpreadCounters(state, "view respelt / plain", viewRatios);
+}
+
 BENCHMARK(BM_TexasC3File)->Arg(5000)->Arg(20000)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_TexasC3SharedNumberRefused)
     ->Arg(5000)
@@ -349,6 +403,7 @@ BENCHMARK(BM_FloridaUct6View)
     ->Unit(benchmark::kSecond);
 
 BENCHMARK(BM_IllinoisUi340RespeltNames)->Arg(20000)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_GeorgiaDol4RespeltNames)->Arg(20000)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
 
 BENCHMARK(BM_OutputGrowth)
     ->ArgNames({"output", "employees"})

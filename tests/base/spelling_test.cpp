@@ -89,6 +89,14 @@ TEST(PlainSpelling, AnInitialIsTheFirstLetterOfTheNameSpeltWhole) {
   }
 }
 
+// A report printed in the names' own letters takes an initial as typed, the accents on it composed.
+TEST(PlainSpelling, AnInitialInTheNamesOwnLettersIsItsFirstLetterWithItsAccents) {
+  EXPECT_EQ(base::typedInitial(u"E\u0301lodie"), u"É");
+  EXPECT_EQ(base::typedInitial(u"Юрьевна"), u"Ю");
+  EXPECT_EQ(base::typedInitial(u"\u3164 'Ann"), u"A") << "a filler and an apostrophe are no letters";
+  EXPECT_EQ(base::typedInitial(u" "), QString());
+}
+
 // The marks that show nothing and change nothing shown are left out of a spelling, though Windows-1252
 // holds the soft hyphen, and a message shows where they stood.
 TEST(PlainSpelling, TheMarksThatShowNothingAreLeftOut) {

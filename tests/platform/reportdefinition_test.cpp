@@ -36,6 +36,26 @@ TEST(ReportDefinition, ReadsTheStatementsOfAReportFile) {
                                        QStringLiteral("FWH"), QStringLiteral("Payroll Item")}));
 }
 
+// A person's name column: its places in order, a place written as its field's initial.
+TEST(ReportDefinition, ANameColumnReadsItsPlacesAndTheirInitials) {
+  const auto def = parseDefinition(
+      QStringLiteral(
+          "title | T\nsource | HoursWages\n"
+          "column | Employee | {EmpLastName}, {EmpFirstName} { EmpMiddle : initial } | 2 | text name\n"),
+      QStringLiteral("X.rpt"));
+  ASSERT_EQ(def.columns.size(), 1u);
+  const platform::reports::Column& c = def.columns[0];
+  EXPECT_EQ(c.pattern, QStringLiteral("name"));
+  EXPECT_EQ(c.fields(), (QStringList{QStringLiteral("EmpLastName"), QStringLiteral("EmpFirstName"),
+                                     QStringLiteral("EmpMiddle")}));
+  ASSERT_EQ(c.pieces.size(), 4u);
+  EXPECT_EQ(c.pieces[1].text, QStringLiteral(", "));
+  EXPECT_FALSE(c.pieces[1].initial);
+  EXPECT_EQ(c.pieces[2].field, QStringLiteral("EmpMiddle"));
+  EXPECT_TRUE(c.pieces[2].initial);
+  EXPECT_TRUE(c.pieces[3].field.isEmpty()) << "the text after the last place";
+}
+
 TEST(ReportDefinition, AMalformedStatementIsRefusedWithItsLine) {
   const QString head = QStringLiteral("title | T\nsource | HoursWages\n");
   struct Case {
@@ -56,6 +76,10 @@ TEST(ReportDefinition, AMalformedStatementIsRefusedWithItsLine) {
                 "line 3: \"EmpSS; DROP TABLE x\" is not a field name"},
            Case{"order | EmpSS) --", "line 3: \"EmpSS) --\" is not a field name"},
            Case{"paper | A3", "line 3: paper is portrait or landscape"},
+           Case{"column | A | EmpSS | 1 | text date",
+                "line 3: a text column's patterns are \"ssn\" and \"name\""},
+           Case{"column | A | {EmpMiddle:first} | 1 | text",
+                "line 3: a place's only modifier is \":initial\""},
            Case{"colour | red", "line 3: unknown statement \"colour\""},
        }) {
     try {
