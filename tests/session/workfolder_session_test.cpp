@@ -378,7 +378,8 @@ TEST_F(WorkFolderStart, NoReturnIsMadeFromAnythingOfAnotherUsers) {
                                {QStringLiteral("-m"), QStringLiteral("u:%1:rw").arg(kOtherUser), settings}),
              0);
        },
-       QStringLiteral("was not used, because an access control list lets other users at it"), true, noCheck},
+       QStringLiteral("was not used, because an access control list lets another user change it"), true,
+       noCheck},
       {"a disk that keeps no rights: every folder shows 0777 whatever is done to it",
        [](WorkFolderStart& t, const QString& docs) {
          const QString backing = docs + QStringLiteral("-backing");
