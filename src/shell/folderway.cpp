@@ -66,6 +66,16 @@ const QString kOwnDocuments =
 // The path to give the system for the folder held itself, for calls that take a path: "." in it.
 QByteArray itself(const HeldFolder& folder) { return folder.handlePath() + "/."; }
 
+// What to do about a disk that keeps no owners or rights, the last words of what is said of it.
+QString diskOfYourOwn() {
+  return QStringLiteral(
+             "Either use a documents folder on a disk that keeps owners and rights for its files (such as "
+             "your home folder on this computer's own disk), or have that disk mounted for you alone (for "
+             "example with the options uid=%1,gid=%2,umask=077), then start Quillmate again.")
+      .arg(::geteuid())
+      .arg(::getegid());
+}
+
 // What users other than the owner can do in a folder of that mode, as a disk without owners or rights
 // shows it: "read and change" what it holds, or "read" it.
 QString othersMay(mode_t mode) {
@@ -89,9 +99,9 @@ QString linkRefusal(const HeldFolder& parent, const QString& name, const struct 
       ::readlinkat(parent.fd(), QFile::encodeName(name).constData(), target.data(), target.size() - 1);
   const QString leadsTo = size > 0 ? QFile::decodeName(QByteArray(target.data(), size)) : QString();
   QString text = QStringLiteral(
-                     "%1 is a link%2, not a folder. Quillmate reaches its work folder only through "
-                     "folders of your own, never through a link, which could lead its files into "
-                     "any folder; it has changed nothing there or where the link leads.")
+                     "%1 is a link%2, not a folder. Quillmate reaches its work folder only through folders "
+                     "of your own, never through a link, which could lead its files into any folder; it has "
+                     "changed nothing there or where the link leads.")
                      .arg(shown(path), leadsTo.isEmpty() ? QString() : QStringLiteral(" to %1").arg(leadsTo));
   if (userMayMove(parent, link.st_uid)) {
     text += QStringLiteral(
@@ -100,8 +110,8 @@ QString linkRefusal(const HeldFolder& parent, const QString& name, const struct 
                 .arg(word(path));
   } else {
     text += QStringLiteral(
-                " The link is %1's, and only they or the computer's administrator can remove it: ask "
-                "them to (sudo rm %2), then start Quillmate again.")
+                " The link is %1's, and only they or the computer's administrator can remove it: ask them to "
+                "(sudo rm %2), then start Quillmate again.")
                 .arg(userName(link.st_uid), word(path));
   }
   return text;
@@ -112,8 +122,8 @@ QString foreignFolderRefusal(const HeldFolder& parent, const QString& name, cons
   const QString owner = userName(folder.st_uid);
   const QString aside = QStringLiteral("%1 (%2)").arg(path, owner);
   QString text = QStringLiteral(
-                     "The folder %1 belongs to %2, another user of this computer. Quillmate keeps "
-                     "payroll data only in folders of your own, so it has changed nothing there.")
+                     "The folder %1 belongs to %2, another user of this computer. Quillmate keeps payroll "
+                     "data only in folders of your own, so it has changed nothing there.")
                      .arg(shown(path), owner);
   struct stat above {};
   const bool shared = ::fstat(parent.fd(), &above) == 0 && (above.st_mode & S_ISVTX) != 0;
@@ -122,15 +132,14 @@ QString foreignFolderRefusal(const HeldFolder& parent, const QString& name, cons
                 .arg(word(path), word(aside));
   } else if (shared) {
     text += QStringLiteral(
-                " The folder %1 that holds it is shared: each user may move only their own folders "
-                "in it. Ask %2 or the computer's administrator to move it (sudo mv %3 %4), or keep "
-                "your documents in a folder of your own (in a terminal: %5), then start Quillmate "
-                "again.")
+                " The folder %1 that holds it is shared: each user may move only their own folders in it. "
+                "Ask %2 or the computer's administrator to move it (sudo mv %3 %4), or keep your documents "
+                "in a folder of your own (in a terminal: %5), then start Quillmate again.")
                 .arg(shown(parent.path()), owner, word(path), word(aside), kOwnDocuments);
   } else {
     text += QStringLiteral(
-                " Ask %1 or the computer's administrator to move it (sudo mv %2 %3), then start "
-                "Quillmate again.")
+                " Ask %1 or the computer's administrator to move it (sudo mv %2 %3), then start Quillmate "
+                "again.")
                 .arg(owner, word(path), word(aside));
   }
   return text;
@@ -144,19 +153,14 @@ QString foreignFolderRefusal(const HeldFolder& parent, const QString& name, cons
       made ? QStringLiteral(
                  "Quillmate made the folder %1 for you, but the disk that holds it shows it as %2's")
            : QStringLiteral(
-                 "The folder %1 shows as %2's, and so does a folder Quillmate makes beside it for "
-                 "you");
+                 "The folder %1 shows as %2's, and so does a folder Quillmate makes beside it for you");
   wayFailure(
       how.arg(shown(path), owner) +
       QStringLiteral(": the disk keeps no owners for its files, as a disk formatted for Windows (NTFS, FAT) "
                      "does when it is mounted for every user. Every user of this computer can %1 the payroll "
-                     "Quillmate would keep there, so Quillmate gathers nothing there. Either use a documents "
-                     "folder on a disk that keeps owners (such as your home folder on this computer's own "
-                     "disk), or have that disk mounted for you alone (for example with the options "
-                     "uid=%2,gid=%3,umask=077), then start Quillmate again.")
-          .arg(othersMay(st.st_mode))
-          .arg(::geteuid())
-          .arg(::getegid()));
+                     "Quillmate would keep there, so Quillmate gathers nothing there. ")
+          .arg(othersMay(st.st_mode)) +
+      diskOfYourOwn());
 }
 
 // Whether the disk of `parent` keeps owners: a folder the user makes there shows as the user's. A
@@ -180,15 +184,14 @@ bool diskKeepsOwners(const HeldFolder& parent) {
           .arg(shown(path), systemMessage(errorNumber));
   if (errorNumber == EROFS) {
     text += QStringLiteral(
-        " The disk that holds it is mounted read-only. Mount it for writing, then start "
-        "Quillmate again.");
+        " The disk that holds it is mounted read-only. Mount it for writing, then start Quillmate again.");
   } else if (errorNumber == ENOSPC || errorNumber == EDQUOT) {
     text += QStringLiteral(" The disk that holds it is full. Make room on it, then start Quillmate again.");
   } else if (errorNumber == EACCES || errorNumber == EPERM) {
     text += QStringLiteral(
-                " Your user account may not make folders in %1. Keep your documents in a folder of your "
-                "own (in a terminal: %2), or have the computer's administrator let you write there; then "
-                "start Quillmate again.")
+                " Your user account may not make folders in %1. Keep your documents in a folder of your own "
+                "(in a terminal: %2), or have the computer's administrator let you write there; then start "
+                "Quillmate again.")
                 .arg(shown(parent.path()), kOwnDocuments);
   }
   wayFailure(text);
@@ -260,14 +263,11 @@ bool closeToOthers(const HeldFolder& folder, mode_t mustNotKeep) {
           "Quillmate keeps payroll data in %1, but it could not make that folder private (%2): every user of "
           "this computer can %3 the payroll Quillmate keeps there, so Quillmate gathers nothing there. A "
           "folder is so on a disk that keeps no owners or rights for its files, as a disk formatted for "
-          "Windows (NTFS, FAT) does. Either use a documents folder on a disk that keeps them (such as your "
-          "home folder on this computer's own disk), or have that disk mounted for you alone (for example "
-          "with the options uid=%4,gid=%5,umask=077), then start Quillmate again.")
+          "Windows (NTFS, FAT) does. ")
           .arg(shown(folder.path()),
                failure ? systemMessage(failure) : QStringLiteral("its rights stayed as they were"),
-               othersMay(after.st_mode))
-          .arg(::geteuid())
-          .arg(::getegid()));
+               othersMay(after.st_mode)) +
+      diskOfYourOwn());
 }
 
 }  // namespace

@@ -123,9 +123,9 @@ Handover workFileForAnotherProgram(const QString& name) {
   if (const std::optional<QString> copy = privateCopy(name, &why)) return {*copy, QString()};
   return {QString(),
           QStringLiteral("other users of this computer can change the folder %1 on the way to it, so one "
-                         "of them could put a file of their own in its place before the PDF viewer opens "
-                         "it; and Quillmate could not give the viewer a copy from a folder only you can "
-                         "reach instead: %2. %3")
+                         "of them could put a file of their own in its place before the PDF viewer opens it; "
+                         "and Quillmate could not give the viewer a copy from a folder only you can reach "
+                         "instead: %2. %3")
               .arg(shown(*way.open), why, closingCure(*way.open))};
 }
 
@@ -134,8 +134,8 @@ Handover workFolderForAnotherProgram() {
   if (!way.open) return {way.folder, QString()};
   return {QString(),
           QStringLiteral("other users of this computer can change the folder %1 on the way to it, so one "
-                         "of them could put a folder of their own in its place before the file manager "
-                         "shows it. %2")
+                         "of them could put a folder of their own in its place before the file manager shows "
+                         "it. %2")
               .arg(shown(*way.open), closingCure(*way.open))};
 }
 

@@ -128,17 +128,10 @@ QString writeStandIn(const QString& folder, const QString& drop) {
   EXPECT_TRUE(QDir().mkpath(folder));
   const QString standIn = QDir(folder).filePath(QStringLiteral("viewer"));
   const QByteArray at = QFile::encodeName(drop);
-  test::writeFile(standIn,
-                  "#!/bin/sh\n"
-                  "printf '%s' \"$1\" > '" +
-                      at +
-                      "/handed'\n"
-                      "n=0\n"
-                      "while [ ! -e '" +
-                      at +
-                      "/swapped' ] && [ $n -lt 1200 ]; do sleep 0.05; n=$((n+1)); done\n"
-                      "cat -- \"$1\" > '" +
-                      at + "/read.pdf'\n");
+  test::writeFile(
+      standIn, "#!/bin/sh\nprintf '%s' \"$1\" > '" + at + "/handed'\nn=0\nwhile [ ! -e '" + at +
+                   "/swapped' ] && [ $n -lt 1200 ]; do sleep 0.05; n=$((n+1)); done\ncat -- \"$1\" > '" + at +
+                   "/read.pdf'\n");
   EXPECT_EQ(::chmod(QFile::encodeName(standIn).constData(), 0755), 0);
   EXPECT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
   return standIn;
@@ -310,11 +303,9 @@ TEST_F(WorkFolderWay, ALinkOrAnotherUsersFolderOnTheWayIsRefusedAndNothingOfTheC
        [&taxes](const QString& docs) {
          return QStringLiteral(
                     "%1 is a link to %2, not a folder. Quillmate reaches its work folder only through "
-                    "folders of "
-                    "your own, never through a link, which could lead its files into any folder; it has "
-                    "changed "
-                    "nothing there or where the link leads. Remove the link (in a terminal: rm '%1'; what it "
-                    "leads to stays as it is), then start Quillmate again.")
+                    "folders of your own, never through a link, which could lead its files into any folder; "
+                    "it has changed nothing there or where the link leads. Remove the link (in a terminal: "
+                    "rm '%1'; what it leads to stays as it is), then start Quillmate again.")
              .arg(work(docs), taxes);
        }},
       {"a documents folder shared by every user, where another user's NVK Software stands first",
@@ -329,8 +320,7 @@ TEST_F(WorkFolderWay, ALinkOrAnotherUsersFolderOnTheWayIsRefusedAndNothingOfTheC
                 QStringLiteral(
                     " The folder %2 that holds it is shared: each user may move only their own folders in "
                     "it. Ask the user number 4242 or the computer's administrator to move it (sudo mv '%1' "
-                    "'%1 "
-                    "(the user number 4242)'), or keep your documents in a folder of your own (in a "
+                    "'%1 (the user number 4242)'), or keep your documents in a folder of your own (in a "
                     "terminal: mkdir -p ~/Documents && xdg-user-dirs-update --set DOCUMENTS ~/Documents), "
                     "then start Quillmate again.")
                     .arg(docs + QStringLiteral("/NVK Software"), docs);
@@ -524,14 +514,12 @@ TEST_F(WorkFolderStart, EachDiskIsToldAsItIs) {
        [&mountedForYou](const QString& docs) {
          return QStringLiteral(
                     "Quillmate made the folder %1/NVK Software for you, but the disk that holds it shows it "
-                    "as "
-                    "root's: the disk keeps no owners for its files, as a disk formatted for Windows (NTFS, "
-                    "FAT) does when it is mounted for every user. Every user of this computer can read and "
-                    "change the payroll Quillmate would keep there, so Quillmate gathers nothing there. "
-                    "Either "
-                    "use a documents folder on a disk that keeps owners (such as your home folder on this "
-                    "computer's own disk), or have that disk mounted for you alone %2, then start Quillmate "
-                    "again.")
+                    "as root's: the disk keeps no owners for its files, as a disk formatted for Windows "
+                    "(NTFS, FAT) does when it is mounted for every user. Every user of this computer can "
+                    "read and change the payroll Quillmate would keep there, so Quillmate gathers nothing "
+                    "there. Either use a documents folder on a disk that keeps owners and rights for its "
+                    "files (such as your home folder on this computer's own disk), or have that disk mounted "
+                    "for you alone %2, then start Quillmate again.")
              .arg(docs, mountedForYou);
        }},
       {"read-only, the work folder left open to all",

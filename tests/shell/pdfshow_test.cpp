@@ -343,11 +343,11 @@ TEST_F(PdfShowTest, AFormBehindAFolderOthersCanChangeIsHandedAsACopyOnlyTheUserC
     if (!c.because.isEmpty()) {
       port_.expectMessage(
           QStringLiteral(
-              "The form was saved as\n%1FilledIn941.pdf\nbut it is not shown: other users of this "
-              "computer can change the folder %2 on the way to it, so one of them could put a file "
-              "of their own in its place before the PDF viewer opens it; and Quillmate could not "
-              "give the viewer a copy from a folder only you can reach instead: %3. To close it to "
-              "them, run this command in a terminal:\n\n    chmod go-w '%2'")
+              "The form was saved as\n%1FilledIn941.pdf\nbut it is not shown: other users of this computer "
+              "can change the folder %2 on the way to it, so one of them could put a file of their own in "
+              "its place before the PDF viewer opens it; and Quillmate could not give the viewer a copy from "
+              "a folder only you can reach instead: %3. To close it to them, run this command in a "
+              "terminal:\n\n    chmod go-w '%2'")
               .arg(shell::WorkDir, maker, c.because),
           base::Answer::Ok, QStringLiteral("Form Not Shown"));
       shell::OpenFilledPDF(QStringLiteral("FilledIn941.pdf"));
