@@ -15,7 +15,8 @@
 // same way, followed by "Quillmate cannot gather payroll data until this is put right."; other steps
 // fail without a message. Two things stop the start-up, before it changes anything in the work
 // folder, through base::endProgram(0): a second instance on the same runtime folder (silently), and
-// a work folder that is another user's or in use by another instance (with a message saying so).
+// a link or another user's folder on the way to the work folder, or a work folder in use by another
+// instance (with a message saying so and what to do).
 //
 // resetStartupState() forgets the main-window step and SecondInstance; tests call it.
 
