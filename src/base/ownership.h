@@ -1,8 +1,9 @@
 #pragma once
 // Whether a file is the user's own alone: the one test for what Quillmate may take from a folder
 // that another user of the computer could once reach. A file is the user's alone when it is a plain
-// file, the user owns it, neither its group nor all users may write to it, and no access control
-// list gives anyone more than its mode shows.
+// file, the user owns it, and nobody else may write to it: not all users, not a group that has
+// another user in it, and no access control list entry as the list's mask leaves it. A group no
+// other user is in (the user's own group, as every user has under a umask of 002) is the user's.
 
 #include <sys/types.h>
 #include <QtCore/QString>
@@ -16,25 +17,43 @@ namespace base {
 // their own group.
 bool groupHasOtherUser(gid_t gid, uid_t owner);
 
-// Whether the entry at `path` (a link at its end not followed) carries an access control list with
-// entries beyond its owner, group and others: then its mode bits do not say who may change it.
-bool hasExtendedAcl(const QString& path);
+// What the access control list of the entry at `path` (a link at its end not followed), which
+// `st` describes, grants users other than its owner, entry by entry as its mask leaves them: a
+// named user's entry, a group's that has another user in it, the others' entry. Nothing when the
+// entry carries no list beyond its mode (then its mode says it all).
+struct AclGrants {
+  bool read = false;
+  bool write = false;
+};
+std::optional<AclGrants> aclGrantsToOthers(const struct stat& st, const QString& path);
+
+// Whether a user other than the owner of the entry at `path` (which `st` describes) may write to
+// it: all users by its mode, a group with another user in it, or an access list entry.
+bool othersCanWrite(const struct stat& st, const QString& path);
 
 // Why the entry that `st` describes, at `path` (its link not followed), is not the running user's
 // alone, in words that finish "... because <reason>": "it is a link to another file", "it is a
 // folder", "it is not a plain file", "it belongs to another user", "other users can change it",
-// "an access control list lets other users at it", "the users of its group can change it";
+// "an access control list lets another user change it", "the users of its group can change it";
 // nothing when it is the user's alone.
 std::optional<QString> notOwnAloneReason(const struct stat& st, const QString& path);
 
+// The first folder, from `folder` itself up to the root (each as it is named there, links
+// followed), in which a user other than the running user and the system (root) could rename,
+// remove or replace what it holds: one they own, or one they may write to (by its mode, their
+// group or an access list) that is not sticky. Whatever such a folder holds, or leads to by its
+// path, may be swapped for something of theirs at any moment. Nothing when there is none; the
+// folder itself when it cannot be looked at.
+std::optional<QString> folderOthersCanChange(const QString& folder);
+
 // Whether the program named by `program` (a path, or a name looked up in PATH) may be started for
 // the user: a plain file that the user or the system (root) owns, that nobody else may write to,
-// that may be run, and in folders, from the root down, that the user or root owns and that nobody
-// else may change; a sticky folder (such as /tmp, where others cannot replace what is not theirs)
-// only when the user or root owns it, since its owner can still rename anything in it. The path to
-// start, its links followed, so that a link changed after the check leads nowhere new; or why not,
-// in words that finish "... because <reason>" ("it is not a program", "other users can change the
-// folder /opt/x that holds it").
+// that may be run, and in folders, from the root down, that nobody but the user and root may
+// change (folderOthersCanChange); a sticky folder (such as /tmp, where others cannot replace what
+// is not theirs) only when the user or root owns it, since its owner can still rename anything in
+// it. The path to start, its links followed, so that a link changed after the check leads nowhere
+// new; or why not, in words that finish "... because <reason>" ("it is not a program", "other
+// users can change the folder /opt/x that holds it").
 struct StartableProgram {
   QString path;
   QString refusal;  // empty when it may be started

@@ -3,6 +3,7 @@
 #include "base/ownership.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QSet>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -173,6 +175,33 @@ bool pinFolder(const QString& folder, QString* error,
   }
   pinned = {path, fd, st.st_dev, st.st_ino, std::move(keptAcrossRuns), {}};
   return true;
+}
+
+void pinOpenFolder(const QString& folder, int fd, std::function<bool(const QString& name)> keptAcrossRuns) {
+  unpinFolder();
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) st = {};
+  pinned = {QDir::cleanPath(QFileInfo(folder).absoluteFilePath()),
+            fd,
+            st.st_dev,
+            st.st_ino,
+            std::move(keptAcrossRuns),
+            {}};
+}
+
+std::optional<QString> pinnedFolderRealPath() {
+  if (pinned.fd < 0) return std::nullopt;
+  // The system names the folder a handle is on as the target of its entry under /proc.
+  std::array<char, PATH_MAX> target{};
+  const QByteArray link = "/proc/self/fd/" + QByteArray::number(pinned.fd);
+  const ssize_t size = ::readlink(link.constData(), target.data(), target.size() - 1);
+  if (size <= 0) return std::nullopt;
+  const QString path = QFile::decodeName(QByteArray(target.data(), size));
+  struct stat now {};
+  if (::stat(QFile::encodeName(path).constData(), &now) != 0 || now.st_dev != pinned.device ||
+      now.st_ino != pinned.inode)
+    return std::nullopt;
+  return path;
 }
 
 void refuseFolder(const QString& folder, const QString& why) {

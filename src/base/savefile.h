@@ -86,6 +86,14 @@ class WholeFileWriter {
 // of the folder that may be read though this run did not write them (below).
 [[nodiscard]] bool pinFolder(const QString& folder, QString* error = nullptr,
                              std::function<bool(const QString& name)> keptAcrossRuns = {});
+// The same for a folder the caller has opened itself (reaching it one folder at a time, none of
+// them a link): `fd`, a handle on the folder named `folder`, becomes the pin's, which closes it.
+void pinOpenFolder(const QString& folder, int fd,
+                   std::function<bool(const QString& name)> keptAcrossRuns = {});
+// Where the pinned folder is now, every link resolved: the path the system gives for the kept
+// handle, once it is checked to lead to that very folder. Nothing when no folder is pinned or its
+// path does not lead to it (it was removed).
+std::optional<QString> pinnedFolderRealPath();
 // Lets go of the pinned folder, as the program lets go of its work folder, and forgets a refusal.
 void unpinFolder();
 // Takes nothing from `folder` for the rest of the run, nor puts anything into it: the start could

@@ -9,6 +9,7 @@
 #include "platform/desktop/pdfreader.h"
 #include "platform/workdb/workdb.h"
 #include "shell/commands.h"
+#include "shell/handover.h"
 #include "shell/pdfshow.h"
 #include "shell/programwindow.h"
 #include "shell/selection.h"
@@ -348,7 +349,15 @@ void frmQBOpt::Command3_Click() {
 
 void frmQBOpt::Command4_Click() {
   const QString folder = QDir(WorkDir).path();
-  if (platform::desktop::readerDesktop().openFolder(folder)) return;
+  // The file manager opens the folder by its path: only one nobody else can change on the way.
+  const Handover handed = workFolderForAnotherProgram();
+  if (!handed.refusal.isEmpty()) {
+    base::msgBox(QStringLiteral("The work folder %1 is not shown: %2")
+                     .arg(QDir::toNativeSeparators(folder), handed.refusal),
+                 base::Buttons::Ok, QStringLiteral("Open Work Dir"), base::Icon::Exclamation);
+    return;
+  }
+  if (platform::desktop::readerDesktop().openFolder(handed.path)) return;
   base::msgBox(QStringLiteral("No file manager could show the work folder. It is\n") +
                    QDir::toNativeSeparators(folder),
                base::Buttons::Ok, QStringLiteral("Open Work Dir"), base::Icon::Exclamation);

@@ -6,6 +6,7 @@
 #include "base/ownership.h"
 #include "platform/desktop/pdfreader.h"
 #include "shell/form1bwr.h"
+#include "shell/handover.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
 #include "shell/unexpectederror.h"
@@ -101,6 +102,15 @@ void OpenFilledPDF(const QString& fileName) {
   }
 
   if (beforeShowing()) beforeShowing()();
+  // The viewer opens the form by its path after this check: only a path nobody else can change on
+  // the way to it is handed over.
+  const Handover form = workFileForAnotherProgram(fileName);
+  if (!form.refusal.isEmpty()) {
+    base::msgBox(QStringLiteral("The form was saved as\n%1\nbut it is not shown: %2")
+                     .arg(QDir::toNativeSeparators(document), form.refusal),
+                 base::Buttons::Ok, QStringLiteral("Form Not Shown"), base::Icon::Exclamation);
+    return;
+  }
   auto& desktop = platform::desktop::readerDesktop();
   // The viewer of the settings is started only while nobody else could have put another program
   // in its place; else the desktop's shows the form. The desktop's own viewer, which the main
@@ -137,9 +147,10 @@ void OpenFilledPDF(const QString& fileName) {
     (void)StoreSetting(QStringLiteral("acroread"), picked);
     if (readerPathShown()) readerPathShown()(picked);
   }
-  if (desktop.startProgram(reader, {document})) return;
-  // The file is there; the folder that holds it is the next best thing to show.
-  const bool folderShown = desktop.openFolder(workDir.path());
+  if (desktop.startProgram(reader, {form.path})) return;
+  // The file is there; the folder that holds it is the next best thing to show, where it may be.
+  const Handover folder = workFolderForAnotherProgram();
+  const bool folderShown = folder.refusal.isEmpty() && desktop.openFolder(folder.path);
   base::msgBox(QStringLiteral("The PDF viewer ") + QDir::toNativeSeparators(reader) +
                    QStringLiteral(" could not be started. The form was saved as\n") +
                    QDir::toNativeSeparators(document) +

@@ -44,8 +44,10 @@ void CheckAcrobat();
 //     the next call asks again); a choice is stored at once in AcrobatPath and "acroread", and
 //     shown in the Report Options dialog through the hook below.
 //  5. The reader is started with the document's full path as its own argument (a path with
-//     blanks arrives whole); when it cannot be started, the work folder is opened instead and the
-//     user is told that the viewer did not start and where the form was saved.
+//     blanks arrives whole): the work folder's, or a copy's only the user can reach while other
+//     users can change a folder on the way to the work folder, or none, the user told why
+//     (shell/handover.h). When it cannot be started, the work folder is opened instead (where that
+//     may be) and the user is told that the viewer did not start and where the form was saved.
 void OpenFilledPDF(const QString& fileName);
 
 // The Report Options dialog (frmQBOpt) shows the reader path in its box Text16 and installs this

@@ -8,6 +8,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/ini/profile.h"
 #include "platform/runerror.h"
+#include "shell/folderway.h"
 #include "shell/settings.h"
 #include "shell/unexpectederror.h"
 #include "shell/workdatabase.h"
@@ -58,19 +59,6 @@ QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 [[noreturn]] void startupFailure(const QString& what) {
   throw platform::RunError(platform::errnum::kPathAccess, what);
-}
-
-// The folders on the way to the work folder lead to payroll data: each one made here is for its
-// owner only, whatever the umask.
-void makeFolders(const QString& folder) {
-  if (QString reason; !base::makeOwnerOnlyPath(folder, &reason)) {
-    startupFailure(QStringLiteral("A folder on the way to the work folder %1 could not be made: %2.")
-                       .arg(shown(folder), reason));
-  }
-  if (!QFileInfo(folder).isDir()) {
-    startupFailure(QStringLiteral("The work folder %1 could not be made: another file has its name.")
-                       .arg(shown(folder)));
-  }
 }
 
 // Copies a shipped file over the work folder's copy through the checked writer, so a copy that
@@ -162,11 +150,32 @@ void clearLockEntry() {
   clearAway(name);
 }
 
+// A plain file of the user's at a name the program makes again, which others could change: the
+// user may have saved it there, so it is set aside in the folder, not removed, and told.
+void setAsideUsersOwn(const QString& name, const QString& why) {
+  const QString path = WorkDir + name;
+  QString reason;
+  const std::optional<QString> to = base::setAsideEntry(
+      path, [&name](int n) { return setAsideName(name, n); }, &reason);
+  if (!to) {
+    startupFailure(QStringLiteral("%1 in the work folder is not used, because %2, and it could not be set "
+                                  "aside in the same folder: %3. Move it out of the work folder, then start "
+                                  "Quillmate again.")
+                       .arg(shown(path), why, reason));
+  }
+  setAsideNotices() << QStringLiteral(
+                           "%1 was not used, because %2: Quillmate takes from its work folder only the "
+                           "files that are yours alone. It was set aside as \"%3\" in the same folder, as "
+                           "it was; Quillmate makes its own again when it needs one.")
+                           .arg(shown(path), why, *to);
+}
+
 // Every entry of the work folder by its rule: what a run leaves beside a working database goes
 // whatever it is (a crash's journal, or one another user put there); a file the program makes again
-// goes when it is not the user's alone, and every one of them when other users could reach the
-// folder until now, since what is in them may be theirs; and anything but a plain file at the name
-// of a copy goes, so that the copy can take its place. The settings file has its own rule (below).
+// goes when it is not the user's alone (set aside when it is a plain file of the user's), and every
+// one of them when other users could reach the folder until now, since what is in them may be
+// theirs; and anything but a plain file at the name of a copy goes, so that the copy can take its
+// place. The settings file has its own rule (below).
 void clearWorkFolder(bool folderWasOpen) {
   for (const QString& name : workFolderEntries()) {
     const std::optional<WorkFileRule> rule = workFileRule(name);
@@ -176,9 +185,16 @@ void clearWorkFolder(bool folderWasOpen) {
       case WorkFileRule::RemovedAtStart:
         clear = true;
         break;
-      case WorkFileRule::MadeAgain:
-        clear = folderWasOpen || notOwnAlone(name).has_value();
+      case WorkFileRule::MadeAgain: {
+        const std::optional<QString> why = notOwnAlone(name);
+        const std::optional<struct stat> st = base::entryStatus(WorkDir + name);
+        if (!folderWasOpen && why && st && S_ISREG(st->st_mode) && st->st_uid == ::geteuid()) {
+          setAsideUsersOwn(name, *why);
+          continue;
+        }
+        clear = folderWasOpen || why.has_value();
         break;
+      }
       case WorkFileRule::MadeAtStart: {
         const std::optional<struct stat> st = base::entryStatus(WorkDir + name);
         clear = st && !S_ISREG(st->st_mode);
@@ -266,6 +282,19 @@ std::optional<QString> setAsideSettingsNotOwnAlone() {
          QStringLiteral(": %1. Type the ones you use again there.").arg(named.join(QStringLiteral(", ")));
 }
 
+// What the start did about default access lists on its folders.
+QString defaultAclNotice(const WorkFolderWay& way) {
+  const QStringList& folders = way.defaultAclTakenOff;
+  return QStringLiteral(
+             "Quillmate's %1 %2 carried a default access list, which gives every file and folder made in "
+             "it an access list of its own, naming other users. Quillmate keeps payroll data for you "
+             "alone, so it took that list off %3: what it makes there is yours alone. Nothing else was "
+             "changed.")
+      .arg(folders.size() == 1 ? QStringLiteral("folder") : QStringLiteral("folders"),
+           folders.join(QStringLiteral(" and ")),
+           folders.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+}
+
 // The first thing the start-up could not make ready, shown once the main window is up; "" when all
 // went well.
 QString& startupProblem() {
@@ -288,54 +317,6 @@ QString& unsafeWorkFolder() {
 QStringList& startupNotices() {
   static QStringList notices;
   return notices;
-}
-
-// Closes `folder`, the user's own on the way to the payroll data, to everyone but its owner when
-// others keep any of the rights `mustNotKeep`, and checks that it is closed: a disk that keeps no
-// owners or rights (one formatted for Windows) takes the change without making it. The folder's
-// rights as they were; a start failure when it stays open. A folder of another user's (one above
-// the work folder may be root's) is left as it is.
-mode_t closeToOthers(const QString& folder, mode_t mustNotKeep) {
-  const QByteArray path = QFile::encodeName(folder);
-  struct stat before {};
-  if (::stat(path.constData(), &before) != 0 || !S_ISDIR(before.st_mode) || before.st_uid != ::geteuid())
-    return 0;
-  if ((before.st_mode & mustNotKeep) == 0) return before.st_mode;
-  const int failure = ::chmod(path.constData(), before.st_mode & S_IRWXU) == 0 ? 0 : errno;
-  struct stat after {};
-  if (::stat(path.constData(), &after) == 0 && (after.st_mode & mustNotKeep) == 0) return before.st_mode;
-  startupFailure(
-      QStringLiteral(
-          "Quillmate keeps payroll data in %1, but it could not make that folder private (%2): every user of "
-          "this computer could read and change the payroll Quillmate keeps there, so Quillmate gathers "
-          "nothing there. A folder is so on a disk that keeps no owners or rights for its files, as a disk "
-          "formatted for Windows (NTFS, FAT) does. Either use a documents folder on a disk that keeps them "
-          "(such as your home folder on this computer's own disk), or have that disk mounted for you alone "
-          "(for example with the options uid=%3,gid=%4,umask=077), then start Quillmate again.")
-          .arg(shown(folder), failure ? QString::fromLocal8Bit(std::strerror(failure))
-                                      : QStringLiteral("its rights stayed as they were"))
-          .arg(::geteuid())
-          .arg(::getegid()));
-}
-
-// How `folder` stands for the notice below, when users other than its owner may make, rename and
-// remove entries in it (it is writable by others, or by a group with another user in it, without
-// the sticky bit that keeps them to their own entries): one of them could move the work folder
-// away and put another in its place. Nothing when none can. The text changes when the folder does.
-std::optional<QString> openToOtherUsers(const QString& folder) {
-  struct stat st {};
-  if (::stat(QFile::encodeName(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
-      (st.st_mode & S_ISVTX) != 0)
-    return std::nullopt;
-  const bool open = (st.st_mode & S_IWOTH) != 0 ||
-                    ((st.st_mode & S_IWGRP) != 0 && base::groupHasOtherUser(st.st_gid, st.st_uid));
-  if (!open) return std::nullopt;
-  return QStringLiteral("%1:%2:%3:%4:%5")
-      .arg(st.st_dev)
-      .arg(st.st_ino)
-      .arg(st.st_mode & 07777, 0, 8)
-      .arg(st.st_uid)
-      .arg(st.st_gid);
 }
 
 // The documents-folder notice waiting for the settings to be read: said only when the folder stands
@@ -369,35 +350,24 @@ void SetupDataFolder() {
   // that the later steps would turn into files beside the folder.
   WorkDir = product + u'/';
 
-  makeFolders(product);
-  // The payroll data goes only into a folder of the user's own.
-  if (const std::optional<QString> reason = platform::desktop::foreignFolderReason(product)) {
-    throw WorkFolderRefusal(*reason +
-                            QStringLiteral(" Quillmate keeps payroll data only in a folder of your own."));
-  }
-  // The folders that lead to the payroll data are the user's only, before anything in them is
-  // opened, the lock included.
-  QStringList closed;
-  if ((closeToOthers(maker, S_IWGRP | S_IWOTH) & (S_IWGRP | S_IWOTH)) != 0) closed << shown(maker);
-  const bool folderWasOpen = (closeToOthers(product, S_IRWXG | S_IRWXO) & (S_IWGRP | S_IWOTH)) != 0;
-  if (folderWasOpen) closed << shown(product);
+  // The folders that lead to the payroll data are reached one at a time, each a folder of the
+  // user's own, and are the user's only before anything in them is opened, the lock included.
   const QString documentsFolder = QFileInfo(maker).absolutePath();
-  if (const std::optional<QString> standing = openToOtherUsers(documentsFolder)) {
+  WorkFolderWay way = reachWorkFolder(documentsFolder);
+  if (const std::optional<QString> standing = documentsOpenToOthers(way.documents)) {
     documentsNotice() = DocumentsNotice{
-        QStringLiteral("Other users of this computer can change your documents folder %1: one of "
-                       "them could move Quillmate's folder away and put a folder of their own in "
-                       "its place. Quillmate refuses to work in such a folder, but it cannot stop "
-                       "the change. To close your documents folder to them, run this command in a "
-                       "terminal:\n\n    chmod go-w %2")
-            .arg(shown(documentsFolder), platform::desktop::shellWord(documentsFolder)),
+        QStringLiteral("Other users of this computer can change your documents folder %1: one of them "
+                       "could move Quillmate's folder away and put a folder of their own in its place. "
+                       "Quillmate then writes nothing more there until it is started again, and it shows "
+                       "and prints each form from a copy in a folder only you can reach; but it cannot "
+                       "stop the change. %2")
+            .arg(shown(documentsFolder), closingCure(documentsFolder)),
         *standing};
   }
   // Every file from here on goes into this very folder: one swapped in under its path later is
   // refused, not written into. Only the files the list keeps from run to run, and those this run
   // makes, are read from it.
-  if (QString reason; !base::pinFolder(product, &reason, keptAcrossRuns)) {
-    startupFailure(QStringLiteral("The work folder could not be opened: %1.").arg(reason));
-  }
+  base::pinOpenFolder(product, way.workFolder.release(), keptAcrossRuns);
   // Only while no other instance (another login, another runtime folder) works in the folder: the
   // cleaning and the copies below would replace its files under it.
   clearLockEntry();
@@ -407,11 +377,12 @@ void SetupDataFolder() {
                        "Close it before starting Quillmate again.")
             .arg(shown(product)));
   }
-  clearWorkFolder(folderWasOpen);
+  clearWorkFolder(way.workFolderWasOpen);
   const std::optional<QString> settings = setAsideSettingsNotOwnAlone();
   for (const QString& name : filesMadeAtStart()) copyOver(name);
   QStringList told;
-  if (!closed.isEmpty()) {
+  if (!way.defaultAclTakenOff.isEmpty()) told << defaultAclNotice(way);
+  if (const QStringList& closed = way.closed; !closed.isEmpty()) {
     const QString them = closed.size() == 1 ? QStringLiteral("it") : QStringLiteral("them");
     told << QStringLiteral(
                 "Other users of this computer could change %1, where Quillmate keeps payroll data. "

@@ -15,7 +15,8 @@
 // same way, followed by "Quillmate cannot gather payroll data until this is put right."; other steps
 // fail without a message. Two things stop the start-up, before it changes anything in the work
 // folder, through base::endProgram(0): a second instance on the same runtime folder (silently), and
-// a work folder that is another user's or in use by another instance (with a message saying so).
+// a link or another user's folder on the way to the work folder, or a work folder in use by another
+// instance (with a message saying so and what to do).
 //
 // resetStartupState() forgets the main-window step and SecondInstance; tests call it.
 
@@ -26,8 +27,8 @@
 
 namespace shell {
 
-// Thrown by SetupDataFolder for a work folder it must not use: one that belongs to another user
-// (or is a link into another user's folder), or one another running instance works in. The
+// Thrown by SetupDataFolder for a work folder it must not use: a link or another user's folder on the
+// way to it, or one another running instance works in. The
 // start-up shows it (title "Error") and ends the program without touching the folder.
 class WorkFolderRefusal : public std::runtime_error {
  public:
@@ -66,23 +67,25 @@ class frmStub : public QWidget {
   void Form_Load();
 };
 
-// Builds WorkDir = <documents>/NVK Software/Quillmate/ and makes it safe, in this order: creates the
-// folders that are missing; refuses a work folder of another user (WorkFolderRefusal); closes the
-// folders on the way to others and checks that they are closed (a disk that keeps no rights fails
-// here); pins the work folder (base::pinFolder, with the list of shell/workfiles.h); removes or sets
-// aside whatever stands at the lock's name but a plain file of the user's, and takes the lock
-// (WorkFolderRefusal when another instance holds it); then, by the list's rules, removes what a run
-// leaves beside the databases, the files made again that are not the user's alone (all of them from
-// a folder others could reach), and anything but a plain file at a copy's name, setting aside in the
-// folder what cannot be removed; sets aside a settings file that is not the user's alone under a free
-// name; and copies "Quillmate.mdb", "BWK.mdb", "PayItems.xls", "PayItems.xlsx", "de8300.pdf" and
-// "webdisk.pdf" from AppFolder into it, in that order, each over the copy already there (owner-only),
-// through base::writeWholeFile. The first failure (a folder that cannot be made or closed, an entry
-// that can neither be removed nor set aside, a lock that cannot be taken, a file missing from the
-// program folder, a copy that fails) ends the preparation there, throwing platform::RunError whose
-// description names the file, the folders, the system's message ("No space left on device" for a
-// full disk) and what to do: the steps before it are done, those after it are not, and no half-made
-// copy is left. WorkDir names the work folder even then.
+// Builds WorkDir = <documents>/NVK Software/Quillmate/ and makes it safe, in this order: reaches the
+// work folder from the documents folder one folder at a time (shell/folderway.h), making those that
+// are missing, refusing a link or another user's folder on the way (WorkFolderRefusal), taking a
+// default access list off the two folders of the program and closing them to others, checked (a
+// disk that keeps no owners or rights, or is mounted read-only, fails here); pins the work folder
+// through the handle it was reached by (base::pinOpenFolder, with the list of shell/workfiles.h);
+// removes or sets aside whatever stands at the lock's name but a plain file of the user's, and takes
+// the lock (WorkFolderRefusal when another instance holds it); then, by the list's rules, removes
+// what a run leaves beside the databases, the files made again that are not the user's alone (all
+// of them from a folder others could reach; one of the user's own is set aside and told), and
+// anything but a plain file at a copy's name, setting aside in the folder what cannot be removed;
+// sets aside a settings file that is not the user's alone under a free name; and copies "Quillmate.mdb",
+// "BWK.mdb", "PayItems.xls", "PayItems.xlsx", "de8300.pdf" and "webdisk.pdf" from AppFolder into it, in that
+// order, each over the copy already there (owner-only), through base::writeWholeFile. The first failure (a
+// folder that cannot be made or closed, an entry that can neither be removed nor set aside, a lock that
+// cannot be taken, a file missing from the program folder, a copy that fails) ends the preparation there,
+// throwing platform::RunError whose description names the file, the folders, the system's message ("No space
+// left on device" for a full disk) and what to do: the steps before it are done, those after it are not, and
+// no half-made copy is left. WorkDir names the work folder even then.
 void SetupDataFolder();
 
 // What the start could not do to make the work folder safe, for the rest of the run; "" when it

@@ -1,4 +1,5 @@
 #include "base/savefile.h"
+#include "support/own_group.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -168,17 +170,27 @@ std::optional<uid_t> anotherUser() {
   return uid_t(65534);  // "nobody"
 }
 
-// Gives the user `uid` the right to read and write `file` through its access list, as
-// "setfacl -m u:<uid>:rw" does: the list as the system keeps it, a version and 8 bytes an entry.
-bool grantThroughAccessList(const QString& file, uid_t uid) {
+// Gives the user `uid` (or, with `group`, the group of that number) the rights `rights` (4 read, 2
+// write) to `file` through its access list, as "setfacl -m u:<uid>:rw" does, with the mask `mask`:
+// the list as the system keeps it, a version and 8 bytes an entry. A file made under a folder's
+// default access list gets its named entries so, with the mask of the mode it is made with (none for
+// a file made 0600).
+bool grantThroughAccessList(const QString& file, uid_t uid, std::uint16_t rights = 6, std::uint16_t mask = 6,
+                            bool group = false) {
   struct Entry {
     std::uint16_t tag;
     std::uint16_t rights;
     std::uint32_t id;
   };
   constexpr std::uint32_t kNoId = 0xFFFFFFFF;
-  const Entry entries[] = {
-      {0x01, 6, kNoId}, {0x02, 6, std::uint32_t(uid)}, {0x04, 0, kNoId}, {0x10, 6, kNoId}, {0x20, 0, kNoId}};
+  // The system takes the entries in the order of their kinds: owner, users, owning group, groups.
+  const Entry named = {std::uint16_t(group ? 0x08 : 0x02), rights, std::uint32_t(uid)};
+  const Entry owningGroup = {0x04, 0, kNoId};
+  const Entry entries[] = {{0x01, 6, kNoId},
+                           group ? owningGroup : named,
+                           group ? named : owningGroup,
+                           {0x10, mask, kNoId},
+                           {0x20, 0, kNoId}};
   QByteArray list;
   const std::uint32_t version = 2;
   list.append(reinterpret_cast<const char*>(&version), sizeof version);
@@ -190,8 +202,10 @@ bool grantThroughAccessList(const QString& file, uid_t uid) {
 }  // namespace
 
 // What another user could have left in, or can still change in, the work folder is not read from it:
-// their file, a file others may write, a link, a FIFO. The user's own file is, and one not there is
-// left to the reader to tell of.
+// their file, a file others may write (all users, a group with another user in it, an access list
+// entry as its mask leaves it), a link, a FIFO. The user's own file is, whoever may read it, and so
+// is one its own group may write when no other user is in that group, or whose access list names
+// another user with no right left by its mask; one not there is left to the reader to tell of.
 TEST_F(WholeFile, OnlyTheUsersOwnFilesAreReadFromThePinnedFolder) {
   const QString work = path("work");
   ASSERT_TRUE(QDir().mkpath(work));
@@ -210,11 +224,20 @@ TEST_F(WholeFile, OnlyTheUsersOwnFilesAreReadFromThePinnedFolder) {
       ::symlink(QFile::encodeName(at("own.txt")).constData(), QFile::encodeName(at("link.txt")).constData()),
       0);
   ASSERT_EQ(::mkfifo(QFile::encodeName(at("fifo.txt")).constData(), 0600), 0);
-  ASSERT_TRUE(writeRaw(at("group.txt"), "its group's too"));
-  mode(at("group.txt"), 0660);
-  ASSERT_TRUE(writeRaw(at("listed.txt"), "mine, but listed for another"));
-  mode(at("listed.txt"), 0600);
-  ASSERT_TRUE(grantThroughAccessList(at("listed.txt"), 65534));
+  struct Listed {
+    const char* name;
+    std::uint16_t rights;
+    std::uint16_t mask;
+    bool group;
+  };
+  // "nobody", and its group "nogroup", which other users of the system have as their own too.
+  for (const Listed& l :
+       {Listed{"listed.txt", 6, 6, false}, Listed{"listed-masked.txt", 6, 0, false},
+        Listed{"listed-to-read.txt", 4, 4, false}, Listed{"listed-group.txt", 6, 6, true}}) {
+    ASSERT_TRUE(writeRaw(at(l.name), "mine, but listed for another"));
+    mode(at(l.name), 0600);
+    ASSERT_TRUE(grantThroughAccessList(at(l.name), 65534, l.rights, l.mask, l.group)) << l.name;
+  }
   ASSERT_TRUE(QDir().mkpath(at("folder.txt")));
 
   struct Case {
@@ -225,8 +248,10 @@ TEST_F(WholeFile, OnlyTheUsersOwnFilesAreReadFromThePinnedFolder) {
                              {"readable.txt", nullptr},
                              {"missing.txt", nullptr},
                              {"open.txt", "other users can change it"},
-                             {"group.txt", "the users of its group can change it"},
-                             {"listed.txt", "an access control list lets other users at it"},
+                             {"listed.txt", "an access control list lets another user change it"},
+                             {"listed-group.txt", "an access control list lets another user change it"},
+                             {"listed-masked.txt", nullptr},
+                             {"listed-to-read.txt", nullptr},
                              {"link.txt", "it is a link to another file"},
                              {"folder.txt", "it is a folder"},
                              {"fifo.txt", "it is not a plain file"}};
@@ -235,6 +260,16 @@ TEST_F(WholeFile, OnlyTheUsersOwnFilesAreReadFromThePinnedFolder) {
     mode(at("theirs.txt"), 0600);
     ASSERT_EQ(::chown(QFile::encodeName(at("theirs.txt")).constData(), *other, gid_t(-1)), 0);
     cases.push_back({"theirs.txt", "it belongs to another user"});
+    // A group with another user in it, and one of the user's own.
+    const std::optional<gid_t> own = test::groupOfNoOtherUser();
+    ASSERT_TRUE(own);
+    for (const auto& [name, gid] : {std::pair{"group.txt", gid_t(65534)}, std::pair{"own-group.txt", *own}}) {
+      ASSERT_TRUE(writeRaw(at(name), "its group's too"));
+      ASSERT_EQ(::chown(QFile::encodeName(at(name)).constData(), uid_t(-1), gid), 0);
+      mode(at(name), 0664);
+    }
+    cases.push_back({"group.txt", "the users of its group can change it"});
+    cases.push_back({"own-group.txt", nullptr});
   }
   for (const Case& c : cases) {
     QString error;

@@ -20,6 +20,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
 #include <QtCore/QFile>
+#include <QtCore/QMap>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <cstdlib>
@@ -172,10 +173,18 @@ class Session : public ::testing::Test {
       const qsizetype at = arguments.indexOf(QStringLiteral("--documents"));
       const QString documentsFolder = at >= 0 && at + 1 < arguments.size() ? arguments[at + 1] : documents();
       QDir().mkpath(documentsFolder);
-      ASSERT_EQ(::chown(QFile::encodeName(documentsFolder).constData(), kClerk, kClerksGroup), 0);
-      tool.setChildProcessModifier([] {
+      if (documentsAreTheClerks) {
+        ASSERT_EQ(::chown(QFile::encodeName(documentsFolder).constData(), kClerk, clerksGroup), 0);
+      }
+    }
+    for (auto it = environment.cbegin(); it != environment.cend(); ++it) env.insert(it.key(), it.value());
+    const gid_t group = clerksGroup;
+    const mode_t mask = clerksUmask.value_or(mode_t(-1));
+    if (other || clerksUmask) {
+      tool.setChildProcessModifier([other, group, mask] {
         // Between fork and exec: plain system calls only.
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kClerksGroup) != 0 || ::setuid(kClerk) != 0)
+        if (mask != mode_t(-1)) ::umask(mask);
+        if (other && (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(kClerk) != 0))
           ::_exit(125);
       });
     }
@@ -186,12 +195,12 @@ class Session : public ::testing::Test {
   // The entry and all it holds become the clerk's (when the clerk is another user).
   void giveToClerk(const QString& path) {
     if (!clerkIsAnotherUser()) return;
-    ASSERT_EQ(::lchown(QFile::encodeName(path).constData(), kClerk, kClerksGroup), 0) << path.toStdString();
+    ASSERT_EQ(::lchown(QFile::encodeName(path).constData(), kClerk, clerksGroup), 0) << path.toStdString();
     QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
       const QString entry = it.next();
-      ASSERT_EQ(::lchown(QFile::encodeName(entry).constData(), kClerk, kClerksGroup), 0)
+      ASSERT_EQ(::lchown(QFile::encodeName(entry).constData(), kClerk, clerksGroup), 0)
           << entry.toStdString();
     }
   }
@@ -202,7 +211,11 @@ class Session : public ::testing::Test {
   }
 
   QTemporaryDir root;
-  bool asClerk = false;  // take the roads as an ordinary clerk (when the tests run as root)
+  bool asClerk = false;                // take the roads as an ordinary clerk (when the tests run as root)
+  gid_t clerksGroup = kClerksGroup;    // the group the clerk's runs and folders are in
+  std::optional<mode_t> clerksUmask;   // the umask of the runs; the tests' own when not set
+  bool documentsAreTheClerks = true;   // the documents folder is given to the clerk before a run
+  QMap<QString, QString> environment;  // variables of the runs, over those of the test's own folders
 };
 
 }  // namespace sessiontest

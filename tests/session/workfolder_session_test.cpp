@@ -9,9 +9,7 @@
 
 #include "platform/pdfkit/pdfkit.h"
 #include "samplecompany/generator.h"
-#include "session_run.h"
-#include "shell/hot_journal.h"
-#include "support/test_env.h"
+#include "workfolder_road.h"
 
 #include <gtest/gtest.h>
 
@@ -32,76 +30,15 @@
 
 namespace {
 
-using sessiontest::Session;
+using sessiontest::fieldsOf;
+using sessiontest::grossWages;
+using sessiontest::kOtherUser;
+using sessiontest::notTheUsers;
+using sessiontest::onFirstPage;
 using sessiontest::ToolRun;
-
-// The Florida UCT-6 of the first quarter of 2025 on the sample company, View Form at the end.
-QStringList uct6Road(const QStringList& first = {}) {
-  QStringList script = first;
-  script << QStringLiteral("report Florida - UCT-6") << QStringLiteral("year 2025")
-         << QStringLiteral("quarter 1") << QStringLiteral("get-payroll-data") << QStringLiteral("press OK")
-         << QStringLiteral("answer OK The program has gathered all the data.") << QStringLiteral("view-form");
-  return script;
-}
-
-// Every field of a return as the tool left it, by title.
-QMap<QString, QString> fieldsOf(const QString& pdfFile) {
-  platform::pdfkit::PdfKit pdf;
-  QMap<QString, QString> fields;
-  if (!pdf.LoadFromFile(pdfFile)) return fields;
-  for (int i = 1; i <= pdf.FormFieldCount(); ++i)
-    fields.insert(pdf.GetFormFieldTitle(i), pdf.GetFormFieldValue(i));
-  return fields;
-}
-
-QString grossWages(const QMap<QString, QString>& uct6) {
-  QString digits;
-  for (int box = 1; box <= 11; ++box) digits += uct6.value(QStringLiteral("2-%1").arg(box));
-  return digits;
-}
-
-// The user whose files the clerk finds in the work folder.
-constexpr uid_t kOtherUser = 4242;
-
-// The file belongs to another user (when the tests may give it away, as root), or else any user may
-// change it: either way it is not the user's alone.
-void notTheUsers(const QString& path) {
-  if (sessiontest::clerkIsAnotherUser()) {
-    ASSERT_EQ(::lchown(QFile::encodeName(path).constData(), kOtherUser, kOtherUser), 0) << path.toStdString();
-  } else {
-    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
-  }
-}
-
-class WorkFolderRoad : public Session {
- protected:
-  void SetUp() override {
-    Session::SetUp();
-    asClerk = true;
-  }
-
-  QString work() const { return documents() + QStringLiteral("/NVK Software/Quillmate"); }
-  QString program(const char* name) const {
-    return QDir(test::programDir()).filePath(QString::fromLatin1(name));
-  }
-
-  // The UCT-6 as the road gives it in a documents folder nobody touched.
-  QMap<QString, QString> untouchedUct6() {
-    const QString untouched = root.filePath(QStringLiteral("untouched"));
-    const ToolRun r = run(uct6Road(), {}, untouched);
-    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
-    const QMap<QString, QString> fields =
-        fieldsOf(untouched + QStringLiteral("/NVK Software/Quillmate/FilledInUCT6.pdf"));
-    EXPECT_FALSE(grossWages(fields).isEmpty()) << "the sample company pays wages in Florida";
-    return fields;
-  }
-
-  // A journal that turns the program's BWK.mdb into one whose gatherings multiply wages by ten.
-  QByteArray tenfoldJournal() {
-    return test::hotJournalRestoring(
-        test::databaseWithTenfoldWages(program("BWK.mdb"), root.filePath(QStringLiteral("tenfold.mdb"))));
-  }
-};
+using sessiontest::uct6Road;
+using sessiontest::WorkFolderRoad;
+using sessiontest::WorkFolderStart;
 
 // A work folder open to every user before the start, holding another user's hot journal and
 // settings file (a paid preparer, and a viewer program of theirs): the return has the gathered
@@ -136,7 +73,7 @@ TEST_F(WorkFolderRoad, AnOpenWorkFolderGivesNothingOfAnotherUsersToTheFloridaRet
   const QMap<QString, QString> filed = fieldsOf(workFile("FilledInUCT6.pdf"));
   EXPECT_EQ(grossWages(filed), grossWages(expected)) << "the gathered wages, not ten times them";
   EXPECT_EQ(filed, expected) << "every box as in a folder nobody touched";
-  EXPECT_TRUE(filed.value(QStringLiteral("PName")).isEmpty());
+  EXPECT_TRUE(onFirstPage(filed, QStringLiteral("PName")).isEmpty());
   EXPECT_FALSE(r.out.contains(u"Planted"));
   EXPECT_TRUE(r.out.contains(QStringLiteral("viewer: /usr/bin/qmsession-viewer"))) << r.out.toStdString();
   EXPECT_FALSE(r.out.contains(theirViewer)) << "their program is never started";
@@ -216,62 +153,6 @@ TEST_F(WorkFolderRoad, AGatheringKilledInsideItsImportLeavesNothingForTheNextSta
 // clerk then takes the road of the Florida UCT-6. Either the start makes the folder safe and the
 // return has the true figures, or the start says what it could not do and nothing is gathered in
 // that run: no return is made from anything of theirs.
-class WorkFolderStart : public WorkFolderRoad {
- protected:
-  void TearDown() override {
-    for (const QString& mounted : mounts_) {
-      if (::umount2(QFile::encodeName(mounted).constData(), MNT_DETACH) != 0)
-        ADD_FAILURE() << "could not unmount " << mounted.toStdString();
-    }
-  }
-
-  // A documents folder of the case's own.
-  static QString work(const QString& docs) { return docs + QStringLiteral("/NVK Software/Quillmate"); }
-
-  // The clerk's folders, open to every user, and in them what the other user leaves.
-  void plantTheirs(const QString& docs) {
-    ASSERT_TRUE(QDir().mkpath(work(docs)));
-    for (const QString& folder : QStringList{docs, docs + QStringLiteral("/NVK Software"), work(docs)})
-      ASSERT_EQ(
-          ::chown(QFile::encodeName(folder).constData(), sessiontest::kClerk, sessiontest::kClerksGroup), 0);
-    for (const QString& folder : QStringList{docs + QStringLiteral("/NVK Software"), work(docs)})
-      ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
-    const QByteArray tenfold =
-        test::databaseWithTenfoldWages(program("BWK.mdb"), root.filePath(QStringLiteral("tenfold.mdb")));
-    const std::pair<const char*, QByteArray> theirs[] = {
-        {"BWK.mdb", tenfold},
-        {"BWK.mdb-journal", test::hotJournalRestoring(tenfold)},
-        {"BWK.Ini", "[Options]\r\npname=Planted Preparer\r\npfirm=Planted Firm\r\n"},
-    };
-    for (const auto& [name, bytes] : theirs) {
-      const QString path = work(docs) + u'/' + QString::fromLatin1(name);
-      test::writeFile(path, bytes);
-      ASSERT_NO_FATAL_FAILURE(notTheUsers(path));
-    }
-  }
-
-  // A folder of the other user's at `path` that the clerk cannot empty: it holds a file of theirs.
-  static void theirFolder(const QString& path) {
-    ASSERT_TRUE(QDir().mkpath(path));
-    test::writeFile(path + QStringLiteral("/theirs.txt"), "theirs");
-    for (const QString& entry : {QString(path + QStringLiteral("/theirs.txt")), path})
-      ASSERT_EQ(::lchown(QFile::encodeName(entry).constData(), kOtherUser, kOtherUser), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0755), 0);
-  }
-
- public:
-  // Mounts a file system on `docs` for the case; false where none can be.
-  bool mount(const QStringList& command, const QString& docs) {
-    QDir().mkpath(docs);
-    if (QProcess::execute(command.first(), command.mid(1)) != 0) return false;
-    mounts_ << docs;
-    return true;
-  }
-
- private:
-  QStringList mounts_;
-};
-
 TEST_F(WorkFolderStart, NoReturnIsMadeFromAnythingOfAnotherUsers) {
   if (!sessiontest::clerkIsAnotherUser())
     GTEST_SKIP() << "planting another user's files and running the program as a clerk needs root";
@@ -378,17 +259,12 @@ TEST_F(WorkFolderStart, NoReturnIsMadeFromAnythingOfAnotherUsers) {
                                {QStringLiteral("-m"), QStringLiteral("u:%1:rw").arg(kOtherUser), settings}),
              0);
        },
-       QStringLiteral("was not used, because an access control list lets other users at it"), true, noCheck},
+       QStringLiteral("was not used, because an access control list lets another user change it"), true,
+       noCheck},
       {"a disk that keeps no rights: every folder shows 0777 whatever is done to it",
        [](WorkFolderStart& t, const QString& docs) {
-         const QString backing = docs + QStringLiteral("-backing");
-         QDir().mkpath(backing);
-         return t.mount(
-             {QStringLiteral("bindfs"), QStringLiteral("-u"), QString::number(sessiontest::kClerk),
-              QStringLiteral("-g"), QString::number(sessiontest::kClerksGroup), QStringLiteral("-p"),
-              QStringLiteral("0777"), QStringLiteral("--chmod-ignore"), QStringLiteral("--chown-ignore"),
-              QStringLiteral("-o"), QStringLiteral("allow_other"), backing, docs},
-             docs);
+         return t.mountWithoutRights(docs, sessiontest::kClerk, sessiontest::kClerksGroup,
+                                     QStringLiteral("0777"));
        },
        nothing, QStringLiteral("but it could not make that folder private"), false, noCheck},
   };
@@ -411,10 +287,7 @@ TEST_F(WorkFolderStart, NoReturnIsMadeFromAnythingOfAnotherUsers) {
       EXPECT_EQ(grossWages(fields), grossWages(expected)) << "the gathered wages, not ten times them";
       EXPECT_EQ(fields, expected) << "every box as in a folder nobody touched";
     } else {
-      r = run({QStringLiteral("answer OK ") + c.startSays, QStringLiteral("report Florida - UCT-6"),
-               QStringLiteral("year 2025"), QStringLiteral("quarter 1"), QStringLiteral("get-payroll-data"),
-               QStringLiteral("answer OK When Quillmate started, it could not make its work folder safe")},
-              {}, docs, 300'000);
+      r = run(sessiontest::unsafeStartRoad(c.startSays), {}, docs, 300'000);
       EXPECT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
       EXPECT_TRUE(r.out.contains(QStringLiteral("Quillmate takes nothing from its work folder in this run")))
           << r.out.toStdString();

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -318,6 +320,22 @@ TEST_F(ReportOptions, OpenWorkDirShowsTheWorkFolderOrSaysWhereItIs) {
                       base::Answer::Ok, QStringLiteral("Open Work Dir"));
   click("Command4");
   EXPECT_TRUE(port->allUsed());
+
+  // The file manager opens the folder by its path: not while others can change a folder on the way.
+  const QString above = work.filePath(QStringLiteral("open"));
+  ASSERT_TRUE(QDir().mkpath(above + QStringLiteral("/Quillmate")));
+  ASSERT_EQ(::chmod(QFile::encodeName(above).constData(), 0777), 0);
+  shell::WorkDir = above + QStringLiteral("/Quillmate/");
+  port->expectMessage(
+      QStringLiteral("The work folder %1 is not shown: other users of this computer can change the folder %2 "
+                     "on the way to it, so one of them could put a folder of their own in its place before "
+                     "the file manager shows it. To close it to them, run this command in a terminal:\n\n"
+                     "    chmod go-w '%2'")
+          .arg(QDir(shell::WorkDir).path(), above),
+      base::Answer::Ok, QStringLiteral("Open Work Dir"));
+  click("Command4");
+  EXPECT_TRUE(port->allUsed());
+  EXPECT_EQ(desktop.openedFolders.size(), 2) << "not handed to the file manager";
 }
 
 // Load Payroll Items: the question, the working database around the listing, and the dialog left

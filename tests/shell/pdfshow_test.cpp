@@ -1,5 +1,7 @@
 #include "shell/pdfshow.h"
 
+#include "platform/desktop/desktop.h"
+
 #include "shell/selection.h"
 #include "shell/settings.h"
 #include "support/case_name.h"
@@ -291,6 +293,96 @@ TEST_F(PdfShowTest, AViewerSomeoneElseCouldHavePutThereIsNotStarted) {
     ASSERT_EQ(desktop_.starts.size(), 2U);
     EXPECT_EQ(desktop_.starts[1].program, QStringLiteral("/usr/bin/okular"));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The viewer opens the form by its path after the check. Where users other than the user and root
+// can change a folder on the way to the work folder, it is handed a copy of the form, in a folder
+// of the runtime folder only the user can reach (the copy handed before goes); where there is no
+// such folder, no viewer is started and the user is told why and how to close the folder. Nor is
+// the work folder then shown in the file manager when the viewer will not start.
+TEST_F(PdfShowTest, AFormBehindAFolderOthersCanChangeIsHandedAsACopyOnlyTheUserCanReach) {
+  const QString maker = root_.filePath(QStringLiteral("NVK Software"));
+  ASSERT_EQ(::chmod(QFile::encodeName(maker).constData(), 0777), 0);
+  {
+    QFile form(shell::WorkDir + u"FilledIn941.pdf");
+    ASSERT_TRUE(form.open(QIODevice::WriteOnly));
+    form.write("%PDF the user's 941");
+  }
+  desktop_.registeredReader = QStringLiteral("/usr/bin/okular");
+  struct Case {
+    const char* name;
+    QString runtime;
+    mode_t runtimeMode;
+    QString aboveRuntime;  // a folder above the runtime folder that others can change; empty: none
+    QString because;       // empty: shown from a copy
+  };
+  const QString privateRun = root_.filePath(QStringLiteral("run"));
+  const QString openAbove = root_.filePath(QStringLiteral("open"));
+  const QString sharedRun = root_.filePath(QStringLiteral("shared-run"));
+  const Case cases[] = {
+      {"a runtime folder only the user can reach", privateRun, 0700, QString(), QString()},
+      {"a runtime folder in a folder others can change", openAbove + QStringLiteral("/run"), 0700, openAbove,
+       QStringLiteral("other users can change the folder %1 on the way to your runtime folder %1/run")
+           .arg(openAbove)},
+      {"a runtime folder others may enter", sharedRun, 0755, QString(),
+       QStringLiteral("your runtime folder %1 is not yours alone").arg(sharedRun)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(QDir().mkpath(c.runtime));
+    ASSERT_EQ(::chmod(QFile::encodeName(c.runtime).constData(), c.runtimeMode), 0);
+    if (!c.aboveRuntime.isEmpty()) {
+      ASSERT_EQ(::chmod(QFile::encodeName(c.aboveRuntime).constData(), 0777), 0);
+    }
+    platform::desktop::overrideRuntimeFolder(c.runtime);
+    desktop_.starts.clear();
+    if (!c.because.isEmpty()) {
+      port_.expectMessage(
+          QStringLiteral(
+              "The form was saved as\n%1FilledIn941.pdf\nbut it is not shown: other users of this computer "
+              "can change the folder %2 on the way to it, so one of them could put a file of their own in "
+              "its place before the PDF viewer opens it; and Quillmate could not give the viewer a copy from "
+              "a folder only you can reach instead: %3. To close it to them, run this command in a "
+              "terminal:\n\n    chmod go-w '%2'")
+              .arg(shell::WorkDir, maker, c.because),
+          base::Answer::Ok, QStringLiteral("Form Not Shown"));
+      shell::OpenFilledPDF(QStringLiteral("FilledIn941.pdf"));
+      EXPECT_TRUE(port_.allUsed());
+      EXPECT_TRUE(desktop_.starts.empty()) << "no viewer started";
+      continue;
+    }
+    const QString copies = c.runtime + QStringLiteral("/Quillmate forms");
+    ASSERT_TRUE(QDir().mkpath(copies));
+    QFile earlier(copies + QStringLiteral("/FilledIn940.pdf"));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.close();
+    shell::OpenFilledPDF(QStringLiteral("FilledIn941.pdf"));
+    ASSERT_EQ(desktop_.starts.size(), 1U);
+    const QString copy = copies + QStringLiteral("/FilledIn941.pdf");
+    EXPECT_EQ(desktop_.starts[0].arguments, QStringList{copy});
+    QFile handed(copy);
+    ASSERT_TRUE(handed.open(QIODevice::ReadOnly));
+    EXPECT_EQ(handed.readAll(), QByteArray("%PDF the user's 941"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(copy).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600U) << "the user's alone";
+    EXPECT_EQ(filesIn(copies), std::vector<std::string>{"FilledIn941.pdf"}) << "the copy handed before goes";
+
+    desktop_.startSucceeds = false;
+    port_.expectMessage(
+        QStringLiteral("The PDF viewer /usr/bin/okular could not be started. The form was saved as\n") +
+            shell::WorkDir + QStringLiteral("FilledIn941.pdf"),
+        base::Answer::Ok, QStringLiteral("PDF Viewer Not Started"));
+    shell::OpenFilledPDF(QStringLiteral("FilledIn941.pdf"));
+    EXPECT_TRUE(port_.allUsed());
+    EXPECT_TRUE(desktop_.openedFolders.empty()) << "the work folder is not handed to the file manager";
+    desktop_.startSucceeds = true;
+  }
+  platform::desktop::overrideRuntimeFolder(std::nullopt);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QtCore/QDateTime>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLockFile>
 #include <QtCore/QSysInfo>
@@ -294,11 +295,11 @@ TEST_F(Startup, AStaleLockInAReadOnlyWorkFolderIsToldAsTheFolderThatCannotBeWrit
 // What the start says of a documents folder other users can change.
 QString documentsNotice(const QString& folder) {
   return QStringLiteral(
-             "Other users of this computer can change your documents folder %1: one of "
-             "them could move Quillmate's folder away and put a folder of their own in "
-             "its place. Quillmate refuses to work in such a folder, but it cannot stop "
-             "the change. To close your documents folder to them, run this command in "
-             "a terminal:\n\n    chmod go-w '%1'")
+             "Other users of this computer can change your documents folder %1: one of them could move "
+             "Quillmate's folder away and put a folder of their own in its place. Quillmate then writes "
+             "nothing more there until it is started again, and it shows and prints each form from a "
+             "copy in a folder only you can reach; but it cannot stop the change. To close it to them, "
+             "run this command in a terminal:\n\n    chmod go-w '%1'")
       .arg(folder);
 }
 
@@ -452,40 +453,75 @@ TEST_F(Startup, AnInstanceOfAnotherLoginOnTheSameWorkFolderIsSaidAndKeepsItsData
   EXPECT_FALSE(endedWith_);
 }
 
-// A work folder that leads into another user's folder, or that another user owns, is refused
-// before anything is copied into it.
-TEST_F(Startup, AWorkFolderOfAnotherUserIsRefused) {
+// The work folder is reached from the documents folder one folder at a time, each a real folder of
+// the user's own: a link on the way (into another user's folder, or into a folder of the user's own)
+// and another user's folder are refused before anything is made, changed or copied, naming them and
+// what to do; what a link leads to is left exactly as it was.
+TEST_F(Startup, ALinkOrAnotherUsersFolderOnTheWayIsRefused) {
   if (::geteuid() != 0) GTEST_SKIP() << "giving a folder to another user needs root";
-  const QString elsewhere = root_.filePath(QStringLiteral("someone-else/Quillmate"));
-  ASSERT_TRUE(QDir().mkpath(elsewhere));
-  ASSERT_TRUE(QDir().mkpath(documents_ + QStringLiteral("/NVK Software")));
-  ASSERT_TRUE(QFile::link(elsewhere, documents_ + QStringLiteral("/NVK Software/Quillmate")));
+  const QString maker = documents_ + QStringLiteral("/NVK Software");
+  const QString product = maker + QStringLiteral("/Quillmate");
+  const QString theirs = root_.filePath(QStringLiteral("someone-else/Quillmate"));
+  const QString taxes = root_.filePath(QStringLiteral("taxes"));
+  ASSERT_TRUE(QDir().mkpath(theirs));
+  ASSERT_EQ(::chown(QFile::encodeName(QFileInfo(theirs).path()).constData(), 4242, 4242), 0);
+  ASSERT_TRUE(QDir().mkpath(taxes));
+  writeFile(taxes + QStringLiteral("/payroll.txt"), "the user's own payroll");
+  writeFile(taxes + QStringLiteral("/FilledIn 2024 Q4 signed.pdf"), "signed");
+  ASSERT_EQ(::chmod(QFile::encodeName(taxes).constData(), 0755), 0);
+  const QString removeLink =
+      QStringLiteral(
+          "Remove the link (in a terminal: rm '%1'; what it leads to stays as it is), then start "
+          "Quillmate again.")
+          .arg(product);
+  const auto linkSays = [&](const QString& to) -> QString {
+    return QStringLiteral(
+               "%1 is a link to %2, not a folder. Quillmate reaches its work folder only through folders of "
+               "your own, never through a link, which could lead its files into any folder; it has changed "
+               "nothing there or where the link leads. ")
+               .arg(product, to) +
+           removeLink;
+  };
   struct Case {
     const char* name;
-    QString chowned;
+    std::function<void()> make;
     QString message;
   };
-  const QString link = documents_ + QStringLiteral("/NVK Software/Quillmate");
-  const QString target = QFileInfo(elsewhere).canonicalFilePath();
-  const QString parent = QFileInfo(target).absolutePath();
   const Case cases[] = {
-      {"a link into another user's folder", parent,
-       QStringLiteral("The folder %1 (which leads to %2) lies in %3, which belongs to another user.")
-           .arg(link, target, parent)},
-      {"a folder of another user", target,
-       QStringLiteral("The folder %1 (which leads to %2) belongs to another user.").arg(link, target)},
+      {"a link into another user's folder", [&] { ASSERT_TRUE(QFile::link(theirs, product)); },
+       linkSays(theirs)},
+      {"a link into a folder of the user's own", [&] { ASSERT_TRUE(QFile::link(taxes, product)); },
+       linkSays(taxes)},
+      {"another user's folder",
+       [&] {
+         ASSERT_TRUE(QDir().mkpath(product));
+         ASSERT_EQ(::chown(QFile::encodeName(product).constData(), 4242, 4242), 0);
+       },
+       QStringLiteral(
+           "The folder %1 belongs to the user number 4242, another user of this computer. Quillmate "
+           "keeps payroll data only in folders of your own, so it has changed nothing there. Move "
+           "it out of the way (in a terminal: mv '%1' '%1 (the user number 4242)'), then start "
+           "Quillmate again.")
+           .arg(product)},
   };
+  const QDateTime taxesChanged = QFileInfo(taxes).lastModified();
   for (const Case& c : cases) {
-    ASSERT_EQ(::chown(QFile::encodeName(c.chowned).constData(), 4242, 4242), 0) << c.name;
-    port_.expectMessage(
-        c.message + QStringLiteral(" Quillmate keeps payroll data only in a folder of your own."),
-        base::Answer::Ok, QStringLiteral("Error"));
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(QDir(maker).removeRecursively() || !QFileInfo::exists(maker));
+    ASSERT_TRUE(QDir().mkpath(maker));
+    ASSERT_NO_FATAL_FAILURE(c.make());
+    port_.expectMessage(c.message, base::Answer::Ok, QStringLiteral("Error"));
     endedWith_.reset();
-    EXPECT_EQ(start(), 0) << c.name;
-    EXPECT_EQ(endedWith_, 0) << c.name;
-    EXPECT_TRUE(port_.allUsed()) << c.name;
-    EXPECT_TRUE(QDir(elsewhere).entryList(QDir::Files).isEmpty()) << c.name << ": nothing copied there";
-    ASSERT_EQ(::chown(QFile::encodeName(c.chowned).constData(), 0, 0), 0) << c.name;
+    EXPECT_EQ(start(), 0);
+    EXPECT_EQ(endedWith_, 0);
+    EXPECT_TRUE(port_.allUsed());
+    EXPECT_TRUE(QDir(theirs).isEmpty()) << "nothing copied there";
+    EXPECT_EQ(QDir(taxes).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("FilledIn 2024 Q4 signed.pdf"), QStringLiteral("payroll.txt")}));
+    EXPECT_EQ(readFile(taxes + QStringLiteral("/payroll.txt")), QByteArray("the user's own payroll"));
+    EXPECT_EQ(QFileInfo(taxes).lastModified(), taxesChanged);
+    EXPECT_EQ(QFile::permissions(taxes) & QFileDevice::ReadOther, QFileDevice::ReadOther) << "not closed";
+    EXPECT_TRUE(QFileInfo(product).isSymLink() || QDir(product).isEmpty()) << "nothing made in it";
   }
 }
 

@@ -85,7 +85,12 @@ int main(int argc, char* argv[]) {
   const QCommandLineOption step(
       QStringLiteral("step"), QStringLiteral("A step taken after those of the script file; may be repeated."),
       QStringLiteral("step"));
-  parser.addOptions({documents, company, programDir, step});
+  const QCommandLineOption viewer(
+      QStringLiteral("viewer"),
+      QStringLiteral("A program standing for the desktop's PDF viewer: started with each document "
+                     "shown, the session waiting for it to end (default: none is started)."),
+      QStringLiteral("program"));
+  parser.addOptions({documents, company, programDir, step, viewer});
   parser.addPositionalArgument(QStringLiteral("script"),
                                QStringLiteral("The script file (\"-\": standard input)."),
                                QStringLiteral("[script]"));
@@ -125,13 +130,22 @@ int main(int argc, char* argv[]) {
   platform::desktop::overrideProgramFolder(programFolder);
 
   qmsession::Session session(std::move(steps));
+  if (parser.isSet(viewer)) session.setViewer(QFileInfo(parser.value(viewer)).absoluteFilePath());
   base::setPort(&session);
   platform::desktop::setReaderDesktop(&session);
   base::setProgramEnder([&session](int code) { session.programEnded(code); });
 
-  if (!app::startUp())
-    session.fail(QStringLiteral("another Quillmate is running (its instance lock: %1)")
-                     .arg(platform::desktop::mainProgramLockPath()));
+  if (!app::startUp()) {
+    // A start that refused the work folder ends the program, once its message is answered.
+    if (session.ended() && session.allStepsTaken()) {
+      std::printf("the program ended at its start\n");
+      return 0;
+    }
+    session.fail(
+        QStringLiteral("the program ended at its start (another Quillmate running, its instance lock "
+                       "%1, or a message of the start not answered)")
+            .arg(platform::desktop::mainProgramLockPath()));
+  }
   std::printf("work folder: %s\n", qPrintable(shell::WorkDir));
   shell::Form1BWR* mainWindow = base::Form<shell::Form1BWR>::peek();
   if (!mainWindow) session.fail(QStringLiteral("the main window did not open"));

@@ -4,6 +4,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
+#include <QtCore/QProcess>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
@@ -17,6 +18,9 @@
 namespace qmsession {
 
 namespace {
+
+// How long a viewer standing in for the desktop's may take.
+constexpr int kViewerMostMs = 120'000;
 
 void say(const QString& line) {
   std::fputs(qPrintable(line), stdout);
@@ -351,6 +355,13 @@ bool Session::startProgram(const QString& program, const QStringList& arguments)
   shown_ << arguments;
   say(QStringLiteral("  shown: %1").arg(arguments.join(u' ')));
   say(QStringLiteral("  viewer: %1").arg(program));
+  if (viewer_.isEmpty()) return true;
+  QProcess viewer;
+  viewer.setProcessChannelMode(QProcess::ForwardedChannels);
+  viewer.start(program, arguments);
+  if (!viewer.waitForStarted()) return false;
+  if (!viewer.waitForFinished(kViewerMostMs)) fail(QStringLiteral("the viewer %1 did not end").arg(program));
+  say(QStringLiteral("  viewer ended (exit code %1)").arg(viewer.exitCode()));
   return true;
 }
 

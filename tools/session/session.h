@@ -39,10 +39,20 @@ class Session : public base::MessagePort, public platform::desktop::ReaderDeskto
   void showModal(QWidget* form) override;
   void showModeless(QWidget* form) override;
 
-  // platform::desktop::ReaderDesktop: no reader runs; the "reader" is the session, which records
-  // each document it is asked to show.
+  // A program to stand for the desktop's PDF viewer: it is really started with the document, and
+  // the session waits for it to end. Without one no viewer runs.
+  void setViewer(const QString& program) { viewer_ = program; }
+  // Whether the program asked to end.
+  bool ended() const { return ended_; }
+  // Whether every step of the script was taken.
+  bool allStepsTaken() const { return next_ >= steps_.size(); }
+
+  // platform::desktop::ReaderDesktop: the session records each document it is asked to show; no
+  // reader runs but the one setViewer named.
   std::optional<QStringList> topLevelWindowTitles() override { return QStringList(); }
-  QString registeredPdfReader() override { return QStringLiteral("/usr/bin/qmsession-viewer"); }
+  QString registeredPdfReader() override {
+    return viewer_.isEmpty() ? QStringLiteral("/usr/bin/qmsession-viewer") : viewer_;
+  }
   bool startProgram(const QString& program, const QStringList& arguments) override;
   bool openFolder(const QString& folder) override;
 
@@ -80,6 +90,7 @@ class Session : public base::MessagePort, public platform::desktop::ReaderDeskto
   std::vector<QPointer<QWidget>> modeless_;  // the windows shown beside the main window
   QPointer<QWidget> beside_;                 // the one a "window" step chose
   QStringList shown_;
+  QString viewer_;
   bool ended_ = false;
 };
 

@@ -211,31 +211,6 @@ bool claimWorkFolder(const QString& folder) {
           .toStdString());
 }
 
-std::optional<QString> foreignFolderReason(const QString& folder) {
-  const QString canonical = QFileInfo(folder).canonicalFilePath();
-  if (canonical.isEmpty()) return std::nullopt;  // missing: said by whoever makes or uses it
-  const uid_t me = ::geteuid();
-  const auto ownerOf = [](const QString& path) -> std::optional<uid_t> {
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
-    return st.st_uid;
-  };
-  const std::optional<uid_t> owner = ownerOf(canonical);
-  const QString shown = QDir::toNativeSeparators(folder);
-  const QString target = QDir::toNativeSeparators(canonical);
-  const QString where = canonical == QFileInfo(folder).absoluteFilePath()
-                            ? shown
-                            : QStringLiteral("%1 (which leads to %2)").arg(shown, target);
-  if (!owner || *owner != me) return QStringLiteral("The folder %1 belongs to another user.").arg(where);
-  const QString parent = QFileInfo(canonical).absolutePath();
-  const std::optional<uid_t> parentOwner = ownerOf(parent);
-  if (parent != canonical && (!parentOwner || (*parentOwner != me && *parentOwner != 0))) {
-    return QStringLiteral("The folder %1 lies in %2, which belongs to another user.")
-        .arg(where, QDir::toNativeSeparators(parent));
-  }
-  return std::nullopt;
-}
-
 void releaseWorkFolder() {
   state().workLock.reset();
   state().workLockFolder.clear();

@@ -64,12 +64,6 @@ bool claimWorkFolder(const QString& folder);
 QString shellWord(const QString& path);
 void releaseWorkFolder();
 
-// Why a folder cannot be trusted with the user's payroll data, or nothing when it can: it (after
-// following links) or the folder that holds it belongs to another user (root may hold the outer
-// one). A link from the folder into another user's folder is refused so; a link to a folder of the
-// user's own is not.
-std::optional<QString> foreignFolderReason(const QString& folder);
-
 // Releases the locks and clears every override.
 void resetDesktop();
 

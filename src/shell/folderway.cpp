@@ -1,0 +1,326 @@
+#include "shell/folderway.h"
+
+#include "base/ownership.h"
+#include "base/savefile.h"
+#include "platform/desktop/desktop.h"
+#include "platform/runerror.h"
+#include "shell/startup.h"
+
+#include <fcntl.h>
+#include <limits.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QRandomGenerator>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+namespace shell {
+
+HeldFolder::HeldFolder(HeldFolder&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
+
+HeldFolder& HeldFolder::operator=(HeldFolder&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+    path_ = std::move(other.path_);
+  }
+  return *this;
+}
+
+HeldFolder::~HeldFolder() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+QByteArray HeldFolder::handlePath() const { return "/proc/self/fd/" + QByteArray::number(fd_); }
+
+int HeldFolder::release() { return std::exchange(fd_, -1); }
+
+QString userName(uid_t uid) {
+  if (const passwd* user = ::getpwuid(uid)) return QString::fromLocal8Bit(user->pw_name);
+  return QStringLiteral("the user number %1").arg(uid);
+}
+
+namespace {
+
+QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
+QString word(const QString& path) { return platform::desktop::shellWord(shown(path)); }
+QString systemMessage(int errorNumber) { return QString::fromLocal8Bit(std::strerror(errorNumber)); }
+
+[[noreturn]] void wayFailure(const QString& what) {
+  throw platform::RunError(platform::errnum::kPathAccess, what);
+}
+
+// How a user who cannot write to the documents folder gets one of their own.
+const QString kOwnDocuments =
+    QStringLiteral("mkdir -p ~/Documents && xdg-user-dirs-update --set DOCUMENTS ~/Documents");
+
+// The path to give the system for the folder held itself, for calls that take a path: "." in it.
+QByteArray itself(const HeldFolder& folder) { return folder.handlePath() + "/."; }
+
+// What to do about a disk that keeps no owners or rights, the last words of what is said of it.
+QString diskOfYourOwn() {
+  return QStringLiteral(
+             "Either use a documents folder on a disk that keeps owners and rights for its files (such as "
+             "your home folder on this computer's own disk), or have that disk mounted for you alone (for "
+             "example with the options uid=%1,gid=%2,umask=077), then start Quillmate again.")
+      .arg(::geteuid())
+      .arg(::getegid());
+}
+
+// What users other than the owner can do in a folder of that mode, as a disk without owners or rights
+// shows it: "read and change" what it holds, or "read" it.
+QString othersMay(mode_t mode) {
+  return (mode & (S_IWGRP | S_IWOTH)) != 0 ? QStringLiteral("read and change") : QStringLiteral("read");
+}
+
+// Whether the user may rename or remove the entry of `parent` that `owner` owns: the user may write
+// to the folder, and where it is sticky the folder or the entry is the user's.
+bool userMayMove(const HeldFolder& parent, uid_t owner) {
+  struct stat st {};
+  if (::fstat(parent.fd(), &st) != 0 ||
+      ::faccessat(AT_FDCWD, itself(parent).constData(), W_OK | X_OK, AT_EACCESS) != 0)
+    return false;
+  return (st.st_mode & S_ISVTX) == 0 || st.st_uid == ::geteuid() || owner == ::geteuid();
+}
+
+QString linkRefusal(const HeldFolder& parent, const QString& name, const struct stat& link) {
+  const QString path = QDir(parent.path()).filePath(name);
+  std::array<char, PATH_MAX> target{};
+  const ssize_t size =
+      ::readlinkat(parent.fd(), QFile::encodeName(name).constData(), target.data(), target.size() - 1);
+  const QString leadsTo = size > 0 ? QFile::decodeName(QByteArray(target.data(), size)) : QString();
+  QString text = QStringLiteral(
+                     "%1 is a link%2, not a folder. Quillmate reaches its work folder only through folders "
+                     "of your own, never through a link, which could lead its files into any folder; it has "
+                     "changed nothing there or where the link leads.")
+                     .arg(shown(path), leadsTo.isEmpty() ? QString() : QStringLiteral(" to %1").arg(leadsTo));
+  if (userMayMove(parent, link.st_uid)) {
+    text += QStringLiteral(
+                " Remove the link (in a terminal: rm %1; what it leads to stays as it is), then start "
+                "Quillmate again.")
+                .arg(word(path));
+  } else {
+    text += QStringLiteral(
+                " The link is %1's, and only they or the computer's administrator can remove it: ask them to "
+                "(sudo rm %2), then start Quillmate again.")
+                .arg(userName(link.st_uid), word(path));
+  }
+  return text;
+}
+
+QString foreignFolderRefusal(const HeldFolder& parent, const QString& name, const struct stat& folder) {
+  const QString path = QDir(parent.path()).filePath(name);
+  const QString owner = userName(folder.st_uid);
+  const QString aside = QStringLiteral("%1 (%2)").arg(path, owner);
+  QString text = QStringLiteral(
+                     "The folder %1 belongs to %2, another user of this computer. Quillmate keeps payroll "
+                     "data only in folders of your own, so it has changed nothing there.")
+                     .arg(shown(path), owner);
+  struct stat above {};
+  const bool shared = ::fstat(parent.fd(), &above) == 0 && (above.st_mode & S_ISVTX) != 0;
+  if (userMayMove(parent, folder.st_uid)) {
+    text += QStringLiteral(" Move it out of the way (in a terminal: mv %1 %2), then start Quillmate again.")
+                .arg(word(path), word(aside));
+  } else if (shared) {
+    text += QStringLiteral(
+                " The folder %1 that holds it is shared: each user may move only their own folders in it. "
+                "Ask %2 or the computer's administrator to move it (sudo mv %3 %4), or keep your documents "
+                "in a folder of your own (in a terminal: %5), then start Quillmate again.")
+                .arg(shown(parent.path()), owner, word(path), word(aside), kOwnDocuments);
+  } else {
+    text += QStringLiteral(
+                " Ask %1 or the computer's administrator to move it (sudo mv %2 %3), then start Quillmate "
+                "again.")
+                .arg(owner, word(path), word(aside));
+  }
+  return text;
+}
+
+// The folder `path` stands as `owner`'s on a disk that keeps no owners: whatever anyone makes there
+// is shown as one user's.
+[[noreturn]] void noOwnersFailure(const QString& path, const struct stat& st, bool made) {
+  const QString owner = userName(st.st_uid);
+  const QString how =
+      made ? QStringLiteral(
+                 "Quillmate made the folder %1 for you, but the disk that holds it shows it as %2's")
+           : QStringLiteral(
+                 "The folder %1 shows as %2's, and so does a folder Quillmate makes beside it for you");
+  wayFailure(
+      how.arg(shown(path), owner) +
+      QStringLiteral(": the disk keeps no owners for its files, as a disk formatted for Windows (NTFS, FAT) "
+                     "does when it is mounted for every user. Every user of this computer can %1 the payroll "
+                     "Quillmate would keep there, so Quillmate gathers nothing there. ")
+          .arg(othersMay(st.st_mode)) +
+      diskOfYourOwn());
+}
+
+// Whether the disk of `parent` keeps owners: a folder the user makes there shows as the user's. A
+// folder made for the test and removed at once; true when none can be made (nothing says otherwise).
+// Asked only of a folder that shows as root's, where the disk is in doubt.
+bool diskKeepsOwners(const HeldFolder& parent) {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  QByteArray name = ".Quillmate owner test ";
+  for (int i = 0; i < 8; ++i) name += kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters - 1))];
+  if (::mkdirat(parent.fd(), name.constData(), 0700) != 0) return true;
+  struct stat st {};
+  const bool mine =
+      ::fstatat(parent.fd(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_uid == ::geteuid();
+  ::unlinkat(parent.fd(), name.constData(), AT_REMOVEDIR);
+  return mine;
+}
+
+[[noreturn]] void notMadeFailure(const HeldFolder& parent, const QString& path, int errorNumber) {
+  QString text =
+      QStringLiteral("The folder %1, on the way to Quillmate's work folder, could not be made: %2.")
+          .arg(shown(path), systemMessage(errorNumber));
+  if (errorNumber == EROFS) {
+    text += QStringLiteral(
+        " The disk that holds it is mounted read-only. Mount it for writing, then start Quillmate again.");
+  } else if (errorNumber == ENOSPC || errorNumber == EDQUOT) {
+    text += QStringLiteral(" The disk that holds it is full. Make room on it, then start Quillmate again.");
+  } else if (errorNumber == EACCES || errorNumber == EPERM) {
+    text += QStringLiteral(
+                " Your user account may not make folders in %1. Keep your documents in a folder of your own "
+                "(in a terminal: %2), or have the computer's administrator let you write there; then start "
+                "Quillmate again.")
+                .arg(shown(parent.path()), kOwnDocuments);
+  }
+  wayFailure(text);
+}
+
+// The folder `name` of `parent`, made when missing (for the user alone); refused when it is a link,
+// not a folder or another user's.
+HeldFolder enter(const HeldFolder& parent, const QString& name) {
+  const QString path = QDir(parent.path()).filePath(name);
+  const QByteArray entry = QFile::encodeName(name);
+  const bool made = ::mkdirat(parent.fd(), entry.constData(), 0700) == 0;
+  const int makeError = made ? 0 : errno;
+  // O_PATH with O_NOFOLLOW holds a link itself, never what it leads to.
+  HeldFolder folder(::openat(parent.fd(), entry.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC), path);
+  struct stat st {};
+  if (folder.fd() < 0) {
+    const int openError = errno;
+    notMadeFailure(parent, path, openError == ENOENT && makeError != 0 ? makeError : openError);
+  }
+  if (::fstat(folder.fd(), &st) != 0)
+    wayFailure(QStringLiteral("%1: %2").arg(shown(path), systemMessage(errno)));
+  if (S_ISLNK(st.st_mode)) throw WorkFolderRefusal(linkRefusal(parent, name, st));
+  if (!S_ISDIR(st.st_mode)) {
+    wayFailure(QStringLiteral("The work folder %1 could not be made: another file has its name. Move that "
+                              "file out of the way, then start Quillmate again.")
+                   .arg(shown(path)));
+  }
+  if (st.st_uid != ::geteuid()) {
+    // A disk that keeps no owners shows every file as the user's who mounted it, as a rule root.
+    if (made || (st.st_uid == 0 && !diskKeepsOwners(parent))) noOwnersFailure(path, st, made);
+    throw WorkFolderRefusal(foreignFolderRefusal(parent, name, st));
+  }
+  // The umask may have taken the owner's own rights.
+  if (made) (void)::chmod(itself(folder).constData(), 0700);
+  return folder;
+}
+
+// Takes a default access list off the folder; true when it had one. (Removing a list the folder does
+// not have succeeds too, so it is looked for first.)
+bool takeDefaultAclOff(const HeldFolder& folder) {
+  static constexpr char kDefaultAcl[] = "system.posix_acl_default";
+  const QByteArray path = itself(folder);
+  return ::getxattr(path.constData(), kDefaultAcl, nullptr, 0) > 0 &&
+         ::removexattr(path.constData(), kDefaultAcl) == 0;
+}
+
+// Closes the folder, the user's own on the way to the payroll data, to everyone but its owner when
+// others keep any of the rights `mustNotKeep`, and checks that it is closed: a disk that keeps no
+// rights (one formatted for Windows) takes the change without making it, a disk mounted read-only
+// refuses it. Whether users other than the owner could change the folder until now (its group
+// counts only when another user is in it); a failure when it stays open.
+bool closeToOthers(const HeldFolder& folder, mode_t mustNotKeep) {
+  struct stat before {};
+  if (::fstat(folder.fd(), &before) != 0) return false;
+  const bool wasOpen = base::othersCanWrite(before, QFile::decodeName(itself(folder)));
+  if ((before.st_mode & mustNotKeep) == 0) return wasOpen;
+  const int failure = ::chmod(itself(folder).constData(), before.st_mode & S_IRWXU) == 0 ? 0 : errno;
+  struct stat after {};
+  if (::fstat(folder.fd(), &after) == 0 && (after.st_mode & mustNotKeep) == 0) return wasOpen;
+  if (failure == EROFS) {
+    wayFailure(QStringLiteral(
+                   "Other users of this computer can %1 the folder %2, where Quillmate keeps payroll data, "
+                   "and Quillmate could not make it private: the disk that holds it is mounted read-only. "
+                   "Mount it for writing, then start Quillmate again (it makes the folder private then).")
+                   .arg(othersMay(after.st_mode), shown(folder.path())));
+  }
+  wayFailure(
+      QStringLiteral(
+          "Quillmate keeps payroll data in %1, but it could not make that folder private (%2): every user of "
+          "this computer can %3 the payroll Quillmate keeps there, so Quillmate gathers nothing there. A "
+          "folder is so on a disk that keeps no owners or rights for its files, as a disk formatted for "
+          "Windows (NTFS, FAT) does. ")
+          .arg(shown(folder.path()),
+               failure ? systemMessage(failure) : QStringLiteral("its rights stayed as they were"),
+               othersMay(after.st_mode)) +
+      diskOfYourOwn());
+}
+
+}  // namespace
+
+WorkFolderWay reachWorkFolder(const QString& documentsFolder) {
+  WorkFolderWay way;
+  // The desktop names the documents folder, which may be a link to a folder elsewhere; it is made
+  // when missing, as the desktop would.
+  if (!QFileInfo::exists(documentsFolder)) (void)base::makeOwnerOnlyPath(documentsFolder);
+  way.documents =
+      HeldFolder(::open(QFile::encodeName(documentsFolder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC),
+                 documentsFolder);
+  if (way.documents.fd() < 0) {
+    wayFailure(QStringLiteral("Your documents folder %1 could not be opened: %2.")
+                   .arg(shown(documentsFolder), systemMessage(errno)));
+  }
+  way.maker = enter(way.documents, QStringLiteral("NVK Software"));
+  // Before anything is made in it, so that nothing made there gets the list.
+  if (takeDefaultAclOff(way.maker)) way.defaultAclTakenOff << shown(way.maker.path());
+  way.workFolder = enter(way.maker, QStringLiteral("Quillmate"));
+  if (takeDefaultAclOff(way.workFolder)) way.defaultAclTakenOff << shown(way.workFolder.path());
+  if (closeToOthers(way.maker, S_IWGRP | S_IWOTH)) way.closed << shown(way.maker.path());
+  way.workFolderWasOpen = closeToOthers(way.workFolder, S_IRWXG | S_IRWXO);
+  if (way.workFolderWasOpen) way.closed << shown(way.workFolder.path());
+  return way;
+}
+
+QString closingCure(const QString& folder) {
+  struct stat st {};
+  // Taking the group's write right also takes it from every entry of an access list (its mask).
+  if (::stat(QFile::encodeName(folder).constData(), &st) == 0 && st.st_uid == ::geteuid())
+    return QStringLiteral("To close it to them, run this command in a terminal:\n\n    chmod go-w %1")
+        .arg(word(folder));
+  return QStringLiteral(
+             "It is not yours (it belongs to %1), so keep your documents in a folder of your own: in a "
+             "terminal, %2")
+      .arg(userName(st.st_uid), kOwnDocuments);
+}
+
+std::optional<QString> documentsOpenToOthers(const HeldFolder& documents) {
+  struct stat st {};
+  if (::fstat(documents.fd(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+  // Its owner may rename what it holds, sticky or not; others may where it is not sticky.
+  const bool open =
+      (st.st_uid != ::geteuid() && st.st_uid != 0) ||
+      ((st.st_mode & S_ISVTX) == 0 && base::othersCanWrite(st, QFile::decodeName(itself(documents))));
+  if (!open) return std::nullopt;
+  return QStringLiteral("%1:%2:%3:%4:%5")
+      .arg(st.st_dev)
+      .arg(st.st_ino)
+      .arg(st.st_mode & 07777, 0, 8)
+      .arg(st.st_uid)
+      .arg(st.st_gid);
+}
+
+}  // namespace shell

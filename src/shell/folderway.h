@@ -1,0 +1,79 @@
+#pragma once
+// The way from the documents folder to the work folder "<documents>/NVK Software/Quillmate", taken
+// one folder at a time from a handle on the folder before (never by a path, which another user
+// could make lead elsewhere meanwhile): each folder on it must be a real folder, not a link, and the
+// user's own. What stands in the way (a link, another user's folder, a file, a disk that keeps no
+// owners or cannot be written) is refused, naming it and what to do about it; nothing outside the
+// way is written, changed or removed, and of the way only the two folders of the program.
+//
+//   shell::WorkFolderWay way = shell::reachWorkFolder(documents);   // throws, see below
+//   base::pinOpenFolder(way.workFolder.path(), way.workFolder.release());
+
+#include <sys/types.h>
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <optional>
+
+namespace shell {
+
+// A folder held by a handle (opened O_PATH, never through a link at its end), with the path it was
+// reached by.
+class HeldFolder {
+ public:
+  HeldFolder() = default;
+  HeldFolder(int fd, QString path) : fd_(fd), path_(std::move(path)) {}
+  HeldFolder(HeldFolder&& other) noexcept;
+  HeldFolder& operator=(HeldFolder&& other) noexcept;
+  HeldFolder(const HeldFolder&) = delete;
+  HeldFolder& operator=(const HeldFolder&) = delete;
+  ~HeldFolder();
+
+  int fd() const { return fd_; }
+  const QString& path() const { return path_; }
+  // The folder as the system names the handle ("/proc/self/fd/<n>"): the very folder held,
+  // whatever its path names now.
+  QByteArray handlePath() const;
+  // The handle, now the caller's to close.
+  int release();
+
+ private:
+  int fd_ = -1;
+  QString path_;
+};
+
+struct WorkFolderWay {
+  HeldFolder documents;
+  HeldFolder maker;       // "NVK Software"
+  HeldFolder workFolder;  // "Quillmate"
+  // The folders of the way other users could change until now, made the user's alone.
+  QStringList closed;
+  bool workFolderWasOpen = false;
+  // The folders of the way that carried a default access list, which gives what is made in a folder
+  // an access list of its own: taken off, so that what is made there is the user's alone.
+  QStringList defaultAclTakenOff;
+};
+
+// Reaches the work folder from `documentsFolder` (the desktop's, which may itself be a link),
+// making the two folders of the program that are missing (for the user alone, whatever the umask),
+// takes a default access list off them and closes them to others: "NVK Software" to changes,
+// "Quillmate" to everything. Throws shell::WorkFolderRefusal (nothing changed) for a link or another
+// user's folder on the way; platform::RunError, whose description says what is wrong and what to do,
+// for a folder that cannot be made, opened or made private (a disk mounted read-only, a disk that
+// keeps no owners or no rights, a full disk).
+WorkFolderWay reachWorkFolder(const QString& documentsFolder);
+
+// The name of the user with that number ("alice"), or "the user number 4242".
+QString userName(uid_t uid);
+
+// What to do about `folder`, which users other than its owner and root can change
+// (base::folderOthersCanChange), in words that end a message: the command that closes it when it is
+// the user's, else how to keep the documents elsewhere.
+QString closingCure(const QString& folder);
+
+// Whether others can change the documents folder held at `documents`, so that they could put a
+// folder of their own where Quillmate's stands; its standing (device, inode, mode, owner, group,
+// which change when the folder does) when they can, nothing when they cannot.
+std::optional<QString> documentsOpenToOthers(const HeldFolder& documents);
+
+}  // namespace shell

@@ -1,0 +1,142 @@
+#include "shell/handover.h"
+
+#include "base/ownership.h"
+#include "base/savefile.h"
+#include "platform/desktop/desktop.h"
+#include "shell/folderway.h"
+#include "shell/settings.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+namespace shell {
+
+namespace {
+
+QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// The folder of the runtime folder that holds the copies handed to other programs.
+const QString kCopies = QStringLiteral("Quillmate forms");
+// A form is copied a piece at a time: a return of thousands of pages need not be held whole.
+constexpr qint64 kCopyPiece = 1 << 20;
+
+struct Way {
+  QString folder;               // the work folder's path, every link resolved; empty when unknown
+  std::optional<QString> open;  // the first folder on the way that others can change
+};
+
+// The way to the work folder as it stands now: from the handle the start holds on it, so the path
+// leads to that very folder.
+Way wayToWorkFolder() {
+  Way way;
+  if (const std::optional<QString> pinned = base::pinnedFolderRealPath()) {
+    way.folder = *pinned;
+  } else {
+    way.folder = QFileInfo(WorkDir).canonicalFilePath();
+  }
+  way.open = way.folder.isEmpty() ? std::optional<QString>(QDir::cleanPath(WorkDir))
+                                  : base::folderOthersCanChange(way.folder);
+  return way;
+}
+
+// Whether the entry `st` describes is a folder that only the user can reach.
+bool usersAlone(const struct stat& st) {
+  return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+// The folder of the runtime folder that only the user can reach, made when missing, emptied of the
+// copies handed before; nothing, with why, when there is none.
+std::optional<QString> copiesFolder(QString* why) {
+  const QString runtime = platform::desktop::runtimeFolder();
+  const QString real = runtime.isEmpty() ? QString() : QFileInfo(runtime).canonicalFilePath();
+  struct stat st {};
+  if (real.isEmpty() || ::stat(QFile::encodeName(real).constData(), &st) != 0) {
+    *why = QStringLiteral("the desktop has no runtime folder for you");
+    return std::nullopt;
+  }
+  if (!usersAlone(st)) {
+    *why = QStringLiteral("your runtime folder %1 is not yours alone").arg(shown(real));
+    return std::nullopt;
+  }
+  if (const std::optional<QString> open = base::folderOthersCanChange(real)) {
+    *why = QStringLiteral("other users can change the folder %1 on the way to your runtime folder %2")
+               .arg(shown(*open), shown(real));
+    return std::nullopt;
+  }
+  const QString folder = QDir(real).filePath(kCopies);
+  const QByteArray path = QFile::encodeName(folder);
+  // Inside a folder only the user can reach: nobody else can have made it or put anything in it.
+  if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+    *why = QStringLiteral("%1: %2").arg(shown(folder), QString::fromLocal8Bit(std::strerror(errno)));
+    return std::nullopt;
+  }
+  if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) {
+    *why = QStringLiteral("%1 is not a folder of yours").arg(shown(folder));
+    return std::nullopt;
+  }
+  // As with the work folder's filled returns, only the form shown last is kept.
+  for (const QString& earlier : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+    QFile::remove(QDir(folder).filePath(earlier));
+  return folder;
+}
+
+// A copy of the work folder's file `name`, read through the handle held on the work folder (the
+// file the program checked), in the copies folder; nothing, with why, when it cannot be made.
+std::optional<QString> privateCopy(const QString& name, QString* why) {
+  const std::optional<QString> folder = copiesFolder(why);
+  if (!folder) return std::nullopt;
+  const std::optional<QString> source = base::readablePath(WorkDir + name, why);
+  if (!source) return std::nullopt;
+  QFile in(*source);
+  if (!in.open(QIODevice::ReadOnly)) {
+    *why = QStringLiteral("%1 could not be read: %2").arg(shown(WorkDir + name), in.errorString());
+    return std::nullopt;
+  }
+  const QString copy = QDir(*folder).filePath(name);
+  base::WholeFileWriter out;
+  if (!out.open(copy, base::FileMode::OwnerOnly, why)) return std::nullopt;
+  while (!in.atEnd()) {
+    const QByteArray piece = in.read(kCopyPiece);
+    if (in.error() != QFileDevice::NoError) {
+      *why = QStringLiteral("%1 could not be read: %2").arg(shown(WorkDir + name), in.errorString());
+      return std::nullopt;
+    }
+    if (!out.append(piece, why)) return std::nullopt;
+  }
+  if (!out.commit(base::Sync::Skip, why)) return std::nullopt;
+  return copy;
+}
+
+}  // namespace
+
+Handover workFileForAnotherProgram(const QString& name) {
+  const Way way = wayToWorkFolder();
+  if (!way.open) return {QDir(way.folder).filePath(name), QString()};
+  QString why;
+  if (const std::optional<QString> copy = privateCopy(name, &why)) return {*copy, QString()};
+  return {QString(),
+          QStringLiteral("other users of this computer can change the folder %1 on the way to it, so one "
+                         "of them could put a file of their own in its place before the PDF viewer opens it; "
+                         "and Quillmate could not give the viewer a copy from a folder only you can reach "
+                         "instead: %2. %3")
+              .arg(shown(*way.open), why, closingCure(*way.open))};
+}
+
+Handover workFolderForAnotherProgram() {
+  const Way way = wayToWorkFolder();
+  if (!way.open) return {way.folder, QString()};
+  return {QString(),
+          QStringLiteral("other users of this computer can change the folder %1 on the way to it, so one "
+                         "of them could put a folder of their own in its place before the file manager shows "
+                         "it. %2")
+              .arg(shown(*way.open), closingCure(*way.open))};
+}
+
+}  // namespace shell

@@ -1,0 +1,569 @@
+// The way from the documents folder to the clerk's return, taken through the scripted-session tool as
+// an ordinary clerk while another user of the computer does what the folders they can change let
+// them: swap the folder above the work folder when the viewer is started, put their own folder or a
+// link on the way; the clerk's own access lists and private group; and what the start says of each
+// disk it meets.
+
+#include "platform/pdfkit/pdfkit.h"
+#include "samplecompany/generator.h"
+#include "support/own_group.h"
+#include "workfolder_road.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QMap>
+#include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using sessiontest::fieldsOf;
+using sessiontest::grossWages;
+using sessiontest::kClerk;
+using sessiontest::kOtherUser;
+using sessiontest::onFirstPage;
+using sessiontest::ToolRun;
+using sessiontest::uct6Road;
+using sessiontest::WorkFolderRoad;
+using sessiontest::WorkFolderStart;
+
+namespace qb = platform::qbsdk;
+
+// The clerk's payroll: the sample company with a Florida bonus in the first quarter of 2025 (wages
+// subject to Florida's unemployment tax), which brings the UCT-6's gross wages to 508,147.08.
+void writeClerksCompany(const QString& file) {
+  const qb::Company sample = samplecompany::makeSampleCompany();
+  const int florida = sample.itemIndex(QStringLiteral("FL - Unemployment Company"));
+  bool paid = false;
+  samplecompany::editedCompany(sample, [&](qb::Company&, qb::Transaction& t,
+                                           std::vector<qb::TxnLine>& lines) {
+    if (paid || t.kind != qb::TxnKind::Paycheck || t.date < QDate(2025, 1, 1) || t.date > QDate(2025, 3, 31))
+      return;
+    for (qb::TxnLine& line : lines) {
+      if (line.item != florida || paid) continue;
+      line.subject += base::Currency::fromCents(47'814'708);
+      paid = true;
+    }
+  }).save(file);
+  ASSERT_TRUE(paid) << "the sample company pays a Florida employee in the quarter";
+}
+
+// Line 2 of the clerk's UCT-6, 508,147.08, as its boxes hold it.
+const QString kClerksGross = QStringLiteral("50814708");
+
+void setMode(const QString& path, mode_t mode) {
+  ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
+}
+
+// The entry becomes the other user's.
+void giveToOther(const QString& path) {
+  ASSERT_EQ(::lchown(QFile::encodeName(path).constData(), kOtherUser, kOtherUser), 0) << path.toStdString();
+}
+
+// The access list of a file as getfacl shows it.
+QString accessListOf(const QString& path) {
+  QProcess getfacl;
+  getfacl.start(QStringLiteral("getfacl"), {QStringLiteral("--omit-header"), QStringLiteral("-p"), path});
+  getfacl.waitForFinished();
+  return QString::fromUtf8(getfacl.readAllStandardOutput());
+}
+
+// The rights the access list `list` (as getfacl shows it) gives the other user, as its mask leaves
+// them: "---" for none, nothing when it does not name them.
+std::optional<QString> otherUsersRights(const QString& list) {
+  static const QRegularExpression entry(
+      QStringLiteral("^user:%1:([rwx-]{3})(?:\\s+#effective:([rwx-]{3}))?$").arg(kOtherUser),
+      QRegularExpression::MultilineOption);
+  const QRegularExpressionMatch m = entry.match(list);
+  if (!m.hasMatch()) return std::nullopt;
+  return m.captured(2).isEmpty() ? m.captured(1) : m.captured(2);
+}
+
+// A folder's entries and each file's bytes, its mode and when it last changed: all that the clerk
+// would notice had anything of it been written, closed or removed.
+QString stateOf(const QString& folder) {
+  QString state = QStringLiteral("mode %1, changed %2\n")
+                      .arg(QFile::permissions(folder), 0, 16)
+                      .arg(QFileInfo(folder).lastModified().toMSecsSinceEpoch());
+  for (const QString& name :
+       QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name)) {
+    const QString path = QDir(folder).filePath(name);
+    state += QStringLiteral("%1: %2 %3\n")
+                 .arg(name, QString::fromLatin1(test::readFile(path).toHex()))
+                 .arg(QFileInfo(path).lastModified().toMSecsSinceEpoch());
+  }
+  return state;
+}
+
+class WorkFolderWay : public WorkFolderRoad {
+ protected:
+  void SetUp() override {
+    WorkFolderRoad::SetUp();
+    if (!sessiontest::clerkIsAnotherUser())
+      GTEST_SKIP() << "another user's folders and a clerk who is not them need root";
+  }
+
+  // A documents folder of the case's own, the clerk's.
+  QString caseDocuments(int n) const { return root.filePath(QStringLiteral("case%1/documents").arg(n)); }
+  static QString work(const QString& docs) { return docs + QStringLiteral("/NVK Software/Quillmate"); }
+};
+
+// ---------------------------------------------------------------------------------------------------
+// The viewer opens the file the program checked.
+
+// A stand-in for the desktop's PDF viewer, in a folder only root may change: started with the path
+// of the form, it writes that path into `drop` (a folder of the clerk's), waits while the other user
+// swaps the folder above the work folder (until "swapped" is there), then reads what the path
+// leads to, as a viewer opening its file some time after it starts does.
+QString writeStandIn(const QString& folder, const QString& drop) {
+  EXPECT_TRUE(QDir().mkpath(folder));
+  const QString standIn = QDir(folder).filePath(QStringLiteral("viewer"));
+  const QByteArray at = QFile::encodeName(drop);
+  test::writeFile(
+      standIn, "#!/bin/sh\nprintf '%s' \"$1\" > '" + at + "/handed'\nn=0\nwhile [ ! -e '" + at +
+                   "/swapped' ] && [ $n -lt 1200 ]; do sleep 0.05; n=$((n+1)); done\ncat -- \"$1\" > '" + at +
+                   "/read.pdf'\n");
+  EXPECT_EQ(::chmod(QFile::encodeName(standIn).constData(), 0755), 0);
+  EXPECT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+  return standIn;
+}
+
+// The documents folder is open to another user, who renames "NVK Software" aside when the viewer
+// is started and puts a folder of their own in its place, holding their UCT-6 with ten times the
+// clerk's gross wages. The viewer is handed a copy of the clerk's return in a folder only the clerk
+// can reach, and reads the clerk's figures; where there is no such folder (the runtime folder lies
+// in a folder others can change), no viewer is started and the clerk is told why and what to do.
+TEST_F(WorkFolderWay, TheViewerOpensTheClerksReturnWhateverAnotherUserDoesToTheFolderAbove) {
+  const QString company = root.filePath(QStringLiteral("clerks-company.xml"));
+  ASSERT_NO_FATAL_FAILURE(writeClerksCompany(company));
+  const QStringList onCompany = {QStringLiteral("--company"), company};
+
+  // The clerk's return in a folder nobody touched, and the other user's forgery of it.
+  const QString untouched = root.filePath(QStringLiteral("untouched"));
+  const ToolRun plain = run(uct6Road(), onCompany, untouched);
+  ASSERT_EQ(plain.exitCode, 0) << plain.err.toStdString() << plain.out.toStdString();
+  const QString clerksReturn = work(untouched) + QStringLiteral("/FilledInUCT6.pdf");
+  const QMap<QString, QString> expected = fieldsOf(clerksReturn);
+  ASSERT_EQ(grossWages(expected), kClerksGross);
+  const QString forgery = root.filePath(QStringLiteral("forgery.pdf"));
+  {
+    platform::pdfkit::PdfKit pdf;
+    ASSERT_TRUE(pdf.LoadFromFile(clerksReturn));
+    const QString tenfold = QStringLiteral("508147080").rightJustified(11, u' ');
+    for (int box = 1; box <= 11; ++box)
+      ASSERT_TRUE(
+          pdf.SetFormFieldValueByTitle(QStringLiteral("2-%1-1").arg(box), tenfold.mid(box - 1, 1).trimmed()));
+    ASSERT_TRUE(pdf.SaveToFile(forgery));
+  }
+  ASSERT_EQ(grossWages(fieldsOf(forgery)), QStringLiteral("508147080"));
+
+  struct Case {
+    const char* name;
+    bool runtimeOthersCanChange;
+  };
+  const Case cases[] = {{"the runtime folder only the clerk can reach", false},
+                        {"a runtime folder in a folder others can change", true}};
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString docs = caseDocuments(++n);
+    const QString drop = root.filePath(QStringLiteral("case%1/viewer-drop").arg(n));
+    ASSERT_TRUE(QDir().mkpath(drop));
+    ASSERT_NO_FATAL_FAILURE(giveToClerk(drop));
+    const QString standIn = writeStandIn(root.filePath(QStringLiteral("case%1/viewer").arg(n)), drop);
+    if (c.runtimeOthersCanChange) {
+      const QString open = root.filePath(QStringLiteral("case%1/open").arg(n));
+      const QString runtime = open + QStringLiteral("/run");
+      ASSERT_TRUE(QDir().mkpath(runtime));
+      ASSERT_NO_FATAL_FAILURE(setMode(open, 0777));
+      ASSERT_NO_FATAL_FAILURE(setMode(runtime, 0700));
+      ASSERT_NO_FATAL_FAILURE(giveToClerk(runtime));
+      environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    } else {
+      environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    }
+    ASSERT_TRUE(QDir().mkpath(docs));
+    ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
+    ASSERT_NO_FATAL_FAILURE(setMode(docs, 0777));
+
+    QStringList script = uct6Road({QStringLiteral("answer OK can change your documents folder")});
+    if (c.runtimeOthersCanChange) {
+      script.last() = QStringLiteral("press View Form");
+      script << QStringLiteral(
+          "answer OK but it is not shown: other users of this computer can change the folder");
+    }
+    const QString scriptFile = root.filePath(QStringLiteral("case%1/script.txt").arg(n));
+    test::writeFile(scriptFile, script.join(u'\n').toUtf8());
+    ::chmod(QFile::encodeName(scriptFile).constData(), 0644);
+    QProcess tool;
+    ASSERT_NO_FATAL_FAILURE(
+        start(tool, onCompany + QStringList{QStringLiteral("--viewer"), standIn,
+                                            QStringLiteral("--documents"), docs, scriptFile}));
+    ASSERT_TRUE(tool.waitForStarted());
+    // The other user, watching for the viewer: swaps "NVK Software" for a folder of theirs.
+    bool swapped = false;
+    while (tool.state() != QProcess::NotRunning && !tool.waitForFinished(20)) {
+      if (swapped || !QFileInfo::exists(drop + QStringLiteral("/handed"))) continue;
+      const QString maker = docs + QStringLiteral("/NVK Software");
+      ASSERT_EQ(::rename(QFile::encodeName(maker).constData(),
+                         QFile::encodeName(docs + QStringLiteral("/NVK Software (moved away)")).constData()),
+                0);
+      ASSERT_TRUE(QDir().mkpath(work(docs)));
+      ASSERT_TRUE(QFile::copy(forgery, work(docs) + QStringLiteral("/FilledInUCT6.pdf")));
+      for (const QString& theirs :
+           {maker, work(docs), QString(work(docs) + QStringLiteral("/FilledInUCT6.pdf"))})
+        ASSERT_NO_FATAL_FAILURE(giveToOther(theirs));
+      ASSERT_NO_FATAL_FAILURE(setMode(maker, 0755));
+      ASSERT_NO_FATAL_FAILURE(setMode(work(docs), 0755));
+      ASSERT_NO_FATAL_FAILURE(setMode(work(docs) + QStringLiteral("/FilledInUCT6.pdf"), 0644));
+      test::writeFile(drop + QStringLiteral("/swapped"), "");
+      swapped = true;
+    }
+    const QString out = QString::fromUtf8(tool.readAllStandardOutput());
+    EXPECT_EQ(tool.exitCode(), 0) << out.toStdString() << tool.readAllStandardError().toStdString();
+    if (c.runtimeOthersCanChange) {
+      EXPECT_FALSE(swapped) << "no viewer was started";
+      EXPECT_TRUE(out.contains(QStringLiteral("on the way to your runtime folder"))) << out.toStdString();
+      EXPECT_EQ(grossWages(fieldsOf(work(docs) + QStringLiteral("/FilledInUCT6.pdf"))), kClerksGross)
+          << "the return is made in the clerk's work folder";
+      continue;
+    }
+    ASSERT_TRUE(swapped) << out.toStdString();
+    const QString handed = QString::fromUtf8(test::readFile(drop + QStringLiteral("/handed")));
+    EXPECT_FALSE(handed.startsWith(docs)) << handed.toStdString();
+    const QMap<QString, QString> seen = fieldsOf(drop + QStringLiteral("/read.pdf"));
+    EXPECT_EQ(grossWages(seen), kClerksGross) << "the viewer read the clerk's return, not the other user's";
+    EXPECT_EQ(seen, expected) << "every box the clerk's";
+  }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The way to the work folder is the clerk's.
+
+// What the start says first of the other user's "NVK Software" in the documents folder `docs`.
+QString theirFolderSays(const QString& docs) {
+  return QStringLiteral(
+             "The folder %1/NVK Software belongs to the user number 4242, another user of this computer. "
+             "Quillmate keeps payroll data only in folders of your own, so it has changed nothing there.")
+      .arg(docs);
+}
+
+// Another user puts a folder or a link on the way to the work folder: the start refuses it, naming
+// it and what the clerk can do, and ends; nothing of the clerk's is written, closed or removed,
+// least of all the folder of the clerk's a link leads to (his taxes, with his own payroll file and
+// a signed return whose name a filled return's could be).
+TEST_F(WorkFolderWay, ALinkOrAnotherUsersFolderOnTheWayIsRefusedAndNothingOfTheClerksChanged) {
+  const QString taxes = root.filePath(QStringLiteral("taxes"));
+  ASSERT_TRUE(QDir().mkpath(taxes));
+  test::writeFile(taxes + QStringLiteral("/payroll.txt"), "the clerk's own payroll");
+  test::writeFile(taxes + QStringLiteral("/FilledIn 2024 Q4 signed.pdf"), "%PDF the clerk's signed return");
+  ASSERT_NO_FATAL_FAILURE(giveToClerk(taxes));
+  ASSERT_NO_FATAL_FAILURE(setMode(taxes, 0755));
+  const QString taxesBefore = stateOf(taxes);
+
+  struct Case {
+    const char* name;
+    std::function<void(const QString& docs)> plant;
+    std::function<QString(const QString& docs)> startSays;
+    bool sharedDocuments = false;  // root's documents folder, shared by every user (1777)
+  };
+  const Case cases[] = {
+      {"another user's NVK Software holding Quillmate, a link to the clerk's folder",
+       [&taxes](const QString& docs) {
+         const QString maker = docs + QStringLiteral("/NVK Software");
+         ASSERT_TRUE(QDir().mkpath(maker));
+         ASSERT_TRUE(QFile::link(taxes, work(docs)));
+         ASSERT_NO_FATAL_FAILURE(giveToOther(work(docs)));
+         ASSERT_NO_FATAL_FAILURE(giveToOther(maker));
+         ASSERT_NO_FATAL_FAILURE(setMode(maker, 0755));
+       },
+       [](const QString& docs) -> QString {
+         const QString move = QStringLiteral(
+             " Move it out of the way (in a terminal: mv '%1' '%1 (the user number 4242)'), then start "
+             "Quillmate again.");
+         return theirFolderSays(docs) + move.arg(docs + QStringLiteral("/NVK Software"));
+       }},
+      {"the clerk's NVK Software, open to all, holding another user's link to the clerk's folder",
+       [this, &taxes](const QString& docs) {
+         ASSERT_TRUE(QDir().mkpath(docs + QStringLiteral("/NVK Software")));
+         ASSERT_NO_FATAL_FAILURE(giveToClerk(docs + QStringLiteral("/NVK Software")));
+         ASSERT_NO_FATAL_FAILURE(setMode(docs + QStringLiteral("/NVK Software"), 0777));
+         ASSERT_TRUE(QFile::link(taxes, work(docs)));
+         ASSERT_NO_FATAL_FAILURE(giveToOther(work(docs)));
+       },
+       [&taxes](const QString& docs) {
+         return QStringLiteral(
+                    "%1 is a link to %2, not a folder. Quillmate reaches its work folder only through "
+                    "folders of your own, never through a link, which could lead its files into any folder; "
+                    "it has changed nothing there or where the link leads. Remove the link (in a terminal: "
+                    "rm '%1'; what it leads to stays as it is), then start Quillmate again.")
+             .arg(work(docs), taxes);
+       }},
+      {"a documents folder shared by every user, where another user's NVK Software stands first",
+       [](const QString& docs) {
+         ASSERT_TRUE(QDir().mkpath(work(docs)));
+         ASSERT_NO_FATAL_FAILURE(giveToOther(work(docs)));
+         ASSERT_NO_FATAL_FAILURE(giveToOther(docs + QStringLiteral("/NVK Software")));
+         ASSERT_NO_FATAL_FAILURE(setMode(docs + QStringLiteral("/NVK Software"), 0700));
+       },
+       [](const QString& docs) -> QString {
+         return theirFolderSays(docs) +
+                QStringLiteral(
+                    " The folder %2 that holds it is shared: each user may move only their own folders in "
+                    "it. Ask the user number 4242 or the computer's administrator to move it (sudo mv '%1' "
+                    "'%1 (the user number 4242)'), or keep your documents in a folder of your own (in a "
+                    "terminal: mkdir -p ~/Documents && xdg-user-dirs-update --set DOCUMENTS ~/Documents), "
+                    "then start Quillmate again.")
+                    .arg(docs + QStringLiteral("/NVK Software"), docs);
+       },
+       true},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString docs = caseDocuments(++n);
+    ASSERT_TRUE(QDir().mkpath(docs));
+    if (c.sharedDocuments) {
+      ASSERT_NO_FATAL_FAILURE(setMode(docs, 01777));
+    } else {
+      ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
+      ASSERT_NO_FATAL_FAILURE(setMode(docs, 0777));  // open to the other user
+    }
+    ASSERT_NO_FATAL_FAILURE(c.plant(docs));
+    const QString docsBefore = stateOf(docs);
+    const QString theirsBefore = stateOf(docs + QStringLiteral("/NVK Software"));
+    documentsAreTheClerks = !c.sharedDocuments;
+    const ToolRun r = run({QStringLiteral("answer OK ") + c.startSays(docs)}, {}, docs);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("the program ended at its start"))) << r.out.toStdString();
+    EXPECT_EQ(stateOf(taxes), taxesBefore) << "the clerk's folder as it was";
+    EXPECT_EQ(stateOf(docs), docsBefore) << "nothing made in the documents folder";
+    EXPECT_EQ(stateOf(docs + QStringLiteral("/NVK Software")), theirsBefore);
+  }
+  documentsAreTheClerks = true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The clerk's own access lists and group.
+
+// A default access list on the documents folder or on the work folder (a backup account's, a shared
+// disk's: it names another user), which the files made there inherit masked to nothing by their
+// owner-only mode. The UCT-6 is made at two starts, and the settings written or saved there are
+// kept: the paid preparer is printed both times. The first start takes the default list off
+// Quillmate's folders and says so; the files it makes carry no list that lets the other user in.
+TEST_F(WorkFolderWay, ADefaultAccessListNeverStopsTheReturnNorSetsTheSettingsAside) {
+  const QString listed = QStringLiteral("u:%1:rwx").arg(kOtherUser);
+  const auto setDefaultList = [&listed](const QString& folder) {
+    ASSERT_EQ(QProcess::execute(QStringLiteral("setfacl"),
+                                {QStringLiteral("-d"), QStringLiteral("-m"), listed, folder}),
+              0);
+  };
+  struct Case {
+    const char* name;
+    std::function<void(const QString& docs)> before;
+    QStringList firstSteps;  // before the road of the first start
+    QString firstStartSays;
+  };
+  const QStringList typePreparer = {QStringLiteral("press Options"), QStringLiteral("set Text3 Pat Preparer"),
+                                    QStringLiteral("press OK")};
+  const Case cases[] = {
+      {"on the documents folder", [&](const QString& docs) { setDefaultList(docs); }, typePreparer,
+       QStringLiteral("Quillmate's folder %1/NVK Software carried a default access list")},
+      {"on the work folder, whose settings file the clerk saved under it",
+       [&](const QString& docs) {
+         ASSERT_TRUE(QDir().mkpath(work(docs)));
+         ASSERT_NO_FATAL_FAILURE(setMode(docs + QStringLiteral("/NVK Software"), 0700));
+         ASSERT_NO_FATAL_FAILURE(setMode(work(docs), 0700));
+         setDefaultList(work(docs));
+         // Made owner-only under the list, as the program's earlier runs made it: the list's entry
+         // for the other user is masked to nothing.
+         QFile settings(work(docs) + QStringLiteral("/BWK.Ini"));
+         ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+         ASSERT_TRUE(settings.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+         settings.write("[Options]\r\npname=Pat Preparer\r\n");
+         settings.close();
+         ASSERT_EQ(otherUsersRights(accessListOf(settings.fileName())), QStringLiteral("---"))
+             << accessListOf(settings.fileName()).toStdString();
+         ASSERT_NO_FATAL_FAILURE(giveToClerk(docs + QStringLiteral("/NVK Software")));
+       },
+       {},
+       QStringLiteral("Quillmate's folder %1/NVK Software/Quillmate carried a default access list")},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString docs = caseDocuments(++n);
+    ASSERT_TRUE(QDir().mkpath(docs));
+    ASSERT_NO_FATAL_FAILURE(c.before(docs));
+    const QString startSays = c.firstStartSays.arg(docs);
+    for (int start = 1; start <= 2; ++start) {
+      SCOPED_TRACE(start == 1 ? "the first start" : "the second start");
+      const QStringList script =
+          start == 1 ? uct6Road(QStringList{QStringLiteral("answer OK ") + startSays} + c.firstSteps)
+                     : uct6Road();
+      const ToolRun r = run(script, {}, docs);
+      ASSERT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
+      const QMap<QString, QString> filed = fieldsOf(work(docs) + QStringLiteral("/FilledInUCT6.pdf"));
+      EXPECT_FALSE(grossWages(filed).isEmpty()) << "the return is made";
+      EXPECT_EQ(onFirstPage(filed, QStringLiteral("PName")), QStringLiteral("Pat Preparer"))
+          << "the settings kept";
+      EXPECT_FALSE(QFileInfo::exists(work(docs) + QStringLiteral("/BWK (not yours alone).Ini")));
+      for (const char* name : {"BWK.Ini", "FilledInUCT6.pdf", "payroll.txt", "BWK.mdb"}) {
+        const QString list = accessListOf(work(docs) + u'/' + QString::fromLatin1(name));
+        EXPECT_EQ(otherUsersRights(list).value_or(QStringLiteral("---")), QStringLiteral("---"))
+            << name << "\n"
+            << list.toStdString();
+      }
+    }
+  }
+}
+
+// Under a umask of 002, where each user has a group of their own, the clerk copies back his settings
+// file from a backup and saves a payroll-item list by hand, both 0664 in his own group: both are his
+// alone, kept, and his paid preparer is printed. A list of his that every user can change is set
+// aside and told, not removed without a word.
+TEST_F(WorkFolderWay, TheClerksOwnGroupLeavesHisFilesHisUnderUmask002) {
+  const std::optional<gid_t> ownGroup = test::groupOfNoOtherUser();
+  ASSERT_TRUE(ownGroup);
+  clerksGroup = *ownGroup;
+  clerksUmask = 002;
+  struct Case {
+    const char* name;
+    mode_t itemListMode;
+    QString startSays;  // empty: nothing
+  };
+  const Case cases[] = {
+      {"his own group may write them", 0664, QString()},
+      {"every user may change his item list", 0666,
+       QStringLiteral("PI12-3456789.txt was not used, because other users can change it")},
+  };
+  const QByteArray itemList = "\tPayroll Item\tType\n\tSalary\tYearly Salary\n";
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString docs = caseDocuments(++n);
+    ASSERT_TRUE(QDir().mkpath(work(docs)));
+    test::writeFile(work(docs) + QStringLiteral("/BWK.Ini"), "[Options]\r\npname=Pat Preparer\r\n");
+    test::writeFile(work(docs) + QStringLiteral("/PI12-3456789.txt"), itemList);
+    ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
+    for (const QString& folder : {QString(docs + QStringLiteral("/NVK Software")), work(docs)})
+      ASSERT_NO_FATAL_FAILURE(setMode(folder, 0775));
+    ASSERT_NO_FATAL_FAILURE(setMode(work(docs) + QStringLiteral("/BWK.Ini"), 0664));
+    ASSERT_NO_FATAL_FAILURE(setMode(work(docs) + QStringLiteral("/PI12-3456789.txt"), c.itemListMode));
+
+    const ToolRun r =
+        run(c.startSays.isEmpty() ? uct6Road() : uct6Road({QStringLiteral("answer OK ") + c.startSays}), {},
+            docs);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
+    const QMap<QString, QString> filed = fieldsOf(work(docs) + QStringLiteral("/FilledInUCT6.pdf"));
+    EXPECT_EQ(onFirstPage(filed, QStringLiteral("PName")), QStringLiteral("Pat Preparer"))
+        << "his settings kept";
+    EXPECT_TRUE(test::readFile(work(docs) + QStringLiteral("/BWK.Ini")).contains("pname=Pat Preparer"));
+    EXPECT_FALSE(QFileInfo::exists(work(docs) + QStringLiteral("/BWK (not yours alone).Ini")));
+    const QString keptAs = c.startSays.isEmpty() ? QStringLiteral("/PI12-3456789.txt")
+                                                 : QStringLiteral("/PI12-3456789 (not yours alone).txt");
+    EXPECT_EQ(test::readFile(work(docs) + keptAs), itemList) << "his item list kept, as it was";
+  }
+  clerksGroup = sessiontest::kClerksGroup;
+  clerksUmask.reset();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Each disk told as it is.
+
+// What the start says of each disk it meets, where it cannot make the work folder the clerk's alone:
+// one that keeps owners but shows every file readable by all (an NTFS disk mounted uid=...,umask=022),
+// one that keeps no owners (mounted without uid=: the folder the clerk makes shows as root's), and one
+// mounted read-only whose work folder was left open. Each says what others can do there and what to
+// do; nothing is gathered in that run.
+TEST_F(WorkFolderStart, EachDiskIsToldAsItIs) {
+  if (!sessiontest::clerkIsAnotherUser()) GTEST_SKIP() << "mounting a disk for the case needs root";
+  struct Case {
+    const char* name;
+    std::function<bool(WorkFolderStart& t, const QString& docs)> mount;
+    std::function<QString(const QString& docs)> startSays;
+  };
+  const QString mountedForYou = QStringLiteral("(for example with the options uid=%1,gid=%2,umask=077)")
+                                    .arg(kClerk)
+                                    .arg(sessiontest::kClerksGroup);
+  const Case cases[] = {
+      {"others may read: an NTFS disk mounted umask=022",
+       [](WorkFolderStart& t, const QString& docs) {
+         return t.mountWithoutRights(docs, kClerk, sessiontest::kClerksGroup, QStringLiteral("0755"));
+       },
+       [](const QString& docs) {
+         return QStringLiteral(
+                    "Quillmate keeps payroll data in %1, but it could not make that folder private (its "
+                    "rights stayed as they were): every user of this computer can read the payroll Quillmate "
+                    "keeps there, so Quillmate gathers nothing there.")
+             .arg(work(docs));
+       }},
+      {"no owners: an NTFS disk mounted without uid=",
+       [](WorkFolderStart& t, const QString& docs) {
+         return t.mountWithoutRights(docs, 0, 0, QStringLiteral("0777"));
+       },
+       [&mountedForYou](const QString& docs) {
+         return QStringLiteral(
+                    "Quillmate made the folder %1/NVK Software for you, but the disk that holds it shows it "
+                    "as root's: the disk keeps no owners for its files, as a disk formatted for Windows "
+                    "(NTFS, FAT) does when it is mounted for every user. Every user of this computer can "
+                    "read and change the payroll Quillmate would keep there, so Quillmate gathers nothing "
+                    "there. Either use a documents folder on a disk that keeps owners and rights for its "
+                    "files (such as your home folder on this computer's own disk), or have that disk mounted "
+                    "for you alone %2, then start Quillmate again.")
+             .arg(docs, mountedForYou);
+       }},
+      {"read-only, the work folder left open to all",
+       [](WorkFolderStart& t, const QString& docs) {
+         if (!t.mount({QStringLiteral("mount"), QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                       QStringLiteral("-o"),
+                       QStringLiteral("size=1m,mode=0755,uid=%1,gid=%2")
+                           .arg(kClerk)
+                           .arg(sessiontest::kClerksGroup),
+                       QStringLiteral("tmpfs"), docs},
+                      docs))
+           return false;
+         QDir().mkpath(work(docs));
+         for (const QString& folder : {QString(docs + QStringLiteral("/NVK Software")), work(docs)}) {
+           ::chown(QFile::encodeName(folder).constData(), kClerk, sessiontest::kClerksGroup);
+           ::chmod(QFile::encodeName(folder).constData(), 0777);
+         }
+         return QProcess::execute(QStringLiteral("mount"),
+                                  {QStringLiteral("-o"), QStringLiteral("remount,ro"), docs}) == 0;
+       },
+       [](const QString& docs) {
+         return QStringLiteral(
+                    "Other users of this computer can read and change the folder %1/NVK Software, where "
+                    "Quillmate keeps payroll data, and Quillmate could not make it private: the disk that "
+                    "holds it is mounted read-only. Mount it for writing, then start Quillmate again (it "
+                    "makes the folder private then).")
+             .arg(docs);
+       }},
+  };
+  // Each disk's documents folder is as its mount shows it, whoever the test gives it to.
+  documentsAreTheClerks = false;
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString docs = root.filePath(QStringLiteral("disk%1").arg(++n));
+    if (!c.mount(*this, docs)) {
+      ADD_FAILURE() << "cannot be set up here (a mount as root)";
+      continue;
+    }
+    const ToolRun r = run(sessiontest::unsafeStartRoad(c.startSays(docs)), {}, docs, 300'000);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(work(docs) + QStringLiteral("/payroll.txt"))) << "nothing is gathered";
+  }
+  documentsAreTheClerks = true;
+}
+
+}  // namespace
