@@ -382,7 +382,7 @@ void SetupDataFolder() {
   for (const QString& name : filesMadeAtStart()) copyOver(name);
   QStringList told;
   if (!way.defaultAclTakenOff.isEmpty()) told << defaultAclNotice(way);
-  if (const QStringList& closed = way.closed; !closed.isEmpty()) {
+  if (const QStringList& closed = way.closed; !closed.isEmpty() && way.workFolderWasOpen) {
     const QString them = closed.size() == 1 ? QStringLiteral("it") : QStringLiteral("them");
     told << QStringLiteral(
                 "Other users of this computer could change %1, where Quillmate keeps payroll data. "
@@ -395,6 +395,14 @@ void SetupDataFolder() {
     if (!settings && base::entryStatus(IniPath()))
       told << QStringLiteral(
           "Your settings file BWK.Ini was kept: it is yours, and nobody else could change it.");
+  } else if (!closed.isEmpty()) {
+    // Only a folder above the work folder was open: the work folder, the user's own that nobody else
+    // could change, keeps what is in it, and the words say no more than was done.
+    told << QStringLiteral(
+                "Other users of this computer could change %1, which holds Quillmate's work folder. "
+                "Quillmate has made it private: only your user account can open it now. The work folder "
+                "itself was yours alone, so what is in it was kept.")
+                .arg(closed.join(QStringLiteral(" and ")));
   }
   if (settings) told << *settings;
   told << std::exchange(setAsideNotices(), QStringList());

@@ -342,10 +342,26 @@ TEST_F(Startup, FoldersOpenToOthersAreClosedAndADocumentsFolderOthersCanChangeIs
   ASSERT_EQ(::chmod(QFile::encodeName(documents_).constData(), 0755), 0);
   EXPECT_EQ(start(), 1);
   EXPECT_EQ(port_.messages().size(), 2U) << "no further notice";
+
   // Open again as it stood when told: not said again.
   ASSERT_EQ(::chmod(QFile::encodeName(documents_).constData(), 0777), 0);
   EXPECT_EQ(start(), 1);
   EXPECT_EQ(port_.messages().size(), 2U) << "said once for the folder as it stands";
+
+  // Only the folder above the work folder open: what the work folder holds is kept, and told so.
+  test::writeFile(workFile(QStringLiteral("payroll.txt")), "the gathered payroll");
+  ASSERT_EQ(::chmod(QFile::encodeName(workFile(QStringLiteral("payroll.txt"))).constData(), 0600), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(maker).constData(), 0777), 0);
+  port_.expectMessage(QStringLiteral("Other users of this computer could change %1, which holds Quillmate's "
+                                     "work folder. Quillmate has made it private: only your user account can "
+                                     "open it now. The work folder itself was yours alone, so what is in it "
+                                     "was kept.")
+                          .arg(maker),
+                      base::Answer::Ok, QStringLiteral("Quillmate"));
+  EXPECT_EQ(start(), 1);
+  EXPECT_TRUE(port_.allUsed());
+  EXPECT_EQ(modeOf(maker), 0700U);
+  EXPECT_EQ(readFile(workFile(QStringLiteral("payroll.txt"))), "the gathered payroll");
 }
 
 // A folder its group may change is open to other users only when the group has one: a group of the
