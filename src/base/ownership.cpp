@@ -130,14 +130,17 @@ std::optional<QString> notOwnAloneReason(const struct stat& st, const QString& p
   return std::nullopt;
 }
 
+bool othersCanChangeWhatItHolds(const struct stat& folder, const QString& path) {
+  // Whoever owns a folder may rename what is in it, sticky or not; others may only where it is not
+  // sticky.
+  const bool ownersOnly = folder.st_uid == ::geteuid() || folder.st_uid == 0;
+  return !ownersOnly || ((folder.st_mode & S_ISVTX) == 0 && othersCanWrite(folder, path));
+}
+
 std::optional<QString> folderOthersCanChange(const QString& folder) {
   for (QString at = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());; at = QFileInfo(at).path()) {
     struct stat st {};
-    if (::stat(QFile::encodeName(at).constData(), &st) != 0) return at;
-    // Whoever owns a folder may rename what is in it, sticky or not; others may only where it is
-    // not sticky.
-    const bool ownersOnly = st.st_uid == ::geteuid() || st.st_uid == 0;
-    if (!ownersOnly || ((st.st_mode & S_ISVTX) == 0 && othersCanWrite(st, at))) return at;
+    if (::stat(QFile::encodeName(at).constData(), &st) != 0 || othersCanChangeWhatItHolds(st, at)) return at;
     if (at == QFileInfo(at).path()) break;
   }
   return std::nullopt;

@@ -38,6 +38,11 @@ bool othersCanWrite(const struct stat& st, const QString& path);
 // nothing when it is the user's alone.
 std::optional<QString> notOwnAloneReason(const struct stat& st, const QString& path);
 
+// Whether a user other than the running user and the system (root) could rename, remove or replace
+// what the folder at `path`, which `st` describes, holds: one they own, or one they may write to (by
+// its mode, their group or an access list) that is not sticky.
+bool othersCanChangeWhatItHolds(const struct stat& folder, const QString& path);
+
 // The first folder, from `folder` itself up to the root (each as it is named there, links
 // followed), in which a user other than the running user and the system (root) could rename,
 // remove or replace what it holds: one they own, or one they may write to (by its mode, their

@@ -168,6 +168,25 @@ bool respelt(QStringView text, QStringView spelt) {
   return text != spelt && text.toString().normalized(QString::NormalizationForm_C) != spelt;
 }
 
+namespace {
+
+// The first letter or digit of a text (a filler letter, which shows nothing, is none): where it is,
+// and the code point; nothing when the text has none.
+struct FirstLetter {
+  qsizetype at, length;
+  char32_t c;
+};
+std::optional<FirstLetter> firstLetter(QStringView text) {
+  for (qsizetype i = 0; i < text.size();) {
+    const auto [c, length] = codePointAt(text, i);
+    if (QChar::isLetterOrNumber(c) && !isFillerLetter(c)) return FirstLetter{i, length, c};
+    i += length;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 QString initialOf(QStringView name, Charset charset) {
   const Spelling spelt = spelling(name, charset);
   for (const QChar c : spelt.text) {
@@ -175,35 +194,24 @@ QString initialOf(QStringView name, Charset charset) {
     if (!c.isLetterOrNumber()) continue;
     // The letter the initial stands for: a letter of a script without capitals (Chinese, Arabic) is
     // spelt in small letters, which are no choice of the name's, and its initial is a capital.
-    for (qsizetype i = 0; i < name.size();) {
-      const auto [typed, length] = codePointAt(name, i);
-      i += length;
-      if (!QChar::isLetterOrNumber(typed) || isFillerLetter(typed)) continue;
-      return QChar::category(typed) == QChar::Letter_Other ? QString(c).toUpper() : QString(c);
-    }
-    return QString(c);
+    const std::optional<FirstLetter> typed = firstLetter(name);
+    return typed && QChar::category(typed->c) == QChar::Letter_Other ? QString(c).toUpper() : QString(c);
   }
   return {};
 }
 
 QString typedInitial(QStringView name) {
   const QString composed = name.toString().normalized(QString::NormalizationForm_C);
-  for (qsizetype i = 0; i < composed.size();) {
-    const auto [c, length] = codePointAt(composed, i);
-    if (!QChar::isLetterOrNumber(c) || isFillerLetter(c)) {
-      i += length;
-      continue;
-    }
-    qsizetype end = i + length;
-    while (end < composed.size()) {
-      const auto [mark, markLength] = codePointAt(composed, end);
-      const QChar::Category category = QChar::category(mark);
-      if (category != QChar::Mark_NonSpacing && category != QChar::Mark_SpacingCombining) break;
-      end += markLength;
-    }
-    return composed.mid(i, end - i);
+  const std::optional<FirstLetter> first = firstLetter(composed);
+  if (!first) return {};
+  qsizetype end = first->at + first->length;
+  while (end < composed.size()) {
+    const auto [mark, markLength] = codePointAt(composed, end);
+    const QChar::Category category = QChar::category(mark);
+    if (category != QChar::Mark_NonSpacing && category != QChar::Mark_SpacingCombining) break;
+    end += markLength;
   }
-  return {};
+  return composed.mid(first->at, end - first->at);
 }
 
 bool isInvisibleMark(char32_t c) {

@@ -310,11 +310,7 @@ QString closingCure(const QString& folder) {
 std::optional<QString> documentsOpenToOthers(const HeldFolder& documents) {
   struct stat st {};
   if (::fstat(documents.fd(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
-  // Its owner may rename what it holds, sticky or not; others may where it is not sticky.
-  const bool open =
-      (st.st_uid != ::geteuid() && st.st_uid != 0) ||
-      ((st.st_mode & S_ISVTX) == 0 && base::othersCanWrite(st, QFile::decodeName(itself(documents))));
-  if (!open) return std::nullopt;
+  if (!base::othersCanChangeWhatItHolds(st, QFile::decodeName(itself(documents)))) return std::nullopt;
   return QStringLiteral("%1:%2:%3:%4:%5")
       .arg(st.st_dev)
       .arg(st.st_ino)

@@ -35,6 +35,15 @@ QHash<const platform::workdb::Recordset*, QList<PageCut>>& cutsByTable() {
 
 }  // namespace
 
+QString printedListName(const QString& name, std::optional<qsizetype> room, const PagePlace& where,
+                        QList<PageCut>& cuts) {
+  const QString spelt = base::plainSpelling(name, base::Charset::Windows1252);
+  const QString kept = room ? spelt.left(*room) : spelt;
+  if (kept.size() < spelt.size() || base::respelt(name, spelt))
+    cuts.append({where.page, where.line, where.box, where.whose, name, kept, spelt});
+  return kept;
+}
+
 QList<PageRow> pageRows(const QList<QuarterWageRow>& employees, const PageTableLayout& layout) {
   QList<PageRow> rows;
   if (employees.isEmpty() || layout.linesPerPage <= 0) return rows;
@@ -51,14 +60,9 @@ QList<PageRow> pageRows(const QList<QuarterWageRow>& employees, const PageTableL
     }
     PageRow& row = rows.last();
     const int line = static_cast<int>(row.lines.size()) + 1;
-    // A name is spelt whole in the forms' letters, as the returns print it, then cut to the report's
-    // room; what it shows otherwise than typed is kept to be told.
     const auto within = [&](const QString& name, const char16_t* box) {
-      const QString spelt = base::plainSpelling(name, base::Charset::Windows1252);
-      const QString kept = spelt.left(kNameLength);
-      if (kept.size() < spelt.size() || base::respelt(name, spelt))
-        row.cuts.append({row.thisPage, line, QString::fromUtf16(box), listedName(e), name, kept, spelt});
-      return kept;
+      return printedListName(name, kNameLength, {row.thisPage, line, QString::fromUtf16(box), listedName(e)},
+                             row.cuts);
     };
     const QString first =
         layout.wholeFirstName ? within(e.firstName, u"first name") : dispatch::formInitial(e.firstName);

@@ -59,6 +59,18 @@ struct PageRow {
   std::optional<Currency> grandTotal;  // nothing: the column is not written
 };
 
+// Where a printed list writes a name: the page, the line, the column's caption, and the employee
+// as QuickBooks lists them.
+struct PagePlace {
+  int page = 0, line = 0;
+  QString box, whose;
+};
+// A name as the printed lists write it, as the returns print it: spelt whole in the forms' letters
+// (base/spelling.h), then cut to `room` characters (nothing: kept whole). What it shows otherwise
+// than typed is added to `cuts`, at `where`, with the name given, kept and spelt.
+QString printedListName(const QString& name, std::optional<qsizetype> room, const PagePlace& where,
+                        QList<PageCut>& cuts);
+
 // The rows of the table for the employees in the order given. Each name is written as the returns
 // print it: spelt whole in the forms' letters (base/spelling.h), the initials the first letters of
 // the names so spelt (dispatch::formInitial), a single blank for no middle initial; the last name

@@ -3,7 +3,6 @@
 #include "base/format.h"
 #include "base/msgport.h"
 #include "base/rate.h"
-#include "base/spelling.h"
 #include "base/wait.h"
 #include "dispatch/buildstep.h"
 #include "dispatch/formfill.h"
@@ -58,11 +57,10 @@ C3Page c3Page(const QList<common::QuarterWageRow>& employees, Currency ratePerce
   if (!ownMonthCounts) page.month1 = page.month2 = page.month3 = page.employees;
   if (page.listsEmployees()) {
     for (const common::QuarterWageRow& e : employees) {
-      const QString last = base::plainSpelling(e.lastName, base::Charset::Windows1252);
       const int line = static_cast<int>(page.lines.size()) + 1;
-      if (base::respelt(e.lastName, last))
-        page.respelt.append(
-            {1, line, QStringLiteral("last name"), common::listedName(e), e.lastName, last, last});
+      const QString last = common::printedListName(
+          e.lastName, std::nullopt, {1, line, QStringLiteral("last name"), common::listedName(e)},
+          page.respelt);
       page.lines.append({common::printedSsn(e.ssn), dispatch::formInitial(e.firstName),
                          dispatch::formInitial(e.middle), last, e.totalWages});
     }
