@@ -15,6 +15,7 @@
 
 #include "samplecompany/generator.h"
 #include "session_tool.h"
+#include "spread.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +24,7 @@
 #include <QtCore/QTemporaryDir>
 
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -92,6 +94,73 @@ void BM_Session944Year(benchmark::State& state) {
                          QStringLiteral("answer Yes Make the form as it stands?"),
                      });
 }
+
+// A documents folder whose work folder holds `files` filled returns of the user's with the rights
+// `mode`, made once per run.
+QString documentsWithReturns(int files, QFile::Permissions mode, const QString& name) {
+  const QString documents = scratch().filePath(name);
+  const QString work = documents + QStringLiteral("/NVK Software/Quillmate");
+  if (QDir(work).exists()) return documents;
+  QDir().mkpath(work);
+  QFile::setPermissions(documents + QStringLiteral("/NVK Software"),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  QFile::setPermissions(work, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  for (int i = 0; i < files; ++i) {
+    QFile file(work + QStringLiteral("/FilledIn%1.pdf").arg(i, 5, 10, QChar(u'0')));
+    if (!file.open(QIODevice::WriteOnly)) break;
+    file.write("%PDF-1.4 a return of the user's\n");
+    file.close();
+    file.setPermissions(mode);
+  }
+  return documents;
+}
+
+int returnsIn(const QString& documents) {
+  return int(QDir(documents + QStringLiteral("/NVK Software/Quillmate"))
+                 .entryList({QStringLiteral("FilledIn*.pdf")}, QDir::Files)
+                 .size());
+}
+
+// The start over a work folder of 10,000 filled returns of the user's, 0664 in the user's own group
+// (as a umask of 002 leaves them; each one asks whether another user is in the group), against the
+// same returns 0600 (nothing to ask), one start of each in every round: the tool's whole run, the
+// start and choosing a report. Both keep every return; the user's group must have no other member.
+void BM_StartOverGroupWritableReturns(benchmark::State& state) {
+  const int files = static_cast<int>(state.range(0));
+  const QString groupWritable =
+      documentsWithReturns(files,
+                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                               QFileDevice::WriteGroup | QFileDevice::ReadOther,
+                           QStringLiteral("group-writable"));
+  const QString ownerOnly = documentsWithReturns(files, QFileDevice::ReadOwner | QFileDevice::WriteOwner,
+                                                 QStringLiteral("owner-only"));
+  const QString company = companyFile(1000);
+  static bench::SessionTool tool;
+  const QStringList script = {QStringLiteral("report Federal 941")};
+  std::vector<double> ratios;
+  double groupSeconds = 0, ownerSeconds = 0;
+  for (auto _ : state) {
+    const bench::ToolRun group = tool.run(company, script, groupWritable);
+    const bench::ToolRun owner = tool.run(company, script, ownerOnly);
+    if (!group.ok || !owner.ok || returnsIn(groupWritable) != files || returnsIn(ownerOnly) != files) {
+      state.SkipWithError("a start failed, or did not keep the returns (is another user in your group?)");
+      break;
+    }
+    state.SetIterationTime(group.seconds);
+    groupSeconds += group.seconds;
+    ownerSeconds += owner.seconds;
+    ratios.push_back(group.seconds / owner.seconds);
+  }
+  bench::setSpreadCounters(state, "group-writable / owner-only", ratios);
+  state.counters["group-writable s"] = benchmark::Counter(groupSeconds, benchmark::Counter::kAvgIterations);
+  state.counters["owner-only s"] = benchmark::Counter(ownerSeconds, benchmark::Counter::kAvgIterations);
+}
+
+BENCHMARK(BM_StartOverGroupWritableReturns)
+    ->Arg(10000)
+    ->Unit(benchmark::kSecond)
+    ->UseManualTime()
+    ->Iterations(5);
 
 BENCHMARK(BM_Session941Quarter)
     ->Arg(1000)

@@ -60,8 +60,9 @@ class SessionTool {
     }
   }
 
-  // Runs the script on `company` in a new documents folder, removed afterwards.
-  ToolRun run(const QString& company, const QStringList& script) {
+  // Runs the script on `company` in a new documents folder, removed afterwards; or in `kept`, a
+  // documents folder the caller made and keeps.
+  ToolRun run(const QString& company, const QStringList& script, const QString& kept = {}) {
     ToolRun r;
     const QString scriptFile = root_.filePath(QStringLiteral("script%1.txt").arg(++runs_));
     QFile file(scriptFile);
@@ -70,7 +71,8 @@ class SessionTool {
       return r;
     }
     file.close();
-    const QString documents = root_.filePath(QStringLiteral("documents%1").arg(runs_));
+    const QString documents =
+        kept.isEmpty() ? root_.filePath(QStringLiteral("documents%1").arg(runs_)) : kept;
     QProcess tool;
     tool.setProcessEnvironment(env_);
     QElapsedTimer timer;
@@ -81,7 +83,7 @@ class SessionTool {
     r.seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     r.ok = ended && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
     r.output = QString::fromUtf8(r.ok ? tool.readAllStandardOutput() : tool.readAllStandardError());
-    QDir(documents).removeRecursively();
+    if (kept.isEmpty()) QDir(documents).removeRecursively();
     return r;
   }
 

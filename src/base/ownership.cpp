@@ -1,6 +1,7 @@
 #include "base/ownership.h"
 
 #include <grp.h>
+#include <limits.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -10,11 +11,30 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
 
+#include <algorithm>
 #include <array>
+#include <map>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 namespace base {
 
-bool groupHasOtherUser(gid_t gid, uid_t owner) {
+namespace {
+
+// What groupHasOtherUser found, a group and owner at a time: reading the group and user database
+// for every file (a folder of thousands, each group-writable) would read the whole database each
+// time, from the network where the users come from a directory.
+struct GroupMembers {
+  std::mutex lock;
+  std::map<std::pair<gid_t, uid_t>, bool> found;
+};
+GroupMembers& groupMembers() {
+  static GroupMembers members;
+  return members;
+}
+
+bool lookUpOtherUser(gid_t gid, uid_t owner) {
   if (const group* g = ::getgrgid(gid)) {
     for (char** member = g->gr_mem; member && *member; ++member) {
       const passwd* user = ::getpwnam(*member);
@@ -31,6 +51,23 @@ bool groupHasOtherUser(gid_t gid, uid_t owner) {
   }
   ::endpwent();
   return other;
+}
+
+}  // namespace
+
+bool groupHasOtherUser(gid_t gid, uid_t owner) {
+  GroupMembers& members = groupMembers();
+  // Held while the database is read: its enumeration (setpwent) is one for the whole process.
+  const std::lock_guard<std::mutex> held(members.lock);
+  const auto [at, isNew] = members.found.try_emplace({gid, owner}, false);
+  if (isNew) at->second = lookUpOtherUser(gid, owner);
+  return at->second;
+}
+
+void forgetGroupMembers() {
+  GroupMembers& members = groupMembers();
+  const std::lock_guard<std::mutex> held(members.lock);
+  members.found.clear();
 }
 
 namespace {
@@ -60,44 +97,59 @@ quint32 littleEndian(const unsigned char* at, int bytes) {
   return value;
 }
 
-}  // namespace
+struct AclEntry {
+  quint16 tag = 0;
+  quint16 rights = 0;
+  quint32 id = 0;
+};
 
-std::optional<AclGrants> aclGrantsToOthers(const struct stat& st, const QString& path) {
-  std::array<unsigned char, kMostAclBytes> bytes{};
+// The entries of the access list of the entry at `path` (a link at its end not followed); nothing
+// when it carries none.
+std::optional<std::vector<AclEntry>> accessAclOf(const QString& path) {
+  std::vector<unsigned char> bytes(kMostAclBytes);
   const ssize_t size =
       ::lgetxattr(QFile::encodeName(path).constData(), "system.posix_acl_access", bytes.data(), bytes.size());
   if (size < kAclHeader || littleEndian(bytes.data(), 4) != kAclVersion) return std::nullopt;
-  // Owner, owning group and others say no more than the mode; any other entry brings a mask.
-  const qsizetype entries = (size - kAclHeader) / kAclEntry;
-  quint16 mask = kAclRead | kAclWrite;
-  bool beyondMode = false;
-  for (qsizetype i = 0; i < entries; ++i) {
-    const unsigned char* entry = bytes.data() + kAclHeader + i * kAclEntry;
-    if (littleEndian(entry, 2) == kMaskEntry) {
-      mask = quint16(littleEndian(entry + 2, 2));
-      beyondMode = true;
-    }
+  std::vector<AclEntry> entries;
+  for (qsizetype at = kAclHeader; at + kAclEntry <= size; at += kAclEntry) {
+    const unsigned char* entry = bytes.data() + at;
+    entries.push_back(
+        {quint16(littleEndian(entry, 2)), quint16(littleEndian(entry + 2, 2)), littleEndian(entry + 4, 4)});
   }
-  if (!beyondMode) return std::nullopt;
+  return entries;
+}
+
+// The rights the list's mask leaves to named entries and the owning group; nothing when the list
+// has no mask, which it has only with an entry beyond the mode's.
+std::optional<quint16> maskOf(const std::vector<AclEntry>& entries) {
+  for (const AclEntry& entry : entries) {
+    if (entry.tag == kMaskEntry) return entry.rights;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<AclGrants> aclGrantsToOthers(const struct stat& st, const QString& path) {
+  const std::optional<std::vector<AclEntry>> entries = accessAclOf(path);
+  // Owner, owning group and others say no more than the mode; any other entry brings a mask.
+  const std::optional<quint16> mask = entries ? maskOf(*entries) : std::nullopt;
+  if (!mask) return std::nullopt;
   AclGrants grants;
-  for (qsizetype i = 0; i < entries; ++i) {
-    const unsigned char* entry = bytes.data() + kAclHeader + i * kAclEntry;
-    const auto tag = quint16(littleEndian(entry, 2));
-    const auto rights = quint16(littleEndian(entry + 2, 2));
-    const quint32 id = littleEndian(entry + 4, 4);
+  for (const AclEntry& entry : *entries) {
     quint16 granted = 0;
-    switch (tag) {
+    switch (entry.tag) {
       case kUserEntry:
-        if (id != st.st_uid) granted = rights & mask;
+        if (entry.id != st.st_uid) granted = entry.rights & *mask;
         break;
       case kOwningGroupEntry:
-        if (groupHasOtherUser(st.st_gid, st.st_uid)) granted = rights & mask;
+        if (groupHasOtherUser(st.st_gid, st.st_uid)) granted = entry.rights & *mask;
         break;
       case kGroupEntry:
-        if (groupHasOtherUser(gid_t(id), st.st_uid)) granted = rights & mask;
+        if (groupHasOtherUser(gid_t(entry.id), st.st_uid)) granted = entry.rights & *mask;
         break;
       case kOthersEntry:
-        granted = rights;  // the mask does not limit the others
+        granted = entry.rights;  // the mask does not limit the others
         break;
       default:
         break;
@@ -106,6 +158,28 @@ std::optional<AclGrants> aclGrantsToOthers(const struct stat& st, const QString&
     grants.write = grants.write || (granted & kAclWrite) != 0;
   }
   return grants;
+}
+
+bool takeNamedAclEntriesOff(const QString& path) {
+  const std::optional<std::vector<AclEntry>> entries = accessAclOf(path);
+  if (!entries) return false;
+  const bool named = std::any_of(entries->begin(), entries->end(), [](const AclEntry& entry) {
+    return entry.tag == kUserEntry || entry.tag == kGroupEntry;
+  });
+  if (!named) return false;
+  struct stat st {};
+  const QByteArray name = QFile::encodeName(path);
+  if (::lstat(name.constData(), &st) != 0) return false;
+  // Without the list the group bits of the mode, until now its mask, are the owning group's own
+  // rights: they get what the list gave that group, as its mask left it.
+  quint16 owningGroup = 0;
+  for (const AclEntry& entry : *entries) {
+    if (entry.tag == kOwningGroupEntry) owningGroup = entry.rights;
+  }
+  owningGroup &= maskOf(*entries).value_or(owningGroup);
+  const mode_t mode = (st.st_mode & 07777 & ~mode_t(S_IRWXG)) | (mode_t(owningGroup & 07) << 3);
+  if (::lremovexattr(name.constData(), "system.posix_acl_access") != 0) return false;
+  return ::chmod(name.constData(), mode) == 0;
 }
 
 bool othersCanWrite(const struct stat& st, const QString& path) {
@@ -144,6 +218,56 @@ std::optional<QString> folderOthersCanChange(const QString& folder) {
     if (at == QFileInfo(at).path()) break;
   }
   return std::nullopt;
+}
+
+QStringList foldersOthersCanChangeOnTheWay(const QString& from, const QString& way) {
+  QStringList open;
+  const auto note = [&open](const QString& folder) {
+    if (!open.contains(folder)) open << folder;
+  };
+  QStringList pending = way.split(u'/', Qt::SkipEmptyParts);
+  // `at` is always a folder reached without a link (each link met is read and its text walked in
+  // its place), so ".." is its parent.
+  QString at = way.startsWith(u'/') || from.isEmpty() ? QStringLiteral("/") : QDir::cleanPath(from);
+  const auto inside = [&at](const QString& name) -> QString {
+    return at == u'/' ? QString(at + name) : QString(at + u'/' + name);
+  };
+  // As the system does, a way of more links than this leads nowhere.
+  constexpr int kMostLinks = 40;
+  int links = 0;
+  while (!pending.isEmpty()) {
+    const QString name = pending.takeFirst();
+    if (name == u'.') continue;
+    if (name == QStringLiteral("..")) {
+      at = QFileInfo(at).path();
+      continue;
+    }
+    struct stat folder {};
+    if (::stat(QFile::encodeName(at).constData(), &folder) != 0 || othersCanChangeWhatItHolds(folder, at))
+      note(at);
+    const QString next = inside(name);
+    struct stat entry {};
+    if (::lstat(QFile::encodeName(next).constData(), &entry) != 0) {
+      note(next);
+      break;
+    }
+    if (!S_ISLNK(entry.st_mode)) {
+      at = next;
+      continue;
+    }
+    // Even in a folder nobody else may change, the owner of a link there may change it.
+    if (entry.st_uid != ::geteuid() && entry.st_uid != 0) note(next);
+    std::array<char, PATH_MAX> target{};
+    const ssize_t size = ::readlink(QFile::encodeName(next).constData(), target.data(), target.size() - 1);
+    if (size <= 0 || ++links > kMostLinks) {
+      note(next);
+      break;
+    }
+    const QString text = QFile::decodeName(QByteArray(target.data(), size));
+    if (text.startsWith(u'/')) at = QStringLiteral("/");
+    pending = text.split(u'/', Qt::SkipEmptyParts) + pending;
+  }
+  return open;
 }
 
 StartableProgram startableProgram(const QString& program) {

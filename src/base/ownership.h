@@ -7,6 +7,7 @@
 
 #include <sys/types.h>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <optional>
 
 struct stat;
@@ -14,8 +15,10 @@ struct stat;
 namespace base {
 
 // Whether a user other than `owner` is in group `gid`: named among its members, or having it as
-// their own group.
+// their own group. Found once a group and owner, until forgetGroupMembers().
 bool groupHasOtherUser(gid_t gid, uid_t owner);
+// Forgets what groupHasOtherUser found, so that the groups are read again: each start does, once.
+void forgetGroupMembers();
 
 // What the access control list of the entry at `path` (a link at its end not followed), which
 // `st` describes, grants users other than its owner, entry by entry as its mask leaves them: a
@@ -50,6 +53,20 @@ bool othersCanChangeWhatItHolds(const struct stat& folder, const QString& path);
 // path, may be swapped for something of theirs at any moment. Nothing when there is none; the
 // folder itself when it cannot be looked at.
 std::optional<QString> folderOthersCanChange(const QString& folder);
+
+// The folders on the way `way` (a path; one not starting with "/" is taken from the folder `from`, a
+// path without links), links followed as the system follows them, in which a user other than the
+// running user and the system (root) could rename, remove or replace the entry the way passes
+// through (othersCanChangeWhatItHolds), and the links on it that such a user owns; the entry where
+// the way ends, when it cannot be looked at. The folder the way leads to is not on it, nor are the
+// folders above `from`. Empty when nobody else can change where the way leads.
+QStringList foldersOthersCanChangeOnTheWay(const QString& from, const QString& way);
+
+// Takes off the access list of the folder or file at `path` (a link at its end not followed) the
+// entries that name a user or a group, with their mask: a later change of its mode (chmod g+rwx)
+// would otherwise give those users the rights they were once given. The owning group keeps what
+// the list left it. True when there were such entries and they are gone.
+bool takeNamedAclEntriesOff(const QString& path);
 
 // Whether the program named by `program` (a path, or a name looked up in PATH) may be started for
 // the user: a plain file that the user or the system (root) owns, that nobody else may write to,

@@ -17,6 +17,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QRandomGenerator>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -59,6 +60,9 @@ QString systemMessage(int errorNumber) { return QString::fromLocal8Bit(std::stre
   throw platform::RunError(platform::errnum::kPathAccess, what);
 }
 
+// The files a work folder in use holds: the settings, and the working database copied at every start.
+constexpr const char* kKeptFiles[] = {"BWK.Ini", "BWK.mdb"};
+
 // How a user who cannot write to the documents folder gets one of their own.
 const QString kOwnDocuments =
     QStringLiteral("mkdir -p ~/Documents && xdg-user-dirs-update --set DOCUMENTS ~/Documents");
@@ -92,29 +96,214 @@ bool userMayMove(const HeldFolder& parent, uid_t owner) {
   return (st.st_mode & S_ISVTX) == 0 || st.st_uid == ::geteuid() || owner == ::geteuid();
 }
 
-QString linkRefusal(const HeldFolder& parent, const QString& name, const struct stat& link) {
-  const QString path = QDir(parent.path()).filePath(name);
+// What the link `name` of `parent` says it leads to, as written; empty when it cannot be read.
+QString linkText(const HeldFolder& parent, const QString& name) {
   std::array<char, PATH_MAX> target{};
   const ssize_t size =
       ::readlinkat(parent.fd(), QFile::encodeName(name).constData(), target.data(), target.size() - 1);
-  const QString leadsTo = size > 0 ? QFile::decodeName(QByteArray(target.data(), size)) : QString();
-  QString text = QStringLiteral(
-                     "%1 is a link%2, not a folder. Quillmate reaches its work folder only through folders "
-                     "of your own, never through a link, which could lead its files into any folder; it has "
-                     "changed nothing there or where the link leads.")
-                     .arg(shown(path), leadsTo.isEmpty() ? QString() : QStringLiteral(" to %1").arg(leadsTo));
-  if (userMayMove(parent, link.st_uid)) {
+  return size > 0 ? QFile::decodeName(QByteArray(target.data(), size)) : QString();
+}
+
+// Where the folder held is, every link resolved; empty when the system does not say.
+QString realPathOf(const HeldFolder& folder) {
+  std::array<char, PATH_MAX> target{};
+  const ssize_t size = ::readlink(folder.handlePath().constData(), target.data(), target.size() - 1);
+  return size > 0 ? QFile::decodeName(QByteArray(target.data(), size)) : QString();
+}
+
+// The last words of a refusal of the link `path` in `parent`, which its owner `owner` may remove:
+// remove it, or have it removed.
+QString removeLinkCure(const HeldFolder& parent, const QString& path, uid_t owner) {
+  if (userMayMove(parent, owner)) {
+    return QStringLiteral(
+               " Remove the link (in a terminal: rm %1; what it leads to stays as it is), then start "
+               "Quillmate again.")
+        .arg(word(path));
+  }
+  return QStringLiteral(
+             " Only %1 or the computer's administrator can remove the link: ask them to (sudo rm %2), then "
+             "start Quillmate again.")
+      .arg(userName(owner), word(path));
+}
+
+// Whether the folder held is where Quillmate kept its files: it holds the settings or the working
+// database, or (`above`, for "NVK Software") a work folder that does.
+bool holdsQuillmatesFiles(const HeldFolder& folder, bool above) {
+  const QByteArray at = above ? QByteArrayLiteral("Quillmate/") : QByteArray();
+  struct stat st {};
+  return std::any_of(std::begin(kKeptFiles), std::end(kKeptFiles), [&](const char* name) {
+    return ::fstatat(folder.fd(), QByteArray(at + name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+  });
+}
+
+// The command that puts the folder `target` of the user's, which the link `path` in `parent` leads
+// to, in the link's place, so that the next start works in it; nothing when the user may not remove
+// the link. Moved where the user may rename it, else copied (what is there stays as it is).
+std::optional<QString> bringIntoPlace(const HeldFolder& parent, const QString& path, uid_t linkOwner,
+                                      const QString& target) {
+  if (!userMayMove(parent, linkOwner)) return std::nullopt;
+  const QString above = QFileInfo(target).path();
+  struct stat st {};
+  const bool mayRename = ::stat(QFile::encodeName(above).constData(), &st) == 0 &&
+                         ::access(QFile::encodeName(above).constData(), W_OK | X_OK) == 0 &&
+                         ((st.st_mode & S_ISVTX) == 0 || st.st_uid == ::geteuid());
+  if (mayRename) {
+    return QStringLiteral(
+               "move it where the link is (in a terminal: rm %1 && mv -T %2 %1), then start Quillmate again: "
+               "it works in %3 then, with everything that was in %4.")
+        .arg(word(path), word(target), shown(path), shown(target));
+  }
+  return QStringLiteral(
+             "copy it where the link is (in a terminal: rm %1 && mkdir %1 && cp -a %2 %3), then start "
+             "Quillmate again: it works in %4 then, with a copy of everything in %5, which stays as it is.")
+      .arg(word(path), word(target + QStringLiteral("/.")), word(path + u'/'), shown(path), shown(target));
+}
+
+// The folders and links in `open`, as a message names them: "the folder /a", "the folders /a and
+// /b", "the folder /a and the link /a/b (the user number 4242's)".
+QString named(const QStringList& open) {
+  QStringList folders;
+  QStringList links;
+  for (const QString& entry : open) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(entry).constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+      links << QStringLiteral("%1 (%2's)").arg(shown(entry), userName(st.st_uid));
+    } else {
+      folders << shown(entry);
+    }
+  }
+  const auto list = [](const QStringList& items) -> QString {
+    return items.size() == 1 ? items.first()
+                             : QStringList(items.mid(0, items.size() - 1)).join(QStringLiteral(", ")) +
+                                   QStringLiteral(" and ") + items.last();
+  };
+  QStringList parts;
+  if (!folders.isEmpty())
+    parts << (folders.size() == 1 ? QStringLiteral("the folder ") : QStringLiteral("the folders ")) +
+                 list(folders);
+  if (!links.isEmpty())
+    parts << (links.size() == 1 ? QStringLiteral("the link ") : QStringLiteral("the links ")) + list(links);
+  return parts.join(QStringLiteral(" and "));
+}
+
+// A link of another user's on the way: never followed. When it leads to where Quillmate kept the
+// user's files, the cure brings them into the link's place.
+QString foreignLinkRefusal(const HeldFolder& parent, const QString& name, const struct stat& link,
+                           bool above) {
+  const QString path = QDir(parent.path()).filePath(name);
+  const QString leadsTo = linkText(parent, name);
+  QString text =
+      QStringLiteral(
+          "%1 is a link%2, and the link is %3's, another user of this computer. Quillmate follows "
+          "only links of your own, since another user's link could lead its files into any folder; "
+          "it has changed nothing there or where the link leads.")
+          .arg(shown(path), leadsTo.isEmpty() ? QString() : QStringLiteral(" to %1").arg(leadsTo),
+               userName(link.st_uid));
+  HeldFolder target(
+      ::openat(parent.fd(), QFile::encodeName(name).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC), path);
+  struct stat st {};
+  const QString real = target.fd() >= 0 ? realPathOf(target) : QString();
+  if (!real.isEmpty() && ::fstat(target.fd(), &st) == 0 && st.st_uid == ::geteuid() &&
+      holdsQuillmatesFiles(target, above)) {
+    if (const std::optional<QString> cure = bringIntoPlace(parent, path, link.st_uid, real)) {
+      return text +
+             QStringLiteral(
+                 " It leads to your folder %1, where Quillmate kept your files: Quillmate will "
+                 "not use what is there through this link. To go on with it, ")
+                 .arg(shown(real)) +
+             *cure;
+    }
+  }
+  return text + removeLinkCure(parent, path, link.st_uid);
+}
+
+// A link of the user's own on the way, in a folder nobody else can change, to a folder of the user's
+// that nobody else can change the way to: followed, and the folder it leads to held. Anything else
+// is refused, and where it leads to a folder of the user's, the cure brings that folder within
+// reach without leaving anything of it behind.
+HeldFolder followOwnLink(const HeldFolder& parent, const QString& name) {
+  const QString path = QDir(parent.path()).filePath(name);
+  const QString leadsTo = linkText(parent, name);
+  const QString aLink = QStringLiteral("%1 is a link of yours to %2").arg(shown(path), leadsTo);
+  HeldFolder target(
+      ::openat(parent.fd(), QFile::encodeName(name).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC), path);
+  if (target.fd() < 0) {
+    const int error = errno;
+    if (error == ENOENT) {
+      throw WorkFolderRefusal(
+          aLink +
+          QStringLiteral(
+              ", which is not there (is the disk that holds it mounted?). Quillmate has made nothing "
+              "there. If your work folder is on that disk, mount it, then start Quillmate again; if you "
+              "no longer use what the link led to, remove the link (in a terminal: rm %1), and Quillmate "
+              "makes a new work folder in its place.")
+              .arg(word(path)));
+    }
+    if (error == ENOTDIR) {
+      throw WorkFolderRefusal(
+          aLink + QStringLiteral(", which is not a folder. Quillmate has changed nothing there.") +
+          removeLinkCure(parent, path, ::geteuid()));
+    }
+    throw WorkFolderRefusal(aLink +
+                            QStringLiteral(", which Quillmate cannot open: %1. Let your user account open "
+                                           "it, then start Quillmate again.")
+                                .arg(systemMessage(error)));
+  }
+  struct stat st {};
+  const QString real = realPathOf(target);
+  if (::fstat(target.fd(), &st) != 0 || real.isEmpty())
+    wayFailure(QStringLiteral("%1: %2").arg(shown(path), systemMessage(errno)));
+  if (st.st_uid != ::geteuid()) {
+    throw WorkFolderRefusal(
+        aLink +
+        QStringLiteral(", a folder of %1's. Quillmate keeps payroll data only in folders of your own, so it "
+                       "has changed nothing there.")
+            .arg(userName(st.st_uid)) +
+        removeLinkCure(parent, path, ::geteuid()));
+  }
+  // The link's own folder, and every folder its text leads through.
+  QStringList open;
+  struct stat holder {};
+  const QString parentReal = realPathOf(parent);
+  if (::fstat(parent.fd(), &holder) != 0 ||
+      base::othersCanChangeWhatItHolds(holder, QFile::decodeName(itself(parent))))
+    open << parentReal;
+  for (const QString& entry : base::foldersOthersCanChangeOnTheWay(parentReal, leadsTo)) {
+    if (!open.contains(entry)) open << entry;
+  }
+  if (open.isEmpty()) return target;
+
+  const bool plain = QDir::cleanPath(QDir(parentReal).absoluteFilePath(leadsTo)) == real;
+  QString text =
+      (plain ? QStringLiteral("%1 is a link of yours to your folder %2").arg(shown(path), shown(real))
+             : aLink + QStringLiteral(", your folder %1").arg(shown(real))) +
+      QStringLiteral(
+          ", but other users of this computer can change %1 on the way to it: one of them could make "
+          "it lead to a folder of their own. So Quillmate will not use what is in %2 in this run, and "
+          "it has changed nothing there or on the way. ")
+          .arg(named(open), shown(real));
+  const bool allMine = std::all_of(open.begin(), open.end(), [](const QString& entry) {
+    struct stat at {};
+    return ::lstat(QFile::encodeName(entry).constData(), &at) == 0 && S_ISDIR(at.st_mode) &&
+           at.st_uid == ::geteuid();
+  });
+  if (allMine) {
+    QStringList words;
+    for (const QString& folder : open) words << word(folder);
     text += QStringLiteral(
-                " Remove the link (in a terminal: rm %1; what it leads to stays as it is), then start "
-                "Quillmate again.")
-                .arg(word(path));
+                "Close %1 to them (in a terminal: chmod go-w %2), then start Quillmate again: it works in %3 "
+                "then, as before.")
+                .arg(open.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"), words.join(u' '),
+                     shown(real));
+  } else if (const std::optional<QString> cure = bringIntoPlace(parent, path, ::geteuid(), real)) {
+    text += QStringLiteral("To go on with it, ") + *cure;
   } else {
     text += QStringLiteral(
-                " The link is %1's, and only they or the computer's administrator can remove it: ask them to "
-                "(sudo rm %2), then start Quillmate again.")
-                .arg(userName(link.st_uid), word(path));
+                "Ask the computer's administrator to close %1 to other users, then start Quillmate "
+                "again: it works in %2 then.")
+                .arg(named(open), shown(real));
   }
-  return text;
+  throw WorkFolderRefusal(text);
 }
 
 QString foreignFolderRefusal(const HeldFolder& parent, const QString& name, const struct stat& folder) {
@@ -197,9 +386,10 @@ bool diskKeepsOwners(const HeldFolder& parent) {
   wayFailure(text);
 }
 
-// The folder `name` of `parent`, made when missing (for the user alone); refused when it is a link,
-// not a folder or another user's.
-HeldFolder enter(const HeldFolder& parent, const QString& name) {
+// The folder `name` of `parent`, made when missing (for the user alone); refused when it is another
+// user's, not a folder, or a link that is not followed (followOwnLink). `above`: "NVK Software", the
+// folder above the work folder.
+HeldFolder enter(const HeldFolder& parent, const QString& name, bool above) {
   const QString path = QDir(parent.path()).filePath(name);
   const QByteArray entry = QFile::encodeName(name);
   const bool made = ::mkdirat(parent.fd(), entry.constData(), 0700) == 0;
@@ -213,7 +403,10 @@ HeldFolder enter(const HeldFolder& parent, const QString& name) {
   }
   if (::fstat(folder.fd(), &st) != 0)
     wayFailure(QStringLiteral("%1: %2").arg(shown(path), systemMessage(errno)));
-  if (S_ISLNK(st.st_mode)) throw WorkFolderRefusal(linkRefusal(parent, name, st));
+  if (S_ISLNK(st.st_mode)) {
+    if (st.st_uid != ::geteuid()) throw WorkFolderRefusal(foreignLinkRefusal(parent, name, st, above));
+    return followOwnLink(parent, name);
+  }
   if (!S_ISDIR(st.st_mode)) {
     wayFailure(QStringLiteral("The work folder %1 could not be made: another file has its name. Move that "
                               "file out of the way, then start Quillmate again.")
@@ -236,6 +429,14 @@ bool takeDefaultAclOff(const HeldFolder& folder) {
   const QByteArray path = itself(folder);
   return ::getxattr(path.constData(), kDefaultAcl, nullptr, 0) > 0 &&
          ::removexattr(path.constData(), kDefaultAcl) == 0;
+}
+
+// Takes off the folder a default access list and the entries of its own list that name users or
+// groups (which such a list gave it when it was made): a later change of its mode would let them in.
+void takeAclsOff(const HeldFolder& folder, WorkFolderWay& way) {
+  if (takeDefaultAclOff(folder)) way.defaultAclTakenOff << shown(folder.path());
+  if (base::takeNamedAclEntriesOff(QFile::decodeName(itself(folder))))
+    way.namedAclEntriesTakenOff << shown(folder.path());
 }
 
 // Closes the folder, the user's own on the way to the payroll data, to everyone but its owner when
@@ -284,11 +485,11 @@ WorkFolderWay reachWorkFolder(const QString& documentsFolder) {
     wayFailure(QStringLiteral("Your documents folder %1 could not be opened: %2.")
                    .arg(shown(documentsFolder), systemMessage(errno)));
   }
-  way.maker = enter(way.documents, QStringLiteral("NVK Software"));
+  way.maker = enter(way.documents, QStringLiteral("NVK Software"), true);
   // Before anything is made in it, so that nothing made there gets the list.
-  if (takeDefaultAclOff(way.maker)) way.defaultAclTakenOff << shown(way.maker.path());
-  way.workFolder = enter(way.maker, QStringLiteral("Quillmate"));
-  if (takeDefaultAclOff(way.workFolder)) way.defaultAclTakenOff << shown(way.workFolder.path());
+  takeAclsOff(way.maker, way);
+  way.workFolder = enter(way.maker, QStringLiteral("Quillmate"), false);
+  takeAclsOff(way.workFolder, way);
   if (closeToOthers(way.maker, S_IWGRP | S_IWOTH)) way.closed << shown(way.maker.path());
   way.workFolderWasOpen = closeToOthers(way.workFolder, S_IRWXG | S_IRWXO);
   if (way.workFolderWasOpen) way.closed << shown(way.workFolder.path());

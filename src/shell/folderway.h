@@ -1,10 +1,16 @@
 #pragma once
 // The way from the documents folder to the work folder "<documents>/NVK Software/Quillmate", taken
 // one folder at a time from a handle on the folder before (never by a path, which another user
-// could make lead elsewhere meanwhile): each folder on it must be a real folder, not a link, and the
-// user's own. What stands in the way (a link, another user's folder, a file, a disk that keeps no
-// owners or cannot be written) is refused, naming it and what to do about it; nothing outside the
-// way is written, changed or removed, and of the way only the two folders of the program.
+// could make lead elsewhere meanwhile): each folder on it must be a folder of the user's own. A
+// link of the user's own there (to keep the payroll data on another disk) is followed while nobody
+// else can change it or where it leads: the folder holding it is not one others can change, nor is
+// any folder its text leads through (base::foldersOthersCanChangeOnTheWay), and it leads to a real
+// folder of the user's, which is then held as any other. What stands in the way (another user's link
+// or folder, a link of the user's others could make lead elsewhere, a file, a disk that keeps no
+// owners or cannot be written) is refused, naming it and what to do about it, in words whose command
+// loses nothing of the user's: where a refused link leads to the user's files, the command brings
+// them within reach (closing the folders on the way, or moving them where the link is). Nothing
+// outside the way is written, changed or removed, and of the way only the two folders of the program.
 //
 //   shell::WorkFolderWay way = shell::reachWorkFolder(documents);   // throws, see below
 //   base::pinOpenFolder(way.workFolder.path(), way.workFolder.release());
@@ -52,13 +58,17 @@ struct WorkFolderWay {
   // The folders of the way that carried a default access list, which gives what is made in a folder
   // an access list of its own: taken off, so that what is made there is the user's alone.
   QStringList defaultAclTakenOff;
+  // The folders of the way whose own access list named users or groups (as a default list above
+  // gives it): those entries taken off, so that no later change of the folder's mode lets them in.
+  QStringList namedAclEntriesTakenOff;
 };
 
 // Reaches the work folder from `documentsFolder` (the desktop's, which may itself be a link),
 // making the two folders of the program that are missing (for the user alone, whatever the umask),
-// takes a default access list off them and closes them to others: "NVK Software" to changes,
-// "Quillmate" to everything. Throws shell::WorkFolderRefusal (nothing changed) for a link or another
-// user's folder on the way; platform::RunError, whose description says what is wrong and what to do,
+// takes a default access list and the named entries of their own lists off them and closes them to
+// others: "NVK Software" to changes, "Quillmate" to everything. Throws shell::WorkFolderRefusal
+// (nothing changed) for a link not followed or another user's folder on the way; platform::RunError,
+// whose description says what is wrong and what to do,
 // for a folder that cannot be made, opened or made private (a disk mounted read-only, a disk that
 // keeps no owners or no rights, a full disk).
 WorkFolderWay reachWorkFolder(const QString& documentsFolder);

@@ -7,6 +7,7 @@
 #include "shell/settings.h"
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -54,8 +55,12 @@ bool usersAlone(const struct stat& st) {
 // The folder of the runtime folder that only the user can reach, made when missing, emptied of the
 // copies handed before; nothing, with why, when there is none.
 std::optional<QString> copiesFolder(QString* why) {
-  const QString runtime = platform::desktop::runtimeFolder();
-  const QString real = runtime.isEmpty() ? QString() : QFileInfo(runtime).canonicalFilePath();
+  const platform::desktop::RuntimeFolderStanding runtime = platform::desktop::runtimeFolderStanding();
+  if (!runtime.problem.isEmpty()) {
+    *why = QStringLiteral("your runtime folder %1 is not a folder of your own").arg(shown(runtime.folder));
+    return std::nullopt;
+  }
+  const QString real = QFileInfo(runtime.folder).canonicalFilePath();
   struct stat st {};
   if (real.isEmpty() || ::stat(QFile::encodeName(real).constData(), &st) != 0) {
     *why = QStringLiteral("the desktop has no runtime folder for you");
@@ -77,6 +82,15 @@ std::optional<QString> copiesFolder(QString* why) {
     *why = QStringLiteral("%1: %2").arg(shown(folder), QString::fromLocal8Bit(std::strerror(errno)));
     return std::nullopt;
   }
+  if (::lstat(path.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    *why =
+        QStringLiteral(
+            "%1 is a link, not a folder: Quillmate puts the copies it hands the viewer only in a folder of "
+            "its own there. Remove the link (in a terminal: rm %2; what it leads to stays as it is), then "
+            "show the form again")
+            .arg(shown(folder), platform::desktop::shellWord(shown(folder)));
+    return std::nullopt;
+  }
   if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) {
     *why = QStringLiteral("%1 is not a folder of yours").arg(shown(folder));
     return std::nullopt;
@@ -85,6 +99,28 @@ std::optional<QString> copiesFolder(QString* why) {
   for (const QString& earlier : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
     QFile::remove(QDir(folder).filePath(earlier));
   return folder;
+}
+
+// A size as people read it: "640 KB", "2.4 MB".
+QString sizeInWords(qint64 bytes) {
+  constexpr qint64 kKilo = 1024;
+  if (bytes < kKilo * kKilo) return QStringLiteral("%1 KB").arg(qMax<qint64>(1, (bytes + kKilo - 1) / kKilo));
+  return QStringLiteral("%1 MB").arg(double(bytes) / double(kKilo * kKilo), 0, 'f', 1);
+}
+
+// Why a copy of `size` bytes did not fit in the copies folder `folder`, which is full, and what to
+// do: the runtime folder often lies in memory and holds little.
+QString fullFolder(const QString& folder, qint64 size) {
+  struct statvfs disk {};
+  const QString room = ::statvfs(QFile::encodeName(folder).constData(), &disk) == 0
+                           ? QStringLiteral(", and %1 is free there")
+                                 .arg(sizeInWords(qint64(disk.f_bavail) * qint64(disk.f_frsize)))
+                           : QString();
+  return QStringLiteral(
+             "your runtime folder %1 is full: the form takes %2%3. Make room there (remove what you no "
+             "longer "
+             "need from it), then show the form again")
+      .arg(shown(QFileInfo(folder).path()), sizeInWords(size), room);
 }
 
 // A copy of the work folder's file `name`, read through the handle held on the work folder (the
@@ -101,16 +137,21 @@ std::optional<QString> privateCopy(const QString& name, QString* why) {
   }
   const QString copy = QDir(*folder).filePath(name);
   base::WholeFileWriter out;
-  if (!out.open(copy, base::FileMode::OwnerOnly, why)) return std::nullopt;
+  const auto failed = [&] {
+    const int error = base::lastWriteFailure();
+    if (error == ENOSPC || error == EDQUOT) *why = fullFolder(*folder, in.size());
+    return std::nullopt;
+  };
+  if (!out.open(copy, base::FileMode::OwnerOnly, why)) return failed();
   while (!in.atEnd()) {
     const QByteArray piece = in.read(kCopyPiece);
     if (in.error() != QFileDevice::NoError) {
       *why = QStringLiteral("%1 could not be read: %2").arg(shown(WorkDir + name), in.errorString());
       return std::nullopt;
     }
-    if (!out.append(piece, why)) return std::nullopt;
+    if (!out.append(piece, why)) return failed();
   }
-  if (!out.commit(base::Sync::Skip, why)) return std::nullopt;
+  if (!out.commit(base::Sync::Skip, why)) return failed();
   return copy;
 }
 

@@ -282,17 +282,38 @@ std::optional<QString> setAsideSettingsNotOwnAlone() {
          QStringLiteral(": %1. Type the ones you use again there.").arg(named.join(QStringLiteral(", ")));
 }
 
-// What the start did about default access lists on its folders.
-QString defaultAclNotice(const WorkFolderWay& way) {
-  const QStringList& folders = way.defaultAclTakenOff;
-  return QStringLiteral(
-             "Quillmate's %1 %2 carried a default access list, which gives every file and folder made in "
-             "it an access list of its own, naming other users. Quillmate keeps payroll data for you "
-             "alone, so it took that list off %3: what it makes there is yours alone. Nothing else was "
-             "changed.")
-      .arg(folders.size() == 1 ? QStringLiteral("folder") : QStringLiteral("folders"),
-           folders.join(QStringLiteral(" and ")),
-           folders.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+// What the start did about the access lists on its folders.
+QString aclNotice(const WorkFolderWay& way) {
+  const auto folders = [](const QStringList& list) -> QString {
+    return (list.size() == 1 ? QStringLiteral("folder ") : QStringLiteral("folders ")) +
+           list.join(QStringLiteral(" and "));
+  };
+  const auto them = [](const QStringList& list) -> QString {
+    return list.size() == 1 ? QStringLiteral("it") : QStringLiteral("them");
+  };
+  const QStringList& defaults = way.defaultAclTakenOff;
+  const QStringList& named = way.namedAclEntriesTakenOff;
+  if (defaults.isEmpty()) {
+    return QStringLiteral(
+               "Quillmate's %1 carried an access list naming other users, which lets them in as soon as a "
+               "change of the folder's rights allows it. Quillmate keeps payroll data for you alone, so it "
+               "took "
+               "those entries off %2. Nothing else was changed.")
+        .arg(folders(named), them(named));
+  }
+  QString text =
+      QStringLiteral(
+          "Quillmate's %1 carried a default access list, which gives every file and folder made in it "
+          "an access list of its own, naming other users. Quillmate keeps payroll data for you alone, "
+          "so it took that list off %2: what it makes there is yours alone.")
+          .arg(folders(defaults), them(defaults));
+  if (!named.isEmpty()) {
+    text += QStringLiteral(
+                " It also took off the entries naming other users that such a list had given the %1 itself, "
+                "which a later change of rights would let in.")
+                .arg(folders(named));
+  }
+  return text + QStringLiteral(" Nothing else was changed.");
 }
 
 // The first thing the start-up could not make ready, shown once the main window is up; "" when all
@@ -342,6 +363,8 @@ QString GetSpecialFolder(int folderId) {
 }
 
 void SetupDataFolder() {
+  // Who is in which group is read once for this start, whatever number of files it looks at.
+  base::forgetGroupMembers();
   const QString documents = base::trim(GetSpecialFolder(CSIDL_PERSONAL));
   const QString maker = documents.endsWith(u'/') ? documents + QStringLiteral("NVK Software")
                                                  : documents + QStringLiteral("/NVK Software");
@@ -381,7 +404,7 @@ void SetupDataFolder() {
   const std::optional<QString> settings = setAsideSettingsNotOwnAlone();
   for (const QString& name : filesMadeAtStart()) copyOver(name);
   QStringList told;
-  if (!way.defaultAclTakenOff.isEmpty()) told << defaultAclNotice(way);
+  if (!way.defaultAclTakenOff.isEmpty() || !way.namedAclEntriesTakenOff.isEmpty()) told << aclNotice(way);
   if (const QStringList& closed = way.closed; !closed.isEmpty() && way.workFolderWasOpen) {
     const QString them = closed.size() == 1 ? QStringLiteral("it") : QStringLiteral("them");
     told << QStringLiteral(
@@ -432,7 +455,13 @@ void frmStub::Form_Load() {
     SupportFileMode = QStringLiteral("N");
   });
   runStep([] {
-    if (platform::desktop::claimMainProgramInstance()) return;
+    try {
+      if (platform::desktop::claimMainProgramInstance()) return;
+    } catch (const std::exception& e) {
+      // No runtime folder of the user's own to tell another instance by: the start ends before it
+      // touches anything, and says why and what to do.
+      base::msgBox(QString::fromUtf8(e.what()), base::Buttons::Ok, QStringLiteral("Error"));
+    }
     SecondInstance = true;
     base::endProgram(0);
   });

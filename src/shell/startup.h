@@ -13,10 +13,12 @@
 // That failure is shown (title "Error"): what could not be done and where, then that Quillmate
 // takes nothing from its work folder in this run. A failure of the database's reset is shown the
 // same way, followed by "Quillmate cannot gather payroll data until this is put right."; other steps
-// fail without a message. Two things stop the start-up, before it changes anything in the work
-// folder, through base::endProgram(0): a second instance on the same runtime folder (silently), and
-// a link or another user's folder on the way to the work folder, or a work folder in use by another
-// instance (with a message saying so and what to do).
+// fail without a message. Three things stop the start-up, before it changes anything in the work
+// folder, through base::endProgram(0): a second instance on the same runtime folder (silently); no
+// runtime folder of the user's own to keep the instance lock in (missing, another user's, a link),
+// or one where the lock cannot be made; and a link not followed or another user's folder on the way
+// to the work folder, or a work folder in use by another instance (each with a message saying so
+// and what to do).
 //
 // resetStartupState() forgets the main-window step and SecondInstance; tests call it.
 
@@ -39,7 +41,7 @@ class WorkFolderRefusal : public std::runtime_error {
 inline constexpr int CSIDL_PERSONAL = 5;
 
 // True once the start-up found another instance of the program running (on this runtime folder or
-// on the work folder) or refused the work folder, and ended the program.
+// on the work folder), or refused the runtime folder or the work folder, and ended the program.
 extern bool SecondInstance;
 
 // The last start-up step: show the main window. The main window lives in a module above the
@@ -50,7 +52,8 @@ void setShowMainWindowStep(std::function<void()> step);
 // for the whole run. Loading it (base::Form<frmStub>::get(), which runs Form_Load) runs the
 // start-up:
 //   1. MergeFlag, UseSuiWagesForSwh, SupportFileMode = "N";
-//   2. end the program at once when another instance runs (SecondInstance);
+//   2. end the program at once when another instance runs (SecondInstance), or, with a message,
+//      when there is no runtime folder of the user's own for the instance lock;
 //   3. AppFolder = the program's folder, trimmed, ending in "/";
 //   4. SetupDataFolder;
 //   5. ProductYear = "2025";

@@ -178,6 +178,19 @@ class Session : public ::testing::Test {
       }
     }
     for (auto it = environment.cbegin(); it != environment.cend(); ++it) env.insert(it.key(), it.value());
+    for (const QString& name : unsetEnvironment) env.remove(name);
+    if (!runUnder.isEmpty()) {
+      arguments.prepend(program);
+      arguments = runUnder.mid(1) + arguments;
+      program = runUnder.first();
+    }
+    if (!shellFirst.isEmpty()) {
+      // As in a terminal: the command, then the tool started from the same shell.
+      arguments =
+          QStringList{QStringLiteral("-c"), shellFirst + QStringLiteral(" && exec \"$0\" \"$@\""), program} +
+          arguments;
+      program = QStringLiteral("/bin/sh");
+    }
     const gid_t group = clerksGroup;
     const mode_t mask = clerksUmask.value_or(mode_t(-1));
     if (other || clerksUmask) {
@@ -216,6 +229,9 @@ class Session : public ::testing::Test {
   std::optional<mode_t> clerksUmask;   // the umask of the runs; the tests' own when not set
   bool documentsAreTheClerks = true;   // the documents folder is given to the clerk before a run
   QMap<QString, QString> environment;  // variables of the runs, over those of the test's own folders
+  QStringList unsetEnvironment;        // variables the runs go without
+  QStringList runUnder;                // a program the tool runs under, with its arguments (strace)
+  QString shellFirst;                  // a shell command the clerk runs before the tool, in its shell
 };
 
 }  // namespace sessiontest

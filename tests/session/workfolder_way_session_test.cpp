@@ -115,6 +115,29 @@ class WorkFolderWay : public WorkFolderRoad {
   // A documents folder of the case's own, the clerk's.
   QString caseDocuments(int n) const { return root.filePath(QStringLiteral("case%1/documents").arg(n)); }
   static QString work(const QString& docs) { return docs + QStringLiteral("/NVK Software/Quillmate"); }
+
+  // The clerk's folder on a second disk, as Quillmate left it there at an earlier start: "NVK
+  // Software/Quillmate" holding his settings (a paid preparer) and a note of his own; all his.
+  void plantClerksFolder(const QString& disk) {
+    const QString work = disk + QStringLiteral("/NVK Software/Quillmate");
+    ASSERT_TRUE(QDir().mkpath(work));
+    test::writeFile(work + QStringLiteral("/BWK.Ini"), "[Options]\r\npname=Pat Preparer\r\n");
+    test::writeFile(work + QStringLiteral("/notes.txt"), "the clerk's own notes");
+    ASSERT_NO_FATAL_FAILURE(giveToClerk(disk));
+    ASSERT_NO_FATAL_FAILURE(setMode(disk, 0755));
+    ASSERT_NO_FATAL_FAILURE(setMode(disk + QStringLiteral("/NVK Software"), 0700));
+    ASSERT_NO_FATAL_FAILURE(setMode(work, 0700));
+  }
+
+  // A link at `at` to `to`, the clerk's (or, with `owner`, another user's).
+  void linkTo(const QString& to, const QString& at, uid_t owner = kClerk) {
+    ASSERT_TRUE(QFile::link(to, at)) << at.toStdString();
+    if (owner == kClerk) {
+      ASSERT_NO_FATAL_FAILURE(giveToClerk(at));
+    } else {
+      ASSERT_NO_FATAL_FAILURE(giveToOther(at));
+    }
+  }
 };
 
 // ---------------------------------------------------------------------------------------------------
@@ -302,10 +325,13 @@ TEST_F(WorkFolderWay, ALinkOrAnotherUsersFolderOnTheWayIsRefusedAndNothingOfTheC
        },
        [&taxes](const QString& docs) {
          return QStringLiteral(
-                    "%1 is a link to %2, not a folder. Quillmate reaches its work folder only through "
-                    "folders of your own, never through a link, which could lead its files into any folder; "
-                    "it has changed nothing there or where the link leads. Remove the link (in a terminal: "
-                    "rm '%1'; what it leads to stays as it is), then start Quillmate again.")
+                    "%1 is a link to %2, and the link is the user number 4242's, another user of this "
+                    "computer. "
+                    "Quillmate follows only links of your own, since another user's link could lead its "
+                    "files "
+                    "into any folder; it has changed nothing there or where the link leads. Remove the link "
+                    "(in "
+                    "a terminal: rm '%1'; what it leads to stays as it is), then start Quillmate again.")
              .arg(work(docs), taxes);
        }},
       {"a documents folder shared by every user, where another user's NVK Software stands first",
@@ -353,6 +379,260 @@ TEST_F(WorkFolderWay, ALinkOrAnotherUsersFolderOnTheWayIsRefusedAndNothingOfTheC
 }
 
 // ---------------------------------------------------------------------------------------------------
+// The clerk's own link to his work folder, and what the start's refusals ask of him.
+
+// The command a message gives to put it right, as the clerk would copy it into a terminal: what
+// stands after "(in a terminal: " up to the parenthesis that ends it. Empty when there is none.
+QString cureIn(const QString& said) {
+  static const QRegularExpression command(
+      QStringLiteral("\\(in a terminal: ([^;]+?)\\)(?:, then start|\\.)"));
+  const QRegularExpressionMatch m = command.match(said);
+  return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// What the clerk finds the road left in his work folder `work`: the UCT-6 with his figures and his
+// paid preparer, his settings and his note as they were.
+void expectHisReturnAndFiles(const QString& work) {
+  const QMap<QString, QString> filed = fieldsOf(work + QStringLiteral("/FilledInUCT6.pdf"));
+  EXPECT_EQ(grossWages(filed), kClerksGross) << work.toStdString();
+  EXPECT_EQ(onFirstPage(filed, QStringLiteral("PName")), QStringLiteral("Pat Preparer")) << "his settings";
+  EXPECT_TRUE(test::readFile(work + QStringLiteral("/BWK.Ini")).contains("pname=Pat Preparer"));
+  EXPECT_EQ(test::readFile(work + QStringLiteral("/notes.txt")), QByteArray("the clerk's own notes"));
+  EXPECT_FALSE(QFileInfo::exists(work + QStringLiteral("/BWK (not yours alone).Ini")));
+}
+
+// The clerk keeps his payroll data on a second disk and reaches it through a link of his own in his
+// own documents folder (0700): "NVK Software" a link, or "Quillmate" a link in a real "NVK
+// Software". The start follows it: the UCT-6 carries his paid preparer, his files there are kept,
+// and the viewer is handed the form where it lies (nobody else can change the way to it).
+TEST_F(WorkFolderWay, TheClerksOwnLinkToHisFolderOnAnotherDiskIsFollowed) {
+  const QString company = root.filePath(QStringLiteral("clerks-company.xml"));
+  ASSERT_NO_FATAL_FAILURE(writeClerksCompany(company));
+  struct Case {
+    const char* name;
+    bool makerIsTheLink;  // else "Quillmate" is
+  };
+  const Case cases[] = {{"NVK Software a link to his folder", true},
+                        {"Quillmate a link to his folder", false}};
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString docs = caseDocuments(++n);
+    const QString disk = root.filePath(QStringLiteral("case%1/second disk").arg(n));
+    const QString hisWork = disk + QStringLiteral("/NVK Software/Quillmate");
+    ASSERT_TRUE(QDir().mkpath(docs));
+    ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
+    ASSERT_NO_FATAL_FAILURE(setMode(docs, 0700));
+    ASSERT_NO_FATAL_FAILURE(plantClerksFolder(disk));
+    if (c.makerIsTheLink) {
+      ASSERT_NO_FATAL_FAILURE(
+          linkTo(disk + QStringLiteral("/NVK Software"), docs + QStringLiteral("/NVK Software")));
+    } else {
+      ASSERT_TRUE(QDir().mkpath(docs + QStringLiteral("/NVK Software")));
+      ASSERT_NO_FATAL_FAILURE(giveToClerk(docs + QStringLiteral("/NVK Software")));
+      ASSERT_NO_FATAL_FAILURE(setMode(docs + QStringLiteral("/NVK Software"), 0700));
+      ASSERT_NO_FATAL_FAILURE(linkTo(hisWork, work(docs)));
+    }
+    const QString drop = root.filePath(QStringLiteral("case%1/viewer-drop").arg(n));
+    ASSERT_TRUE(QDir().mkpath(drop));
+    test::writeFile(drop + QStringLiteral("/swapped"), "");  // nobody swaps anything here
+    ASSERT_NO_FATAL_FAILURE(giveToClerk(drop));
+    const QString standIn = writeStandIn(root.filePath(QStringLiteral("case%1/viewer").arg(n)), drop);
+
+    const ToolRun r =
+        run(uct6Road(), {QStringLiteral("--company"), company, QStringLiteral("--viewer"), standIn}, docs);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
+    expectHisReturnAndFiles(hisWork);
+    EXPECT_TRUE(QFileInfo(c.makerIsTheLink ? docs + QStringLiteral("/NVK Software") : work(docs)).isSymLink())
+        << "his link as it was";
+    EXPECT_EQ(QString::fromUtf8(test::readFile(drop + QStringLiteral("/handed"))),
+              hisWork + QStringLiteral("/FilledInUCT6.pdf"))
+        << "the viewer opens the form where it lies";
+    EXPECT_EQ(grossWages(fieldsOf(drop + QStringLiteral("/read.pdf"))), kClerksGross);
+  }
+}
+
+// A link on the way that another user could make lead elsewhere (the clerk's own in a folder others
+// can change, or leading through one; another user's) is refused, and nothing is changed. Where it
+// leads to the clerk's work folder, the message says Quillmate will not use what is there, names it,
+// and gives one command; the clerk runs it as printed, starts again, and his UCT-6 carries his paid
+// preparer, his settings and notes kept.
+TEST_F(WorkFolderWay, ALinkOthersCouldChangeIsRefusedAndTheCureItGivesKeepsTheClerksSettings) {
+  const QString company = root.filePath(QStringLiteral("clerks-company.xml"));
+  ASSERT_NO_FATAL_FAILURE(writeClerksCompany(company));
+  struct Case {
+    const char* name;
+    std::function<void(const QString& docs, const QString& disk)> plant;
+    QStringList says;      // parts of what the first start says
+    QString cureStarts;    // how the command it gives begins
+    bool workThereAfter;   // the cure leaves the work folder on the second disk, else in the documents
+    QStringList nextSays;  // what the next start says first
+  };
+  const auto docsOf = [](const QString& disk) -> QString {
+    return QFileInfo(disk).path() + QStringLiteral("/documents");
+  };
+  const Case cases[] = {
+      {"his link in his documents folder, open to all",
+       [this](const QString& docs, const QString& disk) {
+         ASSERT_NO_FATAL_FAILURE(setMode(docs, 0777));
+         ASSERT_NO_FATAL_FAILURE(
+             linkTo(disk + QStringLiteral("/NVK Software"), docs + QStringLiteral("/NVK Software")));
+       },
+       {QStringLiteral("NVK Software is a link of yours to "),
+        QStringLiteral("other users of this computer can change the folder "),
+        QStringLiteral("So Quillmate will not use what is in ")},
+       QStringLiteral("chmod go-w '"),
+       true,
+       {}},
+      {"his link in another user's documents folder, open to all",
+       [this](const QString& docs, const QString& disk) {
+         ASSERT_NO_FATAL_FAILURE(giveToOther(docs));
+         ASSERT_NO_FATAL_FAILURE(setMode(docs, 0777));
+         ASSERT_NO_FATAL_FAILURE(
+             linkTo(disk + QStringLiteral("/NVK Software"), docs + QStringLiteral("/NVK Software")));
+       },
+       {QStringLiteral("NVK Software is a link of yours to "),
+        QStringLiteral("So Quillmate will not use what is in ")},
+       QStringLiteral("rm '"),
+       false,
+       {QStringLiteral("answer OK can change your documents folder")}},
+      {"his link leading through a folder of his open to all",
+       [this](const QString& docs, const QString& disk) {
+         ASSERT_NO_FATAL_FAILURE(setMode(disk, 0777));
+         ASSERT_NO_FATAL_FAILURE(
+             linkTo(disk + QStringLiteral("/NVK Software"), docs + QStringLiteral("/NVK Software")));
+       },
+       {QStringLiteral("on the way to it"), QStringLiteral("So Quillmate will not use what is in ")},
+       QStringLiteral("chmod go-w '"),
+       true,
+       {}},
+      {"another user's link to his work folder",
+       [this](const QString& docs, const QString& disk) {
+         ASSERT_TRUE(QDir().mkpath(docs + QStringLiteral("/NVK Software")));
+         ASSERT_NO_FATAL_FAILURE(giveToClerk(docs + QStringLiteral("/NVK Software")));
+         ASSERT_NO_FATAL_FAILURE(setMode(docs + QStringLiteral("/NVK Software"), 0700));
+         ASSERT_NO_FATAL_FAILURE(
+             linkTo(disk + QStringLiteral("/NVK Software/Quillmate"), work(docs), kOtherUser));
+       },
+       {QStringLiteral("and the link is the user number 4242's"),
+        QStringLiteral(
+            "where Quillmate kept your files: Quillmate will not use what is there through this link")},
+       QStringLiteral("rm '"),
+       false,
+       {}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString disk = root.filePath(QStringLiteral("case%1/second disk").arg(++n));
+    const QString docs = docsOf(disk);
+    const QString hisWork = disk + QStringLiteral("/NVK Software/Quillmate");
+    ASSERT_TRUE(QDir().mkpath(docs));
+    ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
+    ASSERT_NO_FATAL_FAILURE(plantClerksFolder(disk));
+    ASSERT_NO_FATAL_FAILURE(c.plant(docs, disk));
+    documentsAreTheClerks = false;  // each case's documents folder is whose the case makes it
+    const QString docsBefore = stateOf(docs);
+    const QString hisBefore = stateOf(hisWork);
+
+    const ToolRun first = run({QStringLiteral("answer OK ") + c.says.first()}, {}, docs);
+    EXPECT_EQ(first.exitCode, 0) << first.err.toStdString() << first.out.toStdString();
+    EXPECT_TRUE(first.out.contains(QStringLiteral("the program ended at its start")))
+        << first.out.toStdString();
+    for (const QString& part : c.says)
+      EXPECT_TRUE(first.out.contains(part)) << part.toStdString() << "\n" << first.out.toStdString();
+    EXPECT_TRUE(first.out.contains(QStringLiteral("/second disk/NVK Software"))) << "names his folder";
+    EXPECT_EQ(stateOf(docs), docsBefore) << "nothing changed in the documents folder";
+    EXPECT_EQ(stateOf(hisWork), hisBefore) << "nothing changed in his folder";
+
+    const QString cure = cureIn(first.out);
+    ASSERT_TRUE(cure.startsWith(c.cureStarts)) << cure.toStdString() << "\n" << first.out.toStdString();
+    shellFirst = cure;
+    const ToolRun next = run(uct6Road(c.nextSays), {QStringLiteral("--company"), company}, docs);
+    shellFirst.clear();
+    ASSERT_EQ(next.exitCode, 0) << next.err.toStdString() << next.out.toStdString();
+    expectHisReturnAndFiles(c.workThereAfter ? hisWork : work(docs));
+  }
+  documentsAreTheClerks = true;
+}
+
+// With no desktop session (XDG_RUNTIME_DIR unset), another user has made the fallback runtime
+// folder "<tmp>/runtime-<clerk>" first: theirs alone, theirs open to all, or a link of theirs to a
+// folder of the clerk's. The start says so, naming the folder and a command, before it touches
+// anything; the clerk runs the command as printed and starts again from that terminal, and his
+// UCT-6 carries his paid preparer.
+TEST_F(WorkFolderWay, NoRuntimeFolderOfTheClerksOwnIsToldWithACureAndCostsNothing) {
+  struct Case {
+    const char* name;
+    std::function<void(const QString& runtime)> plant;
+    QString says;
+  };
+  const Case cases[] = {
+      {"another user's, theirs alone",
+       [](const QString& runtime) {
+         ASSERT_TRUE(QDir().mkpath(runtime));
+         ASSERT_NO_FATAL_FAILURE(giveToOther(runtime));
+         ASSERT_NO_FATAL_FAILURE(setMode(runtime, 0700));
+       },
+       QStringLiteral("which belongs to the user number 4242, another user of this computer.")},
+      {"another user's, open to all",
+       [](const QString& runtime) {
+         ASSERT_TRUE(QDir().mkpath(runtime));
+         ASSERT_NO_FATAL_FAILURE(giveToOther(runtime));
+         ASSERT_NO_FATAL_FAILURE(setMode(runtime, 0777));
+       },
+       QStringLiteral("which belongs to the user number 4242, another user of this computer.")},
+      {"another user's link to a folder of the clerk's",
+       [this](const QString& runtime) {
+         const QString his = QFileInfo(runtime).path() + QStringLiteral("/../his-run");
+         ASSERT_TRUE(QDir().mkpath(his));
+         ASSERT_NO_FATAL_FAILURE(giveToClerk(his));
+         ASSERT_NO_FATAL_FAILURE(setMode(his, 0700));
+         ASSERT_NO_FATAL_FAILURE(linkTo(his, runtime, kOtherUser));
+       },
+       QStringLiteral("which is a link of the user number 4242's, not a folder of yours.")},
+  };
+  unsetEnvironment << QStringLiteral("XDG_RUNTIME_DIR");
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString docs = caseDocuments(++n);
+    const QString tmp = root.filePath(QStringLiteral("case%1/tmp").arg(n));
+    ASSERT_TRUE(QDir().mkpath(tmp));
+    ASSERT_NO_FATAL_FAILURE(setMode(tmp, 01777));
+    environment.insert(QStringLiteral("TMPDIR"), tmp);
+    const QString runtime = tmp + QStringLiteral("/runtime-nobody");
+    ASSERT_NO_FATAL_FAILURE(c.plant(runtime));
+    ASSERT_TRUE(QDir().mkpath(work(docs)));
+    test::writeFile(work(docs) + QStringLiteral("/BWK.Ini"), "[Options]\r\npname=Pat Preparer\r\n");
+    ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
+    ASSERT_NO_FATAL_FAILURE(setMode(work(docs), 0700));
+    const QString before = stateOf(work(docs));
+
+    const ToolRun first = run({QStringLiteral("answer OK ") + c.says}, {}, docs);
+    EXPECT_EQ(first.exitCode, 0) << first.err.toStdString() << first.out.toStdString();
+    EXPECT_TRUE(first.out.contains(QStringLiteral("the program ended at its start")))
+        << first.out.toStdString();
+    EXPECT_TRUE(first.out.contains(
+        QStringLiteral("in your runtime folder %1 (XDG_RUNTIME_DIR is not set").arg(runtime)))
+        << first.out.toStdString();
+    EXPECT_EQ(stateOf(work(docs)), before) << "nothing of his touched";
+
+    const QString cure = cureIn(first.out);
+    ASSERT_TRUE(cure.contains(QStringLiteral("XDG_RUNTIME_DIR="))) << first.out.toStdString();
+    shellFirst = cure;
+    const ToolRun next = run(uct6Road(), {}, docs);
+    shellFirst.clear();
+    ASSERT_EQ(next.exitCode, 0) << next.err.toStdString() << next.out.toStdString();
+    EXPECT_EQ(
+        onFirstPage(fieldsOf(work(docs) + QStringLiteral("/FilledInUCT6.pdf")), QStringLiteral("PName")),
+        QStringLiteral("Pat Preparer"));
+  }
+  unsetEnvironment.clear();
+  environment.remove(QStringLiteral("TMPDIR"));
+}
+
+// ---------------------------------------------------------------------------------------------------
 // The clerk's own access lists and group.
 
 // A default access list on the documents folder or on the work folder (a backup account's, a shared
@@ -378,6 +658,20 @@ TEST_F(WorkFolderWay, ADefaultAccessListNeverStopsTheReturnNorSetsTheSettingsAsi
   const Case cases[] = {
       {"on the documents folder", [&](const QString& docs) { setDefaultList(docs); }, typePreparer,
        QStringLiteral("Quillmate's folder %1/NVK Software carried a default access list")},
+      {"an entry for another user that an earlier start left on NVK Software, masked to nothing",
+       [&](const QString& docs) {
+         ASSERT_TRUE(QDir().mkpath(work(docs)));
+         ASSERT_EQ(QProcess::execute(QStringLiteral("setfacl"),
+                                     {QStringLiteral("-m"), listed, docs + QStringLiteral("/NVK Software")}),
+                   0);
+         ASSERT_NO_FATAL_FAILURE(setMode(docs + QStringLiteral("/NVK Software"), 0700));
+         ASSERT_NO_FATAL_FAILURE(setMode(work(docs), 0700));
+         test::writeFile(work(docs) + QStringLiteral("/BWK.Ini"), "[Options]\r\npname=Pat Preparer\r\n");
+         ASSERT_NO_FATAL_FAILURE(setMode(work(docs) + QStringLiteral("/BWK.Ini"), 0600));
+         ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
+       },
+       {},
+       QStringLiteral("Quillmate's folder %1/NVK Software carried an access list naming other users")},
       {"on the work folder, whose settings file the clerk saved under it",
        [&](const QString& docs) {
          ASSERT_TRUE(QDir().mkpath(work(docs)));
@@ -422,6 +716,11 @@ TEST_F(WorkFolderWay, ADefaultAccessListNeverStopsTheReturnNorSetsTheSettingsAsi
         EXPECT_EQ(otherUsersRights(list).value_or(QStringLiteral("---")), QStringLiteral("---"))
             << name << "\n"
             << list.toStdString();
+      }
+      // Nor do Quillmate's folders name them: no later change of their mode lets them in.
+      for (const QString& folder : {QString(docs + QStringLiteral("/NVK Software")), work(docs)}) {
+        const QString list = accessListOf(folder);
+        EXPECT_FALSE(otherUsersRights(list)) << list.toStdString();
       }
     }
   }
@@ -473,6 +772,49 @@ TEST_F(WorkFolderWay, TheClerksOwnGroupLeavesHisFilesHisUnderUmask002) {
                                                  : QStringLiteral("/PI12-3456789 (not yours alone).txt");
     EXPECT_EQ(test::readFile(work(docs) + keptAs), itemList) << "his item list kept, as it was";
   }
+  clerksGroup = sessiontest::kClerksGroup;
+  clerksUmask.reset();
+}
+
+// A start over a work folder of 1,000 filled returns of the clerk's, 0664 in his own group (as a
+// umask of 002 leaves them), reads who is in his group once, not once a file: it opens the user and
+// group database a few times in all. The returns are his alone and kept.
+TEST_F(WorkFolderWay, AStartReadsTheUserDatabaseAFewTimesNotOnceAFile) {
+  const std::optional<gid_t> ownGroup = test::groupOfNoOtherUser();
+  ASSERT_TRUE(ownGroup);
+  clerksGroup = *ownGroup;
+  clerksUmask = 002;
+  const QString docs = caseDocuments(1);
+  ASSERT_TRUE(QDir().mkpath(work(docs)));
+  constexpr int kReturns = 1000;
+  for (int i = 0; i < kReturns; ++i)
+    test::writeFile(work(docs) + QStringLiteral("/FilledIn%1.pdf").arg(i, 4, 10, QChar(u'0')), "%PDF his");
+  ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
+  for (const QString& name : QDir(work(docs)).entryList(QDir::Files))
+    ASSERT_NO_FATAL_FAILURE(setMode(work(docs) + u'/' + name, 0664));
+  const QString traced = root.filePath(QStringLiteral("trace"));
+  ASSERT_TRUE(QDir().mkpath(traced));
+  ASSERT_NO_FATAL_FAILURE(giveToClerk(traced));
+  runUnder = {QStringLiteral("strace"),
+              QStringLiteral("-f"),
+              QStringLiteral("-qq"),
+              QStringLiteral("-e"),
+              QStringLiteral("trace=open,openat"),
+              QStringLiteral("-o"),
+              traced + QStringLiteral("/opens")};
+  // A traced program's threads cannot be looked at again by the leak check of a sanitized build.
+  environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+  const ToolRun r = run({QStringLiteral("report Florida - UCT-6")}, {}, docs);
+  runUnder.clear();
+  environment.remove(QStringLiteral("ASAN_OPTIONS"));
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
+  int opens = 0;
+  for (const QByteArray& line : test::readFile(traced + QStringLiteral("/opens")).split('\n'))
+    opens += line.contains("\"/etc/passwd\"") || line.contains("\"/etc/group\"") ? 1 : 0;
+  EXPECT_GT(opens, 0) << "the trace sees the database read";
+  EXPECT_LT(opens, 50) << "read a few times, not for each of " << kReturns << " files";
+  EXPECT_EQ(QDir(work(docs)).entryList({QStringLiteral("FilledIn*.pdf")}, QDir::Files).size(), kReturns)
+      << "his returns are his alone, and kept";
   clerksGroup = sessiontest::kClerksGroup;
   clerksUmask.reset();
 }

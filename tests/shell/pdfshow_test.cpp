@@ -17,9 +17,12 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -317,14 +320,24 @@ TEST_F(PdfShowTest, AFormBehindAFolderOthersCanChangeIsHandedAsACopyOnlyTheUserC
     const char* name;
     QString runtime;
     mode_t runtimeMode;
-    QString aboveRuntime;  // a folder above the runtime folder that others can change; empty: none
-    QString because;       // empty: shown from a copy
+    QString aboveRuntime;       // a folder above the runtime folder that others can change; empty: none
+    QString because;            // empty: shown from a copy
+    bool linkedCopies = false;  // the user's own link stands where the copies' folder goes
   };
   const QString privateRun = root_.filePath(QStringLiteral("run"));
   const QString openAbove = root_.filePath(QStringLiteral("open"));
   const QString sharedRun = root_.filePath(QStringLiteral("shared-run"));
+  const QString linkedRun = root_.filePath(QStringLiteral("linked-run"));
   const Case cases[] = {
       {"a runtime folder only the user can reach", privateRun, 0700, QString(), QString()},
+      {"the user's own link where the copies go", linkedRun, 0700, QString(),
+       QStringLiteral("%1/Quillmate forms is a link, not a folder: Quillmate puts the copies it hands the "
+                      "viewer only in a "
+                      "folder of its own there. Remove the link (in a terminal: rm '%1/Quillmate forms'; "
+                      "what it leads to "
+                      "stays as it is), then show the form again")
+           .arg(linkedRun),
+       true},
       {"a runtime folder in a folder others can change", openAbove + QStringLiteral("/run"), 0700, openAbove,
        QStringLiteral("other users can change the folder %1 on the way to your runtime folder %1/run")
            .arg(openAbove)},
@@ -339,6 +352,11 @@ TEST_F(PdfShowTest, AFormBehindAFolderOthersCanChangeIsHandedAsACopyOnlyTheUserC
       ASSERT_EQ(::chmod(QFile::encodeName(c.aboveRuntime).constData(), 0777), 0);
     }
     platform::desktop::overrideRuntimeFolder(c.runtime);
+    if (c.linkedCopies) {
+      ASSERT_TRUE(QDir().mkpath(root_.filePath(QStringLiteral("elsewhere"))));
+      ASSERT_TRUE(QFile::link(root_.filePath(QStringLiteral("elsewhere")),
+                              c.runtime + QStringLiteral("/Quillmate forms")));
+    }
     desktop_.starts.clear();
     if (!c.because.isEmpty()) {
       port_.expectMessage(
@@ -383,6 +401,52 @@ TEST_F(PdfShowTest, AFormBehindAFolderOthersCanChangeIsHandedAsACopyOnlyTheUserC
     desktop_.startSucceeds = true;
   }
   platform::desktop::overrideRuntimeFolder(std::nullopt);
+}
+
+// A runtime folder too small for the copy (it often lies in memory) is told as full, with the
+// form's size and the room there, and nothing is left of the copy.
+TEST_F(PdfShowTest, ARuntimeFolderTooSmallForTheCopyIsToldAsFull) {
+  if (::geteuid() != 0) GTEST_SKIP() << "mounting a small disk for the runtime folder needs root";
+  const QString maker = root_.filePath(QStringLiteral("NVK Software"));
+  ASSERT_EQ(::chmod(QFile::encodeName(maker).constData(), 0777), 0);
+  {
+    QFile form(shell::WorkDir + u"FilledIn941.pdf");
+    ASSERT_TRUE(form.open(QIODevice::WriteOnly));
+    form.write(QByteArray(256 * 1024, 'x'));
+  }
+  const QString run = root_.filePath(QStringLiteral("small-run"));
+  ASSERT_TRUE(QDir().mkpath(run));
+  ASSERT_EQ(QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                               QStringLiteral("size=64k,mode=0700"), QStringLiteral("tmpfs"), run}),
+            0);
+  const QString copies = run + QStringLiteral("/Quillmate forms");
+  ASSERT_TRUE(QDir().mkpath(copies));
+  struct statvfs disk {};
+  ASSERT_EQ(::statvfs(QFile::encodeName(copies).constData(), &disk), 0);
+  const qint64 freeKb = qint64(disk.f_bavail) * qint64(disk.f_frsize) / 1024;
+  platform::desktop::overrideRuntimeFolder(run);
+  desktop_.registeredReader = QStringLiteral("/usr/bin/okular");
+  port_.expectMessage(QStringLiteral("The form was saved as\n%1FilledIn941.pdf\nbut it is not shown: other "
+                                     "users of this computer can change "
+                                     "the folder %2 on the way to it, so one of them could put a file of "
+                                     "their own in its place before the "
+                                     "PDF viewer opens it; and Quillmate could not give the viewer a copy "
+                                     "from a folder only you can reach "
+                                     "instead: your runtime folder %3 is full: the form takes 256 KB, and %4 "
+                                     "KB is free there. Make room "
+                                     "there (remove what you no longer need from it), then show the form "
+                                     "again. To close it to them, run "
+                                     "this command in a terminal:\n\n    chmod go-w '%2'")
+                          .arg(shell::WorkDir, maker, run)
+                          .arg(freeKb),
+                      base::Answer::Ok, QStringLiteral("Form Not Shown"));
+  shell::OpenFilledPDF(QStringLiteral("FilledIn941.pdf"));
+  EXPECT_TRUE(port_.allUsed());
+  EXPECT_TRUE(desktop_.starts.empty()) << "no viewer started";
+  EXPECT_TRUE(filesIn(copies).empty()) << "nothing of the copy left";
+  platform::desktop::overrideRuntimeFolder(std::nullopt);
+  EXPECT_EQ(::umount2(QFile::encodeName(run).constData(), MNT_DETACH), 0);
 }
 
 }  // namespace

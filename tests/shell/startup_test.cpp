@@ -148,22 +148,80 @@ TEST_F(Startup, AShippedFileMissingStopsTheCopyThereSaysWhichAndTheWindowStillSh
 }
 
 TEST_F(Startup, FailingStepsAreSkippedAndOnlyTheFirstProblemIsSaid) {
-  // No shipped file at all, no usable place for the instance lock, and settings already written.
+  // No shipped file at all, and settings already written.
   for (const QString& name : kShippedFiles) QFile::remove(programFile(name));
-  writeFile(root_.filePath(QStringLiteral("notafolder")), "x");
-  platform::desktop::overrideRuntimeFolder(root_.filePath(QStringLiteral("notafolder/run")));
   ASSERT_TRUE(QDir().mkpath(workFolder()));
   writeFile(workFile(QStringLiteral("BWK.Ini")), "[Options]\r\npname=Pat\r\n");
   port_.expectMessage(QStringLiteral("Quillmate.mdb is missing from the program folder ") + program_ + u"/." +
                       kTakesNothing);
 
   EXPECT_EQ(start(), 1);
-  EXPECT_FALSE(shell::SecondInstance) << "an instance check that cannot run does not stop the program";
+  EXPECT_FALSE(shell::SecondInstance);
   EXPECT_EQ(shell::WorkDbOpen, QString()) << "the database is neither reset nor marked open";
   EXPECT_FALSE(shell::WorkDb.isOpen());
   EXPECT_TRUE(shell::PreparerName.isEmpty()) << "nothing is read from a folder the start did not make safe";
   EXPECT_EQ(shell::MonthCountMode, QStringLiteral("4")) << "the settings keep their defaults";
   EXPECT_EQ(shell::IniFile, workFile(QStringLiteral("BWK.Ini")));
+}
+
+// Without a runtime folder of the user's own to keep the instance lock in, the start cannot tell
+// whether another Quillmate runs: it says so, naming the folder and what to do, and ends before it
+// makes or touches anything of the work folder.
+TEST_F(Startup, NoRuntimeFolderOfTheUsersOwnEndsTheStartWithWhatToDo) {
+  const QString run = root_.filePath(QStringLiteral("run-case"));
+  const QString cure = QStringLiteral(
+      " Make a folder for you alone and name it in XDG_RUNTIME_DIR, then start Quillmate again from the same "
+      "terminal (in a terminal: mkdir -p -m 700 ~/.quillmate-runtime && export "
+      "XDG_RUNTIME_DIR=~/.quillmate-runtime).");
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    QString says;
+    bool needsRoot = false;
+  };
+  const Case cases[] = {
+      {"a file", [&] { writeFile(run, "x"); },
+       QStringLiteral("Your runtime folder %1, which is not a folder.") + cure},
+      {"a link", [&] { ASSERT_TRUE(QFile::link(root_.path(), run)); },
+       QStringLiteral("Your runtime folder %1, which is a link of %2's, not a folder of yours.")
+               .arg(u"%1", QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name)) +
+           cure},
+      {"open to every user",
+       [&] {
+         ASSERT_TRUE(QDir().mkpath(run));
+         ASSERT_EQ(::chmod(QFile::encodeName(run).constData(), 0777), 0);
+       },
+       QStringLiteral(
+           "Your runtime folder %1, which other users of this computer can change. Close it to them (in a "
+           "terminal: chmod 700 '%1'), then start Quillmate again.")},
+      {"another user's",
+       [&] {
+         ASSERT_TRUE(QDir().mkpath(run));
+         ASSERT_EQ(::chown(QFile::encodeName(run).constData(), 4242, 4242), 0);
+       },
+       QStringLiteral("Your runtime folder %1, which belongs to the user number 4242, another user of this "
+                      "computer.") +
+           cure,
+       true},
+  };
+  ASSERT_TRUE(QDir().mkpath(workFolder()));
+  writeFile(workFile(QStringLiteral("BWK.Ini")), "[Options]\r\npname=Pat\r\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needsRoot && ::geteuid() != 0) continue;
+    QFile::remove(run);
+    ASSERT_TRUE(QDir(run).removeRecursively());
+    ASSERT_NO_FATAL_FAILURE(c.make());
+    platform::desktop::overrideRuntimeFolder(run);
+    port_.expectMessage(c.says.arg(run), base::Answer::Ok, QStringLiteral("Error"));
+    endedWith_.reset();
+    EXPECT_EQ(start(), 0) << "no main window";
+    EXPECT_EQ(endedWith_, 0);
+    EXPECT_TRUE(port_.allUsed());
+    EXPECT_EQ(QDir(workFolder()).entryList(QDir::Files), QStringList{QStringLiteral("BWK.Ini")})
+        << "nothing copied into the work folder";
+    EXPECT_EQ(readFile(workFile(QStringLiteral("BWK.Ini"))), QByteArray("[Options]\r\npname=Pat\r\n"));
+  }
 }
 
 // A database template that cannot serve: said at start-up with the working copy's path and why.
@@ -469,10 +527,10 @@ TEST_F(Startup, AnInstanceOfAnotherLoginOnTheSameWorkFolderIsSaidAndKeepsItsData
   EXPECT_FALSE(endedWith_);
 }
 
-// The work folder is reached from the documents folder one folder at a time, each a real folder of
-// the user's own: a link on the way (into another user's folder, or into a folder of the user's own)
-// and another user's folder are refused before anything is made, changed or copied, naming them and
-// what to do; what a link leads to is left exactly as it was.
+// The work folder is reached from the documents folder one folder at a time, each a folder of the
+// user's own: a link of the user's into another user's folder, or into a folder of the user's own
+// through a folder others can change, and another user's folder are refused before anything is made,
+// changed or copied, naming them and what to do; what a link leads to is left exactly as it was.
 TEST_F(Startup, ALinkOrAnotherUsersFolderOnTheWayIsRefused) {
   if (::geteuid() != 0) GTEST_SKIP() << "giving a folder to another user needs root";
   const QString maker = documents_ + QStringLiteral("/NVK Software");
@@ -480,34 +538,38 @@ TEST_F(Startup, ALinkOrAnotherUsersFolderOnTheWayIsRefused) {
   const QString theirs = root_.filePath(QStringLiteral("someone-else/Quillmate"));
   const QString taxes = root_.filePath(QStringLiteral("taxes"));
   ASSERT_TRUE(QDir().mkpath(theirs));
-  ASSERT_EQ(::chown(QFile::encodeName(QFileInfo(theirs).path()).constData(), 4242, 4242), 0);
+  for (const QString& folder : {QFileInfo(theirs).path(), theirs})
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 4242, 4242), 0);
   ASSERT_TRUE(QDir().mkpath(taxes));
   writeFile(taxes + QStringLiteral("/payroll.txt"), "the user's own payroll");
   writeFile(taxes + QStringLiteral("/FilledIn 2024 Q4 signed.pdf"), "signed");
   ASSERT_EQ(::chmod(QFile::encodeName(taxes).constData(), 0755), 0);
-  const QString removeLink =
-      QStringLiteral(
-          "Remove the link (in a terminal: rm '%1'; what it leads to stays as it is), then start "
-          "Quillmate again.")
-          .arg(product);
-  const auto linkSays = [&](const QString& to) -> QString {
-    return QStringLiteral(
-               "%1 is a link to %2, not a folder. Quillmate reaches its work folder only through folders of "
-               "your own, never through a link, which could lead its files into any folder; it has changed "
-               "nothing there or where the link leads. ")
-               .arg(product, to) +
-           removeLink;
-  };
   struct Case {
     const char* name;
     std::function<void()> make;
     QString message;
   };
   const Case cases[] = {
-      {"a link into another user's folder", [&] { ASSERT_TRUE(QFile::link(theirs, product)); },
-       linkSays(theirs)},
-      {"a link into a folder of the user's own", [&] { ASSERT_TRUE(QFile::link(taxes, product)); },
-       linkSays(taxes)},
+      {"a link of the user's into another user's folder", [&] { ASSERT_TRUE(QFile::link(theirs, product)); },
+       QStringLiteral("%1 is a link of yours to %2, a folder of the user number 4242's. Quillmate keeps "
+                      "payroll data only "
+                      "in folders of your own, so it has changed nothing there. Remove the link (in a "
+                      "terminal: rm '%1'; "
+                      "what it leads to stays as it is), then start Quillmate again.")
+           .arg(product, theirs)},
+      {"a link of the user's into a folder of theirs that others can change the way to",
+       [&] {
+         ASSERT_EQ(::chmod(QFile::encodeName(root_.path()).constData(), 0777), 0);
+         ASSERT_TRUE(QFile::link(taxes, product));
+       },
+       QStringLiteral(
+           "%1 is a link of yours to your folder %2, but other users of this computer can change the "
+           "folder %3 on the way to it: one of them could make it lead to a folder of their own. So "
+           "Quillmate "
+           "will not use what is in %2 in this run, and it has changed nothing there or on the way. Close it "
+           "to them (in a terminal: chmod go-w '%3'), then start Quillmate again: it works in %2 then, as "
+           "before.")
+           .arg(product, taxes, root_.path())},
       {"another user's folder",
        [&] {
          ASSERT_TRUE(QDir().mkpath(product));
@@ -523,6 +585,7 @@ TEST_F(Startup, ALinkOrAnotherUsersFolderOnTheWayIsRefused) {
   const QDateTime taxesChanged = QFileInfo(taxes).lastModified();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    ASSERT_EQ(::chmod(QFile::encodeName(root_.path()).constData(), 0700), 0);
     ASSERT_TRUE(QDir(maker).removeRecursively() || !QFileInfo::exists(maker));
     ASSERT_TRUE(QDir().mkpath(maker));
     ASSERT_NO_FATAL_FAILURE(c.make());

@@ -1,8 +1,10 @@
 #include "platform/desktop/desktop.h"
 
+#include "base/ownership.h"
 #include "base/savefile.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,9 +66,92 @@ QString programFolder() {
   return withoutTrailingSeparator(QCoreApplication::applicationDirPath());
 }
 
+namespace {
+
+QString userNameOf(uid_t uid) {
+  if (const passwd* user = ::getpwuid(uid)) return QString::fromLocal8Bit(user->pw_name);
+  return QStringLiteral("the user number %1").arg(uid);
+}
+
+// Why the runtime folder `folder` cannot serve, and what to do, in words that finish the sentence
+// that names it; nothing when it is a folder of the user's own that nobody else can change.
+std::optional<QString> runtimeFolderFault(const QString& folder, bool fallback) {
+  const QByteArray path = QFile::encodeName(folder);
+  // Made for the user alone where no desktop session names one, as the desktop's libraries do: in the
+  // shared temporary folder, where another user may have made it first (that is told below).
+  if (fallback) (void)::mkdir(path.constData(), 0700);
+  const QString cure = QStringLiteral(
+      " Make a folder for you alone and name it in XDG_RUNTIME_DIR, then start Quillmate again from the "
+      "same terminal (in a terminal: mkdir -p -m 700 ~/.quillmate-runtime && export "
+      "XDG_RUNTIME_DIR=~/.quillmate-runtime).");
+  struct stat st {};
+  if (!folder.startsWith(u'/')) return QStringLiteral(", which is not a full path.") + cure;
+  if (::lstat(path.constData(), &st) != 0) {
+    if (errno == ENOENT) return QStringLiteral(", which is not there.") + cure;
+    return QStringLiteral(", which cannot be reached: %1.")
+               .arg(QString::fromLocal8Bit(std::strerror(errno))) +
+           cure;
+  }
+  if (S_ISLNK(st.st_mode)) {
+    if (st.st_uid == ::geteuid() && fallback) {
+      return QStringLiteral(
+                 ", which is a link of yours, not a folder: the folder must be yours, not one a link could "
+                 "lead "
+                 "elsewhere. Remove the link (in a terminal: rm %1; what it leads to stays as it is), then "
+                 "start "
+                 "Quillmate again: it makes the folder for you.")
+          .arg(shellWord(QDir::toNativeSeparators(folder)));
+    }
+    return QStringLiteral(", which is a link of %1's, not a folder of yours.").arg(userNameOf(st.st_uid)) +
+           cure;
+  }
+  if (!S_ISDIR(st.st_mode)) return QStringLiteral(", which is not a folder.") + cure;
+  if (st.st_uid != ::geteuid()) {
+    return QStringLiteral(", which belongs to %1, another user of this computer.")
+               .arg(userNameOf(st.st_uid)) +
+           cure;
+  }
+  if (base::othersCanWrite(st, folder)) {
+    return QStringLiteral(
+               ", which other users of this computer can change. Close it to them (in a terminal: chmod 700 "
+               "%1), "
+               "then start Quillmate again.")
+        .arg(shellWord(QDir::toNativeSeparators(folder)));
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+RuntimeFolderStanding runtimeFolderStanding() {
+  if (state().runtime) {
+    // A folder a test chose: made when missing (for the user alone, as a desktop makes it).
+    (void)base::makeOwnerOnlyPath(*state().runtime);
+    const std::optional<QString> fault = runtimeFolderFault(*state().runtime, false);
+    return {*state().runtime,
+            fault ? QStringLiteral("Your runtime folder %1").arg(*state().runtime) + *fault : QString()};
+  }
+  const QString named = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  const bool fallback = named.isEmpty();
+  const QString folder = withoutTrailingSeparator(
+      fallback ? QDir(QDir::tempPath()).filePath(QStringLiteral("runtime-") + userNameOf(::geteuid()))
+               : named);
+  const std::optional<QString> fault = runtimeFolderFault(folder, fallback);
+  if (!fault) return {folder, QString()};
+  return {folder, QStringLiteral("Quillmate keeps its instance lock, and the copies of the forms it shows, "
+                                 "in your runtime folder %1 "
+                                 "(%2)")
+                          .arg(QDir::toNativeSeparators(folder),
+                               fallback ? QStringLiteral(
+                                              "XDG_RUNTIME_DIR is not set, so it is the one of the temporary "
+                                              "folder")
+                                        : QStringLiteral("named in XDG_RUNTIME_DIR")) +
+                      *fault};
+}
+
 QString runtimeFolder() {
-  if (state().runtime) return *state().runtime;
-  return withoutTrailingSeparator(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+  const RuntimeFolderStanding standing = runtimeFolderStanding();
+  return standing.problem.isEmpty() ? standing.folder : QString();
 }
 
 QString programSettingsFolder() {
@@ -88,31 +173,6 @@ void overrideProgramSettingsFolder(std::optional<QString> folder) {
   state().programSettings = std::move(folder);
 }
 void overrideAppPathsFolder(std::optional<QString> folder) { state().appPaths = std::move(folder); }
-
-QString mainProgramLockPath() {
-  const QString folder = runtimeFolder();
-  if (folder.isEmpty()) return QString();
-  return QDir(folder).filePath(QStringLiteral("Quillmate.lock"));
-}
-
-bool claimMainProgramInstance() {
-  if (state().lock) return true;
-  const QString path = mainProgramLockPath();
-  if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath())) {
-    throw std::runtime_error("no folder for the instance lock");
-  }
-  auto lock = std::make_unique<QLockFile>(path);
-  // Only a dead owner makes a lock stale; a long-running instance keeps it however old it is.
-  lock->setStaleLockTime(0);
-  if (lock->tryLock(0)) {
-    state().lock = std::move(lock);
-    return true;
-  }
-  if (lock->error() == QLockFile::LockFailedError) return false;
-  throw std::runtime_error("the instance lock cannot be made");
-}
-
-void releaseMainProgramInstance() { state().lock.reset(); }
 
 namespace {
 
@@ -147,6 +207,43 @@ LockFileFailure lockFileFailure(const QString& path) {
   }
   return {QString::fromLocal8Bit(std::strerror(openError)), openError};
 }
+
+}  // namespace
+
+QString mainProgramLockPath() {
+  const QString folder = runtimeFolder();
+  if (folder.isEmpty()) return QString();
+  return QDir(folder).filePath(QStringLiteral("Quillmate.lock"));
+}
+
+bool claimMainProgramInstance() {
+  if (state().lock) return true;
+  const RuntimeFolderStanding runtime = runtimeFolderStanding();
+  if (!runtime.problem.isEmpty()) throw std::runtime_error(runtime.problem.toStdString());
+  const QString path = QDir(runtime.folder).filePath(QStringLiteral("Quillmate.lock"));
+  auto lock = std::make_unique<QLockFile>(path);
+  // Only a dead owner makes a lock stale; a long-running instance keeps it however old it is.
+  lock->setStaleLockTime(0);
+  if (lock->tryLock(0)) {
+    state().lock = std::move(lock);
+    return true;
+  }
+  if (lock->error() == QLockFile::LockFailedError) return false;
+  const LockFileFailure failure = lockFileFailure(path);
+  throw std::runtime_error(
+      QStringLiteral("Quillmate's instance lock %1 could not be made: %2.%3 Quillmate has changed nothing.")
+          .arg(QDir::toNativeSeparators(path), failure.reason,
+               failure.errorNumber == ENOSPC || failure.errorNumber == EDQUOT
+                   ? QStringLiteral(
+                         " Your runtime folder %1 is full. Make room in it, then start Quillmate again.")
+                         .arg(QDir::toNativeSeparators(runtime.folder))
+                   : QString())
+          .toStdString());
+}
+
+void releaseMainProgramInstance() { state().lock.reset(); }
+
+namespace {
 
 // Whether the lock's holder was a process of this machine that has ended.
 bool heldByEndedProcess(const QLockFile& lock) {

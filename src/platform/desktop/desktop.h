@@ -14,8 +14,18 @@ namespace platform::desktop {
 QString documentsFolder();
 // The folder of the running program file, without a trailing separator.
 QString programFolder();
-// A per-user folder for run-time files such as the instance lock.
+// A per-user folder for run-time files such as the instance lock: the one XDG_RUNTIME_DIR names,
+// or where none is named, "<temporary folder>/runtime-<user>", made for the user alone when missing.
+// "" when it is not a folder of the user's own that nobody else can change (runtimeFolderStanding).
 QString runtimeFolder();
+
+// The runtime folder and, when it cannot serve (missing, a link, not a folder, another user's, open
+// to changes by others), a message saying so, naming the folder, and what to do.
+struct RuntimeFolderStanding {
+  QString folder;
+  QString problem;  // empty when the folder is the user's own
+};
+RuntimeFolderStanding runtimeFolderStanding();
 
 // The per-user folder of programs' own settings (programsettings.h); not made here.
 QString programSettingsFolder();
@@ -44,8 +54,8 @@ constexpr Qt::CaseSensitivity fileNameCase() {
 QString mainProgramLockPath();
 // Takes the lock for this process until releaseMainProgramInstance() or the end of the process.
 // False when another running instance holds it. Throws std::runtime_error when the lock file
-// cannot be made at all (no runtime folder), so the caller can tell "another instance" from
-// "cannot tell".
+// cannot be made at all (no runtime folder of the user's own, a full one), so the caller can tell
+// "another instance" from "cannot tell": its text says why and what to do.
 bool claimMainProgramInstance();
 void releaseMainProgramInstance();
 // True while a main program (this process or another) holds the lock; what the updater asks before
