@@ -268,6 +268,8 @@ HeldFolder followOwnLink(const HeldFolder& parent, const QString& name) {
   if (::fstat(parent.fd(), &holder) != 0 ||
       base::othersCanChangeWhatItHolds(holder, QFile::decodeName(itself(parent))))
     open << parentReal;
+  // A link whose text cannot be read (changed meanwhile) is not known to lead where it was opened.
+  if (leadsTo.isEmpty()) open << path;
   for (const QString& entry : base::foldersOthersCanChangeOnTheWay(parentReal, leadsTo)) {
     if (!open.contains(entry)) open << entry;
   }

@@ -29,9 +29,9 @@
 
 namespace shell {
 
-// Thrown by SetupDataFolder for a work folder it must not use: a link or another user's folder on the
-// way to it, or one another running instance works in. The
-// start-up shows it (title "Error") and ends the program without touching the folder.
+// Thrown by SetupDataFolder for a work folder it must not use: a link it does not follow or another
+// user's folder on the way to it, or one another running instance works in. The start-up shows it
+// (title "Error") and ends the program without touching the folder.
 class WorkFolderRefusal : public std::runtime_error {
  public:
   explicit WorkFolderRefusal(const QString& message) : std::runtime_error(message.toStdString()) {}
@@ -72,7 +72,8 @@ class frmStub : public QWidget {
 
 // Builds WorkDir = <documents>/NVK Software/Quillmate/ and makes it safe, in this order: reaches the
 // work folder from the documents folder one folder at a time (shell/folderway.h), making those that
-// are missing, refusing a link or another user's folder on the way (WorkFolderRefusal), taking a
+// are missing, following the user's own link only where nobody else can change where it leads and
+// refusing any other link or another user's folder on the way (WorkFolderRefusal), taking a
 // default access list off the two folders of the program and closing them to others, checked (a
 // disk that keeps no owners or rights, or is mounted read-only, fails here); pins the work folder
 // through the handle it was reached by (base::pinOpenFolder, with the list of shell/workfiles.h);
