@@ -8,7 +8,8 @@
 // "QB open s", the simulated QuickBooks reading its company file; "QB answers s", it building its
 // answers; "waits s", the program's pauses (the simulated QuickBooks shows no window, so nothing
 // is waited for on its account); and "rest s", everything else: the program's own work, with the
-// process starting and ending.
+// process starting and ending. Beside them, the start over a work folder of 10,000 filled returns
+// group-writable in the user's own group, against the same returns owner-only.
 //
 // Run it from a Release build (README, "Performance"): the tool is the build's
 // build/tools/qmsession.
