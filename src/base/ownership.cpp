@@ -55,6 +55,11 @@ bool lookUpOtherUser(gid_t gid, uid_t owner) {
 
 }  // namespace
 
+QString userName(uid_t uid) {
+  if (const passwd* user = ::getpwuid(uid)) return QString::fromLocal8Bit(user->pw_name);
+  return QStringLiteral("the user number %1").arg(uid);
+}
+
 bool groupHasOtherUser(gid_t gid, uid_t owner) {
   GroupMembers& members = groupMembers();
   // Held while the database is read: its enumeration (setpwent) is one for the whole process.

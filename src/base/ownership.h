@@ -14,6 +14,9 @@ struct stat;
 
 namespace base {
 
+// The name of the user with that number ("alice"), or "the user number 4242".
+QString userName(uid_t uid);
+
 // Whether a user other than `owner` is in group `gid`: named among its members, or having it as
 // their own group. Found once a group and owner, until forgetGroupMembers().
 bool groupHasOtherUser(gid_t gid, uid_t owner);

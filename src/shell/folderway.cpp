@@ -8,7 +8,6 @@
 
 #include <fcntl.h>
 #include <limits.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -45,12 +44,9 @@ QByteArray HeldFolder::handlePath() const { return "/proc/self/fd/" + QByteArray
 
 int HeldFolder::release() { return std::exchange(fd_, -1); }
 
-QString userName(uid_t uid) {
-  if (const passwd* user = ::getpwuid(uid)) return QString::fromLocal8Bit(user->pw_name);
-  return QStringLiteral("the user number %1").arg(uid);
-}
-
 namespace {
+
+using base::userName;
 
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 QString word(const QString& path) { return platform::desktop::shellWord(shown(path)); }

@@ -73,9 +73,6 @@ struct WorkFolderWay {
 // keeps no owners or no rights, a full disk).
 WorkFolderWay reachWorkFolder(const QString& documentsFolder);
 
-// The name of the user with that number ("alice"), or "the user number 4242".
-QString userName(uid_t uid);
-
 // What to do about `folder`, which users other than its owner and root can change
 // (base::folderOthersCanChange), in words that end a message: the command that closes it when it is
 // the user's, else how to keep the documents elsewhere.

@@ -68,9 +68,11 @@ QString programFolder() {
 
 namespace {
 
-QString userNameOf(uid_t uid) {
-  if (const passwd* user = ::getpwuid(uid)) return QString::fromLocal8Bit(user->pw_name);
-  return QStringLiteral("the user number %1").arg(uid);
+// The running user's login name, as the fallback runtime folder is named after it; the number
+// where the user has none.
+QString accountName() {
+  if (const passwd* user = ::getpwuid(::geteuid())) return QString::fromLocal8Bit(user->pw_name);
+  return QString::number(::geteuid());
 }
 
 // Why the runtime folder `folder` cannot serve, and what to do, in words that finish the sentence
@@ -102,13 +104,14 @@ std::optional<QString> runtimeFolderFault(const QString& folder, bool fallback) 
                  "Quillmate again: it makes the folder for you.")
           .arg(shellWord(QDir::toNativeSeparators(folder)));
     }
-    return QStringLiteral(", which is a link of %1's, not a folder of yours.").arg(userNameOf(st.st_uid)) +
+    return QStringLiteral(", which is a link of %1's, not a folder of yours.")
+               .arg(base::userName(st.st_uid)) +
            cure;
   }
   if (!S_ISDIR(st.st_mode)) return QStringLiteral(", which is not a folder.") + cure;
   if (st.st_uid != ::geteuid()) {
     return QStringLiteral(", which belongs to %1, another user of this computer.")
-               .arg(userNameOf(st.st_uid)) +
+               .arg(base::userName(st.st_uid)) +
            cure;
   }
   if (base::othersCanWrite(st, folder)) {
@@ -134,8 +137,7 @@ RuntimeFolderStanding runtimeFolderStanding() {
   const QString named = qEnvironmentVariable("XDG_RUNTIME_DIR");
   const bool fallback = named.isEmpty();
   const QString folder = withoutTrailingSeparator(
-      fallback ? QDir(QDir::tempPath()).filePath(QStringLiteral("runtime-") + userNameOf(::geteuid()))
-               : named);
+      fallback ? QDir(QDir::tempPath()).filePath(QStringLiteral("runtime-") + accountName()) : named);
   const std::optional<QString> fault = runtimeFolderFault(folder, fallback);
   if (!fault) return {folder, QString()};
   return {folder, QStringLiteral("Quillmate keeps its instance lock, and the copies of the forms it shows, "
