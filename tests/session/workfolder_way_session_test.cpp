@@ -506,6 +506,18 @@ TEST_F(WorkFolderWay, ALinkOthersCouldChangeIsRefusedAndTheCureItGivesKeepsTheCl
        QStringLiteral("chmod go-w '"),
        true,
        {}},
+      {"his link in another user's documents folder, to his folder in a folder he may not change",
+       [this](const QString& docs, const QString& disk) {
+         ASSERT_NO_FATAL_FAILURE(giveToOther(docs));
+         ASSERT_NO_FATAL_FAILURE(setMode(docs, 0777));
+         ASSERT_EQ(::lchown(QFile::encodeName(disk).constData(), 0, 0), 0);
+         ASSERT_NO_FATAL_FAILURE(
+             linkTo(disk + QStringLiteral("/NVK Software"), docs + QStringLiteral("/NVK Software")));
+       },
+       {QStringLiteral("NVK Software is a link of yours to "), QStringLiteral("copy it where the link is")},
+       QStringLiteral("rm '"),
+       false,
+       {QStringLiteral("answer OK can change your documents folder")}},
       {"another user's link to his work folder",
        [this](const QString& docs, const QString& disk) {
          ASSERT_TRUE(QDir().mkpath(docs + QStringLiteral("/NVK Software")));
