@@ -84,13 +84,14 @@ QString othersMay(mode_t mode) {
 
 // Whether the user may rename or remove the entry of `parent` that `owner` owns: the user may write
 // to the folder, and where it is sticky the folder or the entry is the user's.
-bool userMayMove(const HeldFolder& parent, uid_t owner) {
+bool userMayMoveIn(const QByteArray& folder, uid_t owner) {
   struct stat st {};
-  if (::fstat(parent.fd(), &st) != 0 ||
-      ::faccessat(AT_FDCWD, itself(parent).constData(), W_OK | X_OK, AT_EACCESS) != 0)
+  if (::stat(folder.constData(), &st) != 0 ||
+      ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
     return false;
   return (st.st_mode & S_ISVTX) == 0 || st.st_uid == ::geteuid() || owner == ::geteuid();
 }
+bool userMayMove(const HeldFolder& parent, uid_t owner) { return userMayMoveIn(itself(parent), owner); }
 
 // What the link `name` of `parent` says it leads to, as written; empty when it cannot be read.
 QString linkText(const HeldFolder& parent, const QString& name) {
@@ -138,12 +139,7 @@ bool holdsQuillmatesFiles(const HeldFolder& folder, bool above) {
 std::optional<QString> bringIntoPlace(const HeldFolder& parent, const QString& path, uid_t linkOwner,
                                       const QString& target) {
   if (!userMayMove(parent, linkOwner)) return std::nullopt;
-  const QString above = QFileInfo(target).path();
-  struct stat st {};
-  const bool mayRename = ::stat(QFile::encodeName(above).constData(), &st) == 0 &&
-                         ::access(QFile::encodeName(above).constData(), W_OK | X_OK) == 0 &&
-                         ((st.st_mode & S_ISVTX) == 0 || st.st_uid == ::geteuid());
-  if (mayRename) {
+  if (userMayMoveIn(QFile::encodeName(QFileInfo(target).path()), ::geteuid())) {
     return QStringLiteral(
                "move it where the link is (in a terminal: rm %1 && mv -T %2 %1), then start Quillmate again: "
                "it works in %3 then, with everything that was in %4.")

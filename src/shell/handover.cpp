@@ -117,9 +117,8 @@ QString fullFolder(const QString& folder, qint64 size) {
                                  .arg(sizeInWords(qint64(disk.f_bavail) * qint64(disk.f_frsize)))
                            : QString();
   return QStringLiteral(
-             "your runtime folder %1 is full: the form takes %2%3. Make room there (remove what you no "
-             "longer "
-             "need from it), then show the form again")
+             "your runtime folder %1 is full: the form takes %2%3. Make room there (remove what you "
+             "no longer need from it), then show the form again")
       .arg(shown(QFileInfo(folder).path()), sizeInWords(size), room);
 }
 

@@ -296,9 +296,8 @@ QString aclNotice(const WorkFolderWay& way) {
   if (defaults.isEmpty()) {
     return QStringLiteral(
                "Quillmate's %1 carried an access list naming other users, which lets them in as soon as a "
-               "change of the folder's rights allows it. Quillmate keeps payroll data for you alone, so it "
-               "took "
-               "those entries off %2. Nothing else was changed.")
+               "change of the folder's rights allows it. Quillmate keeps payroll data for you alone, so "
+               "it took those entries off %2. Nothing else was changed.")
         .arg(folders(named), them(named));
   }
   QString text =

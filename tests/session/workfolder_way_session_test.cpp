@@ -326,12 +326,10 @@ TEST_F(WorkFolderWay, ALinkOrAnotherUsersFolderOnTheWayIsRefusedAndNothingOfTheC
        [&taxes](const QString& docs) {
          return QStringLiteral(
                     "%1 is a link to %2, and the link is the user number 4242's, another user of this "
-                    "computer. "
-                    "Quillmate follows only links of your own, since another user's link could lead its "
-                    "files "
-                    "into any folder; it has changed nothing there or where the link leads. Remove the link "
-                    "(in "
-                    "a terminal: rm '%1'; what it leads to stays as it is), then start Quillmate again.")
+                    "computer. Quillmate follows only links of your own, since another user's link could "
+                    "lead its files into any folder; it has changed nothing there or where the link "
+                    "leads. Remove the link (in a terminal: rm '%1'; what it leads to stays as it is), "
+                    "then start Quillmate again.")
              .arg(work(docs), taxes);
        }},
       {"a documents folder shared by every user, where another user's NVK Software stands first",

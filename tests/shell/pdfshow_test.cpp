@@ -332,10 +332,8 @@ TEST_F(PdfShowTest, AFormBehindAFolderOthersCanChangeIsHandedAsACopyOnlyTheUserC
       {"a runtime folder only the user can reach", privateRun, 0700, QString(), QString()},
       {"the user's own link where the copies go", linkedRun, 0700, QString(),
        QStringLiteral("%1/Quillmate forms is a link, not a folder: Quillmate puts the copies it hands the "
-                      "viewer only in a "
-                      "folder of its own there. Remove the link (in a terminal: rm '%1/Quillmate forms'; "
-                      "what it leads to "
-                      "stays as it is), then show the form again")
+                      "viewer only in a folder of its own there. Remove the link (in a terminal: rm "
+                      "'%1/Quillmate forms'; what it leads to stays as it is), then show the form again")
            .arg(linkedRun),
        true},
       {"a runtime folder in a folder others can change", openAbove + QStringLiteral("/run"), 0700, openAbove,

@@ -552,10 +552,9 @@ TEST_F(Startup, ALinkOrAnotherUsersFolderOnTheWayIsRefused) {
   const Case cases[] = {
       {"a link of the user's into another user's folder", [&] { ASSERT_TRUE(QFile::link(theirs, product)); },
        QStringLiteral("%1 is a link of yours to %2, a folder of the user number 4242's. Quillmate keeps "
-                      "payroll data only "
-                      "in folders of your own, so it has changed nothing there. Remove the link (in a "
-                      "terminal: rm '%1'; "
-                      "what it leads to stays as it is), then start Quillmate again.")
+                      "payroll data only in folders of your own, so it has changed nothing there. Remove "
+                      "the link (in a terminal: rm '%1'; what it leads to stays as it is), then start "
+                      "Quillmate again.")
            .arg(product, theirs)},
       {"a link of the user's into a folder of theirs that others can change the way to",
        [&] {
@@ -565,10 +564,9 @@ TEST_F(Startup, ALinkOrAnotherUsersFolderOnTheWayIsRefused) {
        QStringLiteral(
            "%1 is a link of yours to your folder %2, but other users of this computer can change the "
            "folder %3 on the way to it: one of them could make it lead to a folder of their own. So "
-           "Quillmate "
-           "will not use what is in %2 in this run, and it has changed nothing there or on the way. Close it "
-           "to them (in a terminal: chmod go-w '%3'), then start Quillmate again: it works in %2 then, as "
-           "before.")
+           "Quillmate will not use what is in %2 in this run, and it has changed nothing there or on the "
+           "way. Close it to them (in a terminal: chmod go-w '%3'), then start Quillmate again: it works "
+           "in %2 then, as before.")
            .arg(product, taxes, root_.path())},
       {"another user's folder",
        [&] {

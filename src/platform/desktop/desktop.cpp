@@ -97,11 +97,9 @@ std::optional<QString> runtimeFolderFault(const QString& folder, bool fallback) 
   if (S_ISLNK(st.st_mode)) {
     if (st.st_uid == ::geteuid() && fallback) {
       return QStringLiteral(
-                 ", which is a link of yours, not a folder: the folder must be yours, not one a link could "
-                 "lead "
-                 "elsewhere. Remove the link (in a terminal: rm %1; what it leads to stays as it is), then "
-                 "start "
-                 "Quillmate again: it makes the folder for you.")
+                 ", which is a link of yours, not a folder: the folder must be yours, not one a link "
+                 "could lead elsewhere. Remove the link (in a terminal: rm %1; what it leads to stays as "
+                 "it is), then start Quillmate again: it makes the folder for you.")
           .arg(shellWord(QDir::toNativeSeparators(folder)));
     }
     return QStringLiteral(", which is a link of %1's, not a folder of yours.")
@@ -116,9 +114,8 @@ std::optional<QString> runtimeFolderFault(const QString& folder, bool fallback) 
   }
   if (base::othersCanWrite(st, folder)) {
     return QStringLiteral(
-               ", which other users of this computer can change. Close it to them (in a terminal: chmod 700 "
-               "%1), "
-               "then start Quillmate again.")
+               ", which other users of this computer can change. Close it to them (in a terminal: "
+               "chmod 700 %1), then start Quillmate again.")
         .arg(shellWord(QDir::toNativeSeparators(folder)));
   }
   return std::nullopt;
@@ -140,15 +137,14 @@ RuntimeFolderStanding runtimeFolderStanding() {
       fallback ? QDir(QDir::tempPath()).filePath(QStringLiteral("runtime-") + accountName()) : named);
   const std::optional<QString> fault = runtimeFolderFault(folder, fallback);
   if (!fault) return {folder, QString()};
-  return {folder, QStringLiteral("Quillmate keeps its instance lock, and the copies of the forms it shows, "
-                                 "in your runtime folder %1 "
-                                 "(%2)")
-                          .arg(QDir::toNativeSeparators(folder),
-                               fallback ? QStringLiteral(
-                                              "XDG_RUNTIME_DIR is not set, so it is the one of the temporary "
-                                              "folder")
-                                        : QStringLiteral("named in XDG_RUNTIME_DIR")) +
-                      *fault};
+  const QString how =
+      fallback ? QStringLiteral("XDG_RUNTIME_DIR is not set, so it is the one of the temporary folder")
+               : QStringLiteral("named in XDG_RUNTIME_DIR");
+  return {folder,
+          QStringLiteral("Quillmate keeps its instance lock, and the copies of the forms it shows, in your "
+                         "runtime folder %1 (%2)")
+                  .arg(QDir::toNativeSeparators(folder), how) +
+              *fault};
 }
 
 QString runtimeFolder() {
