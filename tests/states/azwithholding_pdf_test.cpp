@@ -12,7 +12,10 @@
 #include "states/common/paymentdialog.h"
 #include "support/qt_print.h"
 #include "support/scripted_port.h"
+#include "support/typing.h"
 
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -66,7 +69,7 @@ TEST(ArizonaReturnFields, TheScheduleChosenDecidesTheLiabilityFields) {
       {"26", "90"},
       {"33", "9 Elm St Tempe AZ  "},
       {"34", "85281"},
-      {"Amount of Payment", "$.00"},
+      {"Amount of Payment", "$0.00"},
   };
   for (const auto& [title, value] : common)
     EXPECT_EQ(q.value(QString::fromLatin1(title)), QString::fromLatin1(value)) << title;
@@ -175,7 +178,7 @@ TEST_F(SampleArizonaWithholding, TheFirstQuarterOf2025SemiWeekly) {
       {"98", "30"},
       {"161", "121"},
       {"225", "121"},
-      {"Amount of Payment", "$363.90"},
+      {"Amount of Payment", "$0.00"},
   };
   for (const auto& [title, value] : expected)
     EXPECT_EQ(pdf.GetFormFieldValueByTitle(QString::fromLatin1(title)), QString::fromLatin1(value)) << title;
@@ -183,6 +186,51 @@ TEST_F(SampleArizonaWithholding, TheFirstQuarterOf2025SemiWeekly) {
   EXPECT_EQ(pdf.GetFormFieldValueByTitle(u"28"_s), u"(415) 555-0142") << "the company's phone";
   EXPECT_TRUE(pdf.GetFormFieldValueByTitle(u"A1"_s).startsWith(box("Text3")->text().trimmed() + u"\r\n"));
   dispatchtest::keepRendering(shell::WorkDir + u"FilledInA1QRT.pdf"_s, u"SampleAZA1QRT-2025Q1-page1"_s);
+}
+
+// What is sent with the return is the tax still due, never the tax withheld again: the quarter's
+// deposits as gathered (they cover it), a payment corrected to part of the tax in View Details, and
+// none at all (a quarterly depositor who pays with the return).
+TEST_F(SampleArizonaWithholding, TheAmountOfPaymentIsTheTaxStillDue) {
+  const struct {
+    const char* typedPayments;  // nullptr: as gathered
+    const char* taxDue;
+    const char* amountOfPayment;
+  } cases[] = {
+      {nullptr, "0.00", "$0.00"},
+      {"300.00", "63.90", "$63.90"},
+      {"0.00", "363.90", "$363.90"},
+  };
+  choose(37, 2025, 1);
+  pressGetPayrollData();
+  box("Text1")->setText(u"94-3176582"_s);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typedPayments ? c.typedPayments : "as gathered");
+    port->onModal(u"frmA1QRT"_s, [&c](QWidget* form) {
+      auto* f = static_cast<az::frmA1QRT*>(form);
+      EXPECT_EQ(f->box("Text2")->text(), u"363.90");
+      if (c.typedPayments) {
+        QApplication::setActiveWindow(f);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        test::typeAndLeave(f->box("Text3"), QString::fromLatin1(c.typedPayments), f->box("Text4"));
+      }
+      EXPECT_EQ(f->box("Text6")->text(), QString::fromLatin1(c.taxDue));
+      f->findChild<QPushButton*>(u"Command1"_s)->click();
+    });
+    w->Command10->click();
+    ASSERT_TRUE(port->allUsed());
+
+    reader.starts.clear();
+    viewForm();
+    ASSERT_TRUE(port->allUsed()) << "no message";
+    platform::pdfkit::PdfKit pdf;
+    ASSERT_NO_FATAL_FAILURE(
+        dispatchtest::expectShownAndLoad(reader, shell::WorkDir + u"FilledInA1QRT.pdf"_s, pdf));
+    EXPECT_EQ(pdf.GetFormFieldValueByTitle(u"25"_s) + u'.' + pdf.GetFormFieldValueByTitle(u"26"_s),
+              QString::fromLatin1(c.taxDue))
+        << "line 4, the tax due";
+    EXPECT_EQ(pdf.GetFormFieldValueByTitle(u"Amount of Payment"_s), QString::fromLatin1(c.amountOfPayment));
+  }
 }
 
 TEST_F(SampleArizonaWithholding, ThePaymentOfTheFirstQuarterWithATypedAmount) {

@@ -64,7 +64,7 @@ QString addressBlock() {
 }
 
 QString paymentText(Currency amount) {
-  const QString digits = base::formatPattern(amount, QStringLiteral("###,###.00"));
+  const QString digits = base::formatPattern(amount, QStringLiteral("###,##0.00"));
   if (digits.startsWith(u'-')) return QStringLiteral("-$") + digits.mid(1);
   return u'$' + digits;
 }
@@ -105,7 +105,9 @@ A1QrtRead currentA1QrtReturn() {
   if (dialog->option("Option3")->isChecked()) r.schedule = Schedule::SemiWeekly;
   if (dialog->option("Option4")->isChecked()) r.schedule = Schedule::OneBankingDay;
   r.liability = payroll::QuarterLiability;
-  r.payment = payroll::StateTaxWithheld;
+  // What is sent with the return is what the quarter still owes: the payments made during the
+  // quarter already paid the rest, and an overpayment leaves nothing to send.
+  r.payment = r.taxDue > Currency() ? r.taxDue : Currency();
   return {r, {}};
 }
 

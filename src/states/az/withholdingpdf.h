@@ -5,7 +5,7 @@
 // in the PDF reader.
 //
 // The A1-QRT is what its detail dialog (frmA1QRT) holds, with the employer block of the main window,
-// the paid preparer, the quarter's liabilities by day (QuarterLiability) and the amount withheld;
+// the paid preparer, the quarter's liabilities by day (QuarterLiability) and the amount still due;
 // the A1-WP is the employer block and the payment's amount (StateTaxWithheld, as the payment dialog
 // leaves it). Each is read once as a value, turned into field title -> value, and filled.
 
@@ -38,7 +38,7 @@ struct A1QrtReturn {
   bool amended = false, addressChange = false, finalReturn = false;
   Schedule schedule = Schedule::Quarterly;
   payroll::CurrencyTable<97> liability;  // day slots 1-93, month totals 94-96
-  Currency payment;                      // the amount withheld, the payment sent with the return
+  Currency payment;                      // the payment sent with the return: line 4, never below zero
 };
 
 struct A1WpReturn {
@@ -61,7 +61,7 @@ A1WpReturn currentA1WpReturn();
 
 // The main window's name and address lines, trimmed, joined by CR LF; a blank line keeps its place.
 QString addressBlock();
-// "$###,###.00": "$1,234.50", "$.00".
+// "$###,##0.00": "$1,234.50", "$0.00".
 QString paymentText(Currency amount);
 
 // The business and the preparer's phones whole, as (602) 555-0100 (FormFields::phone).
