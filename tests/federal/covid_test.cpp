@@ -18,10 +18,12 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <algorithm>
 
 namespace {
 
 using namespace f941test;
+using namespace Qt::StringLiterals;
 using federal::covid::BoxClass;
 using federal::covid::CovidWorksheet;
 using federal::covid::Recalculation;
@@ -56,7 +58,14 @@ TEST_P(CovidLayout, HidesTheRowsAndChangesTheCaptionsOfThePeriod) {
   QStringList expected = c.hidden;
   expected.sort();
   EXPECT_EQ(hidden, expected);
-  EXPECT_EQ(layout.captions, c.captions);
+  if (c.captions.empty() || c.code == ReportCode::Federal941) {
+    EXPECT_EQ(layout.captions.size(), c.captions.size());
+  }
+  // The captions a case names, each once and on its own label (an annual form renumbers every row).
+  for (const auto& named : c.captions) {
+    EXPECT_EQ(std::count(layout.captions.begin(), layout.captions.end(), named), 1)
+        << named.first.toStdString() << ": " << named.second.toStdString();
+  }
   QStringList appended;
   for (const auto& [label, text] : layout.appended) {
     EXPECT_EQ(text, QStringLiteral(" and Before 10-1-2021"));
@@ -75,6 +84,23 @@ const QStringList kAfter2021In944 =
            "Label11", "Text9", "Label24", "Text26", "Label25", "Text27"});
 const QStringList kBefore10_1 = names({"Label20", "Label22", "Label12", "Label16"});
 
+// The annual forms' own numbers where the 941's would mislead: the lines of the deferred shares, the
+// refundable credits and the health plan expenses differ from form to form. A few rows each.
+const std::vector<std::pair<QString, QString>> k944Of2020 = {
+    {u"Label13"_s, u"10c Deferred amount employee SS tax"_s},
+    {u"Label6"_s, u"10d Refundable Credit Sick and Family Leave Wages"_s},
+    {u"Label8"_s, u"15 Qualified Health Expenses Sick Leave Wages"_s}};
+const std::vector<std::pair<QString, QString>> k943Of2020 = {
+    {u"Label1"_s, u"2a Qualified Sick Leave wages"_s},
+    {u"Label13"_s, u"14c Deferred amount employee SS tax"_s},
+    {u"Label15"_s, u"14g Advances form 7200"_s},
+    {u"Label12"_s, u"Credit from Form 5884-C line 11"_s}};
+const std::vector<std::pair<QString, QString>> k943From2021 = {
+    {u"Label20"_s, u"12d nonrefundable portion of credit sick and family leave wages after 3-31-2021"_s},
+    {u"Label12"_s, u"22 Sick Wages after 3-31-2021"_s},
+    {u"Label13"_s, u"23 Expenses allocable to line 22 above"_s},
+    {u"Label16"_s, u"25 Leave Wages after 3-31-2021"_s}};
+
 INSTANTIATE_TEST_SUITE_P(
     Periods, CovidLayout,
     ::testing::Values(
@@ -87,13 +113,31 @@ INSTANTIATE_TEST_SUITE_P(
                    names({"Label14", "Text12"}),
                    {kDeferredEmployee},
                    {}},
+        // An annual return's worksheet goes by the form of its year, whatever quarter the main window
+        // shows: line 24 is the employees' deferred share, and each row has that form's number.
         LayoutCase{"covid_2020Q1_944",
                    Sheet::Covid,
                    2020,
                    1,
                    ReportCode::Federal944,
+                   names({"Label14", "Text12", "Label12", "Text10"}),
+                   k944Of2020,
+                   {}},
+        LayoutCase{"covid_2020Q1_943",
+                   Sheet::Covid,
+                   2020,
+                   1,
+                   ReportCode::Federal943,
                    names({"Label14", "Text12"}),
-                   {kDeferredEmployee},
+                   k943Of2020,
+                   {}},
+        LayoutCase{"covid_2020Q4_943",
+                   Sheet::Covid,
+                   2020,
+                   4,
+                   ReportCode::Federal943,
+                   names({"Label14", "Text12"}),
+                   k943Of2020,
                    {}},
         LayoutCase{"covid_2021Q1_941",
                    Sheet::Covid,
@@ -149,8 +193,24 @@ INSTANTIATE_TEST_SUITE_P(
                    2021,
                    1,
                    ReportCode::Federal943,
-                   names({"Label5", "Text3", "Label13", "Text11", "Label14", "Text12"}),
+                   names({"Label5", "Text3"}),
+                   k943From2021,
+                   {}},
+        LayoutCase{"944_2021Q1",
+                   Sheet::Covid944From2021,
+                   2021,
+                   1,
+                   ReportCode::Federal944,
+                   names({"Label5", "Text3"}),
                    {},
+                   {}},
+        LayoutCase{"943_2022",
+                   Sheet::Covid944From2021,
+                   2022,
+                   1,
+                   ReportCode::Federal943,
+                   kAfter2021In944,
+                   k943From2021,
                    {}},
         LayoutCase{
             "944_2022", Sheet::Covid944From2021, 2022, 4, ReportCode::Federal944, kAfter2021In944, {}, {}},

@@ -33,8 +33,9 @@ enum class FarmDeposits {
   DecemberInJanuary,            // December's paydays' taxes on January 10 of the following year
 };
 
-inline std::shared_ptr<const qb::Company> makeFarm(FarmDeposits deposits) {
-  const qb::Company& sample = *qbtest::sampleCompany();
+// `from` gives the employees and their paychecks: the sample company, or one made from it.
+inline std::shared_ptr<const qb::Company> makeFarm(FarmDeposits deposits,
+                                                   const qb::Company& sample = *qbtest::sampleCompany()) {
   auto farm = std::make_shared<qb::Company>();
   farm->info = sample.info;
   farm->info.name = QStringLiteral("Sunfield Orchards LLC");

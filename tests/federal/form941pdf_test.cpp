@@ -293,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                     r.boxes[QStringLiteral("Text11")] = QStringLiteral("1,000.00");
                     r.covid.refRetention = base::Currency::fromDollars(20);
                   },
-                  {{"f23-d", "7"}, {"f-23-d", "100"}, {"f19-d", kNot}, {"f5a-1-w-d", ""}, {"f5a-1-w-c", "00"},
+                  {{"f26-d", "7"}, {"f23-d", kNot}, {"f-23-d", "100"}, {"f19-d", kNot}, {"f5a-1-w-d", ""}, {"f5a-1-w-c", "00"},
                    {"f11f", "0"}, {"f13f-d", "5"}, {"f13e-d", "1,020"}, {"f13g-d", "1,015"}, {"f13d-d", "20"}}},
         FieldCase{"2024 leaves out what ended in 2021",
                   [](Return941& r) { r.year = 2024; },

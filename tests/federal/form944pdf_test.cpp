@@ -325,8 +325,8 @@ INSTANTIATE_TEST_SUITE_P(F944Pdf, Fields944,
                                                       {"f23-d", kNot},
                                                       {"f019-c", kNot},
                                                       {"f8f", ""}}},
-                                           FieldCase{"2021: advances written even when zero, both titles of "
-                                                     "a positive line",
+                                           FieldCase{"2021: advances written even when zero, a positive line "
+                                                     "once under its title of 2021",
                                                      [](Return944& r) {
                                                        r.year = 2021;
                                                        r.covid.line23 = Currency::fromDollars(7);
@@ -335,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(F944Pdf, Fields944,
                                                        r.covid.nonrefCobra = Currency::fromDollars(2);
                                                      },
                                                      {{"f13f-c", "00"},
-                                                      {"f23-d", "7"},
+                                                      {"f23-d", kNot},
                                                       {"f019-d", "7"},
                                                       {"f8f", "12"},
                                                       {"f11d-d", "5"},
@@ -352,7 +352,8 @@ INSTANTIATE_TEST_SUITE_P(F944Pdf, Fields944,
                                                       {"f5a-1-w-c", kNot},
                                                       {"f8f", kNot}}},
                                            FieldCase{"2020: the leave lines and every credit written even "
-                                                     "when zero, the expenses and line 24 only when positive",
+                                                     "when zero, the expenses and line 24 only when positive, the lines of "
+                                                     "2021 not at all",
                                                      [](Return944& r) {
                                                        r.year = 2020;
                                                        r.covid.retentionWages = Currency::fromDollars(9);
@@ -375,15 +376,15 @@ INSTANTIATE_TEST_SUITE_P(F944Pdf, Fields944,
                                                       {"f21-d", "9"},
                                                       {"f24-d", kNot},
                                                       {"f020-d", kNot},
-                                                      {"f026-d", "5"}}},
-                                           FieldCase{"2022: a positive line 24 under both its titles",
+                                                      {"f026-d", kNot}}},
+                                           FieldCase{"2022: a positive line 24 once, under its title of 2021",
                                                      [](Return944& r) {
                                                        r.year = 2022;
                                                        r.covid.line24 = Currency::fromDollars(4);
                                                      },
-                                                     {{"f24-d", "4"},
+                                                     {{"f24-d", kNot},
                                                       {"f020-d", "4"},
-                                                      {"f24-c", "00"},
+                                                      {"f24-c", kNot},
                                                       {"f13f-c", "00"}}},
                                            FieldCase{"from 2025 the COVID-era lines are written again",
                                                      [](Return944& r) {
@@ -820,8 +821,16 @@ TEST(F944Pdf, EveryYearsTemplateTakesItsFields) {
       EXPECT_EQ(kit.GetFormFieldValueByTitle(QStringLiteral("c1_2a(0)")), u"Yes") << year;
       EXPECT_EQ(kit.GetFormFieldValueByTitle(QStringLiteral("f2_35(0)")), u"212") << year;
       EXPECT_EQ(kit.GetFormFieldValueByTitle(QStringLiteral("f1_529(0)")), u"0") << year;
-      const QString line8 = year < 2017 ? QStringLiteral("f1_52(0)") : QStringLiteral("creditcents");
-      EXPECT_EQ(kit.GetFormFieldValueByTitle(line8), u"00") << year;
+      // Line 8: the advance earned income credit up to 2013, the deposits from 2014 (no credit line),
+      // the research credit from 2017.
+      if (year < 2014) {
+        EXPECT_EQ(kit.GetFormFieldValueByTitle(QStringLiteral("f1_52(0)")), u"00") << year;
+      } else if (year < 2017) {
+        EXPECT_FALSE(kit.HasFormField(QStringLiteral("f1_52(0)"))) << year;
+        EXPECT_TRUE(kit.FieldCaption(QStringLiteral("f1_55(0)")).startsWith(u"8 Total deposits")) << year;
+      } else {
+        EXPECT_EQ(kit.GetFormFieldValueByTitle(QStringLiteral("creditcents")), u"00") << year;
+      }
       const bool covid = year >= 2020 && year <= 2023;
       EXPECT_EQ(kit.GetFormFieldValueByTitle(QStringLiteral("f13e-c")), covid ? u"00" : u"") << year;
     }
@@ -879,17 +888,30 @@ TEST_P(Sample944Form, TheYearReadsBackFieldByField) {
       {"Text5G", {"f1_33(0)", "f1_34(0)"}},        {"Text6", {"f1_35(0)", "f1_36(0)"}},
       {"Text7A", {"f1_37(0)", "f1_38(0)"}},        {"Text8", {"f1_49(0)", "f1_50(0)"}},
       {"Text9", {"creditdollars", "creditcents"}}, {"Text10", {"totdollars", "totcents"}},
-      {"Text11", {"f1_55(0)", "f1_56(0)"}},        {"Text7", {"TotDollars", "TotCents"}},
-      {"Text15A", {"f2_03(0)", "f2_04(0)"}},       {"Text15B", {"f2_11(0)", "f2_12(0)"}},
-      {"Text15F", {"f2_21(0)", "f2_22(0)"}},       {"Text15L", {"f2_25(0)", "f2_26(0)"}},
-      {"Text15M", {"f2_27(0)", "f2_28(0)"}},
+      {"Text11", {"f1_55(0)", "f1_56(0)"}},        {"Text15A", {"f2_03(0)", "f2_04(0)"}},
+      {"Text15B", {"f2_11(0)", "f2_12(0)"}},       {"Text15F", {"f2_21(0)", "f2_22(0)"}},
+      {"Text15L", {"f2_25(0)", "f2_26(0)"}},       {"Text15M", {"f2_27(0)", "f2_28(0)"}},
   };
   for (const auto& [box, titles] : lines) {
     EXPECT_EQ(field(titles.first) + u'.' + field(titles.second), d.box(box)->text()) << box;
   }
   EXPECT_EQ(field("c2_1a(0)"), u"Yes") << "monthly liabilities";
   EXPECT_EQ(field("c2_1(0)"), u"Off");
-  EXPECT_EQ(field("f2_29(0)") + field("f2_30(0)"), d.box("Text14")->text());
+  // The lines under the numbers of the form of 2024, which serves 2025 too: no state of the
+  // deposits, no total of deposits and credits, the balance on line 11.
+  for (const char* gone : {"f2_29(0)", "f2_30(0)", "TotDollars", "TotCents"})
+    EXPECT_FALSE(pdf.HasFormField(QString::fromLatin1(gone))) << gone;
+  const std::pair<const char*, const char*> numbers[] = {
+      {"f1_55(0)", "10 Total deposits"}, {"f1_57(0)", "11 Balance due"},
+      {"f1_59(0)", "12 Overpayment"},    {"c2_1a(0)", "13 "},
+      {"f2_03(0)", "13a January"},       {"f2_26(0)", "13l December"},
+      {"f2_27(0)", "13m Total"},         {"c2_5(0)", "14 Business closed"}};
+  for (const auto& [title, number] : numbers) {
+    EXPECT_TRUE(pdf.FieldCaption(QString::fromLatin1(title)).startsWith(QString::fromLatin1(number)))
+        << title << ": " << pdf.FieldCaption(QString::fromLatin1(title)).toStdString();
+  }
+  const QString page1 = test::pdf::pageText(result(), 1) + test::pdf::pageText(result(), 2);
+  EXPECT_FALSE(page1.contains(u"State where deposits"));
   // Every liability of the year was deposited: nothing is due, and there is no voucher.
   EXPECT_EQ(d.box("Text12")->text(), u".00");
   EXPECT_EQ(pdf.PageCount(), 2) << "no voucher";

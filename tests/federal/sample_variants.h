@@ -1,7 +1,8 @@
 #pragma once
 // Companies made from the sample company by changing lines of some of its transactions: a restaurant
-// whose first employee reports tips, and a quarter whose liability adjustment is of dollars, not of
-// rounding cents. Everything else is the sample company's.
+// whose first employee reports tips, a quarter whose liability adjustment is of dollars, not of
+// rounding cents, and the whole company moved back into the years of the COVID-era forms. Everything
+// else is the sample company's.
 
 #include "platform/qbsdk/company.h"
 #include "quickbooks/session_fixture.h"
@@ -57,6 +58,29 @@ inline std::shared_ptr<const qb::Company> companyWithAnAdjustmentOf5() {
         if (t.kind != qb::TxnKind::LiabilityAdjustment || t.date != QDate(2025, 3, 31)) return;
         for (qb::TxnLine& line : lines) line.amount = -base::Currency::fromCents(250);
       });
+  return company;
+}
+
+// The sample company four years earlier: its 2024 and 2025 as 2020 and 2021, every paycheck, deposit
+// and employee's date moved back, so that its returns are made on the forms of those years.
+inline std::shared_ptr<const qb::Company> sampleCompanyIn2020And2021() {
+  static const std::shared_ptr<const qb::Company> company = [] {
+    constexpr int kYears = -4;
+    const auto moved = [](QDate& d) {
+      if (d.isValid()) d = d.addYears(kYears);
+    };
+    std::shared_ptr<qb::Company> c = qbtest::editedCompany(
+        *qbtest::sampleCompany(), [&](qb::Company&, qb::Transaction& t, std::vector<qb::TxnLine>&) {
+          moved(t.date);
+          moved(t.paidThrough);
+        });
+    for (qb::Employee& e : c->employees) {
+      moved(e.birthDate);
+      moved(e.hiredDate);
+      moved(e.releasedDate);
+    }
+    return std::shared_ptr<const qb::Company>(std::move(c));
+  }();
   return company;
 }
 

@@ -13,8 +13,8 @@ const CovidLine kAnnualLines[] = {
     {&CovidBlock::familyHealthExpenses, "f20-d", "f20-c", 0, kPositive},
     {&CovidBlock::retentionWages, "f21-d", "f21-c", 0, kPositive},
     {&CovidBlock::retentionHealthExpenses, "f22-d", "f22-c", 0, kPositive},
-    {&CovidBlock::line23, "f23-d", "f23-c", 0, kPositive},
-    {&CovidBlock::line25, "f25-d", "f25-c", 0, kPositive},
+    {&CovidBlock::line23, "f23-d", "f23-c", 0, kPositive, kLastYearOfLines23To25},
+    {&CovidBlock::line25, "f25-d", "f25-c", 0, kPositive, kLastYearOfLines23To25},
     {&CovidBlock::sickLeaveWages, "f5a-1-w-d", "f5a-1-w-c"},
     {&CovidBlock::sickLeaveTax, "f5a-1-a-d", "f5a-1-a-c"},
     {&CovidBlock::familyLeaveWages, "f5a-2-w-d", "f5a-2-w-c"},
@@ -42,7 +42,7 @@ const CovidLine kAfterMarch2021Lines[] = {
 void writeCovidLines(dispatch::FormFields& f, const CovidBlock& covid, int year,
                      std::span<const CovidLine> lines) {
   for (const CovidLine& line : lines) {
-    if (year < line.from) continue;
+    if (year < line.from || year > line.to) continue;
     const Currency amount = covid.*line.amount;
     if (year < line.alwaysFrom && !(amount > Currency())) continue;
     f.money(QString::fromLatin1(line.dollars), QString::fromLatin1(line.cents), amount);

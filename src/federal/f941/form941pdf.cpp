@@ -2,6 +2,8 @@
 
 #include "base/format.h"
 #include "base/forms.h"
+#include "federal/common/covidlines.h"
+#include "federal/covid/rules.h"
 #include "federal/f941/form941parts.h"
 #include "federal/f941/frm941.h"
 #include "federal/f941/frm941new.h"
@@ -88,8 +90,7 @@ const MoneyRow kRefundableCredits[] = {
     {[](const Return941& r) { return r.covid.refCobra; }, "f13-f-d", "f13-f-c", {2009}},
 };
 
-// The COVID-era lines of page 2 and page 1's 5a(i), 5a(ii) and 11b to 11f, in the order written
-// (rows 8 to 10 write over the first titles of rows 5 to 7 when both amounts are positive).
+// The COVID-era lines of page 2 and page 1's 5a(i), 5a(ii) and 11b to 11f, in the order written.
 enum class When { Positive, Always, Before2022 };
 struct CovidRow {
   Currency (*value)(const Return941&);
@@ -103,22 +104,6 @@ const CovidRow kCovidRows[] = {
     {[](const Return941& r) { return r.covid.retentionWages; }, {{"f21-d", "f21-c"}}, When::Positive},
     {[](const Return941& r) { return r.covid.retentionHealthExpenses; },
      {{"f22-d", "f22-c"}},
-     When::Positive},
-    {[](const Return941& r) { return r.covid.line23; },
-     {{"f23-d", "f23-c"}, {"f-23-d", "f-23-c"}},
-     When::Positive},
-    {[](const Return941& r) { return r.covid.line24; },
-     {{"f24-d", "f24-c"}, {"f-24-d", "f-24-c"}},
-     When::Positive},
-    {[](const Return941& r) { return r.covid.line25; },
-     {{"f25-d", "f25-c"}, {"f-25-d", "f-25-c"}},
-     When::Positive},
-    {[](const Return941& r) { return r.covid.leaveWagesAfterMar21; }, {{"f23-d", "f23-c"}}, When::Positive},
-    {[](const Return941& r) { return r.covid.leaveExpensesAfterMar21; },
-     {{"f24-d", "f24-c"}},
-     When::Positive},
-    {[](const Return941& r) { return r.covid.leaveAgreementAfterMar21; },
-     {{"f25-d", "f25-c"}},
      When::Positive},
     {[](const Return941& r) { return r.covid.advances7200; }, {{"f13f-d", "f13f-c"}}, When::Before2022},
     {[](const Return941& r) { return r.covid.sickLeaveWages; }, {{"f5a-1-w-d", "f5a-1-w-c"}}, When::Always},
@@ -137,6 +122,24 @@ const CovidRow kCovidRows[] = {
      {{"f11-d-d", "f11-d-c"}},
      When::Always},
     {[](const Return941& r) { return r.covid.nonrefCobra; }, {{"f11-e-d", "f11-e-c"}}, When::Always},
+};
+
+// Lines 23 to 25 of the worksheet, each written when positive. Up to the first quarter of 2021 they
+// are the form's lines 23 to 25 (the Form 5884-C credit, and the retention credit wages of March 13
+// to 31, 2020 with their health plan expenses, or from the third quarter of 2020 the employees' share
+// of the deferred social security tax). From the second quarter of 2021 they are the sick leave
+// wages of leave after March 31, 2021 and what goes with them, and the family leave wages have lines
+// 26 to 28 of their own: each figure once, on its own line.
+const CovidLine kLines23To25[] = {{&Covid941::line23, "f23-d", "f23-c", 0, kOnlyWhenPositive},
+                                  {&Covid941::line24, "f24-d", "f24-c", 0, kOnlyWhenPositive},
+                                  {&Covid941::line25, "f25-d", "f25-c", 0, kOnlyWhenPositive}};
+const CovidLine kLeaveLinesFrom2021Q2[] = {
+    {&Covid941::line23, "f-23-d", "f-23-c", 0, kOnlyWhenPositive},
+    {&Covid941::line24, "f-24-d", "f-24-c", 0, kOnlyWhenPositive},
+    {&Covid941::line25, "f-25-d", "f-25-c", 0, kOnlyWhenPositive},
+    {&Covid941::leaveWagesAfterMar21, "f26-d", "f26-c", 0, kOnlyWhenPositive},
+    {&Covid941::leaveExpensesAfterMar21, "f27-d", "f27-c", 0, kOnlyWhenPositive},
+    {&Covid941::leaveAgreementAfterMar21, "f28-d", "f28-c", 0, kOnlyWhenPositive},
 };
 
 // The quarter boxes of page 1 and of the voucher: 2007 has a box per quarter, 2008 one group whose
@@ -225,6 +228,13 @@ void covidLines(FormFields& f, const Return941& r) {
     if (row.when == When::Positive && !(amount > Currency())) continue;
     if (row.when == When::Before2022 && r.year >= 2022) continue;
     for (const auto& [dollars, cents] : row.fields) f.money(latin(dollars), latin(cents), amount);
+  }
+  const bool leaveAfterMarch2021 =
+      covid::sheetFor941(r.year, r.quarter.toInt()) == covid::Sheet::Covid941From2021Q2;
+  if (leaveAfterMarch2021) {
+    writeCovidLines(f, r.covid, r.year, kLeaveLinesFrom2021Q2);
+  } else {
+    writeCovidLines(f, r.covid, r.year, kLines23To25);
   }
   f.text(QStringLiteral("f11f"),
          base::formatPattern(double(r.covid.cobraCount), QStringLiteral("###,##0")).trimmed());

@@ -45,7 +45,7 @@ const LineRow kLineRows[] = {
 
 // The 943's own COVID-era lines; those it writes as Form 944 does are shared (covidlines.h).
 const CovidLine kCovidLines[] = {
-    {&CovidBlock::line24, "f24-d", "f24-c"},
+    {&CovidBlock::line24, "f24-d", "f24-c", 0, 0, kLastYearOfLines23To25},
     {&CovidBlock::advances7200, "f13f-d", "f13f-c"},
     {&CovidBlock::nonrefSickFamilyAfterMar21, "f12d-d", "f12d-c", 2021},
     {&CovidBlock::nonrefCobra, "f12e-d", "f12e-c", 2021},

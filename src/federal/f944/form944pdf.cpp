@@ -250,11 +250,12 @@ QString captionOf(const char* box, int year) {
   return QStringLiteral("Monthly Summary of Liability, total");
 }
 
-// The 944's own COVID-era lines: line 24 only when positive, the advances from 2021 whatever their
-// amount, and the credits of the leave after March 31, 2021 and of the COBRA premium assistance in
-// every year the lines are written. Those it writes as Form 943 does are shared (covidlines.h).
+// The 944's own COVID-era lines: the employees' deferred social security tax of 2020 (line 10c) only
+// when positive, the advances from 2021 whatever their amount, and the credits of the leave after March 31,
+// 2021 and of the COBRA premium assistance in every year the lines are written. Those it writes as Form 943
+// does are shared (covidlines.h).
 const CovidLine kCovidLines[] = {
-    {&CovidBlock::line24, "f24-d", "f24-c", 0, kOnlyWhenPositive},
+    {&CovidBlock::line24, "f24-d", "f24-c", 0, kOnlyWhenPositive, kLastYearOfLines23To25},
     {&CovidBlock::advances7200, "f13f-d", "f13f-c", 0, 2021},
     {&CovidBlock::nonrefSickFamilyAfterMar21, "f11d-2-d", "f11d-2-c"},
     {&CovidBlock::nonrefCobra, "f8ed-d", "f8ed-c"},
@@ -272,7 +273,7 @@ void additionalMedicareAndCovid(FormFields& f, const Return944& r) {
   if (r.year <= 2019 || r.year == 2024) return;
   const CovidBlock& c = r.covid;
   writeAnnualCovidLines(f, c, r.year);
-  writeCovidLinesAfterMarch2021(f, c);
+  if (r.year > kLastYearOfLines23To25) writeCovidLinesAfterMarch2021(f, c);
   writeCovidLines(f, c, r.year, kCovidLines);
   f.money(QStringLiteral("f13e-d"), QStringLiteral("f13e-c"), r.depositsAndCredits);
   f.money(QStringLiteral("f13g-d"), QStringLiteral("f13g-c"), r.depositsLessAdvances);
