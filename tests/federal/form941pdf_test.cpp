@@ -228,6 +228,27 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Return941& r) { r.boxes[QStringLiteral("Text15A")] = QStringLiteral("1500"); },
                   {{"c2_01(0)", "No"}, {"f2_03(0)", "1,500"}, {"f2_04(0)", "00"}, {"f2_09(0)", ""},
                    {"f2_10(0)", "00"}}},
+        FieldCase{"2020 Q2: the nonrefundable COVID-era credits taken from the first payday on",
+                  [](Return941& r) {
+                    r.year = 2020;
+                    r.quarter = QStringLiteral("2");
+                    r.covid.nonrefSickFamily = base::Currency::fromDollars(600);
+                    r.covid.nonrefRetention = base::Currency::fromDollars(400);
+                    const auto pay = [&r](int slot, std::int64_t dollars) {
+                      const auto amount = base::Currency::fromDollars(dollars);
+                      r.liability[std::size_t(slot)] = amount;
+                      r.liability[std::size_t(94 + (slot - 1) / 31)] += amount;
+                      r.liability[97] += amount;
+                    };
+                    pay(3, 700);
+                    pay(17, 900);
+                    pay(31 + 5, 800);
+                    for (const auto& [box, text] : {std::pair{"Text15A", "1,600.00"}, {"Text15B", "800.00"},
+                                                    {"Text15C", ".00"}, {"Text15D", "2,400.00"}})
+                      r.boxes[QString::fromLatin1(box)] = QString::fromLatin1(text);
+                  },
+                  {{"f11d-d", "1,000"}, {"f2_03(0)", "600"}, {"f2_04(0)", "00"}, {"f2_05(0)", "800"},
+                   {"f2_09(0)", "1,400"}, {"f2_10(0)", "00"}}},
         FieldCase{"semiweekly",
                   [](Return941& r) { r.ticked = {QStringLiteral("Check5")}; },
                   {{"c2_01(0)", "b"}, {"c2_01b(0)", "Yes"}, {"f2_03(0)", kNot}}},
