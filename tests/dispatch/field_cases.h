@@ -50,6 +50,15 @@ inline auto fieldReader(const platform::pdfkit::PdfKit& pdf) {
   return [&pdf](const char* title) { return pdf.GetFormFieldValueByTitle(QString::fromLatin1(title)); };
 }
 
+// An amount of a loaded PDF by the titles of its dollars and cents fields: "1,234.56" as the two
+// fields hold it.
+inline auto amountReader(const platform::pdfkit::PdfKit& pdf) {
+  return [&pdf](const char* dollars, const char* cents) {
+    return QString(pdf.GetFormFieldValueByTitle(QString::fromLatin1(dollars)) + u'.' +
+                   pdf.GetFormFieldValueByTitle(QString::fromLatin1(cents)));
+  };
+}
+
 // One row of a builder's table of cases: what it shows, the change to the table's base return, and
 // the fields the changed return must give.
 template <class Return>

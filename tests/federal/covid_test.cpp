@@ -249,7 +249,8 @@ TEST(CovidRules, EachClassRecalculatesTheReturnItFeeds) {
   EXPECT_EQ(recalculationFor(BoxClass::ReportRecalc, ReportCode::Federal943), Recalculation::Details941)
       << "which does nothing for Form 943";
   EXPECT_EQ(recalculationFor(BoxClass::ReportRecalc, ReportCode::Federal944), Recalculation::Details944);
-  EXPECT_EQ(recalculationFor(BoxClass::Only944Recalc, ReportCode::Federal941), Recalculation::None);
+  EXPECT_EQ(recalculationFor(BoxClass::Only944Recalc, ReportCode::Federal941), Recalculation::Details941)
+      << "line 24 is the deferred employee share of 2020's last two quarters";
   EXPECT_EQ(recalculationFor(BoxClass::Only944Recalc, ReportCode::Federal944), Recalculation::Details944);
   EXPECT_EQ(recalculationFor(BoxClass::NoRecalc, ReportCode::Federal944), Recalculation::None);
   EXPECT_EQ(recalculationFor(BoxClass::Count, ReportCode::Federal944), Recalculation::None);

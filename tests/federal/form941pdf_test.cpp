@@ -5,6 +5,7 @@
 #include "federal/f941/form941pdf.h"
 #include "dispatch/field_cases.h"
 #include "dispatch/viewform.h"
+#include "payroll/totals.h"
 #include "platform/pdfkit/blankform.h"
 #include "platform/pdfkit/pdftext.h"
 #include "platform/runerror.h"
@@ -18,16 +19,22 @@
 #include "support/fake_reader_desktop.h"
 #include "support/pdf_support.h"
 #include "support/scripted_port.h"
+#include "support/typing.h"
 
 #include <qpdf/QPDF.hh>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <functional>
 
 namespace {
 
+using namespace Qt::StringLiterals;
 using base::Currency;
 using federal::f941::frm941New;
 using federal::f941::Return941;
@@ -221,6 +228,27 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Return941& r) { r.boxes[QStringLiteral("Text15A")] = QStringLiteral("1500"); },
                   {{"c2_01(0)", "No"}, {"f2_03(0)", "1,500"}, {"f2_04(0)", "00"}, {"f2_09(0)", ""},
                    {"f2_10(0)", "00"}}},
+        FieldCase{"2020 Q2: the nonrefundable COVID-era credits taken from the first payday on",
+                  [](Return941& r) {
+                    r.year = 2020;
+                    r.quarter = QStringLiteral("2");
+                    r.covid.nonrefSickFamily = base::Currency::fromDollars(600);
+                    r.covid.nonrefRetention = base::Currency::fromDollars(400);
+                    const auto pay = [&r](int slot, std::int64_t dollars) {
+                      const auto amount = base::Currency::fromDollars(dollars);
+                      r.liability[std::size_t(slot)] = amount;
+                      r.liability[std::size_t(94 + (slot - 1) / 31)] += amount;
+                      r.liability[97] += amount;
+                    };
+                    pay(3, 700);
+                    pay(17, 900);
+                    pay(31 + 5, 800);
+                    for (const auto& [box, text] : {std::pair{"Text15A", "1,600.00"}, {"Text15B", "800.00"},
+                                                    {"Text15C", ".00"}, {"Text15D", "2,400.00"}})
+                      r.boxes[QString::fromLatin1(box)] = QString::fromLatin1(text);
+                  },
+                  {{"f11d-d", "1,000"}, {"f2_03(0)", "600"}, {"f2_04(0)", "00"}, {"f2_05(0)", "800"},
+                   {"f2_09(0)", "1,400"}, {"f2_10(0)", "00"}}},
         FieldCase{"semiweekly",
                   [](Return941& r) { r.ticked = {QStringLiteral("Check5")}; },
                   {{"c2_01(0)", "b"}, {"c2_01b(0)", "Yes"}, {"f2_03(0)", kNot}}},
@@ -338,6 +366,25 @@ class Sample941Form : public federaltest::Sample941Gathering {
     readyToViewForm();
   }
   QString result() const { return shell::WorkDir + u"FilledIn941.pdf"; }
+
+  // View Details in the main window: `edit` works in the dialog as a user does, then OK closes it.
+  void inDetails(const std::function<void(frm941New&)>& edit) {
+    port->onModal(QStringLiteral("frm941New"), [&](QWidget* form) {
+      QApplication::setActiveWindow(form);
+      auto& dialog = *static_cast<frm941New*>(form);
+      edit(dialog);
+      dialog.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    });
+    w->Command10->click();
+    EXPECT_TRUE(port->allUsed());
+  }
+  // The research credit typed in View Details.
+  void typeResearchCredit(const Currency& credit) {
+    inDetails([&](frm941New& d) {
+      test::typeAndLeave(d.box("Text21"), dispatch::moneyTextWithZero(credit),
+                         d.findChild<QPushButton*>(QStringLiteral("Command1")));
+    });
+  }
 };
 
 TEST_F(Sample941Form, FirstQuarterOf2025MonthlyDepositorReadsBackFieldByField) {
@@ -491,6 +538,115 @@ TEST_F(Sample941Form, ALiabilityBeyondTheFractionsIsToldBeforeTheFormIsMade) {
   viewForm();
   EXPECT_TRUE(port->allUsed());
   EXPECT_EQ(reader.starts.size(), 1u) << "made as it stands";
+}
+
+// A research credit typed in View Details lowers line 12, and the liability of the quarter's first
+// payroll payment with it: the monthly summary (line 16) totals line 12, its first month lower by the
+// credit, and the form is made without "Liability Differs".
+TEST_F(Sample941Form, AResearchCreditIsTakenFromTheFirstMonthOfTheMonthlySummary) {
+  frm941New* dialog = gather941(1, base::Answer::No);
+  ASSERT_NE(dialog, nullptr);
+  const Currency month[] = {payroll::QuarterLiability[94], payroll::QuarterLiability[95],
+                            payroll::QuarterLiability[96]};
+  ASSERT_EQ(payroll::QuarterLiability[97], Currency::parse(u"132483.27"_s).value());
+  ASSERT_GT(month[0], Currency::fromDollars(1000));
+  typeResearchCredit(Currency::fromDollars(1000));
+  ASSERT_EQ(dialog->box("Text22")->text(), u"131,483.27") << "line 12";
+  viewForm();
+  ASSERT_TRUE(port->allUsed()) << "nothing asked";
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, result(), pdf));
+  const auto field = dispatchtest::fieldReader(pdf);
+  const auto amount = dispatchtest::amountReader(pdf);
+  const auto shown = [](Currency c) { return dispatch::moneyTextWithZero(c); };
+  EXPECT_EQ(amount("f1_100(0)", "f1_101(0)"), u"1,000.00") << "line 11, the research credit";
+  EXPECT_EQ(amount("f1_102(0)", "f1_103(0)"), u"131,483.27") << "line 12";
+  EXPECT_EQ(field("c2_01(0)"), u"No") << "monthly schedule depositor";
+  EXPECT_EQ(amount("f2_03(0)", "f2_04(0)"), shown(month[0] - Currency::fromDollars(1000)));
+  EXPECT_EQ(amount("f2_05(0)", "f2_06(0)"), shown(month[1]));
+  EXPECT_EQ(amount("f2_07(0)", "f2_08(0)"), shown(month[2]));
+  EXPECT_EQ(amount("f2_09(0)", "f2_10(0)"), u"131,483.27") << "the quarter's total is line 12";
+}
+
+// For a semiweekly depositor the credit goes on Schedule B from the quarter's first payday on: a
+// credit above that payday's liability takes it to nothing, and the rest from the next payday; the
+// month's and the quarter's totals follow, the quarter's being line 12.
+TEST_F(Sample941Form, ASemiweeklyDepositorsCreditIsTakenFromTheFirstPaydayOnScheduleB) {
+  ASSERT_NE(gather941(1, base::Answer::Yes), nullptr);
+  const std::array<Currency, 98> recorded = [] {
+    std::array<Currency, 98> l{};
+    for (int i = 1; i <= 97; ++i) l[std::size_t(i)] = payroll::QuarterLiability[i];
+    return l;
+  }();
+  std::vector<int> paydays;
+  for (int slot = 1; slot <= 93; ++slot) {
+    if (recorded[std::size_t(slot)] > Currency()) paydays.push_back(slot);
+  }
+  ASSERT_GE(paydays.size(), 6u);
+  ASSERT_LE(paydays[1], 31) << "the first two paydays in the first month";
+  const Currency credit = recorded[std::size_t(paydays[0])] + Currency::fromDollars(1000);
+  typeResearchCredit(credit);
+  viewForm();
+  ASSERT_TRUE(port->allUsed()) << "nothing asked";
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_TRUE(pdf.LoadFromFile(result()));
+  const auto field = [&](const QString& title) { return pdf.GetFormFieldValueByTitle(title); };
+  const auto amount = [&](int dollars, int cents) {
+    return QString(field(QStringLiteral("f1-%1").arg(dollars)) + u'.' +
+                   field(QStringLiteral("f1-%1").arg(cents)));
+  };
+  // As the 941 and its Schedule B write an amount: no dollars for less than a dollar.
+  const auto shown = [](Currency c) { return dispatch::moneyText(c).trimmed(); };
+  const auto day = [&](int slot) {
+    const int m = (slot - 1) / 31 + 1, d = (slot - 1) % 31 + 1;
+    return amount(64 * m + 2 * d - 55, 64 * m + 2 * d - 54);
+  };
+  EXPECT_EQ(day(paydays[0]), u".") << "the first payday's liability taken to nothing";
+  EXPECT_EQ(day(paydays[1]), shown(recorded[std::size_t(paydays[1])] - Currency::fromDollars(1000)));
+  for (std::size_t i = 2; i < paydays.size(); ++i) {
+    EXPECT_EQ(day(paydays[i]), shown(recorded[std::size_t(paydays[i])])) << paydays[i];
+  }
+  EXPECT_EQ(amount(73, 74), shown(recorded[94] - credit)) << "the first month";
+  EXPECT_EQ(amount(137, 138), shown(recorded[95]));
+  const QString line12 = field(QStringLiteral("f1_102(0)-1")) + u'.' + field(QStringLiteral("f1_103(0)-1"));
+  EXPECT_EQ(line12, shown(recorded[97] - credit));
+  EXPECT_EQ(amount(203, 204), line12) << "the quarter's total is line 12";
+}
+
+// In the third and fourth quarters of 2020 line 13b is the deferred social security tax, the
+// employee's share (the worksheet's line 24) with the employer's: the payments and the overpayment
+// count both.
+TEST_F(Sample941Form, TheFourthQuarterOf2020CountsBothDeferredSharesOnLine13b) {
+  useCompany(qbtest::movedBack(*qbtest::sampleCompany(), 4));
+  choose(20, 2020, 4);
+  port->expectMessage(QStringLiteral("Do you need a 941 Schedule B?"), base::Answer::No);
+  pressGetPayrollData();
+  frm941New* dialog = base::Form<frm941New>::peek();
+  ASSERT_NE(dialog, nullptr);
+  const Currency netTaxes = amountIn(*dialog, "Text10"), deposits = amountIn(*dialog, "Text11");
+  ASSERT_LE(netTaxes, deposits) << "the quarter deposited in full";
+  inDetails([&](frm941New& d) {
+    port->onModal(QStringLiteral("frmCovid"), [](QWidget* sheet) {
+      QApplication::setActiveWindow(sheet);
+      auto* exit = sheet->findChild<QPushButton*>(QStringLiteral("Command1"));
+      test::typeAndLeave(sheet->findChild<QLineEdit*>(QStringLiteral("Text3")), u"1000"_s, exit);  // 13b
+      test::typeAndLeave(sheet->findChild<QLineEdit*>(QStringLiteral("Text11")), u"500"_s, exit);  // 24
+      exit->click();
+    });
+    d.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+  });
+  const Currency deferred = Currency::fromDollars(1500);
+  EXPECT_EQ(amountIn(*dialog, "Text7"), deposits + deferred) << "the dialog's payments";
+  viewForm();
+  ASSERT_TRUE(port->allUsed());
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, result(), pdf));
+  const auto amount = dispatchtest::amountReader(pdf);
+  const auto shown = [](Currency c) { return dispatch::moneyTextWithZero(c); };
+  EXPECT_EQ(amount("f13b-d", "f13b-c"), u"1,500.00") << "both shares";
+  EXPECT_EQ(amount("f13e-d", "f13e-c"), shown(deposits + deferred));
+  EXPECT_EQ(amount("f13g-d", "f13g-c"), shown(deposits + deferred));
+  EXPECT_EQ(amount("f1_64(0)", "f1_65(0)"), shown(deposits + deferred - netTaxes)) << "the overpayment";
 }
 
 // A monthly summary box corrected to a text that is no amount stops View Form naming the box, and

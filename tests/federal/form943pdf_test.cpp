@@ -30,6 +30,7 @@
 
 namespace {
 
+using namespace Qt::StringLiterals;
 using base::Currency;
 using federal::f943::Return943;
 using federal::f943::Schedule;
@@ -186,6 +187,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {"f1-21", "25,254"},
                    {"f1-22", "90"},
                    {"f16-d", "45"},
+                   {"f16-c", "10"}}},
+        FieldCase{"a typed adjustment is added to the fractions of cents",
+                  [](Return943& r) {
+                    set(r, "Text71", "-45.10");
+                    r.monthlyLiability[13] = dollars(25300) + Currency::fromCents(2);
+                    r.totalDeposits = r.monthlyLiability[13];
+                  },
+                  {{"f1-19", "-45"}, {"f1-20", "08"}, {"f1-21", "25,254"}, {"f1-22", "92"}, {"f16-d", "45"},
                    {"f16-c", "10"}}},
         FieldCase{"net payments above the net tax by 10.00",
                   [](Return943& r) { r.totalDeposits = dollars(25310); },
@@ -623,6 +632,90 @@ TEST_F(Farm943Form, AMonthlyDepositorsSummaryOf2024) {
         << month;
   }
   EXPECT_EQ(QString(field(56) + u'.' + field(57)), dispatch::moneyTextWithZero(year.liability));
+}
+
+// An adjustment typed in the frame's "Line 8 Adjustments" is added to the fractions of cents: the
+// current year's adjustments are both, and the total taxes and the balance follow. As no payroll line
+// holds it, the difference from the recorded liability is put to the user, who is told where the 943
+// takes an adjustment.
+TEST_F(Farm943Form, AnAdjustmentTypedInTheFrameIsAddedToTheFractionsOfCents) {
+  const FarmYear year = farmYear(2024);
+  gather943(2024);
+  const Currency taxes = year.withheld + federaltest::atRate(year.ssWages, 124) +
+                         federaltest::atRate(year.medicareWages, 29) +
+                         federaltest::atRate(payroll::AddlMedicareWages, 9);
+  const Currency fractions = year.liability - taxes;
+  ASSERT_FALSE(fractions.isZero()) << "cents between the paychecks and the rates";
+  box("Text71")->setText(QStringLiteral("-25.00"));
+  const Currency typed = -dollars(25);
+  const auto shown = [](Currency c) { return dispatch::moneyTextWithZero(c); };
+  port->expectMessage(
+      QStringLiteral("The total taxes of this return, %1, are not the liability recorded for the period, %2 "
+                     "(the total of the monthly summary). The difference of 25.00 is more than fractions of "
+                     "cents, so no line of the return takes it up. If it belongs on this return, enter it in "
+                     "\"Line 8 Adjustments\" of the main window's 943 Details: the return adds it to the "
+                     "fractions of cents as its current year's adjustments.\n\nMake the form as it stands?")
+          .arg(shown(year.liability + typed), shown(year.liability)),
+      base::Answer::Yes, QStringLiteral("Liability Differs"));
+  viewForm();
+  ASSERT_TRUE(port->allUsed());
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_TRUE(pdf.LoadFromFile(result()));
+  const auto amount = dispatchtest::amountReader(pdf);
+  EXPECT_EQ(amount("f1-19", "f1-20"), shown(typed + fractions))
+      << "line 10: the typed amount and the fractions";
+  EXPECT_EQ(amount("f1-21", "f1-22"), shown(year.liability + typed)) << "line 11";
+  EXPECT_EQ(amount("TotDollars", "TotCents"), shown(year.liability + typed)) << "line 13";
+  const Currency due = year.liability + typed - year.deposits;
+  ASSERT_GT(due, Currency());
+  EXPECT_EQ(amount("f1-29", "f1-30"), shown(due)) << "the balance due";
+  EXPECT_EQ(amount("f1-70", "f1-71"), shown(due)) << "the voucher";
+}
+
+// The research credit ("Cobra Amount" from 2017) is taken from the year's first payroll payment on:
+// a monthly depositor's summary totals the taxes after the credit, January lower by it; a semiweekly
+// depositor's Form 943-A takes the first payday to nothing and the rest from the next. Nothing is
+// asked.
+TEST_F(Farm943Form, TheResearchCreditIsTakenFromTheFirstPaydayOnInTheSummaryAndTheRecord) {
+  const auto shown = [](Currency c) { return dispatch::moneyTextWithZero(c); };
+  for (const int y : {2024, 2025}) {
+    SCOPED_TRACE(y);
+    const FarmYear year = farmYear(y);
+    const bool semiweekly = y == 2025;
+    ASSERT_GE(year.daily.size(), 2u);
+    const auto first = year.daily.begin(), second = std::next(first);
+    ASSERT_EQ(first->first.month(), second->first.month()) << "two paydays in January";
+    const Currency credit = semiweekly ? first->second + dollars(100) : dollars(1000);
+    ASSERT_GT(year.monthly[1], credit);
+
+    QApplication::setActiveWindow(w);  // back from the viewer, for the year box to take the year
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    gather943(y);
+    option(semiweekly ? "Option11" : "Option12")->click();
+    box("Text33")->setText(shown(credit));
+    viewForm();
+    ASSERT_TRUE(port->allUsed()) << "nothing asked";
+    platform::pdfkit::PdfKit pdf;
+    ASSERT_TRUE(pdf.LoadFromFile(result()));
+    const auto field = [&](const QString& title) { return pdf.GetFormFieldValueByTitle(title); };
+    const auto amount = dispatchtest::amountReader(pdf);
+    const QString netTaxes = amount("TotDollars", "TotCents");
+    ASSERT_EQ(netTaxes, shown(year.liability - credit)) << "line 13, after the credit";
+    if (!semiweekly) {
+      EXPECT_EQ(amount("f1-32", "f1-33"), shown(year.monthly[1] - credit)) << "January";
+      EXPECT_EQ(amount("f1-34", "f1-35"), shown(year.monthly[2])) << "February";
+      EXPECT_EQ(amount("f1-56", "f1-57"), netTaxes) << "the year's total";
+      continue;
+    }
+    const auto record = [&](const QDate& d) {
+      return field(federal::f943::liabilityField(d.month(), d.day()) + u"-2");
+    };
+    EXPECT_EQ(record(first->first), u"") << "the first payday taken to nothing";
+    EXPECT_EQ(record(second->first), shown(second->second - dollars(100)));
+    EXPECT_EQ(record(std::next(second)->first), shown(std::next(second)->second));
+    EXPECT_EQ(field(federal::f943::liabilityField(1, 0) + u"-2"), shown(year.monthly[1] - credit));
+    EXPECT_EQ(field(u"f2-191-2"_s), netTaxes) << "the year's total";
+  }
 }
 
 // A farm that deposits December's taxes in January: each year's return counts the deposits that paid

@@ -6,6 +6,7 @@
 #include "dispatch/field_cases.h"
 #include "dispatch/viewform.h"
 #include "federal/common/returnlines.h"
+#include "payroll/totals.h"
 #include "platform/runerror.h"
 #include "return_figures.h"
 #include "sample944_fixture.h"
@@ -17,11 +18,14 @@
 #include "support/fake_reader_desktop.h"
 #include "support/pdf_support.h"
 #include "support/scripted_port.h"
+#include "support/typing.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 namespace {
@@ -969,6 +973,36 @@ TEST_F(Sample944Form, AFailedBuildShowsNothingAndLeavesNoOlderReturn) {
   EXPECT_TRUE(port->allUsed());
   EXPECT_FALSE(QFile::exists(result()));
   EXPECT_TRUE(reader.starts.empty());
+}
+
+// The research credit of line 8, typed in View Details, is taken from the year's first payroll
+// payment on: the monthly summary totals line 9, January lower by the credit, and nothing is asked.
+TEST_F(Sample944Form, AResearchCreditIsTakenFromJanuaryOfTheMonthlySummary) {
+  frm944New* dialog = gather944(2025);
+  ASSERT_NE(dialog, nullptr);
+  const Currency january = payroll::MonthlyLiability[1], february = payroll::MonthlyLiability[2];
+  const Currency credit = Currency::fromDollars(1000);
+  ASSERT_GT(january, credit);
+  port->onModal(QStringLiteral("frm944New"), [&](QWidget* form) {
+    QApplication::setActiveWindow(form);
+    auto* ok = form->findChild<QPushButton*>(QStringLiteral("Command1"));
+    test::typeAndLeave(form->findChild<QLineEdit*>(QStringLiteral("Text9")), QStringLiteral("1000"), ok);
+    ok->click();
+  });
+  w->Command10->click();
+  ASSERT_TRUE(port->allUsed());
+  const QString line9 = dialog->box("Text10")->text();
+  ASSERT_EQ(amountIn(*dialog, "Text10"), amountIn(*dialog, "Text8") - credit);
+  viewForm();
+  ASSERT_TRUE(port->allUsed()) << "nothing asked";
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, result(), pdf));
+  const auto amount = dispatchtest::amountReader(pdf);
+  EXPECT_EQ(amount("creditdollars", "creditcents"), u"1,000.00");
+  EXPECT_EQ(amount("totdollars", "totcents"), line9);
+  EXPECT_EQ(amount("f2_03(0)", "f2_04(0)"), dispatch::moneyTextWithZero(january - credit)) << "January";
+  EXPECT_EQ(amount("f2_11(0)", "f2_12(0)"), dispatch::moneyTextWithZero(february)) << "February";
+  EXPECT_EQ(amount("f2_27(0)", "f2_28(0)"), line9) << "the year's total is line 9";
 }
 
 // A restaurant's year: the tips the paychecks report reach line 4b of the return, apart from the

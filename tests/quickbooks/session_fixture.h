@@ -51,6 +51,14 @@ inline std::shared_ptr<qb::Company> editedCompany(
   return std::make_shared<qb::Company>(samplecompany::editedCompany(from, edit));
 }
 
+// The company with every date `years` years earlier.
+inline std::shared_ptr<qb::Company> movedBack(const qb::Company& from, int years) {
+  return editedCompany(from, [years](qb::Company&, qb::Transaction& t, std::vector<qb::TxnLine>&) {
+    t.date = t.date.addYears(-years);
+    if (t.paidThrough.isValid()) t.paidThrough = t.paidThrough.addYears(-years);
+  });
+}
+
 // The simulated QuickBooks noting each time the program asks it to wait for its windows to close:
 // how many request sets it had received by then.
 class WatchedQuickBooks : public qb::SimulatedQuickBooks {

@@ -118,14 +118,6 @@ std::shared_ptr<qb::Company> withUnemploymentMoved(const qb::Company& from, cons
   return std::make_shared<qb::Company>(samplecompany::withUnemploymentMoved(from, state, moved));
 }
 
-// The company with every date `years` years earlier.
-std::shared_ptr<qb::Company> movedBack(const qb::Company& from, int years) {
-  return qbtest::editedCompany(from, [years](qb::Company&, qb::Transaction& t, std::vector<qb::TxnLine>&) {
-    t.date = t.date.addYears(-years);
-    if (t.paidThrough.isValid()) t.paidThrough = t.paidThrough.addYears(-years);
-  });
-}
-
 // The road to each output through the main window, and what the case changes in the company first.
 class OutputRoads : public statestest::StateGathering {
  public:
@@ -221,7 +213,7 @@ class OutputRoads : public statestest::StateGathering {
   // The company of the case, and the refusal its output must show (nothing for a sound number).
   std::optional<QString> prepareCompany(const Case& c) {
     auto company = std::make_shared<qb::Company>(*qbtest::sampleCompany());
-    if (c.output->yearsBack) company = movedBack(*company, c.output->yearsBack);
+    if (c.output->yearsBack) company = qbtest::movedBack(*company, c.output->yearsBack);
     if (c.moveTo)
       company =
           withUnemploymentMoved(*company, QString::fromLatin1(c.employee), QString::fromLatin1(c.moveTo));

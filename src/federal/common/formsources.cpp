@@ -40,6 +40,15 @@ CovidBlock currentCovidBlock() {
   return c;
 }
 
+YearLiabilities currentYearLiabilities() {
+  YearLiabilities grid{};
+  for (int month = 1; month <= 12; ++month) {
+    for (int column = 1; column <= 32; ++column)
+      grid[std::size_t(month)][std::size_t(column)] = payroll::LiabilityGrid(month, column);
+  }
+  return grid;
+}
+
 Preparer currentPreparer() {
   return {shell::PreparerFirm,  shell::PreparerName, shell::PreparerPhone,      shell::PreparerSelfEmployed,
           shell::PreparerEin,   shell::PreparerSsn,  shell::PreparerStreet,     shell::PreparerCity,

@@ -8,6 +8,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QSet>
 #include <QtCore/QString>
+#include <array>
 #include <cstdint>
 
 class QWidget;
@@ -27,6 +28,11 @@ struct CovidBlock {
   std::int16_t cobraCount = 0;
 };
 CovidBlock currentCovidBlock();
+
+// The year's liabilities by day as the gathering recorded them for Forms 943 and 944 (LiabilityGrid):
+// [month 1-12][day 1-31], the month's total at [month][32].
+using YearLiabilities = std::array<std::array<Currency, 33>, 13>;
+YearLiabilities currentYearLiabilities();
 
 struct Preparer {
   QString firm, name, phone, selfEmployed, ein, ssn, street, city, state, zip;

@@ -2,7 +2,7 @@
 
 #include "dispatch/buildstep.h"
 #include "dispatch/pagenumbers.h"
-#include "federal/common/liabilitycheck.h"
+#include "federal/f941/lines.h"
 #include "shell/pdfshow.h"
 #include "shell/selection.h"
 
@@ -42,26 +42,53 @@ BalanceFigures balanceFigures(const Return941& r) {
           .applyToNextReturn = r.isTicked("Check3")};
 }
 
+Currency deferredSocialSecurity(const Return941& r) {
+  return r.covid.deferredEmployerSs +
+         (deferredEmployeeShareIn13b(r.year, r.quarter.toInt()) ? r.covid.line24 : Currency());
+}
+
+Currency nonrefundableCredits(const Return941& r) {
+  const Covid941& c = r.covid;
+  return r.researchCredit + c.nonrefSickFamily + c.nonrefRetention + c.nonrefSickFamilyAfterMar21 +
+         c.nonrefCobra;
+}
+
+CreditedQuarter quarterAfterCredits(const Return941& r) {
+  const Currency credits = nonrefundableCredits(r);
+  CreditedQuarter out{r.liability, {r.liability[97], credits, credits}};
+  Currency& left = out.total.left;
+  for (std::size_t m = 1; m <= 3; ++m) {
+    left = takeCreditInMonth(std::span(out.liability).subspan((m - 1) * 31 + 1, 31), out.liability[93 + m],
+                             left);
+  }
+  out.liability[97] -= out.total.taken();
+  return out;
+}
+
 void monthlySummary(FormFields& f, const Return941& r, std::span<const TitlePair, 4> titles) {
   const char* const boxes[] = {"Text15A", "Text15B", "Text15C", "Text15D"};
+  const std::size_t monthSlots[] = {94, 95, 96, 97};
+  const CreditedQuarter credited = quarterAfterCredits(r);
   for (std::size_t i = 0; i < 4; ++i) {
-    writePrinted(f, latin(titles[i].first), latin(titles[i].second), r.figures.printed.of(boxes[i]),
-                 ZeroDollars::Blank);
+    std::optional<Currency> amount = r.figures.printed.of(boxes[i]);
+    if (amount) *amount -= r.liability[monthSlots[i]] - credited.liability[monthSlots[i]];
+    writePrinted(f, latin(titles[i].first), latin(titles[i].second), amount, ZeroDollars::Blank);
   }
 }
 
 void liabilities(FormFields& f, const Return941& r, const LiabilityTitles& t, ZeroDollars zero) {
+  const std::array<Currency, 98> liability = quarterAfterCredits(r).liability;
   for (int m = 1; m <= 3; ++m) {
     for (int d = 1; d <= 31; ++d) {
-      const Currency amount = r.liability[std::size_t((m - 1) * 31 + d)];
+      const Currency amount = liability[std::size_t((m - 1) * 31 + d)];
       if (amount.isZero()) continue;
       const auto [dollars, cents] = t.day(m, d);
       money(f, dollars, cents, amount, zero);
     }
     const auto [dollars, cents] = t.monthTotal(m);
-    money(f, dollars, cents, r.liability[std::size_t(93 + m)], zero);
+    money(f, dollars, cents, liability[std::size_t(93 + m)], zero);
   }
-  money(f, latin(t.quarterTotal.first), latin(t.quarterTotal.second), r.liability[97], zero);
+  money(f, latin(t.quarterTotal.first), latin(t.quarterTotal.second), liability[97], zero);
 }
 
 namespace {
@@ -76,7 +103,7 @@ base::BuildResult build941Steps(const Generation& g) {
   const Return941 r = currentReturn941();
   if (!dispatch::employerIdAccepted(r.company.ein)) return stop();
   if (const std::optional<Currency> taxes = r.figures.netTaxes;
-      taxes && !liabilityAccepted(*taxes, r.liability[97]))
+      taxes && !liabilityAccepted(*taxes, quarterAfterCredits(r).total, AdjustmentPlace::Details941))
     return stop();
   if (!build.load(template941(r.year, r.quarter.toInt())) || !build.fill(g.fields(r))) return stop();
   // A real agency template without its voucher page keeps what it has.

@@ -10,6 +10,7 @@
 #include "base/buildresult.h"
 #include "dispatch/formfill.h"
 #include "federal/common/formparts.h"
+#include "federal/common/liabilitycheck.h"
 #include "federal/f941/form941pdf.h"
 
 #include <QtCore/QList>
@@ -63,14 +64,30 @@ const char* overpaymentBox(int year);
 // (formparts.h), the overpayment applied to the next return when Check3 is ticked.
 BalanceFigures balanceFigures(const Return941& r);
 
-// The monthly summary of liability (Text15A to Text15D), each box's amount formatted before it is
-// split: it is open to the user's correction and not checked there, so "1500" is written 1,500 and
-// 00; a blank box is written blank.
+// Line 13b, the deferred social security tax: the employer's share, with the employee's in the
+// quarters that defer it too (deferredEmployeeShareIn13b).
+Currency deferredSocialSecurity(const Return941& r);
+
+// The quarter's nonrefundable credits as line 11 totals them: the research credit and the
+// nonrefundable COVID-era credits.
+Currency nonrefundableCredits(const Return941& r);
+// The quarter's liabilities (QuarterLiability's layout: the days, the month totals and the quarter's)
+// after those credits, taken from the first payroll payment of the quarter on
+// (federal/common/liabilitycheck.h).
+struct CreditedQuarter {
+  std::array<Currency, 98> liability{};
+  CreditedLiability total;
+};
+CreditedQuarter quarterAfterCredits(const Return941& r);
+
+// The monthly summary of liability (Text15A to Text15D), each box's amount less what the credits took
+// from its month (or from the quarter), formatted before it is split: it is open to the user's
+// correction and not checked there, so "1500" is written 1,500 and 00; a blank box is written blank.
 void monthlySummary(FormFields& f, const Return941& r, std::span<const TitlePair, 4> titles);
 
-// Schedule B's days: every day slot of the quarter with a liability (negative ones included) in its
-// two fields, each month's total after its 31 days and the quarter's total last, the totals always
-// written.
+// Schedule B's days after the credits (quarterAfterCredits): every day slot of the quarter with a
+// liability (negative ones included) in its two fields, each month's total after its 31 days and the
+// quarter's total last, the totals always written.
 struct LiabilityTitles {
   std::pair<QString, QString> (*day)(int month, int day);
   std::pair<QString, QString> (*monthTotal)(int month);

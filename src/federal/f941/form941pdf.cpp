@@ -78,12 +78,12 @@ struct MoneyRow {
 
 Currency depositsAndCredits(const Return941& r, Currency deposits) {
   const Covid941& c = r.covid;
-  return deposits + c.deferredEmployerSs + c.refSickFamily + c.refCobra + c.refSickFamilyAfterMar21 +
+  return deposits + deferredSocialSecurity(r) + c.refSickFamily + c.refCobra + c.refSickFamilyAfterMar21 +
          c.refRetention;
 }
 
 const MoneyRow kRefundableCredits[] = {
-    {[](const Return941& r) { return r.covid.deferredEmployerSs; }, "f13b-d", "f13b-c", {2009}},
+    {deferredSocialSecurity, "f13b-d", "f13b-c", {2009}},
     {[](const Return941& r) { return r.covid.refSickFamily; }, "f13c-d", "f13c-c", {2009}},
     {[](const Return941& r) { return r.covid.refRetention; }, "f13d-d", "f13d-c", {2009, 2021}},
     {[](const Return941& r) { return r.covid.refSickFamilyAfterMar21; }, "f13-e-d", "f13-e-c", {2009}},
@@ -110,12 +110,7 @@ const CovidRow kCovidRows[] = {
     {[](const Return941& r) { return r.covid.sickLeaveTax; }, {{"f5a-1-a-d", "f5a-1-a-c"}}, When::Always},
     {[](const Return941& r) { return r.covid.familyLeaveWages; }, {{"f5a-2-w-d", "f5a-2-w-c"}}, When::Always},
     {[](const Return941& r) { return r.covid.familyLeaveTax; }, {{"f5a-2-a-d", "f5a-2-a-c"}}, When::Always},
-    {[](const Return941& r) {
-       return r.researchCredit + r.covid.nonrefSickFamily + r.covid.nonrefRetention +
-              r.covid.nonrefSickFamilyAfterMar21 + r.covid.nonrefCobra;
-     },
-     {{"f11d-d", "f11d-c"}},
-     When::Always},
+    {nonrefundableCredits, {{"f11d-d", "f11d-c"}}, When::Always},
     {[](const Return941& r) { return r.covid.nonrefSickFamily; }, {{"f11b-d", "f11b-c"}}, When::Always},
     {[](const Return941& r) { return r.covid.nonrefRetention; }, {{"f11c-d", "f11c-c"}}, When::Before2022},
     {[](const Return941& r) { return r.covid.nonrefSickFamilyAfterMar21; },

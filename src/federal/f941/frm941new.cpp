@@ -316,18 +316,20 @@ Inputs currentInputs(const frm941New& f) {
   in.researchCredit = amountIn(f.box("Text21"));
   in.cobraPremiums = CobraPremiums;
   in.exemptWagesMar19To31 = ExemptWages941;
-  in.covid = {payroll::CovidSickLeaveTax,
-              payroll::CovidFamilyLeaveTax,
-              payroll::CovidNonrefSickFamily,
-              payroll::CovidNonrefRetention,
-              payroll::CovidNonrefSickFamilyAfterMar21,
-              payroll::CovidNonrefCobra,
-              payroll::CovidDeferredEmployerSs,
-              payroll::CovidRefSickFamily,
-              payroll::CovidRefRetention,
-              payroll::CovidRefCobra,
-              payroll::CovidRefSickFamilyAfterMar21,
-              payroll::CovidAdvances7200};
+  in.covid = {
+      payroll::CovidSickLeaveTax,
+      payroll::CovidFamilyLeaveTax,
+      payroll::CovidNonrefSickFamily,
+      payroll::CovidNonrefRetention,
+      payroll::CovidNonrefSickFamilyAfterMar21,
+      payroll::CovidNonrefCobra,
+      payroll::CovidDeferredEmployerSs,
+      payroll::CovidRefSickFamily,
+      payroll::CovidRefRetention,
+      payroll::CovidRefCobra,
+      payroll::CovidRefSickFamilyAfterMar21,
+      payroll::CovidAdvances7200,
+      deferredEmployeeShareIn13b(in.year, shell::QuarterNumber.toInt()) ? payroll::CovidLine24 : Currency()};
   return in;
 }
 

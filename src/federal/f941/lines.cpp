@@ -26,12 +26,14 @@ Currency totalAdjustments(int year, const Adjustments& a) {
   return total;
 }
 
+bool deferredEmployeeShareIn13b(int year, int quarter) { return year == 2020 && quarter >= 3; }
+
 Currency totalPayments(Currency deposits, Currency cobraPremiums, Currency exemptWagesMar19To31,
                        const CovidAmounts& covid) {
   return deposits + cobraPremiums +
          base::atRate(exemptWagesMar19To31, kExemptWageRate, base::RoundTo::TenThousandth) +
-         covid.deferredEmployerSs + covid.refSickFamily + covid.refRetention + covid.refCobra +
-         covid.refSickFamilyAfterMar21 - covid.advances7200;
+         covid.deferredEmployerSs + covid.deferredEmployeeSs + covid.refSickFamily + covid.refRetention +
+         covid.refCobra + covid.refSickFamilyAfterMar21 - covid.advances7200;
 }
 
 Lines computeLines(const Inputs& in) {

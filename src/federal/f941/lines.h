@@ -41,7 +41,15 @@ struct CovidAmounts {
   // Counted with the payments.
   Currency deferredEmployerSs, refSickFamily, refRetention, refCobra, refSickFamilyAfterMar21;
   Currency advances7200;  // advances received, taken from the payments
+  // Counted with the payments in the third and fourth quarters of 2020 only, in line 13b with the
+  // employer's share (deferredEmployeeShareIn13b).
+  Currency deferredEmployeeSs;
 };
+
+// The quarters whose line 13b, the deferred social security tax, holds the deferred employee share
+// (the worksheet's line 24 of those quarters) as well as the employer's: the third and fourth of
+// 2020.
+bool deferredEmployeeShareIn13b(int year, int quarter);
 
 struct Inputs {
   int year = 0;
@@ -83,7 +91,7 @@ Currency line6(int year, Currency incomeTax, Currency line5, Currency addFit);
 // from 2010 hold something else.
 Currency totalAdjustments(int year, const Adjustments& a);
 // Deposits + COBRA assistance + 6.2% of the March 19-31 exempt wages (four decimals) + the deferred
-// employer social security tax and the refundable credits - the Form 7200 advances. Not rounded.
+// social security tax and the refundable credits - the Form 7200 advances. Not rounded.
 Currency totalPayments(Currency deposits, Currency cobraPremiums, Currency exemptWagesMar19To31,
                        const CovidAmounts& covid);
 

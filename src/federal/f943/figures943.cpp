@@ -65,13 +65,12 @@ Lines943 lines943(const Return943& r) {
   if (exemptionYear(r.year)) l.exemptCredit = d.exemptCut;
   const Currency taxes = r.incomeTaxWithheld + l.ssTax + l.medicareTax + l.addlMedicareTax;
   l.beforeAdjustments = taxes + c.sickLeaveTax + c.familyLeaveTax - l.exemptCredit;
-  // Line 8 as the user typed it; left at zero (View Form writes 0.00 into an empty box), the
-  // fractions of cents between the taxes worked out from the wages and what the paychecks withheld
-  // and owed, so that a year deposited in full owes nothing.
+  // The current year's adjustments: the fractions of cents between the taxes worked out from the wages
+  // and what the paychecks withheld and owed, so that a year deposited in full owes nothing, and what
+  // the user typed in the frame (View Form writes 0.00 into an empty box) besides them.
   l.adjustments =
-      d.adjustments.isZero()
-          ? fractionsOfCents(r.monthlyLiability[13], l.beforeAdjustments - r.advanceEic).value_or(Currency())
-          : d.adjustments;
+      fractionsOfCents(r.monthlyLiability[13], l.beforeAdjustments - r.advanceEic).value_or(Currency()) +
+      d.adjustments;
   l.totalTax = l.beforeAdjustments + l.adjustments;
   l.nonrefundable =
       d.cobraAmount + c.nonrefSickFamily + c.nonrefRetention + c.nonrefSickFamilyAfterMar21 + c.nonrefCobra;
@@ -90,6 +89,10 @@ Lines943 lines943(const Return943& r) {
 
 bool needsForm943A(const Return943& r, const Lines943& l) {
   return r.details.schedule == Schedule::Semiweekly && l.scheduleBase >= kScheduleThreshold;
+}
+
+CreditedYear creditedRecord(const Return943& r, const Lines943& l) {
+  return yearAfterCredits(r.record.grid, r.monthlyLiability[13], l.nonrefundable);
 }
 
 }  // namespace federal::f943

@@ -6,6 +6,7 @@
 #include "base/currency.h"
 #include "dispatch/formfill.h"
 #include "federal/common/formsources.h"
+#include "federal/common/liabilitycheck.h"
 #include "federal/common/returnlines.h"
 #include "federal/f943/form943apdf.h"
 
@@ -57,7 +58,7 @@ struct Return943 {
 struct Lines943 {
   Currency ssTax, medicareTax, addlMedicareTax;  // Additional Medicare from tax year 2013
   Currency exemptCredit;        // the 2010 exemption's "x .062" boxes; zero in every other year
-  Currency adjustments;         // line 8 as typed, or when zero the fractions of cents
+  Currency adjustments;         // the fractions of cents + the adjustment typed in the frame
   Currency beforeAdjustments;   // withheld + the taxes + COVID leave taxes - exempt credit
   Currency totalTax;            // beforeAdjustments + adjustments
   Currency nonrefundable;       // COBRA or research credit box + the nonrefundable COVID credits
@@ -78,5 +79,11 @@ bool exemptionYear(int year);
 inline constexpr Currency kScheduleThreshold = Currency::fromDollars(2500);
 // A semiweekly depositor whose taxes reach 2,500.00 files Form 943-A with the return.
 bool needsForm943A(const Return943& r, const Lines943& l);
+
+// The record of liability after the year's nonrefundable credits (Lines943::nonrefundable), taken
+// from its first payroll payment on (federal/common/liabilitycheck.h): what Form 943-A and the monthly
+// summary show, and the liability the taxes are set against (the recorded total being the year's
+// monthly liabilities).
+CreditedYear creditedRecord(const Return943& r, const Lines943& l);
 
 }  // namespace federal::f943

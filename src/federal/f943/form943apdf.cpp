@@ -45,10 +45,7 @@ Liability943A currentLiability943A() {
   const shell::EmployerBlock employer = shell::employerBlock();
   record.name = employer.name.trimmed();
   record.ein = employer.federalId.trimmed();
-  for (int month = 1; month <= 12; ++month) {
-    for (int column = 1; column <= 32; ++column)
-      record.grid[std::size_t(month)][std::size_t(column)] = payroll::LiabilityGrid(month, column);
-  }
+  record.grid = currentYearLiabilities();
   record.yearTotal = payroll::YearLiabilityTotal;
   return record;
 }

@@ -7,6 +7,7 @@
 
 #include "base/currency.h"
 #include "dispatch/formfill.h"
+#include "federal/common/formsources.h"
 
 #include <QtCore/QString>
 #include <array>
@@ -21,7 +22,7 @@ struct Liability943A {
   QString name;  // the company name, trimmed
   QString ein;   // the employer ID as typed, trimmed
   // [month 1-12][day 1-31] the day's liability, [month][32] the month's total (LiabilityGrid).
-  std::array<std::array<Currency, 33>, 13> grid{};
+  YearLiabilities grid{};
   Currency yearTotal;  // YearLiabilityTotal
 };
 

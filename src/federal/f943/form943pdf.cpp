@@ -117,14 +117,16 @@ void depositSchedule(FormFields& f, const Return943& r, const Lines943& l) {
     return;
   }
   f.mark(QStringLiteral("c1-6"));
-  // Each month has its two fields whether or not it is written: December is always f1-54/f1-55.
-  for (int month = 1; month <= 12; ++month) {
-    const Currency amount = r.monthlyLiability[std::size_t(month)];
+  // Each month less what the nonrefundable credits took from it. Each month has its two fields
+  // whether or not it is written: December is always f1-54/f1-55.
+  const std::array<Currency, 14> taken = takenByMonth(r.record.grid, creditedRecord(r, l).days);
+  for (std::size_t month = 1; month <= 12; ++month) {
+    const Currency amount = r.monthlyLiability[month] - taken[month];
     if (amount.isZero()) continue;
     f.moneyWithZero(QStringLiteral("f1-%1").arg(30 + 2 * month), QStringLiteral("f1-%1").arg(31 + 2 * month),
                     amount);
   }
-  f.moneyWithZero(QStringLiteral("f1-56"), QStringLiteral("f1-57"), r.monthlyLiability[13]);
+  f.moneyWithZero(QStringLiteral("f1-56"), QStringLiteral("f1-57"), r.monthlyLiability[13] - taken[13]);
 }
 
 }  // namespace
@@ -180,11 +182,16 @@ base::BuildResult build943() {
   dispatch::FormBuild build(QStringLiteral("FilledIn943.pdf"), pageFiles, dispatch::BuildFailure::Raised);
   if (!dispatch::employerIdAccepted(r.company.ein)) return stop();
   const Lines943 l = lines943(r);
-  if (!liabilityAccepted(l.netTax, r.monthlyLiability[13])) return stop();
+  const CreditedYear credited = creditedRecord(r, l);
+  if (!liabilityAccepted(l.netTax, credited.liability, AdjustmentPlace::Frame943)) return stop();
   if (!build.load(template943(r.year)) || !build.fill(fields943(r))) return stop();
+  // The record of liability after the credits, as the monthly summary shows them.
+  Liability943A record = r.record;
+  record.grid = credited.days;
+  record.yearTotal -= credited.liability.taken();
   if (!needsForm943A(r, l)) {
     if (!build.save()) return stop();
-  } else if (!build.savePage(pageFiles[0]) || !Create943AViaAcrobat(build, r.record) || !build.merge()) {
+  } else if (!build.savePage(pageFiles[0]) || !Create943AViaAcrobat(build, record) || !build.merge()) {
     return stop();
   }
   shell::OpenFilledPDF(QStringLiteral("FilledIn943.pdf"));

@@ -277,9 +277,7 @@ void additionalMedicareAndCovid(FormFields& f, const Return944& r) {
   writeCovidLines(f, c, r.year, kCovidLines);
   f.money(QStringLiteral("f13e-d"), QStringLiteral("f13e-c"), r.depositsAndCredits);
   f.money(QStringLiteral("f13g-d"), QStringLiteral("f13g-c"), r.depositsLessAdvances);
-  f.money(QStringLiteral("f11d-d"), QStringLiteral("f11d-c"),
-          c.nonrefSickFamily + c.nonrefRetention + r.researchCredit + c.nonrefSickFamilyAfterMar21 +
-              c.nonrefCobra);
+  f.money(QStringLiteral("f11d-d"), QStringLiteral("f11d-c"), nonrefundableCredits(r));
   f.text(QStringLiteral("f8f"), cobraCountText(c));
 }
 
@@ -433,12 +431,30 @@ BalanceFigures balanceFigures(const Return944& r) {
           .applyToNextReturn = r.isTicked("Check3")};
 }
 
+CreditedYear creditedYear(const Return944& r) {
+  return yearAfterCredits(r.liability, r.recordedLiability, nonrefundableCredits(r));
+}
+
+// The monthly summary: the months' boxes (the payroll's liabilities, or the user's correction of
+// them) each less what the credits took from its month, the year's less what they took in all.
+void writeMonths(FormFields& f, const Return944& r, const Layout& l) {
+  const std::array<Currency, 14> taken = takenByMonth(r.liability, creditedYear(r).days);
+  Return944 after = r;
+  const auto lower = [&](const char* box, Currency by) {
+    const auto it = after.figures.printed.byBox.find(QString::fromLatin1(box));
+    if (it != after.figures.printed.byBox.end()) *it -= by;
+  };
+  for (std::size_t m = 1; m <= 12; ++m) lower(kMonthBoxes[m - 1], taken[m]);
+  lower("Text15M", taken[13]);
+  writeBoxRows(f, after, l.months);
+}
+
 void depositSchedule(FormFields& f, const Return944& r, const Layout& l) {
   if (r.isTicked("Check7")) {
     mark(f, l.smallLiability);
   } else if (r.isTicked("Check6")) {
     mark(f, l.monthlySchedule);
-    writeBoxRows(f, r, l.months);
+    writeMonths(f, r, l);
   }
 }
 
@@ -506,6 +522,12 @@ FormFields fields944(const Return944& r) {
   return f;
 }
 
+Currency nonrefundableCredits(const Return944& r) {
+  const CovidBlock& c = r.covid;
+  return (r.year > 2016 ? r.researchCredit : Currency()) + c.nonrefSickFamily + c.nonrefRetention +
+         c.nonrefSickFamilyAfterMar21 + c.nonrefCobra;
+}
+
 Return944 currentReturn944() {
   Return944 r;
   r.year = shell::SelectedYear;
@@ -519,6 +541,7 @@ Return944 currentReturn944() {
   r.depositsAndCredits = payroll::DepositsAndCredits944;
   r.depositsLessAdvances = payroll::DepositsLessAdvances944;
   r.recordedLiability = payroll::MonthlyLiability[13];
+  r.liability = currentYearLiabilities();
   r.covid = currentCovidBlock();
   r.preparer = currentPreparer();
   return r;
@@ -547,7 +570,7 @@ base::BuildResult build944() {
   }
   // Line 9, the total taxes after adjustments and credits.
   if (const std::optional<Currency> taxes = r.figures.netTaxes;
-      taxes && !liabilityAccepted(*taxes, r.recordedLiability))
+      taxes && !liabilityAccepted(*taxes, creditedYear(r).liability, AdjustmentPlace::Details944))
     return stop();
   if (!build.load(template944(r.year)) || !build.fill(fields944(r))) return stop();
   if (!r.figures.balanceDue && !dispatch::deletePageAndRenumber(build, voucherPage(r.year))) return stop();

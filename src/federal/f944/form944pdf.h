@@ -52,6 +52,7 @@ struct Return944 {
   Currency researchCredit;
   Currency depositsAndCredits, depositsLessAdvances;
   Currency recordedLiability;  // the year's liability the payroll recorded (the monthly summary's total)
+  YearLiabilities liability;   // that liability by day
   CovidBlock covid;
   Preparer preparer;
 
@@ -63,6 +64,10 @@ struct Return944 {
 // figures read once.
 Return944 currentReturn944();
 
+// The year's nonrefundable credits: the research credit (line 8 from 2017) and the nonrefundable
+// COVID-era credits.
+Currency nonrefundableCredits(const Return944& r);
+
 // The blank 944 of the tax year: the year's own for 2006 to 2024, "Blank94424.pdf" after; none
 // (empty) before 2006, when there was no Form 944.
 QString template944(int year);
@@ -72,11 +77,11 @@ int voucherPage(int year);
 // The 944's fields under the titles of the year's form: identification, final wages, the lines (in
 // 2010 with its exempt wages and their counts), Additional Medicare and the COVID-era lines (2009
 // and from 2011; COVID-era 2020 to 2023 and from 2025), the balance or overpayment, the deposit
-// state, the paid preparer and the deposit schedule with its monthly liabilities. Amount boxes are
-// read as amounts and formatted before they are split; counts are written as typed, trimmed; the
-// employer ID is taken as its nine digits. Up to 2008 the use of an overpayment and the schedule are
-// each one field written "Yes" or "No" (in 2006 with the texts of its form), and a year before 2006
-// is laid out as 2007.
+// state, the paid preparer and the deposit schedule with its monthly liabilities (each month's box less
+// what the nonrefundable credits took from it, taken from the year's first payroll payment on). Amount boxes
+// are read as amounts and formatted before they are split; counts are written as typed, trimmed; the employer
+// ID is taken as its nine digits. Up to 2008 the use of an overpayment and the schedule are each one field
+// written "Yes" or "No" (in 2006 with the texts of its form), and a year before 2006 is laid out as 2007.
 dispatch::FormFields fields944(const Return944& r);
 
 // Builds FilledIn944.pdf for shell::SelectedYear and opens it. Nothing is built while an Acrobat
