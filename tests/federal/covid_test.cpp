@@ -249,9 +249,6 @@ TEST(CovidRules, EachClassRecalculatesTheReturnItFeeds) {
   EXPECT_EQ(recalculationFor(BoxClass::ReportRecalc, ReportCode::Federal943), Recalculation::Details941)
       << "which does nothing for Form 943";
   EXPECT_EQ(recalculationFor(BoxClass::ReportRecalc, ReportCode::Federal944), Recalculation::Details944);
-  EXPECT_EQ(recalculationFor(BoxClass::Only944Recalc, ReportCode::Federal941), Recalculation::Details941)
-      << "line 24 is the deferred employee share of 2020's last two quarters";
-  EXPECT_EQ(recalculationFor(BoxClass::Only944Recalc, ReportCode::Federal944), Recalculation::Details944);
   EXPECT_EQ(recalculationFor(BoxClass::NoRecalc, ReportCode::Federal944), Recalculation::None);
   EXPECT_EQ(recalculationFor(BoxClass::Count, ReportCode::Federal944), Recalculation::None);
 }
@@ -379,7 +376,7 @@ TEST_F(CovidWorksheets, TheSecondAndThirdQuartersOf2021ReachThe941DetailsThrough
     typeAndLeave(sheet.box("Text25"), QStringLiteral("1,500"));  // COBRA count
     EXPECT_EQ(sheet.box("Text25")->text(), QStringLiteral("1,500")) << "the count keeps its text";
     EXPECT_EQ(payroll::CovidCobraCount, 1);
-    typeAndLeave(sheet.box("Text11"), QStringLiteral("999"));  // line 24: no recalculation for the 941
+    typeAndLeave(sheet.box("Text11"), QStringLiteral("999"));  // line 24: in this quarter no line of the 941
     EXPECT_EQ(payroll::CovidLine24, amt("999"));
     EXPECT_EQ(shown("Text22"), afterCredits - amt("2750"));
     EXPECT_EQ(shown("Text7"), payments + amt("5080"));

@@ -617,7 +617,7 @@ TEST_F(Sample941Form, ASemiweeklyDepositorsCreditIsTakenFromTheFirstPaydayOnSche
 // employee's share (the worksheet's line 24) with the employer's: the payments and the overpayment
 // count both.
 TEST_F(Sample941Form, TheFourthQuarterOf2020CountsBothDeferredSharesOnLine13b) {
-  useCompany(qbtest::movedBack(*qbtest::sampleCompany(), 4));
+  useCompany(federaltest::sampleCompanyIn2020And2021());
   choose(20, 2020, 4);
   port->expectMessage(QStringLiteral("Do you need a 941 Schedule B?"), base::Answer::No);
   pressGetPayrollData();

@@ -61,26 +61,10 @@ inline std::shared_ptr<const qb::Company> companyWithAnAdjustmentOf5() {
   return company;
 }
 
-// The sample company four years earlier: its 2024 and 2025 as 2020 and 2021, every paycheck, deposit
-// and employee's date moved back, so that its returns are made on the forms of those years.
+// The sample company four years earlier: its 2024 and 2025 as 2020 and 2021, so that its returns are
+// made on the forms of those years.
 inline std::shared_ptr<const qb::Company> sampleCompanyIn2020And2021() {
-  static const std::shared_ptr<const qb::Company> company = [] {
-    constexpr int kYears = -4;
-    const auto moved = [](QDate& d) {
-      if (d.isValid()) d = d.addYears(kYears);
-    };
-    std::shared_ptr<qb::Company> c = qbtest::editedCompany(
-        *qbtest::sampleCompany(), [&](qb::Company&, qb::Transaction& t, std::vector<qb::TxnLine>&) {
-          moved(t.date);
-          moved(t.paidThrough);
-        });
-    for (qb::Employee& e : c->employees) {
-      moved(e.birthDate);
-      moved(e.hiredDate);
-      moved(e.releasedDate);
-    }
-    return std::shared_ptr<const qb::Company>(std::move(c));
-  }();
+  static const std::shared_ptr<const qb::Company> company = qbtest::movedBack(*qbtest::sampleCompany(), 4);
   return company;
 }
 

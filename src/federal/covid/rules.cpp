@@ -106,7 +106,6 @@ Recalculation recalculationFor(BoxClass cls, shell::ReportCode code) {
   const bool form944 = code == shell::ReportCode::Federal944;
   switch (cls) {
     case BoxClass::ReportRecalc:
-    case BoxClass::Only944Recalc:
       return form944 ? Recalculation::Details944 : Recalculation::Details941;
     case BoxClass::NoRecalc:
     case BoxClass::Count:

@@ -28,10 +28,10 @@ Sheet sheetForAnnual(int year);  // Forms 944 and 943
 bool creditsExistFor941(int year, int quarter);
 bool creditsExistForAnnual(int year);
 
-// What an edit of a box runs once its value is stored. Only944Recalc is line 24's: it enters the
-// 944's lines, and the 941's in the third and fourth quarters of 2020 (the deferred employee share of
-// social security), so it recalculates the 941 as well, which changes nothing in other quarters.
-enum class BoxClass { ReportRecalc, Only944Recalc, NoRecalc, Count };
+// What an edit of a box runs once its value is stored. Line 24 recalculates the return like any
+// credit: it enters the 944's lines, and the 941's in the third and fourth quarters of 2020 (the
+// deferred employee share of social security); in other quarters the recalculation changes nothing.
+enum class BoxClass { ReportRecalc, NoRecalc, Count };
 enum class Recalculation { None, Details941, Details944 };
 Recalculation recalculationFor(BoxClass cls, shell::ReportCode code);
 

@@ -41,7 +41,7 @@ const BoxValue kBoxes[] = {
     {"Text8", &payroll::CovidRetentionWages, BoxClass::NoRecalc},
     {"Text9", &payroll::CovidRetentionHealthExpenses, BoxClass::NoRecalc},
     {"Text10", &payroll::CovidLine23, BoxClass::NoRecalc},
-    {"Text11", &payroll::CovidLine24, BoxClass::Only944Recalc},
+    {"Text11", &payroll::CovidLine24, BoxClass::ReportRecalc},
     {"Text12", &payroll::CovidLine25, BoxClass::NoRecalc},
     {"Text13", &payroll::CovidAdvances7200, BoxClass::ReportRecalc},
     {"Text14", &payroll::CovidSickLeaveWages, BoxClass::ReportRecalc},
