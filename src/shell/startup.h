@@ -32,9 +32,16 @@ namespace shell {
 // Thrown by SetupDataFolder for a work folder it must not use: a link it does not follow or another
 // user's folder on the way to it, or one another running instance works in. The start-up shows it
 // (title "Error") and ends the program without touching the folder.
+//
+// A refusal may come with what Quillmate can do instead (`offer`): its message then ends in a question,
+// the start asks it (Yes, No), and on Yes does it and is taken again from the beginning; what it did is
+// told with the start's other notices. A failure of the offer ends the start as a refusal does.
 class WorkFolderRefusal : public std::runtime_error {
  public:
-  explicit WorkFolderRefusal(const QString& message) : std::runtime_error(message.toStdString()) {}
+  explicit WorkFolderRefusal(const QString& message, std::function<QString()> whatInstead = {})
+      : std::runtime_error(message.toStdString()), offer(std::move(whatInstead)) {}
+  // Does what the question offers; what was done, in words to tell (empty: nothing to tell).
+  std::function<QString()> offer;
 };
 
 // The documents folder's identifier for GetSpecialFolder.

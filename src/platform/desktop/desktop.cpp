@@ -75,48 +75,62 @@ QString accountName() {
   return QString::number(::geteuid());
 }
 
+// What to do when no runtime folder can serve: make one and name it, in this terminal and in those
+// opened later (only where none of the user's own is named: a desktop session's must stay).
+const QString kOwnRuntimeFolder = QStringLiteral(
+    " Make a folder for you alone and name it in XDG_RUNTIME_DIR, then start Quillmate again from the "
+    "same terminal (in a terminal: mkdir -p -m 700 ~/.quillmate-runtime && export "
+    "XDG_RUNTIME_DIR=~/.quillmate-runtime). To have it named in the terminals you open later too, add "
+    "this line to the file .bashrc in your home folder:\n\n    [ -O \"$XDG_RUNTIME_DIR\" ] || export "
+    "XDG_RUNTIME_DIR=~/.quillmate-runtime");
+
 // Why the runtime folder `folder` cannot serve, and what to do, in words that finish the sentence
-// that names it; nothing when it is a folder of the user's own that nobody else can change.
+// that names it; nothing when it can. The one rule, for the instance lock and for the copies handed
+// to other programs alike, is the toolkit's: a full path naming a folder (not a link) of the user's
+// to which nobody else has any right (0700). `fallback`: the temporary folder's, made here when
+// missing; its cure closes or removes it.
 std::optional<QString> runtimeFolderFault(const QString& folder, bool fallback) {
   const QByteArray path = QFile::encodeName(folder);
-  // Made for the user alone where no desktop session names one, as the desktop's libraries do: in the
-  // shared temporary folder, where another user may have made it first (that is told below).
+  // Made for the user alone, as the desktop's libraries do: in the shared temporary folder, where
+  // another user may have made it first (that is told below).
   if (fallback) (void)::mkdir(path.constData(), 0700);
-  const QString cure = QStringLiteral(
-      " Make a folder for you alone and name it in XDG_RUNTIME_DIR, then start Quillmate again from the "
-      "same terminal (in a terminal: mkdir -p -m 700 ~/.quillmate-runtime && export "
-      "XDG_RUNTIME_DIR=~/.quillmate-runtime).");
+  const QString word = shellWord(QDir::toNativeSeparators(folder));
   struct stat st {};
-  if (!folder.startsWith(u'/')) return QStringLiteral(", which is not a full path.") + cure;
+  if (!folder.startsWith(u'/')) return QStringLiteral(", which is not a full path.") + kOwnRuntimeFolder;
   if (::lstat(path.constData(), &st) != 0) {
-    if (errno == ENOENT) return QStringLiteral(", which is not there.") + cure;
+    if (errno == ENOENT) return QStringLiteral(", which is not there.") + kOwnRuntimeFolder;
     return QStringLiteral(", which cannot be reached: %1.")
                .arg(QString::fromLocal8Bit(std::strerror(errno))) +
-           cure;
+           kOwnRuntimeFolder;
+  }
+  if (S_ISLNK(st.st_mode) && st.st_uid == ::geteuid()) {
+    const QString notAFolder = QStringLiteral(
+        ", which is a link of yours, not a folder: the folder must be yours, not one a link could lead "
+        "elsewhere.");
+    if (!fallback) return notAFolder + kOwnRuntimeFolder;
+    return notAFolder + QStringLiteral(
+                            " Remove the link (in a terminal: rm %1; what it leads to stays as it is), then "
+                            "start Quillmate again: it makes the folder for you.")
+                            .arg(word);
   }
   if (S_ISLNK(st.st_mode)) {
-    if (st.st_uid == ::geteuid() && fallback) {
-      return QStringLiteral(
-                 ", which is a link of yours, not a folder: the folder must be yours, not one a link "
-                 "could lead elsewhere. Remove the link (in a terminal: rm %1; what it leads to stays as "
-                 "it is), then start Quillmate again: it makes the folder for you.")
-          .arg(shellWord(QDir::toNativeSeparators(folder)));
-    }
     return QStringLiteral(", which is a link of %1's, not a folder of yours.")
                .arg(base::userName(st.st_uid)) +
-           cure;
+           kOwnRuntimeFolder;
   }
-  if (!S_ISDIR(st.st_mode)) return QStringLiteral(", which is not a folder.") + cure;
+  if (!S_ISDIR(st.st_mode)) return QStringLiteral(", which is not a folder.") + kOwnRuntimeFolder;
   if (st.st_uid != ::geteuid()) {
     return QStringLiteral(", which belongs to %1, another user of this computer.")
                .arg(base::userName(st.st_uid)) +
-           cure;
+           kOwnRuntimeFolder;
   }
-  if (base::othersCanWrite(st, folder)) {
+  if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
     return QStringLiteral(
-               ", which other users of this computer can change. Close it to them (in a terminal: "
-               "chmod 700 %1), then start Quillmate again.")
-        .arg(shellWord(QDir::toNativeSeparators(folder)));
+               ", which other users of this computer can %1 (its rights are %2; a runtime folder is for "
+               "you alone). Close it to them (in a terminal: chmod 700 %3), then start Quillmate again.")
+        .arg(base::othersCanWrite(st, folder) ? QStringLiteral("change") : QStringLiteral("reach"))
+        .arg(st.st_mode & 07777, 4, 8, QChar(u'0'))
+        .arg(word);
   }
   return std::nullopt;
 }
@@ -131,15 +145,20 @@ RuntimeFolderStanding runtimeFolderStanding() {
     return {*state().runtime,
             fault ? QStringLiteral("Your runtime folder %1").arg(*state().runtime) + *fault : QString()};
   }
-  const QString named = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  const bool fallback = named.isEmpty();
-  const QString folder = withoutTrailingSeparator(
-      fallback ? QDir(QDir::tempPath()).filePath(QStringLiteral("runtime-") + accountName()) : named);
-  const std::optional<QString> fault = runtimeFolderFault(folder, fallback);
+  // The one XDG_RUNTIME_DIR names, while it can serve; else, as the toolkit does (a terminal after su
+  // names the other user's, a terminal multiplexer may name one that is gone), the temporary
+  // folder's.
+  const QString named = withoutTrailingSeparator(qEnvironmentVariable("XDG_RUNTIME_DIR"));
+  if (!named.isEmpty() && !runtimeFolderFault(named, false)) return {named, QString()};
+  const QString folder = QDir(QDir::tempPath()).filePath(QStringLiteral("runtime-") + accountName());
+  const std::optional<QString> fault = runtimeFolderFault(folder, true);
   if (!fault) return {folder, QString()};
   const QString how =
-      fallback ? QStringLiteral("XDG_RUNTIME_DIR is not set, so it is the one of the temporary folder")
-               : QStringLiteral("named in XDG_RUNTIME_DIR");
+      named.isEmpty() ? QStringLiteral("XDG_RUNTIME_DIR is not set, so it is the one of the temporary folder")
+                      : QStringLiteral(
+                            "XDG_RUNTIME_DIR names %1, which is not a folder for you alone, so it is the one "
+                            "of the temporary folder")
+                            .arg(QDir::toNativeSeparators(named));
   return {folder,
           QStringLiteral("Quillmate keeps its instance lock, and the copies of the forms it shows, in your "
                          "runtime folder %1 (%2)")
