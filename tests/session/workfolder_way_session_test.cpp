@@ -5,6 +5,8 @@
 // disk it meets.
 
 #include "platform/pdfkit/pdfkit.h"
+#include "platform/qbsim/itemlist.h"
+#include "quickbooks/sample_figures.h"
 #include "samplecompany/generator.h"
 #include "support/own_group.h"
 #include "workfolder_road.h"
@@ -127,6 +129,23 @@ class WorkFolderWay : public WorkFolderStart {
     ASSERT_NO_FATAL_FAILURE(setMode(disk, 0755));
     ASSERT_NO_FATAL_FAILURE(setMode(disk + QStringLiteral("/NVK Software"), 0700));
     ASSERT_NO_FATAL_FAILURE(setMode(work, 0700));
+  }
+
+  // A temporary folder of the case's own, shared by every user as the system's is, named in TMPDIR.
+  QString caseTemporaryFolder(int n) {
+    const QString tmp = root.filePath(QStringLiteral("case%1/tmp").arg(n));
+    EXPECT_TRUE(QDir().mkpath(tmp));
+    setMode(tmp, 01777);
+    environment.insert(QStringLiteral("TMPDIR"), tmp);
+    return tmp;
+  }
+
+  // His work folder in the documents folder `docs`, holding his settings (a paid preparer); all his.
+  void plantClerksSettings(const QString& docs) {
+    ASSERT_TRUE(QDir().mkpath(work(docs)));
+    test::writeFile(work(docs) + QStringLiteral("/BWK.Ini"), "[Options]\r\npname=Pat Preparer\r\n");
+    ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
+    ASSERT_NO_FATAL_FAILURE(setMode(work(docs), 0700));
   }
 
   // A link at `at` to `to`, the clerk's (or, with `owner`, another user's).
@@ -657,8 +676,9 @@ TEST_F(WorkFolderWay, AnotherUsersSwapBetweenTheRefusalAndItsCureNeverBringsInTh
       ASSERT_EQ(next.exitCode, 0) << next.err.toStdString() << next.out.toStdString();
       expectHisReturnAndFiles(work(docs));
       EXPECT_FALSE(QFileInfo(docs + QStringLiteral("/NVK Software")).isSymLink());
-      if (c.secondDisk)
+      if (c.secondDisk) {
         EXPECT_EQ(stateOf(his + QStringLiteral("/Quillmate")), hisBefore) << "his folder stays";
+      }
       continue;
     }
     // With the swap, the next start refuses the other user's folder, whatever the cure did.
@@ -772,16 +792,9 @@ TEST_F(WorkFolderWay, NoRuntimeFolderOfTheClerksOwnIsToldWithACureAndCostsNothin
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const QString docs = caseDocuments(++n);
-    const QString tmp = root.filePath(QStringLiteral("case%1/tmp").arg(n));
-    ASSERT_TRUE(QDir().mkpath(tmp));
-    ASSERT_NO_FATAL_FAILURE(setMode(tmp, 01777));
-    environment.insert(QStringLiteral("TMPDIR"), tmp);
-    const QString runtime = tmp + QStringLiteral("/runtime-nobody");
+    const QString runtime = caseTemporaryFolder(n) + QStringLiteral("/runtime-nobody");
     ASSERT_NO_FATAL_FAILURE(c.plant(runtime));
-    ASSERT_TRUE(QDir().mkpath(work(docs)));
-    test::writeFile(work(docs) + QStringLiteral("/BWK.Ini"), "[Options]\r\npname=Pat Preparer\r\n");
-    ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
-    ASSERT_NO_FATAL_FAILURE(setMode(work(docs), 0700));
+    ASSERT_NO_FATAL_FAILURE(plantClerksSettings(docs));
     const QString before = stateOf(work(docs));
 
     const ToolRun first = run({QStringLiteral("answer OK ") + c.says}, {}, docs);
@@ -865,16 +878,10 @@ TEST_F(WorkFolderWay, ARuntimeFolderThatCannotServeGivesWayToTheTemporaryFolders
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const QString docs = caseDocuments(++n);
-    const QString tmp = root.filePath(QStringLiteral("case%1/tmp").arg(n));
-    ASSERT_TRUE(QDir().mkpath(tmp));
-    ASSERT_NO_FATAL_FAILURE(setMode(tmp, 01777));
-    environment.insert(QStringLiteral("TMPDIR"), tmp);
+    const QString tmp = caseTemporaryFolder(n);
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
                        c.plant(root.filePath(QStringLiteral("case%1/named-runtime").arg(n))));
-    ASSERT_TRUE(QDir().mkpath(work(docs)));
-    test::writeFile(work(docs) + QStringLiteral("/BWK.Ini"), "[Options]\r\npname=Pat Preparer\r\n");
-    ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
-    ASSERT_NO_FATAL_FAILURE(setMode(work(docs), 0700));
+    ASSERT_NO_FATAL_FAILURE(plantClerksSettings(docs));
     ASSERT_NO_FATAL_FAILURE(setMode(docs, c.documentsOpen ? 0777 : 0700));
 
     const ToolRun r = run(
@@ -900,6 +907,64 @@ TEST_F(WorkFolderWay, ARuntimeFolderThatCannotServeGivesWayToTheTemporaryFolders
   }
   environment.remove(QStringLiteral("TMPDIR"));
   environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+}
+
+// His work folder carries an access list entry for another user whose mask lets them change it (an
+// entry a default list gave it; a program of his raised the mask later). The other user has renamed
+// another company's cached payroll-item list, his own file, to the name of the sample company's (the
+// same items, federal withholding tracked as no tax). The start tells the folder as open, takes
+// nothing from it (the list is gone before the gathering), and his 941 has the sample company's true
+// figures: deposits of 132,483.27 and no balance due.
+TEST_F(WorkFolderWay, AWorkFolderOpenThroughANamedEntryGivesNothingOfItToThe941) {
+  // The columns the program's own listing road prints.
+  std::vector<bool> shown;
+  for (const auto& column : platform::qbsim::listingColumns()) {
+    shown.push_back(column.shownAtFirst || column.title == u"State" || column.title == u"Locality" ||
+                    column.title == u"Account ID" || column.title == u"Gross or Net");
+  }
+  const QByteArrayList lines = platform::qbsim::printedListing(*qbtest::sampleCompany(), shown, true,
+                                                               platform::qbsim::PrintFormat::TabDelimited)
+                                   .split('\n');
+  const qsizetype tracking = lines.first().trimmed().split('\t').indexOf("Tax Tracking");
+  ASSERT_GT(tracking, 0);
+  QByteArray swapped;
+  for (const QByteArray& line : lines) {
+    QList<QByteArray> cells = line.split('\t');
+    if (cells.size() > tracking && cells[1] == "Federal Withholding") cells[tracking] = "None";
+    if (!line.isEmpty()) swapped += cells.join('\t') + '\n';
+  }
+  ASSERT_TRUE(swapped.contains("Federal Withholding")) << swapped.toStdString();
+  const QString docs = caseDocuments(1);
+  const QString list = work(docs) + QStringLiteral("/PI94-3176582.txt");
+  ASSERT_TRUE(QDir().mkpath(work(docs)));
+  test::writeFile(list, swapped);
+  ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
+  ASSERT_NO_FATAL_FAILURE(setMode(list, 0600));
+  ASSERT_NO_FATAL_FAILURE(setMode(work(docs), 0700));
+  ASSERT_EQ(QProcess::execute(
+                QStringLiteral("setfacl"),
+                {QStringLiteral("-m"), QStringLiteral("u:%1:rwx,m::rwx").arg(kOtherUser), work(docs)}),
+            0);
+
+  const ToolRun r = run(
+      {QStringLiteral("answer OK Other users of this computer could change %1, where Quillmate keeps payroll "
+                      "data. Quillmate has made it private")
+           .arg(work(docs)),
+       QStringLiteral("report Federal 941"), QStringLiteral("year 2025"), QStringLiteral("quarter 1"),
+       QStringLiteral("get-payroll-data"), QStringLiteral("press OK"),
+       QStringLiteral("answer Yes Do you need a 941 Schedule B?"),
+       QStringLiteral("answer OK The program has gathered all the data."), QStringLiteral("view-form")},
+      {}, docs);
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
+  EXPECT_NE(test::readFile(list), swapped) << "the renamed list is not taken";
+  const QMap<QString, QString> filed = fieldsOf(work(docs) + QStringLiteral("/FilledIn941.pdf"));
+  EXPECT_EQ(filed.value(QStringLiteral("f1_43(0)-1")) + u'.' + filed.value(QStringLiteral("f1_44(0)-1")),
+            QStringLiteral("132,483.27"))
+      << "deposits";
+  EXPECT_EQ(filed.value(QStringLiteral("f1_62(0)-1")) + u'.' + filed.value(QStringLiteral("f1_63(0)-1")),
+            QStringLiteral(".00"))
+      << "balance due";
+  EXPECT_FALSE(otherUsersRights(accessListOf(work(docs)))) << "the entry taken off";
 }
 
 // ---------------------------------------------------------------------------------------------------

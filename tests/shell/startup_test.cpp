@@ -182,6 +182,12 @@ TEST_F(Startup, NoRuntimeFolderOfTheUsersOwnEndsTheStartWithWhatToDo) {
     QString says;
     bool needsRoot = false;
   };
+  const auto folderOfMode = [&run](mode_t mode) {
+    return [&run, mode] {
+      ASSERT_TRUE(QDir().mkpath(run));
+      ASSERT_EQ(::chmod(QFile::encodeName(run).constData(), mode), 0);
+    };
+  };
   const Case cases[] = {
       {"a file", [&] { writeFile(run, "x"); },
        QStringLiteral("Your runtime folder %1, which is not a folder.") + cure},
@@ -190,19 +196,11 @@ TEST_F(Startup, NoRuntimeFolderOfTheUsersOwnEndsTheStartWithWhatToDo) {
            "Your runtime folder %1, which is a link of yours, not a folder: the folder must be yours, "
            "not one a link could lead elsewhere.") +
            cure},
-      {"open to every user",
-       [&] {
-         ASSERT_TRUE(QDir().mkpath(run));
-         ASSERT_EQ(::chmod(QFile::encodeName(run).constData(), 0777), 0);
-       },
+      {"open to every user", folderOfMode(0777),
        QStringLiteral("Your runtime folder %1, which other users of this computer can change (its rights are "
                       "0777; a runtime folder is for you alone). Close it to them (in a terminal: chmod 700 "
                       "'%1'), then start Quillmate again.")},
-      {"open for others to read",
-       [&] {
-         ASSERT_TRUE(QDir().mkpath(run));
-         ASSERT_EQ(::chmod(QFile::encodeName(run).constData(), 0755), 0);
-       },
+      {"open for others to read", folderOfMode(0755),
        QStringLiteral("Your runtime folder %1, which other users of this computer can reach (its rights are "
                       "0755; a runtime folder is for you alone). Close it to them (in a terminal: chmod 700 "
                       "'%1'), then start Quillmate again.")},
