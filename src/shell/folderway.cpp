@@ -268,12 +268,20 @@ QString copyIntoPlace(const HeldFolder& parent, const QString& name, const struc
     if (made.fd() < 0) wayFailure(QStringLiteral("%1: %2").arg(shown(work), systemMessage(errno)));
   }
   if (source.fd() >= 0) leftOut = copyOwnFiles(source, made);
+  if (above) {
+    // Only the work folder is Quillmate's: what else "NVK Software" holds stays where it is.
+    for (const QString& other :
+         QDir(QFile::decodeName(target.handlePath()))
+             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+      if (other != u"Quillmate") leftOut << QStringLiteral("%1 (beside the work folder)").arg(other);
+    }
+  }
   QString text = QStringLiteral(
                      "Quillmate put a folder of its own where the link %1 was, and copied into it your own "
                      "files from %2, which stays as it is.")
                      .arg(shown(path), shown(realPathOf(target)));
   if (!leftOut.isEmpty()) {
-    text += QStringLiteral(" It left out what is not yours alone, or not a file: %1.")
+    text += QStringLiteral(" It left these where they are and took nothing from them: %1.")
                 .arg(leftOut.join(QStringLiteral(", ")));
   }
   return text;

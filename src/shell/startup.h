@@ -15,10 +15,13 @@
 // same way, followed by "Quillmate cannot gather payroll data until this is put right."; other steps
 // fail without a message. Three things stop the start-up, before it changes anything in the work
 // folder, through base::endProgram(0): a second instance on the same runtime folder (silently); no
-// runtime folder of the user's own to keep the instance lock in (missing, another user's, a link),
-// or one where the lock cannot be made; and a link not followed or another user's folder on the way
-// to the work folder, or a work folder in use by another instance (each with a message saying so
-// and what to do).
+// runtime folder for the user alone to keep the instance lock in (neither the one XDG_RUNTIME_DIR
+// names nor the temporary folder's, platform/desktop/desktop.h), or one where the lock cannot be made; and a
+// link not followed or another user's folder on the way to the work folder, or a work folder in use by
+// another instance (each with a message saying so and what to do). A refusal that offers what Quillmate can
+// do instead (copy the user's own files into the place of a link others could make lead elsewhere; work in a
+// folder a link leads to that holds none of its files) asks it, and on Yes does it and takes the work
+// folder's way again.
 //
 // resetStartupState() forgets the main-window step and SecondInstance; tests call it.
 

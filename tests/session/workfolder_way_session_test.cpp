@@ -635,6 +635,11 @@ TEST_F(WorkFolderWay, AnotherUsersSwapBetweenTheRefusalAndItsCureNeverBringsInTh
     ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
     ASSERT_NO_FATAL_FAILURE(setMode(docs, 0700));
     ASSERT_NO_FATAL_FAILURE(linkTo(his, docs + QStringLiteral("/NVK Software")));
+    // A list of the other user's among his files, and a link: a copy takes neither.
+    const QString theirList = his + QStringLiteral("/Quillmate/PI94-3176582.txt");
+    test::writeFile(theirList, "their list");
+    ASSERT_NO_FATAL_FAILURE(giveToOther(theirList));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/etc/hostname"), his + QStringLiteral("/Quillmate/payroll.txt")));
     const QString hisBefore = stateOf(his + QStringLiteral("/Quillmate"));
 
     // The refusal, left standing.
@@ -678,6 +683,12 @@ TEST_F(WorkFolderWay, AnotherUsersSwapBetweenTheRefusalAndItsCureNeverBringsInTh
       EXPECT_FALSE(QFileInfo(docs + QStringLiteral("/NVK Software")).isSymLink());
       if (c.secondDisk) {
         EXPECT_EQ(stateOf(his + QStringLiteral("/Quillmate")), hisBefore) << "his folder stays";
+        EXPECT_TRUE(next.out.contains(QStringLiteral("took nothing from them: payroll.txt (a link), "
+                                                     "PI94-3176582.txt (it belongs to another user)")) ||
+                    next.out.contains(QStringLiteral("took nothing from them: PI94-3176582.txt (it belongs "
+                                                     "to another user), payroll.txt (a link)")))
+            << next.out.toStdString();
+        EXPECT_NE(test::readFile(work(docs) + QStringLiteral("/PI94-3176582.txt")), QByteArray("their list"));
       }
       continue;
     }
