@@ -141,37 +141,27 @@ std::shared_ptr<HeldFolder> keptHandle(const HeldFolder& folder) {
   return std::make_shared<HeldFolder>(::fcntl(folder.fd(), F_DUPFD_CLOEXEC, 0), folder.path());
 }
 
-// Copies `from` (a file open for reading) into a new file `name` of the folder `to`, owner-only, with
-// its times; nothing is left of a copy that fails.
-void copyFileInto(int from, const struct stat& st, const HeldFolder& to, const QString& name) {
-  const QByteArray entry = QFile::encodeName(name);
-  const int out =
-      ::openat(to.fd(), entry.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (out < 0)
-    wayFailure(QStringLiteral("%1: %2").arg(shown(QDir(to.path()).filePath(name)), systemMessage(errno)));
-  std::array<char, 1 << 16> piece{};
-  int failure = 0;
-  for (;;) {
-    const ssize_t got = ::read(from, piece.data(), piece.size());
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {
-      if (got < 0) failure = errno;
-      break;
+// Copies `from` (a file open for reading) into the file `name` of the folder `to`, owner-only, through
+// the checked writer: nothing is left of a copy that fails.
+void copyFileInto(int from, const HeldFolder& to, const QString& name) {
+  QFile in;
+  QString why;
+  base::WholeFileWriter out;
+  bool copied = in.open(from, QIODevice::ReadOnly, QFileDevice::DontCloseHandle) &&
+                out.open(QFile::decodeName(to.handlePath() + '/' + QFile::encodeName(name)),
+                         base::FileMode::OwnerOnly, &why);
+  while (copied && !in.atEnd()) {
+    const QByteArray piece = in.read(1 << 20);
+    if (in.error() != QFileDevice::NoError) {
+      why = in.errorString();
+      copied = false;
+    } else {
+      copied = out.append(piece, &why);
     }
-    for (ssize_t put = 0; put < got && failure == 0;) {
-      const ssize_t n = ::write(out, piece.data() + put, size_t(got - put));
-      if (n < 0 && errno != EINTR) failure = errno;
-      if (n > 0) put += n;
-    }
-    if (failure != 0) break;
   }
-  const struct timespec times[2] = {st.st_atim, st.st_mtim};
-  if (failure == 0 && (::futimens(out, times) != 0 || ::fsync(out) != 0)) failure = errno;
-  ::close(out);
-  if (failure != 0) {
-    ::unlinkat(to.fd(), entry.constData(), 0);
-    wayFailure(QStringLiteral("%1 could not be copied into %2: %3.")
-                   .arg(name, shown(to.path()), systemMessage(failure)));
+  if (!copied || !out.commit(base::Sync::ToDisk, &why)) {
+    if (why.isEmpty()) why = in.errorString();
+    wayFailure(QStringLiteral("%1 could not be copied into %2: %3.").arg(name, shown(to.path()), why));
   }
 }
 
@@ -213,7 +203,7 @@ QStringList copyOwnFiles(const HeldFolder& from, const HeldFolder& to) {
       leftOut << QStringLiteral("%1 (%2)").arg(name, *why);
     } else {
       try {
-        copyFileInto(in, opened, to, name);
+        copyFileInto(in, to, name);
       } catch (...) {
         ::close(in);
         ::closedir(entries);
