@@ -661,6 +661,23 @@ void setMode(const QString& path, mode_t mode) {
   ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
 }
 
+// What the start says of a work folder `folder` that others could change, in which the user's own
+// settings file was kept.
+QString openWorkFolderKeptSettings(const QString& folder) {
+  return QStringLiteral(
+             "Other users of this computer could change %1, where Quillmate keeps payroll data. Quillmate "
+             "has "
+             "made it private: only your user account can open it now. As one of them could have changed "
+             "what "
+             "was in it, Quillmate takes nothing from it: the working databases and the payroll-item "
+             "workbooks "
+             "were copied again from the program folder, and the payroll file, the payroll-item lists and "
+             "the "
+             "filled returns were removed (Get Payroll Data and View Form make them again).\n\nYour settings "
+             "file BWK.Ini was kept: it is yours, and nobody else could change it.")
+      .arg(folder);
+}
+
 class StartupLeftovers : public test::StartupMachine {
  protected:
   QString templateSql() const {
@@ -812,16 +829,8 @@ TEST_F(StartupLeftovers, TheUsersOwnSettingsAreKeptAndOnlyThose) {
   ASSERT_EQ(start(), 1);
   ASSERT_TRUE(shell::StoreSetting(QStringLiteral("pname"), QStringLiteral("Pat Preparer")));
   setMode(QDir::cleanPath(workFolder()), 0777);
-  port_.expectMessage(
-      QStringLiteral(
-          "Other users of this computer could change %1, where Quillmate keeps payroll data. Quillmate has "
-          "made it private: only your user account can open it now. As one of them could have changed what "
-          "was in it, Quillmate takes nothing from it: the working databases and the payroll-item workbooks "
-          "were copied again from the program folder, and the payroll file, the payroll-item lists and the "
-          "filled returns were removed (Get Payroll Data and View Form make them again).\n\nYour settings "
-          "file BWK.Ini was kept: it is yours, and nobody else could change it.")
-          .arg(QDir::cleanPath(workFolder())),
-      base::Answer::Ok, QStringLiteral("Quillmate"));
+  port_.expectMessage(openWorkFolderKeptSettings(QDir::cleanPath(workFolder())), base::Answer::Ok,
+                      QStringLiteral("Quillmate"));
   EXPECT_EQ(start(), 1);
   EXPECT_EQ(shell::PreparerName, QStringLiteral("Pat Preparer"));
 
@@ -852,15 +861,7 @@ TEST_F(StartupLeftovers, AWorkFolderOpenThroughANamedEntryIsToldAsOpenAsItWasFou
     bool kept;
   };
   const Case cases[] = {
-      {"the mask lets the other user change it", QStringLiteral("rwx"),
-       QStringLiteral(
-           "Other users of this computer could change %1, where Quillmate keeps payroll data. Quillmate has "
-           "made it private: only your user account can open it now. As one of them could have changed what "
-           "was in it, Quillmate takes nothing from it: the working databases and the payroll-item workbooks "
-           "were copied again from the program folder, and the payroll file, the payroll-item lists and the "
-           "filled returns were removed (Get Payroll Data and View Form make them again).\n\nYour settings "
-           "file BWK.Ini was kept: it is yours, and nobody else could change it.")
-           .arg(work),
+      {"the mask lets the other user change it", QStringLiteral("rwx"), openWorkFolderKeptSettings(work),
        false},
       {"the mask lets nobody in yet", QStringLiteral("---"),
        QStringLiteral(
