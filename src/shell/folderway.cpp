@@ -5,7 +5,9 @@
 #include "platform/desktop/desktop.h"
 #include "platform/runerror.h"
 #include "shell/startup.h"
+#include "shell/workfiles.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
@@ -20,6 +22,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 namespace shell {
@@ -133,22 +136,203 @@ bool holdsQuillmatesFiles(const HeldFolder& folder, bool above) {
   });
 }
 
-// The command that puts the folder `target` of the user's, which the link `path` in `parent` leads
-// to, in the link's place, so that the next start works in it; nothing when the user may not remove
-// the link. Moved where the user may rename it, else copied (what is there stays as it is).
-std::optional<QString> bringIntoPlace(const HeldFolder& parent, const QString& path, uid_t linkOwner,
-                                      const QString& target) {
-  if (!userMayMove(parent, linkOwner)) return std::nullopt;
-  if (userMayMoveIn(QFile::encodeName(QFileInfo(target).path()), ::geteuid())) {
-    return QStringLiteral(
-               "move it where the link is (in a terminal: rm %1 && mv -T %2 %1), then start Quillmate again: "
-               "it works in %3 then, with everything that was in %4.")
-        .arg(word(path), word(target), shown(path), shown(target));
+// A second handle on the folder held, for what outlives the way's own (a copy the user is asked for).
+std::shared_ptr<HeldFolder> keptHandle(const HeldFolder& folder) {
+  return std::make_shared<HeldFolder>(::fcntl(folder.fd(), F_DUPFD_CLOEXEC, 0), folder.path());
+}
+
+// Copies `from` (a file open for reading) into the file `name` of the folder `to`, owner-only, through
+// the checked writer: nothing is left of a copy that fails.
+void copyFileInto(int from, const HeldFolder& to, const QString& name) {
+  QFile in;
+  QString why;
+  base::WholeFileWriter out;
+  bool copied = in.open(from, QIODevice::ReadOnly, QFileDevice::DontCloseHandle) &&
+                out.open(QFile::decodeName(to.handlePath() + '/' + QFile::encodeName(name)),
+                         base::FileMode::OwnerOnly, &why);
+  while (copied && !in.atEnd()) {
+    const QByteArray piece = in.read(1 << 20);
+    if (in.error() != QFileDevice::NoError) {
+      why = in.errorString();
+      copied = false;
+    } else {
+      copied = out.append(piece, &why);
+    }
   }
-  return QStringLiteral(
-             "copy it where the link is (in a terminal: rm %1 && mkdir %1 && cp -a %2 %3), then start "
-             "Quillmate again: it works in %4 then, with a copy of everything in %5, which stays as it is.")
-      .arg(word(path), word(target + QStringLiteral("/.")), word(path + u'/'), shown(path), shown(target));
+  if (!copied || !out.commit(base::Sync::ToDisk, &why)) {
+    if (why.isEmpty()) why = in.errorString();
+    wayFailure(QStringLiteral("%1 could not be copied into %2: %3.").arg(name, shown(to.path()), why));
+  }
+}
+
+// Copies into the folder `to` the files of the folder `from` that are the user's alone, each opened
+// without following a link and checked as it is read; the names of what is left out, with why.
+QStringList copyOwnFiles(const HeldFolder& from, const HeldFolder& to) {
+  QStringList leftOut;
+  const int listed = ::openat(from.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
+  if (!entries) {
+    if (listed >= 0) ::close(listed);
+    wayFailure(QStringLiteral("%1: %2").arg(shown(from.path()), systemMessage(errno)));
+  }
+  while (const dirent* entry = ::readdir(entries)) {
+    const QByteArray raw(entry->d_name);
+    if (raw == "." || raw == "..") continue;
+    const QString name = QFile::decodeName(raw);
+    // What a run leaves beside its databases, and the lock of the run that made them, are not data.
+    const std::optional<WorkFileRule> rule = workFileRule(name);
+    if (rule == WorkFileRule::Lock || rule == WorkFileRule::RemovedAtStart) continue;
+    struct stat seen {};
+    if (::fstatat(from.fd(), raw.constData(), &seen, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    std::optional<QString> why;
+    if (S_ISDIR(seen.st_mode)) why = QStringLiteral("a folder");
+    const int in =
+        why ? -1 : ::openat(from.fd(), raw.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat opened {};
+    if (!why && (in < 0 || ::fstat(in, &opened) != 0 || opened.st_ino != seen.st_ino))
+      why = S_ISLNK(seen.st_mode) ? QStringLiteral("a link") : QStringLiteral("it could not be read");
+    if (!why) {
+      // The access list is read by its name: the file it names must still be the one opened.
+      why = base::notOwnAloneReason(opened, QFile::decodeName(from.handlePath() + '/' + raw));
+      struct stat after {};
+      if (!why && (::fstatat(from.fd(), raw.constData(), &after, AT_SYMLINK_NOFOLLOW) != 0 ||
+                   after.st_ino != opened.st_ino))
+        why = QStringLiteral("it changed while it was read");
+    }
+    if (why) {
+      leftOut << QStringLiteral("%1 (%2)").arg(name, *why);
+    } else {
+      try {
+        copyFileInto(in, to, name);
+      } catch (...) {
+        ::close(in);
+        ::closedir(entries);
+        throw;
+      }
+    }
+    if (in >= 0) ::close(in);
+  }
+  ::closedir(entries);
+  return leftOut;
+}
+
+// Puts a folder of its own, for the user alone, in place of the link `name` of `parent` (which `link`
+// describes) and copies into it the user's own files of the folder `target` the link led to when it
+// was checked, held since: the work folder, or (`above`) "NVK Software" holding it. Nothing is read
+// through a path: another user who could change the way to `target` may have put a folder of their
+// own there since. What was done, and what was left out, in words to tell the user.
+QString copyIntoPlace(const HeldFolder& parent, const QString& name, const struct stat& link,
+                      const HeldFolder& target, bool above) {
+  const QString path = QDir(parent.path()).filePath(name);
+  const QByteArray entry = QFile::encodeName(name);
+  struct stat now {};
+  if (::fstatat(parent.fd(), entry.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(now.st_mode) ||
+      now.st_ino != link.st_ino || now.st_dev != link.st_dev) {
+    throw WorkFolderRefusal(
+        QStringLiteral("%1 changed since Quillmate looked at it, so it has copied nothing. "
+                       "Start Quillmate again to see how it stands now.")
+            .arg(shown(path)));
+  }
+  QStringList leftOut;
+  HeldFolder source;
+  if (above) {
+    source = HeldFolder(::openat(target.fd(), "Quillmate", O_PATH | O_NOFOLLOW | O_DIRECTORY | O_CLOEXEC),
+                        QDir(target.path()).filePath(QStringLiteral("Quillmate")));
+    struct stat st {};
+    if (source.fd() >= 0 && (::fstat(source.fd(), &st) != 0 || st.st_uid != ::geteuid()))
+      source = HeldFolder();
+  } else {
+    source = HeldFolder(::fcntl(target.fd(), F_DUPFD_CLOEXEC, 0), target.path());
+  }
+  if (::unlinkat(parent.fd(), entry.constData(), 0) != 0 ||
+      ::mkdirat(parent.fd(), entry.constData(), 0700) != 0)
+    wayFailure(QStringLiteral("%1: %2").arg(shown(path), systemMessage(errno)));
+  HeldFolder made(::openat(parent.fd(), entry.constData(), O_PATH | O_NOFOLLOW | O_DIRECTORY | O_CLOEXEC),
+                  path);
+  if (made.fd() < 0) wayFailure(QStringLiteral("%1: %2").arg(shown(path), systemMessage(errno)));
+  if (above) {
+    const QString work = QDir(path).filePath(QStringLiteral("Quillmate"));
+    if (::mkdirat(made.fd(), "Quillmate", 0700) != 0)
+      wayFailure(QStringLiteral("%1: %2").arg(shown(work), systemMessage(errno)));
+    made = HeldFolder(::openat(made.fd(), "Quillmate", O_PATH | O_NOFOLLOW | O_DIRECTORY | O_CLOEXEC), work);
+    if (made.fd() < 0) wayFailure(QStringLiteral("%1: %2").arg(shown(work), systemMessage(errno)));
+  }
+  if (source.fd() >= 0) leftOut = copyOwnFiles(source, made);
+  if (above) {
+    // Only the work folder is Quillmate's: what else "NVK Software" holds stays where it is.
+    for (const QString& other :
+         QDir(QFile::decodeName(target.handlePath()))
+             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+      if (other != u"Quillmate") leftOut << QStringLiteral("%1 (beside the work folder)").arg(other);
+    }
+  }
+  QString text = QStringLiteral(
+                     "Quillmate put a folder of its own where the link %1 was, and copied into it your own "
+                     "files from %2, which stays as it is.")
+                     .arg(shown(path), shown(realPathOf(target)));
+  if (!leftOut.isEmpty()) {
+    text += QStringLiteral(" It left these where they are and took nothing from them: %1.")
+                .arg(leftOut.join(QStringLiteral(", ")));
+  }
+  return text;
+}
+
+// How the folder `target` of the user's (reached at `real`), which the link `name` in `parent` leads
+// to, is brought into the link's place, so that the next start works in it; nothing when the user
+// may not remove the link. Where nobody else can change `real` or a folder above it, a command moves
+// it (where the user may rename it) or copies it. Where others can, only what the next start can
+// check again: a rename on the same disk, which keeps each file's owner (moved aside first, so that
+// the link stays where the rename fails); else Quillmate copies the user's own files itself, from
+// the folder it holds, once the user says so.
+struct BringIn {
+  QString words;                  // the end of the refusal
+  std::function<QString()> copy;  // the copy asked for; empty where a command does it
+};
+std::optional<BringIn> bringIntoPlace(const HeldFolder& parent, const QString& name, const struct stat& link,
+                                      const HeldFolder& target, const QString& real, bool above) {
+  const QString path = QDir(parent.path()).filePath(name);
+  if (!userMayMove(parent, link.st_uid)) return std::nullopt;
+  const QString holder = QFileInfo(real).path();
+  const bool mayRename = userMayMoveIn(QFile::encodeName(holder), ::geteuid());
+  if (!base::folderOthersCanChange(real)) {
+    if (mayRename) {
+      return BringIn{
+          QStringLiteral("move it where the link is (in a terminal: rm %1 && mv -T %2 %1), then start "
+                         "Quillmate again: it works in %3 then, with everything that was in %4.")
+              .arg(word(path), word(real), shown(path), shown(real)),
+          {}};
+    }
+    return BringIn{
+        QStringLiteral("copy it where the link is (in a terminal: rm %1 && mkdir %1 && cp -a %2 %3), "
+                       "then start Quillmate again: it works in %4 then, with a copy of everything in "
+                       "%5, which stays as it is.")
+            .arg(word(path), word(real + QStringLiteral("/.")), word(path + u'/'), shown(path), shown(real)),
+        {}};
+  }
+  struct stat from {};
+  struct stat to {};
+  const bool sameDisk = ::stat(QFile::encodeName(holder).constData(), &from) == 0 &&
+                        ::fstat(parent.fd(), &to) == 0 && from.st_dev == to.st_dev;
+  if (mayRename && sameDisk) {
+    const QString moving = path + QStringLiteral(" (moving)");
+    return BringIn{
+        QStringLiteral(
+            "move it where the link is (in a terminal: mv -T %2 %3 && rm %1 && mv -T %3 %1), then "
+            "start Quillmate again: it works in %4 then, with everything that was in %5, and checks "
+            "again that all of it is yours.")
+            .arg(word(path), word(real), word(moving), shown(path), shown(real)),
+        {}};
+  }
+  const std::shared_ptr<HeldFolder> into = keptHandle(parent);
+  const std::shared_ptr<HeldFolder> held = keptHandle(target);
+  return BringIn{
+      QStringLiteral(
+          "Quillmate can put a folder of its own where the link is and copy into it your own files "
+          "from %1, from the very folder it checked (never by its path, which others could make "
+          "lead elsewhere meanwhile), each one only while it is yours alone; what is not is left "
+          "out and named, and %1 stays as it is. Copy them now and go on? (No ends Quillmate.)")
+          .arg(shown(real)),
+      [into, held, name, link, above] { return copyIntoPlace(*into, name, link, *held, above); }};
 }
 
 // The folders and links in `open`, as a message names them: "the folder /a", "the folders /a and
@@ -180,8 +364,8 @@ QString named(const QStringList& open) {
 
 // A link of another user's on the way: never followed. When it leads to where Quillmate kept the
 // user's files, the cure brings them into the link's place.
-QString foreignLinkRefusal(const HeldFolder& parent, const QString& name, const struct stat& link,
-                           bool above) {
+WorkFolderRefusal foreignLinkRefusal(const HeldFolder& parent, const QString& name, const struct stat& link,
+                                     bool above) {
   const QString path = QDir(parent.path()).filePath(name);
   const QString leadsTo = linkText(parent, name);
   QString text =
@@ -197,23 +381,37 @@ QString foreignLinkRefusal(const HeldFolder& parent, const QString& name, const 
   const QString real = target.fd() >= 0 ? realPathOf(target) : QString();
   if (!real.isEmpty() && ::fstat(target.fd(), &st) == 0 && st.st_uid == ::geteuid() &&
       holdsQuillmatesFiles(target, above)) {
-    if (const std::optional<QString> cure = bringIntoPlace(parent, path, link.st_uid, real)) {
-      return text +
-             QStringLiteral(
-                 " It leads to your folder %1, where Quillmate kept your files: Quillmate will "
-                 "not use what is there through this link. To go on with it, ")
-                 .arg(shown(real)) +
-             *cure;
+    if (const std::optional<BringIn> cure = bringIntoPlace(parent, name, link, target, real, above)) {
+      text += QStringLiteral(
+                  " It leads to your folder %1, where Quillmate kept your files: Quillmate will "
+                  "not use what is there through this link. ")
+                  .arg(shown(real));
+      if (cure->copy) return WorkFolderRefusal(text + cure->words, cure->copy);
+      return WorkFolderRefusal(text + QStringLiteral("To go on with it, ") + cure->words);
     }
   }
-  return text + removeLinkCure(parent, path, link.st_uid);
+  return WorkFolderRefusal(text + removeLinkCure(parent, path, link.st_uid));
+}
+
+// The folder a link of the user's leads to that holds none of Quillmate's files and that the user,
+// asked, let Quillmate work in: asked once, not again when the start is taken again at once.
+std::optional<std::pair<dev_t, ino_t>>& acceptedFolder() {
+  static std::optional<std::pair<dev_t, ino_t>> accepted;
+  return accepted;
+}
+void acceptFolder(dev_t dev, ino_t ino) { acceptedFolder() = std::pair{dev, ino}; }
+bool takeAcceptedFolder(const struct stat& st) {
+  if (acceptedFolder() != std::pair{st.st_dev, st.st_ino}) return false;
+  acceptedFolder().reset();
+  return true;
 }
 
 // A link of the user's own on the way, in a folder nobody else can change, to a folder of the user's
 // that nobody else can change the way to: followed, and the folder it leads to held. Anything else
 // is refused, and where it leads to a folder of the user's, the cure brings that folder within
 // reach without leaving anything of it behind.
-HeldFolder followOwnLink(const HeldFolder& parent, const QString& name) {
+HeldFolder followOwnLink(const HeldFolder& parent, const QString& name, const struct stat& linkSt,
+                         bool above) {
   const QString path = QDir(parent.path()).filePath(name);
   const QString leadsTo = linkText(parent, name);
   const QString aLink = QStringLiteral("%1 is a link of yours to %2").arg(shown(path), leadsTo);
@@ -265,7 +463,24 @@ HeldFolder followOwnLink(const HeldFolder& parent, const QString& name) {
   for (const QString& entry : base::foldersOthersCanChangeOnTheWay(parentReal, leadsTo)) {
     if (!open.contains(entry)) open << entry;
   }
-  if (open.isEmpty()) return target;
+  if (open.isEmpty()) {
+    if (holdsQuillmatesFiles(target, above) || takeAcceptedFolder(st)) return target;
+    // Nothing is made in it before the user says so: an empty folder where a disk is mounted when it
+    // is there, or a folder of the user's that is not Quillmate's, would take the new work folder.
+    const QString work = above ? QDir(real).filePath(QStringLiteral("Quillmate")) : real;
+    throw WorkFolderRefusal(
+        aLink +
+            QStringLiteral(
+                ", which holds none of Quillmate's files: no work folder of an earlier start is there. "
+                "Quillmate has made nothing there. If your work folder is on a disk that is not mounted now "
+                "(the folder where it is mounted stands empty without it), answer No, mount the disk, then "
+                "start Quillmate again. Make %1 Quillmate's work folder now?")
+                .arg(shown(work)),
+        [dev = st.st_dev, ino = st.st_ino] {
+          acceptFolder(dev, ino);
+          return QString();
+        });
+  }
 
   const bool plain = QDir::cleanPath(QDir(parentReal).absoluteFilePath(leadsTo)) == real;
   QString text =
@@ -289,8 +504,9 @@ HeldFolder followOwnLink(const HeldFolder& parent, const QString& name) {
                 "then, as before.")
                 .arg(open.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"), words.join(u' '),
                      shown(real));
-  } else if (const std::optional<QString> cure = bringIntoPlace(parent, path, ::geteuid(), real)) {
-    text += QStringLiteral("To go on with it, ") + *cure;
+  } else if (const std::optional<BringIn> cure = bringIntoPlace(parent, name, linkSt, target, real, above)) {
+    if (cure->copy) throw WorkFolderRefusal(text + cure->words, cure->copy);
+    text += QStringLiteral("To go on with it, ") + cure->words;
   } else {
     text += QStringLiteral(
                 "Ask the computer's administrator to close %1 to other users, then start Quillmate "
@@ -398,8 +614,8 @@ HeldFolder enter(const HeldFolder& parent, const QString& name, bool above) {
   if (::fstat(folder.fd(), &st) != 0)
     wayFailure(QStringLiteral("%1: %2").arg(shown(path), systemMessage(errno)));
   if (S_ISLNK(st.st_mode)) {
-    if (st.st_uid != ::geteuid()) throw WorkFolderRefusal(foreignLinkRefusal(parent, name, st, above));
-    return followOwnLink(parent, name);
+    if (st.st_uid != ::geteuid()) throw foreignLinkRefusal(parent, name, st, above);
+    return followOwnLink(parent, name, st, above);
   }
   if (!S_ISDIR(st.st_mode)) {
     wayFailure(QStringLiteral("The work folder %1 could not be made: another file has its name. Move that "
@@ -425,27 +641,35 @@ bool takeDefaultAclOff(const HeldFolder& folder) {
          ::removexattr(path.constData(), kDefaultAcl) == 0;
 }
 
+// Whether users other than the owner could change the folder as it stands: by its mode, by a group
+// with another user in it, or by any entry of its access list as the list's mask leaves it. Asked
+// before anything of the folder is changed, so that what the start decides rests on what it found.
+bool othersCouldChange(const HeldFolder& folder) {
+  struct stat st {};
+  return ::fstat(folder.fd(), &st) == 0 && base::othersCanWrite(st, QFile::decodeName(itself(folder)));
+}
+
 // Takes off the folder a default access list and the entries of its own list that name users or
 // groups (which such a list gave it when it was made): a later change of its mode would let them in.
-void takeAclsOff(const HeldFolder& folder, WorkFolderWay& way) {
+// Those entries are told as such only where they let nobody in yet (`wasOpen` false): a folder they
+// opened is told as an open folder.
+void takeAclsOff(const HeldFolder& folder, bool wasOpen, WorkFolderWay& way) {
   if (takeDefaultAclOff(folder)) way.defaultAclTakenOff << shown(folder.path());
-  if (base::takeNamedAclEntriesOff(QFile::decodeName(itself(folder))))
+  if (base::takeNamedAclEntriesOff(QFile::decodeName(itself(folder))) && !wasOpen)
     way.namedAclEntriesTakenOff << shown(folder.path());
 }
 
 // Closes the folder, the user's own on the way to the payroll data, to everyone but its owner when
 // others keep any of the rights `mustNotKeep`, and checks that it is closed: a disk that keeps no
 // rights (one formatted for Windows) takes the change without making it, a disk mounted read-only
-// refuses it. Whether users other than the owner could change the folder until now (its group
-// counts only when another user is in it); a failure when it stays open.
-bool closeToOthers(const HeldFolder& folder, mode_t mustNotKeep) {
+// refuses it. A failure when it stays open.
+void closeToOthers(const HeldFolder& folder, mode_t mustNotKeep) {
   struct stat before {};
-  if (::fstat(folder.fd(), &before) != 0) return false;
-  const bool wasOpen = base::othersCanWrite(before, QFile::decodeName(itself(folder)));
-  if ((before.st_mode & mustNotKeep) == 0) return wasOpen;
+  if (::fstat(folder.fd(), &before) != 0) return;
+  if ((before.st_mode & mustNotKeep) == 0) return;
   const int failure = ::chmod(itself(folder).constData(), before.st_mode & S_IRWXU) == 0 ? 0 : errno;
   struct stat after {};
-  if (::fstat(folder.fd(), &after) == 0 && (after.st_mode & mustNotKeep) == 0) return wasOpen;
+  if (::fstat(folder.fd(), &after) == 0 && (after.st_mode & mustNotKeep) == 0) return;
   if (failure == EROFS) {
     wayFailure(QStringLiteral(
                    "Other users of this computer can %1 the folder %2, where Quillmate keeps payroll data, "
@@ -480,12 +704,17 @@ WorkFolderWay reachWorkFolder(const QString& documentsFolder) {
                    .arg(shown(documentsFolder), systemMessage(errno)));
   }
   way.maker = enter(way.documents, QStringLiteral("NVK Software"), true);
+  // Each folder is judged as it was found, before anything of it is changed: taking its access list
+  // off first would hide who could change it until now.
+  const bool makerWasOpen = othersCouldChange(way.maker);
   // Before anything is made in it, so that nothing made there gets the list.
-  takeAclsOff(way.maker, way);
+  takeAclsOff(way.maker, makerWasOpen, way);
   way.workFolder = enter(way.maker, QStringLiteral("Quillmate"), false);
-  takeAclsOff(way.workFolder, way);
-  if (closeToOthers(way.maker, S_IWGRP | S_IWOTH)) way.closed << shown(way.maker.path());
-  way.workFolderWasOpen = closeToOthers(way.workFolder, S_IRWXG | S_IRWXO);
+  way.workFolderWasOpen = othersCouldChange(way.workFolder);
+  takeAclsOff(way.workFolder, way.workFolderWasOpen, way);
+  closeToOthers(way.maker, S_IWGRP | S_IWOTH);
+  closeToOthers(way.workFolder, S_IRWXG | S_IRWXO);
+  if (makerWasOpen) way.closed << shown(way.maker.path());
   if (way.workFolderWasOpen) way.closed << shown(way.workFolder.path());
   return way;
 }

@@ -5,12 +5,18 @@
 // link of the user's own there (to keep the payroll data on another disk) is followed while nobody
 // else can change it or where it leads: the folder holding it is not one others can change, nor is
 // any folder its text leads through (base::foldersOthersCanChangeOnTheWay), and it leads to a real
-// folder of the user's, which is then held as any other. What stands in the way (another user's link
+// folder of the user's, which is then held as any other. One that leads to a folder holding none of
+// Quillmate's files (an empty folder where a disk is not mounted) is followed only once the user says
+// so, before anything is made there. What stands in the way (another user's link
 // or folder, a link of the user's others could make lead elsewhere, a file, a disk that keeps no
 // owners or cannot be written) is refused, naming it and what to do about it, in words whose command
-// loses nothing of the user's: where a refused link leads to the user's files, the command brings
-// them within reach (closing the folders on the way, or moving them where the link is). Nothing
-// outside the way is written, changed or removed, and of the way only the two folders of the program.
+// loses nothing of the user's and brings in nothing of another user's: where a refused link leads to
+// the user's files, the command brings them within reach (closing the folders on the way, or moving
+// them where the link is) only where the next start can check the result again; where others could
+// put a folder of their own in the user's folder's place meanwhile and no rename on the same disk
+// brings it over, Quillmate asks, and copies the user's own files itself from the folder it holds.
+// Nothing outside the way is written, changed or removed, and of the way only the two folders of the
+// program (and, after that question, the link, replaced by a folder of the program's own).
 //
 //   shell::WorkFolderWay way = shell::reachWorkFolder(documents);   // throws, see below
 //   base::pinOpenFolder(way.workFolder.path(), way.workFolder.release());
@@ -23,8 +29,10 @@
 
 namespace shell {
 
-// A folder held by a handle (opened O_PATH, never through a link at its end), with the path it was
-// reached by.
+// A folder held by a handle (opened O_PATH), with the path it was reached by. The handle is the folder
+// as it was checked when it was opened: the path may end in a link of the user's that the way
+// followed (or, for the documents folder, one the desktop names), and may lead elsewhere by now; the
+// handle does not.
 class HeldFolder {
  public:
   HeldFolder() = default;
@@ -52,14 +60,17 @@ struct WorkFolderWay {
   HeldFolder documents;
   HeldFolder maker;       // "NVK Software"
   HeldFolder workFolder;  // "Quillmate"
-  // The folders of the way other users could change until now, made the user's alone.
+  // The folders of the way other users could change as the start found them (by their mode, a
+  // group with another user in it, or an entry of their access list as its mask left it), made the
+  // user's alone.
   QStringList closed;
   bool workFolderWasOpen = false;
   // The folders of the way that carried a default access list, which gives what is made in a folder
   // an access list of its own: taken off, so that what is made there is the user's alone.
   QStringList defaultAclTakenOff;
   // The folders of the way whose own access list named users or groups (as a default list above
-  // gives it): those entries taken off, so that no later change of the folder's mode lets them in.
+  // gives it) that its mask let in nowhere yet: those entries taken off, so that no later change of
+  // the folder's mode lets them in. A folder such entries opened is among `closed` instead.
   QStringList namedAclEntriesTakenOff;
 };
 

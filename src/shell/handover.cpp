@@ -47,29 +47,25 @@ Way wayToWorkFolder() {
   return way;
 }
 
-// Whether the entry `st` describes is a folder that only the user can reach.
-bool usersAlone(const struct stat& st) {
-  return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & (S_IRWXG | S_IRWXO)) == 0;
-}
-
 // The folder of the runtime folder that only the user can reach, made when missing, emptied of the
 // copies handed before; nothing, with why, when there is none.
 std::optional<QString> copiesFolder(QString* why) {
+  // The runtime folder the instance lock is kept in, by the same rule: the user's, for the user alone.
   const platform::desktop::RuntimeFolderStanding runtime = platform::desktop::runtimeFolderStanding();
   if (!runtime.problem.isEmpty()) {
-    *why = QStringLiteral("your runtime folder %1 is not a folder of your own").arg(shown(runtime.folder));
+    // A sentence of its own, told here as the end of another.
+    *why = runtime.problem;
+    if (why->endsWith(u'.')) why->chop(1);
+    (*why)[0] = why->at(0).toLower();
     return std::nullopt;
   }
   const QString real = QFileInfo(runtime.folder).canonicalFilePath();
   struct stat st {};
-  if (real.isEmpty() || ::stat(QFile::encodeName(real).constData(), &st) != 0) {
+  if (real.isEmpty()) {
     *why = QStringLiteral("the desktop has no runtime folder for you");
     return std::nullopt;
   }
-  if (!usersAlone(st)) {
-    *why = QStringLiteral("your runtime folder %1 is not yours alone").arg(shown(real));
-    return std::nullopt;
-  }
+  // The path is handed to another program: nobody else may change the way to it either.
   if (const std::optional<QString> open = base::folderOthersCanChange(real)) {
     *why = QStringLiteral("other users can change the folder %1 on the way to your runtime folder %2")
                .arg(shown(*open), shown(real));
@@ -111,15 +107,27 @@ QString sizeInWords(qint64 bytes) {
 // Why a copy of `size` bytes did not fit in the copies folder `folder`, which is full, and what to
 // do: the runtime folder often lies in memory and holds little.
 QString fullFolder(const QString& folder, qint64 size) {
+  const QString runtime = shown(QFileInfo(folder).path());
   struct statvfs disk {};
-  const QString room = ::statvfs(QFile::encodeName(folder).constData(), &disk) == 0
-                           ? QStringLiteral(", and %1 is free there")
-                                 .arg(sizeInWords(qint64(disk.f_bavail) * qint64(disk.f_frsize)))
-                           : QString();
+  if (::statvfs(QFile::encodeName(folder).constData(), &disk) != 0) {
+    return QStringLiteral(
+               "your runtime folder %1 is full: the form takes %2. Make room there (remove what you no "
+               "longer need from it), then show the form again")
+        .arg(runtime, sizeInWords(size));
+  }
+  const qint64 whole = qint64(disk.f_blocks) * qint64(disk.f_frsize);
+  if (whole < size) {
+    // No room that can be made there would do.
+    return QStringLiteral(
+               "your runtime folder %1 holds %2 in all, and the form takes %3. Name a larger folder for you "
+               "alone in XDG_RUNTIME_DIR, then start Quillmate again from the same terminal (in a terminal: "
+               "mkdir -p -m 700 ~/.quillmate-runtime && export XDG_RUNTIME_DIR=~/.quillmate-runtime)")
+        .arg(runtime, sizeInWords(whole), sizeInWords(size));
+  }
   return QStringLiteral(
-             "your runtime folder %1 is full: the form takes %2%3. Make room there (remove what you "
-             "no longer need from it), then show the form again")
-      .arg(shown(QFileInfo(folder).path()), sizeInWords(size), room);
+             "your runtime folder %1 is full: the form takes %2, and %3 is free there. Make room there "
+             "(remove what you no longer need from it), then show the form again")
+      .arg(runtime, sizeInWords(size), sizeInWords(qint64(disk.f_bavail) * qint64(disk.f_frsize)));
 }
 
 // A copy of the work folder's file `name`, read through the handle held on the work folder (the

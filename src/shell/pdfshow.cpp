@@ -84,6 +84,9 @@ void OpenFilledPDF(const QString& fileName) {
   CheckAcrobat();
   if (AcrobatBusy == u"Y") return;
 
+  // Who is in which group is read again for each form shown, as for each start: a user added to the
+  // user's group since then can change what its group may change.
+  base::forgetGroupMembers();
   const QDir workDir(WorkDir);
   const QString document = workDir.filePath(fileName);
   // The form is shown only from the folder checked at the start: its older forms are removed

@@ -472,10 +472,27 @@ void frmStub::Form_Load() {
   bool refused = false;
   runStep([&refused] {
     try {
-      SetupDataFolder();
+      // What the user lets Quillmate do instead of a refusal changes the way, which is then taken
+      // again from the beginning and checked as at any start; a few times at most.
+      for (int asked = 0;; ++asked) {
+        std::function<QString()> offer;
+        try {
+          SetupDataFolder();
+          return;
+        } catch (const WorkFolderRefusal& e) {
+          const QString said = QString::fromUtf8(e.what());
+          if (!e.offer || asked >= 3) throw;
+          if (base::msgBox(said, base::Buttons::YesNo, QStringLiteral("Quillmate"), base::Icon::Question) !=
+              base::Answer::Yes)
+            throw WorkFolderRefusal(QString());  // answered: nothing more to say
+          offer = e.offer;
+        }
+        if (const QString done = offer(); !done.isEmpty()) startupNotices() << done;
+      }
     } catch (const WorkFolderRefusal& e) {
       refused = true;
-      base::msgBox(QString::fromUtf8(e.what()), base::Buttons::Ok, QStringLiteral("Error"));
+      if (*e.what() != '\0')
+        base::msgBox(QString::fromUtf8(e.what()), base::Buttons::Ok, QStringLiteral("Error"));
       throw;
     } catch (const std::exception& e) {
       // Nothing is taken from a folder the start could not make safe, nor put into it, for the

@@ -15,10 +15,13 @@
 // same way, followed by "Quillmate cannot gather payroll data until this is put right."; other steps
 // fail without a message. Three things stop the start-up, before it changes anything in the work
 // folder, through base::endProgram(0): a second instance on the same runtime folder (silently); no
-// runtime folder of the user's own to keep the instance lock in (missing, another user's, a link),
-// or one where the lock cannot be made; and a link not followed or another user's folder on the way
-// to the work folder, or a work folder in use by another instance (each with a message saying so
-// and what to do).
+// runtime folder for the user alone to keep the instance lock in (neither the one XDG_RUNTIME_DIR
+// names nor the temporary folder's, platform/desktop/desktop.h), or one where the lock cannot be made; and a
+// link not followed or another user's folder on the way to the work folder, or a work folder in use by
+// another instance (each with a message saying so and what to do). A refusal that offers what Quillmate can
+// do instead (copy the user's own files into the place of a link others could make lead elsewhere; work in a
+// folder a link leads to that holds none of its files) asks it, and on Yes does it and takes the work
+// folder's way again.
 //
 // resetStartupState() forgets the main-window step and SecondInstance; tests call it.
 
@@ -32,9 +35,16 @@ namespace shell {
 // Thrown by SetupDataFolder for a work folder it must not use: a link it does not follow or another
 // user's folder on the way to it, or one another running instance works in. The start-up shows it
 // (title "Error") and ends the program without touching the folder.
+//
+// A refusal may come with what Quillmate can do instead (`offer`): its message then ends in a question,
+// the start asks it (Yes, No), and on Yes does it and is taken again from the beginning; what it did is
+// told with the start's other notices. A failure of the offer ends the start as a refusal does.
 class WorkFolderRefusal : public std::runtime_error {
  public:
-  explicit WorkFolderRefusal(const QString& message) : std::runtime_error(message.toStdString()) {}
+  explicit WorkFolderRefusal(const QString& message, std::function<QString()> whatInstead = {})
+      : std::runtime_error(message.toStdString()), offer(std::move(whatInstead)) {}
+  // Does what the question offers; what was done, in words to tell (empty: nothing to tell).
+  std::function<QString()> offer;
 };
 
 // The documents folder's identifier for GetSpecialFolder.

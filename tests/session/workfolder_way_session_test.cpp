@@ -5,12 +5,16 @@
 // disk it meets.
 
 #include "platform/pdfkit/pdfkit.h"
+#include "platform/qbsim/itemlist.h"
+#include "quickbooks/sample_figures.h"
 #include "samplecompany/generator.h"
 #include "support/own_group.h"
 #include "workfolder_road.h"
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QtCore/QDateTime>
@@ -33,7 +37,6 @@ using sessiontest::kOtherUser;
 using sessiontest::onFirstPage;
 using sessiontest::ToolRun;
 using sessiontest::uct6Road;
-using sessiontest::WorkFolderRoad;
 using sessiontest::WorkFolderStart;
 
 namespace qb = platform::qbsdk;
@@ -104,17 +107,16 @@ QString stateOf(const QString& folder) {
   return state;
 }
 
-class WorkFolderWay : public WorkFolderRoad {
+class WorkFolderWay : public WorkFolderStart {
  protected:
   void SetUp() override {
-    WorkFolderRoad::SetUp();
+    WorkFolderStart::SetUp();
     if (!sessiontest::clerkIsAnotherUser())
       GTEST_SKIP() << "another user's folders and a clerk who is not them need root";
   }
 
   // A documents folder of the case's own, the clerk's.
   QString caseDocuments(int n) const { return root.filePath(QStringLiteral("case%1/documents").arg(n)); }
-  static QString work(const QString& docs) { return docs + QStringLiteral("/NVK Software/Quillmate"); }
 
   // The clerk's folder on a second disk, as Quillmate left it there at an earlier start: "NVK
   // Software/Quillmate" holding his settings (a paid preparer) and a note of his own; all his.
@@ -127,6 +129,23 @@ class WorkFolderWay : public WorkFolderRoad {
     ASSERT_NO_FATAL_FAILURE(setMode(disk, 0755));
     ASSERT_NO_FATAL_FAILURE(setMode(disk + QStringLiteral("/NVK Software"), 0700));
     ASSERT_NO_FATAL_FAILURE(setMode(work, 0700));
+  }
+
+  // A temporary folder of the case's own, shared by every user as the system's is, named in TMPDIR.
+  QString caseTemporaryFolder(int n) {
+    const QString tmp = root.filePath(QStringLiteral("case%1/tmp").arg(n));
+    EXPECT_TRUE(QDir().mkpath(tmp));
+    setMode(tmp, 01777);
+    environment.insert(QStringLiteral("TMPDIR"), tmp);
+    return tmp;
+  }
+
+  // His work folder in the documents folder `docs`, holding his settings (a paid preparer); all his.
+  void plantClerksSettings(const QString& docs) {
+    ASSERT_TRUE(QDir().mkpath(work(docs)));
+    test::writeFile(work(docs) + QStringLiteral("/BWK.Ini"), "[Options]\r\npname=Pat Preparer\r\n");
+    ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
+    ASSERT_NO_FATAL_FAILURE(setMode(work(docs), 0700));
   }
 
   // A link at `at` to `to`, the clerk's (or, with `owner`, another user's).
@@ -380,10 +399,11 @@ TEST_F(WorkFolderWay, ALinkOrAnotherUsersFolderOnTheWayIsRefusedAndNothingOfTheC
 // The clerk's own link to his work folder, and what the start's refusals ask of him.
 
 // The command a message gives to put it right, as the clerk would copy it into a terminal: what
-// stands after "(in a terminal: " up to the parenthesis that ends it. Empty when there is none.
+// stands after "(in a terminal: " up to the parenthesis that ends it, or up to the "; " of a remark
+// after it. Empty when there is none.
 QString cureIn(const QString& said) {
   static const QRegularExpression command(
-      QStringLiteral("\\(in a terminal: ([^;]+?)\\)(?:, then start|\\.)"));
+      QStringLiteral("\\(in a terminal: ([^;]+?)(?:; [^)]*)?\\)(?:, then start|\\.)"));
   const QRegularExpressionMatch m = command.match(said);
   return m.hasMatch() ? m.captured(1) : QString();
 }
@@ -566,6 +586,182 @@ TEST_F(WorkFolderWay, ALinkOthersCouldChangeIsRefusedAndTheCureItGivesKeepsTheCl
   documentsAreTheClerks = true;
 }
 
+// His link "NVK Software" leads to his folder in a folder others can change: a 0777 folder of root's,
+// or another user's 0711 folder, on a second disk or on the same one. The start refuses it; between
+// the refusal and its cure the other user may rename his folder aside and put one of theirs, with
+// their paid preparer, in its place. Across disks Quillmate asks, and copies his own files itself
+// from the folder it checked; on the same disk the cure is a rename, which keeps each file's owner.
+// Without the swap the cure gives his UCT-6 with his paid preparer; with it, the next start refuses
+// the other user's folder, and once he removes his link as it then says, his UCT-6 carries no
+// preparer of theirs.
+TEST_F(WorkFolderWay, AnotherUsersSwapBetweenTheRefusalAndItsCureNeverBringsInTheirSettings) {
+  const QString company = root.filePath(QStringLiteral("clerks-company.xml"));
+  ASSERT_NO_FATAL_FAILURE(writeClerksCompany(company));
+  const QStringList onCompany = {QStringLiteral("--company"), company};
+  struct Case {
+    const char* name;
+    bool secondDisk;
+    uid_t placeOwner;
+    mode_t placeMode;
+    bool swap;
+  };
+  const Case cases[] = {
+      {"a 0777 folder of root's on a second disk", true, 0, 0777, false},
+      {"a 0777 folder of root's on a second disk, swapped", true, 0, 0777, true},
+      {"another user's 0711 folder on a second disk", true, kOtherUser, 0711, false},
+      {"another user's 0711 folder on a second disk, swapped", true, kOtherUser, 0711, true},
+      {"a 0777 folder of root's on the same disk", false, 0, 0777, false},
+      {"a 0777 folder of root's on the same disk, swapped", false, 0, 0777, true},
+  };
+  const QString copyQuestion = QStringLiteral("Copy them now and go on?");
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString docs = caseDocuments(++n);
+    const QString disk = root.filePath(QStringLiteral("case%1/disk").arg(n));
+    ASSERT_TRUE(QDir().mkpath(disk));
+    if (c.secondDisk) {
+      ASSERT_TRUE(
+          mount({QStringLiteral("mount"), QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                 QStringLiteral("size=16m,mode=0755"), QStringLiteral("tmpfs"), disk},
+                disk));
+    }
+    const QString place = disk + QStringLiteral("/place");
+    const QString his = place + QStringLiteral("/NVK Software");
+    ASSERT_NO_FATAL_FAILURE(plantClerksFolder(place));
+    ASSERT_EQ(::lchown(QFile::encodeName(place).constData(), c.placeOwner, c.placeOwner), 0);
+    ASSERT_NO_FATAL_FAILURE(setMode(place, c.placeMode));
+    ASSERT_TRUE(QDir().mkpath(docs));
+    ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
+    ASSERT_NO_FATAL_FAILURE(setMode(docs, 0700));
+    ASSERT_NO_FATAL_FAILURE(linkTo(his, docs + QStringLiteral("/NVK Software")));
+    // A list of the other user's among his files, and a link: a copy takes neither.
+    const QString theirList = his + QStringLiteral("/Quillmate/PI94-3176582.txt");
+    test::writeFile(theirList, "their list");
+    ASSERT_NO_FATAL_FAILURE(giveToOther(theirList));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/etc/hostname"), his + QStringLiteral("/Quillmate/payroll.txt")));
+    const QString hisBefore = stateOf(his + QStringLiteral("/Quillmate"));
+
+    // The refusal, left standing.
+    const ToolRun first =
+        run({c.secondDisk ? QStringLiteral("answer No ") + copyQuestion : QStringLiteral("answer OK mv -T ")},
+            {}, docs);
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString() << first.out.toStdString();
+    EXPECT_TRUE(first.out.contains(QStringLiteral("the program ended at its start")))
+        << first.out.toStdString();
+    EXPECT_TRUE(QFileInfo(docs + QStringLiteral("/NVK Software")).isSymLink()) << "nothing changed yet";
+    EXPECT_EQ(stateOf(his + QStringLiteral("/Quillmate")), hisBefore);
+
+    if (c.swap) {
+      // The other user, who may change `place`: his folder aside, theirs in its place.
+      ASSERT_EQ(::rename(QFile::encodeName(his).constData(),
+                         QFile::encodeName(his + QStringLiteral(" (aside)")).constData()),
+                0);
+      ASSERT_TRUE(QDir().mkpath(his + QStringLiteral("/Quillmate")));
+      test::writeFile(his + QStringLiteral("/Quillmate/BWK.Ini"), "[Options]\r\npname=Their Preparer\r\n");
+      for (const QString& theirs : {his, QString(his + QStringLiteral("/Quillmate")),
+                                    QString(his + QStringLiteral("/Quillmate/BWK.Ini"))}) {
+        ASSERT_NO_FATAL_FAILURE(giveToOther(theirs));
+        ASSERT_NO_FATAL_FAILURE(setMode(theirs, QFileInfo(theirs).isDir() ? 0777 : 0666));
+      }
+    }
+
+    // The cure: Yes to the copy, or the command as printed.
+    QStringList firstSteps;
+    if (c.secondDisk) {
+      firstSteps << QStringLiteral("answer Yes ") + copyQuestion
+                 << QStringLiteral("answer OK and copied into it your own files from %1").arg(his);
+    } else {
+      shellFirst = cureIn(first.out);
+      ASSERT_TRUE(shellFirst.startsWith(QStringLiteral("mv -T '"))) << first.out.toStdString();
+    }
+    if (!c.swap) {
+      const ToolRun next = run(uct6Road(firstSteps), onCompany, docs);
+      shellFirst.clear();
+      ASSERT_EQ(next.exitCode, 0) << next.err.toStdString() << next.out.toStdString();
+      expectHisReturnAndFiles(work(docs));
+      EXPECT_FALSE(QFileInfo(docs + QStringLiteral("/NVK Software")).isSymLink());
+      if (c.secondDisk) {
+        EXPECT_EQ(stateOf(his + QStringLiteral("/Quillmate")), hisBefore) << "his folder stays";
+        EXPECT_TRUE(next.out.contains(QStringLiteral("took nothing from them: payroll.txt (a link), "
+                                                     "PI94-3176582.txt (it belongs to another user)")) ||
+                    next.out.contains(QStringLiteral("took nothing from them: PI94-3176582.txt (it belongs "
+                                                     "to another user), payroll.txt (a link)")))
+            << next.out.toStdString();
+        EXPECT_NE(test::readFile(work(docs) + QStringLiteral("/PI94-3176582.txt")), QByteArray("their list"));
+      }
+      continue;
+    }
+    // With the swap, the next start refuses the other user's folder, whatever the cure did.
+    const ToolRun next = run({QStringLiteral("answer OK the user number 4242")}, onCompany, docs);
+    shellFirst.clear();
+    EXPECT_TRUE(next.out.contains(QStringLiteral("the program ended at its start")) || next.exitCode != 0)
+        << next.out.toStdString();
+    const ToolRun refused = run({QStringLiteral("answer OK the user number 4242")}, {}, docs);
+    ASSERT_EQ(refused.exitCode, 0) << refused.err.toStdString() << refused.out.toStdString();
+    EXPECT_TRUE(refused.out.contains(QStringLiteral("the program ended at its start")))
+        << refused.out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(work(docs) + QStringLiteral("/FilledInUCT6.pdf")));
+    // He does what that refusal says, and starts again: nothing of theirs on his return.
+    shellFirst = cureIn(refused.out);
+    ASSERT_FALSE(shellFirst.isEmpty()) << refused.out.toStdString();
+    const ToolRun after = run(uct6Road(), onCompany, docs);
+    shellFirst.clear();
+    ASSERT_EQ(after.exitCode, 0) << after.err.toStdString() << after.out.toStdString();
+    const QMap<QString, QString> filed = fieldsOf(work(docs) + QStringLiteral("/FilledInUCT6.pdf"));
+    EXPECT_EQ(grossWages(filed), kClerksGross);
+    EXPECT_NE(onFirstPage(filed, QStringLiteral("PName")), QStringLiteral("Their Preparer"));
+    EXPECT_EQ(test::readFile(his + QStringLiteral(" (aside)/Quillmate/BWK.Ini")),
+              QByteArray("[Options]\r\npname=Pat Preparer\r\n"))
+        << "his folder, where the other user put it, as it was";
+  }
+}
+
+// His "NVK Software" is a link to the top folder of his second disk, and the disk is not mounted: the
+// link leads to the empty folder it is mounted on. The start says so, naming the link and the folder,
+// before it makes anything there; answered No, nothing is made. Once the disk is mounted, the start
+// follows the link without a word and his UCT-6 carries his paid preparer.
+TEST_F(WorkFolderWay, ALinkToADiskNotMountedIsToldBeforeAnythingIsMadeThere) {
+  const QString company = root.filePath(QStringLiteral("clerks-company.xml"));
+  ASSERT_NO_FATAL_FAILURE(writeClerksCompany(company));
+  const QString docs = caseDocuments(1);
+  const QString mountPoint = root.filePath(QStringLiteral("case1/disk"));
+  ASSERT_TRUE(QDir().mkpath(mountPoint));
+  ASSERT_TRUE(QDir().mkpath(docs));
+  ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
+  ASSERT_NO_FATAL_FAILURE(giveToClerk(mountPoint));
+  ASSERT_NO_FATAL_FAILURE(setMode(docs, 0700));
+  ASSERT_NO_FATAL_FAILURE(setMode(mountPoint, 0700));
+  ASSERT_NO_FATAL_FAILURE(linkTo(mountPoint, docs + QStringLiteral("/NVK Software")));
+
+  const ToolRun first = run({QStringLiteral("answer No ") +
+                             QStringLiteral("%1/NVK Software is a link of yours to %2, which holds none of "
+                                            "Quillmate's files")
+                                 .arg(docs, mountPoint)},
+                            {QStringLiteral("--company"), company}, docs);
+  ASSERT_EQ(first.exitCode, 0) << first.err.toStdString() << first.out.toStdString();
+  EXPECT_TRUE(first.out.contains(QStringLiteral("the program ended at its start")))
+      << first.out.toStdString();
+  EXPECT_TRUE(
+      first.out.contains(QStringLiteral("Make %1/Quillmate Quillmate's work folder now?").arg(mountPoint)))
+      << first.out.toStdString();
+  EXPECT_TRUE(QDir(mountPoint).isEmpty()) << "nothing made on the empty mount point";
+
+  // The disk mounted, with his folder on it.
+  ASSERT_TRUE(
+      mount({QStringLiteral("mount"), QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+             QStringLiteral("size=16m,mode=0700"), QStringLiteral("tmpfs"), mountPoint},
+            mountPoint));
+  ASSERT_TRUE(QDir().mkpath(mountPoint + QStringLiteral("/Quillmate")));
+  test::writeFile(mountPoint + QStringLiteral("/Quillmate/BWK.Ini"), "[Options]\r\npname=Pat Preparer\r\n");
+  test::writeFile(mountPoint + QStringLiteral("/Quillmate/notes.txt"), "the clerk's own notes");
+  ASSERT_NO_FATAL_FAILURE(giveToClerk(mountPoint));
+  ASSERT_NO_FATAL_FAILURE(setMode(mountPoint + QStringLiteral("/Quillmate"), 0700));
+  const ToolRun next = run(uct6Road(), {QStringLiteral("--company"), company}, docs);
+  ASSERT_EQ(next.exitCode, 0) << next.err.toStdString() << next.out.toStdString();
+  expectHisReturnAndFiles(mountPoint + QStringLiteral("/Quillmate"));
+}
+
 // With no desktop session (XDG_RUNTIME_DIR unset), another user has made the fallback runtime
 // folder "<tmp>/runtime-<clerk>" first: theirs alone, theirs open to all, or a link of theirs to a
 // folder of the clerk's. The start says so, naming the folder and a command, before it touches
@@ -607,16 +803,9 @@ TEST_F(WorkFolderWay, NoRuntimeFolderOfTheClerksOwnIsToldWithACureAndCostsNothin
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const QString docs = caseDocuments(++n);
-    const QString tmp = root.filePath(QStringLiteral("case%1/tmp").arg(n));
-    ASSERT_TRUE(QDir().mkpath(tmp));
-    ASSERT_NO_FATAL_FAILURE(setMode(tmp, 01777));
-    environment.insert(QStringLiteral("TMPDIR"), tmp);
-    const QString runtime = tmp + QStringLiteral("/runtime-nobody");
+    const QString runtime = caseTemporaryFolder(n) + QStringLiteral("/runtime-nobody");
     ASSERT_NO_FATAL_FAILURE(c.plant(runtime));
-    ASSERT_TRUE(QDir().mkpath(work(docs)));
-    test::writeFile(work(docs) + QStringLiteral("/BWK.Ini"), "[Options]\r\npname=Pat Preparer\r\n");
-    ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
-    ASSERT_NO_FATAL_FAILURE(setMode(work(docs), 0700));
+    ASSERT_NO_FATAL_FAILURE(plantClerksSettings(docs));
     const QString before = stateOf(work(docs));
 
     const ToolRun first = run({QStringLiteral("answer OK ") + c.says}, {}, docs);
@@ -640,6 +829,153 @@ TEST_F(WorkFolderWay, NoRuntimeFolderOfTheClerksOwnIsToldWithACureAndCostsNothin
   }
   unsetEnvironment.clear();
   environment.remove(QStringLiteral("TMPDIR"));
+}
+
+// XDG_RUNTIME_DIR names a folder that cannot serve: his own open to all (as some desktops make it at
+// every start), another user's (a terminal after su), a file, a link of his, a folder that is gone
+// (a terminal multiplexer that outlived the session), a relative path. The start works as the toolkit
+// does, with "<tmp>/runtime-<clerk>" made for him alone, and his UCT-6 carries his paid preparer at
+// the first start. With his documents folder open to others and his runtime folder readable by all,
+// View Form hands the viewer a copy in that same folder: the form is shown.
+TEST_F(WorkFolderWay, ARuntimeFolderThatCannotServeGivesWayToTheTemporaryFoldersAtTheFirstStart) {
+  const QString company = root.filePath(QStringLiteral("clerks-company.xml"));
+  ASSERT_NO_FATAL_FAILURE(writeClerksCompany(company));
+  struct Case {
+    const char* name;
+    std::function<QString(const QString& at)> plant;  // what XDG_RUNTIME_DIR names
+    bool documentsOpen = false;
+  };
+  const Case cases[] = {
+      {"his own folder, open to all",
+       [this](const QString& at) {
+         EXPECT_TRUE(QDir().mkpath(at));
+         giveToClerk(at);
+         setMode(at, 0777);
+         return at;
+       }},
+      {"another user's folder",
+       [](const QString& at) {
+         EXPECT_TRUE(QDir().mkpath(at));
+         giveToOther(at);
+         setMode(at, 0700);
+         return at;
+       }},
+      {"a file of his",
+       [this](const QString& at) {
+         test::writeFile(at, "not a folder");
+         giveToClerk(at);
+         return at;
+       }},
+      {"a link of his to a folder of his",
+       [this](const QString& at) {
+         EXPECT_TRUE(QDir().mkpath(at + QStringLiteral("-real")));
+         giveToClerk(at + QStringLiteral("-real"));
+         setMode(at + QStringLiteral("-real"), 0700);
+         linkTo(at + QStringLiteral("-real"), at);
+         return at;
+       }},
+      {"a folder that is gone", [](const QString& at) { return at; }},
+      {"a relative path", [](const QString&) { return QStringLiteral("run/user"); }},
+      {"his own folder readable by all, his documents folder open",
+       [this](const QString& at) {
+         EXPECT_TRUE(QDir().mkpath(at));
+         giveToClerk(at);
+         setMode(at, 0755);
+         return at;
+       },
+       true},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString docs = caseDocuments(++n);
+    const QString tmp = caseTemporaryFolder(n);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
+                       c.plant(root.filePath(QStringLiteral("case%1/named-runtime").arg(n))));
+    ASSERT_NO_FATAL_FAILURE(plantClerksSettings(docs));
+    ASSERT_NO_FATAL_FAILURE(setMode(docs, c.documentsOpen ? 0777 : 0700));
+
+    const ToolRun r = run(
+        uct6Road(c.documentsOpen ? QStringList{QStringLiteral("answer OK can change your documents folder")}
+                                 : QStringList{}),
+        {QStringLiteral("--company"), company}, docs);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
+    const QMap<QString, QString> filed = fieldsOf(work(docs) + QStringLiteral("/FilledInUCT6.pdf"));
+    EXPECT_EQ(grossWages(filed), kClerksGross);
+    EXPECT_EQ(onFirstPage(filed, QStringLiteral("PName")), QStringLiteral("Pat Preparer"));
+    const QString fallback = tmp + QStringLiteral("/runtime-nobody");
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fallback).constData(), &st), 0)
+        << "the temporary folder's runtime folder";
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_uid, kClerk);
+    EXPECT_EQ(st.st_mode & 07777, 0700U);
+    if (c.documentsOpen) {
+      EXPECT_TRUE(r.out.contains(QStringLiteral("shown: %1/Quillmate forms/FilledInUCT6.pdf").arg(fallback)))
+          << "the form shown from a copy in the runtime folder\n"
+          << r.out.toStdString();
+    }
+  }
+  environment.remove(QStringLiteral("TMPDIR"));
+  environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+}
+
+// His work folder carries an access list entry for another user whose mask lets them change it (an
+// entry a default list gave it; a program of his raised the mask later). The other user has renamed
+// another company's cached payroll-item list, his own file, to the name of the sample company's (the
+// same items, federal withholding tracked as no tax). The start tells the folder as open, takes
+// nothing from it (the list is gone before the gathering), and his 941 has the sample company's true
+// figures: deposits of 132,483.27 and no balance due.
+TEST_F(WorkFolderWay, AWorkFolderOpenThroughANamedEntryGivesNothingOfItToThe941) {
+  // The columns the program's own listing road prints.
+  std::vector<bool> shown;
+  for (const auto& column : platform::qbsim::listingColumns()) {
+    shown.push_back(column.shownAtFirst || column.title == u"State" || column.title == u"Locality" ||
+                    column.title == u"Account ID" || column.title == u"Gross or Net");
+  }
+  const QByteArrayList lines = platform::qbsim::printedListing(*qbtest::sampleCompany(), shown, true,
+                                                               platform::qbsim::PrintFormat::TabDelimited)
+                                   .split('\n');
+  const qsizetype tracking = lines.first().trimmed().split('\t').indexOf("Tax Tracking");
+  ASSERT_GT(tracking, 0);
+  QByteArray swapped;
+  for (const QByteArray& line : lines) {
+    QList<QByteArray> cells = line.split('\t');
+    if (cells.size() > tracking && cells[1] == "Federal Withholding") cells[tracking] = "None";
+    if (!line.isEmpty()) swapped += cells.join('\t') + '\n';
+  }
+  ASSERT_TRUE(swapped.contains("Federal Withholding")) << swapped.toStdString();
+  const QString docs = caseDocuments(1);
+  const QString list = work(docs) + QStringLiteral("/PI94-3176582.txt");
+  ASSERT_TRUE(QDir().mkpath(work(docs)));
+  test::writeFile(list, swapped);
+  ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
+  ASSERT_NO_FATAL_FAILURE(setMode(list, 0600));
+  ASSERT_NO_FATAL_FAILURE(setMode(work(docs), 0700));
+  ASSERT_EQ(QProcess::execute(
+                QStringLiteral("setfacl"),
+                {QStringLiteral("-m"), QStringLiteral("u:%1:rwx,m::rwx").arg(kOtherUser), work(docs)}),
+            0);
+
+  const ToolRun r = run(
+      {QStringLiteral("answer OK Other users of this computer could change %1, where Quillmate keeps payroll "
+                      "data. Quillmate has made it private")
+           .arg(work(docs)),
+       QStringLiteral("report Federal 941"), QStringLiteral("year 2025"), QStringLiteral("quarter 1"),
+       QStringLiteral("get-payroll-data"), QStringLiteral("press OK"),
+       QStringLiteral("answer Yes Do you need a 941 Schedule B?"),
+       QStringLiteral("answer OK The program has gathered all the data."), QStringLiteral("view-form")},
+      {}, docs);
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
+  EXPECT_NE(test::readFile(list), swapped) << "the renamed list is not taken";
+  const QMap<QString, QString> filed = fieldsOf(work(docs) + QStringLiteral("/FilledIn941.pdf"));
+  EXPECT_EQ(filed.value(QStringLiteral("f1_43(0)-1")) + u'.' + filed.value(QStringLiteral("f1_44(0)-1")),
+            QStringLiteral("132,483.27"))
+      << "deposits";
+  EXPECT_EQ(filed.value(QStringLiteral("f1_62(0)-1")) + u'.' + filed.value(QStringLiteral("f1_63(0)-1")),
+            QStringLiteral(".00"))
+      << "balance due";
+  EXPECT_FALSE(otherUsersRights(accessListOf(work(docs)))) << "the entry taken off";
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -782,6 +1118,92 @@ TEST_F(WorkFolderWay, TheClerksOwnGroupLeavesHisFilesHisUnderUmask002) {
                                                  : QStringLiteral("/PI12-3456789 (not yours alone).txt");
     EXPECT_EQ(test::readFile(work(docs) + keptAs), itemList) << "his item list kept, as it was";
   }
+  clerksGroup = sessiontest::kClerksGroup;
+  clerksUmask.reset();
+}
+
+// A group file of the test's own, in place of the machine's for this test program and the runs it
+// starts only (a mount namespace of its own): what it holds is who is in which group for them.
+class OwnGroupFile {
+ public:
+  explicit OwnGroupFile(const QString& file) : file_(file) {
+    machine_ = test::readFile(QStringLiteral("/etc/group"));
+    test::writeFile(file_, machine_);
+    ::chmod(QFile::encodeName(file_).constData(), 0644);
+    mounted_ = ::unshare(CLONE_NEWNS) == 0 &&
+               ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+               ::mount(QFile::encodeName(file_).constData(), "/etc/group", nullptr, MS_BIND, nullptr) == 0;
+  }
+  ~OwnGroupFile() {
+    if (mounted_) ::umount2("/etc/group", MNT_DETACH);
+  }
+  OwnGroupFile(const OwnGroupFile&) = delete;
+  OwnGroupFile& operator=(const OwnGroupFile&) = delete;
+
+  bool mounted() const { return mounted_; }
+  // The group `gid` gets the member `user`, written over the file in place (the mount holds it).
+  void addMember(gid_t gid, const char* user) {
+    QFile f(file_);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    f.write(machine_ + "quillmate-clerks:x:" + QByteArray::number(gid) + ':' + user + '\n');
+  }
+
+ private:
+  QString file_;
+  QByteArray machine_;
+  bool mounted_ = false;
+};
+
+// His documents folder is writable by his own group (a umask of 002), which nobody else is in when
+// the start reads it: View Form hands the viewer the form where it lies. Another user is added to his
+// group while the viewer has it open; the next View Form reads the group again and hands the viewer
+// a copy in the runtime folder, which only he can reach.
+TEST_F(WorkFolderWay, ViewFormAsksAgainWhoIsInTheClerksGroup) {
+  const std::optional<gid_t> ownGroup = test::groupOfNoOtherUser();
+  ASSERT_TRUE(ownGroup);
+  clerksGroup = *ownGroup;
+  clerksUmask = 002;
+  OwnGroupFile groups(root.filePath(QStringLiteral("group")));
+  ASSERT_TRUE(groups.mounted()) << "a mount namespace of the test's own (as root)";
+  const QString docs = caseDocuments(1);
+  ASSERT_TRUE(QDir().mkpath(docs));
+  ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
+  ASSERT_NO_FATAL_FAILURE(setMode(docs, 0775));
+  const QString drop = root.filePath(QStringLiteral("case1/viewer-drop"));
+  ASSERT_TRUE(QDir().mkpath(drop));
+  ASSERT_NO_FATAL_FAILURE(giveToClerk(drop));
+  // A viewer that notes each path it is handed; the first one waits until the group has changed.
+  const QString viewerFolder = root.filePath(QStringLiteral("case1/viewer"));
+  ASSERT_TRUE(QDir().mkpath(viewerFolder));
+  const QString standIn = viewerFolder + QStringLiteral("/viewer");
+  const QByteArray at = QFile::encodeName(drop);
+  test::writeFile(standIn, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + at + "/handed'\nn=0\nwhile [ ! -e '" +
+                               at + "/swapped' ] && [ $n -lt 1200 ]; do sleep 0.05; n=$((n+1)); done\n");
+  ASSERT_NO_FATAL_FAILURE(setMode(standIn, 0755));
+  ASSERT_NO_FATAL_FAILURE(setMode(viewerFolder, 0755));
+
+  const QString scriptFile = root.filePath(QStringLiteral("case1/script.txt"));
+  test::writeFile(scriptFile, (uct6Road() << QStringLiteral("view-form")).join(u'\n').toUtf8());
+  ASSERT_NO_FATAL_FAILURE(setMode(scriptFile, 0644));
+  QProcess tool;
+  ASSERT_NO_FATAL_FAILURE(
+      start(tool, {QStringLiteral("--viewer"), standIn, QStringLiteral("--documents"), docs, scriptFile}));
+  ASSERT_TRUE(tool.waitForStarted());
+  bool added = false;
+  while (tool.state() != QProcess::NotRunning && !tool.waitForFinished(20)) {
+    if (added || !QFileInfo::exists(drop + QStringLiteral("/handed"))) continue;
+    groups.addMember(*ownGroup, "daemon");
+    test::writeFile(drop + QStringLiteral("/swapped"), "");
+    added = true;
+  }
+  EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardOutput().toStdString()
+                                << tool.readAllStandardError().toStdString();
+  const QStringList handed =
+      QString::fromUtf8(test::readFile(drop + QStringLiteral("/handed"))).split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(handed.size(), 2) << handed.join(u'\n').toStdString();
+  EXPECT_EQ(handed[0], work(docs) + QStringLiteral("/FilledInUCT6.pdf")) << "nobody else in his group yet";
+  EXPECT_EQ(handed[1], root.filePath(QStringLiteral("XDG_RUNTIME_DIR/Quillmate forms/FilledInUCT6.pdf")))
+      << "a copy once another user is in his group";
   clerksGroup = sessiontest::kClerksGroup;
   clerksUmask.reset();
 }

@@ -340,7 +340,10 @@ TEST_F(PdfShowTest, AFormBehindAFolderOthersCanChangeIsHandedAsACopyOnlyTheUserC
        QStringLiteral("other users can change the folder %1 on the way to your runtime folder %1/run")
            .arg(openAbove)},
       {"a runtime folder others may enter", sharedRun, 0755, QString(),
-       QStringLiteral("your runtime folder %1 is not yours alone").arg(sharedRun)},
+       QStringLiteral("your runtime folder %1, which other users of this computer can reach (its rights are "
+                      "0755; a runtime folder is for you alone). Close it to them (in a terminal: chmod 700 "
+                      "'%1'), then start Quillmate again")
+           .arg(sharedRun)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -401,9 +404,10 @@ TEST_F(PdfShowTest, AFormBehindAFolderOthersCanChangeIsHandedAsACopyOnlyTheUserC
   platform::desktop::overrideRuntimeFolder(std::nullopt);
 }
 
-// A runtime folder too small for the copy (it often lies in memory) is told as full, with the
-// form's size and the room there, and nothing is left of the copy.
-TEST_F(PdfShowTest, ARuntimeFolderTooSmallForTheCopyIsToldAsFull) {
+// A runtime folder without room for the copy (it often lies in memory) is told with the form's size:
+// as full, with the room there, where making room would do; as too small, with how to name a larger
+// one, where the whole folder is smaller than the form. Nothing is left of the copy.
+TEST_F(PdfShowTest, ARuntimeFolderWithoutRoomForTheCopyIsToldAsItIs) {
   if (::geteuid() != 0) GTEST_SKIP() << "mounting a small disk for the runtime folder needs root";
   const QString maker = root_.filePath(QStringLiteral("NVK Software"));
   ASSERT_EQ(::chmod(QFile::encodeName(maker).constData(), 0777), 0);
@@ -412,39 +416,61 @@ TEST_F(PdfShowTest, ARuntimeFolderTooSmallForTheCopyIsToldAsFull) {
     ASSERT_TRUE(form.open(QIODevice::WriteOnly));
     form.write(QByteArray(256 * 1024, 'x'));
   }
-  const QString run = root_.filePath(QStringLiteral("small-run"));
-  ASSERT_TRUE(QDir().mkpath(run));
-  ASSERT_EQ(QProcess::execute(QStringLiteral("mount"),
-                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                               QStringLiteral("size=64k,mode=0700"), QStringLiteral("tmpfs"), run}),
-            0);
-  const QString copies = run + QStringLiteral("/Quillmate forms");
-  ASSERT_TRUE(QDir().mkpath(copies));
-  struct statvfs disk {};
-  ASSERT_EQ(::statvfs(QFile::encodeName(copies).constData(), &disk), 0);
-  const qint64 freeKb = qint64(disk.f_bavail) * qint64(disk.f_frsize) / 1024;
-  platform::desktop::overrideRuntimeFolder(run);
-  desktop_.registeredReader = QStringLiteral("/usr/bin/okular");
-  port_.expectMessage(QStringLiteral("The form was saved as\n%1FilledIn941.pdf\nbut it is not shown: other "
-                                     "users of this computer can change "
-                                     "the folder %2 on the way to it, so one of them could put a file of "
-                                     "their own in its place before the "
-                                     "PDF viewer opens it; and Quillmate could not give the viewer a copy "
-                                     "from a folder only you can reach "
-                                     "instead: your runtime folder %3 is full: the form takes 256 KB, and %4 "
-                                     "KB is free there. Make room "
-                                     "there (remove what you no longer need from it), then show the form "
-                                     "again. To close it to them, run "
-                                     "this command in a terminal:\n\n    chmod go-w '%2'")
-                          .arg(shell::WorkDir, maker, run)
-                          .arg(freeKb),
-                      base::Answer::Ok, QStringLiteral("Form Not Shown"));
-  shell::OpenFilledPDF(QStringLiteral("FilledIn941.pdf"));
-  EXPECT_TRUE(port_.allUsed());
-  EXPECT_TRUE(desktop_.starts.empty()) << "no viewer started";
-  EXPECT_TRUE(filesIn(copies).empty()) << "nothing of the copy left";
-  platform::desktop::overrideRuntimeFolder(std::nullopt);
-  EXPECT_EQ(::umount2(QFile::encodeName(run).constData(), MNT_DETACH), 0);
+  struct Case {
+    const char* name;
+    const char* size;
+    qint64 filled;  // bytes a file of the user's already takes there
+    QString because;
+  };
+  const Case cases[] = {
+      {"full", "512k", 400 * 1024,
+       QStringLiteral(
+           "your runtime folder %1 is full: the form takes 256 KB, and %2 KB is free there. Make room "
+           "there (remove what you no longer need from it), then show the form again")},
+      {"smaller than the form", "64k", 0,
+       QStringLiteral("your runtime folder %1 holds 64 KB in all, and the form takes 256 KB. Name a larger "
+                      "folder for you alone in XDG_RUNTIME_DIR, then start Quillmate again from the same "
+                      "terminal (in a terminal: mkdir -p -m 700 ~/.quillmate-runtime && export "
+                      "XDG_RUNTIME_DIR=~/.quillmate-runtime)")},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString run = root_.filePath(QStringLiteral("small-run%1").arg(++n));
+    ASSERT_TRUE(QDir().mkpath(run));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("mount"),
+                                {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                 QStringLiteral("size=%1,mode=0700").arg(QLatin1String(c.size)),
+                                 QStringLiteral("tmpfs"), run}),
+              0);
+    if (c.filled > 0) {
+      QFile kept(run + QStringLiteral("/kept"));
+      ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+      kept.write(QByteArray(c.filled, 'k'));
+    }
+    const QString copies = run + QStringLiteral("/Quillmate forms");
+    ASSERT_TRUE(QDir().mkpath(copies));
+    struct statvfs disk {};
+    ASSERT_EQ(::statvfs(QFile::encodeName(copies).constData(), &disk), 0);
+    const qint64 freeKb = qint64(disk.f_bavail) * qint64(disk.f_frsize) / 1024;
+    platform::desktop::overrideRuntimeFolder(run);
+    desktop_.registeredReader = QStringLiteral("/usr/bin/okular");
+    port_.expectMessage(
+        QStringLiteral("The form was saved as\n%1FilledIn941.pdf\nbut it is not shown: other "
+                       "users of this computer can change the folder %2 on the way to it, so "
+                       "one of them could put a file of their own in its place before the PDF "
+                       "viewer opens it; and Quillmate could not give the viewer a copy from a "
+                       "folder only you can reach instead: %3. To close it to them, run this "
+                       "command in a terminal:\n\n    chmod go-w '%2'")
+            .arg(shell::WorkDir, maker, c.filled > 0 ? c.because.arg(run).arg(freeKb) : c.because.arg(run)),
+        base::Answer::Ok, QStringLiteral("Form Not Shown"));
+    shell::OpenFilledPDF(QStringLiteral("FilledIn941.pdf"));
+    EXPECT_TRUE(port_.allUsed());
+    EXPECT_TRUE(desktop_.starts.empty()) << "no viewer started";
+    EXPECT_TRUE(filesIn(copies).empty()) << "nothing of the copy left";
+    platform::desktop::overrideRuntimeFolder(std::nullopt);
+    EXPECT_EQ(::umount2(QFile::encodeName(run).constData(), MNT_DETACH), 0);
+  }
 }
 
 }  // namespace

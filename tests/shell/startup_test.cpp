@@ -13,6 +13,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLockFile>
+#include <QtCore/QProcess>
 #include <QtCore/QSysInfo>
 #include <csignal>
 #include <cstring>
@@ -172,28 +173,37 @@ TEST_F(Startup, NoRuntimeFolderOfTheUsersOwnEndsTheStartWithWhatToDo) {
   const QString cure = QStringLiteral(
       " Make a folder for you alone and name it in XDG_RUNTIME_DIR, then start Quillmate again from the same "
       "terminal (in a terminal: mkdir -p -m 700 ~/.quillmate-runtime && export "
-      "XDG_RUNTIME_DIR=~/.quillmate-runtime).");
+      "XDG_RUNTIME_DIR=~/.quillmate-runtime). To have it named in the terminals you open later too, add this "
+      "line to the file .bashrc in your home folder:\n\n    [ -O \"$XDG_RUNTIME_DIR\" ] || export "
+      "XDG_RUNTIME_DIR=~/.quillmate-runtime");
   struct Case {
     const char* name;
     std::function<void()> make;
     QString says;
     bool needsRoot = false;
   };
+  const auto folderOfMode = [&run](mode_t mode) {
+    return [&run, mode] {
+      ASSERT_TRUE(QDir().mkpath(run));
+      ASSERT_EQ(::chmod(QFile::encodeName(run).constData(), mode), 0);
+    };
+  };
   const Case cases[] = {
       {"a file", [&] { writeFile(run, "x"); },
        QStringLiteral("Your runtime folder %1, which is not a folder.") + cure},
-      {"a link", [&] { ASSERT_TRUE(QFile::link(root_.path(), run)); },
-       QStringLiteral("Your runtime folder %1, which is a link of %2's, not a folder of yours.")
-               .arg(u"%1", QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name)) +
-           cure},
-      {"open to every user",
-       [&] {
-         ASSERT_TRUE(QDir().mkpath(run));
-         ASSERT_EQ(::chmod(QFile::encodeName(run).constData(), 0777), 0);
-       },
+      {"a link of the user's own", [&] { ASSERT_TRUE(QFile::link(root_.path(), run)); },
        QStringLiteral(
-           "Your runtime folder %1, which other users of this computer can change. Close it to them (in a "
-           "terminal: chmod 700 '%1'), then start Quillmate again.")},
+           "Your runtime folder %1, which is a link of yours, not a folder: the folder must be yours, "
+           "not one a link could lead elsewhere.") +
+           cure},
+      {"open to every user", folderOfMode(0777),
+       QStringLiteral("Your runtime folder %1, which other users of this computer can change (its rights are "
+                      "0777; a runtime folder is for you alone). Close it to them (in a terminal: chmod 700 "
+                      "'%1'), then start Quillmate again.")},
+      {"open for others to read", folderOfMode(0755),
+       QStringLiteral("Your runtime folder %1, which other users of this computer can reach (its rights are "
+                      "0755; a runtime folder is for you alone). Close it to them (in a terminal: chmod 700 "
+                      "'%1'), then start Quillmate again.")},
       {"another user's",
        [&] {
          ASSERT_TRUE(QDir().mkpath(run));
@@ -548,8 +558,19 @@ TEST_F(Startup, ALinkOrAnotherUsersFolderOnTheWayIsRefused) {
     const char* name;
     std::function<void()> make;
     QString message;
+    bool asked = false;  // a question, answered No
   };
   const Case cases[] = {
+      {"a link of the user's to a folder of his holding none of Quillmate's files",
+       [&] { ASSERT_TRUE(QFile::link(taxes, product)); },
+       QStringLiteral(
+           "%1 is a link of yours to %2, which holds none of Quillmate's files: no work folder of an "
+           "earlier start is there. Quillmate has made nothing there. If your work folder is on a "
+           "disk that is not mounted now (the folder where it is mounted stands empty without it), "
+           "answer No, mount the disk, then start Quillmate again. Make %2 Quillmate's work folder "
+           "now?")
+           .arg(product, taxes),
+       true},
       {"a link of the user's into another user's folder", [&] { ASSERT_TRUE(QFile::link(theirs, product)); },
        QStringLiteral("%1 is a link of yours to %2, a folder of the user number 4242's. Quillmate keeps "
                       "payroll data only in folders of your own, so it has changed nothing there. Remove "
@@ -587,7 +608,8 @@ TEST_F(Startup, ALinkOrAnotherUsersFolderOnTheWayIsRefused) {
     ASSERT_TRUE(QDir(maker).removeRecursively() || !QFileInfo::exists(maker));
     ASSERT_TRUE(QDir().mkpath(maker));
     ASSERT_NO_FATAL_FAILURE(c.make());
-    port_.expectMessage(c.message, base::Answer::Ok, QStringLiteral("Error"));
+    port_.expectMessage(c.message, c.asked ? base::Answer::No : base::Answer::Ok,
+                        c.asked ? QStringLiteral("Quillmate") : QStringLiteral("Error"));
     endedWith_.reset();
     EXPECT_EQ(start(), 0);
     EXPECT_EQ(endedWith_, 0);
@@ -603,7 +625,8 @@ TEST_F(Startup, ALinkOrAnotherUsersFolderOnTheWayIsRefused) {
 }
 
 TEST_F(Startup, ASecondInstanceOnAFreshMachineCreatesNoFolder) {
-  ASSERT_TRUE(QDir().mkpath(runtime_));
+  // The runtime folder is made for the user alone, as the desktop makes it.
+  ASSERT_FALSE(platform::desktop::mainProgramLockPath().isEmpty());
   QLockFile firstInstance(platform::desktop::mainProgramLockPath());
   ASSERT_TRUE(firstInstance.tryLock(0));
   EXPECT_EQ(start(), 0);
@@ -636,6 +659,23 @@ void giveAway(const QString& path, uid_t user) {
 
 void setMode(const QString& path, mode_t mode) {
   ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
+}
+
+// What the start says of a work folder `folder` that others could change, in which the user's own
+// settings file was kept.
+QString openWorkFolderKeptSettings(const QString& folder) {
+  return QStringLiteral(
+             "Other users of this computer could change %1, where Quillmate keeps payroll data. Quillmate "
+             "has "
+             "made it private: only your user account can open it now. As one of them could have changed "
+             "what "
+             "was in it, Quillmate takes nothing from it: the working databases and the payroll-item "
+             "workbooks "
+             "were copied again from the program folder, and the payroll file, the payroll-item lists and "
+             "the "
+             "filled returns were removed (Get Payroll Data and View Form make them again).\n\nYour settings "
+             "file BWK.Ini was kept: it is yours, and nobody else could change it.")
+      .arg(folder);
 }
 
 class StartupLeftovers : public test::StartupMachine {
@@ -789,16 +829,8 @@ TEST_F(StartupLeftovers, TheUsersOwnSettingsAreKeptAndOnlyThose) {
   ASSERT_EQ(start(), 1);
   ASSERT_TRUE(shell::StoreSetting(QStringLiteral("pname"), QStringLiteral("Pat Preparer")));
   setMode(QDir::cleanPath(workFolder()), 0777);
-  port_.expectMessage(
-      QStringLiteral(
-          "Other users of this computer could change %1, where Quillmate keeps payroll data. Quillmate has "
-          "made it private: only your user account can open it now. As one of them could have changed what "
-          "was in it, Quillmate takes nothing from it: the working databases and the payroll-item workbooks "
-          "were copied again from the program folder, and the payroll file, the payroll-item lists and the "
-          "filled returns were removed (Get Payroll Data and View Form make them again).\n\nYour settings "
-          "file BWK.Ini was kept: it is yours, and nobody else could change it.")
-          .arg(QDir::cleanPath(workFolder())),
-      base::Answer::Ok, QStringLiteral("Quillmate"));
+  port_.expectMessage(openWorkFolderKeptSettings(QDir::cleanPath(workFolder())), base::Answer::Ok,
+                      QStringLiteral("Quillmate"));
   EXPECT_EQ(start(), 1);
   EXPECT_EQ(shell::PreparerName, QStringLiteral("Pat Preparer"));
 
@@ -812,6 +844,52 @@ TEST_F(StartupLeftovers, TheUsersOwnSettingsAreKeptAndOnlyThose) {
   EXPECT_EQ(start(), 1);
   EXPECT_TRUE(port_.allUsed());
   EXPECT_TRUE(shell::PreparerName.isEmpty());
+}
+
+// An access list entry naming another user on the work folder: where its mask lets them change the
+// folder, the folder was open as it was found, and it is told and cleaned as an open folder, whatever
+// taking the entry off then does; where the mask lets them in nowhere yet, the entry is taken off and
+// told as such, and the user's files are kept.
+TEST_F(StartupLeftovers, AWorkFolderOpenThroughANamedEntryIsToldAsOpenAsItWasFound) {
+  ASSERT_EQ(start(), 1);
+  ASSERT_TRUE(shell::StoreSetting(QStringLiteral("pname"), QStringLiteral("Pat Preparer")));
+  const QString work = QDir::cleanPath(workFolder());
+  struct Case {
+    const char* name;
+    QString mask;
+    QString says;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"the mask lets the other user change it", QStringLiteral("rwx"), openWorkFolderKeptSettings(work),
+       false},
+      {"the mask lets nobody in yet", QStringLiteral("---"),
+       QStringLiteral(
+           "Quillmate's folder %1 carried an access list naming other users, which lets them in as "
+           "soon as a change of the folder's rights allows it. Quillmate keeps payroll data for you "
+           "alone, so it took those entries off it. Nothing else was changed.")
+           .arg(work),
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* name : {"payroll.txt", "PI12-3456789.txt"}) {
+      writeFile(workFile(QString::fromLatin1(name)), "the user's own");
+      setMode(workFile(QString::fromLatin1(name)), 0600);
+    }
+    setMode(work, 0700);
+    ASSERT_EQ(QProcess::execute(QStringLiteral("setfacl"),
+                                {QStringLiteral("-m"), QStringLiteral("u:4242:rwx,m::%1").arg(c.mask), work}),
+              0);
+    port_.expectMessage(c.says, base::Answer::Ok, QStringLiteral("Quillmate"));
+    EXPECT_EQ(start(), 1);
+    EXPECT_TRUE(port_.allUsed());
+    for (const char* name : {"payroll.txt", "PI12-3456789.txt"})
+      EXPECT_EQ(base::entryStatus(workFile(QString::fromLatin1(name))).has_value(), c.kept) << name;
+    EXPECT_EQ(shell::PreparerName, QStringLiteral("Pat Preparer"))
+        << "his own settings, nobody else could change";
+    EXPECT_EQ(QFile::permissions(work) & (QFileDevice::ReadGroup | QFileDevice::WriteGroup), 0) << "private";
+  }
 }
 
 // Whatever stands at the lock's name but a plain file of the user's is cleared before the lock is

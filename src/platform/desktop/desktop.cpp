@@ -75,50 +75,103 @@ QString accountName() {
   return QString::number(::geteuid());
 }
 
-// Why the runtime folder `folder` cannot serve, and what to do, in words that finish the sentence
-// that names it; nothing when it is a folder of the user's own that nobody else can change.
-std::optional<QString> runtimeFolderFault(const QString& folder, bool fallback) {
-  const QByteArray path = QFile::encodeName(folder);
-  // Made for the user alone where no desktop session names one, as the desktop's libraries do: in the
-  // shared temporary folder, where another user may have made it first (that is told below).
-  if (fallback) (void)::mkdir(path.constData(), 0700);
-  const QString cure = QStringLiteral(
-      " Make a folder for you alone and name it in XDG_RUNTIME_DIR, then start Quillmate again from the "
-      "same terminal (in a terminal: mkdir -p -m 700 ~/.quillmate-runtime && export "
-      "XDG_RUNTIME_DIR=~/.quillmate-runtime).");
+// What to do when no runtime folder can serve: make one and name it, in this terminal and in those
+// opened later (only where none of the user's own is named: a desktop session's must stay).
+const QString kOwnRuntimeFolder = QStringLiteral(
+    " Make a folder for you alone and name it in XDG_RUNTIME_DIR, then start Quillmate again from the "
+    "same terminal (in a terminal: mkdir -p -m 700 ~/.quillmate-runtime && export "
+    "XDG_RUNTIME_DIR=~/.quillmate-runtime). To have it named in the terminals you open later too, add "
+    "this line to the file .bashrc in your home folder:\n\n    [ -O \"$XDG_RUNTIME_DIR\" ] || export "
+    "XDG_RUNTIME_DIR=~/.quillmate-runtime");
+
+// What stands at a runtime folder's path, as the one rule judges it: for the instance lock and for the
+// copies handed to other programs alike, the toolkit's rule, a full path naming a folder (not a link)
+// of the user's to which nobody else has any right (0700).
+struct RuntimeFound {
+  enum Kind {
+    Serves,
+    NotAFullPath,
+    Missing,
+    Unreachable,
+    Link,
+    NotAFolder,
+    AnotherUsers,
+    Open
+  } kind = Serves;
+  int error = 0;    // Unreachable: the system's error
+  uid_t owner = 0;  // Link, AnotherUsers: whose it is
+  mode_t mode = 0;  // Open: its rights
+  bool othersCanChange = false;
+};
+
+RuntimeFound judgeRuntimeFolder(const QString& folder) {
+  if (!folder.startsWith(u'/')) return {RuntimeFound::NotAFullPath};
   struct stat st {};
-  if (!folder.startsWith(u'/')) return QStringLiteral(", which is not a full path.") + cure;
-  if (::lstat(path.constData(), &st) != 0) {
-    if (errno == ENOENT) return QStringLiteral(", which is not there.") + cure;
-    return QStringLiteral(", which cannot be reached: %1.")
-               .arg(QString::fromLocal8Bit(std::strerror(errno))) +
-           cure;
-  }
-  if (S_ISLNK(st.st_mode)) {
-    if (st.st_uid == ::geteuid() && fallback) {
+  if (::lstat(QFile::encodeName(folder).constData(), &st) != 0)
+    return {errno == ENOENT ? RuntimeFound::Missing : RuntimeFound::Unreachable, errno};
+  if (S_ISLNK(st.st_mode)) return {RuntimeFound::Link, 0, st.st_uid};
+  if (!S_ISDIR(st.st_mode)) return {RuntimeFound::NotAFolder};
+  if (st.st_uid != ::geteuid()) return {RuntimeFound::AnotherUsers, 0, st.st_uid};
+  if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+    return {RuntimeFound::Open, 0, st.st_uid, mode_t(st.st_mode & 07777), base::othersCanWrite(st, folder)};
+  return {};
+}
+
+// Why the runtime folder `folder`, found as `found`, cannot serve, and what to do, in words that
+// finish the sentence that names it. `fallback`: the temporary folder's, whose own link is removed
+// to let Quillmate make the folder there.
+QString runtimeFolderWords(const RuntimeFound& found, const QString& folder, bool fallback) {
+  const QString word = shellWord(QDir::toNativeSeparators(folder));
+  switch (found.kind) {
+    case RuntimeFound::Serves:
+      break;
+    case RuntimeFound::NotAFullPath:
+      return QStringLiteral(", which is not a full path.") + kOwnRuntimeFolder;
+    case RuntimeFound::Missing:
+      return QStringLiteral(", which is not there.") + kOwnRuntimeFolder;
+    case RuntimeFound::Unreachable:
+      return QStringLiteral(", which cannot be reached: %1.")
+                 .arg(QString::fromLocal8Bit(std::strerror(found.error))) +
+             kOwnRuntimeFolder;
+    case RuntimeFound::Link:
+      if (found.owner != ::geteuid()) {
+        return QStringLiteral(", which is a link of %1's, not a folder of yours.")
+                   .arg(base::userName(found.owner)) +
+               kOwnRuntimeFolder;
+      }
       return QStringLiteral(
-                 ", which is a link of yours, not a folder: the folder must be yours, not one a link "
-                 "could lead elsewhere. Remove the link (in a terminal: rm %1; what it leads to stays as "
-                 "it is), then start Quillmate again: it makes the folder for you.")
-          .arg(shellWord(QDir::toNativeSeparators(folder)));
-    }
-    return QStringLiteral(", which is a link of %1's, not a folder of yours.")
-               .arg(base::userName(st.st_uid)) +
-           cure;
+                 ", which is a link of yours, not a folder: the folder must be yours, not one a link could "
+                 "lead elsewhere.") +
+             (fallback ? QStringLiteral(
+                             " Remove the link (in a terminal: rm %1; what it leads to stays as it is), then "
+                             "start Quillmate again: it makes the folder for you.")
+                             .arg(word)
+                       : kOwnRuntimeFolder);
+    case RuntimeFound::NotAFolder:
+      return QStringLiteral(", which is not a folder.") + kOwnRuntimeFolder;
+    case RuntimeFound::AnotherUsers:
+      return QStringLiteral(", which belongs to %1, another user of this computer.")
+                 .arg(base::userName(found.owner)) +
+             kOwnRuntimeFolder;
+    case RuntimeFound::Open:
+      return QStringLiteral(
+                 ", which other users of this computer can %1 (its rights are %2; a runtime folder is for "
+                 "you alone). Close it to them (in a terminal: chmod 700 %3), then start Quillmate again.")
+          .arg(found.othersCanChange ? QStringLiteral("change") : QStringLiteral("reach"))
+          .arg(found.mode, 4, 8, QChar(u'0'))
+          .arg(word);
   }
-  if (!S_ISDIR(st.st_mode)) return QStringLiteral(", which is not a folder.") + cure;
-  if (st.st_uid != ::geteuid()) {
-    return QStringLiteral(", which belongs to %1, another user of this computer.")
-               .arg(base::userName(st.st_uid)) +
-           cure;
-  }
-  if (base::othersCanWrite(st, folder)) {
-    return QStringLiteral(
-               ", which other users of this computer can change. Close it to them (in a terminal: "
-               "chmod 700 %1), then start Quillmate again.")
-        .arg(shellWord(QDir::toNativeSeparators(folder)));
-  }
-  return std::nullopt;
+  return QString();
+}
+
+// Why the runtime folder `folder` cannot serve, and what to do; nothing when it can. The temporary
+// folder's (`fallback`) is made first when missing, for the user alone, as the desktop's libraries
+// do: in the shared temporary folder, where another user may have made it first.
+std::optional<QString> runtimeFolderFault(const QString& folder, bool fallback) {
+  if (fallback) (void)::mkdir(QFile::encodeName(folder).constData(), 0700);
+  const RuntimeFound found = judgeRuntimeFolder(folder);
+  if (found.kind == RuntimeFound::Serves) return std::nullopt;
+  return runtimeFolderWords(found, folder, fallback);
 }
 
 }  // namespace
@@ -131,15 +184,20 @@ RuntimeFolderStanding runtimeFolderStanding() {
     return {*state().runtime,
             fault ? QStringLiteral("Your runtime folder %1").arg(*state().runtime) + *fault : QString()};
   }
-  const QString named = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  const bool fallback = named.isEmpty();
-  const QString folder = withoutTrailingSeparator(
-      fallback ? QDir(QDir::tempPath()).filePath(QStringLiteral("runtime-") + accountName()) : named);
-  const std::optional<QString> fault = runtimeFolderFault(folder, fallback);
+  // The one XDG_RUNTIME_DIR names, while it can serve; else, as the toolkit does (a terminal after su
+  // names the other user's, a terminal multiplexer may name one that is gone), the temporary
+  // folder's.
+  const QString named = withoutTrailingSeparator(qEnvironmentVariable("XDG_RUNTIME_DIR"));
+  if (!named.isEmpty() && !runtimeFolderFault(named, false)) return {named, QString()};
+  const QString folder = QDir(QDir::tempPath()).filePath(QStringLiteral("runtime-") + accountName());
+  const std::optional<QString> fault = runtimeFolderFault(folder, true);
   if (!fault) return {folder, QString()};
   const QString how =
-      fallback ? QStringLiteral("XDG_RUNTIME_DIR is not set, so it is the one of the temporary folder")
-               : QStringLiteral("named in XDG_RUNTIME_DIR");
+      named.isEmpty() ? QStringLiteral("XDG_RUNTIME_DIR is not set, so it is the one of the temporary folder")
+                      : QStringLiteral(
+                            "XDG_RUNTIME_DIR names %1, which is not a folder for you alone, so it is the one "
+                            "of the temporary folder")
+                            .arg(QDir::toNativeSeparators(named));
   return {folder,
           QStringLiteral("Quillmate keeps its instance lock, and the copies of the forms it shows, in your "
                          "runtime folder %1 (%2)")

@@ -14,13 +14,14 @@ namespace platform::desktop {
 QString documentsFolder();
 // The folder of the running program file, without a trailing separator.
 QString programFolder();
-// A per-user folder for run-time files such as the instance lock: the one XDG_RUNTIME_DIR names,
-// or where none is named, "<temporary folder>/runtime-<user>", made for the user alone when missing.
-// "" when it is not a folder of the user's own that nobody else can change (runtimeFolderStanding).
+// A per-user folder for run-time files such as the instance lock and the copies handed to other
+// programs: the one XDG_RUNTIME_DIR names while it serves (a folder, not a link, of the user's, that
+// nobody else has any right to: 0700), else, as the toolkit does, "<temporary folder>/runtime-<user>",
+// made for the user alone when missing. "" when that cannot serve either (runtimeFolderStanding).
 QString runtimeFolder();
 
-// The runtime folder and, when it cannot serve (missing, a link, not a folder, another user's, open
-// to changes by others), a message saying so, naming the folder, and what to do.
+// The runtime folder and, when none can serve (the temporary folder's missing, a link, not a folder,
+// another user's, open to others), a message saying so, naming the folder, and what to do.
 struct RuntimeFolderStanding {
   QString folder;
   QString problem;  // empty when the folder is the user's own
