@@ -121,8 +121,8 @@ QString fullFolder(const QString& folder, qint64 size) {
     return QStringLiteral(
                "your runtime folder %1 holds %2 in all, and the form takes %3. Name a larger folder for you "
                "alone in XDG_RUNTIME_DIR, then start Quillmate again from the same terminal (in a terminal: "
-               "mkdir -p -m 700 ~/.quillmate-runtime && export XDG_RUNTIME_DIR=~/.quillmate-runtime)")
-        .arg(runtime, sizeInWords(whole), sizeInWords(size));
+               "%4)")
+        .arg(runtime, sizeInWords(whole), sizeInWords(size), platform::desktop::ownRuntimeFolderCommand());
   }
   return QStringLiteral(
              "your runtime folder %1 is full: the form takes %2, and %3 is free there. Make room there "

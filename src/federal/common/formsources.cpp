@@ -40,6 +40,10 @@ CovidBlock currentCovidBlock() {
   return c;
 }
 
+Currency nonrefundableCovidCredits(const CovidBlock& c) {
+  return c.nonrefSickFamily + c.nonrefRetention + c.nonrefSickFamilyAfterMar21 + c.nonrefCobra;
+}
+
 YearLiabilities currentYearLiabilities() {
   YearLiabilities grid{};
   for (int month = 1; month <= 12; ++month) {

@@ -28,6 +28,9 @@ struct CovidBlock {
   std::int16_t cobraCount = 0;
 };
 CovidBlock currentCovidBlock();
+// The nonrefundable parts of the COVID-era credits, which every return adds to its own nonrefundable
+// credits (the research credit, or the 943's COBRA box).
+Currency nonrefundableCovidCredits(const CovidBlock& c);
 
 // The year's liabilities by day as the gathering recorded them for Forms 943 and 944 (LiabilityGrid):
 // [month 1-12][day 1-31], the month's total at [month][32].

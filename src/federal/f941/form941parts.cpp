@@ -48,9 +48,7 @@ Currency deferredSocialSecurity(const Return941& r) {
 }
 
 Currency nonrefundableCredits(const Return941& r) {
-  const Covid941& c = r.covid;
-  return r.researchCredit + c.nonrefSickFamily + c.nonrefRetention + c.nonrefSickFamilyAfterMar21 +
-         c.nonrefCobra;
+  return r.researchCredit + nonrefundableCovidCredits(r.covid);
 }
 
 CreditedQuarter quarterAfterCredits(const Return941& r) {

@@ -72,8 +72,7 @@ Lines943 lines943(const Return943& r) {
       fractionsOfCents(r.monthlyLiability[13], l.beforeAdjustments - r.advanceEic).value_or(Currency()) +
       d.adjustments;
   l.totalTax = l.beforeAdjustments + l.adjustments;
-  l.nonrefundable =
-      d.cobraAmount + c.nonrefSickFamily + c.nonrefRetention + c.nonrefSickFamilyAfterMar21 + c.nonrefCobra;
+  l.nonrefundable = d.cobraAmount + nonrefundableCovidCredits(c);
   // The advance earned income credit was paid out of the taxes: the balance is worked from the net
   // taxes, as the return's own lines take it off.
   l.netTax = l.totalTax - r.advanceEic - l.nonrefundable;

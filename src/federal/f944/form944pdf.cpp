@@ -523,9 +523,7 @@ FormFields fields944(const Return944& r) {
 }
 
 Currency nonrefundableCredits(const Return944& r) {
-  const CovidBlock& c = r.covid;
-  return (r.year > 2016 ? r.researchCredit : Currency()) + c.nonrefSickFamily + c.nonrefRetention +
-         c.nonrefSickFamilyAfterMar21 + c.nonrefCobra;
+  return (r.year > 2016 ? r.researchCredit : Currency()) + nonrefundableCovidCredits(r.covid);
 }
 
 Return944 currentReturn944() {

@@ -77,12 +77,13 @@ QString accountName() {
 
 // What to do when no runtime folder can serve: make one and name it, in this terminal and in those
 // opened later (only where none of the user's own is named: a desktop session's must stay).
-const QString kOwnRuntimeFolder = QStringLiteral(
-    " Make a folder for you alone and name it in XDG_RUNTIME_DIR, then start Quillmate again from the "
-    "same terminal (in a terminal: mkdir -p -m 700 ~/.quillmate-runtime && export "
-    "XDG_RUNTIME_DIR=~/.quillmate-runtime). To have it named in the terminals you open later too, add "
-    "this line to the file .bashrc in your home folder:\n\n    [ -O \"$XDG_RUNTIME_DIR\" ] || export "
-    "XDG_RUNTIME_DIR=~/.quillmate-runtime");
+const QString kOwnRuntimeFolder =
+    QStringLiteral(
+        " Make a folder for you alone and name it in XDG_RUNTIME_DIR, then start Quillmate again from the "
+        "same terminal (in a terminal: %1). To have it named in the terminals you open later too, add "
+        "this line to the file .bashrc in your home folder:\n\n    [ -O \"$XDG_RUNTIME_DIR\" ] || export "
+        "XDG_RUNTIME_DIR=~/.quillmate-runtime")
+        .arg(ownRuntimeFolderCommand());
 
 // What stands at a runtime folder's path, as the one rule judges it: for the instance lock and for the
 // copies handed to other programs alike, the toolkit's rule, a full path naming a folder (not a link)
@@ -203,6 +204,11 @@ RuntimeFolderStanding runtimeFolderStanding() {
                          "runtime folder %1 (%2)")
                   .arg(QDir::toNativeSeparators(folder), how) +
               *fault};
+}
+
+QString ownRuntimeFolderCommand() {
+  return QStringLiteral(
+      "mkdir -p -m 700 ~/.quillmate-runtime && export XDG_RUNTIME_DIR=~/.quillmate-runtime");
 }
 
 QString runtimeFolder() {

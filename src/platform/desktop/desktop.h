@@ -19,6 +19,8 @@ QString programFolder();
 // nobody else has any right to: 0700), else, as the toolkit does, "<temporary folder>/runtime-<user>",
 // made for the user alone when missing. "" when that cannot serve either (runtimeFolderStanding).
 QString runtimeFolder();
+// The shell command that makes a runtime folder for the user alone and names it for this terminal.
+QString ownRuntimeFolderCommand();
 
 // The runtime folder and, when none can serve (the temporary folder's missing, a link, not a folder,
 // another user's, open to others), a message saying so, naming the folder, and what to do.
