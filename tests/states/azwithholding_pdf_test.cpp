@@ -189,8 +189,9 @@ TEST_F(SampleArizonaWithholding, TheFirstQuarterOf2025SemiWeekly) {
 }
 
 // What is sent with the return is the tax still due, never the tax withheld again: the quarter's
-// deposits as gathered (they cover it), a payment corrected to part of the tax in View Details, and
-// none at all (a quarterly depositor who pays with the return).
+// deposits as gathered (they cover it), more paid than withheld (the tax due is the overpayment,
+// with its minus sign, and nothing is sent), a payment corrected to part of the tax in View
+// Details, and none at all (a quarterly depositor who pays with the return).
 TEST_F(SampleArizonaWithholding, TheAmountOfPaymentIsTheTaxStillDue) {
   const struct {
     const char* typedPayments;  // nullptr: as gathered
@@ -198,6 +199,7 @@ TEST_F(SampleArizonaWithholding, TheAmountOfPaymentIsTheTaxStillDue) {
     const char* amountOfPayment;
   } cases[] = {
       {nullptr, "0.00", "$0.00"},
+      {"500.00", "-136.10", "$0.00"},
       {"300.00", "63.90", "$63.90"},
       {"0.00", "363.90", "$363.90"},
   };

@@ -33,15 +33,16 @@ namespace il = states::il;
 
 Currency amt(const char* text) { return Currency::parse(QString::fromLatin1(text)).value(); }
 
-TEST(ArizonaQuarterFigures, TaxDueIsWhatIsWithheldBeyondThePaymentsNeverBelowZero) {
+TEST(ArizonaQuarterFigures, TaxDueIsWhatIsWithheldLessThePaymentsAnOverpaymentWithItsMinusSign) {
   struct Case {
     const char* withheld;
     const char* paid;
     const char* due;
   };
   for (const Case& c :
-       {Case{"1200", "1200", "0.00"}, Case{"1200", "1500", "0.00"}, Case{"1500", "1200", "300.00"},
-        Case{"1200.50", "1200", ".50"}, Case{"1234567.89", "0", "1,234,567.89"}, Case{"0", "0", "0.00"}}) {
+       {Case{"1200", "1200", "0.00"}, Case{"1200", "1500", "-300.00"}, Case{"544.02", "700", "-155.98"},
+        Case{"1200", "1200.50", "-.50"}, Case{"1500", "1200", "300.00"}, Case{"1200.50", "1200", ".50"},
+        Case{"1234567.89", "0", "1,234,567.89"}, Case{"0", "0", "0.00"}}) {
     SCOPED_TRACE(c.withheld + std::string(" less ") + c.paid);
     const az::QuarterTexts t = az::quarterTexts(amt("18196.14"), amt(c.withheld), amt(c.paid));
     EXPECT_EQ(t.taxDue, QString::fromLatin1(c.due));
@@ -103,7 +104,7 @@ TEST_F(ArizonaDialog, TheQuarterFiguresCorrectedInTheDialogAndRewrittenByANewGat
   EXPECT_EQ(f->box("Text6")->text(), u"1,500.00");
   test::typeAndLeave(f->box("Text3"), u"1,600"_s, phone);
   EXPECT_EQ(f->box("Text3")->text(), u"1,600.00");
-  EXPECT_EQ(f->box("Text6")->text(), u"0.00") << "no credit for an overpayment";
+  EXPECT_EQ(f->box("Text6")->text(), u"-100.00") << "the overpayment, with its minus sign";
   test::typeAndLeave(f->box("Text1"), u"1500"_s, phone);
   EXPECT_EQ(f->box("Text1")->text(), u"1,500.00");
   test::typeAndLeave(f->box("Text1"), QString(), phone);
@@ -116,7 +117,7 @@ TEST_F(ArizonaDialog, TheQuarterFiguresCorrectedInTheDialogAndRewrittenByANewGat
   EXPECT_TRUE(port.allUsed());
   EXPECT_EQ(f->box("Text3")->text(), u"12a");
   EXPECT_EQ(QApplication::focusWidget(), f->box("Text3"));
-  EXPECT_EQ(f->box("Text6")->text(), u"0.00");
+  EXPECT_EQ(f->box("Text6")->text(), u"-100.00");
 
   // OK hides the dialog with its values.
   f->check("Check3")->setChecked(true);

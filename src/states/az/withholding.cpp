@@ -7,7 +7,8 @@ namespace states::az {
 QString amountText(Currency amount) { return dispatch::moneyText(amount); }
 
 QString taxDueText(Currency withheld, Currency payments) {
-  return withheld > payments ? amountText(withheld - payments) : QStringLiteral("0.00");
+  const Currency due = withheld - payments;
+  return due == Currency() ? QStringLiteral("0.00") : amountText(due);
 }
 
 QuarterTexts quarterTexts(Currency payroll, Currency withheld, Currency payments) {

@@ -16,8 +16,8 @@ using common::boxAmount;
 // "###,###,###,###.00": zero ".00", a leading minus sign when negative.
 QString amountText(Currency amount);
 
-// The tax due: what was withheld less what was paid, "0.00" when the payments cover it (the
-// return has no line for an overpayment).
+// The tax due: what was withheld less what was paid. More paid than withheld gives the quarter's
+// overpayment, with a leading minus sign, as the return writes it; paid exactly, "0.00".
 QString taxDueText(Currency withheld, Currency payments);
 
 // The texts the figures put in the A1-QRT dialog's boxes 1 to 4.

@@ -106,7 +106,8 @@ A1QrtRead currentA1QrtReturn() {
   if (dialog->option("Option4")->isChecked()) r.schedule = Schedule::OneBankingDay;
   r.liability = payroll::QuarterLiability;
   // What is sent with the return is what the quarter still owes: the payments made during the
-  // quarter already paid the rest, and an overpayment leaves nothing to send.
+  // quarter already paid the rest. An overpayment (a tax due below zero) leaves nothing to send;
+  // the department applies it to the account.
   r.payment = r.taxDue > Currency() ? r.taxDue : Currency();
   return {r, {}};
 }

@@ -34,7 +34,7 @@ struct A1QrtReturn {
   Currency payroll;   // line 1 as the dialog shows it (corrected or gathered)
   Currency withheld;  // line 2
   Currency payments;  // line 3
-  Currency taxDue;    // line 4
+  Currency taxDue;    // line 4: withheld less payments, below zero for an overpayment
   bool amended = false, addressChange = false, finalReturn = false;
   Schedule schedule = Schedule::Quarterly;
   payroll::CurrencyTable<97> liability;  // day slots 1-93, month totals 94-96
