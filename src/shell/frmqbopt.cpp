@@ -5,6 +5,7 @@
 #include "base/formkit.h"
 #include "base/forms.h"
 #include "base/msgport.h"
+#include "base/ownership.h"
 #include "base/text.h"
 #include "platform/desktop/pdfreader.h"
 #include "platform/workdb/workdb.h"
@@ -349,7 +350,10 @@ void frmQBOpt::Command3_Click() {
 
 void frmQBOpt::Command4_Click() {
   const QString folder = QDir(WorkDir).path();
-  // The file manager opens the folder by its path: only one nobody else can change on the way.
+  // The file manager opens the folder by its path: only one nobody else can change on the way. Who
+  // is in the user's group is read again, as for each form shown, so that one run never judges the
+  // same folder by two answers.
+  base::forgetGroupMembers();
   const Handover handed = workFolderForAnotherProgram();
   if (!handed.refusal.isEmpty()) {
     base::msgBox(QStringLiteral("The work folder %1 is not shown: %2")

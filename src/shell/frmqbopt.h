@@ -30,8 +30,9 @@
 //     dialog stays open and usable. Otherwise the dialog is hidden, the listing is made through the
 //     accounting package's window (MainWindowCommands::loadPayrollItems), the database is closed,
 //     the dialog closes and the main window comes to the front. The typed options are not saved.
-//   "Open Work Dir" (Command4): the work folder in the desktop's file manager; without one, the
-//     user is told so, with the folder's path.
+//   "Open Work Dir" (Command4): the work folder in the desktop's file manager, unless another user
+//     can change the way to it (who is in the user's group read again each time); without a file
+//     manager, the user is told so, with the folder's path.
 
 #include <QtWidgets/QWidget>
 #include <span>

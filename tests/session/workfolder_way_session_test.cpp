@@ -1156,54 +1156,74 @@ class OwnGroupFile {
 
 // His documents folder is writable by his own group (a umask of 002), which nobody else is in when
 // the start reads it: View Form hands the viewer the form where it lies. Another user is added to his
-// group while the viewer has it open; the next View Form reads the group again and hands the viewer
-// a copy in the runtime folder, which only he can reach.
-TEST_F(WorkFolderWay, ViewFormAsksAgainWhoIsInTheClerksGroup) {
+// group while the viewer has it open. The next View Form reads the group again and hands the viewer
+// a copy in the runtime folder, which only he can reach; Open Work Dir reads it again too, and
+// refuses to hand the file manager a folder another user can now change.
+TEST_F(WorkFolderWay, ViewFormAndOpenWorkDirAskAgainWhoIsInTheClerksGroup) {
   const std::optional<gid_t> ownGroup = test::groupOfNoOtherUser();
   ASSERT_TRUE(ownGroup);
   clerksGroup = *ownGroup;
   clerksUmask = 002;
-  OwnGroupFile groups(root.filePath(QStringLiteral("group")));
-  ASSERT_TRUE(groups.mounted()) << "a mount namespace of the test's own (as root)";
-  const QString docs = caseDocuments(1);
-  ASSERT_TRUE(QDir().mkpath(docs));
-  ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
-  ASSERT_NO_FATAL_FAILURE(setMode(docs, 0775));
-  const QString drop = root.filePath(QStringLiteral("case1/viewer-drop"));
-  ASSERT_TRUE(QDir().mkpath(drop));
-  ASSERT_NO_FATAL_FAILURE(giveToClerk(drop));
-  // A viewer that notes each path it is handed; the first one waits until the group has changed.
-  const QString viewerFolder = root.filePath(QStringLiteral("case1/viewer"));
-  ASSERT_TRUE(QDir().mkpath(viewerFolder));
-  const QString standIn = viewerFolder + QStringLiteral("/viewer");
-  const QByteArray at = QFile::encodeName(drop);
-  test::writeFile(standIn, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + at + "/handed'\nn=0\nwhile [ ! -e '" +
-                               at + "/swapped' ] && [ $n -lt 1200 ]; do sleep 0.05; n=$((n+1)); done\n");
-  ASSERT_NO_FATAL_FAILURE(setMode(standIn, 0755));
-  ASSERT_NO_FATAL_FAILURE(setMode(viewerFolder, 0755));
+  const struct {
+    const char* road;
+    QStringList after;  // the steps once the group has changed (the road shows the form first)
+    int handed;         // how many forms the viewer is handed in all
+  } cases[] = {
+      {"View Form again", {QStringLiteral("view-form")}, 2},
+      {"Open Work Dir",
+       {QStringLiteral("press Options"), QStringLiteral("press Open Work Dir"),
+        QStringLiteral("answer OK other users of this computer can change the folder"),
+        QStringLiteral("press OK")},
+       1},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.road);
+    OwnGroupFile groups(root.filePath(QStringLiteral("group%1").arg(++n)));
+    ASSERT_TRUE(groups.mounted()) << "a mount namespace of the test's own (as root)";
+    const QString docs = caseDocuments(n);
+    ASSERT_TRUE(QDir().mkpath(docs));
+    ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
+    ASSERT_NO_FATAL_FAILURE(setMode(docs, 0775));
+    const QString drop = root.filePath(QStringLiteral("case%1/viewer-drop").arg(n));
+    ASSERT_TRUE(QDir().mkpath(drop));
+    ASSERT_NO_FATAL_FAILURE(giveToClerk(drop));
+    // A viewer that notes each path it is handed; the first one waits until the group has changed.
+    const QString viewerFolder = root.filePath(QStringLiteral("case%1/viewer").arg(n));
+    ASSERT_TRUE(QDir().mkpath(viewerFolder));
+    const QString standIn = viewerFolder + QStringLiteral("/viewer");
+    const QByteArray at = QFile::encodeName(drop);
+    test::writeFile(standIn, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + at + "/handed'\nn=0\nwhile [ ! -e '" +
+                                 at + "/swapped' ] && [ $n -lt 1200 ]; do sleep 0.05; n=$((n+1)); done\n");
+    ASSERT_NO_FATAL_FAILURE(setMode(standIn, 0755));
+    ASSERT_NO_FATAL_FAILURE(setMode(viewerFolder, 0755));
 
-  const QString scriptFile = root.filePath(QStringLiteral("case1/script.txt"));
-  test::writeFile(scriptFile, (uct6Road() << QStringLiteral("view-form")).join(u'\n').toUtf8());
-  ASSERT_NO_FATAL_FAILURE(setMode(scriptFile, 0644));
-  QProcess tool;
-  ASSERT_NO_FATAL_FAILURE(
-      start(tool, {QStringLiteral("--viewer"), standIn, QStringLiteral("--documents"), docs, scriptFile}));
-  ASSERT_TRUE(tool.waitForStarted());
-  bool added = false;
-  while (tool.state() != QProcess::NotRunning && !tool.waitForFinished(20)) {
-    if (added || !QFileInfo::exists(drop + QStringLiteral("/handed"))) continue;
-    groups.addMember(*ownGroup, "daemon");
-    test::writeFile(drop + QStringLiteral("/swapped"), "");
-    added = true;
+    const QString scriptFile = root.filePath(QStringLiteral("case%1/script.txt").arg(n));
+    test::writeFile(scriptFile, (uct6Road() << c.after).join(u'\n').toUtf8());
+    ASSERT_NO_FATAL_FAILURE(setMode(scriptFile, 0644));
+    QProcess tool;
+    ASSERT_NO_FATAL_FAILURE(
+        start(tool, {QStringLiteral("--viewer"), standIn, QStringLiteral("--documents"), docs, scriptFile}));
+    ASSERT_TRUE(tool.waitForStarted());
+    bool added = false;
+    while (tool.state() != QProcess::NotRunning && !tool.waitForFinished(20)) {
+      if (added || !QFileInfo::exists(drop + QStringLiteral("/handed"))) continue;
+      groups.addMember(*ownGroup, "daemon");
+      test::writeFile(drop + QStringLiteral("/swapped"), "");
+      added = true;
+    }
+    const QString out = QString::fromUtf8(tool.readAllStandardOutput());
+    EXPECT_EQ(tool.exitCode(), 0) << out.toStdString() << tool.readAllStandardError().toStdString();
+    EXPECT_FALSE(out.contains(QStringLiteral("folder shown:"))) << "no folder handed to the file manager";
+    const QStringList handed =
+        QString::fromUtf8(test::readFile(drop + QStringLiteral("/handed"))).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(handed.size(), c.handed) << handed.join(u'\n').toStdString();
+    EXPECT_EQ(handed[0], work(docs) + QStringLiteral("/FilledInUCT6.pdf")) << "nobody else in his group yet";
+    if (c.handed == 2) {
+      EXPECT_EQ(handed[1], root.filePath(QStringLiteral("XDG_RUNTIME_DIR/Quillmate forms/FilledInUCT6.pdf")))
+          << "a copy once another user is in his group";
+    }
   }
-  EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardOutput().toStdString()
-                                << tool.readAllStandardError().toStdString();
-  const QStringList handed =
-      QString::fromUtf8(test::readFile(drop + QStringLiteral("/handed"))).split(u'\n', Qt::SkipEmptyParts);
-  ASSERT_EQ(handed.size(), 2) << handed.join(u'\n').toStdString();
-  EXPECT_EQ(handed[0], work(docs) + QStringLiteral("/FilledInUCT6.pdf")) << "nobody else in his group yet";
-  EXPECT_EQ(handed[1], root.filePath(QStringLiteral("XDG_RUNTIME_DIR/Quillmate forms/FilledInUCT6.pdf")))
-      << "a copy once another user is in his group";
   clerksGroup = sessiontest::kClerksGroup;
   clerksUmask.reset();
 }
