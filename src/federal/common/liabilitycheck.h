@@ -7,7 +7,9 @@
 // to zero and never below, and what is left of it from each later one until it is used. The monthly
 // summary and the record of daily liability a return carries (the 941's line 16 and Schedule B, the
 // 944's monthly summary, the 943's with Form 943-A) are the recorded liabilities after the credits,
-// so that their total is the return's total taxes after adjustments and nonrefundable credits.
+// so that their total is the return's total taxes after adjustments and nonrefundable credits. The
+// 941's and 944's detail dialogs show those months, and the user may type his own there; the forms
+// print the months as the dialogs hold them and their sum as the total.
 //
 // The fractions-of-cents adjustment takes up a difference below 1.01 either way between those taxes
 // and the liability after the credits; a larger one (a liability adjustment of some dollars, a
