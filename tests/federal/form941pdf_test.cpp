@@ -228,23 +228,14 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Return941& r) { r.boxes[QStringLiteral("Text15A")] = QStringLiteral("1500"); },
                   {{"c2_01(0)", "No"}, {"f2_03(0)", "1,500"}, {"f2_04(0)", "00"}, {"f2_09(0)", ""},
                    {"f2_10(0)", "00"}}},
-        FieldCase{"2020 Q2: the nonrefundable COVID-era credits taken from the first payday on",
+        FieldCase{"2020 Q2: the months as the dialog holds them after the credits, nothing taken again",
                   [](Return941& r) {
                     r.year = 2020;
                     r.quarter = QStringLiteral("2");
                     r.covid.nonrefSickFamily = base::Currency::fromDollars(600);
                     r.covid.nonrefRetention = base::Currency::fromDollars(400);
-                    const auto pay = [&r](int slot, std::int64_t dollars) {
-                      const auto amount = base::Currency::fromDollars(dollars);
-                      r.liability[std::size_t(slot)] = amount;
-                      r.liability[std::size_t(94 + (slot - 1) / 31)] += amount;
-                      r.liability[97] += amount;
-                    };
-                    pay(3, 700);
-                    pay(17, 900);
-                    pay(31 + 5, 800);
-                    for (const auto& [box, text] : {std::pair{"Text15A", "1,600.00"}, {"Text15B", "800.00"},
-                                                    {"Text15C", ".00"}, {"Text15D", "2,400.00"}})
+                    for (const auto& [box, text] : {std::pair{"Text15A", "600.00"}, {"Text15B", "800.00"},
+                                                    {"Text15C", ".00"}, {"Text15D", "1,400.00"}})
                       r.boxes[QString::fromLatin1(box)] = QString::fromLatin1(text);
                   },
                   {{"f11d-d", "1,000"}, {"f2_03(0)", "600"}, {"f2_04(0)", "00"}, {"f2_05(0)", "800"},
@@ -541,31 +532,84 @@ TEST_F(Sample941Form, ALiabilityBeyondTheFractionsIsToldBeforeTheFormIsMade) {
 }
 
 // A research credit typed in View Details lowers line 12, and the liability of the quarter's first
-// payroll payment with it: the monthly summary (line 16) totals line 12, its first month lower by the
-// credit, and the form is made without "Liability Differs".
-TEST_F(Sample941Form, AResearchCreditIsTakenFromTheFirstMonthOfTheMonthlySummary) {
+// payroll payment with it: the dialog's monthly summary shows the first month lower by the credit and
+// its total as line 12, and shows them again when it is opened on the credit already there. A clerk
+// who lowers the month himself, as the form's instructions ask, types what it shows; the form prints
+// his month as typed, the credit taken once, line 16's total line 12, and nothing is asked.
+TEST_F(Sample941Form, AResearchCreditLowersTheFirstMonthInViewDetailsAndIsTakenOnce) {
   frm941New* dialog = gather941(1, base::Answer::No);
   ASSERT_NE(dialog, nullptr);
-  const Currency month[] = {payroll::QuarterLiability[94], payroll::QuarterLiability[95],
-                            payroll::QuarterLiability[96]};
-  ASSERT_EQ(payroll::QuarterLiability[97], Currency::parse(u"132483.27"_s).value());
-  ASSERT_GT(month[0], Currency::fromDollars(1000));
+  ASSERT_EQ(dialog->box("Text15A")->text(), u"44,207.98") << "the payroll's first month";
+  ASSERT_EQ(dialog->box("Text15D")->text(), u"132,483.27");
   typeResearchCredit(Currency::fromDollars(1000));
-  ASSERT_EQ(dialog->box("Text22")->text(), u"131,483.27") << "line 12";
+  EXPECT_EQ(dialog->box("Text22")->text(), u"131,483.27") << "line 12";
+  EXPECT_EQ(dialog->box("Text15A")->text(), u"43,207.98");
+  EXPECT_EQ(dialog->box("Text15B")->text(), u"44,073.86");
+  EXPECT_EQ(dialog->box("Text15C")->text(), u"44,201.43");
+  EXPECT_EQ(dialog->box("Text15D")->text(), u"131,483.27");
+  inDetails([&](frm941New& d) {
+    EXPECT_EQ(d.box("Text15A")->text(), u"43,207.98") << "opened on the credit";
+    test::typeAndLeave(d.box("Text15A"), u"43,207.98"_s, d.box("Text15B"));
+  });
+  EXPECT_EQ(dialog->box("Text15D")->text(), u"131,483.27");
   viewForm();
   ASSERT_TRUE(port->allUsed()) << "nothing asked";
   platform::pdfkit::PdfKit pdf;
   ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, result(), pdf));
   const auto field = dispatchtest::fieldReader(pdf);
   const auto amount = dispatchtest::amountReader(pdf);
-  const auto shown = [](Currency c) { return dispatch::moneyTextWithZero(c); };
   EXPECT_EQ(amount("f1_100(0)", "f1_101(0)"), u"1,000.00") << "line 11, the research credit";
   EXPECT_EQ(amount("f1_102(0)", "f1_103(0)"), u"131,483.27") << "line 12";
   EXPECT_EQ(field("c2_01(0)"), u"No") << "monthly schedule depositor";
-  EXPECT_EQ(amount("f2_03(0)", "f2_04(0)"), shown(month[0] - Currency::fromDollars(1000)));
-  EXPECT_EQ(amount("f2_05(0)", "f2_06(0)"), shown(month[1]));
-  EXPECT_EQ(amount("f2_07(0)", "f2_08(0)"), shown(month[2]));
+  EXPECT_EQ(amount("f2_03(0)", "f2_04(0)"), u"43,207.98") << "as typed, the credit taken once";
+  EXPECT_EQ(amount("f2_05(0)", "f2_06(0)"), u"44,073.86");
+  EXPECT_EQ(amount("f2_07(0)", "f2_08(0)"), u"44,201.43");
   EXPECT_EQ(amount("f2_09(0)", "f2_10(0)"), u"131,483.27") << "the quarter's total is line 12";
+}
+
+// A clerk who moves part of the first month into the second (a misdated payroll) has his months
+// printed as he typed them, whatever the credit does after: a credit of 20,000.00 takes nothing from
+// a month he typed and never makes a month negative, the total is the months' sum, and as that sum is
+// not line 12 "Liability Differs" asks before the form is made, sending him to the monthly summary.
+TEST_F(Sample941Form, MonthsTheClerkTypedArePrintedAsTypedWhateverTheCredit) {
+  frm941New* dialog = gather941(1, base::Answer::No);
+  ASSERT_NE(dialog, nullptr);
+  inDetails([&](frm941New& d) {
+    QWidget* ok = d.findChild<QPushButton*>(QStringLiteral("Command1"));
+    test::typeAndLeave(d.box("Text21"), u"15,000.00"_s, ok);
+    EXPECT_EQ(d.box("Text15A")->text(), u"29,207.98");
+    test::typeAndLeave(d.box("Text15A"), u"10000"_s, ok);
+    test::typeAndLeave(d.box("Text15B"), u"78281.84"_s, ok);
+    EXPECT_EQ(d.box("Text15A")->text(), u"10,000.00");
+    EXPECT_EQ(d.box("Text15D")->text(), u"132,483.27") << "the total follows each month";
+    test::typeAndLeave(d.box("Text21"), u"20,000.00"_s, ok);
+  });
+  EXPECT_EQ(dialog->box("Text22")->text(), u"112,483.27") << "line 12";
+  EXPECT_EQ(dialog->box("Text15A")->text(), u"10,000.00") << "typed, the credit takes nothing from it";
+  EXPECT_EQ(dialog->box("Text15B")->text(), u"78,281.84");
+  EXPECT_EQ(dialog->box("Text15C")->text(), u"44,201.43") << "the credit found enough in month 1";
+  EXPECT_EQ(dialog->box("Text15D")->text(), u"132,483.27");
+  port->expectMessage(
+      u"The total taxes of this return, 112,483.27, are not the liability recorded for the period, "
+      "132,483.27 (the total of the monthly summary as its months were typed in View Details). The "
+      "difference of 20,000.00 is more than fractions of cents, so no line of the return takes it up. The "
+      "months of the monthly summary are corrected in View Details. If it belongs on this return, enter "
+      "it as an adjustment in View Details.\n\nMake the form as it stands?"_s,
+      base::Answer::Yes, QStringLiteral("Liability Differs"));
+  viewForm();
+  ASSERT_TRUE(port->allUsed());
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, result(), pdf));
+  const auto amount = dispatchtest::amountReader(pdf);
+  EXPECT_EQ(amount("f1_102(0)", "f1_103(0)"), u"112,483.27") << "line 12";
+  const char* const months[][2] = {
+      {"f2_03(0)", "f2_04(0)"}, {"f2_05(0)", "f2_06(0)"}, {"f2_07(0)", "f2_08(0)"}};
+  const QString typed[] = {u"10,000.00"_s, u"78,281.84"_s, u"44,201.43"_s};
+  for (std::size_t m = 0; m < 3; ++m) {
+    EXPECT_EQ(amount(months[m][0], months[m][1]), typed[m]) << "month " << m + 1;
+    EXPECT_FALSE(amount(months[m][0], months[m][1]).startsWith(u'-')) << "month " << m + 1;
+  }
+  EXPECT_EQ(amount("f2_09(0)", "f2_10(0)"), u"132,483.27") << "the months' sum";
 }
 
 // For a semiweekly depositor the credit goes on Schedule B from the quarter's first payday on: a

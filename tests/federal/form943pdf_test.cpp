@@ -10,6 +10,7 @@
 #include "payroll/totals.h"
 #include "platform/runerror.h"
 #include "published_rates.h"
+#include "quickbooks/session_fixture.h"
 #include "shell/settings.h"
 #include "support/case_name.h"
 #include "support/fake_reader_desktop.h"
@@ -636,8 +637,8 @@ TEST_F(Farm943Form, AMonthlyDepositorsSummaryOf2024) {
 
 // An adjustment typed in the frame's "Line 8 Adjustments" is added to the fractions of cents: the
 // current year's adjustments are both, and the total taxes and the balance follow. As no payroll line
-// holds it, the difference from the recorded liability is put to the user, who is told where the 943
-// takes an adjustment.
+// holds it, the difference from the recorded liability is put to the user, who is told it is the
+// adjustment he typed there, which the return already has, not asked to enter it again.
 TEST_F(Farm943Form, AnAdjustmentTypedInTheFrameIsAddedToTheFractionsOfCents) {
   const FarmYear year = farmYear(2024);
   gather943(2024);
@@ -652,9 +653,9 @@ TEST_F(Farm943Form, AnAdjustmentTypedInTheFrameIsAddedToTheFractionsOfCents) {
   port->expectMessage(
       QStringLiteral("The total taxes of this return, %1, are not the liability recorded for the period, %2 "
                      "(the total of the monthly summary). The difference of 25.00 is more than fractions of "
-                     "cents, so no line of the return takes it up. If it belongs on this return, enter it in "
-                     "\"Line 8 Adjustments\" of the main window's 943 Details: the return adds it to the "
-                     "fractions of cents as its current year's adjustments.\n\nMake the form as it stands?")
+                     "cents, so no line of the return takes it up. It is the adjustment of -25.00 typed in "
+                     "\"Line 8 Adjustments\" of the main window's 943 Details, which the return already has: "
+                     "do not enter it again.\n\nMake the form as it stands?")
           .arg(shown(year.liability + typed), shown(year.liability)),
       base::Answer::Yes, QStringLiteral("Liability Differs"));
   viewForm();
@@ -670,6 +671,33 @@ TEST_F(Farm943Form, AnAdjustmentTypedInTheFrameIsAddedToTheFractionsOfCents) {
   ASSERT_GT(due, Currency());
   EXPECT_EQ(amount("f1-29", "f1-30"), shown(due)) << "the balance due";
   EXPECT_EQ(amount("f1-70", "f1-71"), shown(due)) << "the voucher";
+}
+
+// Up to 2016 the frame's "Cobra Amount" is COBRA premium assistance, which the form counts as a deposit
+// made on the first day of the period: it never lowers the record of liability. The monthly summary
+// keeps January as the payroll recorded it and totals the taxes after adjustments (line 11), and
+// nothing is asked.
+TEST_F(Farm943Form, The943Of2013KeepsItsCobraAssistanceOutOfTheMonthlySummary) {
+  static const std::shared_ptr<const qbtest::qb::Company> farm =
+      federaltest::makeFarm(federaltest::FarmDeposits::TwoDaysLaterButTheYearsLast,
+                            *qbtest::movedBack(*qbtest::sampleCompany(), 12));
+  useCompany(farm);
+  gather943(2013);
+  ASSERT_TRUE(option("Option12")->isChecked()) << "monthly is the frame's default";
+  const Currency january = payroll::MonthlyLiability[1];
+  ASSERT_GT(january, dollars(1000));
+  box("Text33")->setText(QStringLiteral("1,000.00"));
+  viewForm();
+  ASSERT_TRUE(port->allUsed()) << "nothing asked";
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, result(), pdf));
+  const auto amount = dispatchtest::amountReader(pdf);
+  const auto shown = [](Currency c) { return dispatch::moneyTextWithZero(c); };
+  EXPECT_EQ(amount("CobraDollars", "CobraCents"), u"1,000.00");
+  const QString line11 = amount("f1-21", "f1-22");
+  EXPECT_EQ(amount("f1-32", "f1-33"), shown(january)) << "January as the payroll recorded it";
+  EXPECT_EQ(amount("f1-56", "f1-57"), line11) << "the year's total is the taxes after adjustments";
+  EXPECT_EQ(amount("f1-56", "f1-57"), shown(payroll::MonthlyLiability[13]));
 }
 
 // The research credit ("Cobra Amount" from 2017) is taken from the year's first payroll payment on:

@@ -142,6 +142,9 @@ TEST_P(Early944Return, GatheredBuiltAndReadBackAgainstTheDialog) {
   const Year& y = GetParam();
   year(y.year);
   yearTotals();
+  // The months add to the year, as the monthly summary's total is their sum.
+  for (int m = 1; m <= 11; ++m) payroll::MonthlyLiability[m] = amt("4333.33");
+  payroll::MonthlyLiability[12] = amt("4333.37");
   payroll::MonthlyLiability[13] = amt("52000");
   payroll::AdvanceEic = amt("120");
   payroll::TotalDeposits = y.deposits;

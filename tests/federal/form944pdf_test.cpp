@@ -976,33 +976,69 @@ TEST_F(Sample944Form, AFailedBuildShowsNothingAndLeavesNoOlderReturn) {
 }
 
 // The research credit of line 8, typed in View Details, is taken from the year's first payroll
-// payment on: the monthly summary totals line 9, January lower by the credit, and nothing is asked.
-TEST_F(Sample944Form, AResearchCreditIsTakenFromJanuaryOfTheMonthlySummary) {
+// payment on: the dialog's January is lower by it and the year's total (13m) is line 9. A January the
+// clerk types is printed as typed, the credit taken once, and 13m is always the months' sum: equal to
+// line 9, nothing is asked; a January corrected further is asked about, and 13m follows it.
+TEST_F(Sample944Form, AResearchCreditLowersJanuaryInViewDetailsAndATypedJanuaryIsPrintedAsTyped) {
   frm944New* dialog = gather944(2025);
   ASSERT_NE(dialog, nullptr);
   const Currency january = payroll::MonthlyLiability[1], february = payroll::MonthlyLiability[2];
   const Currency credit = Currency::fromDollars(1000);
+  const auto shown = [](Currency c) { return dispatch::moneyTextWithZero(c); };
   ASSERT_GT(january, credit);
-  port->onModal(QStringLiteral("frm944New"), [&](QWidget* form) {
-    QApplication::setActiveWindow(form);
-    auto* ok = form->findChild<QPushButton*>(QStringLiteral("Command1"));
-    test::typeAndLeave(form->findChild<QLineEdit*>(QStringLiteral("Text9")), QStringLiteral("1000"), ok);
-    ok->click();
-  });
-  w->Command10->click();
-  ASSERT_TRUE(port->allUsed());
+  const auto typeInDetails = [&](const char* name, const QString& text) {
+    port->onModal(QStringLiteral("frm944New"), [&](QWidget* form) {
+      QApplication::setActiveWindow(form);
+      auto* ok = form->findChild<QPushButton*>(QStringLiteral("Command1"));
+      test::typeAndLeave(form->findChild<QLineEdit*>(QString::fromLatin1(name)), text, ok);
+      ok->click();
+    });
+    w->Command10->click();
+    ASSERT_TRUE(port->allUsed());
+  };
+  typeInDetails("Text9", QStringLiteral("1000"));
   const QString line9 = dialog->box("Text10")->text();
   ASSERT_EQ(amountIn(*dialog, "Text10"), amountIn(*dialog, "Text8") - credit);
+  EXPECT_EQ(dialog->box("Text15A")->text(), shown(january - credit));
+  EXPECT_EQ(dialog->box("Text15M")->text(), line9) << "the year's total is line 9";
+
+  // The clerk types January as the month after the credit.
+  typeInDetails("Text15A", shown(january - credit));
   viewForm();
   ASSERT_TRUE(port->allUsed()) << "nothing asked";
+  {
+    platform::pdfkit::PdfKit pdf;
+    ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, result(), pdf));
+    const auto amount = dispatchtest::amountReader(pdf);
+    EXPECT_EQ(amount("creditdollars", "creditcents"), u"1,000.00");
+    EXPECT_EQ(amount("totdollars", "totcents"), line9);
+    EXPECT_EQ(amount("f2_03(0)", "f2_04(0)"), shown(january - credit)) << "January as typed";
+    EXPECT_EQ(amount("f2_11(0)", "f2_12(0)"), shown(february)) << "February";
+    EXPECT_EQ(amount("f2_27(0)", "f2_28(0)"), line9) << "13m, the months' sum, is line 9";
+  }
+
+  // A January corrected by 317.28 more: 13m follows it, and the difference from line 9 is asked.
+  const Currency corrected = january - credit - Currency::fromCents(31728);
+  typeInDetails("Text15A", shown(corrected));
+  const Currency total = amountIn(*dialog, "Text10") - Currency::fromCents(31728);
+  EXPECT_EQ(dialog->box("Text15M")->text(), shown(total));
+  port->expectMessage(
+      QStringLiteral("The total taxes of this return, %1, are not the liability recorded for the period, %2 "
+                     "(the total of the monthly summary as its months were typed in View Details). The "
+                     "difference of -317.28 is more than fractions of cents, so no line of the return takes "
+                     "it up. The months of the monthly summary are corrected in View Details. If it belongs "
+                     "on this return, enter it in View Details as the current year's adjustment.\n\nMake "
+                     "the form as it stands?")
+          .arg(line9, shown(total)),
+      base::Answer::Yes, QStringLiteral("Liability Differs"));
+  reader.starts.clear();
+  viewForm();
+  ASSERT_TRUE(port->allUsed());
   platform::pdfkit::PdfKit pdf;
   ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, result(), pdf));
   const auto amount = dispatchtest::amountReader(pdf);
-  EXPECT_EQ(amount("creditdollars", "creditcents"), u"1,000.00");
-  EXPECT_EQ(amount("totdollars", "totcents"), line9);
-  EXPECT_EQ(amount("f2_03(0)", "f2_04(0)"), dispatch::moneyTextWithZero(january - credit)) << "January";
-  EXPECT_EQ(amount("f2_11(0)", "f2_12(0)"), dispatch::moneyTextWithZero(february)) << "February";
-  EXPECT_EQ(amount("f2_27(0)", "f2_28(0)"), line9) << "the year's total is line 9";
+  EXPECT_EQ(amount("f2_03(0)", "f2_04(0)"), shown(corrected)) << "January as typed";
+  EXPECT_EQ(amount("f2_27(0)", "f2_28(0)"), shown(total)) << "13m follows the corrected January";
 }
 
 // A restaurant's year: the tips the paychecks report reach line 4b of the return, apart from the

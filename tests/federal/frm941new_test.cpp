@@ -39,6 +39,7 @@ TEST_F(Frm941New, FillWritesEveryLineFromTheTotals) {
   payroll::TotalDeposits = amt("13668.37");
   federal::AdjSickPay = amt("5");  // typed in an earlier gathering's dialog
   federal::ResearchCredit = amt("7");
+  payroll::QuarterLiability[95] = amt("4118");  // the months add to the quarter
   payroll::QuarterLiability[97] = amt("13668.37");
   ASSERT_NO_FATAL_FAILURE(fill(base::Answer::No));
 

@@ -90,7 +90,7 @@ TEST_F(Frm9442010, FillWritesEveryLineAndStartsWithoutExemptWages) {
   EXPECT_EQ(federal::AdjAddFit, Currency());
   EXPECT_EQ(text("Text15A"), u"4,500.01");
   EXPECT_EQ(text("Text15L"), u"4,500.12");
-  EXPECT_EQ(text("Text15M"), u"52,000.00");
+  EXPECT_EQ(text("Text15M"), u"54,000.78") << "the sum of the months";
   EXPECT_EQ(text("Text14"), u"IL");
   EXPECT_TRUE(ticked("Check6"));
   EXPECT_FALSE(ticked("Check7"));
@@ -211,7 +211,7 @@ TEST_F(Frm944, FillWritesEveryLineWithTheFiveAdjustments) {
   EXPECT_EQ(text("Text13"), u".00");
   EXPECT_EQ(federal::CobraPremiums, amt("40"));
   EXPECT_EQ(text("Text15C"), u"4,500.03");
-  EXPECT_EQ(text("Text15M"), u"52,000.00");
+  EXPECT_EQ(text("Text15M"), u"54,000.78") << "the sum of the months";
   EXPECT_EQ(text("Text14"), u"IL");
   EXPECT_TRUE(ticked("Check6"));
   EXPECT_TRUE(monthlyShown());

@@ -64,7 +64,7 @@ TEST_F(Frm944New, FillWritesEveryLineFromTheTotals) {
   EXPECT_EQ(text("Text15A"), u"4,500.01");
   EXPECT_EQ(text("Text15D"), u"4,500.04");
   EXPECT_EQ(text("Text15L"), u"4,500.12");
-  EXPECT_EQ(text("Text15M"), u"52,210.37");
+  EXPECT_EQ(text("Text15M"), u"54,000.78") << "the sum of the months";
   EXPECT_EQ(text("Text14"), u"IL");
   for (Currency* typed : {&federal::AdjSickPay, &federal::AdjAddSsMc, &federal::CobraPremiums})
     EXPECT_EQ(*typed, Currency());

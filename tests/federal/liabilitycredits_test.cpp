@@ -94,26 +94,37 @@ TEST(LiabilityCredits, AYearsCreditCrossesIntoTheNextMonthWithAPayment) {
   EXPECT_EQ(taken[13], amt("700"));
 }
 
-// What is asked, and of what: the credits taken are named; only what they do not explain is advised
-// as an adjustment, in the place where the return takes one; credits beyond every liability are no
-// adjustment.
+// What is asked, and of what: the credits taken are named; an adjustment the user typed that explains
+// the difference is named as already on the return, never advised again; only what nothing explains
+// is advised as an adjustment, in the place where the return takes one; credits beyond every
+// liability are no adjustment.
 struct TellCase {
   const char* text;
   const char* taxes;
   CreditedLiability liability;
   AdjustmentPlace where;
   const char* told;  // nullptr: nothing asked
+  QList<AdjustmentBox> typed = {};
 };
 void PrintTo(const TellCase& c, std::ostream* os) { *os << c.text; }
 class LiabilityDiffers : public ::testing::TestWithParam<TellCase> {};
 
-TEST_P(LiabilityDiffers, AsksOnlyOfWhatTheCreditsDoNotExplain) {
+TEST_P(LiabilityDiffers, AsksOnlyOfWhatTheCreditsAndTypedAdjustmentsDoNotExplain) {
   const TellCase& c = GetParam();
   test::ScriptedPort port;
   if (c.told)
     port.expectMessage(QString::fromLatin1(c.told), base::Answer::No, QStringLiteral("Liability Differs"));
-  EXPECT_EQ(liabilityAccepted(amt(c.taxes), c.liability, c.where), c.told == nullptr);
+  const LiabilityCheck check{.taxes = amt(c.taxes),
+                             .summaryTotal = c.liability.afterCredits(),
+                             .credits = c.liability,
+                             .adjustments = c.typed,
+                             .where = c.where};
+  EXPECT_EQ(liabilityAccepted(check), c.told == nullptr);
   EXPECT_TRUE(port.allUsed());
+}
+
+AdjustmentBox typedIn(const char* caption, const char* amount) {
+  return {QString::fromLatin1(caption), amt(amount)};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {amt("132484.27"), amt("1000"), Currency()},
                  AdjustmentPlace::Details941,
                  nullptr},
-        TellCase{"a typed adjustment beside a credit: the credit named, the rest advised",
+        TellCase{"a difference nothing typed explains beside a credit: the credit named, the rest advised",
                  "131458.27",
                  {amt("132483.27"), amt("1000"), Currency()},
                  AdjustmentPlace::Details944,
@@ -138,7 +149,43 @@ INSTANTIATE_TEST_SUITE_P(
                  "taken from the period's first payroll payments on). The difference of 25.00 is more than "
                  "fractions of cents, so no line of the return takes it up. If it belongs on this return, "
                  "enter it in View Details as the current year's adjustment.\n\nMake the form as it "
-                 "stands?"},
+                 "stands?",
+                 {typedIn("6. Curr Year Adj", ".03")}},
+        TellCase{"the 944's line 6 typed beside a credit is named, and the months sent to View Details",
+                 "131458.27",
+                 {amt("132483.27"), amt("1000"), Currency()},
+                 AdjustmentPlace::Details944,
+                 "The total taxes of this return, 131,458.27, are not the liability recorded for the period, "
+                 "131,483.27 (the total of the monthly summary, after the nonrefundable credits of 1,000.00 "
+                 "taken from the period's first payroll payments on). The difference of 25.00 is more than "
+                 "fractions of cents, so no line of the return takes it up. It is the adjustment of -25.00 "
+                 "typed in \"6. Curr Year Adj\" of View Details, which the return already has: do not "
+                 "enter it again. The months of the monthly summary are corrected in View Details.\n\nMake "
+                 "the form as it stands?",
+                 {typedIn("6. Curr Year Adj", "-25.00")}},
+        TellCase{
+            "941 boxes that explain part: they are named, the fractions box is not, the other advised",
+            "1000.00",
+            {amt("1040.02"), Currency(), Currency()},
+            AdjustmentPlace::Details941,
+            "The total taxes of this return, 1,000.00, are not the liability recorded for the period, "
+            "1,040.02 (the total of the monthly summary). The difference of 40.02 is more than fractions "
+            "of cents, so no line of the return takes it up. Part of it is the adjustments of -25.00 "
+            "typed in \"B. Sick Pay\" and \"C. Tips and Life Ins\" of View Details, which the return "
+            "already has: do not enter them again. The months of the monthly summary are corrected in "
+            "View Details. If the other 15.00 belongs on this return, enter it as an adjustment in View "
+            "Details.\n\nMake the form as it stands?",
+            {typedIn("A. Fractions", "-.02"), typedIn("B. Sick Pay", "-30.00"),
+             typedIn("C. Tips and Life Ins", "5.00")}},
+        TellCase{"an adjustment typed the other way explains nothing",
+                 "1050.00",
+                 {amt("1000.00"), Currency(), Currency()},
+                 AdjustmentPlace::Details941,
+                 "The total taxes of this return, 1,050.00, are not the liability recorded for the period, "
+                 "1,000.00 (the total of the monthly summary). The difference of -50.00 is more than "
+                 "fractions of cents, so no line of the return takes it up. If it belongs on this return, "
+                 "enter it as an adjustment in View Details.\n\nMake the form as it stands?",
+                 {typedIn("B. Sick Pay", "-25.00")}},
         TellCase{"credits beyond every liability are not advised as an adjustment",
                  "-500.00",
                  {amt("1500"), amt("2000"), amt("500")},
@@ -149,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "fractions of cents, so no line of the return takes it up. Of it, 500.00 is nonrefundable "
                  "credits that found no liability of the period to be taken from; no adjustment corrects "
                  "that: see that the credits are right.\n\nMake the form as it stands?"},
-        TellCase{"Form 943 takes its adjustment in the main window's frame",
+        TellCase{"Form 943 advises its frame for what nothing typed explains",
                  "259582.61",
                  {amt("259607.61"), Currency(), Currency()},
                  AdjustmentPlace::Frame943,
@@ -157,7 +204,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "259,607.61 (the total of the monthly summary). The difference of 25.00 is more than "
                  "fractions of cents, so no line of the return takes it up. If it belongs on this return, "
                  "enter it in \"Line 8 Adjustments\" of the main window's 943 Details: the return adds it to "
-                 "the fractions of cents as its current year's adjustments.\n\nMake the form as it stands?"}),
+                 "the fractions of cents as its current year's adjustments.\n\nMake the form as it stands?",
+                 {typedIn("Line 8 Adjustments", ".00")}},
+        TellCase{"Form 943's own typed adjustment is named where it is, never advised again",
+                 "259582.61",
+                 {amt("259607.61"), Currency(), Currency()},
+                 AdjustmentPlace::Frame943,
+                 "The total taxes of this return, 259,582.61, are not the liability recorded for the period, "
+                 "259,607.61 (the total of the monthly summary). The difference of 25.00 is more than "
+                 "fractions of cents, so no line of the return takes it up. It is the adjustment of -25.00 "
+                 "typed in \"Line 8 Adjustments\" of the main window's 943 Details, which the return already "
+                 "has: do not enter it again.\n\nMake the form as it stands?",
+                 {typedIn("Line 8 Adjustments", "-25.00")}}),
     test::NameByFirstField{});
 
 }  // namespace

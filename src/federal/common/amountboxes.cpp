@@ -59,4 +59,28 @@ bool stateCodeAndScheduleGiven(const QLineEdit* stateCode,
   return true;
 }
 
+MonthlySummaryBoxes::MonthlySummaryBoxes(std::vector<QLineEdit*> months, QLineEdit* total)
+    : months_(std::move(months)), total_(total), typed_(months_.size(), false) {
+  for (std::size_t i = 0; i < months_.size(); ++i) {
+    QLineEdit* month = months_[i];
+    base::attachEntryRule(month, amountRow(nullptr, {}));
+    // Only the user's own editing makes a month his; the dialog's writing does not.
+    QObject::connect(month, &QLineEdit::textEdited, total_, [this, i] { typed_[i] = true; });
+    QObject::connect(month, &QLineEdit::textChanged, total_, [this] { keepTotal(); });
+  }
+}
+
+void MonthlySummaryBoxes::show(std::span<const Currency> amounts) {
+  for (std::size_t i = 0; i < months_.size() && i < amounts.size(); ++i) {
+    if (!typed_[i]) setAmount(months_[i], amounts[i]);
+  }
+  keepTotal();
+}
+
+void MonthlySummaryBoxes::keepTotal() {
+  Currency total;
+  for (const QLineEdit* month : months_) total += amountIn(month);
+  setAmount(total_, total);
+}
+
 }  // namespace federal

@@ -9,6 +9,8 @@
 #include <QtCore/QString>
 #include <functional>
 #include <initializer_list>
+#include <span>
+#include <vector>
 
 class QCheckBox;
 class QLineEdit;
@@ -42,5 +44,26 @@ void attachFinalReturnAndOverpaymentRules(QWidget* dialog, QCheckBox* finalRetur
 // has exactly two characters, then "Please Select Deposit Schedule" unless one of the schedules is
 // ticked. True when both pass; the dialog stays open otherwise, the focus where it was.
 bool stateCodeAndScheduleGiven(const QLineEdit* stateCode, std::initializer_list<const QCheckBox*> schedules);
+
+// The monthly summary of a detail dialog (941, 944): its month boxes, each an amount box, and its
+// total, kept as the sum of the months whenever one of them changes. A month shows what the dialog
+// works out for it (show) until the user types in it; from then on it keeps what he typed whatever
+// the figures do, so that the form prints it as typed. It serves its dialog's boxes for the dialog's
+// life: the dialog a gathering loads afresh starts with no month typed.
+class MonthlySummaryBoxes {
+ public:
+  MonthlySummaryBoxes(std::vector<QLineEdit*> months, QLineEdit* total);
+  MonthlySummaryBoxes(const MonthlySummaryBoxes&) = delete;
+  MonthlySummaryBoxes& operator=(const MonthlySummaryBoxes&) = delete;
+  // Each month the user has not typed shows its amount (January, or the quarter's first month,
+  // first), then the total follows.
+  void show(std::span<const Currency> amounts);
+
+ private:
+  void keepTotal();
+  std::vector<QLineEdit*> months_;
+  QLineEdit* total_;
+  std::vector<bool> typed_;
+};
 
 }  // namespace federal

@@ -53,6 +53,12 @@ YearLiabilities currentYearLiabilities() {
   return grid;
 }
 
+QuarterLiabilities currentQuarterLiabilities() {
+  QuarterLiabilities quarter{};
+  for (int i = 1; i <= 97; ++i) quarter[std::size_t(i)] = payroll::QuarterLiability[i];
+  return quarter;
+}
+
 Preparer currentPreparer() {
   return {shell::PreparerFirm,  shell::PreparerName, shell::PreparerPhone,      shell::PreparerSelfEmployed,
           shell::PreparerEin,   shell::PreparerSsn,  shell::PreparerStreet,     shell::PreparerCity,

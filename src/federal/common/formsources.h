@@ -36,6 +36,10 @@ Currency nonrefundableCovidCredits(const CovidBlock& c);
 // [month 1-12][day 1-31], the month's total at [month][32].
 using YearLiabilities = std::array<std::array<Currency, 33>, 13>;
 YearLiabilities currentYearLiabilities();
+// The quarter's liabilities by day as the gathering recorded them for Form 941 (QuarterLiability):
+// (month - 1) * 31 + day, the month totals at 94 to 96, the quarter's at 97.
+using QuarterLiabilities = std::array<Currency, 98>;
+QuarterLiabilities currentQuarterLiabilities();
 
 struct Preparer {
   QString firm, name, phone, selfEmployed, ein, ssn, street, city, state, zip;

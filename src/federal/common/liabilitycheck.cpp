@@ -28,6 +28,55 @@ CreditedYear yearAfterCredits(const YearLiabilities& recorded, Currency total, C
   return out;
 }
 
+namespace {
+// What creditedPeriod worked out last, with what it was worked out from.
+struct KeptPeriod {
+  YearLiabilities recorded{};
+  CreditedYear credited{};
+  bool kept = false;
+};
+KeptPeriod& keptPeriod() {
+  static KeptPeriod kept;
+  return kept;
+}
+}  // namespace
+
+const CreditedYear& creditedPeriod(const YearLiabilities& recorded, Currency total, Currency credits) {
+  KeptPeriod& k = keptPeriod();
+  if (!k.kept || k.recorded != recorded || k.credited.liability.recorded != total ||
+      k.credited.liability.credits != credits) {
+    k.recorded = recorded;
+    k.credited = yearAfterCredits(recorded, total, credits);
+    k.kept = true;
+  }
+  return k.credited;
+}
+
+CreditedYear keptCreditedPeriod(const YearLiabilities& recorded, Currency total) {
+  const KeptPeriod& k = keptPeriod();
+  if (k.kept && k.recorded == recorded && k.credited.liability.recorded == total) return k.credited;
+  return {recorded, {total, Currency(), Currency()}};
+}
+
+YearLiabilities quarterByMonth(const QuarterLiabilities& quarter) {
+  YearLiabilities months{};
+  for (std::size_t m = 1; m <= 3; ++m) {
+    for (std::size_t d = 1; d <= 31; ++d) months[m][d] = quarter[(m - 1) * 31 + d];
+    months[m][32] = quarter[93 + m];
+  }
+  return months;
+}
+
+QuarterLiabilities quarterOf(const YearLiabilities& months, Currency quarterTotal) {
+  QuarterLiabilities quarter{};
+  for (std::size_t m = 1; m <= 3; ++m) {
+    for (std::size_t d = 1; d <= 31; ++d) quarter[(m - 1) * 31 + d] = months[m][d];
+    quarter[93 + m] = months[m][32];
+  }
+  quarter[97] = quarterTotal;
+  return quarter;
+}
+
 std::array<Currency, 14> takenByMonth(const YearLiabilities& recorded, const YearLiabilities& credited) {
   std::array<Currency, 14> taken{};
   for (std::size_t month = 1; month <= 12; ++month) {
@@ -59,38 +108,77 @@ QString whereToAdjust(AdjustmentPlace where) {
   return {};
 }
 
+// The boxes named as the user left them, and where they are.
+QString typedBoxes(const QStringList& captions, AdjustmentPlace where) {
+  QString names = captions.first();
+  for (qsizetype i = 1; i < captions.size(); ++i)
+    names += (i + 1 == captions.size() ? QStringLiteral(" and ") : QStringLiteral(", ")) + captions[i];
+  return where == AdjustmentPlace::Frame943 ? names + QStringLiteral(" of the main window's 943 Details")
+                                            : names + QStringLiteral(" of View Details");
+}
+
 }  // namespace
 
-bool liabilityAccepted(Currency taxes, const CreditedLiability& liability, AdjustmentPlace where) {
-  const Currency recorded = liability.afterCredits();
-  if (!beyondFractionsOfCents(taxes, recorded)) return true;
+bool liabilityAccepted(const LiabilityCheck& check) {
+  const CreditedLiability& credits = check.credits;
+  if (!beyondFractionsOfCents(check.taxes, check.summaryTotal)) return true;
   const auto money = [](Currency c) { return dispatch::moneyTextWithZero(c); };
-  const Currency difference = recorded - taxes;
-  const QString afterCredits =
-      liability.taken().isZero()
+  const Currency difference = check.summaryTotal - check.taxes;
+  // A summary whose months the user typed is no longer the record after the credits.
+  const bool monthsTyped = beyondFractionsOfCents(check.summaryTotal, credits.afterCredits());
+  const QString ofSummary =
+      monthsTyped ? QStringLiteral(" as its months were typed in View Details")
+      : credits.taken().isZero()
           ? QString()
           : QStringLiteral(
                 ", after the nonrefundable credits of %1 taken from the period's first payroll "
                 "payments on")
-                .arg(money(liability.taken()));
+                .arg(money(credits.taken()));
   QString text = QStringLiteral(
                      "The total taxes of this return, %1, are not the liability recorded for the period, %2 "
                      "(the total of the monthly summary%3). The difference of %4 is more than fractions of "
                      "cents, so no line of the return takes it up.")
-                     .arg(money(taxes), money(recorded), afterCredits, money(difference));
+                     .arg(money(check.taxes), money(check.summaryTotal), ofSummary, money(difference));
+  Currency unexplained = difference;
   // Credits beyond every liability of the period are no adjustment: the credits themselves are wrong.
-  if (!liability.left.isZero()) {
+  if (!monthsTyped && !credits.left.isZero()) {
     text += QStringLiteral(
                 " Of it, %1 is nonrefundable credits that found no liability of the period to be taken "
                 "from; no adjustment corrects that: see that the credits are right.")
-                .arg(money(liability.left));
+                .arg(money(credits.left));
+    unexplained -= credits.left;
   }
-  const Currency unexplained = difference - liability.left;
+  bool toMonths = monthsTyped;
+  // The taxes hold the adjustments the user typed and the recorded liability does not: where they
+  // close the difference, entering them again would count them twice.
+  Currency typed, named;
+  QStringList typedCaptions;
+  for (const AdjustmentBox& box : check.adjustments) {
+    typed += box.amount;
+    if (!beyondFractionsOfCents(Currency(), box.amount)) continue;
+    named += box.amount;
+    typedCaptions << QStringLiteral("\"%1\"").arg(box.caption);
+  }
+  const Currency rest = unexplained + typed;
+  const auto size = [](Currency c) { return c < Currency() ? -c : c; };
+  if (!typedCaptions.isEmpty() && size(rest) < size(unexplained)) {
+    const bool all = !beyondFractionsOfCents(Currency(), rest);
+    const bool one = typedCaptions.size() == 1;
+    text += (all ? QStringLiteral(" It is the ") : QStringLiteral(" Part of it is the ")) +
+            (one ? QStringLiteral("adjustment") : QStringLiteral("adjustments")) +
+            QStringLiteral(" of %1 typed in %2, which the return already has: do not enter %3 again.")
+                .arg(money(named), typedBoxes(typedCaptions, check.where),
+                     one ? QStringLiteral("it") : QStringLiteral("them"));
+    toMonths = true;
+    unexplained = all ? Currency() : rest;
+  }
+  if (toMonths && check.where != AdjustmentPlace::Frame943)
+    text += QStringLiteral(" The months of the monthly summary are corrected in View Details.");
   if (beyondFractionsOfCents(Currency(), unexplained)) {
-    text += liability.left.isZero()
-                ? QStringLiteral(" If it belongs on this return, %1.").arg(whereToAdjust(where))
+    text += unexplained == difference
+                ? QStringLiteral(" If it belongs on this return, %1.").arg(whereToAdjust(check.where))
                 : QStringLiteral(" If the other %1 belongs on this return, %2.")
-                      .arg(money(unexplained), whereToAdjust(where));
+                      .arg(money(unexplained), whereToAdjust(check.where));
   }
   text += QStringLiteral("\n\nMake the form as it stands?");
   return base::msgBox(text, base::Buttons::YesNo, QStringLiteral("Liability Differs"),

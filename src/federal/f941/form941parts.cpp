@@ -48,45 +48,57 @@ Currency deferredSocialSecurity(const Return941& r) {
 }
 
 Currency nonrefundableCredits(const Return941& r) {
-  return r.researchCredit + nonrefundableCovidCredits(r.covid);
-}
-
-CreditedQuarter quarterAfterCredits(const Return941& r) {
-  const Currency credits = nonrefundableCredits(r);
-  CreditedQuarter out{r.liability, {r.liability[97], credits, credits}};
-  Currency& left = out.total.left;
-  for (std::size_t m = 1; m <= 3; ++m) {
-    left = takeCreditInMonth(std::span(out.liability).subspan((m - 1) * 31 + 1, 31), out.liability[93 + m],
-                             left);
-  }
-  out.liability[97] -= out.total.taken();
-  return out;
+  return f941::nonrefundableCredits(r.researchCredit, nonrefundableCovidCredits(r.covid));
 }
 
 void monthlySummary(FormFields& f, const Return941& r, std::span<const TitlePair, 4> titles) {
   const char* const boxes[] = {"Text15A", "Text15B", "Text15C", "Text15D"};
-  const std::size_t monthSlots[] = {94, 95, 96, 97};
-  const CreditedQuarter credited = quarterAfterCredits(r);
-  for (std::size_t i = 0; i < 4; ++i) {
-    std::optional<Currency> amount = r.figures.printed.of(boxes[i]);
-    if (amount) *amount -= r.liability[monthSlots[i]] - credited.liability[monthSlots[i]];
-    writePrinted(f, latin(titles[i].first), latin(titles[i].second), amount, ZeroDollars::Blank);
+  for (std::size_t i = 0; i < 4; ++i)
+    writePrinted(f, latin(titles[i].first), latin(titles[i].second), r.figures.printed.of(boxes[i]),
+                 ZeroDollars::Blank);
+}
+
+LiabilityCheck liabilityCheck(const Return941& r, Currency taxes) {
+  LiabilityCheck check{
+      .taxes = taxes, .summaryTotal = r.liability[97], .credits = r.credits, .adjustments = {}};
+  if (r.year < 2005) return check;
+  if (depositScheduleOf(r) == DepositSchedule::Monthly) {
+    if (const std::optional<Currency> total = r.figures.printed.of("Text15D")) check.summaryTotal = *total;
   }
+  // Lines 7 to 9 and, before 2010, the adjustments of earlier quarters' taxes.
+  const struct {
+    const char* box;
+    const char* caption;
+    Years years;
+  } kAdjustments[] = {
+      {"Text7A", "A. Fractions", {}},
+      {"Text7B", "B. Sick Pay", {}},
+      {"Text7C", "C. Tips and Life Ins", {}},
+      {"Text7D", "D. Income Tax", {0, 2009}},
+      {"Text7E", "E. SS + MC Taxes", {0, 2009}},
+      {"Text7F", "F. Additions to FIT", {0, 2009}},
+      {"Text7G", "G. Add to SS + MC", {}},
+  };
+  for (const auto& a : kAdjustments) {
+    if (!a.years.has(r.year)) continue;
+    const std::optional<Currency> amount = Currency::parse(r.box(a.box));
+    if (amount) check.adjustments.push_back({QString::fromLatin1(a.caption), *amount});
+  }
+  return check;
 }
 
 void liabilities(FormFields& f, const Return941& r, const LiabilityTitles& t, ZeroDollars zero) {
-  const std::array<Currency, 98> liability = quarterAfterCredits(r).liability;
   for (int m = 1; m <= 3; ++m) {
     for (int d = 1; d <= 31; ++d) {
-      const Currency amount = liability[std::size_t((m - 1) * 31 + d)];
+      const Currency amount = r.liability[std::size_t((m - 1) * 31 + d)];
       if (amount.isZero()) continue;
       const auto [dollars, cents] = t.day(m, d);
       money(f, dollars, cents, amount, zero);
     }
     const auto [dollars, cents] = t.monthTotal(m);
-    money(f, dollars, cents, liability[std::size_t(93 + m)], zero);
+    money(f, dollars, cents, r.liability[std::size_t(93 + m)], zero);
   }
-  money(f, latin(t.quarterTotal.first), latin(t.quarterTotal.second), liability[97], zero);
+  money(f, latin(t.quarterTotal.first), latin(t.quarterTotal.second), r.liability[97], zero);
 }
 
 namespace {
@@ -101,7 +113,7 @@ base::BuildResult build941Steps(const Generation& g) {
   const Return941 r = currentReturn941();
   if (!dispatch::employerIdAccepted(r.company.ein)) return stop();
   if (const std::optional<Currency> taxes = r.figures.netTaxes;
-      taxes && !liabilityAccepted(*taxes, quarterAfterCredits(r).total, AdjustmentPlace::Details941))
+      taxes && !liabilityAccepted(liabilityCheck(r, *taxes)))
     return stop();
   if (!build.load(template941(r.year, r.quarter.toInt())) || !build.fill(g.fields(r))) return stop();
   // A real agency template without its voucher page keeps what it has.

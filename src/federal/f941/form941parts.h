@@ -68,24 +68,21 @@ BalanceFigures balanceFigures(const Return941& r);
 // quarters that defer it too (deferredEmployeeShareIn13b).
 Currency deferredSocialSecurity(const Return941& r);
 
-// The quarter's nonrefundable credits as line 11 totals them: the research credit and the
-// nonrefundable COVID-era credits.
+// The quarter's nonrefundable credits as line 11 totals them (federal::f941::nonrefundableCredits).
 Currency nonrefundableCredits(const Return941& r);
-// The quarter's liabilities (QuarterLiability's layout: the days, the month totals and the quarter's)
-// after those credits, taken from the first payroll payment of the quarter on
-// (federal/common/liabilitycheck.h).
-struct CreditedQuarter {
-  std::array<Currency, 98> liability{};
-  CreditedLiability total;
-};
-CreditedQuarter quarterAfterCredits(const Return941& r);
 
-// The monthly summary of liability (Text15A to Text15D), each box's amount less what the credits took
-// from its month (or from the quarter), formatted before it is split: it is open to the user's
-// correction and not checked there, so "1500" is written 1,500 and 00; a blank box is written blank.
+// The monthly summary of liability (Text15A to Text15D) as the dialog's boxes hold them: the months
+// after the nonrefundable credits as the dialog worked them out, or as the user typed them, and their
+// sum. Each is formatted before it is split: an amount written in a box the user has not left yet
+// ("1500") is written 1,500 and 00; a blank box is written blank.
 void monthlySummary(FormFields& f, const Return941& r, std::span<const TitlePair, 4> titles);
 
-// Schedule B's days after the credits (quarterAfterCredits): every day slot of the quarter with a
+// What the 941's taxes are set against before the form is made: the total of the monthly summary the
+// form prints for a monthly depositor (from 2005), otherwise the quarter's record of liability after
+// the credits; the adjustment boxes of lines 7 to 9 as the dialog holds them.
+LiabilityCheck liabilityCheck(const Return941& r, Currency taxes);
+
+// Schedule B's days after the credits (Return941::liability): every day slot of the quarter with a
 // liability (negative ones included) in its two fields, each month's total after its 31 days and the
 // quarter's total last, the totals always written.
 struct LiabilityTitles {

@@ -351,7 +351,10 @@ Return941 currentReturn941() {
   r.researchCredit = ResearchCredit;
   r.covid = currentCovidBlock();
   r.preparer = currentPreparer();
-  for (int i = 1; i <= 97; ++i) r.liability[std::size_t(i)] = payroll::QuarterLiability[i];
+  const QuarterLiabilities recorded = currentQuarterLiabilities();
+  const CreditedYear credited = keptCreditedPeriod(quarterByMonth(recorded), recorded[97]);
+  r.liability = quarterOf(credited.days, credited.liability.afterCredits());
+  r.credits = credited.liability;
   return r;
 }
 

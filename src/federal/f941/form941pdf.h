@@ -14,6 +14,7 @@
 #include "base/currency.h"
 #include "dispatch/formfill.h"
 #include "federal/common/formsources.h"
+#include "federal/common/liabilitycheck.h"
 #include "federal/f941/figures941.h"
 
 #include <QtCore/QDate>
@@ -42,9 +43,13 @@ struct Return941 {
   Currency researchCredit;
   Covid941 covid;
   Preparer941 preparer;
-  std::array<Currency, 98> liability{};  // QuarterLiability: (m - 1) * 31 + d, 94-96 months, 97 quarter
-  QString quarterEnded;                  // the main window's Quarter Ended date as it shows, trimmed
-  QDate periodEnd;                       // the last day of the gathered period
+  // The quarter's record of liability after the nonrefundable credits, as the dialog worked it out
+  // (federal::keptCreditedPeriod), in QuarterLiability's layout: (m - 1) * 31 + d, 94-96 months, 97
+  // the quarter; and the credits as they were taken from it.
+  QuarterLiabilities liability{};
+  CreditedLiability credits;
+  QString quarterEnded;  // the main window's Quarter Ended date as it shows, trimmed
+  QDate periodEnd;       // the last day of the gathered period
 
   QString box(const char* name) const { return boxes.value(QString::fromLatin1(name)); }
   bool isTicked(const char* name) const { return ticked.contains(QString::fromLatin1(name)); }

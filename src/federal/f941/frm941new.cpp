@@ -5,6 +5,7 @@
 #include "base/formkit.h"
 #include "base/forms.h"
 #include "base/msgport.h"
+#include "federal/common/liabilitycheck.h"
 #include "federal/covid/worksheets.h"
 #include "federal/entryrows.h"
 #include "federal/f941/dialogrows.h"
@@ -129,8 +130,9 @@ const base::Control kControls[] = {
 };
 
 // Boxes that only show what the calculation wrote.
-const char* const kShownBoxes[] = {"Text5B", "Text5D", "Text5F", "Text5G", "Text6", "Text7H", "Text8",
-                                   "Text22", "Text10", "Text15", "Text19", "Text7", "Text12", "Text13"};
+const char* const kShownBoxes[] = {"Text5B", "Text5D", "Text5F", "Text5G", "Text6",
+                                   "Text7H", "Text8",  "Text22", "Text10", "Text15",
+                                   "Text19", "Text7",  "Text12", "Text13", "Text15D"};
 
 frm941New& dialog() { return base::Form<frm941New>::get(); }
 
@@ -151,6 +153,7 @@ frm941New::frm941New() {
   layOutForPeriod();
   attachEntryRows();
   attachCheckRules();
+  summary_.emplace(std::vector<QLineEdit*>{box("Text15A"), box("Text15B"), box("Text15C")}, box("Text15D"));
   connect(findChild<QPushButton*>(QStringLiteral("Command1")), &QPushButton::clicked, this,
           [this] { Command1_Click(); });
   connect(findChild<QPushButton*>(QStringLiteral("Command2")), &QPushButton::clicked, this,
@@ -297,6 +300,13 @@ void frm941New::Command1_Click() {
 
 void frm941New::Command2_Click() { covid::showWorksheetFor941(); }
 
+void frm941New::showMonthlySummary(Currency nonrefundableCredits) {
+  const QuarterLiabilities recorded = currentQuarterLiabilities();
+  const CreditedYear& credited = creditedPeriod(quarterByMonth(recorded), recorded[97], nonrefundableCredits);
+  const Currency months[] = {credited.days[1][32], credited.days[2][32], credited.days[3][32]};
+  summary_->show(months);
+}
+
 namespace {
 
 // The line values as the recalculation reads them; the Additional Medicare tax and the research
@@ -386,15 +396,13 @@ void Calc941NewDetails() {
     in.adjustments.fractions = *fractions;
   }
   f.box("Text2")->setText(amountText(payroll::FedTotalWages));
-  writeLines(f, computeLines(in));
+  const Lines lines = computeLines(in);
+  writeLines(f, lines);
+  f.showMonthlySummary(lines.nonrefundable);
   f.box("Text7A")->setText(AdjFractions.isZero()
                                ? QStringLiteral(".00")
                                : base::formatPattern(AdjFractions, QStringLiteral("###.00")));
   f.box("Text21")->setText(QStringLiteral(".00"));
-  f.box("Text15A")->setText(amountText(payroll::QuarterLiability[94]));
-  f.box("Text15B")->setText(amountText(payroll::QuarterLiability[95]));
-  f.box("Text15C")->setText(amountText(payroll::QuarterLiability[96]));
-  f.box("Text15D")->setText(amountText(payroll::QuarterLiability[97]));
   for (const char* name : {"Text7B", "Text7C", "Text18", "Text19", "Text7F", "Text7G", "Text4", "Text15"}) {
     f.box(name)->setText(QStringLiteral(".00"));
   }
@@ -419,6 +427,7 @@ void Recalc941NewDetails() {
   frm941New& f = dialog();
   const Lines lines = computeLines(currentInputs(f));
   writeLines(f, lines);
+  f.showMonthlySummary(lines.nonrefundable);
   if (SelectedYear == 2010) {
     setAmount(f.box("Text15"), lines.exemptWagesTax);
     setAmount(f.box("Text19"), lines.exemptMar19To31Tax);

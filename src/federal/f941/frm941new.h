@@ -8,7 +8,10 @@
 // Loading lays it out for shell::SelectedYear and shell::QuarterNumber as they are then; a later
 // change of year or quarter does not lay it out again.
 
+#include "federal/common/amountboxes.h"
+
 #include <QtWidgets/QWidget>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -31,18 +34,26 @@ class frm941New : public QWidget {
   // "COVID Info": the COVID-era credit worksheet of the period.
   void Command2_Click();
 
+  // The monthly summary (Text15A to Text15C): each month the quarter's liability after the
+  // nonrefundable credits (federal::creditedPeriod), taken from the quarter's first payroll payment
+  // on, unless the user typed that month; the total (Text15D, shown only) their sum.
+  void showMonthlySummary(Currency nonrefundableCredits);
+
  private:
   void layOutForPeriod();
   void attachEntryRows();
   void attachCheckRules();
+  std::optional<MonthlySummaryBoxes> summary_;
 };
 
 // Fills the dialog from the payroll totals after a gathering for Form 941 (tax years from 2005):
-// every line, the fractions-of-cents adjustment, the balance, the monthly summary and the deposit
+// every line, the fractions-of-cents adjustment, the balance, the monthly summary after the credits
+// and the deposit
 // state; the typed line values back to zero; last the question "Do you need a 941 Schedule B?",
 // whose Yes ticks "Semiweekly schedule depositor" and No "Monthly schedule depositor".
 void Calc941NewDetails();
-// Rewrites the computed boxes from the line values after an edit; nothing while Form 943 is the
+// Rewrites the computed boxes from the line values after an edit, and the months of the monthly
+// summary the user has not typed after the credits as they now stand; nothing while Form 943 is the
 // chosen report (its worksheets share the handlers). A box it reads back that holds no amount counts
 // as zero.
 void Recalc941NewDetails();

@@ -26,6 +26,10 @@ Currency totalAdjustments(int year, const Adjustments& a) {
   return total;
 }
 
+Currency nonrefundableCredits(Currency researchCredit, Currency covidNonrefundable) {
+  return asShown(researchCredit) + asShown(covidNonrefundable);
+}
+
 bool deferredEmployeeShareIn13b(int year, int quarter) { return year == 2020 && quarter >= 3; }
 
 Currency totalPayments(Currency deposits, Currency cobraPremiums, Currency exemptWagesMar19To31,
@@ -52,9 +56,11 @@ Lines computeLines(const Inputs& in) {
   out.line6 = asShown(line6(in.year, in.incomeTax, out.line5, in.adjustments.addFit));
   out.totalAdjustments = asShown(totalAdjustments(in.year, in.adjustments));
   out.line8 = out.line6 + out.totalAdjustments;
-  out.afterCredits = out.line8 - asShown(in.researchCredit) -
-                     asShown(in.covid.nonrefSickFamily + in.covid.nonrefRetention +
-                             in.covid.nonrefSickFamilyAfterMar21 + in.covid.nonrefCobra);
+  const CovidAmounts& c = in.covid;
+  out.nonrefundable =
+      nonrefundableCredits(in.researchCredit, c.nonrefSickFamily + c.nonrefRetention +
+                                                  c.nonrefSickFamilyAfterMar21 + c.nonrefCobra);
+  out.afterCredits = out.line8 - out.nonrefundable;
   out.netTaxes = out.afterCredits - asShown(in.advanceEic);
   const Currency payments = totalPayments(in.deposits, in.cobraPremiums, in.exemptWagesMar19To31, in.covid);
   out.totalPayments = asShown(payments);

@@ -72,8 +72,11 @@ struct Lines {
   Currency exemptWagesTax;                      // 2010: 6.2% of the exempt wages of line 6C
   Currency exemptMar19To31Tax;                  // 2010: 6.2% of the March 19-31 exempt wages
   Currency totalAdjustments;
-  Currency line8;          // total taxes after adjustments
-  Currency afterCredits;   // line 8 less the research credit and the nonrefundable credits
+  Currency line8;  // total taxes after adjustments
+  // The research credit and the nonrefundable COVID-era credits: what line 11 totals, and what is
+  // taken from the quarter's liability in the monthly summary and Schedule B.
+  Currency nonrefundable;
+  Currency afterCredits;   // line 8 less the nonrefundable credits
   Currency netTaxes;       // after credits less the advance earned income credit
   Currency totalPayments;  // deposits and the credits counted as payments, as shown
   Currency balanceDue;
@@ -94,6 +97,10 @@ Currency totalAdjustments(int year, const Adjustments& a);
 // social security tax and the refundable credits - the Form 7200 advances. Not rounded.
 Currency totalPayments(Currency deposits, Currency cobraPremiums, Currency exemptWagesMar19To31,
                        const CovidAmounts& covid);
+
+// The quarter's nonrefundable credits, which line 11 totals and the monthly summary and Schedule B
+// follow: the research credit and the nonrefundable COVID-era credits, each as shown.
+Currency nonrefundableCredits(Currency researchCredit, Currency covidNonrefundable);
 
 // Every computed line from the line values.
 Lines computeLines(const Inputs& in);

@@ -53,6 +53,8 @@ QStringList detailBoxes() {
 
 bool exemptionYear(int year) { return year == 2010; }
 
+bool cobraBoxIsPayment(int year) { return year <= 2016; }
+
 Lines943 lines943(const Return943& r) {
   Lines943 l;
   const CovidBlock& c = r.covid;
@@ -76,6 +78,8 @@ Lines943 lines943(const Return943& r) {
   // The advance earned income credit was paid out of the taxes: the balance is worked from the net
   // taxes, as the return's own lines take it off.
   l.netTax = l.totalTax - r.advanceEic - l.nonrefundable;
+  l.liabilityCredits = l.nonrefundable - (cobraBoxIsPayment(r.year) ? d.cobraAmount : Currency());
+  l.liabilityTaxes = l.totalTax - r.advanceEic - l.liabilityCredits;
   l.deposits = d.priorOverpayment + r.totalDeposits;
   l.paymentsAndCredits =
       r.year <= 2020 ? l.deposits + c.deferredEmployerSs + c.line24 + c.refSickFamily + c.refRetention
@@ -90,8 +94,8 @@ bool needsForm943A(const Return943& r, const Lines943& l) {
   return r.details.schedule == Schedule::Semiweekly && l.scheduleBase >= kScheduleThreshold;
 }
 
-CreditedYear creditedRecord(const Return943& r, const Lines943& l) {
-  return yearAfterCredits(r.record.grid, r.monthlyLiability[13], l.nonrefundable);
+const CreditedYear& creditedRecord(const Return943& r, const Lines943& l) {
+  return creditedPeriod(r.record.grid, r.monthlyLiability[13], l.liabilityCredits);
 }
 
 }  // namespace federal::f943

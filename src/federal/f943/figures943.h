@@ -57,12 +57,17 @@ struct Return943 {
 // The amounts of the return, each to the cent.
 struct Lines943 {
   Currency ssTax, medicareTax, addlMedicareTax;  // Additional Medicare from tax year 2013
-  Currency exemptCredit;        // the 2010 exemption's "x .062" boxes; zero in every other year
-  Currency adjustments;         // the fractions of cents + the adjustment typed in the frame
-  Currency beforeAdjustments;   // withheld + the taxes + COVID leave taxes - exempt credit
-  Currency totalTax;            // beforeAdjustments + adjustments
-  Currency nonrefundable;       // COBRA or research credit box + the nonrefundable COVID credits
-  Currency netTax;              // totalTax - advance earned income credit - nonrefundable
+  Currency exemptCredit;       // the 2010 exemption's "x .062" boxes; zero in every other year
+  Currency adjustments;        // the fractions of cents + the adjustment typed in the frame
+  Currency beforeAdjustments;  // withheld + the taxes + COVID leave taxes - exempt credit
+  Currency totalTax;           // beforeAdjustments + adjustments
+  Currency nonrefundable;      // COBRA or research credit box + the nonrefundable COVID credits
+  Currency netTax;             // totalTax - advance earned income credit - nonrefundable
+  // The nonrefundable credits taken from the record of liability: those of `nonrefundable` that are
+  // credits against the taxes. Up to 2016 the box is COBRA premium assistance, which the form counts
+  // as a deposit made on the first day of the period: it never lowers the record of liability.
+  Currency liabilityCredits;
+  Currency liabilityTaxes;      // what the monthly summary totals: totalTax - advance EIC - liabilityCredits
   Currency deposits;            // prior year's overpayment + the deposits gathered
   Currency paymentsAndCredits;  // deposits + the refundable COVID credits of the year
   Currency netPayments;         // paymentsAndCredits - the advances received (Form 7200)
@@ -80,10 +85,14 @@ inline constexpr Currency kScheduleThreshold = Currency::fromDollars(2500);
 // A semiweekly depositor whose taxes reach 2,500.00 files Form 943-A with the return.
 bool needsForm943A(const Return943& r, const Lines943& l);
 
-// The record of liability after the year's nonrefundable credits (Lines943::nonrefundable), taken
+// Whether the frame's amount box ("Cobra Amount") is COBRA premium assistance, a payment, in the
+// tax year; from 2017 it is the research credit.
+bool cobraBoxIsPayment(int year);
+
+// The record of liability after the year's nonrefundable credits (Lines943::liabilityCredits), taken
 // from its first payroll payment on (federal/common/liabilitycheck.h): what Form 943-A and the monthly
 // summary show, and the liability the taxes are set against (the recorded total being the year's
 // monthly liabilities).
-CreditedYear creditedRecord(const Return943& r, const Lines943& l);
+const CreditedYear& creditedRecord(const Return943& r, const Lines943& l);
 
 }  // namespace federal::f943

@@ -182,8 +182,14 @@ base::BuildResult build943() {
   dispatch::FormBuild build(QStringLiteral("FilledIn943.pdf"), pageFiles, dispatch::BuildFailure::Raised);
   if (!dispatch::employerIdAccepted(r.company.ein)) return stop();
   const Lines943 l = lines943(r);
-  const CreditedYear credited = creditedRecord(r, l);
-  if (!liabilityAccepted(l.netTax, credited.liability, AdjustmentPlace::Frame943)) return stop();
+  const CreditedYear& credited = creditedRecord(r, l);
+  // The summary's total is the record after the credits: the form prints each month of it.
+  const LiabilityCheck check{.taxes = l.liabilityTaxes,
+                             .summaryTotal = credited.liability.afterCredits(),
+                             .credits = credited.liability,
+                             .adjustments = {{QStringLiteral("Line 8 Adjustments"), r.details.adjustments}},
+                             .where = AdjustmentPlace::Frame943};
+  if (!liabilityAccepted(check)) return stop();
   if (!build.load(template943(r.year)) || !build.fill(fields943(r))) return stop();
   // The record of liability after the credits, as the monthly summary shows them.
   Liability943A record = r.record;

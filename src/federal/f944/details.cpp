@@ -5,6 +5,8 @@
 #include "base/msgport.h"
 #include "base/text.h"
 #include "federal/common/amountboxes.h"
+#include "federal/common/formsources.h"
+#include "federal/common/liabilitycheck.h"
 #include "federal/entryrows.h"
 #include "federal/linevalues.h"
 #include "payroll/totals.h"
@@ -126,9 +128,22 @@ void Details944::setUpControls(std::initializer_list<const char*> computed,
   label("Label22")->hide();
   for (const char* name : kMonthBoxes) box(name)->hide();
   attachCheckRules();
+  std::vector<QLineEdit*> months;
+  for (const char* name : kMonthBoxes) months.push_back(box(name));
+  summary_.emplace(std::move(months), box("Text15M"));
   connect(findChild<QPushButton*>(QStringLiteral("Command1")), &QPushButton::clicked, this, std::move(ok));
   // The close box hides it as OK does: its figures stay for View Form.
   if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+}
+
+void Details944::showMonthlySummary(Currency nonrefundableCredits) {
+  const YearLiabilities recorded = currentYearLiabilities();
+  const std::array<Currency, 14> taken = takenByMonth(
+      recorded, creditedPeriod(recorded, payroll::MonthlyLiability[13], nonrefundableCredits).days);
+  std::array<Currency, 12> months;
+  for (int m = 1; m <= 12; ++m)
+    months[std::size_t(m - 1)] = payroll::MonthlyLiability[m] - taken[std::size_t(m)];
+  summary_->show(months);
 }
 
 void Details944::attachSharedEntryRows(const std::function<void()>& recalculate) {
@@ -199,15 +214,14 @@ Lines fillSharedLines(Details944& f, Inputs in) {
   return lines;
 }
 
-void fillMonthsStateAndSchedule(Details944& f, Currency line9) {
-  for (int m = 1; m <= 12; ++m) setAmount(f.box(kMonthBoxes[m - 1]), payroll::MonthlyLiability[m]);
-  setAmount(f.box("Text15M"), payroll::MonthlyLiability[13]);
+void fillMonthsStateAndSchedule(Details944& f, const Lines& lines) {
+  f.showMonthlySummary(lines.nonrefundable);
   f.box("Text14")->setText(
       depositStateCode(shell::employerBlock().address3, shell::employerBlock().address2));
   f.check("Check6")->setChecked(true);
   for (const char* name : {"Check1", "Check2", "Check3", "Check4"}) f.check(name)->setChecked(false);
   f.box("Text16")->clear();
-  const bool monthly = monthlyScheduleDepositor(line9);
+  const bool monthly = monthlyScheduleDepositor(lines.line9);
   f.check(monthly ? "Check6" : "Check7")->setChecked(true);
   f.check(monthly ? "Check7" : "Check6")->setChecked(false);
 }

@@ -6,11 +6,13 @@
 
 #include "base/currency.h"
 #include "base/formkit.h"
+#include "federal/common/amountboxes.h"
 #include "federal/f944/lines.h"
 
 #include <QtWidgets/QWidget>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -47,6 +49,11 @@ class Details944 : public QWidget {
   QCheckBox* check(const char* name) const;
   QLabel* label(const char* name) const;
 
+  // The monthly summary: each month the payroll's liability of that month after the year's
+  // nonrefundable credits (federal::creditedPeriod), taken from the year's first payroll payment on,
+  // unless the user typed that month; the year's total (Text15M, never shown) their sum.
+  void showMonthlySummary(Currency nonrefundableCredits);
+
  protected:
   // After the controls are built: amounts right-aligned; the computed boxes disabled; the boxes
   // never shown, the monthly heading and the month boxes hidden; the check-box rules; OK; the close
@@ -59,6 +66,7 @@ class Details944 : public QWidget {
   void attachSharedEntryRows(const std::function<void()>& recalculate);
 
  private:
+  std::optional<MonthlySummaryBoxes> summary_;
   // Ticking the final return (Check1) enables its date (Text16); "Apply to next return" (Check3)
   // and "Refund" (Check4) exclude each other; the monthly schedule (Check6) shows the monthly
   // heading (Label22) and the month boxes and clears the other schedule (Check7), which clears it in
@@ -85,10 +93,10 @@ Inputs lineValueInputs(int year);
 // "###.00"); written with line 1 into the boxes every 944 dialog has.
 Lines fillSharedLines(Details944& f, Inputs in);
 
-// The end of every fill: the monthly liabilities and the year's total; the state where deposits
+// The end of every fill: the monthly summary after the lines' nonrefundable credits; the state where deposits
 // were made, from the company's city line; the final return, line 3 and the overpayment choice
 // cleared with the date emptied; and the schedule by line 9 (monthly from 2,500.00).
-void fillMonthsStateAndSchedule(Details944& f, Currency line9);
+void fillMonthsStateAndSchedule(Details944& f, const Lines& lines);
 
 // OK of the 2010 and earlier dialogs: the state code and the schedule as every federal return
 // asks for them; then, as the return cannot be printed without them, an amount in every month box

@@ -431,22 +431,24 @@ BalanceFigures balanceFigures(const Return944& r) {
           .applyToNextReturn = r.isTicked("Check3")};
 }
 
-CreditedYear creditedYear(const Return944& r) {
-  return yearAfterCredits(r.liability, r.recordedLiability, nonrefundableCredits(r));
-}
-
-// The monthly summary: the months' boxes (the payroll's liabilities, or the user's correction of
-// them) each less what the credits took from its month, the year's less what they took in all.
-void writeMonths(FormFields& f, const Return944& r, const Layout& l) {
-  const std::array<Currency, 14> taken = takenByMonth(r.liability, creditedYear(r).days);
-  Return944 after = r;
-  const auto lower = [&](const char* box, Currency by) {
-    const auto it = after.figures.printed.byBox.find(QString::fromLatin1(box));
-    if (it != after.figures.printed.byBox.end()) *it -= by;
-  };
-  for (std::size_t m = 1; m <= 12; ++m) lower(kMonthBoxes[m - 1], taken[m]);
-  lower("Text15M", taken[13]);
-  writeBoxRows(f, after, l.months);
+// What line 9 is set against: the total of the monthly summary the form prints (Text15M, the sum of
+// its months), or the year's record of liability after the credits where the form prints none; the
+// adjustments as the dialog holds them.
+LiabilityCheck liabilityCheck(const Return944& r, Currency taxes) {
+  LiabilityCheck check{.taxes = taxes,
+                       .summaryTotal = r.credits.afterCredits(),
+                       .credits = r.credits,
+                       .adjustments = {},
+                       .where = AdjustmentPlace::Details944};
+  if (r.isTicked("Check6")) {
+    if (const std::optional<Currency> total = r.figures.printed.of("Text15M")) check.summaryTotal = *total;
+  }
+  // Line 6, and up to 2008 the adjustments of earlier years' taxes and the special additions.
+  for (const char* box : {"Text7A", "Text7D", "Text7E", "Text7F", "Text7G"}) {
+    if (const std::optional<Currency> adjustment = Currency::parse(r.box(box)))
+      check.adjustments.push_back({captionOf(box, r.year), *adjustment});
+  }
+  return check;
 }
 
 void depositSchedule(FormFields& f, const Return944& r, const Layout& l) {
@@ -454,7 +456,7 @@ void depositSchedule(FormFields& f, const Return944& r, const Layout& l) {
     mark(f, l.smallLiability);
   } else if (r.isTicked("Check6")) {
     mark(f, l.monthlySchedule);
-    writeMonths(f, r, l);
+    writeBoxRows(f, r, l.months);
   }
 }
 
@@ -523,7 +525,7 @@ FormFields fields944(const Return944& r) {
 }
 
 Currency nonrefundableCredits(const Return944& r) {
-  return (r.year > 2016 ? r.researchCredit : Currency()) + nonrefundableCovidCredits(r.covid);
+  return f944::nonrefundableCredits(r.year, r.researchCredit, nonrefundableCovidCredits(r.covid));
 }
 
 Return944 currentReturn944() {
@@ -538,8 +540,7 @@ Return944 currentReturn944() {
   r.researchCredit = ResearchCredit;
   r.depositsAndCredits = payroll::DepositsAndCredits944;
   r.depositsLessAdvances = payroll::DepositsLessAdvances944;
-  r.recordedLiability = payroll::MonthlyLiability[13];
-  r.liability = currentYearLiabilities();
+  r.credits = keptCreditedPeriod(currentYearLiabilities(), payroll::MonthlyLiability[13]).liability;
   r.covid = currentCovidBlock();
   r.preparer = currentPreparer();
   return r;
@@ -568,7 +569,7 @@ base::BuildResult build944() {
   }
   // Line 9, the total taxes after adjustments and credits.
   if (const std::optional<Currency> taxes = r.figures.netTaxes;
-      taxes && !liabilityAccepted(*taxes, creditedYear(r).liability, AdjustmentPlace::Details944))
+      taxes && !liabilityAccepted(liabilityCheck(r, *taxes)))
     return stop();
   if (!build.load(template944(r.year)) || !build.fill(fields944(r))) return stop();
   if (!r.figures.balanceDue && !dispatch::deletePageAndRenumber(build, voucherPage(r.year))) return stop();

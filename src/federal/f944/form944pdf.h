@@ -15,6 +15,7 @@
 #include "dispatch/formfill.h"
 #include "federal/common/formparts.h"
 #include "federal/common/formsources.h"
+#include "federal/common/liabilitycheck.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QSet>
@@ -51,8 +52,9 @@ struct Return944 {
   Currency addlMedicareWages;
   Currency researchCredit;
   Currency depositsAndCredits, depositsLessAdvances;
-  Currency recordedLiability;  // the year's liability the payroll recorded (the monthly summary's total)
-  YearLiabilities liability;   // that liability by day
+  // The year's liability the payroll recorded and the nonrefundable credits the dialog took from it
+  // (federal::keptCreditedPeriod).
+  CreditedLiability credits;
   CovidBlock covid;
   Preparer preparer;
 
@@ -77,8 +79,8 @@ int voucherPage(int year);
 // The 944's fields under the titles of the year's form: identification, final wages, the lines (in
 // 2010 with its exempt wages and their counts), Additional Medicare and the COVID-era lines (2009
 // and from 2011; COVID-era 2020 to 2023 and from 2025), the balance or overpayment, the deposit
-// state, the paid preparer and the deposit schedule with its monthly liabilities (each month's box less
-// what the nonrefundable credits took from it, taken from the year's first payroll payment on). Amount boxes
+// state, the paid preparer and the deposit schedule with its monthly liabilities as the dialog's boxes
+// hold them (after the nonrefundable credits, or as the user typed them, and their sum). Amount boxes
 // are read as amounts and formatted before they are split; counts are written as typed, trimmed; the employer
 // ID is taken as its nine digits. Up to 2008 the use of an overpayment and the schedule are each one field
 // written "Yes" or "No" (in 2006 with the texts of its form), and a year before 2006 is laid out as 2007.

@@ -101,7 +101,7 @@ void Calc944Details2008() {
   const Lines lines = fillSharedLines(f, inputsUpTo2008());
   for (const char* name : {"Text7D", "Text7E", "Text7F", "Text7G"})
     f.box(name)->setText(QStringLiteral(".00"));
-  fillMonthsStateAndSchedule(f, lines.line9);
+  fillMonthsStateAndSchedule(f, lines);
 }
 
 void Recalc944Details2008() { writeSharedLines(dialog(), computeLines(inputsUpTo2008())); }

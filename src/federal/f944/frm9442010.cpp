@@ -147,7 +147,7 @@ void Calc944Details2010() {
 
   const Lines lines = fillSharedLines(f, inputs2010(f));
   setAmount(f.box("Text7"), lines.totalPayments);
-  fillMonthsStateAndSchedule(f, lines.line9);
+  fillMonthsStateAndSchedule(f, lines);
 }
 
 void Recalc944Details2010() {

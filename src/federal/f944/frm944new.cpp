@@ -230,7 +230,7 @@ void Calc944NewDetails() {
   for (const char* name : {"Text7D", "Text7E", "Text7F", "Text7G", "Text4"})
     f.box(name)->setText(QStringLiteral(".00"));
   f.box("Text5")->clear();
-  fillMonthsStateAndSchedule(f, lines.line9);
+  fillMonthsStateAndSchedule(f, lines);
   // COBRA assistance was just set to nothing; the COVID-era amounts of a merged gathering stay.
   keepDepositTotals(depositTotals(in.year, payroll::TotalDeposits, CobraPremiums, covidAmounts()));
 }
@@ -243,6 +243,7 @@ void Recalc944NewDetails() {
   const Lines lines = computeLines(in);
   writeSharedLines(f, lines);
   writeOwnLines(f, lines);
+  f.showMonthlySummary(lines.nonrefundable);
   keepDepositTotals(lines.deposits);
 }
 

@@ -38,9 +38,9 @@ class frm944New : public Details944 {
 // deposit totals here; the first recalculation brings them into the lines.
 void Calc944NewDetails();
 // Rewrites the computed boxes and the two deposit totals from the line values after an edit (of a
-// box of the dialog or of a COVID-era worksheet amount). Line 6, the COBRA boxes, the monthly boxes,
-// the state code and every check box stay as they are: the deposit schedule is chosen once, by the
-// fill.
+// box of the dialog or of a COVID-era worksheet amount), and the months of the monthly summary the
+// user has not typed after the credits as they now stand. Line 6, the COBRA boxes, the state code and
+// every check box stay as they are: the deposit schedule is chosen once, by the fill.
 void Recalc944NewDetails();
 
 }  // namespace federal::f944

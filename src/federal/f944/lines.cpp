@@ -19,6 +19,12 @@ DepositTotals depositTotals(int year, Currency deposits, Currency cobraPremiums,
   return {total, total - covid.advances7200};
 }
 
+bool line8IsResearchCredit(int year) { return year > 2016; }
+
+Currency nonrefundableCredits(int year, Currency line8, Currency covidNonrefundable) {
+  return (line8IsResearchCredit(year) ? line8 : Currency()) + covidNonrefundable;
+}
+
 Lines computeLines(const Inputs& in) {
   Lines out;
   const Rate ss = socialSecurityRate(in.year);
@@ -33,8 +39,11 @@ Lines computeLines(const Inputs& in) {
   out.totalAdjustments = asShown(in.totalAdjustments);
   out.line7 = out.line5 + out.totalAdjustments;
   const CovidAmounts& c = in.covid;
-  out.line9 = asShown(out.line7 - asShown(in.advanceEic) - c.nonrefSickFamily - c.nonrefRetention -
-                      c.nonrefSickFamilyAfterMar21 - c.nonrefCobra);
+  out.nonrefundable = nonrefundableCredits(
+      in.year, asShown(in.advanceEic),
+      c.nonrefSickFamily + c.nonrefRetention + c.nonrefSickFamilyAfterMar21 + c.nonrefCobra);
+  const Currency advanceEic = line8IsResearchCredit(in.year) ? Currency() : asShown(in.advanceEic);
+  out.line9 = asShown(out.line7 - advanceEic - out.nonrefundable);
   out.deposits = depositTotals(in.year, in.deposits, in.cobraPremiums, in.covid);
   const Currency exemptCredit = asShown(in.exemptWagesCredit);
   out.totalPayments =

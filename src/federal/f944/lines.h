@@ -61,7 +61,10 @@ struct Lines {
   Currency line5;             // total taxes before adjustments (2010: line 5d, after the exemption)
   Currency totalAdjustments;  // line 6 as its (hidden) total box shows it
   Currency line7;             // total taxes after adjustments
-  Currency line9;             // net taxes: line 7 less line 8 and the nonrefundable credits
+  // The research credit (line 8 from 2017) and the nonrefundable COVID-era credits: what is taken
+  // from the year's liability in the monthly summary.
+  Currency nonrefundable;
+  Currency line9;  // net taxes: line 7 less line 8 and the nonrefundable credits
   // Line 12: up to 2020 the deposits and credits before the advances, from 2021 after them.
   Currency totalPayments;
   // What line 9 is balanced against: the deposits and credits less the advances, with the 2010
@@ -71,6 +74,13 @@ struct Lines {
   Currency balanceDue;   // line 13, against the payments
   Currency overpayment;  // line 14
 };
+
+// Line 8 is the advance earned income credit up to 2016, paid out of the taxes, and from 2017 the
+// research credit, a nonrefundable credit.
+bool line8IsResearchCredit(int year);
+// The year's nonrefundable credits, which line 9 takes off and the monthly summary follows: line 8
+// where it is the research credit, and the nonrefundable COVID-era credits.
+Currency nonrefundableCredits(int year, Currency line8, Currency covidNonrefundable);
 
 // Every computed line of every year from 2006. The Additional Medicare line counts in every year;
 // where the payroll has no such wages its amount is zero, as are the COVID-era amounts, COBRA
