@@ -53,10 +53,8 @@ std::optional<QString> copiesFolder(QString* why) {
   // The runtime folder the instance lock is kept in, by the same rule: the user's, for the user alone.
   const platform::desktop::RuntimeFolderStanding runtime = platform::desktop::runtimeFolderStanding();
   if (!runtime.problem.isEmpty()) {
-    // A sentence of its own, told here as the end of another.
+    // Sentences of their own, with their own command: told apart, never as the end of another.
     *why = runtime.problem;
-    if (why->endsWith(u'.')) why->chop(1);
-    (*why)[0] = why->at(0).toLower();
     return std::nullopt;
   }
   const QString real = QFileInfo(runtime.folder).canonicalFilePath();
@@ -169,6 +167,17 @@ Handover workFileForAnotherProgram(const QString& name) {
   if (!way.open) return {QDir(way.folder).filePath(name), QString()};
   QString why;
   if (const std::optional<QString> copy = privateCopy(name, &why)) return {*copy, QString()};
+  if (!platform::desktop::runtimeFolderStanding().problem.isEmpty()) {
+    // Two folders, each with its own command: each named with its own.
+    return {
+        QString(),
+        QStringLiteral("other users of this computer can change the folder %1 on the way to it, so one "
+                       "of them could put a file of their own in its place before the PDF viewer opens it; "
+                       "and Quillmate could not give the viewer a copy from a folder only you can reach "
+                       "instead, as there is no runtime folder for you alone.\n\n%2\n\nOr close the "
+                       "folder %1 to other users: %3")
+            .arg(shown(*way.open), why, closingCure(*way.open))};
+  }
   return {QString(),
           QStringLiteral("other users of this computer can change the folder %1 on the way to it, so one "
                          "of them could put a file of their own in its place before the PDF viewer opens it; "
