@@ -132,6 +132,19 @@ class WorkFolderWay : public WorkFolderStart {
     ASSERT_NO_FATAL_FAILURE(setMode(work, 0700));
   }
 
+  // His folder as plantClerksFolder leaves it, in a 0777 folder of root's ("place") on a second disk
+  // mounted at `disk`: a link to it is refused, and Quillmate offers to copy his files.
+  void plantBehindAnOpenFolderOnASecondDisk(const QString& disk) {
+    ASSERT_TRUE(
+        mount({QStringLiteral("mount"), QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+               QStringLiteral("size=16m,mode=0755"), QStringLiteral("tmpfs"), disk},
+              disk));
+    const QString place = disk + QStringLiteral("/place");
+    ASSERT_NO_FATAL_FAILURE(plantClerksFolder(place));
+    ASSERT_EQ(::lchown(QFile::encodeName(place).constData(), 0, 0), 0);
+    ASSERT_NO_FATAL_FAILURE(setMode(place, 0777));
+  }
+
   // A temporary folder of the case's own, shared by every user as the system's is, named in TMPDIR.
   QString caseTemporaryFolder(int n) {
     const QString tmp = root.filePath(QStringLiteral("case%1/tmp").arg(n));
@@ -1165,16 +1178,9 @@ TEST_F(WorkFolderWay, TheCopyTakesNothingFromAWorkFolderOthersCouldChange) {
     SCOPED_TRACE(c.name);
     const QString docs = caseDocuments(++n);
     const QString disk = root.filePath(QStringLiteral("case%1/disk").arg(n));
-    ASSERT_TRUE(
-        mount({QStringLiteral("mount"), QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-               QStringLiteral("size=16m,mode=0755"), QStringLiteral("tmpfs"), disk},
-              disk));
-    const QString place = disk + QStringLiteral("/place");
-    const QString his = place + QStringLiteral("/NVK Software");
+    ASSERT_NO_FATAL_FAILURE(plantBehindAnOpenFolderOnASecondDisk(disk));
+    const QString his = disk + QStringLiteral("/place/NVK Software");
     const QString hisWork = his + QStringLiteral("/Quillmate");
-    ASSERT_NO_FATAL_FAILURE(plantClerksFolder(place));
-    ASSERT_EQ(::lchown(QFile::encodeName(place).constData(), 0, 0), 0);
-    ASSERT_NO_FATAL_FAILURE(setMode(place, 0777));
     const QString list = hisWork + QStringLiteral("/PI94-3176582.txt");
     test::writeFile(list, swapped);
     ASSERT_NO_FATAL_FAILURE(giveToClerk(list));
@@ -1215,16 +1221,9 @@ TEST_F(WorkFolderWay, ACopyThatFailsLeavesHisLinkAsItWasAndNothingOfTheCopy) {
              QStringLiteral("size=1m,mode=0700,uid=%1,gid=%2").arg(kClerk).arg(sessiontest::kClerksGroup),
              QStringLiteral("tmpfs"), docs},
             docs));
-  ASSERT_TRUE(
-      mount({QStringLiteral("mount"), QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-             QStringLiteral("size=16m,mode=0755"), QStringLiteral("tmpfs"), disk},
-            disk));
-  const QString place = disk + QStringLiteral("/place");
-  const QString his = place + QStringLiteral("/NVK Software");
+  ASSERT_NO_FATAL_FAILURE(plantBehindAnOpenFolderOnASecondDisk(disk));
+  const QString his = disk + QStringLiteral("/place/NVK Software");
   const QString hisWork = his + QStringLiteral("/Quillmate");
-  ASSERT_NO_FATAL_FAILURE(plantClerksFolder(place));
-  ASSERT_EQ(::lchown(QFile::encodeName(place).constData(), 0, 0), 0);
-  ASSERT_NO_FATAL_FAILURE(setMode(place, 0777));
   const QString archive = hisWork + QStringLiteral("/archive.pdf");
   test::writeFile(archive, QByteArray(2 << 20, 'a'));
   ASSERT_NO_FATAL_FAILURE(giveToClerk(archive));
