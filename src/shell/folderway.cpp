@@ -529,7 +529,11 @@ std::optional<BringIn> bringIntoPlace(const HeldFolder& parent, const QString& n
   if (!userMayMove(parent, link.st_uid)) return std::nullopt;
   const QString holder = QFileInfo(real).path();
   const bool mayRename = userMayMoveIn(QFile::encodeName(holder), ::geteuid());
-  if (!base::folderOthersCanChange(real)) {
+  // The folder itself as held, never looked at again by its path; the folders above it by theirs.
+  struct stat held {};
+  const bool openHere = ::fstat(target.fd(), &held) != 0 ||
+                        base::othersCanChangeWhatItHolds(held, QFile::decodeName(itself(target)));
+  if (!openHere && !base::folderOthersCanChange(holder)) {
     if (mayRename) {
       return BringIn{
           QStringLiteral("move it where the link is (in a terminal: rm %1 && mv -T %2 %1), then start "
@@ -544,11 +548,9 @@ std::optional<BringIn> bringIntoPlace(const HeldFolder& parent, const QString& n
             .arg(word(path), word(real + QStringLiteral("/.")), word(path + u'/'), shown(path), shown(real)),
         {}};
   }
-  struct stat from {};
   struct stat to {};
   // The folder itself, as held: a folder a disk is mounted on is on that disk, not its holder's.
-  const bool sameDisk =
-      ::fstat(target.fd(), &from) == 0 && ::fstat(parent.fd(), &to) == 0 && from.st_dev == to.st_dev;
+  const bool sameDisk = ::fstat(parent.fd(), &to) == 0 && held.st_dev == to.st_dev;
   if (mayRename && sameDisk) {
     const QString moving = path + QStringLiteral(" (moving)");
     return BringIn{
