@@ -391,6 +391,7 @@ bool WholeFileWriter::open(const QString& path, FileMode mode, QString* error) {
   lastFailure = 0;
   path_ = path;
   written_ = 0;
+  byHandle_ = false;
   if (path.isEmpty()) return fail(ENOENT, error);
   QString refusal;
   folder_ = folderHandle(path, &refusal);
@@ -401,6 +402,23 @@ bool WholeFileWriter::open(const QString& path, FileMode mode, QString* error) {
   }
   if (folder_ < 0) return fail(errno, error);
   name_ = QFile::encodeName(QFileInfo(path).fileName());
+  return begin(mode, error);
+}
+
+bool WholeFileWriter::openIn(int folder, const QByteArray& name, const QString& shown, FileMode mode,
+                             QString* error) {
+  abandon();
+  lastFailure = 0;
+  path_ = shown;
+  written_ = 0;
+  byHandle_ = true;
+  folder_ = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+  if (folder_ < 0) return fail(errno, error);
+  name_ = name;
+  return begin(mode, error);
+}
+
+bool WholeFileWriter::begin(FileMode mode, QString* error) {
   fd_ = makePartFile(folder_, name_, &part_);
   if (fd_ < 0) {
     part_.clear();
@@ -428,7 +446,7 @@ bool WholeFileWriter::commit(Sync sync, QString* error) {
   if (::renameat(folder_, part_.constData(), folder_, name_.constData()) != 0) return fail(errno, error);
   part_.clear();
   ::close(std::exchange(folder_, -1));
-  if (isPinned(QDir::cleanPath(QFileInfo(path_).absolutePath())))
+  if (!byHandle_ && isPinned(QDir::cleanPath(QFileInfo(path_).absolutePath())))
     pinned.madeThisRun.insert(QFileInfo(path_).fileName());
   if (commitWatch()) commitWatch()(path_);
   return true;

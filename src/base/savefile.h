@@ -61,6 +61,11 @@ class WholeFileWriter {
   WholeFileWriter& operator=(const WholeFileWriter&) = delete;
 
   [[nodiscard]] bool open(const QString& path, FileMode mode = FileMode::Ordinary, QString* error = nullptr);
+  // The same for the file `name` (its bytes as the system keeps them, whatever their encoding) of the
+  // folder held by `folder`, a handle the writer takes a copy of: for a folder reached by a handle
+  // alone, never by a path. `shown` names the file in `error`.
+  [[nodiscard]] bool openIn(int folder, const QByteArray& name, const QString& shown,
+                            FileMode mode = FileMode::Ordinary, QString* error = nullptr);
   [[nodiscard]] bool append(QByteArrayView bytes, QString* error = nullptr);
   [[nodiscard]] bool commit(Sync sync = Sync::ToDisk, QString* error = nullptr);
   void abandon();
@@ -69,6 +74,7 @@ class WholeFileWriter {
  private:
   bool fail(int errorNumber, QString* error);
   bool failWith(const QString& reason, QString* error);
+  bool begin(FileMode mode, QString* error);
 
   QString path_;
   QByteArray part_;  // the part file's name in the folder
@@ -76,6 +82,7 @@ class WholeFileWriter {
   int folder_ = -1;  // handle on the target's folder
   int fd_ = -1;
   qint64 written_ = 0;
+  bool byHandle_ = false;  // opened by openIn: no path of the pinned folder
 };
 
 // The folder that holds the payroll data, once the start-up has checked that it is the user's own:

@@ -2,7 +2,9 @@
 
 #include "base/ownership.h"
 #include "base/savefile.h"
+#include "base/wait.h"
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/programsettings.h"
 #include "platform/runerror.h"
 #include "shell/startup.h"
 #include "shell/workfiles.h"
@@ -11,12 +13,17 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRandomGenerator>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QProgressDialog>
 
 #include <algorithm>
 #include <array>
@@ -141,40 +148,98 @@ std::shared_ptr<HeldFolder> keptHandle(const HeldFolder& folder) {
   return std::make_shared<HeldFolder>(::fcntl(folder.fd(), F_DUPFD_CLOEXEC, 0), folder.path());
 }
 
-// Copies `from` (a file open for reading) into the file `name` of the folder `to`, owner-only, through
-// the checked writer: nothing is left of a copy that fails.
-void copyFileInto(int from, const HeldFolder& to, const QString& name) {
-  QFile in;
-  QString why;
-  base::WholeFileWriter out;
-  bool copied = in.open(from, QIODevice::ReadOnly, QFileDevice::DontCloseHandle) &&
-                out.open(QFile::decodeName(to.handlePath() + '/' + QFile::encodeName(name)),
-                         base::FileMode::OwnerOnly, &why);
-  while (copied && !in.atEnd()) {
-    const QByteArray piece = in.read(1 << 20);
-    if (in.error() != QFileDevice::NoError) {
-      why = in.errorString();
-      copied = false;
-    } else {
-      copied = out.append(piece, &why);
-    }
-  }
-  if (!copied || !out.commit(base::Sync::ToDisk, &why)) {
-    if (why.isEmpty()) why = in.errorString();
-    wayFailure(QStringLiteral("%1 could not be copied into %2: %3.").arg(name, shown(to.path()), why));
-  }
+// Whether users other than the owner could change the folder as it stands: by its mode, by a group
+// with another user in it, or by any entry of its access list as the list's mask leaves it. Asked
+// before anything of the folder is changed, so that what the start decides rests on what it found.
+bool othersCouldChange(const HeldFolder& folder) {
+  struct stat st {};
+  return ::fstat(folder.fd(), &st) == 0 && base::othersCanWrite(st, QFile::decodeName(itself(folder)));
 }
 
-// Copies into the folder `to` the files of the folder `from` that are the user's alone, each opened
-// without following a link and checked as it is read; the names of what is left out, with why.
-QStringList copyOwnFiles(const HeldFolder& from, const HeldFolder& to) {
+// The work folder a copy would take the user's files from, as the way found it when it offered the
+// copy: held, and judged before anything of it changed. A folder others could change gives nothing,
+// as the start takes nothing from a work folder others could change: what is in it may be theirs.
+struct CopySource {
+  std::shared_ptr<HeldFolder> folder;  // none where there is no work folder of the user's
+  bool openToOthers = false;
+  QString real;  // where it is, for the words
+  // What else the folder above it holds, where the link leads there ("NVK Software"): only the work
+  // folder is Quillmate's, the rest stays where it is.
+  QStringList besideWork;
+};
+
+// The work folder of `target` (itself, or its "Quillmate" where `above`), a folder of the user's.
+CopySource copySourceOf(const HeldFolder& target, const QString& real, bool above) {
+  CopySource source;
+  if (!above) {
+    source.folder = keptHandle(target);
+    source.real = real;
+  } else {
+    source.real = QDir(real).filePath(QStringLiteral("Quillmate"));
+    for (const QString& other :
+         QDir(QFile::decodeName(itself(target)))
+             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+      if (other != u"Quillmate") source.besideWork << other;
+    }
+    const int fd = ::openat(target.fd(), "Quillmate", O_PATH | O_NOFOLLOW | O_DIRECTORY | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid()) {
+      source.folder = std::make_shared<HeldFolder>(fd, source.real);
+    } else if (fd >= 0) {
+      ::close(fd);
+    }
+  }
+  source.openToOthers = source.folder && othersCouldChange(*source.folder);
+  return source;
+}
+
+// A copy that could not be made whole: what failed, in words that name only the user's own files,
+// and the system's error number.
+struct CopyFailure {
+  QString what;
+  int error = 0;
+};
+
+// The copy of one folder's files: what was copied, what was left out and why.
+struct Copied {
+  int files = 0;
   QStringList leftOut;
+};
+
+// Copies `from` (a file open for reading) into the file `name` of the folder held by `to`,
+// owner-only, through the checked writer. Not synced: the whole copy is, once, when it is written.
+void copyFileInto(int from, int to, const QByteArray& name, QByteArray& buffer) {
+  const QString shown = QFile::decodeName(name);
+  base::WholeFileWriter out;
+  QString why;
+  if (!out.openIn(to, name, shown, base::FileMode::OwnerOnly, &why))
+    throw CopyFailure{why, base::lastWriteFailure()};
+  for (;;) {
+    const ssize_t got = ::read(from, buffer.data(), size_t(buffer.size()));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw CopyFailure{QStringLiteral("%1: %2").arg(shown, systemMessage(errno)), errno};
+    if (got == 0) break;
+    if (!out.append(QByteArrayView(buffer.constData(), got), &why))
+      throw CopyFailure{why, base::lastWriteFailure()};
+  }
+  if (!out.commit(base::Sync::Skip, &why)) throw CopyFailure{why, base::lastWriteFailure()};
+}
+
+// Copies into the folder held by `to` the files of the folder `from` that are the user's alone, each
+// opened without following a link and checked as it is read, under its name as the system keeps it
+// (whatever its encoding). `copiedOne` is told after each file.
+Copied copyOwnFiles(const HeldFolder& from, int to, const std::function<void()>& copiedOne) {
+  Copied copied;
   const int listed = ::openat(from.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   DIR* entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
   if (!entries) {
+    const int error = errno;
     if (listed >= 0) ::close(listed);
-    wayFailure(QStringLiteral("%1: %2").arg(shown(from.path()), systemMessage(errno)));
+    throw CopyFailure{
+        QStringLiteral("%1 could not be read: %2").arg(shown(from.path()), systemMessage(error)), error};
   }
+  const std::unique_ptr<DIR, int (*)(DIR*)> closing(entries, ::closedir);
+  QByteArray buffer(1 << 18, Qt::Uninitialized);
   while (const dirent* entry = ::readdir(entries)) {
     const QByteArray raw(entry->d_name);
     if (raw == "." || raw == "..") continue;
@@ -200,76 +265,246 @@ QStringList copyOwnFiles(const HeldFolder& from, const HeldFolder& to) {
         why = QStringLiteral("it changed while it was read");
     }
     if (why) {
-      leftOut << QStringLiteral("%1 (%2)").arg(name, *why);
+      copied.leftOut << QStringLiteral("%1 (%2)").arg(name, *why);
     } else {
       try {
-        copyFileInto(in, to, name);
+        copyFileInto(in, to, raw, buffer);
       } catch (...) {
         ::close(in);
-        ::closedir(entries);
         throw;
       }
+      ++copied.files;
+      if (copiedOne) copiedOne();
     }
     if (in >= 0) ::close(in);
   }
-  ::closedir(entries);
-  return leftOut;
+  return copied;
+}
+
+// A window that tells the user the copy goes on, once it has taken more than a moment. The copy runs
+// on the one user thread: the window is kept drawn between files and takes no input.
+class CopyProgress {
+ public:
+  explicit CopyProgress(QString from) : from_(std::move(from)) { clock_.start(); }
+
+  void copiedOne() {
+    ++copied_;
+    constexpr qint64 kMoment = 700;
+    constexpr qint64 kRedraw = 100;
+    if (!window_) {
+      if (clock_.elapsed() < kMoment || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+      window_ = std::make_unique<QProgressDialog>();
+      window_->setWindowTitle(QStringLiteral("Quillmate"));
+      window_->setCancelButton(nullptr);
+      window_->setRange(0, 0);
+      window_->setMinimumDuration(0);
+      window_->show();
+    } else if (clock_.elapsed() - shownAt_ < kRedraw) {
+      return;
+    }
+    shownAt_ = clock_.elapsed();
+    window_->setLabelText(
+        QStringLiteral("Quillmate is copying your files from %1 into a folder of its own: %2 copied so far.")
+            .arg(shown(from_))
+            .arg(copied_));
+    base::keepWindowsPainted();
+  }
+
+ private:
+  QString from_;
+  QElapsedTimer clock_;
+  qint64 shownAt_ = 0;
+  int copied_ = 0;
+  std::unique_ptr<QProgressDialog> window_;
+};
+
+// Removes the folder `name` of `parent` with all it holds: a copy of Quillmate's own that failed.
+void removeMade(int parent, const QByteArray& name) {
+  const int fd = ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (DIR* entries = fd >= 0 ? ::fdopendir(fd) : nullptr) {
+    QList<QByteArray> names;
+    while (const dirent* entry = ::readdir(entries)) {
+      const QByteArray raw(entry->d_name);
+      if (raw != "." && raw != "..") names << raw;
+    }
+    for (const QByteArray& inside : names) {
+      if (::unlinkat(::dirfd(entries), inside.constData(), 0) != 0 && errno == EISDIR)
+        removeMade(::dirfd(entries), inside);
+    }
+    ::closedir(entries);
+  } else if (fd >= 0) {
+    ::close(fd);
+  }
+  ::unlinkat(parent, name.constData(), AT_REMOVEDIR);
+}
+
+// A new folder for the user alone beside `entry` in `parent`, under a name of its own that says
+// what it is, for a copy made whole before it takes the entry's place. Its name; empty with errno.
+QByteArray makeCopyFolder(const HeldFolder& parent, const QByteArray& entry) {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    QByteArray name = '.' + entry + " (copy Quillmate is making ";
+    for (int i = 0; i < 6; ++i)
+      name += kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters - 1))];
+    name += ')';
+    if (::mkdirat(parent.fd(), name.constData(), 0700) == 0) return name;
+    if (errno != EEXIST) return {};
+  }
+  errno = EEXIST;
+  return {};
+}
+
+// Whether the entry `entry` of `parent` is still the link `link` described.
+bool linkStands(const HeldFolder& parent, const QByteArray& entry, const struct stat& link) {
+  struct stat now {};
+  return ::fstatat(parent.fd(), entry.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(now.st_mode) &&
+         now.st_ino == link.st_ino && now.st_dev == link.st_dev;
+}
+
+// Puts the folder `made` of `parent`, written whole, in place of the link `entry` (which `link`
+// describes) in one rename that swaps the two, then removes the link. Where the disk cannot swap,
+// the link is removed and the folder renamed into its place, the link made again should that fail.
+// False with errno when the link is still in its place (`made` too); the link changed meanwhile is
+// told by ESTALE.
+bool replaceLink(const HeldFolder& parent, const QByteArray& made, const QByteArray& entry,
+                 const struct stat& link) {
+  if (::renameat2(parent.fd(), made.constData(), parent.fd(), entry.constData(), RENAME_EXCHANGE) == 0) {
+    if (!linkStands(parent, made, link)) {
+      // Another entry had taken the link's place meanwhile: it goes back where it was.
+      (void)::renameat2(parent.fd(), made.constData(), parent.fd(), entry.constData(), RENAME_EXCHANGE);
+      errno = ESTALE;
+      return false;
+    }
+    (void)::unlinkat(parent.fd(), made.constData(), 0);
+    return true;
+  }
+  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
+  if (!linkStands(parent, entry, link)) {
+    errno = ESTALE;
+    return false;
+  }
+  std::array<char, PATH_MAX> text{};
+  const ssize_t size = ::readlinkat(parent.fd(), entry.constData(), text.data(), text.size() - 1);
+  if (size <= 0 || ::unlinkat(parent.fd(), entry.constData(), 0) != 0) return false;
+  if (::renameat2(parent.fd(), made.constData(), parent.fd(), entry.constData(), RENAME_NOREPLACE) == 0)
+    return true;
+  const int error = errno;
+  (void)::symlinkat(text.data(), parent.fd(), entry.constData());
+  errno = error;
+  return false;
+}
+
+// What the words of a copy that failed advise, by the system's error number.
+QString copyFailureCure(int error, const QString& parent) {
+  if (error == ENOSPC || error == EDQUOT)
+    return QStringLiteral("The disk that holds %1 is full: make room on it, then start Quillmate again.")
+        .arg(shown(parent));
+  if (error == EROFS)
+    return QStringLiteral(
+               "The disk that holds %1 is mounted read-only: mount it for writing, then start "
+               "Quillmate again.")
+        .arg(shown(parent));
+  return QStringLiteral("Put this right, then start Quillmate again.");
 }
 
 // Puts a folder of its own, for the user alone, in place of the link `name` of `parent` (which `link`
-// describes) and copies into it the user's own files of the folder `target` the link led to when it
-// was checked, held since: the work folder, or (`above`) "NVK Software" holding it. Nothing is read
-// through a path: another user who could change the way to `target` may have put a folder of their
-// own there since. What was done, and what was left out, in words to tell the user.
+// describes), holding a copy of the user's own files of the work folder `source` the link led to
+// when it was checked, held since: the work folder itself, or (`above`) in a folder "Quillmate" of the
+// new folder. Nothing is read through a path: another user who could change the way to it may have
+// put a folder of their own there since; and nothing is taken from a work folder others could change.
+// The copy is made whole in a folder of its own beside the link, synced to the disk once, and only
+// then put in the link's place in one rename: a copy that fails leaves the link as it was and nothing
+// of the copy. What was done, and what was left out, in words to tell the user.
 QString copyIntoPlace(const HeldFolder& parent, const QString& name, const struct stat& link,
-                      const HeldFolder& target, bool above) {
+                      const CopySource& source, bool above) {
   const QString path = QDir(parent.path()).filePath(name);
   const QByteArray entry = QFile::encodeName(name);
-  struct stat now {};
-  if (::fstatat(parent.fd(), entry.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(now.st_mode) ||
-      now.st_ino != link.st_ino || now.st_dev != link.st_dev) {
-    throw WorkFolderRefusal(
-        QStringLiteral("%1 changed since Quillmate looked at it, so it has copied nothing. "
-                       "Start Quillmate again to see how it stands now.")
-            .arg(shown(path)));
+  const QString changed = QStringLiteral(
+                              "%1 changed since Quillmate looked at it, so it has copied nothing. "
+                              "Start Quillmate again to see how it stands now.")
+                              .arg(shown(path));
+  if (!linkStands(parent, entry, link)) throw WorkFolderRefusal(changed);
+  const auto failed = [&](const CopyFailure& failure) {
+    return WorkFolderRefusal(
+        QStringLiteral("Quillmate could not copy your files from %1 into a folder of its own where the link "
+                       "%2 is: %3. It removed what it had copied, and the link %2 stays as it was: nothing "
+                       "was changed. %4")
+            .arg(shown(source.real), shown(path), failure.what,
+                 copyFailureCure(failure.error, parent.path())));
+  };
+  const QByteArray made = makeCopyFolder(parent, entry);
+  if (made.isEmpty()) {
+    const int error = errno;
+    throw failed({QStringLiteral("a folder could not be made in %1 (%2)")
+                      .arg(shown(parent.path()), systemMessage(error)),
+                  error});
   }
-  QStringList leftOut;
-  HeldFolder source;
-  if (above) {
-    source = HeldFolder(::openat(target.fd(), "Quillmate", O_PATH | O_NOFOLLOW | O_DIRECTORY | O_CLOEXEC),
-                        QDir(target.path()).filePath(QStringLiteral("Quillmate")));
-    struct stat st {};
-    if (source.fd() >= 0 && (::fstat(source.fd(), &st) != 0 || st.st_uid != ::geteuid()))
-      source = HeldFolder();
-  } else {
-    source = HeldFolder(::fcntl(target.fd(), F_DUPFD_CLOEXEC, 0), target.path());
-  }
-  if (::unlinkat(parent.fd(), entry.constData(), 0) != 0 ||
-      ::mkdirat(parent.fd(), entry.constData(), 0700) != 0)
-    wayFailure(QStringLiteral("%1: %2").arg(shown(path), systemMessage(errno)));
-  HeldFolder made(::openat(parent.fd(), entry.constData(), O_PATH | O_NOFOLLOW | O_DIRECTORY | O_CLOEXEC),
-                  path);
-  if (made.fd() < 0) wayFailure(QStringLiteral("%1: %2").arg(shown(path), systemMessage(errno)));
-  if (above) {
-    const QString work = QDir(path).filePath(QStringLiteral("Quillmate"));
-    if (::mkdirat(made.fd(), "Quillmate", 0700) != 0)
-      wayFailure(QStringLiteral("%1: %2").arg(shown(work), systemMessage(errno)));
-    made = HeldFolder(::openat(made.fd(), "Quillmate", O_PATH | O_NOFOLLOW | O_DIRECTORY | O_CLOEXEC), work);
-    if (made.fd() < 0) wayFailure(QStringLiteral("%1: %2").arg(shown(work), systemMessage(errno)));
-  }
-  if (source.fd() >= 0) leftOut = copyOwnFiles(source, made);
-  if (above) {
-    // Only the work folder is Quillmate's: what else "NVK Software" holds stays where it is.
-    for (const QString& other :
-         QDir(QFile::decodeName(target.handlePath()))
-             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-      if (other != u"Quillmate") leftOut << QStringLiteral("%1 (beside the work folder)").arg(other);
+  Copied copied;
+  try {
+    const auto open = [&](int in, const char* at) {
+      const int fd = ::openat(in, at, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (fd < 0) throw CopyFailure{systemMessage(errno), errno};
+      return fd;
+    };
+    HeldFolder top(open(parent.fd(), made.constData()), path);
+    HeldFolder work;
+    if (above) {
+      if (::mkdirat(top.fd(), "Quillmate", 0700) != 0) throw CopyFailure{systemMessage(errno), errno};
+      work = HeldFolder(open(top.fd(), "Quillmate"), QDir(path).filePath(QStringLiteral("Quillmate")));
     }
+    const HeldFolder& into = above ? work : top;
+    if (source.folder && !source.openToOthers) {
+      CopyProgress progress(source.real);
+      copied = copyOwnFiles(*source.folder, into.fd(), [&progress] { progress.copiedOne(); });
+    }
+    // Once, for every file of the copy: a copy that reaches the disk file by file takes many times
+    // as long, and none of it counts before it is all there.
+    if (::syncfs(into.fd()) != 0 || ::fsync(into.fd()) != 0 || (above && ::fsync(top.fd()) != 0))
+      throw CopyFailure{QStringLiteral("it could not be written to the disk (%1)").arg(systemMessage(errno)),
+                        errno};
+    if (!replaceLink(parent, made, entry, link)) {
+      if (errno == ESTALE) {
+        removeMade(parent.fd(), made);
+        throw WorkFolderRefusal(changed);
+      }
+      throw CopyFailure{
+          QStringLiteral("the link could not be replaced by the copy (%1)").arg(systemMessage(errno)), errno};
+    }
+  } catch (const CopyFailure& failure) {
+    removeMade(parent.fd(), made);
+    throw failed(failure);
   }
-  QString text = QStringLiteral(
-                     "Quillmate put a folder of its own where the link %1 was, and copied into it your own "
-                     "files from %2, which stays as it is.")
-                     .arg(shown(path), shown(realPathOf(target)));
+  // The rename itself, on the disk.
+  if (const int folder = ::openat(parent.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
+    (void)::fsync(folder);
+    ::close(folder);
+  }
+  QString text;
+  if (source.openToOthers) {
+    text = QStringLiteral(
+               "Quillmate put a folder of its own where the link %1 was. Other users of this computer could "
+               "change your folder %2, where Quillmate kept payroll data: as one of them could have changed "
+               "what was in it, Quillmate took nothing from it. The working databases and the payroll-item "
+               "workbooks are copied from the program folder, and Get Payroll Data and View Form make the "
+               "payroll file, the payroll-item lists and the returns again; type your settings again. %2 "
+               "stays as it is, open to them. To close it to them, run this command in a terminal:\n\n    "
+               "chmod go-rwx %3")
+               .arg(shown(path), shown(source.real), word(source.real));
+  } else if (copied.files == 0) {
+    text =
+        QStringLiteral(
+            "Quillmate put a folder of its own where the link %1 was. It copied nothing into it: %2 held no "
+            "file that is yours alone. %2 stays as it is.")
+            .arg(shown(path), shown(source.real));
+  } else {
+    text = QStringLiteral(
+               "Quillmate put a folder of its own where the link %1 was, and copied into it your own "
+               "files from %2, which stays as it is.")
+               .arg(shown(path), shown(source.real));
+  }
+  QStringList leftOut = copied.leftOut;
+  for (const QString& other : source.besideWork)
+    leftOut << QStringLiteral("%1 (beside the work folder)").arg(other);
   if (!leftOut.isEmpty()) {
     text += QStringLiteral(" It left these where they are and took nothing from them: %1.")
                 .arg(leftOut.join(QStringLiteral(", ")));
@@ -294,7 +529,11 @@ std::optional<BringIn> bringIntoPlace(const HeldFolder& parent, const QString& n
   if (!userMayMove(parent, link.st_uid)) return std::nullopt;
   const QString holder = QFileInfo(real).path();
   const bool mayRename = userMayMoveIn(QFile::encodeName(holder), ::geteuid());
-  if (!base::folderOthersCanChange(real)) {
+  // The folder itself as held, never looked at again by its path; the folders above it by theirs.
+  struct stat held {};
+  const bool openHere = ::fstat(target.fd(), &held) != 0 ||
+                        base::othersCanChangeWhatItHolds(held, QFile::decodeName(itself(target)));
+  if (!openHere && !base::folderOthersCanChange(holder)) {
     if (mayRename) {
       return BringIn{
           QStringLiteral("move it where the link is (in a terminal: rm %1 && mv -T %2 %1), then start "
@@ -309,10 +548,9 @@ std::optional<BringIn> bringIntoPlace(const HeldFolder& parent, const QString& n
             .arg(word(path), word(real + QStringLiteral("/.")), word(path + u'/'), shown(path), shown(real)),
         {}};
   }
-  struct stat from {};
   struct stat to {};
-  const bool sameDisk = ::stat(QFile::encodeName(holder).constData(), &from) == 0 &&
-                        ::fstat(parent.fd(), &to) == 0 && from.st_dev == to.st_dev;
+  // The folder itself, as held: a folder a disk is mounted on is on that disk, not its holder's.
+  const bool sameDisk = ::fstat(parent.fd(), &to) == 0 && held.st_dev == to.st_dev;
   if (mayRename && sameDisk) {
     const QString moving = path + QStringLiteral(" (moving)");
     return BringIn{
@@ -324,15 +562,26 @@ std::optional<BringIn> bringIntoPlace(const HeldFolder& parent, const QString& n
         {}};
   }
   const std::shared_ptr<HeldFolder> into = keptHandle(parent);
-  const std::shared_ptr<HeldFolder> held = keptHandle(target);
-  return BringIn{
-      QStringLiteral(
-          "Quillmate can put a folder of its own where the link is and copy into it your own files "
-          "from %1, from the very folder it checked (never by its path, which others could make "
-          "lead elsewhere meanwhile), each one only while it is yours alone; what is not is left "
-          "out and named, and %1 stays as it is. Copy them now and go on? (No ends Quillmate.)")
-          .arg(shown(real)),
-      [into, held, name, link, above] { return copyIntoPlace(*into, name, link, *held, above); }};
+  const CopySource source = copySourceOf(target, real, above);
+  QString words =
+      source.openToOthers
+          ? QStringLiteral(
+                "Other users of this computer could change your work folder %1 itself: as one of them "
+                "could have changed what is in it, Quillmate takes nothing from it, as it takes nothing "
+                "from a work folder of its own that others could change. Quillmate can put a new work "
+                "folder of its own where the link is, with nothing from %1, which stays as it is: the "
+                "payroll data is gathered again, and your settings are typed again. Make it now and go "
+                "on? (No ends Quillmate.)")
+                .arg(shown(source.real))
+          : QStringLiteral(
+                "Quillmate can put a folder of its own where the link is and copy into it your own files "
+                "from %1, from the very folder it checked (never by its path, which others could make "
+                "lead elsewhere meanwhile), each one only while it is yours alone; what is not is left "
+                "out and named, and %1 stays as it is. Copy them now and go on? (No ends Quillmate.)")
+                .arg(shown(real));
+  return BringIn{std::move(words), [into, source, name, link, above] {
+                   return copyIntoPlace(*into, name, link, source, above);
+                 }};
 }
 
 // The folders and links in `open`, as a message names them: "the folder /a", "the folders /a and
@@ -391,6 +640,93 @@ WorkFolderRefusal foreignLinkRefusal(const HeldFolder& parent, const QString& na
     }
   }
   return WorkFolderRefusal(text + removeLinkCure(parent, path, link.st_uid));
+}
+
+// The user's own entries in a folder about to become the work folder at names Quillmate writes or
+// removes there: the folder held, and the names as the system keeps them.
+struct UsersFilesAtItsNames {
+  std::shared_ptr<HeldFolder> folder;
+  QList<QByteArray> names;
+};
+UsersFilesAtItsNames usersFilesAtItsNames(const HeldFolder& target, const QString& work, bool above) {
+  UsersFilesAtItsNames found;
+  const int fd = above ? ::openat(target.fd(), "Quillmate", O_PATH | O_NOFOLLOW | O_DIRECTORY | O_CLOEXEC)
+                       : ::fcntl(target.fd(), F_DUPFD_CLOEXEC, 0);
+  if (fd < 0) return found;
+  found.folder = std::make_shared<HeldFolder>(fd, work);
+  const int listed = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
+  if (!entries) {
+    if (listed >= 0) ::close(listed);
+    return found;
+  }
+  while (const dirent* entry = ::readdir(entries)) {
+    const QByteArray raw(entry->d_name);
+    if (raw != "." && raw != ".." && workFileRule(QFile::decodeName(raw))) found.names << raw;
+  }
+  ::closedir(entries);
+  std::sort(found.names.begin(), found.names.end());
+  return found;
+}
+
+// Sets aside the user's files `users` found, each under a free name that says so, in the same folder;
+// what was done, in words to tell. A file that cannot be set aside ends the start there, saying which
+// were.
+QString setAsideUsersFiles(const UsersFilesAtItsNames& users, const QString& work) {
+  QStringList done;
+  for (const QByteArray& name : users.names) {
+    for (int n = 1;; ++n) {
+      const QByteArray to = setAsideName(name, n, Aside::YoursKept);
+      if (::renameat2(users.folder->fd(), name.constData(), users.folder->fd(), to.constData(),
+                      RENAME_NOREPLACE) == 0) {
+        done << QStringLiteral("%1 as \"%2\"").arg(QFile::decodeName(name), QFile::decodeName(to));
+        break;
+      }
+      if (errno == EEXIST && n < 1000) continue;
+      if (errno == ENOENT) break;  // gone meanwhile: nothing of it to keep
+      const QString why = systemMessage(errno);
+      throw WorkFolderRefusal(
+          QStringLiteral("Quillmate could not set aside your file %1 in %2 (%3), so it has not made %2 its "
+                         "work folder. %4 Start Quillmate again once it can rename files there.")
+              .arg(QFile::decodeName(name), shown(work), why,
+                   done.isEmpty() ? QStringLiteral("Nothing was changed.")
+                                  : QStringLiteral("It had set aside, under names that say so: %1; nothing "
+                                                   "else was changed.")
+                                        .arg(done.join(QStringLiteral(", ")))));
+    }
+  }
+  if (done.isEmpty()) return QString();
+  return QStringLiteral(
+             "Quillmate works in %1 now. It set aside your own files there at names it writes or removes, in "
+             "the same folder, unchanged: %2.")
+      .arg(shown(work), done.join(QStringLiteral(", ")));
+}
+
+// The disk the folder held is on, by the file system's own id, which stays when the same disk is
+// plugged in again (a device number changes with the port); empty when the system does not say.
+QString diskOf(const HeldFolder& folder) {
+  struct statfs fs {};
+  if (::fstatfs(folder.fd(), &fs) != 0) return QString();
+  unsigned int id[2] = {};
+  static_assert(sizeof id == sizeof fs.f_fsid);
+  std::memcpy(id, &fs.f_fsid, sizeof id);
+  if (id[0] == 0 && id[1] == 0) return QString();
+  return QStringLiteral("%1%2").arg(id[0], 8, 16, QLatin1Char('0')).arg(id[1], 8, 16, QLatin1Char('0'));
+}
+
+// Where starts keep, for each link of the user's on the way, the disk the folder it led to was on:
+// the user's own program settings, outside the folder the link leads to, which a folder on another
+// disk cannot answer for.
+const QString kLinkDisks = QStringLiteral("Work folder disks");
+QString linkKey(const QString& link) {
+  return QString::fromLatin1(QCryptographicHash::hash(link.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+QString diskFoundThrough(const QString& link) {
+  return platform::desktop::programSetting(QStringLiteral("Quillmate"), kLinkDisks, linkKey(link));
+}
+void rememberDiskThrough(const QString& link, const QString& disk) {
+  // Not kept: the next start asks nothing it would not have asked without it.
+  (void)platform::desktop::saveProgramSetting(QStringLiteral("Quillmate"), kLinkDisks, linkKey(link), disk);
 }
 
 // The folder a link of the user's leads to that holds none of Quillmate's files and that the user,
@@ -464,22 +800,64 @@ HeldFolder followOwnLink(const HeldFolder& parent, const QString& name, const st
     if (!open.contains(entry)) open << entry;
   }
   if (open.isEmpty()) {
-    if (holdsQuillmatesFiles(target, above) || takeAcceptedFolder(st)) return target;
+    if (takeAcceptedFolder(st)) return target;
+    if (holdsQuillmatesFiles(target, above)) {
+      const QString disk = diskOf(target);
+      const QString known = diskFoundThrough(path);
+      if (disk.isEmpty() || known == disk) return target;
+      if (known.isEmpty()) {
+        rememberDiskThrough(path, disk);
+        return target;
+      }
+      // The same folder on another disk: most likely the folder a disk is mounted on, standing empty
+      // without it, where an earlier start was once let make a work folder; the user's payroll, and
+      // his settings, are on the disk.
+      const QString work = above ? QDir(real).filePath(QStringLiteral("Quillmate")) : real;
+      throw WorkFolderRefusal(
+          aLink +
+              QStringLiteral(
+                  ", your folder %1, which is on another disk than the one earlier starts of Quillmate "
+                  "found through this link (file system %2 then, %3 now). Quillmate has used nothing there. "
+                  "If the disk that holds your work folder is not mounted now (the folder where it is "
+                  "mounted stands without it), answer No, mount the disk, then start Quillmate again. Use "
+                  "%4 as Quillmate's work folder from now on?")
+                  .arg(shown(real), known, disk, shown(work)),
+          [dev = st.st_dev, ino = st.st_ino, path, disk] {
+            acceptFolder(dev, ino);
+            rememberDiskThrough(path, disk);
+            return QString();
+          },
+          WorkFolderRefusal::Default::No);
+    }
     // Nothing is made in it before the user says so: an empty folder where a disk is mounted when it
     // is there, or a folder of the user's that is not Quillmate's, would take the new work folder.
     const QString work = above ? QDir(real).filePath(QStringLiteral("Quillmate")) : real;
+    const UsersFilesAtItsNames users = usersFilesAtItsNames(target, work, above);
+    QString question = aLink + QStringLiteral(
+                                   ", which holds none of Quillmate's files: no work folder of an earlier "
+                                   "start is there. Quillmate has made nothing there. If your work folder "
+                                   "is on a disk that is not mounted now (the folder where it is mounted "
+                                   "stands empty without it), answer No, mount the disk, then start "
+                                   "Quillmate again.");
+    if (!users.names.isEmpty()) {
+      QStringList names;
+      for (const QByteArray& raw : users.names) names << QFile::decodeName(raw);
+      question +=
+          QStringLiteral(
+              " %1 holds files of yours at names Quillmate writes or removes there: %2. Answered Yes, "
+              "Quillmate sets each aside in the same folder under a name that says so (\"%3\"), "
+              "and never writes over them or removes them.")
+              .arg(shown(work), names.join(QStringLiteral(", ")),
+                   setAsideName(names.first(), 1, Aside::YoursKept));
+    }
     throw WorkFolderRefusal(
-        aLink +
-            QStringLiteral(
-                ", which holds none of Quillmate's files: no work folder of an earlier start is there. "
-                "Quillmate has made nothing there. If your work folder is on a disk that is not mounted now "
-                "(the folder where it is mounted stands empty without it), answer No, mount the disk, then "
-                "start Quillmate again. Make %1 Quillmate's work folder now?")
-                .arg(shown(work)),
-        [dev = st.st_dev, ino = st.st_ino] {
+        question + QStringLiteral(" Make %1 Quillmate's work folder now?").arg(shown(work)),
+        [dev = st.st_dev, ino = st.st_ino, users, work] {
+          const QString told = setAsideUsersFiles(users, work);
           acceptFolder(dev, ino);
-          return QString();
-        });
+          return told;
+        },
+        WorkFolderRefusal::Default::No);
   }
 
   const bool plain = QDir::cleanPath(QDir(parentReal).absoluteFilePath(leadsTo)) == real;
@@ -641,14 +1019,6 @@ bool takeDefaultAclOff(const HeldFolder& folder) {
          ::removexattr(path.constData(), kDefaultAcl) == 0;
 }
 
-// Whether users other than the owner could change the folder as it stands: by its mode, by a group
-// with another user in it, or by any entry of its access list as the list's mask leaves it. Asked
-// before anything of the folder is changed, so that what the start decides rests on what it found.
-bool othersCouldChange(const HeldFolder& folder) {
-  struct stat st {};
-  return ::fstat(folder.fd(), &st) == 0 && base::othersCanWrite(st, QFile::decodeName(itself(folder)));
-}
-
 // Takes off the folder a default access list and the entries of its own list that name users or
 // groups (which such a list gave it when it was made): a later change of its mode would let them in.
 // Those entries are told as such only where they let nobody in yet (`wasOpen` false): a folder they
@@ -717,6 +1087,13 @@ WorkFolderWay reachWorkFolder(const QString& documentsFolder) {
   if (makerWasOpen) way.closed << shown(way.maker.path());
   if (way.workFolderWasOpen) way.closed << shown(way.workFolder.path());
   return way;
+}
+
+QString copyInPlaceOfLink(const HeldFolder& parent, const QString& name, const HeldFolder& from) {
+  struct stat link {};
+  if (::fstatat(parent.fd(), QFile::encodeName(name).constData(), &link, AT_SYMLINK_NOFOLLOW) != 0)
+    wayFailure(QStringLiteral("%1: %2").arg(shown(QDir(parent.path()).filePath(name)), systemMessage(errno)));
+  return copyIntoPlace(parent, name, link, copySourceOf(from, realPathOf(from), false), false);
 }
 
 QString closingCure(const QString& folder) {

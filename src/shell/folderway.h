@@ -84,6 +84,13 @@ struct WorkFolderWay {
 // keeps no owners or no rights, a full disk).
 WorkFolderWay reachWorkFolder(const QString& documentsFolder);
 
+// Puts in place of the link `name` of `parent` a folder of the program's own holding a copy of the
+// files of `from` that are the user's alone, as the start does once the user answers Yes to its copy:
+// written whole in a new folder beside the link, synced to the disk once, then put in the link's place
+// by one rename. Nothing is taken from a folder others could change. What was done, in words to tell;
+// throws WorkFolderRefusal, the link as it was and nothing of the copy left, when it fails.
+QString copyInPlaceOfLink(const HeldFolder& parent, const QString& name, const HeldFolder& from);
+
 // What to do about `folder`, which users other than its owner and root can change
 // (base::folderOthersCanChange), in words that end a message: the command that closes it when it is
 // the user's, else how to keep the documents elsewhere.

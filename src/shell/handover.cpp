@@ -48,15 +48,15 @@ Way wayToWorkFolder() {
 }
 
 // The folder of the runtime folder that only the user can reach, made when missing, emptied of the
-// copies handed before; nothing, with why, when there is none.
-std::optional<QString> copiesFolder(QString* why) {
+// copies handed before; nothing, with why, when there is none (`*noRuntimeFolder` set where the
+// reason is that no runtime folder for the user alone can serve: the runtime folder's own sentences).
+std::optional<QString> copiesFolder(QString* why, bool* noRuntimeFolder) {
   // The runtime folder the instance lock is kept in, by the same rule: the user's, for the user alone.
   const platform::desktop::RuntimeFolderStanding runtime = platform::desktop::runtimeFolderStanding();
   if (!runtime.problem.isEmpty()) {
-    // A sentence of its own, told here as the end of another.
+    // Sentences of their own, with their own command: told apart, never as the end of another.
     *why = runtime.problem;
-    if (why->endsWith(u'.')) why->chop(1);
-    (*why)[0] = why->at(0).toLower();
+    *noRuntimeFolder = true;
     return std::nullopt;
   }
   const QString real = QFileInfo(runtime.folder).canonicalFilePath();
@@ -132,8 +132,8 @@ QString fullFolder(const QString& folder, qint64 size) {
 
 // A copy of the work folder's file `name`, read through the handle held on the work folder (the
 // file the program checked), in the copies folder; nothing, with why, when it cannot be made.
-std::optional<QString> privateCopy(const QString& name, QString* why) {
-  const std::optional<QString> folder = copiesFolder(why);
+std::optional<QString> privateCopy(const QString& name, QString* why, bool* noRuntimeFolder) {
+  const std::optional<QString> folder = copiesFolder(why, noRuntimeFolder);
   if (!folder) return std::nullopt;
   const std::optional<QString> source = base::readablePath(WorkDir + name, why);
   if (!source) return std::nullopt;
@@ -168,7 +168,20 @@ Handover workFileForAnotherProgram(const QString& name) {
   const Way way = wayToWorkFolder();
   if (!way.open) return {QDir(way.folder).filePath(name), QString()};
   QString why;
-  if (const std::optional<QString> copy = privateCopy(name, &why)) return {*copy, QString()};
+  bool noRuntimeFolder = false;
+  if (const std::optional<QString> copy = privateCopy(name, &why, &noRuntimeFolder))
+    return {*copy, QString()};
+  if (noRuntimeFolder) {
+    // Two folders, each with its own command: each named with its own.
+    return {
+        QString(),
+        QStringLiteral("other users of this computer can change the folder %1 on the way to it, so one "
+                       "of them could put a file of their own in its place before the PDF viewer opens it; "
+                       "and Quillmate could not give the viewer a copy from a folder only you can reach "
+                       "instead, as there is no runtime folder for you alone.\n\n%2\n\nOr put the folder "
+                       "%1 right. %3")
+            .arg(shown(*way.open), why, closingCure(*way.open))};
+  }
   return {QString(),
           QStringLiteral("other users of this computer can change the folder %1 on the way to it, so one "
                          "of them could put a file of their own in its place before the PDF viewer opens it; "

@@ -297,7 +297,7 @@ QString aclNotice(const WorkFolderWay& way) {
     return QStringLiteral(
                "Quillmate's %1 carried an access list naming other users, which lets them in as soon as a "
                "change of the folder's rights allows it. Quillmate keeps payroll data for you alone, so "
-               "it took those entries off %2. Nothing else was changed.")
+               "it took those entries off %2.")
         .arg(folders(named), them(named));
   }
   QString text =
@@ -312,7 +312,7 @@ QString aclNotice(const WorkFolderWay& way) {
                 "which a later change of rights would let in.")
                 .arg(folders(named));
   }
-  return text + QStringLiteral(" Nothing else was changed.");
+  return text;
 }
 
 // The first thing the start-up could not make ready, shown once the main window is up; "" when all
@@ -428,6 +428,9 @@ void SetupDataFolder() {
   }
   if (settings) told << *settings;
   told << std::exchange(setAsideNotices(), QStringList());
+  // Said only where the access lists were all the start changed: other notices tell what else it did.
+  if (told.size() == 1 && (!way.defaultAclTakenOff.isEmpty() || !way.namedAclEntriesTakenOff.isEmpty()))
+    told.first() += QStringLiteral(" Nothing else was changed.");
   if (!told.isEmpty()) startupNotices() << told.join(QStringLiteral("\n\n"));
 }
 
@@ -482,8 +485,10 @@ void frmStub::Form_Load() {
         } catch (const WorkFolderRefusal& e) {
           const QString said = QString::fromUtf8(e.what());
           if (!e.offer || asked >= 3) throw;
-          if (base::msgBox(said, base::Buttons::YesNo, QStringLiteral("Quillmate"), base::Icon::Question) !=
-              base::Answer::Yes)
+          base::Message question{said, QStringLiteral("Quillmate"), base::Buttons::YesNo,
+                                 base::Icon::Question};
+          if (e.defaultAnswer == WorkFolderRefusal::Default::No) question.defaultAnswer = base::Answer::No;
+          if (base::msgBox(std::move(question)) != base::Answer::Yes)
             throw WorkFolderRefusal(QString());  // answered: nothing more to say
           offer = e.offer;
         }

@@ -41,10 +41,15 @@ namespace shell {
 // told with the start's other notices. A failure of the offer ends the start as a refusal does.
 class WorkFolderRefusal : public std::runtime_error {
  public:
-  explicit WorkFolderRefusal(const QString& message, std::function<QString()> whatInstead = {})
-      : std::runtime_error(message.toStdString()), offer(std::move(whatInstead)) {}
+  // How the question is put: Yes where Return presses it, or No where Yes risks the user's files or
+  // the payroll on a folder that may not be the one the user means.
+  enum class Default { Yes, No };
+  explicit WorkFolderRefusal(const QString& message, std::function<QString()> whatInstead = {},
+                             Default answer = Default::Yes)
+      : std::runtime_error(message.toStdString()), offer(std::move(whatInstead)), defaultAnswer(answer) {}
   // Does what the question offers; what was done, in words to tell (empty: nothing to tell).
   std::function<QString()> offer;
+  Default defaultAnswer;
 };
 
 // The documents folder's identifier for GetSpecialFolder.

@@ -34,6 +34,7 @@ constexpr std::array<WorkFile, 12> kWorkFiles = {{
 }};
 
 const QString kSetAside = QStringLiteral(" (not yours alone)");
+const QString kKeptAside = QStringLiteral(" (yours, set aside by Quillmate)");
 
 const std::array<QRegularExpression, kWorkFiles.size()>& patterns() {
   static const auto compiled = [] {
@@ -50,7 +51,8 @@ const std::array<QRegularExpression, kWorkFiles.size()>& patterns() {
 }  // namespace
 
 std::optional<WorkFileRule> workFileRule(const QString& name) {
-  if (name.contains(kSetAside, Qt::CaseInsensitive)) return std::nullopt;
+  if (name.contains(kSetAside, Qt::CaseInsensitive) || name.contains(kKeptAside, Qt::CaseInsensitive))
+    return std::nullopt;
   for (size_t i = 0; i < kWorkFiles.size(); ++i) {
     if (patterns()[i].match(name).hasMatch()) return kWorkFiles[i].rule;
   }
@@ -71,11 +73,26 @@ bool keptAcrossRuns(const QString& name) {
          rule == WorkFileRule::MadeAgain;
 }
 
-QString setAsideName(const QString& name, int n) {
+namespace {
+
+// What a name set aside carries before its first dot.
+QString asideMark(int n, Aside why) {
+  return (why == Aside::YoursKept ? kKeptAside : kSetAside) +
+         (n > 1 ? QStringLiteral(" %1").arg(n) : QString());
+}
+
+}  // namespace
+
+QString setAsideName(const QString& name, int n, Aside why) {
   const qsizetype dot = name.indexOf(u'.');
-  const QString stem = dot < 0 ? name : name.left(dot);
-  const QString rest = dot < 0 ? QString() : name.mid(dot);
-  return stem + kSetAside + (n > 1 ? QStringLiteral(" %1").arg(n) : QString()) + rest;
+  return dot < 0 ? QString(name + asideMark(n, why))
+                 : QString(name.left(dot) + asideMark(n, why) + name.mid(dot));
+}
+
+QByteArray setAsideName(const QByteArray& name, int n, Aside why) {
+  const qsizetype dot = name.indexOf('.');
+  const QByteArray mark = asideMark(n, why).toUtf8();
+  return dot < 0 ? QByteArray(name + mark) : QByteArray(name.left(dot) + mark + name.mid(dot));
 }
 
 }  // namespace shell

@@ -32,9 +32,18 @@ QStringList filesMadeAtStart();
 // copies made at the start and the files made again.
 bool keptAcrossRuns(const QString& name);
 
-// The names an entry that is not the user's alone is set aside under, in the same folder, for n =
-// 1, 2, ...: "BWK (not yours alone).Ini", "BWK (not yours alone) 2.Ini", "payroll (not yours
-// alone).txt". No rule of the list takes such a name.
-QString setAsideName(const QString& name, int n);
+// Why an entry is set aside, which its new name says.
+enum class Aside {
+  NotYoursAlone,  // not the user's alone, so not taken
+  YoursKept,      // the user's own, in a folder the user let Quillmate take, at a name it writes
+};
+
+// The names an entry is set aside under, in the same folder, for n = 1, 2, ...: "BWK (not yours
+// alone).Ini", "BWK (not yours alone) 2.Ini", "payroll (not yours alone).txt"; "payroll (yours, set
+// aside by Quillmate).txt". No rule of the list takes such a name.
+QString setAsideName(const QString& name, int n, Aside why = Aside::NotYoursAlone);
+// The same for a name as the system keeps it, whatever its encoding: the bytes around the mark
+// stay exactly as they were.
+QByteArray setAsideName(const QByteArray& name, int n, Aside why);
 
 }  // namespace shell

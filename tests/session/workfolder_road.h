@@ -162,6 +162,12 @@ class WorkFolderStart : public WorkFolderRoad {
     return true;
   }
 
+  // Unmounts what mount() mounted on `docs` before the test ends: a disk taken out.
+  void unmount(const QString& docs) {
+    ASSERT_TRUE(mounts_.removeOne(docs)) << docs.toStdString();
+    ASSERT_EQ(::umount2(QFile::encodeName(docs).constData(), 0), 0) << docs.toStdString();
+  }
+
   // Mounts on `docs` a view of a folder beside it through which every entry shows as `owner`'s and
   // `group`'s with the rights `mode`, whatever is done to it: a disk that keeps no owners or rights
   // (one formatted for Windows), as it is mounted.

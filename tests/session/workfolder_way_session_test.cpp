@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -129,6 +130,19 @@ class WorkFolderWay : public WorkFolderStart {
     ASSERT_NO_FATAL_FAILURE(setMode(disk, 0755));
     ASSERT_NO_FATAL_FAILURE(setMode(disk + QStringLiteral("/NVK Software"), 0700));
     ASSERT_NO_FATAL_FAILURE(setMode(work, 0700));
+  }
+
+  // His folder as plantClerksFolder leaves it, in a 0777 folder of root's ("place") on a second disk
+  // mounted at `disk`: a link to it is refused, and Quillmate offers to copy his files.
+  void plantBehindAnOpenFolderOnASecondDisk(const QString& disk) {
+    ASSERT_TRUE(
+        mount({QStringLiteral("mount"), QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+               QStringLiteral("size=16m,mode=0755"), QStringLiteral("tmpfs"), disk},
+              disk));
+    const QString place = disk + QStringLiteral("/place");
+    ASSERT_NO_FATAL_FAILURE(plantClerksFolder(place));
+    ASSERT_EQ(::lchown(QFile::encodeName(place).constData(), 0, 0), 0);
+    ASSERT_NO_FATAL_FAILURE(setMode(place, 0777));
   }
 
   // A temporary folder of the case's own, shared by every user as the system's is, named in TMPDIR.
@@ -762,6 +776,108 @@ TEST_F(WorkFolderWay, ALinkToADiskNotMountedIsToldBeforeAnythingIsMadeThere) {
   expectHisReturnAndFiles(mountPoint + QStringLiteral("/Quillmate"));
 }
 
+// His "Quillmate" is a link of his own to his folder "taxes", which holds his own payroll file and a
+// signed return, at names Quillmate writes and removes there. The question names them and Return
+// answers it No; answered Yes, each is set aside under a name that says so, unchanged, and the
+// UCT-6 is made there.
+TEST_F(WorkFolderWay, YesForHisTaxesFolderKeepsHisOwnFiles) {
+  const QString docs = caseDocuments(1);
+  const QString taxes = root.filePath(QStringLiteral("case1/taxes"));
+  ASSERT_TRUE(QDir().mkpath(docs + QStringLiteral("/NVK Software")));
+  ASSERT_TRUE(QDir().mkpath(taxes));
+  test::writeFile(taxes + QStringLiteral("/payroll.txt"), "his own payroll");
+  test::writeFile(taxes + QStringLiteral("/FilledIn 2023.pdf"), "signed 2023");
+  for (const QString& folder : {docs, taxes}) {
+    ASSERT_NO_FATAL_FAILURE(giveToClerk(folder));
+    ASSERT_NO_FATAL_FAILURE(setMode(folder, 0700));
+  }
+  ASSERT_NO_FATAL_FAILURE(setMode(docs + QStringLiteral("/NVK Software"), 0700));
+  ASSERT_NO_FATAL_FAILURE(linkTo(taxes, work(docs)));
+
+  const ToolRun r =
+      run(uct6Road({QStringLiteral("answer Yes Make %1 Quillmate's work folder now?").arg(taxes),
+                    QStringLiteral("answer OK It set aside your own files there")}),
+          {}, docs);
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
+  EXPECT_TRUE(
+      r.out.contains(QStringLiteral("holds files of yours at names Quillmate writes or removes there: "
+                                    "FilledIn 2023.pdf, payroll.txt.")))
+      << r.out.toStdString();
+  EXPECT_TRUE(r.out.contains(QStringLiteral("work folder now?\" answered Yes (Return presses No)")))
+      << r.out.toStdString();
+  EXPECT_EQ(test::readFile(taxes + QStringLiteral("/payroll (yours, set aside by Quillmate).txt")),
+            QByteArray("his own payroll"));
+  EXPECT_EQ(test::readFile(taxes + QStringLiteral("/FilledIn 2023 (yours, set aside by Quillmate).pdf")),
+            QByteArray("signed 2023"));
+  EXPECT_FALSE(grossWages(fieldsOf(taxes + QStringLiteral("/FilledInUCT6.pdf"))).isEmpty());
+}
+
+// His "NVK Software" leads to the folder his second disk is mounted on, and starts have used his work
+// folder there. One day the disk is not mounted, and he answers Yes to the question for a folder
+// holding none of Quillmate's files: a work folder is made on the empty mount point. A later start
+// without the disk finds Quillmate's files there, but on another disk than the one earlier starts
+// found through his link, and asks before it uses anything; answered No, no return is made. With
+// his disk mounted again nothing is asked, and his UCT-6 carries his paid preparer.
+TEST_F(WorkFolderWay, AfterAYesWithHisDiskNotMountedALaterStartWithoutItAsksFirst) {
+  const QString company = root.filePath(QStringLiteral("clerks-company.xml"));
+  ASSERT_NO_FATAL_FAILURE(writeClerksCompany(company));
+  const QStringList onCompany = {QStringLiteral("--company"), company};
+  const QString docs = caseDocuments(1);
+  const QString store = root.filePath(QStringLiteral("case1/the disk"));
+  const QString mountPoint = root.filePath(QStringLiteral("case1/mounted"));
+  ASSERT_TRUE(QDir().mkpath(docs));
+  ASSERT_TRUE(QDir().mkpath(mountPoint));
+  for (const QString& folder : {docs, mountPoint}) {
+    ASSERT_NO_FATAL_FAILURE(giveToClerk(folder));
+    ASSERT_NO_FATAL_FAILURE(setMode(folder, 0700));
+  }
+  ASSERT_TRUE(
+      mount({QStringLiteral("mount"), QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+             QStringLiteral("size=16m,mode=0700"), QStringLiteral("tmpfs"), store},
+            store));
+  ASSERT_TRUE(QDir().mkpath(store + QStringLiteral("/Quillmate")));
+  test::writeFile(store + QStringLiteral("/Quillmate/BWK.Ini"), "[Options]\r\npname=Pat Preparer\r\n");
+  test::writeFile(store + QStringLiteral("/Quillmate/notes.txt"), "the clerk's own notes");
+  ASSERT_NO_FATAL_FAILURE(giveToClerk(store));
+  ASSERT_NO_FATAL_FAILURE(setMode(store + QStringLiteral("/Quillmate"), 0700));
+  ASSERT_NO_FATAL_FAILURE(linkTo(mountPoint, docs + QStringLiteral("/NVK Software")));
+  // The same disk each time it is plugged in: one file system, mounted on his folder and taken away.
+  const auto plugIn = [&] {
+    return mount({QStringLiteral("mount"), QStringLiteral("--bind"), store, mountPoint}, mountPoint);
+  };
+
+  ASSERT_TRUE(plugIn());
+  const ToolRun used = run(uct6Road(), onCompany, docs);
+  ASSERT_EQ(used.exitCode, 0) << used.err.toStdString() << used.out.toStdString();
+  expectHisReturnAndFiles(mountPoint + QStringLiteral("/Quillmate"));
+  ASSERT_NO_FATAL_FAILURE(unmount(mountPoint));
+
+  const ToolRun yes =
+      run({QStringLiteral("answer Yes Make %1/Quillmate Quillmate's work folder now?").arg(mountPoint)},
+          onCompany, docs);
+  ASSERT_EQ(yes.exitCode, 0) << yes.err.toStdString() << yes.out.toStdString();
+  ASSERT_TRUE(QFileInfo::exists(mountPoint + QStringLiteral("/Quillmate/BWK.mdb")))
+      << "made on the mount point";
+
+  const ToolRun later =
+      run({QStringLiteral("answer No %1/NVK Software is a link of yours to %2, your folder %2, "
+                          "which is on another disk than the one earlier starts of Quillmate "
+                          "found through this link")
+               .arg(docs, mountPoint)},
+          onCompany, docs);
+  ASSERT_EQ(later.exitCode, 0) << later.err.toStdString() << later.out.toStdString();
+  EXPECT_TRUE(later.out.contains(QStringLiteral("the program ended at its start")))
+      << later.out.toStdString();
+  EXPECT_TRUE(later.out.contains(QStringLiteral("(Return presses No)"))) << later.out.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(mountPoint + QStringLiteral("/Quillmate/FilledInUCT6.pdf")));
+
+  ASSERT_TRUE(plugIn());
+  ASSERT_TRUE(QFile::remove(mountPoint + QStringLiteral("/Quillmate/FilledInUCT6.pdf")));
+  const ToolRun again = run(uct6Road(), onCompany, docs);
+  ASSERT_EQ(again.exitCode, 0) << again.err.toStdString() << again.out.toStdString();
+  expectHisReturnAndFiles(mountPoint + QStringLiteral("/Quillmate"));
+}
+
 // With no desktop session (XDG_RUNTIME_DIR unset), another user has made the fallback runtime
 // folder "<tmp>/runtime-<clerk>" first: theirs alone, theirs open to all, or a link of theirs to a
 // folder of the clerk's. The start says so, naming the folder and a command, before it touches
@@ -797,6 +913,9 @@ TEST_F(WorkFolderWay, NoRuntimeFolderOfTheClerksOwnIsToldWithACureAndCostsNothin
          ASSERT_NO_FATAL_FAILURE(linkTo(his, runtime, kOtherUser));
        },
        QStringLiteral("which is a link of the user number 4242's, not a folder of yours.")},
+      {"TMPDIR names a folder that is not there",
+       [](const QString& runtime) { ASSERT_TRUE(QDir(QFileInfo(runtime).path()).removeRecursively()); },
+       QStringLiteral("that TMPDIR names is not there.")},
   };
   unsetEnvironment << QStringLiteral("XDG_RUNTIME_DIR");
   int n = 0;
@@ -829,6 +948,40 @@ TEST_F(WorkFolderWay, NoRuntimeFolderOfTheClerksOwnIsToldWithACureAndCostsNothin
   }
   unsetEnvironment.clear();
   environment.remove(QStringLiteral("TMPDIR"));
+}
+
+// XDG_RUNTIME_DIR names his own folder open to all, and another user has made "<tmp>/runtime-<clerk>"
+// first. The line the start gives for .bashrc, run in a new terminal, names a folder of his own
+// there, and his UCT-6 carries his paid preparer.
+TEST_F(WorkFolderWay, TheBashrcLineGivesHimAFolderOfHisOwnWhereHisNamedOneIsOpen) {
+  const QString docs = caseDocuments(1);
+  const QString runtime = caseTemporaryFolder(1) + QStringLiteral("/runtime-nobody");
+  ASSERT_TRUE(QDir().mkpath(runtime));
+  ASSERT_NO_FATAL_FAILURE(giveToOther(runtime));
+  ASSERT_NO_FATAL_FAILURE(setMode(runtime, 0700));
+  const QString open = root.filePath(QStringLiteral("case1/his-run"));
+  ASSERT_TRUE(QDir().mkpath(open));
+  ASSERT_NO_FATAL_FAILURE(giveToClerk(open));
+  ASSERT_NO_FATAL_FAILURE(setMode(open, 0777));
+  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), open);
+  ASSERT_NO_FATAL_FAILURE(plantClerksSettings(docs));
+
+  const ToolRun first = run({QStringLiteral("answer OK XDG_RUNTIME_DIR names %1").arg(open)}, {}, docs);
+  EXPECT_TRUE(first.out.contains(QStringLiteral("the program ended at its start")))
+      << first.out.toStdString();
+  static const QRegularExpression bashrc(
+      QStringLiteral("\\.bashrc in your home folder:\\n\\n    (.*?XDG_RUNTIME_DIR=~/\\.quillmate-runtime)"));
+  const QRegularExpressionMatch line = bashrc.match(first.out);
+  ASSERT_TRUE(line.hasMatch()) << first.out.toStdString();
+  // A new terminal: the folder of his own made once, then the line as .bashrc runs it.
+  shellFirst = QStringLiteral("mkdir -p -m 700 ~/.quillmate-runtime; ") + line.captured(1);
+  const ToolRun next = run(uct6Road(), {}, docs);
+  shellFirst.clear();
+  environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+  environment.remove(QStringLiteral("TMPDIR"));
+  ASSERT_EQ(next.exitCode, 0) << next.err.toStdString() << next.out.toStdString();
+  EXPECT_EQ(onFirstPage(fieldsOf(work(docs) + QStringLiteral("/FilledInUCT6.pdf")), QStringLiteral("PName")),
+            QStringLiteral("Pat Preparer"));
 }
 
 // XDG_RUNTIME_DIR names a folder that cannot serve: his own open to all (as some desktops make it at
@@ -920,14 +1073,11 @@ TEST_F(WorkFolderWay, ARuntimeFolderThatCannotServeGivesWayToTheTemporaryFolders
   environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
 }
 
-// His work folder carries an access list entry for another user whose mask lets them change it (an
-// entry a default list gave it; a program of his raised the mask later). The other user has renamed
-// another company's cached payroll-item list, his own file, to the name of the sample company's (the
-// same items, federal withholding tracked as no tax). The start tells the folder as open, takes
-// nothing from it (the list is gone before the gathering), and his 941 has the sample company's true
-// figures: deposits of 132,483.27 and no balance due.
-TEST_F(WorkFolderWay, AWorkFolderOpenThroughANamedEntryGivesNothingOfItToThe941) {
-  // The columns the program's own listing road prints.
+// Another company's cached payroll-item list, as the program's own listing road prints it: the
+// sample company's items with federal withholding tracked as no tax. Renamed to the sample company's
+// list (PI94-3176582.txt), it brings a 941 of the sample company deposits of 93,609.99 against a
+// liability of 132,483.24.
+QByteArray anotherCompanysItemList() {
   std::vector<bool> shown;
   for (const auto& column : platform::qbsim::listingColumns()) {
     shown.push_back(column.shownAtFirst || column.title == u"State" || column.title == u"Locality" ||
@@ -937,14 +1087,45 @@ TEST_F(WorkFolderWay, AWorkFolderOpenThroughANamedEntryGivesNothingOfItToThe941)
                                                                platform::qbsim::PrintFormat::TabDelimited)
                                    .split('\n');
   const qsizetype tracking = lines.first().trimmed().split('\t').indexOf("Tax Tracking");
-  ASSERT_GT(tracking, 0);
+  EXPECT_GT(tracking, 0);
   QByteArray swapped;
   for (const QByteArray& line : lines) {
     QList<QByteArray> cells = line.split('\t');
     if (cells.size() > tracking && cells[1] == "Federal Withholding") cells[tracking] = "None";
     if (!line.isEmpty()) swapped += cells.join('\t') + '\n';
   }
-  ASSERT_TRUE(swapped.contains("Federal Withholding")) << swapped.toStdString();
+  EXPECT_TRUE(swapped.contains("Federal Withholding")) << swapped.toStdString();
+  return swapped;
+}
+
+// The 941 of the first quarter of 2025 on the sample company, View Form at the end.
+QStringList f941Road(const QStringList& first = {}) {
+  return first + QStringList{QStringLiteral("report Federal 941"),
+                             QStringLiteral("year 2025"),
+                             QStringLiteral("quarter 1"),
+                             QStringLiteral("get-payroll-data"),
+                             QStringLiteral("press OK"),
+                             QStringLiteral("answer Yes Do you need a 941 Schedule B?"),
+                             QStringLiteral("answer OK The program has gathered all the data."),
+                             QStringLiteral("view-form")};
+}
+
+// Line 13 (deposits) and line 14 (balance due) of a filled 941.
+std::pair<QString, QString> depositsAndBalanceDue(const QString& pdf) {
+  const QMap<QString, QString> filed = fieldsOf(pdf);
+  return {filed.value(QStringLiteral("f1_43(0)-1")) + u'.' + filed.value(QStringLiteral("f1_44(0)-1")),
+          filed.value(QStringLiteral("f1_62(0)-1")) + u'.' + filed.value(QStringLiteral("f1_63(0)-1"))};
+}
+
+// His work folder carries an access list entry for another user whose mask lets them change it (an
+// entry a default list gave it; a program of his raised the mask later). The other user has renamed
+// another company's cached payroll-item list, his own file, to the name of the sample company's (the
+// same items, federal withholding tracked as no tax). The start tells the folder as open, takes
+// nothing from it (the list is gone before the gathering), and his 941 has the sample company's true
+// figures: deposits of 132,483.27 and no balance due.
+TEST_F(WorkFolderWay, AWorkFolderOpenThroughANamedEntryGivesNothingOfItToThe941) {
+  QByteArray swapped;
+  ASSERT_NO_FATAL_FAILURE(swapped = anotherCompanysItemList());
   const QString docs = caseDocuments(1);
   const QString list = work(docs) + QStringLiteral("/PI94-3176582.txt");
   ASSERT_TRUE(QDir().mkpath(work(docs)));
@@ -957,25 +1138,146 @@ TEST_F(WorkFolderWay, AWorkFolderOpenThroughANamedEntryGivesNothingOfItToThe941)
                 {QStringLiteral("-m"), QStringLiteral("u:%1:rwx,m::rwx").arg(kOtherUser), work(docs)}),
             0);
 
-  const ToolRun r = run(
-      {QStringLiteral("answer OK Other users of this computer could change %1, where Quillmate keeps payroll "
-                      "data. Quillmate has made it private")
-           .arg(work(docs)),
-       QStringLiteral("report Federal 941"), QStringLiteral("year 2025"), QStringLiteral("quarter 1"),
-       QStringLiteral("get-payroll-data"), QStringLiteral("press OK"),
-       QStringLiteral("answer Yes Do you need a 941 Schedule B?"),
-       QStringLiteral("answer OK The program has gathered all the data."), QStringLiteral("view-form")},
-      {}, docs);
+  const ToolRun r =
+      run(f941Road({QStringLiteral("answer OK Other users of this computer could change %1, where Quillmate "
+                                   "keeps payroll data. Quillmate has made it private")
+                        .arg(work(docs))}),
+          {}, docs);
   ASSERT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
   EXPECT_NE(test::readFile(list), swapped) << "the renamed list is not taken";
-  const QMap<QString, QString> filed = fieldsOf(work(docs) + QStringLiteral("/FilledIn941.pdf"));
-  EXPECT_EQ(filed.value(QStringLiteral("f1_43(0)-1")) + u'.' + filed.value(QStringLiteral("f1_44(0)-1")),
-            QStringLiteral("132,483.27"))
-      << "deposits";
-  EXPECT_EQ(filed.value(QStringLiteral("f1_62(0)-1")) + u'.' + filed.value(QStringLiteral("f1_63(0)-1")),
-            QStringLiteral(".00"))
-      << "balance due";
+  EXPECT_EQ(depositsAndBalanceDue(work(docs) + QStringLiteral("/FilledIn941.pdf")),
+            std::pair(QStringLiteral("132,483.27"), QStringLiteral(".00")))
+      << "deposits and balance due";
   EXPECT_FALSE(otherUsersRights(accessListOf(work(docs)))) << "the entry taken off";
+}
+
+// His link "NVK Software" leads, through a 0777 folder of root's on a second disk, to his folder,
+// whose work folder other users could change: open to all, or through an access list entry for the
+// other user with the mask raised. The other user has renamed another company's item list, his own
+// file, to the sample company's. Quillmate's copy takes nothing from that folder and says so, and
+// the 941 of the first quarter has the sample company's true deposits and no balance due.
+TEST_F(WorkFolderWay, TheCopyTakesNothingFromAWorkFolderOthersCouldChange) {
+  QByteArray swapped;
+  ASSERT_NO_FATAL_FAILURE(swapped = anotherCompanysItemList());
+  struct Case {
+    const char* name;
+    std::function<void(const QString& work)> open;
+  };
+  const Case cases[] = {
+      {"open to all", [](const QString& work) { ASSERT_NO_FATAL_FAILURE(setMode(work, 0777)); }},
+      {"an entry for the other user, the mask raised",
+       [](const QString& work) {
+         ASSERT_EQ(QProcess::execute(
+                       QStringLiteral("setfacl"),
+                       {QStringLiteral("-m"), QStringLiteral("u:%1:rwx,m::rwx").arg(kOtherUser), work}),
+                   0);
+       }},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString docs = caseDocuments(++n);
+    const QString disk = root.filePath(QStringLiteral("case%1/disk").arg(n));
+    ASSERT_NO_FATAL_FAILURE(plantBehindAnOpenFolderOnASecondDisk(disk));
+    const QString his = disk + QStringLiteral("/place/NVK Software");
+    const QString hisWork = his + QStringLiteral("/Quillmate");
+    const QString list = hisWork + QStringLiteral("/PI94-3176582.txt");
+    test::writeFile(list, swapped);
+    ASSERT_NO_FATAL_FAILURE(giveToClerk(list));
+    ASSERT_NO_FATAL_FAILURE(setMode(list, 0600));
+    ASSERT_NO_FATAL_FAILURE(c.open(hisWork));
+    ASSERT_TRUE(QDir().mkpath(docs));
+    ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
+    ASSERT_NO_FATAL_FAILURE(setMode(docs, 0700));
+    ASSERT_NO_FATAL_FAILURE(linkTo(his, docs + QStringLiteral("/NVK Software")));
+    const QString hisBefore = stateOf(hisWork);
+
+    const ToolRun r = run(
+        f941Road({QStringLiteral("answer Yes Other users of this computer could change your work folder %1")
+                      .arg(hisWork),
+                  QStringLiteral("answer OK Quillmate took nothing from it")}),
+        {}, docs);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("chmod go-rwx '%1'").arg(hisWork))) << r.out.toStdString();
+    EXPECT_EQ(depositsAndBalanceDue(work(docs) + QStringLiteral("/FilledIn941.pdf")),
+              std::pair(QStringLiteral("132,483.27"), QStringLiteral(".00")))
+        << "deposits and balance due";
+    EXPECT_NE(test::readFile(work(docs) + QStringLiteral("/PI94-3176582.txt")), swapped);
+    EXPECT_FALSE(QFileInfo(docs + QStringLiteral("/NVK Software")).isSymLink());
+    EXPECT_EQ(stateOf(hisWork), hisBefore) << "his folder stays as it is";
+  }
+}
+
+// His documents folder lies on a small disk, and his folder on a second disk, reached through a 0777
+// folder of root's, holds an archive larger than the room left: the copy Quillmate offers fails part
+// way. His link stays as it was, nothing of the copy is left beside it, and the message says what
+// failed and that nothing changed, naming his file and no path of the program's own. The next start
+// asks again, and makes no return without his preparer.
+TEST_F(WorkFolderWay, ACopyThatFailsLeavesHisLinkAsItWasAndNothingOfTheCopy) {
+  const QString docs = caseDocuments(1);
+  const QString disk = root.filePath(QStringLiteral("case1/disk"));
+  ASSERT_TRUE(
+      mount({QStringLiteral("mount"), QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+             QStringLiteral("size=1m,mode=0700,uid=%1,gid=%2").arg(kClerk).arg(sessiontest::kClerksGroup),
+             QStringLiteral("tmpfs"), docs},
+            docs));
+  ASSERT_NO_FATAL_FAILURE(plantBehindAnOpenFolderOnASecondDisk(disk));
+  const QString his = disk + QStringLiteral("/place/NVK Software");
+  const QString hisWork = his + QStringLiteral("/Quillmate");
+  const QString archive = hisWork + QStringLiteral("/archive.pdf");
+  test::writeFile(archive, QByteArray(2 << 20, 'a'));
+  ASSERT_NO_FATAL_FAILURE(giveToClerk(archive));
+  ASSERT_NO_FATAL_FAILURE(setMode(archive, 0600));
+  ASSERT_NO_FATAL_FAILURE(linkTo(his, docs + QStringLiteral("/NVK Software")));
+  const QString hisBefore = stateOf(hisWork);
+  const QString copyQuestion = QStringLiteral("Copy them now and go on?");
+
+  const ToolRun first =
+      run({QStringLiteral("answer Yes ") + copyQuestion,
+           QStringLiteral("answer OK Quillmate could not copy your files from %1").arg(hisWork)},
+          {}, docs);
+  ASSERT_EQ(first.exitCode, 0) << first.err.toStdString() << first.out.toStdString();
+  EXPECT_TRUE(first.out.contains(QStringLiteral("the program ended at its start")))
+      << first.out.toStdString();
+  for (const QString& part :
+       {QStringLiteral("archive.pdf: No space left on device"),
+        QStringLiteral("the link %1/NVK Software stays as it was: nothing was changed").arg(docs),
+        QStringLiteral("The disk that holds %1 is full").arg(docs)})
+    EXPECT_TRUE(first.out.contains(part)) << part.toStdString() << "\n" << first.out.toStdString();
+  EXPECT_FALSE(first.out.contains(QStringLiteral("/proc/"))) << first.out.toStdString();
+  EXPECT_TRUE(QFileInfo(docs + QStringLiteral("/NVK Software")).isSymLink()) << "his link as it was";
+  EXPECT_EQ(QDir(docs).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("NVK Software")})
+      << "nothing of the copy left";
+  EXPECT_EQ(stateOf(hisWork), hisBefore);
+
+  const ToolRun next = run({QStringLiteral("answer No ") + copyQuestion}, {}, docs);
+  ASSERT_EQ(next.exitCode, 0) << next.err.toStdString() << next.out.toStdString();
+  EXPECT_TRUE(next.out.contains(QStringLiteral("the program ended at its start"))) << next.out.toStdString();
+  EXPECT_EQ(stateOf(hisWork), hisBefore) << "no return made through the link";
+  EXPECT_TRUE(QFileInfo(docs + QStringLiteral("/NVK Software")).isSymLink());
+
+  // Room made, and a file of his whose name is not UTF-8: the copy is whole, that name byte for byte.
+  ASSERT_TRUE(QFile::remove(archive));
+  const QByteArray latin1Name = "/FilledIn \xe9t\xe9.pdf";
+  const int fd = ::open(QByteArray(QFile::encodeName(hisWork) + latin1Name).constData(),
+                        O_WRONLY | O_CREAT | O_EXCL, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, "his summer return", 17), 17);
+  ASSERT_EQ(::fchown(fd, kClerk, sessiontest::kClerksGroup), 0);
+  ::close(fd);
+  const ToolRun copied =
+      run(uct6Road({QStringLiteral("answer Yes ") + copyQuestion,
+                    QStringLiteral("answer OK and copied into it your own files from %1").arg(hisWork)}),
+          {}, docs);
+  ASSERT_EQ(copied.exitCode, 0) << copied.err.toStdString() << copied.out.toStdString();
+  EXPECT_FALSE(QFileInfo(docs + QStringLiteral("/NVK Software")).isSymLink());
+  EXPECT_EQ(onFirstPage(fieldsOf(work(docs) + QStringLiteral("/FilledInUCT6.pdf")), QStringLiteral("PName")),
+            QStringLiteral("Pat Preparer"));
+  struct stat st {};
+  ASSERT_EQ(::stat(QByteArray(QFile::encodeName(work(docs)) + latin1Name).constData(), &st), 0)
+      << "the name kept byte for byte";
+  EXPECT_EQ(st.st_size, 17);
 }
 
 // ---------------------------------------------------------------------------------------------------

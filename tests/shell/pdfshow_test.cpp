@@ -339,11 +339,15 @@ TEST_F(PdfShowTest, AFormBehindAFolderOthersCanChangeIsHandedAsACopyOnlyTheUserC
       {"a runtime folder in a folder others can change", openAbove + QStringLiteral("/run"), 0700, openAbove,
        QStringLiteral("other users can change the folder %1 on the way to your runtime folder %1/run")
            .arg(openAbove)},
+      // The runtime folder's own words stand apart, with their own command: each folder is named with its
+      // own.
       {"a runtime folder others may enter", sharedRun, 0755, QString(),
-       QStringLiteral("your runtime folder %1, which other users of this computer can reach (its rights are "
-                      "0755; a runtime folder is for you alone). Close it to them (in a terminal: chmod 700 "
-                      "'%1'), then start Quillmate again")
-           .arg(sharedRun)},
+       QStringLiteral(
+           " instead, as there is no runtime folder for you alone.\n\nYour runtime folder %1, which "
+           "other users of this computer can reach (its rights are 0755; a runtime folder is for you "
+           "alone). Close it to them (in a terminal: chmod 700 '%1'), then start Quillmate again.\n\n"
+           "Or put the folder %2 right.")
+           .arg(sharedRun, maker)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -365,9 +369,10 @@ TEST_F(PdfShowTest, AFormBehindAFolderOthersCanChangeIsHandedAsACopyOnlyTheUserC
               "The form was saved as\n%1FilledIn941.pdf\nbut it is not shown: other users of this computer "
               "can change the folder %2 on the way to it, so one of them could put a file of their own in "
               "its place before the PDF viewer opens it; and Quillmate could not give the viewer a copy from "
-              "a folder only you can reach instead: %3. To close it to them, run this command in a "
+              "a folder only you can reach%3 To close it to them, run this command in a "
               "terminal:\n\n    chmod go-w '%2'")
-              .arg(shell::WorkDir, maker, c.because),
+              .arg(shell::WorkDir, maker,
+                   c.because.startsWith(u' ') ? c.because : QStringLiteral(" instead: ") + c.because + u'.'),
           base::Answer::Ok, QStringLiteral("Form Not Shown"));
       shell::OpenFilledPDF(QStringLiteral("FilledIn941.pdf"));
       EXPECT_TRUE(port_.allUsed());

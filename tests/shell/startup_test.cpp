@@ -174,7 +174,8 @@ TEST_F(Startup, NoRuntimeFolderOfTheUsersOwnEndsTheStartWithWhatToDo) {
       " Make a folder for you alone and name it in XDG_RUNTIME_DIR, then start Quillmate again from the same "
       "terminal (in a terminal: mkdir -p -m 700 ~/.quillmate-runtime && export "
       "XDG_RUNTIME_DIR=~/.quillmate-runtime). To have it named in the terminals you open later too, add this "
-      "line to the file .bashrc in your home folder:\n\n    [ -O \"$XDG_RUNTIME_DIR\" ] || export "
+      "line to the file .bashrc in your home folder:\n\n    [ ! -L \"$XDG_RUNTIME_DIR\" ] && [ -O "
+      "\"$XDG_RUNTIME_DIR\" ] && [ \"$(stat -c %a \"$XDG_RUNTIME_DIR\")\" = 700 ] || export "
       "XDG_RUNTIME_DIR=~/.quillmate-runtime");
   struct Case {
     const char* name;
@@ -567,8 +568,11 @@ TEST_F(Startup, ALinkOrAnotherUsersFolderOnTheWayIsRefused) {
            "%1 is a link of yours to %2, which holds none of Quillmate's files: no work folder of an "
            "earlier start is there. Quillmate has made nothing there. If your work folder is on a "
            "disk that is not mounted now (the folder where it is mounted stands empty without it), "
-           "answer No, mount the disk, then start Quillmate again. Make %2 Quillmate's work folder "
-           "now?")
+           "answer No, mount the disk, then start Quillmate again. %2 holds files of yours at names "
+           "Quillmate writes or removes there: FilledIn 2024 Q4 signed.pdf, payroll.txt. Answered Yes, "
+           "Quillmate sets each aside in the same folder under a name that says so (\"FilledIn 2024 Q4 "
+           "signed (yours, set aside by Quillmate).pdf\"), and never writes over them or removes them. "
+           "Make %2 Quillmate's work folder now?")
            .arg(product, taxes),
        true},
       {"a link of the user's into another user's folder", [&] { ASSERT_TRUE(QFile::link(theirs, product)); },
@@ -614,6 +618,10 @@ TEST_F(Startup, ALinkOrAnotherUsersFolderOnTheWayIsRefused) {
     EXPECT_EQ(start(), 0);
     EXPECT_EQ(endedWith_, 0);
     EXPECT_TRUE(port_.allUsed());
+    if (c.asked && !port_.messages().empty()) {
+      EXPECT_EQ(port_.messages().back().defaultAnswer, std::optional(base::Answer::No))
+          << "Return answers No";
+    }
     EXPECT_TRUE(QDir(theirs).isEmpty()) << "nothing copied there";
     EXPECT_EQ(QDir(taxes).entryList(QDir::Files, QDir::Name),
               (QStringList{QStringLiteral("FilledIn 2024 Q4 signed.pdf"), QStringLiteral("payroll.txt")}));

@@ -302,8 +302,11 @@ base::Answer Session::showMessage(const base::Message& message) {
     fail(QStringLiteral("the message has no button %1 (%2):\n%3")
              .arg(answerName(step->answer), step->where, message.text));
   ++next_;
-  say(QStringLiteral("  %1: message \"%2\" answered %3")
-          .arg(step->where, message.text, answerName(step->answer)));
+  say(QStringLiteral("  %1: message \"%2\" answered %3%4")
+          .arg(step->where, message.text, answerName(step->answer),
+               message.defaultAnswer
+                   ? QStringLiteral(" (Return presses %1)").arg(answerName(*message.defaultAnswer))
+                   : QString()));
   return step->answer;
 }
 

@@ -81,7 +81,8 @@ const QString kOwnRuntimeFolder =
     QStringLiteral(
         " Make a folder for you alone and name it in XDG_RUNTIME_DIR, then start Quillmate again from the "
         "same terminal (in a terminal: %1). To have it named in the terminals you open later too, add "
-        "this line to the file .bashrc in your home folder:\n\n    [ -O \"$XDG_RUNTIME_DIR\" ] || export "
+        "this line to the file .bashrc in your home folder:\n\n    [ ! -L \"$XDG_RUNTIME_DIR\" ] && [ -O "
+        "\"$XDG_RUNTIME_DIR\" ] && [ \"$(stat -c %a \"$XDG_RUNTIME_DIR\")\" = 700 ] || export "
         "XDG_RUNTIME_DIR=~/.quillmate-runtime")
         .arg(ownRuntimeFolderCommand());
 
@@ -190,7 +191,12 @@ RuntimeFolderStanding runtimeFolderStanding() {
   // folder's.
   const QString named = withoutTrailingSeparator(qEnvironmentVariable("XDG_RUNTIME_DIR"));
   if (!named.isEmpty() && !runtimeFolderFault(named, false)) return {named, QString()};
-  const QString folder = QDir(QDir::tempPath()).filePath(QStringLiteral("runtime-") + accountName());
+  // The toolkit gives no temporary folder at all where TMPDIR names one that is not there: the
+  // folder it names is the one meant, and told as missing.
+  const QString tmpdir = qEnvironmentVariable("TMPDIR");
+  const QString temporary =
+      QDir::tempPath().isEmpty() && tmpdir.startsWith(u'/') ? QDir::cleanPath(tmpdir) : QDir::tempPath();
+  const QString folder = QDir(temporary).filePath(QStringLiteral("runtime-") + accountName());
   const std::optional<QString> fault = runtimeFolderFault(folder, true);
   if (!fault) return {folder, QString()};
   const QString how =
@@ -199,11 +205,18 @@ RuntimeFolderStanding runtimeFolderStanding() {
                             "XDG_RUNTIME_DIR names %1, which is not a folder for you alone, so it is the one "
                             "of the temporary folder")
                             .arg(QDir::toNativeSeparators(named));
-  return {folder,
-          QStringLiteral("Quillmate keeps its instance lock, and the copies of the forms it shows, in your "
-                         "runtime folder %1 (%2)")
-                  .arg(QDir::toNativeSeparators(folder), how) +
-              *fault};
+  const QString where =
+      QStringLiteral(
+          "Quillmate keeps its instance lock, and the copies of the forms it shows, in your "
+          "runtime folder %1 (%2)")
+          .arg(QDir::toNativeSeparators(folder), how);
+  if (!QFileInfo(temporary).isDir() && !tmpdir.isEmpty()) {
+    return {folder, where +
+                        QStringLiteral(", but the temporary folder %1 that TMPDIR names is not there.")
+                            .arg(QDir::toNativeSeparators(temporary)) +
+                        kOwnRuntimeFolder};
+  }
+  return {folder, where + *fault};
 }
 
 QString ownRuntimeFolderCommand() {
