@@ -225,10 +225,12 @@ std::optional<QString> folderOthersCanChange(const QString& folder) {
   return std::nullopt;
 }
 
-QStringList foldersOthersCanChangeOnTheWay(const QString& from, const QString& way) {
-  QStringList open;
-  const auto note = [&open](const QString& folder) {
-    if (!open.contains(folder)) open << folder;
+std::vector<OnTheWay> foldersOthersCanChangeOnTheWay(const QString& from, const QString& way) {
+  std::vector<OnTheWay> open;
+  const auto note = [&open](const QString& entry, const struct stat* folder = nullptr) {
+    if (std::any_of(open.begin(), open.end(), [&entry](const OnTheWay& o) { return o.path == entry; }))
+      return;
+    open.push_back({entry, folder && S_ISDIR(folder->st_mode) && folder->st_uid == ::geteuid()});
   };
   QStringList pending = way.split(u'/', Qt::SkipEmptyParts);
   // `at` is always a folder reached without a link (each link met is read and its text walked in
@@ -248,8 +250,10 @@ QStringList foldersOthersCanChangeOnTheWay(const QString& from, const QString& w
       continue;
     }
     struct stat folder {};
-    if (::stat(QFile::encodeName(at).constData(), &folder) != 0 || othersCanChangeWhatItHolds(folder, at))
+    if (::stat(QFile::encodeName(at).constData(), &folder) != 0)
       note(at);
+    else if (othersCanChangeWhatItHolds(folder, at))
+      note(at, &folder);
     const QString next = inside(name);
     struct stat entry {};
     if (::lstat(QFile::encodeName(next).constData(), &entry) != 0) {

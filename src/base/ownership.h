@@ -9,6 +9,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <optional>
+#include <vector>
 
 struct stat;
 
@@ -62,8 +63,13 @@ std::optional<QString> folderOthersCanChange(const QString& folder);
 // running user and the system (root) could rename, remove or replace the entry the way passes
 // through (othersCanChangeWhatItHolds), and the links on it that such a user owns; the entry where
 // the way ends, when it cannot be looked at. The folder the way leads to is not on it, nor are the
-// folders above `from`. Empty when nobody else can change where the way leads.
-QStringList foldersOthersCanChangeOnTheWay(const QString& from, const QString& way);
+// folders above `from`. Empty when nobody else can change where the way leads. Each entry says, as
+// it was found then, whether it is a folder of the running user's (one the user may close himself).
+struct OnTheWay {
+  QString path;
+  bool usersOwnFolder = false;
+};
+std::vector<OnTheWay> foldersOthersCanChangeOnTheWay(const QString& from, const QString& way);
 
 // Takes off the access list of the folder or file at `path` (a link at its end not followed) the
 // entries that name a user or a group, with their mask: a later change of its mode (chmod g+rwx)

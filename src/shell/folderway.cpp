@@ -742,21 +742,106 @@ bool takeAcceptedFolder(const struct stat& st) {
   return true;
 }
 
-// A link of the user's own on the way, in a folder nobody else can change, to a folder of the user's
-// that nobody else can change the way to: followed, and the folder it leads to held. Anything else
-// is refused, and where it leads to a folder of the user's, the cure brings that folder within
-// reach without leaving anything of it behind.
-HeldFolder followOwnLink(const HeldFolder& parent, const QString& name, const struct stat& linkSt,
-                         bool above) {
-  const QString path = QDir(parent.path()).filePath(name);
-  const QString leadsTo = linkText(parent, name);
-  const QString aLink = QStringLiteral("%1 is a link of yours to %2").arg(shown(path), leadsTo);
-  HeldFolder target(
-      ::openat(parent.fd(), QFile::encodeName(name).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC), path);
+// What the start found at a link of the user's own on the way, decided once, before anything is
+// said: the refusal, the questions and the cure are worded from it, and nothing found through the
+// folder's handle is looked at again by its path.
+struct OwnLinkFound {
+  enum class Is {
+    Followed,                // nobody else can change it or where it leads: the folder is used
+    NotThere,                // it leads nowhere (a disk not mounted)
+    NotAFolder,              // it leads to something else than a folder
+    NotOpened,               // the folder cannot be opened (`error`)
+    AnotherUsersFolder,      // it leads to a folder of another user's (`owner`)
+    OnAnotherDisk,           // the folder is on another disk than earlier starts found through it
+    WithoutQuillmatesFiles,  // the folder holds none of Quillmate's files
+    OpenOnTheWay,            // others can change the link's folder or a folder on its way (`open`)
+  };
+  Is is = Is::Followed;
+  QString path;     // the link
+  QString leadsTo;  // its text
+  QString real;     // the folder it leads to, by its real path
+  QString work;     // the work folder there
+  int error = 0;
+  uid_t owner = 0;
+  struct stat folder {};        // the folder, as held
+  QString diskBefore, diskNow;  // OnAnotherDisk: the file systems' ids
+  QStringList open;             // OpenOnTheWay: what others can change, in order
+  bool openAllUsers = false;    // OpenOnTheWay: each of them is a folder of the user's own
+  bool plain = false;           // the link's text names the folder it leads to, as it is
+};
+
+// `target`: the folder the link leads to, as opened through it; `openError`: why it could not be.
+OwnLinkFound judgeOwnLink(const HeldFolder& parent, const QString& name, const HeldFolder& target,
+                          int openError, bool above) {
+  OwnLinkFound found;
+  using Is = OwnLinkFound::Is;
+  found.path = QDir(parent.path()).filePath(name);
+  found.leadsTo = linkText(parent, name);
   if (target.fd() < 0) {
-    const int error = errno;
-    if (error == ENOENT) {
-      throw WorkFolderRefusal(
+    found.error = openError;
+    found.is = found.error == ENOENT ? Is::NotThere : found.error == ENOTDIR ? Is::NotAFolder : Is::NotOpened;
+    return found;
+  }
+  found.real = realPathOf(target);
+  if (::fstat(target.fd(), &found.folder) != 0 || found.real.isEmpty())
+    wayFailure(QStringLiteral("%1: %2").arg(shown(found.path), systemMessage(errno)));
+  found.work = above ? QDir(found.real).filePath(QStringLiteral("Quillmate")) : found.real;
+  found.owner = found.folder.st_uid;
+  if (found.owner != ::geteuid()) {
+    found.is = Is::AnotherUsersFolder;
+    return found;
+  }
+  // The link's own folder, and every folder its text leads through.
+  struct stat holder {};
+  const QString parentReal = realPathOf(parent);
+  bool allUsers = true;
+  const auto note = [&](const QString& entry, bool usersOwnFolder) {
+    if (found.open.contains(entry)) return;
+    found.open << entry;
+    allUsers = allUsers && usersOwnFolder;
+  };
+  if (::fstat(parent.fd(), &holder) != 0)
+    note(parentReal, false);
+  else if (base::othersCanChangeWhatItHolds(holder, QFile::decodeName(itself(parent))))
+    note(parentReal, S_ISDIR(holder.st_mode) && holder.st_uid == ::geteuid());
+  // A link whose text cannot be read (changed meanwhile) is not known to lead where it was opened.
+  if (found.leadsTo.isEmpty()) note(found.path, false);
+  for (const base::OnTheWay& entry : base::foldersOthersCanChangeOnTheWay(parentReal, found.leadsTo))
+    note(entry.path, entry.usersOwnFolder);
+  if (!found.open.isEmpty()) {
+    found.is = Is::OpenOnTheWay;
+    found.openAllUsers = allUsers;
+    found.plain = QDir::cleanPath(QDir(parentReal).absoluteFilePath(found.leadsTo)) == found.real;
+    return found;
+  }
+  if (takeAcceptedFolder(found.folder)) return found;
+  if (!holdsQuillmatesFiles(target, above)) {
+    found.is = Is::WithoutQuillmatesFiles;
+    return found;
+  }
+  found.diskNow = diskOf(target);
+  found.diskBefore = diskFoundThrough(found.path);
+  if (found.diskNow.isEmpty() || found.diskBefore == found.diskNow) return found;
+  if (found.diskBefore.isEmpty()) {
+    rememberDiskThrough(found.path, found.diskNow);
+    return found;
+  }
+  found.is = Is::OnAnotherDisk;
+  return found;
+}
+
+// Why the start does not use what `found` names, with what the user can do; where it asks, what a Yes
+// does.
+WorkFolderRefusal ownLinkRefusal(const OwnLinkFound& found, const HeldFolder& parent, const QString& name,
+                                 const struct stat& linkSt, const HeldFolder& target, bool above) {
+  using Is = OwnLinkFound::Is;
+  const QString& path = found.path;
+  const QString aLink = QStringLiteral("%1 is a link of yours to %2").arg(shown(path), found.leadsTo);
+  switch (found.is) {
+    case Is::Followed:
+      break;
+    case Is::NotThere:
+      return WorkFolderRefusal(
           aLink +
           QStringLiteral(
               ", which is not there (is the disk that holds it mounted?). Quillmate has made nothing "
@@ -764,56 +849,28 @@ HeldFolder followOwnLink(const HeldFolder& parent, const QString& name, const st
               "no longer use what the link led to, remove the link (in a terminal: rm %1), and Quillmate "
               "makes a new work folder in its place.")
               .arg(word(path)));
-    }
-    if (error == ENOTDIR) {
-      throw WorkFolderRefusal(
+    case Is::NotAFolder:
+      return WorkFolderRefusal(
           aLink + QStringLiteral(", which is not a folder. Quillmate has changed nothing there.") +
           removeLinkCure(parent, path, ::geteuid()));
-    }
-    throw WorkFolderRefusal(aLink +
-                            QStringLiteral(", which Quillmate cannot open: %1. Let your user account open "
-                                           "it, then start Quillmate again.")
-                                .arg(systemMessage(error)));
-  }
-  struct stat st {};
-  const QString real = realPathOf(target);
-  if (::fstat(target.fd(), &st) != 0 || real.isEmpty())
-    wayFailure(QStringLiteral("%1: %2").arg(shown(path), systemMessage(errno)));
-  if (st.st_uid != ::geteuid()) {
-    throw WorkFolderRefusal(
-        aLink +
-        QStringLiteral(", a folder of %1's. Quillmate keeps payroll data only in folders of your own, so it "
-                       "has changed nothing there.")
-            .arg(userName(st.st_uid)) +
-        removeLinkCure(parent, path, ::geteuid()));
-  }
-  // The link's own folder, and every folder its text leads through.
-  QStringList open;
-  struct stat holder {};
-  const QString parentReal = realPathOf(parent);
-  if (::fstat(parent.fd(), &holder) != 0 ||
-      base::othersCanChangeWhatItHolds(holder, QFile::decodeName(itself(parent))))
-    open << parentReal;
-  // A link whose text cannot be read (changed meanwhile) is not known to lead where it was opened.
-  if (leadsTo.isEmpty()) open << path;
-  for (const QString& entry : base::foldersOthersCanChangeOnTheWay(parentReal, leadsTo)) {
-    if (!open.contains(entry)) open << entry;
-  }
-  if (open.isEmpty()) {
-    if (takeAcceptedFolder(st)) return target;
-    if (holdsQuillmatesFiles(target, above)) {
-      const QString disk = diskOf(target);
-      const QString known = diskFoundThrough(path);
-      if (disk.isEmpty() || known == disk) return target;
-      if (known.isEmpty()) {
-        rememberDiskThrough(path, disk);
-        return target;
-      }
+    case Is::NotOpened:
+      return WorkFolderRefusal(aLink +
+                               QStringLiteral(", which Quillmate cannot open: %1. Let your user account open "
+                                              "it, then start Quillmate again.")
+                                   .arg(systemMessage(found.error)));
+    case Is::AnotherUsersFolder:
+      return WorkFolderRefusal(
+          aLink +
+          QStringLiteral(
+              ", a folder of %1's. Quillmate keeps payroll data only in folders of your own, so it "
+              "has changed nothing there.")
+              .arg(userName(found.owner)) +
+          removeLinkCure(parent, path, ::geteuid()));
+    case Is::OnAnotherDisk:
       // The same folder on another disk: most likely the folder a disk is mounted on, standing empty
       // without it, where an earlier start was once let make a work folder; the user's payroll, and
       // his settings, are on the disk.
-      const QString work = above ? QDir(real).filePath(QStringLiteral("Quillmate")) : real;
-      throw WorkFolderRefusal(
+      return WorkFolderRefusal(
           aLink +
               QStringLiteral(
                   ", your folder %1, which is on another disk than the one earlier starts of Quillmate "
@@ -821,77 +878,89 @@ HeldFolder followOwnLink(const HeldFolder& parent, const QString& name, const st
                   "If the disk that holds your work folder is not mounted now (the folder where it is "
                   "mounted stands without it), answer No, mount the disk, then start Quillmate again. Use "
                   "%4 as Quillmate's work folder from now on?")
-                  .arg(shown(real), known, disk, shown(work)),
-          [dev = st.st_dev, ino = st.st_ino, path, disk] {
+                  .arg(shown(found.real), found.diskBefore, found.diskNow, shown(found.work)),
+          [dev = found.folder.st_dev, ino = found.folder.st_ino, path, disk = found.diskNow] {
             acceptFolder(dev, ino);
             rememberDiskThrough(path, disk);
             return QString();
           },
           WorkFolderRefusal::Default::No);
+    case Is::WithoutQuillmatesFiles: {
+      // Nothing is made in it before the user says so: an empty folder where a disk is mounted when it
+      // is there, or a folder of the user's that is not Quillmate's, would take the new work folder.
+      const UsersFilesAtItsNames users = usersFilesAtItsNames(target, found.work, above);
+      QString question = aLink + QStringLiteral(
+                                     ", which holds none of Quillmate's files: no work folder of an earlier "
+                                     "start is there. Quillmate has made nothing there. If your work folder "
+                                     "is on a disk that is not mounted now (the folder where it is mounted "
+                                     "stands empty without it), answer No, mount the disk, then start "
+                                     "Quillmate again.");
+      if (!users.names.isEmpty()) {
+        QStringList names;
+        for (const QByteArray& raw : users.names) names << QFile::decodeName(raw);
+        question +=
+            QStringLiteral(
+                " %1 holds files of yours at names Quillmate writes or removes there: %2. Answered Yes, "
+                "Quillmate sets each aside in the same folder under a name that says so (\"%3\"), "
+                "and never writes over them or removes them.")
+                .arg(shown(found.work), names.join(QStringLiteral(", ")),
+                     setAsideName(names.first(), 1, Aside::YoursKept));
+      }
+      return WorkFolderRefusal(
+          question + QStringLiteral(" Make %1 Quillmate's work folder now?").arg(shown(found.work)),
+          [dev = found.folder.st_dev, ino = found.folder.st_ino, users, work = found.work] {
+            const QString told = setAsideUsersFiles(users, work);
+            acceptFolder(dev, ino);
+            return told;
+          },
+          WorkFolderRefusal::Default::No);
     }
-    // Nothing is made in it before the user says so: an empty folder where a disk is mounted when it
-    // is there, or a folder of the user's that is not Quillmate's, would take the new work folder.
-    const QString work = above ? QDir(real).filePath(QStringLiteral("Quillmate")) : real;
-    const UsersFilesAtItsNames users = usersFilesAtItsNames(target, work, above);
-    QString question = aLink + QStringLiteral(
-                                   ", which holds none of Quillmate's files: no work folder of an earlier "
-                                   "start is there. Quillmate has made nothing there. If your work folder "
-                                   "is on a disk that is not mounted now (the folder where it is mounted "
-                                   "stands empty without it), answer No, mount the disk, then start "
-                                   "Quillmate again.");
-    if (!users.names.isEmpty()) {
-      QStringList names;
-      for (const QByteArray& raw : users.names) names << QFile::decodeName(raw);
-      question +=
+    case Is::OpenOnTheWay: {
+      QString text =
+          (found.plain
+               ? QStringLiteral("%1 is a link of yours to your folder %2").arg(shown(path), shown(found.real))
+               : aLink + QStringLiteral(", your folder %1").arg(shown(found.real))) +
           QStringLiteral(
-              " %1 holds files of yours at names Quillmate writes or removes there: %2. Answered Yes, "
-              "Quillmate sets each aside in the same folder under a name that says so (\"%3\"), "
-              "and never writes over them or removes them.")
-              .arg(shown(work), names.join(QStringLiteral(", ")),
-                   setAsideName(names.first(), 1, Aside::YoursKept));
+              ", but other users of this computer can change %1 on the way to it: one of them could make "
+              "it lead to a folder of their own. So Quillmate will not use what is in %2 in this run, and "
+              "it has changed nothing there or on the way. ")
+              .arg(named(found.open), shown(found.real));
+      if (found.openAllUsers) {
+        QStringList words;
+        for (const QString& folder : found.open) words << word(folder);
+        return WorkFolderRefusal(
+            text + QStringLiteral("Close %1 to them (in a terminal: chmod go-w %2), then start Quillmate "
+                                  "again: it works in %3 then, as before.")
+                       .arg(found.open.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"),
+                            words.join(u' '), shown(found.real)));
+      }
+      if (const std::optional<BringIn> cure =
+              bringIntoPlace(parent, name, linkSt, target, found.real, above)) {
+        if (cure->copy) return WorkFolderRefusal(text + cure->words, cure->copy);
+        return WorkFolderRefusal(text + QStringLiteral("To go on with it, ") + cure->words);
+      }
+      return WorkFolderRefusal(text +
+                               QStringLiteral("Ask the computer's administrator to close %1 to other "
+                                              "users, then start Quillmate again: it works in %2 then.")
+                                   .arg(named(found.open), shown(found.real)));
     }
-    throw WorkFolderRefusal(
-        question + QStringLiteral(" Make %1 Quillmate's work folder now?").arg(shown(work)),
-        [dev = st.st_dev, ino = st.st_ino, users, work] {
-          const QString told = setAsideUsersFiles(users, work);
-          acceptFolder(dev, ino);
-          return told;
-        },
-        WorkFolderRefusal::Default::No);
   }
+  return WorkFolderRefusal(aLink);
+}
 
-  const bool plain = QDir::cleanPath(QDir(parentReal).absoluteFilePath(leadsTo)) == real;
-  QString text =
-      (plain ? QStringLiteral("%1 is a link of yours to your folder %2").arg(shown(path), shown(real))
-             : aLink + QStringLiteral(", your folder %1").arg(shown(real))) +
-      QStringLiteral(
-          ", but other users of this computer can change %1 on the way to it: one of them could make "
-          "it lead to a folder of their own. So Quillmate will not use what is in %2 in this run, and "
-          "it has changed nothing there or on the way. ")
-          .arg(named(open), shown(real));
-  const bool allMine = std::all_of(open.begin(), open.end(), [](const QString& entry) {
-    struct stat at {};
-    return ::lstat(QFile::encodeName(entry).constData(), &at) == 0 && S_ISDIR(at.st_mode) &&
-           at.st_uid == ::geteuid();
-  });
-  if (allMine) {
-    QStringList words;
-    for (const QString& folder : open) words << word(folder);
-    text += QStringLiteral(
-                "Close %1 to them (in a terminal: chmod go-w %2), then start Quillmate again: it works in %3 "
-                "then, as before.")
-                .arg(open.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"), words.join(u' '),
-                     shown(real));
-  } else if (const std::optional<BringIn> cure = bringIntoPlace(parent, name, linkSt, target, real, above)) {
-    if (cure->copy) throw WorkFolderRefusal(text + cure->words, cure->copy);
-    text += QStringLiteral("To go on with it, ") + cure->words;
-  } else {
-    text += QStringLiteral(
-                "Ask the computer's administrator to close %1 to other users, then start Quillmate "
-                "again: it works in %2 then.")
-                .arg(named(open), shown(real));
-  }
-  throw WorkFolderRefusal(text);
+// A link of the user's own on the way, in a folder nobody else can change, to a folder of the user's
+// that nobody else can change the way to: followed, and the folder it leads to held. Anything else
+// is refused, and where it leads to a folder of the user's, the cure brings that folder within
+// reach without leaving anything of it behind.
+HeldFolder followOwnLink(const HeldFolder& parent, const QString& name, const struct stat& linkSt,
+                         bool above) {
+  const QString path = QDir(parent.path()).filePath(name);
+  HeldFolder target(
+      ::openat(parent.fd(), QFile::encodeName(name).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC), path);
+  const int openError = target.fd() < 0 ? errno : 0;
+  const OwnLinkFound found = judgeOwnLink(parent, name, target, openError, above);
+  if (found.is == OwnLinkFound::Is::Followed) return target;
+  throw ownLinkRefusal(found, parent, name, linkSt, target, above);
 }
 
 QString foreignFolderRefusal(const HeldFolder& parent, const QString& name, const struct stat& folder) {
