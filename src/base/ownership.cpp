@@ -225,12 +225,17 @@ std::optional<QString> folderOthersCanChange(const QString& folder) {
   return std::nullopt;
 }
 
+OnTheWay onTheWay(const QString& path, const struct stat* st) {
+  if (!st) return {path};
+  return {path, S_ISLNK(st->st_mode), st->st_uid, S_ISDIR(st->st_mode) && st->st_uid == ::geteuid()};
+}
+
 std::vector<OnTheWay> foldersOthersCanChangeOnTheWay(const QString& from, const QString& way) {
   std::vector<OnTheWay> open;
-  const auto note = [&open](const QString& entry, const struct stat* folder = nullptr) {
+  const auto note = [&open](const QString& entry, const struct stat* found = nullptr) {
     if (std::any_of(open.begin(), open.end(), [&entry](const OnTheWay& o) { return o.path == entry; }))
       return;
-    open.push_back({entry, folder && S_ISDIR(folder->st_mode) && folder->st_uid == ::geteuid()});
+    open.push_back(onTheWay(entry, found));
   };
   QStringList pending = way.split(u'/', Qt::SkipEmptyParts);
   // `at` is always a folder reached without a link (each link met is read and its text walked in
@@ -265,11 +270,11 @@ std::vector<OnTheWay> foldersOthersCanChangeOnTheWay(const QString& from, const 
       continue;
     }
     // Even in a folder nobody else may change, the owner of a link there may change it.
-    if (entry.st_uid != ::geteuid() && entry.st_uid != 0) note(next);
+    if (entry.st_uid != ::geteuid() && entry.st_uid != 0) note(next, &entry);
     std::array<char, PATH_MAX> target{};
     const ssize_t size = ::readlink(QFile::encodeName(next).constData(), target.data(), target.size() - 1);
     if (size <= 0 || ++links > kMostLinks) {
-      note(next);
+      note(next, &entry);
       break;
     }
     const QString text = QFile::decodeName(QByteArray(target.data(), size));

@@ -63,12 +63,16 @@ std::optional<QString> folderOthersCanChange(const QString& folder);
 // running user and the system (root) could rename, remove or replace the entry the way passes
 // through (othersCanChangeWhatItHolds), and the links on it that such a user owns; the entry where
 // the way ends, when it cannot be looked at. The folder the way leads to is not on it, nor are the
-// folders above `from`. Empty when nobody else can change where the way leads. Each entry says, as
-// it was found then, whether it is a folder of the running user's (one the user may close himself).
+// folders above `from`. Empty when nobody else can change where the way leads. Each entry says what
+// it was found to be then, so that nothing needs to look at it again by its path.
 struct OnTheWay {
   QString path;
-  bool usersOwnFolder = false;
+  bool link = false;            // a link (whose owner may change where it leads)
+  uid_t owner = 0;              // its owner, where it could be looked at
+  bool usersOwnFolder = false;  // a folder of the running user's, which the user may close himself
 };
+// What `st` (nothing: it could not be looked at) says of the entry at `path`.
+OnTheWay onTheWay(const QString& path, const struct stat* st);
 std::vector<OnTheWay> foldersOthersCanChangeOnTheWay(const QString& from, const QString& way);
 
 // Takes off the access list of the folder or file at `path` (a link at its end not followed) the

@@ -1,6 +1,7 @@
 #include "base/savefile.h"
 
 #include "base/ownership.h"
+#include "base/text.h"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -10,7 +11,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QRandomGenerator>
 #include <QtCore/QSet>
 #include <algorithm>
 #include <array>
@@ -125,11 +125,8 @@ std::function<void(const QString&)>& commitWatch() {
 
 // A new part file `.<name>.XXXXXX` in the folder, made exclusively (never an existing file or link).
 int makePartFile(int folder, const QByteArray& name, QByteArray* part) {
-  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   for (int attempt = 0; attempt < 100; ++attempt) {
-    QByteArray candidate = '.' + name + '.';
-    for (int i = 0; i < 6; ++i)
-      candidate += kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters - 1))];
+    const QByteArray candidate = '.' + name + '.' + randomLetters(6);
     const int fd =
         ::openat(folder, candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd >= 0) {

@@ -1,5 +1,7 @@
 #include "base/text.h"
 
+#include <QtCore/QRandomGenerator>
+
 namespace base {
 
 QString ltrim(const QString& s) {
@@ -23,6 +25,19 @@ QString right(const QString& s, qsizetype n) { return n <= 0 ? QString() : s.rig
 QString mid(const QString& s, qsizetype start, qsizetype length) {
   if (start < 1 || start > s.size()) return QString();
   return length < 0 ? s.mid(start - 1) : s.mid(start - 1, length);
+}
+
+QString joinedInWords(const QStringList& items) {
+  if (items.size() < 2) return items.join(QString());
+  return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
+}
+
+QByteArray randomLetters(int count) {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  QByteArray letters;
+  for (int i = 0; i < count; ++i)
+    letters += kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters - 1))];
+  return letters;
 }
 
 QString endingInSeparator(const QString& folder) { return folder.endsWith(u'/') ? folder : folder + u'/'; }

@@ -2,7 +2,9 @@
 // Text helpers with the platform's meanings: positions count from 1, and trimming removes
 // blanks (spaces) only, never tabs or line breaks.
 
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 namespace base {
 
@@ -16,6 +18,13 @@ QString right(const QString& s, qsizetype n);
 // From character `start` (counted from 1) on, `length` characters or to the end when negative.
 // A start beyond the end gives the empty text.
 QString mid(const QString& s, qsizetype start, qsizetype length = -1);
+
+// The items as a sentence lists them: "A", "A and B", "A, B and C"; empty for none.
+QString joinedInWords(const QStringList& items);
+
+// `count` letters and digits drawn by the system's random source, for a file or folder name of the
+// program's own that nobody can guess beforehand.
+QByteArray randomLetters(int count);
 
 // The folder with "/" appended unless it already ends in one (as the root does).
 QString endingInSeparator(const QString& folder);

@@ -2,6 +2,7 @@
 
 #include "base/ownership.h"
 #include "base/savefile.h"
+#include "base/text.h"
 #include "base/wait.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/programsettings.h"
@@ -21,7 +22,6 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QRandomGenerator>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QProgressDialog>
 
@@ -341,12 +341,8 @@ void removeMade(int parent, const QByteArray& name) {
 // A new folder for the user alone beside `entry` in `parent`, under a name of its own that says
 // what it is, for a copy made whole before it takes the entry's place. Its name; empty with errno.
 QByteArray makeCopyFolder(const HeldFolder& parent, const QByteArray& entry) {
-  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   for (int attempt = 0; attempt < 100; ++attempt) {
-    QByteArray name = '.' + entry + " (copy Quillmate is making ";
-    for (int i = 0; i < 6; ++i)
-      name += kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters - 1))];
-    name += ')';
+    const QByteArray name = '.' + entry + " (copy Quillmate is making " + base::randomLetters(6) + ')';
     if (::mkdirat(parent.fd(), name.constData(), 0700) == 0) return name;
     if (errno != EEXIST) return {};
   }
@@ -584,30 +580,25 @@ std::optional<BringIn> bringIntoPlace(const HeldFolder& parent, const QString& n
                  }};
 }
 
-// The folders and links in `open`, as a message names them: "the folder /a", "the folders /a and
-// /b", "the folder /a and the link /a/b (the user number 4242's)".
-QString named(const QStringList& open) {
+// The folders and links in `open`, as they were found, as a message names them: "the folder /a", "the
+// folders /a and /b", "the folder /a and the link /a/b (the user number 4242's)".
+QString named(const std::vector<base::OnTheWay>& open) {
   QStringList folders;
   QStringList links;
-  for (const QString& entry : open) {
-    struct stat st {};
-    if (::lstat(QFile::encodeName(entry).constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
-      links << QStringLiteral("%1 (%2's)").arg(shown(entry), userName(st.st_uid));
+  for (const base::OnTheWay& entry : open) {
+    if (entry.link) {
+      links << QStringLiteral("%1 (%2's)").arg(shown(entry.path), userName(entry.owner));
     } else {
-      folders << shown(entry);
+      folders << shown(entry.path);
     }
   }
-  const auto list = [](const QStringList& items) -> QString {
-    return items.size() == 1 ? items.first()
-                             : QStringList(items.mid(0, items.size() - 1)).join(QStringLiteral(", ")) +
-                                   QStringLiteral(" and ") + items.last();
-  };
   QStringList parts;
   if (!folders.isEmpty())
     parts << (folders.size() == 1 ? QStringLiteral("the folder ") : QStringLiteral("the folders ")) +
-                 list(folders);
+                 base::joinedInWords(folders);
   if (!links.isEmpty())
-    parts << (links.size() == 1 ? QStringLiteral("the link ") : QStringLiteral("the links ")) + list(links);
+    parts << (links.size() == 1 ? QStringLiteral("the link ") : QStringLiteral("the links ")) +
+                 base::joinedInWords(links);
   return parts.join(QStringLiteral(" and "));
 }
 
@@ -763,16 +754,16 @@ struct OwnLinkFound {
   QString work;     // the work folder there
   int error = 0;
   uid_t owner = 0;
-  struct stat folder {};        // the folder, as held
-  QString diskBefore, diskNow;  // OnAnotherDisk: the file systems' ids
-  QStringList open;             // OpenOnTheWay: what others can change, in order
-  bool openAllUsers = false;    // OpenOnTheWay: each of them is a folder of the user's own
-  bool plain = false;           // the link's text names the folder it leads to, as it is
+  struct stat folder {};             // the folder, as held
+  QString diskBefore, diskNow;       // OnAnotherDisk: the file systems' ids
+  std::vector<base::OnTheWay> open;  // OpenOnTheWay: what others can change, in order, as found
+  bool plain = false;                // the link's text names the folder it leads to, as it is
 };
 
-// `target`: the folder the link leads to, as opened through it; `openError`: why it could not be.
-OwnLinkFound judgeOwnLink(const HeldFolder& parent, const QString& name, const HeldFolder& target,
-                          int openError, bool above) {
+// `linkSt`: the link as found; `target`: the folder it leads to, as opened through it; `openError`:
+// why it could not be.
+OwnLinkFound judgeOwnLink(const HeldFolder& parent, const QString& name, const struct stat& linkSt,
+                          const HeldFolder& target, int openError, bool above) {
   OwnLinkFound found;
   using Is = OwnLinkFound::Is;
   found.path = QDir(parent.path()).filePath(name);
@@ -794,23 +785,21 @@ OwnLinkFound judgeOwnLink(const HeldFolder& parent, const QString& name, const H
   // The link's own folder, and every folder its text leads through.
   struct stat holder {};
   const QString parentReal = realPathOf(parent);
-  bool allUsers = true;
-  const auto note = [&](const QString& entry, bool usersOwnFolder) {
-    if (found.open.contains(entry)) return;
-    found.open << entry;
-    allUsers = allUsers && usersOwnFolder;
+  const auto note = [&found](const base::OnTheWay& entry) {
+    if (std::none_of(found.open.begin(), found.open.end(),
+                     [&entry](const base::OnTheWay& o) { return o.path == entry.path; }))
+      found.open.push_back(entry);
   };
   if (::fstat(parent.fd(), &holder) != 0)
-    note(parentReal, false);
+    note(base::onTheWay(parentReal, nullptr));
   else if (base::othersCanChangeWhatItHolds(holder, QFile::decodeName(itself(parent))))
-    note(parentReal, S_ISDIR(holder.st_mode) && holder.st_uid == ::geteuid());
+    note(base::onTheWay(parentReal, &holder));
   // A link whose text cannot be read (changed meanwhile) is not known to lead where it was opened.
-  if (found.leadsTo.isEmpty()) note(found.path, false);
+  if (found.leadsTo.isEmpty()) note(base::onTheWay(found.path, &linkSt));
   for (const base::OnTheWay& entry : base::foldersOthersCanChangeOnTheWay(parentReal, found.leadsTo))
-    note(entry.path, entry.usersOwnFolder);
-  if (!found.open.isEmpty()) {
+    note(entry);
+  if (!found.open.empty()) {
     found.is = Is::OpenOnTheWay;
-    found.openAllUsers = allUsers;
     found.plain = QDir::cleanPath(QDir(parentReal).absoluteFilePath(found.leadsTo)) == found.real;
     return found;
   }
@@ -925,9 +914,10 @@ WorkFolderRefusal ownLinkRefusal(const OwnLinkFound& found, const HeldFolder& pa
               "it lead to a folder of their own. So Quillmate will not use what is in %2 in this run, and "
               "it has changed nothing there or on the way. ")
               .arg(named(found.open), shown(found.real));
-      if (found.openAllUsers) {
+      if (std::all_of(found.open.begin(), found.open.end(),
+                      [](const base::OnTheWay& entry) { return entry.usersOwnFolder; })) {
         QStringList words;
-        for (const QString& folder : found.open) words << word(folder);
+        for (const base::OnTheWay& entry : found.open) words << word(entry.path);
         return WorkFolderRefusal(
             text + QStringLiteral("Close %1 to them (in a terminal: chmod go-w %2), then start Quillmate "
                                   "again: it works in %3 then, as before.")
@@ -958,7 +948,7 @@ HeldFolder followOwnLink(const HeldFolder& parent, const QString& name, const st
   HeldFolder target(
       ::openat(parent.fd(), QFile::encodeName(name).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC), path);
   const int openError = target.fd() < 0 ? errno : 0;
-  const OwnLinkFound found = judgeOwnLink(parent, name, target, openError, above);
+  const OwnLinkFound found = judgeOwnLink(parent, name, linkSt, target, openError, above);
   if (found.is == OwnLinkFound::Is::Followed) return target;
   throw ownLinkRefusal(found, parent, name, linkSt, target, above);
 }
@@ -1013,9 +1003,7 @@ QString foreignFolderRefusal(const HeldFolder& parent, const QString& name, cons
 // folder made for the test and removed at once; true when none can be made (nothing says otherwise).
 // Asked only of a folder that shows as root's, where the disk is in doubt.
 bool diskKeepsOwners(const HeldFolder& parent) {
-  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  QByteArray name = ".Quillmate owner test ";
-  for (int i = 0; i < 8; ++i) name += kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters - 1))];
+  const QByteArray name = ".Quillmate owner test " + base::randomLetters(8);
   if (::mkdirat(parent.fd(), name.constData(), 0700) != 0) return true;
   struct stat st {};
   const bool mine =

@@ -171,23 +171,19 @@ Handover workFileForAnotherProgram(const QString& name) {
   bool noRuntimeFolder = false;
   if (const std::optional<QString> copy = privateCopy(name, &why, &noRuntimeFolder))
     return {*copy, QString()};
+  const QString lead =
+      QStringLiteral(
+          "other users of this computer can change the folder %1 on the way to it, so one of them "
+          "could put a file of their own in its place before the PDF viewer opens it; and Quillmate "
+          "could not give the viewer a copy from a folder only you can reach instead")
+          .arg(shown(*way.open));
+  // Two folders, each with its own command: each named with its own.
   if (noRuntimeFolder) {
-    // Two folders, each with its own command: each named with its own.
-    return {
-        QString(),
-        QStringLiteral("other users of this computer can change the folder %1 on the way to it, so one "
-                       "of them could put a file of their own in its place before the PDF viewer opens it; "
-                       "and Quillmate could not give the viewer a copy from a folder only you can reach "
-                       "instead, as there is no runtime folder for you alone.\n\n%2\n\nOr put the folder "
-                       "%1 right. %3")
-            .arg(shown(*way.open), why, closingCure(*way.open))};
+    return {QString(), lead + QStringLiteral(", as there is no runtime folder for you alone.\n\n%1\n\nOr put "
+                                             "the folder %2 right. %3")
+                                  .arg(why, shown(*way.open), closingCure(*way.open))};
   }
-  return {QString(),
-          QStringLiteral("other users of this computer can change the folder %1 on the way to it, so one "
-                         "of them could put a file of their own in its place before the PDF viewer opens it; "
-                         "and Quillmate could not give the viewer a copy from a folder only you can reach "
-                         "instead: %2. %3")
-              .arg(shown(*way.open), why, closingCure(*way.open))};
+  return {QString(), lead + QStringLiteral(": %1. %2").arg(why, closingCure(*way.open))};
 }
 
 Handover workFolderForAnotherProgram() {

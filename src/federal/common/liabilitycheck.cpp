@@ -1,6 +1,7 @@
 #include "federal/common/liabilitycheck.h"
 
 #include "base/msgport.h"
+#include "base/text.h"
 #include "dispatch/formfill.h"
 
 #include <algorithm>
@@ -110,9 +111,7 @@ QString whereToAdjust(AdjustmentPlace where) {
 
 // The boxes named as the user left them, and where they are.
 QString typedBoxes(const QStringList& captions, AdjustmentPlace where) {
-  QString names = captions.first();
-  for (qsizetype i = 1; i < captions.size(); ++i)
-    names += (i + 1 == captions.size() ? QStringLiteral(" and ") : QStringLiteral(", ")) + captions[i];
+  const QString names = base::joinedInWords(captions);
   return where == AdjustmentPlace::Frame943 ? names + QStringLiteral(" of the main window's 943 Details")
                                             : names + QStringLiteral(" of View Details");
 }

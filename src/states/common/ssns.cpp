@@ -3,6 +3,7 @@
 #include "base/address.h"
 #include "base/buildresult.h"
 #include "base/spelling.h"
+#include "base/text.h"
 
 #include <QtCore/QSet>
 #include <QtCore/QStringList>
@@ -16,12 +17,6 @@ namespace {
 
 QString shownName(const QString& name) {
   return name.isEmpty() ? QStringLiteral("an employee without a name") : name;
-}
-
-// "A", "A and B", "A, B and C".
-QString joinedNames(const QStringList& names) {
-  if (names.size() < 2) return names.join(QString());
-  return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.last();
 }
 
 // The text without the characters that print nothing: format characters (a zero-width space, a soft
@@ -315,7 +310,7 @@ std::optional<QString> ssnRefusal(const QList<SsnHolder>& listed, const CompanyN
   }
   for (const quint32 number : std::as_const(sharedOrder)) {
     problems << QStringLiteral("%1 have the same social security number %2.")
-                    .arg(joinedNames(shared.value(number).people), hyphenatedSsn(nineDigits(number)));
+                    .arg(base::joinedInWords(shared.value(number).people), hyphenatedSsn(nineDigits(number)));
   }
   if (problems.isEmpty()) return std::nullopt;
   if (problems.size() == 1) {
