@@ -369,12 +369,22 @@ class Sample941Form : public federaltest::Sample941Gathering {
     w->Command10->click();
     EXPECT_TRUE(port->allUsed());
   }
+  // One box typed in View Details and left for OK.
+  void typeInDetails(const char* box, const QString& text) {
+    inDetails([&](frm941New& d) {
+      test::typeAndLeave(d.box(box), text, d.findChild<QPushButton*>(QStringLiteral("Command1")));
+    });
+  }
   // The research credit typed in View Details.
   void typeResearchCredit(const Currency& credit) {
-    inDetails([&](frm941New& d) {
-      test::typeAndLeave(d.box("Text21"), dispatch::moneyTextWithZero(credit),
-                         d.findChild<QPushButton*>(QStringLiteral("Command1")));
-    });
+    typeInDetails("Text21", dispatch::moneyTextWithZero(credit));
+  }
+  // View Form with nothing asked: the form it shows loaded into `pdf`.
+  void viewFormAskingNothing(platform::pdfkit::PdfKit& pdf) {
+    reader.starts.clear();
+    viewForm();
+    ASSERT_TRUE(port->allUsed()) << "nothing asked";
+    ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, result(), pdf));
   }
 };
 
@@ -570,7 +580,8 @@ TEST_F(Sample941Form, AResearchCreditLowersTheFirstMonthInViewDetailsAndIsTakenO
 // A clerk who moves part of the first month into the second (a misdated payroll) has his months
 // printed as he typed them, whatever the credit does after: a credit of 20,000.00 takes nothing from
 // a month he typed and never makes a month negative, the total is the months' sum, and as that sum is
-// not line 12 "Liability Differs" asks before the form is made, sending him to the monthly summary.
+// not line 12 "Liability Differs" asks before the form is made: it names the credits his months leave
+// out, and advises no adjustment, which would take the credit from line 12 a second time.
 TEST_F(Sample941Form, MonthsTheClerkTypedArePrintedAsTypedWhateverTheCredit) {
   frm941New* dialog = gather941(1, base::Answer::No);
   ASSERT_NE(dialog, nullptr);
@@ -592,9 +603,10 @@ TEST_F(Sample941Form, MonthsTheClerkTypedArePrintedAsTypedWhateverTheCredit) {
   port->expectMessage(
       u"The total taxes of this return, 112,483.27, are not the liability recorded for the period, "
       "132,483.27 (the total of the monthly summary as its months were typed in View Details). The "
-      "difference of 20,000.00 is more than fractions of cents, so no line of the return takes it up. The "
-      "months of the monthly summary are corrected in View Details. If it belongs on this return, enter "
-      "it as an adjustment in View Details.\n\nMake the form as it stands?"_s,
+      "difference of 20,000.00 is more than fractions of cents, so no line of the return takes it up. Of "
+      "it, 20,000.00 is the nonrefundable credits, which the months typed in View Details leave out: View "
+      "Details already shows the months after them, and keeps a month typed there as it was typed, so the "
+      "typed months are to be corrected by them.\n\nMake the form as it stands?"_s,
       base::Answer::Yes, QStringLiteral("Liability Differs"));
   viewForm();
   ASSERT_TRUE(port->allUsed());
@@ -610,6 +622,196 @@ TEST_F(Sample941Form, MonthsTheClerkTypedArePrintedAsTypedWhateverTheCredit) {
     EXPECT_FALSE(amount(months[m][0], months[m][1]).startsWith(u'-')) << "month " << m + 1;
   }
   EXPECT_EQ(amount("f2_09(0)", "f2_10(0)"), u"132,483.27") << "the months' sum";
+}
+
+// A clerk who lowers the first month by the credit himself, not seeing that View Details already shows
+// it after the credit, is told that his month takes the credit a second time; no adjustment is
+// advised. Typed as View Details showed it, line 16 is line 12 and nothing is asked.
+TEST_F(Sample941Form, AMonthLoweredByTheCreditASecondTimeIsToldSoAndNoAdjustmentAdvised) {
+  frm941New* dialog = gather941(1, base::Answer::No);
+  ASSERT_NE(dialog, nullptr);
+  inDetails([&](frm941New& d) {
+    QWidget* ok = d.findChild<QPushButton*>(QStringLiteral("Command1"));
+    test::typeAndLeave(d.box("Text21"), u"1,000.00"_s, ok);
+    EXPECT_EQ(d.box("Text15A")->text(), u"43,207.98") << "already after the credit";
+    test::typeAndLeave(d.box("Text15A"), u"42,207.98"_s, ok);
+  });
+  EXPECT_EQ(dialog->box("Text15D")->text(), u"130,483.27");
+  test::writeFile(result(), "last quarter's return");
+  port->expectMessage(
+      u"The total taxes of this return, 131,483.27, are not the liability recorded for the period, "
+      "130,483.27 (the total of the monthly summary as its months were typed in View Details). The "
+      "difference of -1,000.00 is more than fractions of cents, so no line of the return takes it up. Of "
+      "it, -1,000.00 is the nonrefundable credits taken from the months typed in View Details a second "
+      "time: View Details already shows the months after them, so a typed month is not to be corrected by "
+      "them again.\n\nMake the form as it stands?"_s,
+      base::Answer::No, QStringLiteral("Liability Differs"));
+  viewForm();
+  ASSERT_TRUE(port->allUsed());
+  EXPECT_FALSE(QFile::exists(result())) << "not made";
+
+  typeInDetails("Text15A", u"43,207.98"_s);
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_NO_FATAL_FAILURE(viewFormAskingNothing(pdf));
+  const auto amount = dispatchtest::amountReader(pdf);
+  EXPECT_EQ(amount("f1_102(0)", "f1_103(0)"), u"131,483.27") << "line 12";
+  EXPECT_EQ(amount("f2_03(0)", "f2_04(0)"), u"43,207.98");
+  EXPECT_EQ(amount("f2_09(0)", "f2_10(0)"), u"131,483.27") << "line 16's total";
+}
+
+// The tax on unreported tips (line 5f, due on the day of its notice and demand) raises line 12 and
+// not the payroll's record. "Liability Differs" names the box as already on the return and sends the
+// clerk to the monthly summary, advising no adjustment; with the tax in the month of the notice,
+// nothing is asked.
+TEST_F(Sample941Form, TheTaxOnUnreportedTipsIsNamedAsOnTheReturnNotAdvisedAgain) {
+  frm941New* dialog = gather941(1, base::Answer::No);
+  ASSERT_NE(dialog, nullptr);
+  typeInDetails("Text7F", u"300"_s);
+  EXPECT_EQ(dialog->box("Text22")->text(), u"132,783.27") << "line 12";
+  EXPECT_EQ(dialog->box("Text15D")->text(), u"132,483.27") << "the payroll's months";
+  port->expectMessage(
+      u"The total taxes of this return, 132,783.27, are not the liability recorded for the period, "
+      "132,483.27 (the total of the monthly summary). The difference of -300.00 is more than fractions of "
+      "cents, so no line of the return takes it up. Of it, -300.00 is the tax of 300.00 typed in \"5F. Tax "
+      "on Tips\" of View Details, which the return already has and the record of liability does not: do "
+      "not enter it again. The months of the monthly summary are corrected in View Details.\n\nMake the "
+      "form as it stands?"_s,
+      base::Answer::No, QStringLiteral("Liability Differs"));
+  viewForm();
+  ASSERT_TRUE(port->allUsed());
+
+  typeInDetails("Text15C", u"44,501.43"_s);
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_NO_FATAL_FAILURE(viewFormAskingNothing(pdf));
+  const auto amount = dispatchtest::amountReader(pdf);
+  EXPECT_EQ(amount("f1_56(0)", "f1_57(0)"), u"300.00") << "line 5f";
+  EXPECT_EQ(amount("f1_102(0)", "f1_103(0)"), u"132,783.27") << "line 12";
+  EXPECT_EQ(amount("f2_07(0)", "f2_08(0)"), u"44,501.43");
+  EXPECT_EQ(amount("f2_09(0)", "f2_10(0)"), u"132,783.27") << "line 16's total";
+}
+
+// The current quarter's adjustments are part of its liability: sick pay typed in View Details goes on
+// the quarter's last payment, so the third month shows it beside a credit in the first, the total
+// follows, and the form prints line 16 as line 12 without asking. Typed back to nothing, the month
+// is the payroll's again.
+TEST_F(Sample941Form, SickPayTypedLowersTheLastMonthInViewDetailsAndLine16IsLine12) {
+  frm941New* dialog = gather941(1, base::Answer::No);
+  ASSERT_NE(dialog, nullptr);
+  const Currency month3 = payroll::QuarterLiability[96];
+  const auto shown = [](Currency c) { return dispatch::moneyTextWithZero(c); };
+  inDetails([&](frm941New& d) {
+    QWidget* ok = d.findChild<QPushButton*>(QStringLiteral("Command1"));
+    test::typeAndLeave(d.box("Text7B"), u"-50"_s, ok);
+    EXPECT_EQ(d.box("Text15C")->text(), shown(month3 - Currency::fromDollars(50)));
+    EXPECT_EQ(d.box("Text15D")->text(), u"132,433.27");
+    test::typeAndLeave(d.box("Text7B"), u"0"_s, ok);
+    EXPECT_EQ(d.box("Text15C")->text(), shown(month3)) << "the payroll's month again";
+    test::typeAndLeave(d.box("Text7B"), u"-50"_s, ok);
+    test::typeAndLeave(d.box("Text21"), u"1000"_s, ok);
+  });
+  EXPECT_EQ(dialog->box("Text22")->text(), u"131,433.27") << "line 12";
+  EXPECT_EQ(dialog->box("Text15D")->text(), u"131,433.27");
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_NO_FATAL_FAILURE(viewFormAskingNothing(pdf));
+  const auto amount = dispatchtest::amountReader(pdf);
+  EXPECT_EQ(amount("f1_39(0)", "f1_40(0)"), u"-50.00") << "line 8, sick pay";
+  EXPECT_EQ(amount("f1_102(0)", "f1_103(0)"), u"131,433.27") << "line 12";
+  EXPECT_EQ(amount("f2_03(0)", "f2_04(0)"), u"43,207.98") << "the credit in the first month";
+  EXPECT_EQ(amount("f2_05(0)", "f2_06(0)"), u"44,073.86");
+  EXPECT_EQ(amount("f2_07(0)", "f2_08(0)"), shown(month3 - Currency::fromDollars(50)))
+      << "sick pay in the last";
+  EXPECT_EQ(amount("f2_09(0)", "f2_10(0)"), u"131,433.27") << "line 16's total is line 12";
+}
+
+// A month box that refuses an entry ("Must be numeric value", the figure put back) leaves the month as
+// it was, not the clerk's: the credit and the adjustments typed afterwards are in it as in every other
+// month, and line 16 is line 12 with nothing asked.
+TEST_F(Sample941Form, AnEntryAMonthRefusesLeavesItToTheCreditsAndAdjustments) {
+  frm941New* dialog = gather941(1, base::Answer::No);
+  ASSERT_NE(dialog, nullptr);
+  const auto refused = [&](frm941New& d, const char* month, const QString& entry, const QString& shown) {
+    port->expectMessage(QStringLiteral("Must be numeric value"));
+    test::typeAndLeave(d.box(month), entry, d.box("Text21"));
+    EXPECT_EQ(d.box(month)->text(), shown) << month << ": the figure put back";
+  };
+  inDetails([&](frm941New& d) {
+    refused(d, "Text15A", u"x"_s, u"44,207.98"_s);
+    test::typeAndLeave(d.box("Text21"), u"1,000.00"_s, d.findChild<QPushButton*>(QStringLiteral("Command1")));
+    EXPECT_EQ(d.box("Text15A")->text(), u"43,207.98") << "the credit taken from it";
+  });
+  EXPECT_EQ(dialog->box("Text15D")->text(), u"131,483.27");
+  {
+    platform::pdfkit::PdfKit pdf;
+    ASSERT_NO_FATAL_FAILURE(viewFormAskingNothing(pdf));
+    const auto amount = dispatchtest::amountReader(pdf);
+    EXPECT_EQ(amount("f1_102(0)", "f1_103(0)"), u"131,483.27") << "line 12";
+    EXPECT_EQ(amount("f2_03(0)", "f2_04(0)"), u"43,207.98");
+    EXPECT_EQ(amount("f2_09(0)", "f2_10(0)"), u"131,483.27") << "line 16's total";
+  }
+
+  // Letters in the second month and the third emptied, then sick pay, which goes on the last payday.
+  const Currency month3 = payroll::QuarterLiability[96];
+  const QString third = dispatch::moneyTextWithZero(month3),
+                thirdAfter = dispatch::moneyTextWithZero(month3 - Currency::fromDollars(50));
+  inDetails([&](frm941New& d) {
+    refused(d, "Text15B", u"abc"_s, u"44,073.86"_s);
+    refused(d, "Text15C", QString(), third);
+    test::typeAndLeave(d.box("Text7B"), u"-50"_s, d.findChild<QPushButton*>(QStringLiteral("Command1")));
+    EXPECT_EQ(d.box("Text15C")->text(), thirdAfter);
+  });
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_NO_FATAL_FAILURE(viewFormAskingNothing(pdf));
+  const auto amount = dispatchtest::amountReader(pdf);
+  EXPECT_EQ(amount("f1_102(0)", "f1_103(0)"), u"131,433.27") << "line 12";
+  EXPECT_EQ(amount("f2_05(0)", "f2_06(0)"), u"44,073.86");
+  EXPECT_EQ(amount("f2_07(0)", "f2_08(0)"), thirdAfter);
+  EXPECT_EQ(amount("f2_09(0)", "f2_10(0)"), u"131,433.27") << "line 16's total";
+}
+
+// For a semiweekly depositor the adjustment goes on Schedule B's last payday of the quarter, so the
+// quarter's total is line 12 and nothing is asked; every other day is as the payroll recorded it.
+TEST_F(Sample941Form, SickPayTypedGoesOnTheQuartersLastPaydayOnScheduleB) {
+  ASSERT_NE(gather941(1, base::Answer::Yes), nullptr);
+  std::vector<int> paydays;
+  for (int slot = 1; slot <= 93; ++slot) {
+    if (payroll::QuarterLiability[slot] > Currency()) paydays.push_back(slot);
+  }
+  ASSERT_GE(paydays.size(), 6u);
+  const int last = paydays.back();
+  ASSERT_EQ(last, 62 + 31) << "the quarter's last liability: March 31's rounding adjustment";
+  const int lastPayday = paydays[paydays.size() - 2];
+  ASSERT_EQ(lastPayday, 62 + 21) << "March 21";
+  const Currency onLast = payroll::QuarterLiability[last];
+  ASSERT_LT(onLast, Currency::fromDollars(50)) << "too little for the whole adjustment";
+  const std::array<Currency, 98> recorded = [] {
+    std::array<Currency, 98> l{};
+    for (int i = 1; i <= 97; ++i) l[std::size_t(i)] = payroll::QuarterLiability[i];
+    return l;
+  }();
+  typeInDetails("Text7B", u"-50.00"_s);
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_NO_FATAL_FAILURE(viewFormAskingNothing(pdf));
+  const auto field = [&](const QString& title) { return pdf.GetFormFieldValueByTitle(title); };
+  const auto amount = [&](int dollars, int cents) {
+    return QString(field(QStringLiteral("f1-%1").arg(dollars)) + u'.' +
+                   field(QStringLiteral("f1-%1").arg(cents)));
+  };
+  const auto shown = [](Currency c) { return dispatch::moneyText(c).trimmed(); };
+  const auto day = [&](int slot) {
+    const int m = (slot - 1) / 31 + 1, d = (slot - 1) % 31 + 1;
+    return amount(64 * m + 2 * d - 55, 64 * m + 2 * d - 54);
+  };
+  const Currency fifty = Currency::fromDollars(50);
+  EXPECT_EQ(day(last), u".") << "March 31 taken to nothing";
+  EXPECT_EQ(day(lastPayday), shown(recorded[std::size_t(lastPayday)] - (fifty - onLast)))
+      << "the rest from the payday before it";
+  for (std::size_t i = 0; i + 2 < paydays.size(); ++i) {
+    EXPECT_EQ(day(paydays[i]), shown(recorded[std::size_t(paydays[i])])) << paydays[i];
+  }
+  EXPECT_EQ(amount(201, 202), shown(recorded[96] - fifty)) << "the third month";
+  const QString line12 = field(QStringLiteral("f1_102(0)-1")) + u'.' + field(QStringLiteral("f1_103(0)-1"));
+  EXPECT_EQ(line12, u"132,433.27");
+  EXPECT_EQ(amount(203, 204), line12) << "the quarter's total is line 12";
 }
 
 // For a semiweekly depositor the credit goes on Schedule B from the quarter's first payday on: a

@@ -636,41 +636,92 @@ TEST_F(Farm943Form, AMonthlyDepositorsSummaryOf2024) {
 }
 
 // An adjustment typed in the frame's "Line 8 Adjustments" is added to the fractions of cents: the
-// current year's adjustments are both, and the total taxes and the balance follow. As no payroll line
-// holds it, the difference from the recorded liability is put to the user, who is told it is the
-// adjustment he typed there, which the return already has, not asked to enter it again.
-TEST_F(Farm943Form, AnAdjustmentTypedInTheFrameIsAddedToTheFractionsOfCents) {
+// current year's adjustments are both, and the total taxes and the balance follow. It is part of the
+// year's liability: it goes on the year's last payday, in December of the monthly summary and on its
+// day of Form 943-A (one below zero larger than that payday's liability taken from the paydays before
+// it), so the summary's total and the record's are line 11 and nothing is asked.
+TEST_F(Farm943Form, AnAdjustmentTypedInTheFrameIsInTheSummaryAndTheRecordOfLiability) {
   const FarmYear year = farmYear(2024);
-  gather943(2024);
-  const Currency taxes = year.withheld + federaltest::atRate(year.ssWages, 124) +
-                         federaltest::atRate(year.medicareWages, 29) +
-                         federaltest::atRate(payroll::AddlMedicareWages, 9);
-  const Currency fractions = year.liability - taxes;
-  ASSERT_FALSE(fractions.isZero()) << "cents between the paychecks and the rates";
-  box("Text71")->setText(QStringLiteral("-25.00"));
-  const Currency typed = -dollars(25);
   const auto shown = [](Currency c) { return dispatch::moneyTextWithZero(c); };
-  port->expectMessage(
-      QStringLiteral("The total taxes of this return, %1, are not the liability recorded for the period, %2 "
-                     "(the total of the monthly summary). The difference of 25.00 is more than fractions of "
-                     "cents, so no line of the return takes it up. It is the adjustment of -25.00 typed in "
-                     "\"Line 8 Adjustments\" of the main window's 943 Details, which the return already has: "
-                     "do not enter it again.\n\nMake the form as it stands?")
-          .arg(shown(year.liability + typed), shown(year.liability)),
-      base::Answer::Yes, QStringLiteral("Liability Differs"));
+  const auto lastPayday = std::prev(year.daily.end());
+  ASSERT_EQ(lastPayday->first.month(), 12);
+  ASSERT_GT(lastPayday->second, dollars(25)) << "the last payday takes the whole adjustment";
+  for (const char* entry : {"-25.00", "25.00"}) {
+    for (const bool semiweekly : {false, true}) {
+      SCOPED_TRACE(std::string(entry) + (semiweekly ? " semiweekly" : " monthly"));
+      const Currency typed = Currency::parse(QString::fromLatin1(entry)).value();
+      QApplication::setActiveWindow(w);  // back from the viewer, for the year box to take the year
+      ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+      gather943(2024);
+      const Currency taxes = year.withheld + federaltest::atRate(year.ssWages, 124) +
+                             federaltest::atRate(year.medicareWages, 29) +
+                             federaltest::atRate(payroll::AddlMedicareWages, 9);
+      const Currency fractions = year.liability - taxes;
+      ASSERT_FALSE(fractions.isZero()) << "cents between the paychecks and the rates";
+      option(semiweekly ? "Option11" : "Option12")->click();
+      box("Text71")->setText(QString::fromLatin1(entry));
+      reader.starts.clear();
+      viewForm();
+      ASSERT_TRUE(port->allUsed()) << "nothing asked";
+      platform::pdfkit::PdfKit pdf;
+      ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, result(), pdf));
+      const auto field = [&](const QString& title) { return pdf.GetFormFieldValueByTitle(title); };
+      const auto amount = dispatchtest::amountReader(pdf);
+      EXPECT_EQ(amount("f1-19", "f1-20"), shown(typed + fractions))
+          << "line 10: the typed amount and the fractions";
+      const QString line11 = amount("f1-21", "f1-22");
+      EXPECT_EQ(line11, shown(year.liability + typed)) << "line 11";
+      EXPECT_EQ(amount("TotDollars", "TotCents"), line11) << "line 13";
+      const Currency due = year.liability + typed - year.deposits;
+      ASSERT_GT(due, Currency());
+      EXPECT_EQ(amount("f1-29", "f1-30"), shown(due)) << "the balance due";
+      EXPECT_EQ(amount("f1-70", "f1-71"), shown(due)) << "the voucher";
+      if (!semiweekly) {
+        EXPECT_EQ(field(u"c1-6"_s), u"Yes");
+        EXPECT_EQ(amount("f1-32", "f1-33"), shown(year.monthly[1])) << "January as recorded";
+        EXPECT_EQ(amount("f1-54", "f1-55"), shown(year.monthly[12] + typed))
+            << "December with the adjustment";
+        EXPECT_EQ(amount("f1-56", "f1-57"), line11) << "the summary's total is line 11";
+        continue;
+      }
+      EXPECT_EQ(field(u"c1-5"_s), u"Yes");
+      EXPECT_EQ(pdf.PageCount(), 5) << "the record of liability after the return";
+      const auto record = [&](const QDate& d) {
+        return field(federal::f943::liabilityField(d.month(), d.day()) + u"-2");
+      };
+      EXPECT_EQ(record(lastPayday->first), shown(lastPayday->second + typed)) << "the last payday";
+      EXPECT_EQ(record(std::prev(lastPayday)->first), shown(std::prev(lastPayday)->second))
+          << "the payday before it as recorded";
+      EXPECT_EQ(field(federal::f943::liabilityField(12, 0) + u"-2"), shown(year.monthly[12] + typed));
+      EXPECT_EQ(field(u"f2-191-2"_s), line11) << "the record's total is line 11";
+    }
+  }
+}
+
+// An adjustment below zero larger than the year's last payday is taken from the paydays before it,
+// latest first, none below zero.
+TEST_F(Farm943Form, AnAdjustmentLargerThanTheLastPaydayIsTakenFromThePaydaysBeforeIt) {
+  const FarmYear year = farmYear(2024);
+  const auto shown = [](Currency c) { return dispatch::moneyTextWithZero(c); };
+  const auto last = std::prev(year.daily.end()), before = std::prev(last), earlier = std::prev(before);
+  ASSERT_EQ(before->first.month(), 12) << "two paydays in December";
+  const Currency typed = -(last->second + dollars(100));
+  ASSERT_GT(before->second, dollars(100));
+  gather943(2024);
+  option("Option11")->click();
+  box("Text71")->setText(shown(typed));
   viewForm();
-  ASSERT_TRUE(port->allUsed());
+  ASSERT_TRUE(port->allUsed()) << "nothing asked";
   platform::pdfkit::PdfKit pdf;
-  ASSERT_TRUE(pdf.LoadFromFile(result()));
-  const auto amount = dispatchtest::amountReader(pdf);
-  EXPECT_EQ(amount("f1-19", "f1-20"), shown(typed + fractions))
-      << "line 10: the typed amount and the fractions";
-  EXPECT_EQ(amount("f1-21", "f1-22"), shown(year.liability + typed)) << "line 11";
-  EXPECT_EQ(amount("TotDollars", "TotCents"), shown(year.liability + typed)) << "line 13";
-  const Currency due = year.liability + typed - year.deposits;
-  ASSERT_GT(due, Currency());
-  EXPECT_EQ(amount("f1-29", "f1-30"), shown(due)) << "the balance due";
-  EXPECT_EQ(amount("f1-70", "f1-71"), shown(due)) << "the voucher";
+  ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, result(), pdf));
+  const auto field = [&](const QString& title) { return pdf.GetFormFieldValueByTitle(title); };
+  const auto record = [&](const QDate& d) {
+    return field(federal::f943::liabilityField(d.month(), d.day()) + u"-2");
+  };
+  EXPECT_EQ(record(last->first), u"") << "the last payday taken to nothing";
+  EXPECT_EQ(record(before->first), shown(before->second - dollars(100)));
+  EXPECT_EQ(record(earlier->first), shown(earlier->second));
+  EXPECT_EQ(field(u"f2-191-2"_s), dispatchtest::amountReader(pdf)("f1-21", "f1-22")) << "line 11";
 }
 
 // Up to 2016 the frame's "Cobra Amount" is COBRA premium assistance, which the form counts as a deposit

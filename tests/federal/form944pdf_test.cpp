@@ -978,7 +978,8 @@ TEST_F(Sample944Form, AFailedBuildShowsNothingAndLeavesNoOlderReturn) {
 // The research credit of line 8, typed in View Details, is taken from the year's first payroll
 // payment on: the dialog's January is lower by it and the year's total (13m) is line 9. A January the
 // clerk types is printed as typed, the credit taken once, and 13m is always the months' sum: equal to
-// line 9, nothing is asked; a January corrected further is asked about, and 13m follows it.
+// line 9, nothing is asked; a January corrected further is told as his month apart from the record
+// (no adjustment advised), and 13m follows it.
 TEST_F(Sample944Form, AResearchCreditLowersJanuaryInViewDetailsAndATypedJanuaryIsPrintedAsTyped) {
   frm944New* dialog = gather944(2025);
   ASSERT_NE(dialog, nullptr);
@@ -1026,8 +1027,9 @@ TEST_F(Sample944Form, AResearchCreditLowersJanuaryInViewDetailsAndATypedJanuaryI
       QStringLiteral("The total taxes of this return, %1, are not the liability recorded for the period, %2 "
                      "(the total of the monthly summary as its months were typed in View Details). The "
                      "difference of -317.28 is more than fractions of cents, so no line of the return takes "
-                     "it up. The months of the monthly summary are corrected in View Details. If it belongs "
-                     "on this return, enter it in View Details as the current year's adjustment.\n\nMake "
+                     "it up. Of it, -317.28 is the months typed in View Details, which stand apart by that "
+                     "from the months of the record after the adjustments and credits that View Details "
+                     "works out. The months of the monthly summary are corrected in View Details.\n\nMake "
                      "the form as it stands?")
           .arg(line9, shown(total)),
       base::Answer::Yes, QStringLiteral("Liability Differs"));
@@ -1039,6 +1041,39 @@ TEST_F(Sample944Form, AResearchCreditLowersJanuaryInViewDetailsAndATypedJanuaryI
   const auto amount = dispatchtest::amountReader(pdf);
   EXPECT_EQ(amount("f2_03(0)", "f2_04(0)"), shown(corrected)) << "January as typed";
   EXPECT_EQ(amount("f2_27(0)", "f2_28(0)"), shown(total)) << "13m follows the corrected January";
+}
+
+// Line 6 typed beyond the fractions of cents the gathering worked out is the current year's adjustment,
+// part of the year's liability: it goes on the year's last payroll payment, so View Details shows
+// December with it, 13m is line 9, and the form prints them so without asking.
+TEST_F(Sample944Form, Line6TypedGoesOnTheYearsLastPaydayInDecember) {
+  frm944New* dialog = gather944(2025);
+  ASSERT_NE(dialog, nullptr);
+  const auto shown = [](Currency c) { return dispatch::moneyTextWithZero(c); };
+  const Currency fractions = amountIn(*dialog, "Text7A");
+  const Currency december = payroll::MonthlyLiability[12];
+  const Currency typed = fractions - Currency::fromDollars(25);
+  port->onModal(QStringLiteral("frm944New"), [&](QWidget* form) {
+    QApplication::setActiveWindow(form);
+    auto& d = *static_cast<frm944New*>(form);
+    test::typeAndLeave(d.box("Text7A"), shown(typed), d.findChild<QPushButton*>(QStringLiteral("Command1")));
+    d.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  });
+  w->Command10->click();
+  ASSERT_TRUE(port->allUsed());
+  const QString line9 = dialog->box("Text10")->text();
+  EXPECT_EQ(dialog->box("Text15L")->text(), shown(december - Currency::fromDollars(25)));
+  EXPECT_EQ(dialog->box("Text15A")->text(), shown(payroll::MonthlyLiability[1]));
+  EXPECT_EQ(dialog->box("Text15M")->text(), line9) << "the year's total is line 9";
+  viewForm();
+  ASSERT_TRUE(port->allUsed()) << "nothing asked";
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, result(), pdf));
+  const auto amount = dispatchtest::amountReader(pdf);
+  EXPECT_EQ(amount("f1_37(0)", "f1_38(0)"), shown(typed)) << "line 6";
+  EXPECT_EQ(amount("totdollars", "totcents"), line9) << "line 9";
+  EXPECT_EQ(amount("f2_25(0)", "f2_26(0)"), shown(december - Currency::fromDollars(25))) << "December";
+  EXPECT_EQ(amount("f2_27(0)", "f2_28(0)"), line9) << "13m is line 9";
 }
 
 // A restaurant's year: the tips the paychecks report reach line 4b of the return, apart from the

@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         MonthCase{"no credit changes nothing", {"300", "400"}, "0", {"300", "400"}, "0"}),
     test::NameByFirstField{});
 
-TEST(LiabilityCredits, AYearsCreditCrossesIntoTheNextMonthWithAPayment) {
+// A year of payroll payments: January 17 and 31, February 14, April 1 (March has none).
+YearLiabilities fourPaydays() {
   YearLiabilities year{};
   const auto pay = [&](int month, int day, const char* amount) {
     year[std::size_t(month)][std::size_t(day)] += amt(amount);
@@ -77,8 +78,13 @@ TEST(LiabilityCredits, AYearsCreditCrossesIntoTheNextMonthWithAPayment) {
   pay(1, 17, "300.00");
   pay(1, 31, "200.00");
   pay(2, 14, "450.25");
-  pay(4, 1, "100.00");  // March has no payment
-  const CreditedYear c = yearAfterCredits(year, amt("1050.25"), amt("700.00"));
+  pay(4, 1, "100.00");
+  return year;
+}
+
+TEST(LiabilityCredits, AYearsCreditCrossesIntoTheNextMonthWithAPayment) {
+  const YearLiabilities year = fourPaydays();
+  const CreditedYear c = recordAfter(year, amt("1050.25"), amt("700.00"), Currency());
   EXPECT_EQ(c.days[1][17], Currency());
   EXPECT_EQ(c.days[1][31], Currency());
   EXPECT_EQ(c.days[2][14], amt("250.25"));
@@ -86,136 +92,281 @@ TEST(LiabilityCredits, AYearsCreditCrossesIntoTheNextMonthWithAPayment) {
   EXPECT_EQ(c.days[1][32], Currency());
   EXPECT_EQ(c.days[2][32], amt("250.25"));
   EXPECT_EQ(c.liability.taken(), amt("700"));
-  EXPECT_EQ(c.liability.afterCredits(), amt("350.25"));
-  const std::array<Currency, 14> taken = takenByMonth(year, c.days);
-  EXPECT_EQ(taken[1], amt("500"));
-  EXPECT_EQ(taken[2], amt("200"));
-  EXPECT_EQ(taken[3], Currency());
-  EXPECT_EQ(taken[13], amt("700"));
+  EXPECT_EQ(c.liability.afterAdjustmentsAndCredits(), amt("350.25"));
+  EXPECT_EQ(c.creditsIn[1], amt("500"));
+  EXPECT_EQ(c.creditsIn[2], amt("200"));
+  EXPECT_EQ(c.creditsIn[3], Currency());
+  EXPECT_EQ(c.creditsIn[13], amt("700"));
+  EXPECT_EQ(c.monthAfter(2, year[2][32]), amt("250.25"));
 }
 
-// What is asked, and of what: the credits taken are named; an adjustment the user typed that explains
-// the difference is named as already on the return, never advised again; only what nothing explains
-// is advised as an adjustment, in the place where the return takes one; credits beyond every
-// liability are no adjustment.
+// The adjustment the user typed goes on the period's last payroll payment; one below zero larger than
+// that payment's liability is taken from the payments before it, latest first, never below zero, and
+// a day at zero or below gives nothing and keeps its amount. The credits are then taken from the
+// first payment on. What no payment could take is kept apart.
+struct AdjustCase {
+  const char* text;
+  const char* adjustment;
+  const char* credits;
+  std::vector<const char*> after;  // January 17, January 31, February 14, February 20, April 1
+  const char* adjustmentLeft;
+  const char* creditsLeft = "0";
+};
+void PrintTo(const AdjustCase& c, std::ostream* os) { *os << c.text; }
+class AdjustmentInTheRecord : public ::testing::TestWithParam<AdjustCase> {};
+
+TEST_P(AdjustmentInTheRecord, OnTheLastPaymentAndTheRestFromThoseBeforeItLatestFirst) {
+  const AdjustCase& c = GetParam();
+  YearLiabilities year = fourPaydays();
+  year[2][20] = amt("-30.00");  // a day whose liability is below zero
+  year[2][32] -= amt("30.00");
+  const Currency total = amt("1020.25");
+  const CreditedYear r = recordAfter(year, total, amt(c.credits), amt(c.adjustment));
+  const std::pair<int, int> days[] = {{1, 17}, {1, 31}, {2, 14}, {2, 20}, {4, 1}};
+  for (std::size_t i = 0; i < std::size(days); ++i) {
+    const auto [m, d] = days[i];
+    EXPECT_EQ(r.days[std::size_t(m)][std::size_t(d)], amt(c.after[i])) << m << "/" << d;
+  }
+  EXPECT_EQ(r.liability.adjustmentLeft, amt(c.adjustmentLeft));
+  EXPECT_EQ(r.liability.left, amt(c.creditsLeft));
+  Currency months;
+  for (std::size_t m = 1; m <= 12; ++m) {
+    Currency sum;
+    for (std::size_t d = 1; d <= 31; ++d) sum += r.days[m][d];
+    EXPECT_EQ(r.days[m][32], sum) << "month " << m << "'s total follows its days";
+    EXPECT_EQ(r.monthAfter(m, year[m][32]), sum) << "month " << m;
+    months += sum;
+  }
+  EXPECT_EQ(r.liability.afterAdjustmentsAndCredits(), months) << "the record's total is its months'";
+  EXPECT_EQ(r.adjustedIn[13], r.liability.adjusted());
+  EXPECT_EQ(r.creditsIn[13], r.liability.taken());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LiabilityCredits, AdjustmentInTheRecord,
+    ::testing::Values(
+        AdjustCase{"above zero, all of it on the last payment",
+                   "25.00",
+                   "0",
+                   {"300", "200", "450.25", "-30", "125"},
+                   "0"},
+        AdjustCase{
+            "below zero within the last payment", "-40.00", "0", {"300", "200", "450.25", "-30", "60"}, "0"},
+        AdjustCase{"below zero beyond the last payment: the rest from the payments before it, latest first, "
+                   "past a day below zero",
+                   "-600.00",
+                   "0",
+                   {"300", "150.25", "0", "-30", "0"},
+                   "0"},
+        AdjustCase{"below zero beyond every liability: every payment to zero, the rest left",
+                   "-1100.00",
+                   "0",
+                   {"0", "0", "0", "-30", "0"},
+                   "-49.75"},
+        AdjustCase{"with credits: the adjustment on the last payment, the credits from the first on",
+                   "-150.00",
+                   "400.00",
+                   {"0", "100", "400.25", "-30", "0"},
+                   "0"},
+        AdjustCase{"a positive adjustment that credits beyond the payments then take",
+                   "50.00",
+                   "1200.00",
+                   {"0", "0", "0", "-30", "0"},
+                   "0",
+                   "99.75"}),
+    test::NameByFirstField{});
+
+TEST(LiabilityCredits, APeriodWithoutAPayrollPaymentTakesNoAdjustment) {
+  const CreditedYear r = recordAfter(YearLiabilities{}, Currency(), Currency(), amt("-25.00"));
+  EXPECT_EQ(r.liability.adjustmentLeft, amt("-25.00"));
+  EXPECT_EQ(r.liability.afterAdjustmentsAndCredits(), Currency());
+}
+
+// What is asked, and of what: nothing while the record holds the taxes; otherwise what makes the
+// difference is named with its amount (credits or an adjustment beyond every liability, months typed
+// apart from the record, a typed box the record cannot hold) and only what nothing explains is
+// advised as an adjustment, in the place where the return takes one.
 struct TellCase {
   const char* text;
   const char* taxes;
-  CreditedLiability liability;
+  CreditedLiability record;
   AdjustmentPlace where;
   const char* told;  // nullptr: nothing asked
-  QList<AdjustmentBox> typed = {};
+  QList<TypedBox> adjustments = {};
+  TypedMonths months = {};
+  QList<TypedBox> outsideRecord = {};
 };
 void PrintTo(const TellCase& c, std::ostream* os) { *os << c.text; }
 class LiabilityDiffers : public ::testing::TestWithParam<TellCase> {};
 
-TEST_P(LiabilityDiffers, AsksOnlyOfWhatTheCreditsAndTypedAdjustmentsDoNotExplain) {
+TEST_P(LiabilityDiffers, NamesWhatMakesTheDifferenceAndAdvisesOnlyWhatNothingExplains) {
   const TellCase& c = GetParam();
   test::ScriptedPort port;
   if (c.told)
     port.expectMessage(QString::fromLatin1(c.told), base::Answer::No, QStringLiteral("Liability Differs"));
   const LiabilityCheck check{.taxes = amt(c.taxes),
-                             .summaryTotal = c.liability.afterCredits(),
-                             .credits = c.liability,
-                             .adjustments = c.typed,
-                             .where = c.where};
+                             .summaryTotal = c.record.afterAdjustmentsAndCredits() + c.months.off,
+                             .credits = c.record,
+                             .typedMonths = c.months,
+                             .adjustments = c.adjustments,
+                             .outsideRecord = c.outsideRecord,
+                             .where = c.where,
+                             .monthsInDetails = c.where != AdjustmentPlace::Frame943};
   EXPECT_EQ(liabilityAccepted(check), c.told == nullptr);
   EXPECT_TRUE(port.allUsed());
 }
 
-AdjustmentBox typedIn(const char* caption, const char* amount) {
+TypedBox typedIn(const char* caption, const char* amount) {
   return {QString::fromLatin1(caption), amt(amount)};
+}
+
+// The sample company's first quarter of 2025: 132,483.27 recorded.
+CreditedLiability quarter(const char* credits, const char* adjustment = "0", const char* left = "0") {
+  return {amt("132483.27"), amt(credits), amt(left), amt(adjustment), Currency()};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     LiabilityCredits, LiabilityDiffers,
     ::testing::Values(
-        TellCase{"a credit taken in full explains the taxes' difference from the record",
-                 "131483.27",
-                 {amt("132483.27"), amt("1000"), Currency()},
+        TellCase{"a credit taken in full explains the taxes' difference from the recorded liability",
+                 "131483.27", quarter("1000"), AdjustmentPlace::Details941, nullptr},
+        TellCase{"within fractions of cents after the credits", "131483.28", quarter("1000"),
+                 AdjustmentPlace::Details941, nullptr},
+        TellCase{"a typed adjustment in the record beside a credit: nothing asked",
+                 "131433.27",
+                 quarter("1000", "-50.00"),
                  AdjustmentPlace::Details941,
-                 nullptr},
-        TellCase{"within fractions of cents after the credits",
-                 "131483.27",
-                 {amt("132484.27"), amt("1000"), Currency()},
-                 AdjustmentPlace::Details941,
-                 nullptr},
-        TellCase{"a difference nothing typed explains beside a credit: the credit named, the rest advised",
-                 "131458.27",
-                 {amt("132483.27"), amt("1000"), Currency()},
-                 AdjustmentPlace::Details944,
-                 "The total taxes of this return, 131,458.27, are not the liability recorded for the period, "
-                 "131,483.27 (the total of the monthly summary, after the nonrefundable credits of 1,000.00 "
-                 "taken from the period's first payroll payments on). The difference of 25.00 is more than "
-                 "fractions of cents, so no line of the return takes it up. If it belongs on this return, "
-                 "enter it in View Details as the current year's adjustment.\n\nMake the form as it "
-                 "stands?",
-                 {typedIn("6. Curr Year Adj", ".03")}},
-        TellCase{"the 944's line 6 typed beside a credit is named, and the months sent to View Details",
-                 "131458.27",
-                 {amt("132483.27"), amt("1000"), Currency()},
-                 AdjustmentPlace::Details944,
-                 "The total taxes of this return, 131,458.27, are not the liability recorded for the period, "
-                 "131,483.27 (the total of the monthly summary, after the nonrefundable credits of 1,000.00 "
-                 "taken from the period's first payroll payments on). The difference of 25.00 is more than "
-                 "fractions of cents, so no line of the return takes it up. It is the adjustment of -25.00 "
-                 "typed in \"6. Curr Year Adj\" of View Details, which the return already has: do not "
-                 "enter it again. The months of the monthly summary are corrected in View Details.\n\nMake "
-                 "the form as it stands?",
-                 {typedIn("6. Curr Year Adj", "-25.00")}},
+                 nullptr,
+                 {typedIn("B. Sick Pay", "-50.00")}},
         TellCase{
-            "941 boxes that explain part: they are named, the fractions box is not, the other advised",
-            "1000.00",
-            {amt("1040.02"), Currency(), Currency()},
+            "a difference nothing explains beside a credit and an adjustment: both told, the rest advised",
+            "131408.27",
+            quarter("1000", "-50.00"),
+            AdjustmentPlace::Details944,
+            "The total taxes of this return, 131,408.27, are not the liability recorded for the period, "
+            "131,433.27 (the total of the monthly summary, with the adjustments of -50.00 on the period's "
+            "last payroll payments and after the nonrefundable credits of 1,000.00 taken from the "
+            "period's first payroll payments on). The difference of 25.00 is more than fractions of "
+            "cents, so no line of the return takes it up. If it belongs on this return, enter it in View "
+            "Details as the current year's adjustment.\n\nMake the form as it stands?",
+            {typedIn("6. Curr Year Adj", "-50.03")}},
+        TellCase{
+            "typed months that leave out the credits name them and advise no adjustment",
+            "112483.27",
+            quarter("20000"),
             AdjustmentPlace::Details941,
-            "The total taxes of this return, 1,000.00, are not the liability recorded for the period, "
-            "1,040.02 (the total of the monthly summary). The difference of 40.02 is more than fractions "
-            "of cents, so no line of the return takes it up. Part of it is the adjustments of -25.00 "
-            "typed in \"B. Sick Pay\" and \"C. Tips and Life Ins\" of View Details, which the return "
-            "already has: do not enter them again. The months of the monthly summary are corrected in "
-            "View Details. If the other 15.00 belongs on this return, enter it as an adjustment in View "
-            "Details.\n\nMake the form as it stands?",
-            {typedIn("A. Fractions", "-.02"), typedIn("B. Sick Pay", "-30.00"),
-             typedIn("C. Tips and Life Ins", "5.00")}},
-        TellCase{"an adjustment typed the other way explains nothing",
-                 "1050.00",
-                 {amt("1000.00"), Currency(), Currency()},
+            "The total taxes of this return, 112,483.27, are not the liability recorded for the period, "
+            "132,483.27 (the total of the monthly summary as its months were typed in View Details). The "
+            "difference of 20,000.00 is more than fractions of cents, so no line of the return takes it "
+            "up. Of it, 20,000.00 is the nonrefundable credits, which the months typed in View Details "
+            "leave out: View Details already shows the months after them, and keeps a month typed there "
+            "as it was typed, so the typed months are to be corrected by them.\n\nMake the form as it "
+            "stands?",
+            {},
+            {amt("20000"), amt("20000"), Currency()}},
+        TellCase{
+            "typed months that leave out the credits and a typed adjustment name both",
+            "112433.27",
+            quarter("20000", "-50.00"),
+            AdjustmentPlace::Details941,
+            "The total taxes of this return, 112,433.27, are not the liability recorded for the period, "
+            "132,483.27 (the total of the monthly summary as its months were typed in View Details). The "
+            "difference of 20,050.00 is more than fractions of cents, so no line of the return takes it "
+            "up. Of it, 20,050.00 is the nonrefundable credits of 20,000.00 and the adjustment of -50.00 "
+            "typed in \"B. Sick Pay\" of View Details, which the months typed in View Details leave out: "
+            "View Details already shows the months after them, and keeps a month typed there as it was "
+            "typed, so the typed months are to be corrected by them.\n\nMake the form as it stands?",
+            {typedIn("A. Fractions", "-.02"), typedIn("B. Sick Pay", "-50.00")},
+            {amt("20050"), amt("20000"), amt("-50")}},
+        TellCase{
+            "a typed month lowered by the credit a second time is told so, not advised as an adjustment",
+            "131483.27",
+            quarter("1000"),
+            AdjustmentPlace::Details941,
+            "The total taxes of this return, 131,483.27, are not the liability recorded for the period, "
+            "130,483.27 (the total of the monthly summary as its months were typed in View Details). The "
+            "difference of -1,000.00 is more than fractions of cents, so no line of the return takes it "
+            "up. Of it, -1,000.00 is the nonrefundable credits taken from the months typed in View "
+            "Details a second time: View Details already shows the months after them, so a typed month "
+            "is not to be corrected by them again.\n\nMake the form as it stands?",
+            {},
+            {amt("-1000"), amt("1000"), Currency()}},
+        TellCase{
+            "typed months apart from the record otherwise are told, and the months sent to View Details",
+            "574520.65",
+            {amt("575520.65"), amt("1000"), Currency(), Currency(), Currency()},
+            AdjustmentPlace::Details944,
+            "The total taxes of this return, 574,520.65, are not the liability recorded for the period, "
+            "574,203.37 (the total of the monthly summary as its months were typed in View Details). The "
+            "difference of -317.28 is more than fractions of cents, so no line of the return takes it "
+            "up. Of it, -317.28 is the months typed in View Details, which stand apart by that from the "
+            "months of the record after the adjustments and credits that View Details works out. The "
+            "months of the monthly summary are corrected in View Details.\n\nMake the form as it "
+            "stands?",
+            {},
+            {amt("-317.28"), amt("1000"), Currency()}},
+        TellCase{
+            "credits beyond every liability are told beside typed months",
+            "-500.00",
+            {amt("1500"), amt("2000"), amt("500"), Currency(), Currency()},
+            AdjustmentPlace::Details941,
+            "The total taxes of this return, -500.00, are not the liability recorded for the period, "
+            "100.00 (the total of the monthly summary as its months were typed in View Details). The "
+            "difference of 600.00 is more than fractions of cents, so no line of the return takes it up. "
+            "Of it, 500.00 is nonrefundable credits that found no liability of the period to be taken "
+            "from; no adjustment corrects that: see that the credits are right. Of it, 100.00 is the "
+            "months typed in View Details, which stand apart by that from the months of the record after "
+            "the adjustments and credits that View Details works out. The months of the monthly summary "
+            "are corrected in View Details.\n\nMake the form as it stands?",
+            {},
+            {amt("100"), amt("1500"), Currency()}},
+        TellCase{"the tax on unreported tips typed is named as on the return, never advised again",
+                 "132783.27",
+                 quarter("0"),
                  AdjustmentPlace::Details941,
-                 "The total taxes of this return, 1,050.00, are not the liability recorded for the period, "
-                 "1,000.00 (the total of the monthly summary). The difference of -50.00 is more than "
+                 "The total taxes of this return, 132,783.27, are not the liability recorded for the period, "
+                 "132,483.27 (the total of the monthly summary). The difference of -300.00 is more than "
+                 "fractions of cents, so no line of the return takes it up. Of it, -300.00 is the tax of "
+                 "300.00 typed in \"5F. Tax on Tips\" of View Details, which the return already has and the "
+                 "record of liability does not: do not enter it again. The months of the monthly summary are "
+                 "corrected in View Details.\n\nMake the form as it stands?",
+                 {},
+                 {},
+                 {typedIn("5F. Tax on Tips", "300.00")}},
+        TellCase{"the tax on unreported tips explains nothing the other way",
+                 "132183.27",
+                 quarter("0"),
+                 AdjustmentPlace::Details941,
+                 "The total taxes of this return, 132,183.27, are not the liability recorded for the period, "
+                 "132,483.27 (the total of the monthly summary). The difference of 300.00 is more than "
                  "fractions of cents, so no line of the return takes it up. If it belongs on this return, "
                  "enter it as an adjustment in View Details.\n\nMake the form as it stands?",
-                 {typedIn("B. Sick Pay", "-25.00")}},
-        TellCase{"credits beyond every liability are not advised as an adjustment",
-                 "-500.00",
-                 {amt("1500"), amt("2000"), amt("500")},
-                 AdjustmentPlace::Details941,
-                 "The total taxes of this return, -500.00, are not the liability recorded for the period, "
-                 "0.00 (the total of the monthly summary, after the nonrefundable credits of 1,500.00 taken "
-                 "from the period's first payroll payments on). The difference of 500.00 is more than "
-                 "fractions of cents, so no line of the return takes it up. Of it, 500.00 is nonrefundable "
-                 "credits that found no liability of the period to be taken from; no adjustment corrects "
-                 "that: see that the credits are right.\n\nMake the form as it stands?"},
-        TellCase{"Form 943 advises its frame for what nothing typed explains",
+                 {},
+                 {},
+                 {typedIn("5F. Tax on Tips", "300.00")}},
+        TellCase{
+            "an adjustment beyond every liability is told, not advised again",
+            "-100.00",
+            {amt("400"), Currency(), Currency(), amt("-500"), amt("-100")},
+            AdjustmentPlace::Frame943,
+            "The total taxes of this return, -100.00, are not the liability recorded for the period, 0.00 "
+            "(the total of the monthly summary, with the adjustments of -400.00 on the period's last "
+            "payroll payments). The difference of 100.00 is more than fractions of cents, so no line of "
+            "the return takes it up. Of it, 100.00 is the part of the adjustment of -500.00 typed in \"Line "
+            "8 Adjustments\" of the main window's 943 Details that the period's payroll payments cannot "
+            "take, as no day of the record of liability goes below zero: see that it is right.\n\nMake "
+            "the form as it stands?",
+            {typedIn("Line 8 Adjustments", "-500.00")}},
+        TellCase{"Form 943 advises its frame for what nothing explains",
                  "259582.61",
-                 {amt("259607.61"), Currency(), Currency()},
+                 {amt("259607.61"), Currency(), Currency(), Currency(), Currency()},
                  AdjustmentPlace::Frame943,
                  "The total taxes of this return, 259,582.61, are not the liability recorded for the period, "
                  "259,607.61 (the total of the monthly summary). The difference of 25.00 is more than "
                  "fractions of cents, so no line of the return takes it up. If it belongs on this return, "
                  "enter it in \"Line 8 Adjustments\" of the main window's 943 Details: the return adds it to "
                  "the fractions of cents as its current year's adjustments.\n\nMake the form as it stands?",
-                 {typedIn("Line 8 Adjustments", ".00")}},
-        TellCase{"Form 943's own typed adjustment is named where it is, never advised again",
-                 "259582.61",
-                 {amt("259607.61"), Currency(), Currency()},
-                 AdjustmentPlace::Frame943,
-                 "The total taxes of this return, 259,582.61, are not the liability recorded for the period, "
-                 "259,607.61 (the total of the monthly summary). The difference of 25.00 is more than "
-                 "fractions of cents, so no line of the return takes it up. It is the adjustment of -25.00 "
-                 "typed in \"Line 8 Adjustments\" of the main window's 943 Details, which the return already "
-                 "has: do not enter it again.\n\nMake the form as it stands?",
-                 {typedIn("Line 8 Adjustments", "-25.00")}}),
+                 {typedIn("Line 8 Adjustments", ".00")}}),
     test::NameByFirstField{});
 
 }  // namespace

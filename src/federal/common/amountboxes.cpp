@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/msgport.h"
+#include "base/numeric.h"
 #include "federal/entryrows.h"
 
 #include <QtWidgets/QCheckBox>
@@ -60,19 +61,36 @@ bool stateCodeAndScheduleGiven(const QLineEdit* stateCode,
 }
 
 MonthlySummaryBoxes::MonthlySummaryBoxes(std::vector<QLineEdit*> months, QLineEdit* total)
-    : months_(std::move(months)), total_(total), typed_(months_.size(), false) {
+    : months_(std::move(months)),
+      total_(total),
+      typed_(months_.size(), false),
+      edited_(months_.size(), false) {
   for (std::size_t i = 0; i < months_.size(); ++i) {
     QLineEdit* month = months_[i];
-    base::attachEntryRule(month, amountRow(nullptr, {}));
-    // Only the user's own editing makes a month his; the dialog's writing does not.
-    QObject::connect(month, &QLineEdit::textEdited, total_, [this, i] { typed_[i] = true; });
+    // Only the user's own editing makes a month his, and only once the box keeps his figure; the
+    // dialog's writing does not, and neither does an entry the box refuses and puts the figure back.
+    base::EntryRule rule = amountRow(nullptr, {});
+    rule.store = [this, i](Currency) {
+      if (edited_[i]) typed_[i] = true;
+      edited_[i] = false;
+    };
+    rule.afterInvalid = [this, i] { edited_[i] = false; };
+    base::attachEntryRule(month, std::move(rule));
+    QObject::connect(month, &QLineEdit::textEdited, total_, [this, i] { edited_[i] = true; });
     QObject::connect(month, &QLineEdit::textChanged, total_, [this] { keepTotal(); });
   }
 }
 
+// A figure he typed and the box has not judged yet (the dialog closed by its close box while he was
+// in it) is his when it is an amount, as the form would print it.
+bool MonthlySummaryBoxes::usersOwn(std::size_t month) const {
+  const QString text = months_[month]->text();
+  return typed_[month] || (edited_[month] && base::isNumeric(text) && Currency::parse(text).has_value());
+}
+
 void MonthlySummaryBoxes::show(std::span<const Currency> amounts) {
   for (std::size_t i = 0; i < months_.size() && i < amounts.size(); ++i) {
-    if (!typed_[i]) setAmount(months_[i], amounts[i]);
+    if (!usersOwn(i)) setAmount(months_[i], amounts[i]);
   }
   keepTotal();
 }

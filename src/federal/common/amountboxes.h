@@ -47,8 +47,10 @@ bool stateCodeAndScheduleGiven(const QLineEdit* stateCode, std::initializer_list
 
 // The monthly summary of a detail dialog (941, 944): its month boxes, each an amount box, and its
 // total, kept as the sum of the months whenever one of them changes. A month shows what the dialog
-// works out for it (show) until the user types in it; from then on it keeps what he typed whatever
-// the figures do, so that the form prints it as typed. It serves its dialog's boxes for the dialog's
+// works out for it (show) until a figure the user typed in it is kept there (the box accepts it as
+// he leaves it, or it still holds his amount); from then on it keeps what he typed whatever the
+// figures do, so that the form prints it as typed. An entry the box refuses ("Must be numeric value",
+// the figure put back) leaves the month as it was. It serves its dialog's boxes for the dialog's
 // life: the dialog a gathering loads afresh starts with no month typed.
 class MonthlySummaryBoxes {
  public:
@@ -61,9 +63,11 @@ class MonthlySummaryBoxes {
 
  private:
   void keepTotal();
+  bool usersOwn(std::size_t month) const;
   std::vector<QLineEdit*> months_;
   QLineEdit* total_;
-  std::vector<bool> typed_;
+  std::vector<bool> typed_;   // a figure he typed was accepted there
+  std::vector<bool> edited_;  // he has typed there since the box last took or refused an entry
 };
 
 }  // namespace federal

@@ -59,11 +59,14 @@ void monthlySummary(FormFields& f, const Return941& r, std::span<const TitlePair
 }
 
 LiabilityCheck liabilityCheck(const Return941& r, Currency taxes) {
-  LiabilityCheck check{
-      .taxes = taxes, .summaryTotal = r.liability[97], .credits = r.credits, .adjustments = {}};
+  LiabilityCheck check{.taxes = taxes, .summaryTotal = r.liability[97], .credits = r.record.liability};
   if (r.year < 2005) return check;
   if (depositScheduleOf(r) == DepositSchedule::Monthly) {
     if (const std::optional<Currency> total = r.figures.printed.of("Text15D")) check.summaryTotal = *total;
+    const std::optional<Currency> months[] = {
+        r.figures.printed.of("Text15A"), r.figures.printed.of("Text15B"), r.figures.printed.of("Text15C")};
+    check.typedMonths = typedMonths(r.record, r.recordedMonths, months);
+    check.monthsInDetails = true;
   }
   // Lines 7 to 9 and, before 2010, the adjustments of earlier quarters' taxes.
   const struct {
@@ -83,6 +86,12 @@ LiabilityCheck liabilityCheck(const Return941& r, Currency taxes) {
     if (!a.years.has(r.year)) continue;
     const std::optional<Currency> amount = Currency::parse(r.box(a.box));
     if (amount) check.adjustments.push_back({QString::fromLatin1(a.caption), *amount});
+  }
+  // The tax on unreported tips is due on the day of its notice and demand, not on a payday.
+  if (r.year >= 2011) {
+    if (const std::optional<Currency> tips = Currency::parse(r.box("Text7F")))
+      check.outsideRecord.push_back(
+          {r.year <= 2012 ? QStringLiteral("5E. Tax on Tips") : QStringLiteral("5F. Tax on Tips"), *tips});
   }
   return check;
 }

@@ -72,19 +72,22 @@ Currency deferredSocialSecurity(const Return941& r);
 Currency nonrefundableCredits(const Return941& r);
 
 // The monthly summary of liability (Text15A to Text15D) as the dialog's boxes hold them: the months
-// after the nonrefundable credits as the dialog worked them out, or as the user typed them, and their
-// sum. Each is formatted before it is split: an amount written in a box the user has not left yet
+// with the adjustments and after the nonrefundable credits as the dialog worked them out, or as the
+// user typed them, and their sum. Each is formatted before it is split: an amount written in a box the user
+// has not left yet
 // ("1500") is written 1,500 and 00; a blank box is written blank.
 void monthlySummary(FormFields& f, const Return941& r, std::span<const TitlePair, 4> titles);
 
 // What the 941's taxes are set against before the form is made: the total of the monthly summary the
-// form prints for a monthly depositor (from 2005), otherwise the quarter's record of liability after
-// the credits; the adjustment boxes of lines 7 to 9 as the dialog holds them.
+// form prints for a monthly depositor (from 2005), with its months that stand apart from the record,
+// otherwise the quarter's record of liability with the adjustments and after the credits; the
+// adjustment boxes of lines 7 to 9 as the dialog holds them, and from 2011 the tax on unreported
+// tips, which the record does not hold.
 LiabilityCheck liabilityCheck(const Return941& r, Currency taxes);
 
-// Schedule B's days after the credits (Return941::liability): every day slot of the quarter with a
-// liability (negative ones included) in its two fields, each month's total after its 31 days and the
-// quarter's total last, the totals always written.
+// Schedule B's days with the adjustments and after the credits (Return941::liability): every day slot of the
+// quarter with a liability (negative ones included) in its two fields, each month's total after its 31 days
+// and the quarter's total last, the totals always written.
 struct LiabilityTitles {
   std::pair<QString, QString> (*day)(int month, int day);
   std::pair<QString, QString> (*monthTotal)(int month);

@@ -352,9 +352,9 @@ Return941 currentReturn941() {
   r.covid = currentCovidBlock();
   r.preparer = currentPreparer();
   const QuarterLiabilities recorded = currentQuarterLiabilities();
-  const CreditedYear credited = keptCreditedPeriod(quarterByMonth(recorded), recorded[97]);
-  r.liability = quarterOf(credited.days, credited.liability.afterCredits());
-  r.credits = credited.liability;
+  r.record = keptCreditedPeriod(quarterByMonth(recorded), recorded[97]);
+  r.liability = quarterOf(r.record.days, r.record.liability.afterAdjustmentsAndCredits());
+  r.recordedMonths = {recorded[94], recorded[95], recorded[96]};
   return r;
 }
 

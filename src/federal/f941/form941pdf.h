@@ -43,13 +43,15 @@ struct Return941 {
   Currency researchCredit;
   Covid941 covid;
   Preparer941 preparer;
-  // The quarter's record of liability after the nonrefundable credits, as the dialog worked it out
-  // (federal::keptCreditedPeriod), in QuarterLiability's layout: (m - 1) * 31 + d, 94-96 months, 97
-  // the quarter; and the credits as they were taken from it.
+  // The quarter's record of liability with the typed adjustments and after the nonrefundable credits,
+  // as the dialog worked it out (federal::keptCreditedPeriod), in QuarterLiability's layout:
+  // (m - 1) * 31 + d, 94-96 months, 97 the quarter; and that record as its months 1 to 3, with what
+  // the adjustments and the credits made of each.
   QuarterLiabilities liability{};
-  CreditedLiability credits;
-  QString quarterEnded;  // the main window's Quarter Ended date as it shows, trimmed
-  QDate periodEnd;       // the last day of the gathered period
+  CreditedYear record;
+  std::array<Currency, 3> recordedMonths{};  // the quarter's months as the payroll recorded them
+  QString quarterEnded;                      // the main window's Quarter Ended date as it shows, trimmed
+  QDate periodEnd;                           // the last day of the gathered period
 
   QString box(const char* name) const { return boxes.value(QString::fromLatin1(name)); }
   bool isTicked(const char* name) const { return ticked.contains(QString::fromLatin1(name)); }

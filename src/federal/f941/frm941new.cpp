@@ -300,9 +300,10 @@ void frm941New::Command1_Click() {
 
 void frm941New::Command2_Click() { covid::showWorksheetFor941(); }
 
-void frm941New::showMonthlySummary(Currency nonrefundableCredits) {
+void frm941New::showMonthlySummary(const Lines& lines) {
   const QuarterLiabilities recorded = currentQuarterLiabilities();
-  const CreditedYear& credited = creditedPeriod(quarterByMonth(recorded), recorded[97], nonrefundableCredits);
+  const CreditedYear& credited = creditedPeriod(quarterByMonth(recorded), recorded[97], lines.nonrefundable,
+                                                lines.totalAdjustments - gatheredFractions_);
   const Currency months[] = {credited.days[1][32], credited.days[2][32], credited.days[3][32]};
   summary_->show(months);
 }
@@ -395,10 +396,11 @@ void Calc941NewDetails() {
     AdjFractions = *fractions;
     in.adjustments.fractions = *fractions;
   }
+  f.keepGatheredFractions(AdjFractions);
   f.box("Text2")->setText(amountText(payroll::FedTotalWages));
   const Lines lines = computeLines(in);
   writeLines(f, lines);
-  f.showMonthlySummary(lines.nonrefundable);
+  f.showMonthlySummary(lines);
   f.box("Text7A")->setText(AdjFractions.isZero()
                                ? QStringLiteral(".00")
                                : base::formatPattern(AdjFractions, QStringLiteral("###.00")));
@@ -427,7 +429,7 @@ void Recalc941NewDetails() {
   frm941New& f = dialog();
   const Lines lines = computeLines(currentInputs(f));
   writeLines(f, lines);
-  f.showMonthlySummary(lines.nonrefundable);
+  f.showMonthlySummary(lines);
   if (SelectedYear == 2010) {
     setAmount(f.box("Text15"), lines.exemptWagesTax);
     setAmount(f.box("Text19"), lines.exemptMar19To31Tax);

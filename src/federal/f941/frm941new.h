@@ -9,6 +9,7 @@
 // change of year or quarter does not lay it out again.
 
 #include "federal/common/amountboxes.h"
+#include "federal/f941/lines.h"
 
 #include <QtWidgets/QWidget>
 #include <optional>
@@ -34,27 +35,30 @@ class frm941New : public QWidget {
   // "COVID Info": the COVID-era credit worksheet of the period.
   void Command2_Click();
 
-  // The monthly summary (Text15A to Text15C): each month the quarter's liability after the
-  // nonrefundable credits (federal::creditedPeriod), taken from the quarter's first payroll payment
-  // on, unless the user typed that month; the total (Text15D, shown only) their sum.
-  void showMonthlySummary(Currency nonrefundableCredits);
+  // The monthly summary (Text15A to Text15C): each month the quarter's liability with the typed
+  // adjustments of lines 7 to 9 (all of them but the fractions of cents the gathering worked out) and
+  // after the nonrefundable credits (federal::creditedPeriod), unless the user typed that month; the
+  // total (Text15D, shown only) their sum.
+  void showMonthlySummary(const Lines& lines);
+  // The fractions of cents the gathering worked out, which the recorded liability already holds.
+  void keepGatheredFractions(Currency fractions) { gatheredFractions_ = fractions; }
 
  private:
   void layOutForPeriod();
   void attachEntryRows();
   void attachCheckRules();
   std::optional<MonthlySummaryBoxes> summary_;
+  Currency gatheredFractions_;
 };
 
 // Fills the dialog from the payroll totals after a gathering for Form 941 (tax years from 2005):
 // every line, the fractions-of-cents adjustment, the balance, the monthly summary after the credits
-// and the deposit
-// state; the typed line values back to zero; last the question "Do you need a 941 Schedule B?",
-// whose Yes ticks "Semiweekly schedule depositor" and No "Monthly schedule depositor".
+// and the deposit state; the typed line values back to zero; last the question "Do you need a 941 Schedule
+// B?", whose Yes ticks "Semiweekly schedule depositor" and No "Monthly schedule depositor".
 void Calc941NewDetails();
 // Rewrites the computed boxes from the line values after an edit, and the months of the monthly
-// summary the user has not typed after the credits as they now stand; nothing while Form 943 is the
-// chosen report (its worksheets share the handlers). A box it reads back that holds no amount counts
+// summary the user has not typed with the adjustments and credits as they now stand; nothing while Form 943
+// is the chosen report (its worksheets share the handlers). A box it reads back that holds no amount counts
 // as zero.
 void Recalc941NewDetails();
 

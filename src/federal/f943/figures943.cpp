@@ -95,7 +95,7 @@ bool needsForm943A(const Return943& r, const Lines943& l) {
 }
 
 const CreditedYear& creditedRecord(const Return943& r, const Lines943& l) {
-  return creditedPeriod(r.record.grid, r.monthlyLiability[13], l.liabilityCredits);
+  return creditedPeriod(r.record.grid, r.monthlyLiability[13], l.liabilityCredits, r.details.adjustments);
 }
 
 }  // namespace federal::f943

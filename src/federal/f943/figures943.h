@@ -89,10 +89,11 @@ bool needsForm943A(const Return943& r, const Lines943& l);
 // tax year; from 2017 it is the research credit.
 bool cobraBoxIsPayment(int year);
 
-// The record of liability after the year's nonrefundable credits (Lines943::liabilityCredits), taken
-// from its first payroll payment on (federal/common/liabilitycheck.h): what Form 943-A and the monthly
-// summary show, and the liability the taxes are set against (the recorded total being the year's
-// monthly liabilities).
+// The record of liability with the adjustment typed in the frame (on the year's last payroll
+// payment) and after the year's nonrefundable credits (Lines943::liabilityCredits, from its first
+// payroll payment on; federal/common/liabilitycheck.h): what Form 943-A and the monthly summary
+// show, and the liability the taxes are set against (the recorded total being the year's monthly
+// liabilities).
 const CreditedYear& creditedRecord(const Return943& r, const Lines943& l);
 
 }  // namespace federal::f943

@@ -117,16 +117,17 @@ void depositSchedule(FormFields& f, const Return943& r, const Lines943& l) {
     return;
   }
   f.mark(QStringLiteral("c1-6"));
-  // Each month less what the nonrefundable credits took from it. Each month has its two fields
-  // whether or not it is written: December is always f1-54/f1-55.
-  const std::array<Currency, 14> taken = takenByMonth(r.record.grid, creditedRecord(r, l).days);
+  // Each month with what the adjustment and the nonrefundable credits made of it. Each month has its
+  // two fields whether or not it is written: December is always f1-54/f1-55.
+  const CreditedYear& record = creditedRecord(r, l);
   for (std::size_t month = 1; month <= 12; ++month) {
-    const Currency amount = r.monthlyLiability[month] - taken[month];
+    const Currency amount = record.monthAfter(month, r.monthlyLiability[month]);
     if (amount.isZero()) continue;
     f.moneyWithZero(QStringLiteral("f1-%1").arg(30 + 2 * month), QStringLiteral("f1-%1").arg(31 + 2 * month),
                     amount);
   }
-  f.moneyWithZero(QStringLiteral("f1-56"), QStringLiteral("f1-57"), r.monthlyLiability[13] - taken[13]);
+  f.moneyWithZero(QStringLiteral("f1-56"), QStringLiteral("f1-57"),
+                  record.monthAfter(13, r.monthlyLiability[13]));
 }
 
 }  // namespace
@@ -183,18 +184,19 @@ base::BuildResult build943() {
   if (!dispatch::employerIdAccepted(r.company.ein)) return stop();
   const Lines943 l = lines943(r);
   const CreditedYear& credited = creditedRecord(r, l);
-  // The summary's total is the record after the credits: the form prints each month of it.
+  // The summary's total is the record with the adjustment and after the credits: the form prints each
+  // month of it.
   const LiabilityCheck check{.taxes = l.liabilityTaxes,
-                             .summaryTotal = credited.liability.afterCredits(),
+                             .summaryTotal = credited.liability.afterAdjustmentsAndCredits(),
                              .credits = credited.liability,
                              .adjustments = {{QStringLiteral("Line 8 Adjustments"), r.details.adjustments}},
                              .where = AdjustmentPlace::Frame943};
   if (!liabilityAccepted(check)) return stop();
   if (!build.load(template943(r.year)) || !build.fill(fields943(r))) return stop();
-  // The record of liability after the credits, as the monthly summary shows them.
+  // The record of liability with the adjustment and after the credits, as the monthly summary shows it.
   Liability943A record = r.record;
   record.grid = credited.days;
-  record.yearTotal -= credited.liability.taken();
+  record.yearTotal += credited.liability.adjusted() - credited.liability.taken();
   if (!needsForm943A(r, l)) {
     if (!build.save()) return stop();
   } else if (!build.savePage(pageFiles[0]) || !Create943AViaAcrobat(build, record) || !build.merge()) {

@@ -34,11 +34,11 @@ dispatch::FormFields fields943(const Return943& r);
 
 // Builds FilledIn943.pdf (with Form 943-A for a semiweekly depositor) and opens it. Nothing is built
 // while an Acrobat Reader window is open. A difference of 1.01 or more between the taxes and the
-// recorded liability after the nonrefundable credits is put to the user first; the monthly summary
-// and Form 943-A show that liability. An employer ID without nine digits is refused, a
-// missing template or a failing step (of the 943-A too) is the failed result; the run then stops,
-// ContinueFlag is "N", and no earlier FilledIn943.pdf or FilledIn943a.pdf is left in the work folder
-// to be taken for this one.
+// record of liability (the recorded liability with the adjustment typed in the frame and after the
+// nonrefundable credits) is put to the user first; the monthly summary and Form 943-A show that record. An
+// employer ID without nine digits is refused, a missing template or a failing step (of the 943-A too) is the
+// failed result; the run then stops, ContinueFlag is "N", and no earlier FilledIn943.pdf or FilledIn943a.pdf
+// is left in the work folder to be taken for this one.
 base::BuildResult Create943ViaAcrobat();
 
 }  // namespace federal::f943

@@ -136,13 +136,13 @@ void Details944::setUpControls(std::initializer_list<const char*> computed,
   if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
-void Details944::showMonthlySummary(Currency nonrefundableCredits) {
-  const YearLiabilities recorded = currentYearLiabilities();
-  const std::array<Currency, 14> taken = takenByMonth(
-      recorded, creditedPeriod(recorded, payroll::MonthlyLiability[13], nonrefundableCredits).days);
+void Details944::showMonthlySummary(const Lines& lines) {
+  const CreditedYear& record =
+      creditedPeriod(currentYearLiabilities(), payroll::MonthlyLiability[13], lines.nonrefundable,
+                     lines.totalAdjustments - gatheredFractions_);
   std::array<Currency, 12> months;
-  for (int m = 1; m <= 12; ++m)
-    months[std::size_t(m - 1)] = payroll::MonthlyLiability[m] - taken[std::size_t(m)];
+  for (std::size_t m = 1; m <= 12; ++m)
+    months[m - 1] = record.monthAfter(m, payroll::MonthlyLiability[int(m)]);
   summary_->show(months);
 }
 
@@ -207,6 +207,7 @@ Lines fillSharedLines(Details944& f, Inputs in) {
   AdjFractions = fractionsOfCents(payroll::MonthlyLiability[13], before.line5 - payroll::AdvanceEic)
                      .value_or(Currency());
   in.totalAdjustments = AdjFractions;
+  f.keepGatheredFractions(AdjFractions);
   const Lines lines = computeLines(in);
   setAmount(f.box("Text2"), payroll::FedTotalWages);
   writeSharedLines(f, lines);
@@ -215,7 +216,7 @@ Lines fillSharedLines(Details944& f, Inputs in) {
 }
 
 void fillMonthsStateAndSchedule(Details944& f, const Lines& lines) {
-  f.showMonthlySummary(lines.nonrefundable);
+  f.showMonthlySummary(lines);
   f.box("Text14")->setText(
       depositStateCode(shell::employerBlock().address3, shell::employerBlock().address2));
   f.check("Check6")->setChecked(true);

@@ -49,10 +49,13 @@ class Details944 : public QWidget {
   QCheckBox* check(const char* name) const;
   QLabel* label(const char* name) const;
 
-  // The monthly summary: each month the payroll's liability of that month after the year's
-  // nonrefundable credits (federal::creditedPeriod), taken from the year's first payroll payment on,
-  // unless the user typed that month; the year's total (Text15M, never shown) their sum.
-  void showMonthlySummary(Currency nonrefundableCredits);
+  // The monthly summary: each month the payroll's liability of that month with the typed adjustments
+  // of line 6 (all of them but the fractions of cents the gathering worked out) and after the year's
+  // nonrefundable credits (federal::creditedPeriod), unless the user typed that month; the year's
+  // total (Text15M, never shown) their sum.
+  void showMonthlySummary(const Lines& lines);
+  // The fractions of cents the gathering worked out, which the recorded liability already holds.
+  void keepGatheredFractions(Currency fractions) { gatheredFractions_ = fractions; }
 
  protected:
   // After the controls are built: amounts right-aligned; the computed boxes disabled; the boxes
@@ -67,6 +70,7 @@ class Details944 : public QWidget {
 
  private:
   std::optional<MonthlySummaryBoxes> summary_;
+  Currency gatheredFractions_;
   // Ticking the final return (Check1) enables its date (Text16); "Apply to next return" (Check3)
   // and "Refund" (Check4) exclude each other; the monthly schedule (Check6) shows the monthly
   // heading (Label22) and the month boxes and clears the other schedule (Check7), which clears it in

@@ -432,16 +432,20 @@ BalanceFigures balanceFigures(const Return944& r) {
 }
 
 // What line 9 is set against: the total of the monthly summary the form prints (Text15M, the sum of
-// its months), or the year's record of liability after the credits where the form prints none; the
-// adjustments as the dialog holds them.
+// its months) with its months that stand apart from the record, or the year's record of liability
+// with the adjustments and after the credits where the form prints none; the adjustments as the
+// dialog holds them.
 LiabilityCheck liabilityCheck(const Return944& r, Currency taxes) {
   LiabilityCheck check{.taxes = taxes,
-                       .summaryTotal = r.credits.afterCredits(),
-                       .credits = r.credits,
-                       .adjustments = {},
+                       .summaryTotal = r.record.liability.afterAdjustmentsAndCredits(),
+                       .credits = r.record.liability,
                        .where = AdjustmentPlace::Details944};
   if (r.isTicked("Check6")) {
     if (const std::optional<Currency> total = r.figures.printed.of("Text15M")) check.summaryTotal = *total;
+    std::array<std::optional<Currency>, 12> months;
+    for (std::size_t m = 0; m < 12; ++m) months[m] = r.figures.printed.of(kMonthBoxes[m]);
+    check.typedMonths = typedMonths(r.record, r.recordedMonths, months);
+    check.monthsInDetails = true;
   }
   // Line 6, and up to 2008 the adjustments of earlier years' taxes and the special additions.
   for (const char* box : {"Text7A", "Text7D", "Text7E", "Text7F", "Text7G"}) {
@@ -540,7 +544,8 @@ Return944 currentReturn944() {
   r.researchCredit = ResearchCredit;
   r.depositsAndCredits = payroll::DepositsAndCredits944;
   r.depositsLessAdvances = payroll::DepositsLessAdvances944;
-  r.credits = keptCreditedPeriod(currentYearLiabilities(), payroll::MonthlyLiability[13]).liability;
+  r.record = keptCreditedPeriod(currentYearLiabilities(), payroll::MonthlyLiability[13]);
+  for (int m = 1; m <= 12; ++m) r.recordedMonths[std::size_t(m - 1)] = payroll::MonthlyLiability[m];
   r.covid = currentCovidBlock();
   r.preparer = currentPreparer();
   return r;

@@ -52,9 +52,10 @@ struct Return944 {
   Currency addlMedicareWages;
   Currency researchCredit;
   Currency depositsAndCredits, depositsLessAdvances;
-  // The year's liability the payroll recorded and the nonrefundable credits the dialog took from it
-  // (federal::keptCreditedPeriod).
-  CreditedLiability credits;
+  // The year's record of liability with the typed adjustment and after the nonrefundable credits, as
+  // the dialog worked it out (federal::keptCreditedPeriod), and its months as the payroll recorded them.
+  CreditedYear record;
+  std::array<Currency, 12> recordedMonths{};
   CovidBlock covid;
   Preparer preparer;
 
@@ -80,7 +81,8 @@ int voucherPage(int year);
 // 2010 with its exempt wages and their counts), Additional Medicare and the COVID-era lines (2009
 // and from 2011; COVID-era 2020 to 2023 and from 2025), the balance or overpayment, the deposit
 // state, the paid preparer and the deposit schedule with its monthly liabilities as the dialog's boxes
-// hold them (after the nonrefundable credits, or as the user typed them, and their sum). Amount boxes
+// hold them (with the adjustments and after the nonrefundable credits, or as the user typed them, and
+// their sum). Amount boxes
 // are read as amounts and formatted before they are split; counts are written as typed, trimmed; the employer
 // ID is taken as its nine digits. Up to 2008 the use of an overpayment and the schedule are each one field
 // written "Yes" or "No" (in 2006 with the texts of its form), and a year before 2006 is laid out as 2007.

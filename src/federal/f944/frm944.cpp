@@ -104,6 +104,11 @@ void Calc944Details2008() {
   fillMonthsStateAndSchedule(f, lines);
 }
 
-void Recalc944Details2008() { writeSharedLines(dialog(), computeLines(inputsUpTo2008())); }
+void Recalc944Details2008() {
+  frm944& f = dialog();
+  const Lines lines = computeLines(inputsUpTo2008());
+  writeSharedLines(f, lines);
+  f.showMonthlySummary(lines);
+}
 
 }  // namespace federal::f944

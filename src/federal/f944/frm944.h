@@ -29,9 +29,10 @@ class frm944 : public Details944 {
 // summary, the state where deposits were made and the deposit schedule by line 9. The return starts
 // without tips or adjustments from an earlier one; the user types them.
 void Calc944Details2008();
-// Rewrites the computed boxes from the line values after an edit. Line 1, the line-6 entries, the
-// monthly boxes, the state code and every check box stay as they are: the deposit schedule is
-// chosen once, by the fill.
+// Rewrites the computed boxes from the line values after an edit, and the months of the monthly
+// summary the user has not typed with the line-6 adjustments as they now stand. Line 1, the line-6
+// entries, the months he typed, the state code and every check box stay as they are: the deposit
+// schedule is chosen once, by the fill.
 void Recalc944Details2008();
 
 }  // namespace federal::f944

@@ -152,7 +152,9 @@ void Calc944Details2010() {
 
 void Recalc944Details2010() {
   frm9442010& f = dialog();
-  writeLines(f, computeLines(inputs2010(f)));
+  const Lines lines = computeLines(inputs2010(f));
+  writeLines(f, lines);
+  f.showMonthlySummary(lines);
 }
 
 }  // namespace federal::f944

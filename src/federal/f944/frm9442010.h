@@ -31,9 +31,10 @@ class frm9442010 : public Details944 {
 // state where deposits were made and the deposit schedule by line 9. The return starts without
 // tips, exempt wages, COBRA assistance or adjustments from an earlier one; the user types them.
 void Calc944Details2010();
-// Rewrites the computed boxes from the line values and the exempt-wage amounts after an edit. Line 1,
-// line 6, the exempt-wage entries, the monthly boxes, the state code and every check box stay as
-// they are: the deposit schedule is chosen once, by the fill.
+// Rewrites the computed boxes from the line values and the exempt-wage amounts after an edit, and the
+// months of the monthly summary the user has not typed with the line-6 adjustment as it now stands.
+// Line 1, line 6, the exempt-wage entries, the months he typed, the state code and every check box
+// stay as they are: the deposit schedule is chosen once, by the fill.
 void Recalc944Details2010();
 
 }  // namespace federal::f944

@@ -243,7 +243,7 @@ void Recalc944NewDetails() {
   const Lines lines = computeLines(in);
   writeSharedLines(f, lines);
   writeOwnLines(f, lines);
-  f.showMonthlySummary(lines.nonrefundable);
+  f.showMonthlySummary(lines);
   keepDepositTotals(lines.deposits);
 }
 

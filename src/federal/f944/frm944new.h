@@ -39,8 +39,8 @@ class frm944New : public Details944 {
 void Calc944NewDetails();
 // Rewrites the computed boxes and the two deposit totals from the line values after an edit (of a
 // box of the dialog or of a COVID-era worksheet amount), and the months of the monthly summary the
-// user has not typed after the credits as they now stand. Line 6, the COBRA boxes, the state code and
-// every check box stay as they are: the deposit schedule is chosen once, by the fill.
+// user has not typed with the adjustments and credits as they now stand. Line 6, the COBRA boxes, the state
+// code and every check box stay as they are: the deposit schedule is chosen once, by the fill.
 void Recalc944NewDetails();
 
 }  // namespace federal::f944
