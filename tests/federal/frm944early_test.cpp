@@ -1,6 +1,7 @@
 // The 944 Details dialogs of 2010 (frm9442010) and of the years up to 2008 (frm944) through their
 // real widgets: the fills line by line, the exempt wages of 2010, the line-6 adjustments of the
-// earlier years, refused and accepted edits, OK, and the registration by tax year.
+// earlier years (and the last month of the summary that takes them), refused and accepted edits, OK,
+// and the registration by tax year.
 
 #include "details944_fixture.h"
 
@@ -225,8 +226,11 @@ TEST_F(Frm944, TypedAdjustmentsAndTipsCarryThroughTheTotals) {
   payroll::MonthlyLiability[13] = amt("52000");
   payroll::AdvanceEic = amt("119.50");
   payroll::TotalDeposits = amt("52000");
+  // December's liability recorded on its last payday, which takes the typed adjustments.
+  payroll::LiabilityGrid(12, 20) = payroll::LiabilityGrid(12, 32) = payroll::MonthlyLiability[12];
   federal::f944::Calc944Details2008();
   ASSERT_NO_FATAL_FAILURE(showForEditing(&dialog()));
+  EXPECT_EQ(text("Text15L"), u"4,500.12");
 
   typeAndLeave(box("Text7D"), QStringLiteral("25"));
   EXPECT_EQ(federal::AdjIncomeTax, amt("25"));
@@ -234,6 +238,7 @@ TEST_F(Frm944, TypedAdjustmentsAndTipsCarryThroughTheTotals) {
   EXPECT_EQ(text("Text8"), u"52,144.50");
   EXPECT_EQ(text("Text10"), u"52,025.00");
   EXPECT_EQ(text("Text12"), u"25.00");
+  EXPECT_EQ(text("Text15L"), u"4,525.12") << "December with the adjustment";
   typeAndLeave(box("Text7G"), QStringLiteral("-40.126"));  // to cents
   EXPECT_EQ(text("Text7G"), u"-40.13");
   EXPECT_EQ(federal::AdjAddSsMc, amt("-40.13"));
@@ -242,6 +247,8 @@ TEST_F(Frm944, TypedAdjustmentsAndTipsCarryThroughTheTotals) {
   EXPECT_EQ(text("Text12"), u".00");
   EXPECT_EQ(text("Text13"), u"15.13");
   EXPECT_EQ(text("Text7A"), u"-.50");
+  EXPECT_EQ(text("Text15L"), u"4,484.99") << "the adjustments beyond the fractions of cents";
+  EXPECT_EQ(text("Text15A"), u"4,500.01") << "January as recorded";
 
   // Tips typed in place of the gathered 1,500.00.
   typeAndLeave(box("Text5C"), QStringLiteral("1000"));
