@@ -76,14 +76,16 @@ std::optional<WorkFolderUsedLast> workFolderUsedLast() {
 }
 
 bool rememberWorkFolderUsedLast(const WorkFolderUsedLast& used, QString* error) {
-  // The id last: what a start that fails half-way leaves is the earlier folder's id, never another
-  // folder's with these words.
+  // One key at a time, the id last: a write that fails keeps the folder used last as it was (the
+  // words of a question may then name where the new one is).
   const std::pair<const char*, QString> keys[] = {
       {"Where", oneLine(used.where)},
       {"When", used.when.toUTC().toString(Qt::ISODate)},
       {"Id", QString::fromLatin1(used.id)},
   };
   for (const auto& [key, value] : keys) {
+    // Each start writes when; where and which only when they change.
+    if (setting(QString::fromLatin1(key)) == value) continue;
     if (!platform::desktop::saveProgramSetting(kApplication, kUsedLast, QString::fromLatin1(key), value,
                                                error))
       return false;

@@ -779,11 +779,11 @@ TEST_F(Startup, TheWorkFolderUsedLastIsToldByItsOwnIdAndAnotherIsAskedAbout) {
   ASSERT_TRUE(QDir().rename(away, work));
   ASSERT_EQ(::chmod(QFile::encodeName(work + QStringLiteral("/Quillmate.id")).constData(), 0666), 0);
   const UsedLast now = usedLastIn(settings);
-  const QString noId = anotherWorkFolder(
-      QStringLiteral(
-          " (one without the id Quillmate keeps in each work folder: an earlier version of Quillmate made "
-          "it, or its file Quillmate.id was removed)"),
-      now);
+  const QString withoutId = QStringLiteral(
+      " (one without the id Quillmate keeps in each work folder: an earlier version of Quillmate made it, or "
+      "its "
+      "file Quillmate.id was removed)");
+  const QString noId = anotherWorkFolder(withoutId, now);
   EXPECT_FALSE(asked(noId, base::Answer::No));
   EXPECT_EQ(QFile::permissions(work + QStringLiteral("/Quillmate.id")) & QFileDevice::WriteOther,
             QFileDevice::WriteOther)
