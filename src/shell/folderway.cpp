@@ -1204,7 +1204,7 @@ bool judgeWorkFolder(const HeldFolder& work, const std::optional<QByteArray>& id
     const bool empty = QDir(QFile::decodeName(itself(work)))
                            .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     throw newWorkFolderQuestion(
-        QStringLiteral("Quillmate's work folder %1 %2: no work folder of an earlier start is there.")
+        QStringLiteral("The folder %1 %2: no work folder of an earlier start is there.")
             .arg(place,
                  empty ? QStringLiteral("is empty") : QStringLiteral("holds none of Quillmate's files")),
         work.path(), *before.usedLast, {}, [documents = before.documents] {

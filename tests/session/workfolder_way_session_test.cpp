@@ -1,8 +1,8 @@
 // The way from the documents folder to the clerk's return, taken through the scripted-session tool as
 // an ordinary clerk while another user of the computer does what the folders they can change let
 // them: swap the folder above the work folder when the viewer is started, put their own folder or a
-// link on the way; the clerk's own access lists and private group; and what the start says of each
-// disk it meets.
+// link on the way; the clerk's own access lists and private group; the work folder he used last,
+// whatever disk joins the way; and what the start says of each disk it meets.
 
 #include "platform/pdfkit/pdfkit.h"
 #include "platform/qbsim/itemlist.h"

@@ -760,6 +760,16 @@ TEST_F(Startup, TheWorkFolderUsedLastIsToldByItsOwnIdAndAnotherIsAskedAbout) {
       before);
   EXPECT_FALSE(asked(noQuillmate, base::Answer::No));
   EXPECT_FALSE(QFileInfo::exists(work)) << "nothing made";
+  // An empty folder in its place (where a disk is mounted on the work folder itself) is a new one too.
+  ASSERT_TRUE(QDir().mkpath(work));
+  EXPECT_FALSE(asked(
+      newWorkFolder(
+          QStringLiteral("The folder %1 is empty: no work folder of an earlier start is there.").arg(work),
+          before),
+      base::Answer::No));
+  EXPECT_TRUE(QDir(work).isEmpty()) << "nothing made";
+  EXPECT_EQ(QFile::permissions(work) & QFileDevice::ReadOther, QFileDevice::ReadOther) << "nor closed";
+  ASSERT_TRUE(QDir().rmdir(work));
   EXPECT_TRUE(asked(noQuillmate, base::Answer::Yes));
   const QByteArray made = idIn(work);
   EXPECT_EQ(made.size(), 32);
