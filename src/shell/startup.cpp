@@ -93,17 +93,24 @@ void copyOver(const QString& name) {
 // The settings file of the work folder.
 QString IniPath() { return WorkDir + QStringLiteral("BWK.Ini"); }
 
-// Writes a new id into a work folder that has none (shell/workfolderid.h), for the user alone; the id.
-QByteArray giveTheWorkFolderAnId() {
-  const QByteArray id = newWorkFolderId();
+// Gives the work folder the id `id` (shell/workfolderid.h), for the user alone, unless it holds it
+// already: a folder without one, or one whose id another user took or replaced before the way closed
+// the folder to them (the cleaning removes theirs).
+void keepWorkFolderId(const QByteArray& id) {
   const QString path = WorkDir + QString::fromLatin1(kWorkFolderIdFile);
+  if (const std::optional<QString> through = base::pathInPinnedFolder(path)) {
+    const int folder =
+        ::open(QFile::encodeName(QFileInfo(*through).path()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const std::optional<QByteArray> held = folder >= 0 ? workFolderIdIn(folder) : std::nullopt;
+    if (folder >= 0) ::close(folder);
+    if (held == id) return;
+  }
   QString reason;
   if (!base::writeWholeFile(path, workFolderIdFileBytes(id), base::FileMode::OwnerOnly, &reason)) {
     startupFailure(fileNotWrittenMessage(
         QStringLiteral("Quillmate could not write its id into the work folder: %1.").arg(reason), path,
         FilePlace::Program, base::lastWriteFailure()));
   }
-  return id;
 }
 
 // What the start set aside in the work folder because it could not remove it, told with the
@@ -422,7 +429,8 @@ void SetupDataFolder() {
   clearWorkFolder(way.workFolderWasOpen);
   const std::optional<QString> settings = setAsideSettingsNotOwnAlone();
   for (const QString& name : filesMadeAtStart()) copyOver(name);
-  const QByteArray id = way.id ? *way.id : giveTheWorkFolderAnId();
+  const QByteArray id = way.id.value_or(newWorkFolderId());
+  keepWorkFolderId(id);
   QStringList told;
   if (way.usedFromNowOn) {
     QString why;
