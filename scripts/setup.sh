@@ -13,6 +13,8 @@ packages=(
   clang libclang-rt-14-dev
   # The work-folder tests: a disk that keeps no rights (a FUSE view), and access lists.
   bindfs acl
+  # The same XFS disk seen through another device.
+  xfsprogs
   # Counting what a start reads of the user and group database.
   strace
 )

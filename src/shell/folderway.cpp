@@ -9,15 +9,14 @@
 #include "platform/runerror.h"
 #include "shell/startup.h"
 #include "shell/workfiles.h"
+#include "shell/workfolderid.h"
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
-#include <sys/statfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
-#include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
@@ -66,8 +65,9 @@ QString systemMessage(int errorNumber) { return QString::fromLocal8Bit(std::stre
   throw platform::RunError(platform::errnum::kPathAccess, what);
 }
 
-// The files a work folder in use holds: the settings, and the working database copied at every start.
-constexpr const char* kKeptFiles[] = {"BWK.Ini", "BWK.mdb"};
+// The files a work folder in use holds: the settings, the working database copied at every start, and
+// the folder's id.
+constexpr const char* kKeptFiles[] = {"BWK.Ini", "BWK.mdb", kWorkFolderIdFile};
 
 // How a user who cannot write to the documents folder gets one of their own.
 const QString kOwnDocuments =
@@ -580,6 +580,90 @@ std::optional<BringIn> bringIntoPlace(const HeldFolder& parent, const QString& n
                  }};
 }
 
+// What the user, asked, let this start do, kept while the start is taken again after the answer and
+// forgotten once the way is reached (forgetWhatTheUserLetTheStartDo): each by the folder it was said of, as
+// held when the question was put.
+using FolderKey = std::pair<dev_t, ino_t>;
+FolderKey keyOf(const struct stat& st) { return {st.st_dev, st.st_ino}; }
+struct LetThisStart {
+  std::optional<FolderKey> linkTarget;  // follow a link of his to this folder, which holds none of
+                                        // Quillmate's files or is on another disk than before
+  std::optional<FolderKey> newUnder;    // make a new work folder on the way from this documents folder
+  std::optional<FolderKey> workFolder;  // use this work folder from now on
+};
+LetThisStart& letThisStart() {
+  static LetThisStart let;
+  return let;
+}
+
+// What a start knows before it takes the way: the work folder used last, and whether the user let
+// this start make a new one.
+struct Before {
+  std::optional<WorkFolderUsedLast> usedLast;  // none at the first start
+  FolderKey documents{};
+  bool newAllowed = false;
+};
+
+// Where the folder at `path` is, in words: the path, and the folder it leads to where links or a
+// mount on the way make that another.
+QString placeOf(const QString& path, const QString& real) {
+  if (real.isEmpty() || QDir::cleanPath(real) == QDir::cleanPath(path)) return shown(path);
+  return QStringLiteral("%1 (which leads to %2)").arg(shown(path), shown(real));
+}
+
+// What the questions say of the work folder used last.
+QString usedLastWords(const WorkFolderUsedLast& used) {
+  const QString when = lastUsedInWords(used);
+  return QStringLiteral("The work folder you used last is %1%2, with your settings and payroll data.")
+      .arg(shown(used.where), when.isEmpty() ? QString() : QStringLiteral(" (last used %1)").arg(when));
+}
+
+// The question for a new work folder at `work` where one was used before: `lead` says what the start
+// found, `more` (if anything) what Yes does besides. Yes serves this start only: the new folder is
+// asked about at the next start, as any folder found in place of the one used last.
+WorkFolderRefusal newWorkFolderQuestion(const QString& lead, const QString& work,
+                                        const WorkFolderUsedLast& used, const QString& more,
+                                        std::function<QString()> yes) {
+  return WorkFolderRefusal(
+      lead + QStringLiteral(" Quillmate has made nothing there. ") + usedLastWords(used) +
+          QStringLiteral(
+              " If it is on a disk that is not mounted now (the folder where the disk is mounted stands "
+              "empty without it), answer No, mount the disk, then start Quillmate again.") +
+          more +
+          QStringLiteral(
+              " Answered Yes, Quillmate makes a new work folder at %1 for this start only, without your "
+              "settings: a later start asks again before it uses it. Make a new work folder at %1 now? (No "
+              "ends Quillmate.)")
+              .arg(shown(work)),
+      std::move(yes), WorkFolderRefusal::Default::No);
+}
+
+// The end of a question for a work folder at `work` other than the one used last: what to do where a
+// disk is not mounted, and what Yes does.
+QString useFromNowOnQuestion(const QString& work) {
+  return QStringLiteral(
+             "If your work folder is on a disk that is not mounted now (the folder where it is mounted "
+             "stands without it, or another disk, such as your backup disk, is mounted there), answer No, "
+             "mount your disk, then start Quillmate again. Answered Yes, Quillmate works in %1 from now on, "
+             "with the settings and files it holds. Use %1 as your work folder from now on? (No ends "
+             "Quillmate.)")
+      .arg(shown(work));
+}
+
+// The Yes to a copy in place of a link: the folder it leaves there is the work folder the user chose,
+// from now on, whatever it holds.
+std::function<QString()> choosingTheCopy(std::function<QString()> copy, const HeldFolder& parent,
+                                         const QString& name, bool above) {
+  return [copy = std::move(copy), into = keptHandle(parent), name, above] {
+    QString told = copy();
+    const QByteArray at = QFile::encodeName(name) + (above ? QByteArrayLiteral("/Quillmate") : QByteArray());
+    struct stat made {};
+    if (::fstatat(into->fd(), at.constData(), &made, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(made.st_mode))
+      letThisStart().workFolder = keyOf(made);
+    return told;
+  };
+}
+
 // The folders and links in `open`, as they were found, as a message names them: "the folder /a", "the
 // folders /a and /b", "the folder /a and the link /a/b (the user number 4242's)".
 QString named(const std::vector<base::OnTheWay>& open) {
@@ -626,7 +710,8 @@ WorkFolderRefusal foreignLinkRefusal(const HeldFolder& parent, const QString& na
                   " It leads to your folder %1, where Quillmate kept your files: Quillmate will "
                   "not use what is there through this link. ")
                   .arg(shown(real));
-      if (cure->copy) return WorkFolderRefusal(text + cure->words, cure->copy);
+      if (cure->copy)
+        return WorkFolderRefusal(text + cure->words, choosingTheCopy(cure->copy, parent, name, above));
       return WorkFolderRefusal(text + QStringLiteral("To go on with it, ") + cure->words);
     }
   }
@@ -693,46 +778,6 @@ QString setAsideUsersFiles(const UsersFilesAtItsNames& users, const QString& wor
       .arg(shown(work), done.join(QStringLiteral(", ")));
 }
 
-// The disk the folder held is on, by the file system's own id, which stays when the same disk is
-// plugged in again (a device number changes with the port); empty when the system does not say.
-QString diskOf(const HeldFolder& folder) {
-  struct statfs fs {};
-  if (::fstatfs(folder.fd(), &fs) != 0) return QString();
-  unsigned int id[2] = {};
-  static_assert(sizeof id == sizeof fs.f_fsid);
-  std::memcpy(id, &fs.f_fsid, sizeof id);
-  if (id[0] == 0 && id[1] == 0) return QString();
-  return QStringLiteral("%1%2").arg(id[0], 8, 16, QLatin1Char('0')).arg(id[1], 8, 16, QLatin1Char('0'));
-}
-
-// Where starts keep, for each link of the user's on the way, the disk the folder it led to was on:
-// the user's own program settings, outside the folder the link leads to, which a folder on another
-// disk cannot answer for.
-const QString kLinkDisks = QStringLiteral("Work folder disks");
-QString linkKey(const QString& link) {
-  return QString::fromLatin1(QCryptographicHash::hash(link.toUtf8(), QCryptographicHash::Sha256).toHex());
-}
-QString diskFoundThrough(const QString& link) {
-  return platform::desktop::programSetting(QStringLiteral("Quillmate"), kLinkDisks, linkKey(link));
-}
-void rememberDiskThrough(const QString& link, const QString& disk) {
-  // Not kept: the next start asks nothing it would not have asked without it.
-  (void)platform::desktop::saveProgramSetting(QStringLiteral("Quillmate"), kLinkDisks, linkKey(link), disk);
-}
-
-// The folder a link of the user's leads to that holds none of Quillmate's files and that the user,
-// asked, let Quillmate work in: asked once, not again when the start is taken again at once.
-std::optional<std::pair<dev_t, ino_t>>& acceptedFolder() {
-  static std::optional<std::pair<dev_t, ino_t>> accepted;
-  return accepted;
-}
-void acceptFolder(dev_t dev, ino_t ino) { acceptedFolder() = std::pair{dev, ino}; }
-bool takeAcceptedFolder(const struct stat& st) {
-  if (acceptedFolder() != std::pair{st.st_dev, st.st_ino}) return false;
-  acceptedFolder().reset();
-  return true;
-}
-
 // What the start found at a link of the user's own on the way, decided once, before anything is
 // said: the refusal, the questions and the cure are worded from it, and nothing found through the
 // folder's handle is looked at again by its path.
@@ -743,7 +788,8 @@ struct OwnLinkFound {
     NotAFolder,              // it leads to something else than a folder
     NotOpened,               // the folder cannot be opened (`error`)
     AnotherUsersFolder,      // it leads to a folder of another user's (`owner`)
-    OnAnotherDisk,           // the folder is on another disk than earlier starts found through it
+    OnAnotherDisk,           // the first start since the update finds the folder on another disk than
+                             // the version before found through the link
     WithoutQuillmatesFiles,  // the folder holds none of Quillmate's files
     OpenOnTheWay,            // others can change the link's folder or a folder on its way (`open`)
   };
@@ -755,7 +801,6 @@ struct OwnLinkFound {
   int error = 0;
   uid_t owner = 0;
   struct stat folder {};             // the folder, as held
-  QString diskBefore, diskNow;       // OnAnotherDisk: the file systems' ids
   std::vector<base::OnTheWay> open;  // OpenOnTheWay: what others can change, in order, as found
   bool plain = false;                // the link's text names the folder it leads to, as it is
 };
@@ -763,7 +808,7 @@ struct OwnLinkFound {
 // `linkSt`: the link as found; `target`: the folder it leads to, as opened through it; `openError`:
 // why it could not be.
 OwnLinkFound judgeOwnLink(const HeldFolder& parent, const QString& name, const struct stat& linkSt,
-                          const HeldFolder& target, int openError, bool above) {
+                          const HeldFolder& target, int openError, bool above, const Before& before) {
   OwnLinkFound found;
   using Is = OwnLinkFound::Is;
   found.path = QDir(parent.path()).filePath(name);
@@ -803,26 +848,22 @@ OwnLinkFound judgeOwnLink(const HeldFolder& parent, const QString& name, const s
     found.plain = QDir::cleanPath(QDir(parentReal).absoluteFilePath(found.leadsTo)) == found.real;
     return found;
   }
-  if (takeAcceptedFolder(found.folder)) return found;
+  if (letThisStart().linkTarget == keyOf(found.folder)) return found;
   if (!holdsQuillmatesFiles(target, above)) {
     found.is = Is::WithoutQuillmatesFiles;
     return found;
   }
-  found.diskNow = diskOf(target);
-  found.diskBefore = diskFoundThrough(found.path);
-  if (found.diskNow.isEmpty() || found.diskBefore == found.diskNow) return found;
-  if (found.diskBefore.isEmpty()) {
-    rememberDiskThrough(found.path, found.diskNow);
-    return found;
-  }
-  found.is = Is::OnAnotherDisk;
+  // From the first start since the update on, the work folder's own id tells it (reachWorkFolder).
+  if (!before.usedLast && previousVersionFoundAnotherDisk(found.path, target.fd()))
+    found.is = Is::OnAnotherDisk;
   return found;
 }
 
 // Why the start does not use what `found` names, with what the user can do; where it asks, what a Yes
 // does.
 WorkFolderRefusal ownLinkRefusal(const OwnLinkFound& found, const HeldFolder& parent, const QString& name,
-                                 const struct stat& linkSt, const HeldFolder& target, bool above) {
+                                 const struct stat& linkSt, const HeldFolder& target, bool above,
+                                 const Before& before) {
   using Is = OwnLinkFound::Is;
   const QString& path = found.path;
   const QString aLink = QStringLiteral("%1 is a link of yours to %2").arg(shown(path), found.leadsTo);
@@ -856,21 +897,18 @@ WorkFolderRefusal ownLinkRefusal(const OwnLinkFound& found, const HeldFolder& pa
               .arg(userName(found.owner)) +
           removeLinkCure(parent, path, ::geteuid()));
     case Is::OnAnotherDisk:
-      // The same folder on another disk: most likely the folder a disk is mounted on, standing empty
-      // without it, where an earlier start was once let make a work folder; the user's payroll, and
-      // his settings, are on the disk.
+      // Most likely the folder a disk is mounted on, standing without it, where the version before was
+      // once let make a work folder; the user's payroll, and his settings, are on the disk.
       return WorkFolderRefusal(
           aLink +
               QStringLiteral(
-                  ", your folder %1, which is on another disk than the one earlier starts of Quillmate "
-                  "found through this link (file system %2 then, %3 now). Quillmate has used nothing there. "
-                  "If the disk that holds your work folder is not mounted now (the folder where it is "
-                  "mounted stands without it), answer No, mount the disk, then start Quillmate again. Use "
-                  "%4 as Quillmate's work folder from now on?")
-                  .arg(shown(found.real), found.diskBefore, found.diskNow, shown(found.work)),
-          [dev = found.folder.st_dev, ino = found.folder.st_ino, path, disk = found.diskNow] {
-            acceptFolder(dev, ino);
-            rememberDiskThrough(path, disk);
+                  ", your folder %1, which holds a work folder of Quillmate's, but on another disk than the "
+                  "one the version of Quillmate before this update found through this link. Quillmate has "
+                  "used nothing there. ")
+                  .arg(shown(found.real)) +
+              useFromNowOnQuestion(found.work),
+          [key = keyOf(found.folder)] {
+            letThisStart().linkTarget = key;
             return QString();
           },
           WorkFolderRefusal::Default::No);
@@ -878,31 +916,38 @@ WorkFolderRefusal ownLinkRefusal(const OwnLinkFound& found, const HeldFolder& pa
       // Nothing is made in it before the user says so: an empty folder where a disk is mounted when it
       // is there, or a folder of the user's that is not Quillmate's, would take the new work folder.
       const UsersFilesAtItsNames users = usersFilesAtItsNames(target, found.work, above);
-      QString question = aLink + QStringLiteral(
-                                     ", which holds none of Quillmate's files: no work folder of an earlier "
-                                     "start is there. Quillmate has made nothing there. If your work folder "
-                                     "is on a disk that is not mounted now (the folder where it is mounted "
-                                     "stands empty without it), answer No, mount the disk, then start "
-                                     "Quillmate again.");
+      const QString lead =
+          aLink + QStringLiteral(
+                      ", which holds none of Quillmate's files: no work folder of an earlier "
+                      "start is there.");
+      QString yours;
       if (!users.names.isEmpty()) {
         QStringList names;
         for (const QByteArray& raw : users.names) names << QFile::decodeName(raw);
-        question +=
-            QStringLiteral(
-                " %1 holds files of yours at names Quillmate writes or removes there: %2. Answered Yes, "
-                "Quillmate sets each aside in the same folder under a name that says so (\"%3\"), "
-                "and never writes over them or removes them.")
-                .arg(shown(found.work), names.join(QStringLiteral(", ")),
-                     setAsideName(names.first(), 1, Aside::YoursKept));
+        yours = QStringLiteral(
+                    " %1 holds files of yours at names Quillmate writes or removes there: %2. Answered Yes, "
+                    "Quillmate sets each aside in the same folder under a name that says so (\"%3\"), "
+                    "and never writes over them or removes them.")
+                    .arg(shown(found.work), names.join(QStringLiteral(", ")),
+                         setAsideName(names.first(), 1, Aside::YoursKept));
       }
+      const auto yes = [key = keyOf(found.folder), users, work = found.work, documents = before.documents,
+                        usedBefore = before.usedLast.has_value()] {
+        const QString told = setAsideUsersFiles(users, work);
+        letThisStart().linkTarget = key;
+        if (usedBefore) letThisStart().newUnder = documents;
+        return told;
+      };
+      // Where a work folder was used before, this is a new one, asked about as any other.
+      if (before.usedLast) return newWorkFolderQuestion(lead, found.work, *before.usedLast, yours, yes);
       return WorkFolderRefusal(
-          question + QStringLiteral(" Make %1 Quillmate's work folder now?").arg(shown(found.work)),
-          [dev = found.folder.st_dev, ino = found.folder.st_ino, users, work = found.work] {
-            const QString told = setAsideUsersFiles(users, work);
-            acceptFolder(dev, ino);
-            return told;
-          },
-          WorkFolderRefusal::Default::No);
+          lead +
+              QStringLiteral(
+                  " Quillmate has made nothing there. If your work folder is on a disk that is not mounted "
+                  "now (the folder where it is mounted stands empty without it), answer No, mount the disk, "
+                  "then start Quillmate again.") +
+              yours + QStringLiteral(" Make %1 Quillmate's work folder now?").arg(shown(found.work)),
+          yes, WorkFolderRefusal::Default::No);
     }
     case Is::OpenOnTheWay: {
       QString text =
@@ -926,7 +971,8 @@ WorkFolderRefusal ownLinkRefusal(const OwnLinkFound& found, const HeldFolder& pa
       }
       if (const std::optional<BringIn> cure =
               bringIntoPlace(parent, name, linkSt, target, found.real, above)) {
-        if (cure->copy) return WorkFolderRefusal(text + cure->words, cure->copy);
+        if (cure->copy)
+          return WorkFolderRefusal(text + cure->words, choosingTheCopy(cure->copy, parent, name, above));
         return WorkFolderRefusal(text + QStringLiteral("To go on with it, ") + cure->words);
       }
       return WorkFolderRefusal(text +
@@ -942,15 +988,15 @@ WorkFolderRefusal ownLinkRefusal(const OwnLinkFound& found, const HeldFolder& pa
 // that nobody else can change the way to: followed, and the folder it leads to held. Anything else
 // is refused, and where it leads to a folder of the user's, the cure brings that folder within
 // reach without leaving anything of it behind.
-HeldFolder followOwnLink(const HeldFolder& parent, const QString& name, const struct stat& linkSt,
-                         bool above) {
+HeldFolder followOwnLink(const HeldFolder& parent, const QString& name, const struct stat& linkSt, bool above,
+                         const Before& before) {
   const QString path = QDir(parent.path()).filePath(name);
   HeldFolder target(
       ::openat(parent.fd(), QFile::encodeName(name).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC), path);
   const int openError = target.fd() < 0 ? errno : 0;
-  const OwnLinkFound found = judgeOwnLink(parent, name, linkSt, target, openError, above);
+  const OwnLinkFound found = judgeOwnLink(parent, name, linkSt, target, openError, above, before);
   if (found.is == OwnLinkFound::Is::Followed) return target;
-  throw ownLinkRefusal(found, parent, name, linkSt, target, above);
+  throw ownLinkRefusal(found, parent, name, linkSt, target, above, before);
 }
 
 QString foreignFolderRefusal(const HeldFolder& parent, const QString& name, const struct stat& folder) {
@@ -1031,14 +1077,21 @@ bool diskKeepsOwners(const HeldFolder& parent) {
   wayFailure(text);
 }
 
-// The folder `name` of `parent`, made when missing (for the user alone); refused when it is another
-// user's, not a folder, or a link that is not followed (followOwnLink). `above`: "NVK Software", the
-// folder above the work folder.
-HeldFolder enter(const HeldFolder& parent, const QString& name, bool above) {
+// The folder `name` of `parent`, made when missing (for the user alone) once `beforeMaking` has run,
+// which may ask first (WorkFolderRefusal); refused when it is another user's, not a folder, or a link
+// that is not followed (followOwnLink). `above`: "NVK Software", the folder above the work folder.
+HeldFolder enter(const HeldFolder& parent, const QString& name, bool above, const Before& before,
+                 const std::function<void()>& beforeMaking) {
   const QString path = QDir(parent.path()).filePath(name);
   const QByteArray entry = QFile::encodeName(name);
-  const bool made = ::mkdirat(parent.fd(), entry.constData(), 0700) == 0;
-  const int makeError = made ? 0 : errno;
+  bool made = false;
+  int makeError = 0;
+  if (struct stat there{};
+      ::fstatat(parent.fd(), entry.constData(), &there, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) {
+    beforeMaking();
+    made = ::mkdirat(parent.fd(), entry.constData(), 0700) == 0;
+    makeError = made ? 0 : errno;
+  }
   // O_PATH with O_NOFOLLOW holds a link itself, never what it leads to.
   HeldFolder folder(::openat(parent.fd(), entry.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC), path);
   struct stat st {};
@@ -1050,7 +1103,7 @@ HeldFolder enter(const HeldFolder& parent, const QString& name, bool above) {
     wayFailure(QStringLiteral("%1: %2").arg(shown(path), systemMessage(errno)));
   if (S_ISLNK(st.st_mode)) {
     if (st.st_uid != ::geteuid()) throw foreignLinkRefusal(parent, name, st, above);
-    return followOwnLink(parent, name, st, above);
+    return followOwnLink(parent, name, st, above, before);
   }
   if (!S_ISDIR(st.st_mode)) {
     wayFailure(QStringLiteral("The work folder %1 could not be made: another file has its name. Move that "
@@ -1116,7 +1169,68 @@ void closeToOthers(const HeldFolder& folder, mode_t mustNotKeep) {
       diskOfYourOwn());
 }
 
+// Asks before a new work folder is made at `work`, where `name` is missing from `in`, once a work
+// folder was used before (unless the user let this start make one).
+void askBeforeMaking(const Before& before, const HeldFolder& in, const QString& name, const QString& work) {
+  if (!before.usedLast || before.newAllowed) return;
+  const QString lead =
+      name == u"NVK Software"
+          ? QStringLiteral(
+                "Your documents folder %1 holds no folder \"NVK Software\", where Quillmate keeps "
+                "its work folder.")
+          : QStringLiteral("The folder %1 holds no folder \"Quillmate\", Quillmate's work folder.");
+  throw newWorkFolderQuestion(lead.arg(placeOf(in.path(), realPathOf(in))), work, *before.usedLast, {},
+                              [documents = before.documents] {
+                                letThisStart().newUnder = documents;
+                                return QString();
+                              });
+}
+
+// Whether the work folder held at `work` (where `real` is), with the id `id` found in it, is the one
+// used last from this start on; decided before anything of it is changed. One other than the one
+// used last is asked about: a folder holding none of Quillmate's files as a new work folder, for
+// this start only, unless the user let this start make one; any other as the work folder to use
+// from now on.
+bool judgeWorkFolder(const HeldFolder& work, const std::optional<QByteArray>& id, const QString& real,
+                     const Before& before) {
+  if (!before.usedLast || id == before.usedLast->id) return true;
+  struct stat st {};
+  if (::fstat(work.fd(), &st) != 0)
+    wayFailure(QStringLiteral("%1: %2").arg(shown(work.path()), systemMessage(errno)));
+  if (letThisStart().workFolder == keyOf(st)) return true;
+  const QString place = placeOf(work.path(), real);
+  if (!id && !holdsQuillmatesFiles(work, false)) {
+    if (before.newAllowed) return false;
+    const bool empty = QDir(QFile::decodeName(itself(work)))
+                           .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    throw newWorkFolderQuestion(
+        QStringLiteral("The folder %1 %2: no work folder of an earlier start is there.")
+            .arg(place,
+                 empty ? QStringLiteral("is empty") : QStringLiteral("holds none of Quillmate's files")),
+        work.path(), *before.usedLast, {}, [documents = before.documents] {
+          letThisStart().newUnder = documents;
+          return QString();
+        });
+  }
+  throw WorkFolderRefusal(
+      QStringLiteral("Quillmate found at %1 a work folder other than the one you used last%2. Quillmate has "
+                     "used nothing there. ")
+              .arg(place, id ? QString()
+                             : QStringLiteral(" (one without the id Quillmate keeps in each work folder: an "
+                                              "earlier version of Quillmate made it, or its file %1 was "
+                                              "removed)")
+                                   .arg(QString::fromLatin1(kWorkFolderIdFile))) +
+          usedLastWords(*before.usedLast) + u' ' + useFromNowOnQuestion(work.path()),
+      [key = keyOf(st)] {
+        letThisStart().workFolder = key;
+        return QString();
+      },
+      WorkFolderRefusal::Default::No);
+}
+
 }  // namespace
+
+void forgetWhatTheUserLetTheStartDo() { letThisStart() = {}; }
 
 WorkFolderWay reachWorkFolder(const QString& documentsFolder) {
   WorkFolderWay way;
@@ -1130,19 +1244,37 @@ WorkFolderWay reachWorkFolder(const QString& documentsFolder) {
     wayFailure(QStringLiteral("Your documents folder %1 could not be opened: %2.")
                    .arg(shown(documentsFolder), systemMessage(errno)));
   }
-  way.maker = enter(way.documents, QStringLiteral("NVK Software"), true);
+  Before before;
+  before.usedLast = workFolderUsedLast();
+  if (struct stat st{}; ::fstat(way.documents.fd(), &st) == 0) before.documents = keyOf(st);
+  before.newAllowed = letThisStart().newUnder == before.documents;
+  const QString work = QDir(documentsFolder).filePath(QStringLiteral("NVK Software/Quillmate"));
+  way.maker = enter(way.documents, QStringLiteral("NVK Software"), true, before,
+                    [&] { askBeforeMaking(before, way.documents, QStringLiteral("NVK Software"), work); });
   // Each folder is judged as it was found, before anything of it is changed: taking its access list
   // off first would hide who could change it until now.
   const bool makerWasOpen = othersCouldChange(way.maker);
-  // Before anything is made in it, so that nothing made there gets the list.
-  takeAclsOff(way.maker, makerWasOpen, way);
-  way.workFolder = enter(way.maker, QStringLiteral("Quillmate"), false);
+  bool makersListsOff = false;
+  const auto takeMakersListsOff = [&] {
+    if (!std::exchange(makersListsOff, true)) takeAclsOff(way.maker, makerWasOpen, way);
+  };
+  way.workFolder = enter(way.maker, QStringLiteral("Quillmate"), false, before, [&] {
+    askBeforeMaking(before, way.maker, QStringLiteral("Quillmate"), work);
+    // Before anything is made in it, so that nothing made there gets the list.
+    takeMakersListsOff();
+  });
   way.workFolderWasOpen = othersCouldChange(way.workFolder);
+  way.id = workFolderIdIn(way.workFolder.fd());
+  way.real = realPathOf(way.workFolder);
+  way.usedFromNowOn = judgeWorkFolder(way.workFolder, way.id, way.real, before);
+  way.chosen = way.usedFromNowOn && before.usedLast && way.id != before.usedLast->id;
+  takeMakersListsOff();
   takeAclsOff(way.workFolder, way.workFolderWasOpen, way);
   closeToOthers(way.maker, S_IWGRP | S_IWOTH);
   closeToOthers(way.workFolder, S_IRWXG | S_IRWXO);
   if (makerWasOpen) way.closed << shown(way.maker.path());
   if (way.workFolderWasOpen) way.closed << shown(way.workFolder.path());
+  forgetWhatTheUserLetTheStartDo();
   return way;
 }
 

@@ -72,6 +72,15 @@ struct WorkFolderWay {
   // gives it) that its mask let in nowhere yet: those entries taken off, so that no later change of
   // the folder's mode lets them in. A folder such entries opened is among `closed` instead.
   QStringList namedAclEntriesTakenOff;
+  // The work folder's id as found (shell/workfolderid.h), where it was a plain file of the user's
+  // alone; none in a folder without one, which the start gives one.
+  std::optional<QByteArray> id;
+  QString real;  // the work folder, every link on the way resolved
+  // Whether it is the work folder used last from this start on: the first start's, the one used last
+  // itself (moved, copied or restored whole), or one the user chose; not a new one the user let this
+  // start make where one was used before. `chosen`: it takes the place of another.
+  bool usedFromNowOn = false;
+  bool chosen = false;
 };
 
 // Reaches the work folder from `documentsFolder` (the desktop's, which may itself be a link),
@@ -82,7 +91,16 @@ struct WorkFolderWay {
 // whose description says what is wrong and what to do,
 // for a folder that cannot be made, opened or made private (a disk mounted read-only, a disk that
 // keeps no owners or no rights, a full disk).
+//
+// Once a work folder was used (shell/workfolderid.h), a start that would make a new one (its folders
+// missing, or found without any of Quillmate's files) or that finds a work folder other than the one
+// used last asks before anything of it is made, used or changed (WorkFolderRefusal, default No): Yes to
+// a new one serves that start only; Yes to another makes it the one used from now on. What the user
+// let it do is kept while the start is taken again, and forgotten once the way is reached.
 WorkFolderWay reachWorkFolder(const QString& documentsFolder);
+
+// Forgets what the user, asked, let the start do (tests start again in one process).
+void forgetWhatTheUserLetTheStartDo();
 
 // Puts in place of the link `name` of `parent` a folder of the program's own holding a copy of the
 // files of `from` that are the user's alone, as the start does once the user answers Yes to its copy:

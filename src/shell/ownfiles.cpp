@@ -43,7 +43,8 @@ std::optional<QString> ownFileRefusal(const QString& chosenPath, const QStringLi
   if (QFileInfo(target).absolutePath() != workFolder) return std::nullopt;
   const QString name = QFileInfo(target).fileName();
   const std::optional<WorkFileRule> rule = workFileRule(name);
-  if (rule == WorkFileRule::MadeAtStart || rule == WorkFileRule::Settings || rule == WorkFileRule::Lock)
+  if (rule == WorkFileRule::MadeAtStart || rule == WorkFileRule::Settings || rule == WorkFileRule::Lock ||
+      rule == WorkFileRule::Id)
     return refusal();
   for (const QString& ownName : workFolderNames) {
     if (name.compare(ownName, Qt::CaseInsensitive) == 0) return refusal();

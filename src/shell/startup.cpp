@@ -13,10 +13,12 @@
 #include "shell/unexpectederror.h"
 #include "shell/workdatabase.h"
 #include "shell/workfiles.h"
+#include "shell/workfolderid.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -90,6 +92,26 @@ void copyOver(const QString& name) {
 
 // The settings file of the work folder.
 QString IniPath() { return WorkDir + QStringLiteral("BWK.Ini"); }
+
+// Gives the work folder the id `id` (shell/workfolderid.h), for the user alone, unless it holds it
+// already: a folder without one, or one whose id another user took or replaced before the way closed
+// the folder to them (the cleaning removes theirs).
+void keepWorkFolderId(const QByteArray& id) {
+  const QString path = WorkDir + QString::fromLatin1(kWorkFolderIdFile);
+  if (const std::optional<QString> through = base::pathInPinnedFolder(path)) {
+    const int folder =
+        ::open(QFile::encodeName(QFileInfo(*through).path()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const std::optional<QByteArray> held = folder >= 0 ? workFolderIdIn(folder) : std::nullopt;
+    if (folder >= 0) ::close(folder);
+    if (held == id) return;
+  }
+  QString reason;
+  if (!base::writeWholeFile(path, workFolderIdFileBytes(id), base::FileMode::OwnerOnly, &reason)) {
+    startupFailure(fileNotWrittenMessage(
+        QStringLiteral("Quillmate could not write its id into the work folder: %1.").arg(reason), path,
+        FilePlace::Program, base::lastWriteFailure()));
+  }
+}
 
 // What the start set aside in the work folder because it could not remove it, told with the
 // other notices once the main window is up.
@@ -200,6 +222,11 @@ void clearWorkFolder(bool folderWasOpen) {
         clear = st && !S_ISREG(st->st_mode);
         break;
       }
+      case WorkFileRule::Id:
+        // Read at the way only as a plain file of the user's alone; anything else there goes, and
+        // the folder gets an id of its own.
+        clear = notOwnAlone(name).has_value();
+        break;
       case WorkFileRule::Lock:
       case WorkFileRule::Settings:
         break;
@@ -402,7 +429,19 @@ void SetupDataFolder() {
   clearWorkFolder(way.workFolderWasOpen);
   const std::optional<QString> settings = setAsideSettingsNotOwnAlone();
   for (const QString& name : filesMadeAtStart()) copyOver(name);
+  const QByteArray id = way.id.value_or(newWorkFolderId());
+  keepWorkFolderId(id);
   QStringList told;
+  if (way.usedFromNowOn) {
+    QString why;
+    // Not kept, a later start asks again about a folder the user chose: said where it was asked.
+    if (!rememberWorkFolderUsedLast({id, way.real, QDateTime::currentDateTimeUtc()}, &why) && way.chosen) {
+      told << QStringLiteral(
+                  "Quillmate could not note in your program settings that %1 is your work folder from now "
+                  "on: %2. It works there now, and the next start asks again.")
+                  .arg(shown(product), why);
+    }
+  }
   if (!way.defaultAclTakenOff.isEmpty() || !way.namedAclEntriesTakenOff.isEmpty()) told << aclNotice(way);
   if (const QStringList& closed = way.closed; !closed.isEmpty() && way.workFolderWasOpen) {
     const QString them = closed.size() == 1 ? QStringLiteral("it") : QStringLiteral("them");
@@ -571,6 +610,7 @@ void frmStub::Form_Load() {
 
 void resetStartupState() {
   SecondInstance = false;
+  forgetWhatTheUserLetTheStartDo();
   startupProblem().clear();
   unsafeWorkFolder().clear();
   setAsideNotices().clear();

@@ -20,10 +20,11 @@
 // link not followed or another user's folder on the way to the work folder, or a work folder in use by
 // another instance (each with a message saying so and what to do). A refusal that offers what Quillmate can
 // do instead (copy the user's own files into the place of a link others could make lead elsewhere; work in a
-// folder a link leads to that holds none of its files) asks it, and on Yes does it and takes the work
-// folder's way again.
+// folder a link leads to that holds none of its files; make a new work folder, or use another one, where
+// the one used last is not found) asks it, and on Yes does it and takes the work folder's way again.
 //
-// resetStartupState() forgets the main-window step and SecondInstance; tests call it.
+// resetStartupState() forgets the main-window step, SecondInstance and what the user let the start do;
+// tests call it.
 
 #include <QtCore/QString>
 #include <QtWidgets/QWidget>
@@ -97,9 +98,11 @@ class frmStub : public QWidget {
 // what a run leaves beside the databases, the files made again that are not the user's alone (all
 // of them from a folder others could reach; one of the user's own is set aside and told), and
 // anything but a plain file at a copy's name, setting aside in the folder what cannot be removed;
-// sets aside a settings file that is not the user's alone under a free name; and copies "Quillmate.mdb",
+// sets aside a settings file that is not the user's alone under a free name; copies "Quillmate.mdb",
 // "BWK.mdb", "PayItems.xls", "PayItems.xlsx", "de8300.pdf" and "webdisk.pdf" from AppFolder into it, in that
-// order, each over the copy already there (owner-only), through base::writeWholeFile. The first failure (a
+// order, each over the copy already there (owner-only), through base::writeWholeFile; gives the folder an
+// id where it has none; and, where it is the work folder used from now on (reachWorkFolder), keeps its
+// id, where it is and when in the user's program settings (shell/workfolderid.h). The first failure (a
 // folder that cannot be made or closed, an entry that can neither be removed nor set aside, a lock that
 // cannot be taken, a file missing from the program folder, a copy that fails) ends the preparation there,
 // throwing platform::RunError whose description names the file, the folders, the system's message ("No space

@@ -14,7 +14,7 @@ struct WorkFile {
 };
 
 // MadeAtStart names stand in the order they are copied.
-constexpr std::array<WorkFile, 12> kWorkFiles = {{
+constexpr std::array<WorkFile, 13> kWorkFiles = {{
     {u"Quillmate\\.mdb", WorkFileRule::MadeAtStart},
     {u"BWK\\.mdb", WorkFileRule::MadeAtStart},
     {u"PayItems\\.xls", WorkFileRule::MadeAtStart},
@@ -26,6 +26,7 @@ constexpr std::array<WorkFile, 12> kWorkFiles = {{
     {u"(BWK|Quillmate)\\.mdb-(journal|wal|shm)", WorkFileRule::RemovedAtStart},
     {u"Quillmate\\.lock", WorkFileRule::Lock},
     {u"BWK\\.Ini", WorkFileRule::Settings},
+    {u"Quillmate\\.id", WorkFileRule::Id},
     // The payroll file, the payroll-item lists QuickBooks printed (the fresh one and those kept per
     // employer ID), and the filled returns with their page files.
     {u"payroll\\.txt|BWKPayItem\\.txt", WorkFileRule::MadeAgain},
@@ -69,7 +70,7 @@ QStringList filesMadeAtStart() {
 
 bool keptAcrossRuns(const QString& name) {
   const std::optional<WorkFileRule> rule = workFileRule(name);
-  return rule == WorkFileRule::MadeAtStart || rule == WorkFileRule::Settings ||
+  return rule == WorkFileRule::MadeAtStart || rule == WorkFileRule::Settings || rule == WorkFileRule::Id ||
          rule == WorkFileRule::MadeAgain;
 }
 

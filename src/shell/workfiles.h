@@ -16,6 +16,8 @@ enum class WorkFileRule {
   RemovedAtStart,  // removed at every start, whatever it is: what a run leaves beside a working database
   Lock,            // the folder's lock: kept while it is a plain file of the user's, else removed
   Settings,        // kept only while it is the user's alone; set aside otherwise, never deleted
+  Id,              // the folder's own id (workfolderid.h), written once and kept while it is a plain
+                   // file of the user's alone; anything else there is removed
   MadeAgain,       // made again as the program works, kept from run to run only while it is the user's
                    // alone: removed when it is not, and from a folder other users could reach
 };
@@ -24,6 +26,9 @@ enum class WorkFileRule {
 // for a name the program neither makes nor reads there (a wage file the user saved there, an entry
 // set aside).
 std::optional<WorkFileRule> workFileRule(const QString& name);
+
+// The file that holds the work folder's own id.
+inline constexpr char kWorkFolderIdFile[] = "Quillmate.id";
 
 // The files copied from the program folder at every start, in the order they are copied.
 QStringList filesMadeAtStart();

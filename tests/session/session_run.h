@@ -147,10 +147,13 @@ class Session : public ::testing::Test {
   void start(QProcess& tool, QStringList arguments) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     const bool other = asClerk && clerkIsAnotherUser();
+    const qsizetype documentsAt = arguments.indexOf(QStringLiteral("--documents"));
+    const QString documentsFolder =
+        documentsAt >= 0 && documentsAt + 1 < arguments.size() ? arguments[documentsAt + 1] : documents();
     QStringList own = {QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("XDG_CONFIG_HOME")};
     if (other) own << QStringLiteral("HOME") << QStringLiteral("XDG_CACHE_HOME");
     for (const QString& name : own) {
-      const QString path = root.filePath(name);
+      const QString path = name == u"XDG_CONFIG_HOME" ? configFolder(documentsFolder) : root.filePath(name);
       QDir().mkpath(path);
       QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
       if (other) {
@@ -170,8 +173,6 @@ class Session : public ::testing::Test {
       // put in it stays whose it is).
       letClerkThrough(root.path());
       ::chmod(QFile::encodeName(root.path()).constData(), 0755);
-      const qsizetype at = arguments.indexOf(QStringLiteral("--documents"));
-      const QString documentsFolder = at >= 0 && at + 1 < arguments.size() ? arguments[at + 1] : documents();
       QDir().mkpath(documentsFolder);
       if (documentsAreTheClerks) {
         ASSERT_EQ(::chown(QFile::encodeName(documentsFolder).constData(), kClerk, clerksGroup), 0);
@@ -219,6 +220,15 @@ class Session : public ::testing::Test {
   }
 
   QString documents() const { return root.filePath(QStringLiteral("documents")); }
+  // The desktop's settings folder (XDG_CONFIG_HOME) of the clerk whose documents folder is
+  // `documentsFolder`: each documents folder of a test is a clerk's of his own, with his own program
+  // settings (among them the work folder he used last).
+  QString configFolder(const QString& documentsFolder) const {
+    if (documentsFolder == documents()) return root.filePath(QStringLiteral("XDG_CONFIG_HOME"));
+    QString name = QDir(root.path()).relativeFilePath(documentsFolder);
+    name.replace(u'/', u'_');
+    return root.filePath(QStringLiteral("XDG_CONFIG_HOME of ") + name);
+  }
   QString workFile(const char* name) const {
     return documents() + QStringLiteral("/NVK Software/Quillmate/") + QString::fromLatin1(name);
   }

@@ -118,6 +118,10 @@ class WorkFolderStart : public WorkFolderRoad {
       if (::umount2(QFile::encodeName(mounted).constData(), MNT_DETACH) != 0)
         ADD_FAILURE() << "could not unmount " << mounted.toStdString();
     }
+    for (const QString& device : loops_) {
+      if (QProcess::execute(QStringLiteral("losetup"), {QStringLiteral("-d"), device}) != 0)
+        ADD_FAILURE() << "could not detach " << device.toStdString();
+    }
   }
 
   // A documents folder of the case's own.
@@ -181,8 +185,29 @@ class WorkFolderStart : public WorkFolderRoad {
                  docs);
   }
 
+  // A disk image of `megabytes` (a sparse file) at `image`, formatted by `mkfs` (its program and
+  // options, the image added).
+  static bool makeDiskImage(const QString& image, const QStringList& mkfs, int megabytes) {
+    QFile file(image);
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(qint64(megabytes) << 20)) return false;
+    file.close();
+    return QProcess::execute(mkfs.first(), mkfs.mid(1) << image) == 0;
+  }
+
+  // A loop device over the image, detached when the test ends: its path ("/dev/loop3"); empty
+  // where none can be attached.
+  QString attachLoop(const QString& image) {
+    QProcess losetup;
+    losetup.start(QStringLiteral("losetup"), {QStringLiteral("-f"), QStringLiteral("--show"), image});
+    if (!losetup.waitForFinished() || losetup.exitCode() != 0) return QString();
+    const QString device = QString::fromLocal8Bit(losetup.readAllStandardOutput()).trimmed();
+    if (!device.isEmpty()) loops_ << device;
+    return device;
+  }
+
  private:
   QStringList mounts_;
+  QStringList loops_;
 };
 
 }  // namespace sessiontest

@@ -1,8 +1,8 @@
 // The way from the documents folder to the clerk's return, taken through the scripted-session tool as
 // an ordinary clerk while another user of the computer does what the folders they can change let
 // them: swap the folder above the work folder when the viewer is started, put their own folder or a
-// link on the way; the clerk's own access lists and private group; and what the start says of each
-// disk it meets.
+// link on the way; the clerk's own access lists and private group; the work folder he used last,
+// whatever disk joins the way; and what the start says of each disk it meets.
 
 #include "platform/pdfkit/pdfkit.h"
 #include "platform/qbsim/itemlist.h"
@@ -17,7 +17,9 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -25,6 +27,7 @@
 #include <QtCore/QMap>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -130,6 +133,20 @@ class WorkFolderWay : public WorkFolderStart {
     ASSERT_NO_FATAL_FAILURE(setMode(disk, 0755));
     ASSERT_NO_FATAL_FAILURE(setMode(disk + QStringLiteral("/NVK Software"), 0700));
     ASSERT_NO_FATAL_FAILURE(setMode(work, 0700));
+  }
+
+  // His second disk (a tmpfs) mounted at `at`, holding his work folder "Quillmate" as an earlier
+  // start left it: his settings (a paid preparer) and a note of his own; all his.
+  void mountHisDisk(const QString& at) {
+    ASSERT_TRUE(
+        mount({QStringLiteral("mount"), QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+               QStringLiteral("size=16m,mode=0700"), QStringLiteral("tmpfs"), at},
+              at));
+    ASSERT_TRUE(QDir().mkpath(at + QStringLiteral("/Quillmate")));
+    test::writeFile(at + QStringLiteral("/Quillmate/BWK.Ini"), "[Options]\r\npname=Pat Preparer\r\n");
+    test::writeFile(at + QStringLiteral("/Quillmate/notes.txt"), "the clerk's own notes");
+    ASSERT_NO_FATAL_FAILURE(giveToClerk(at));
+    ASSERT_NO_FATAL_FAILURE(setMode(at + QStringLiteral("/Quillmate"), 0700));
   }
 
   // His folder as plantClerksFolder leaves it, in a 0777 folder of root's ("place") on a second disk
@@ -762,15 +779,7 @@ TEST_F(WorkFolderWay, ALinkToADiskNotMountedIsToldBeforeAnythingIsMadeThere) {
   EXPECT_TRUE(QDir(mountPoint).isEmpty()) << "nothing made on the empty mount point";
 
   // The disk mounted, with his folder on it.
-  ASSERT_TRUE(
-      mount({QStringLiteral("mount"), QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-             QStringLiteral("size=16m,mode=0700"), QStringLiteral("tmpfs"), mountPoint},
-            mountPoint));
-  ASSERT_TRUE(QDir().mkpath(mountPoint + QStringLiteral("/Quillmate")));
-  test::writeFile(mountPoint + QStringLiteral("/Quillmate/BWK.Ini"), "[Options]\r\npname=Pat Preparer\r\n");
-  test::writeFile(mountPoint + QStringLiteral("/Quillmate/notes.txt"), "the clerk's own notes");
-  ASSERT_NO_FATAL_FAILURE(giveToClerk(mountPoint));
-  ASSERT_NO_FATAL_FAILURE(setMode(mountPoint + QStringLiteral("/Quillmate"), 0700));
+  ASSERT_NO_FATAL_FAILURE(mountHisDisk(mountPoint));
   const ToolRun next = run(uct6Road(), {QStringLiteral("--company"), company}, docs);
   ASSERT_EQ(next.exitCode, 0) << next.err.toStdString() << next.out.toStdString();
   expectHisReturnAndFiles(mountPoint + QStringLiteral("/Quillmate"));
@@ -813,69 +822,85 @@ TEST_F(WorkFolderWay, YesForHisTaxesFolderKeepsHisOwnFiles) {
 }
 
 // His "NVK Software" leads to the folder his second disk is mounted on, and starts have used his work
-// folder there. One day the disk is not mounted, and he answers Yes to the question for a folder
-// holding none of Quillmate's files: a work folder is made on the empty mount point. A later start
-// without the disk finds Quillmate's files there, but on another disk than the one earlier starts
-// found through his link, and asks before it uses anything; answered No, no return is made. With
-// his disk mounted again nothing is asked, and his UCT-6 carries his paid preparer.
+// folder there. One day the disk is not mounted, and he answers Yes to the question for a new work
+// folder, which names the one he used last: a work folder is made on the empty mount point, for that
+// start only. A later start without the disk finds it in place of the one used last and asks before it
+// uses anything; answered No, no return is made. With his disk mounted again nothing is asked, and his
+// UCT-6 carries his paid preparer. The same whether the disk is one the system tells by an id of its
+// file system or a FUSE view, whose file system tells none.
 TEST_F(WorkFolderWay, AfterAYesWithHisDiskNotMountedALaterStartWithoutItAsksFirst) {
   const QString company = root.filePath(QStringLiteral("clerks-company.xml"));
   ASSERT_NO_FATAL_FAILURE(writeClerksCompany(company));
   const QStringList onCompany = {QStringLiteral("--company"), company};
-  const QString docs = caseDocuments(1);
-  const QString store = root.filePath(QStringLiteral("case1/the disk"));
-  const QString mountPoint = root.filePath(QStringLiteral("case1/mounted"));
-  ASSERT_TRUE(QDir().mkpath(docs));
-  ASSERT_TRUE(QDir().mkpath(mountPoint));
-  for (const QString& folder : {docs, mountPoint}) {
-    ASSERT_NO_FATAL_FAILURE(giveToClerk(folder));
-    ASSERT_NO_FATAL_FAILURE(setMode(folder, 0700));
-  }
-  ASSERT_TRUE(
-      mount({QStringLiteral("mount"), QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-             QStringLiteral("size=16m,mode=0700"), QStringLiteral("tmpfs"), store},
-            store));
-  ASSERT_TRUE(QDir().mkpath(store + QStringLiteral("/Quillmate")));
-  test::writeFile(store + QStringLiteral("/Quillmate/BWK.Ini"), "[Options]\r\npname=Pat Preparer\r\n");
-  test::writeFile(store + QStringLiteral("/Quillmate/notes.txt"), "the clerk's own notes");
-  ASSERT_NO_FATAL_FAILURE(giveToClerk(store));
-  ASSERT_NO_FATAL_FAILURE(setMode(store + QStringLiteral("/Quillmate"), 0700));
-  ASSERT_NO_FATAL_FAILURE(linkTo(mountPoint, docs + QStringLiteral("/NVK Software")));
-  // The same disk each time it is plugged in: one file system, mounted on his folder and taken away.
-  const auto plugIn = [&] {
-    return mount({QStringLiteral("mount"), QStringLiteral("--bind"), store, mountPoint}, mountPoint);
+  struct Case {
+    const char* name;
+    // Plugs in the disk `store` holds at `at`.
+    std::function<QStringList(const QString& store, const QString& at)> plugIn;
   };
+  const Case cases[] = {
+      {"the same file system each time",
+       [](const QString& store, const QString& at) {
+         return QStringList{QStringLiteral("mount"), QStringLiteral("--bind"), store, at};
+       }},
+      {"a FUSE view (bindfs), mounted over the stray folder as the system mounts a disk",
+       [](const QString& store, const QString& at) {
+         return QStringList{QStringLiteral("bindfs"), QStringLiteral("-o"),
+                            QStringLiteral("allow_other,nonempty"), store, at};
+       }},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString docs = caseDocuments(++n);
+    const QString store = root.filePath(QStringLiteral("case%1/the disk").arg(n));
+    const QString mountPoint = root.filePath(QStringLiteral("case%1/mounted").arg(n));
+    const QString work = mountPoint + QStringLiteral("/Quillmate");
+    ASSERT_TRUE(QDir().mkpath(docs));
+    ASSERT_TRUE(QDir().mkpath(mountPoint));
+    for (const QString& folder : {docs, mountPoint}) {
+      ASSERT_NO_FATAL_FAILURE(giveToClerk(folder));
+      ASSERT_NO_FATAL_FAILURE(setMode(folder, 0700));
+    }
+    ASSERT_NO_FATAL_FAILURE(mountHisDisk(store));
+    ASSERT_NO_FATAL_FAILURE(linkTo(mountPoint, docs + QStringLiteral("/NVK Software")));
 
-  ASSERT_TRUE(plugIn());
-  const ToolRun used = run(uct6Road(), onCompany, docs);
-  ASSERT_EQ(used.exitCode, 0) << used.err.toStdString() << used.out.toStdString();
-  expectHisReturnAndFiles(mountPoint + QStringLiteral("/Quillmate"));
-  ASSERT_NO_FATAL_FAILURE(unmount(mountPoint));
+    ASSERT_TRUE(mount(c.plugIn(store, mountPoint), mountPoint));
+    const ToolRun used = run(uct6Road(), onCompany, docs);
+    ASSERT_EQ(used.exitCode, 0) << used.err.toStdString() << used.out.toStdString();
+    expectHisReturnAndFiles(work);
+    ASSERT_NO_FATAL_FAILURE(unmount(mountPoint));
 
-  const ToolRun yes =
-      run({QStringLiteral("answer Yes Make %1/Quillmate Quillmate's work folder now?").arg(mountPoint)},
-          onCompany, docs);
-  ASSERT_EQ(yes.exitCode, 0) << yes.err.toStdString() << yes.out.toStdString();
-  ASSERT_TRUE(QFileInfo::exists(mountPoint + QStringLiteral("/Quillmate/BWK.mdb")))
-      << "made on the mount point";
+    const ToolRun yes =
+        run({QStringLiteral("answer Yes Make a new work folder at %1 now?").arg(work)}, onCompany, docs);
+    ASSERT_EQ(yes.exitCode, 0) << yes.err.toStdString() << yes.out.toStdString();
+    EXPECT_TRUE(yes.out.contains(
+        QStringLiteral(
+            "%1/NVK Software is a link of yours to %2, which holds none of Quillmate's files: no work "
+            "folder of an earlier start is there. Quillmate has made nothing there. The work folder you "
+            "used last is %3 (last used on ")
+            .arg(docs, mountPoint, work)))
+        << yes.out.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(work + QStringLiteral("/BWK.mdb"))) << "made on the mount point";
 
-  const ToolRun later =
-      run({QStringLiteral("answer No %1/NVK Software is a link of yours to %2, your folder %2, "
-                          "which is on another disk than the one earlier starts of Quillmate "
-                          "found through this link")
-               .arg(docs, mountPoint)},
-          onCompany, docs);
-  ASSERT_EQ(later.exitCode, 0) << later.err.toStdString() << later.out.toStdString();
-  EXPECT_TRUE(later.out.contains(QStringLiteral("the program ended at its start")))
-      << later.out.toStdString();
-  EXPECT_TRUE(later.out.contains(QStringLiteral("(Return presses No)"))) << later.out.toStdString();
-  EXPECT_FALSE(QFileInfo::exists(mountPoint + QStringLiteral("/Quillmate/FilledInUCT6.pdf")));
+    const ToolRun later =
+        run({QStringLiteral("answer No Quillmate found at %1/NVK Software/Quillmate (which "
+                            "leads to %2) a work folder other than the one you used last. "
+                            "Quillmate has used nothing there. The work folder you used last "
+                            "is %2 (last used on ")
+                 .arg(docs, work)},
+            onCompany, docs);
+    ASSERT_EQ(later.exitCode, 0) << later.err.toStdString() << later.out.toStdString();
+    EXPECT_TRUE(later.out.contains(QStringLiteral("the program ended at its start")))
+        << later.out.toStdString();
+    EXPECT_TRUE(later.out.contains(QStringLiteral("(Return presses No)"))) << later.out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(work + QStringLiteral("/FilledInUCT6.pdf")));
 
-  ASSERT_TRUE(plugIn());
-  ASSERT_TRUE(QFile::remove(mountPoint + QStringLiteral("/Quillmate/FilledInUCT6.pdf")));
-  const ToolRun again = run(uct6Road(), onCompany, docs);
-  ASSERT_EQ(again.exitCode, 0) << again.err.toStdString() << again.out.toStdString();
-  expectHisReturnAndFiles(mountPoint + QStringLiteral("/Quillmate"));
+    ASSERT_TRUE(mount(c.plugIn(store, mountPoint), mountPoint));
+    ASSERT_TRUE(QFile::remove(work + QStringLiteral("/FilledInUCT6.pdf")));
+    const ToolRun again = run(uct6Road(), onCompany, docs);
+    ASSERT_EQ(again.exitCode, 0) << again.err.toStdString() << again.out.toStdString();
+    expectHisReturnAndFiles(work);
+  }
 }
 
 // With no desktop session (XDG_RUNTIME_DIR unset), another user has made the fallback runtime
@@ -1571,6 +1596,269 @@ TEST_F(WorkFolderWay, AStartReadsTheUserDatabaseAFewTimesNotOnceAFile) {
       << "his returns are his alone, and kept";
   clerksGroup = sessiontest::kClerksGroup;
   clerksUmask.reset();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The work folder used last, whatever disk joins the way.
+
+// The file system id the system gives the disk mounted at `at`, as hexadecimal text.
+QString fileSystemIdOf(const QString& at) {
+  struct statfs fs {};
+  EXPECT_EQ(::statfs(QFile::encodeName(at).constData(), &fs), 0) << at.toStdString();
+  unsigned int id[2] = {};
+  static_assert(sizeof id == sizeof fs.f_fsid);
+  std::memcpy(id, &fs.f_fsid, sizeof id);
+  return QStringLiteral("%1%2").arg(id[0], 8, 16, QLatin1Char('0')).arg(id[1], 8, 16, QLatin1Char('0'));
+}
+
+// His documents folder is on his second disk (ext4): a link of his to the folder the disk is mounted
+// on, or the folder the disk is mounted on itself; Quillmate keeps "NVK Software/Quillmate" on the
+// disk. With the disk, the UCT-6 carries his paid preparer. Without it, the start asks before it makes
+// anything, naming his documents folder (and where it leads), the work folder he used last and when;
+// answered No, as Return does, nothing is made and no return. With the disk again, nothing is asked,
+// and his UCT-6 carries his preparer.
+TEST_F(WorkFolderWay, HisDocumentsFolderOnHisDiskIsAskedAboutWithoutTheDisk) {
+  const QString company = root.filePath(QStringLiteral("clerks-company.xml"));
+  ASSERT_NO_FATAL_FAILURE(writeClerksCompany(company));
+  const QStringList onCompany = {QStringLiteral("--company"), company};
+  struct Case {
+    const char* name;
+    bool documentsALink;  // else the disk is mounted on the documents folder
+  };
+  const Case cases[] = {{"his documents folder a link to the folder his disk is mounted on", true},
+                        {"his disk mounted on his documents folder", false}};
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString docs = caseDocuments(++n);
+    const QString image = root.filePath(QStringLiteral("case%1/disk.img").arg(n));
+    const QString mountPoint = c.documentsALink ? root.filePath(QStringLiteral("case%1/disk").arg(n)) : docs;
+    const QString hisWork = mountPoint + QStringLiteral("/NVK Software/Quillmate");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(image).path()));
+    ASSERT_TRUE(
+        makeDiskImage(image, {QStringLiteral("mkfs.ext4"), QStringLiteral("-q"), QStringLiteral("-F")}, 16));
+    const auto plugIn = [&] {
+      return mount({QStringLiteral("mount"), QStringLiteral("-o"), QStringLiteral("loop"), image, mountPoint},
+                   mountPoint);
+    };
+    ASSERT_TRUE(plugIn());
+    ASSERT_NO_FATAL_FAILURE(plantClerksFolder(mountPoint));
+    ASSERT_NO_FATAL_FAILURE(setMode(mountPoint, 0700));
+    if (c.documentsALink) {
+      ASSERT_NO_FATAL_FAILURE(linkTo(mountPoint, docs));
+    }
+
+    const ToolRun used = run(uct6Road(), onCompany, docs);
+    ASSERT_EQ(used.exitCode, 0) << used.err.toStdString() << used.out.toStdString();
+    expectHisReturnAndFiles(hisWork);
+    ASSERT_NO_FATAL_FAILURE(unmount(mountPoint));
+
+    const QString documentsSaid =
+        c.documentsALink ? QStringLiteral("%1 (which leads to %2)").arg(docs, mountPoint) : docs;
+    const ToolRun without =
+        run({QStringLiteral("answer No Your documents folder %1 holds no folder \"NVK Software\"")
+                 .arg(documentsSaid)},
+            onCompany, docs);
+    ASSERT_EQ(without.exitCode, 0) << without.err.toStdString() << without.out.toStdString();
+    for (const QString& said :
+         {QStringLiteral(
+              "Your documents folder %1 holds no folder \"NVK Software\", where Quillmate keeps its work "
+              "folder. Quillmate has made nothing there. The work folder you used last is %2 (last used "
+              "on ")
+              .arg(documentsSaid, hisWork),
+          QStringLiteral(
+              "If it is on a disk that is not mounted now (the folder where the disk is mounted stands "
+              "empty without it), answer No, mount the disk, then start Quillmate again. Answered Yes, "
+              "Quillmate makes a new work folder at %1/NVK Software/Quillmate for this start only")
+              .arg(docs),
+          QStringLiteral("(Return presses No)"), QStringLiteral("the program ended at its start")}) {
+      EXPECT_TRUE(without.out.contains(said)) << said.toStdString() << "\n" << without.out.toStdString();
+    }
+    EXPECT_TRUE(QDir(mountPoint).isEmpty()) << "nothing made where the disk is not mounted";
+
+    ASSERT_TRUE(plugIn());
+    ASSERT_TRUE(QFile::remove(hisWork + QStringLiteral("/FilledInUCT6.pdf")));
+    const ToolRun again = run(uct6Road(), onCompany, docs);
+    ASSERT_EQ(again.exitCode, 0) << "nothing asked\n" << again.err.toStdString() << again.out.toStdString();
+    expectHisReturnAndFiles(hisWork);
+  }
+}
+
+// The preparer's name on a filled 941.
+QString preparerOn941(const QString& pdf) { return fieldsOf(pdf).value(QStringLiteral("f2_072(0)-1")); }
+
+// His disk is formatted XFS, and his link "NVK Software" leads to his folder on it. Plugged into
+// another port, the disk comes back through another device (here another loop device over the same
+// image), and the system tells its file system by another id then: nothing is asked, and the 941
+// carries his paid preparer.
+TEST_F(WorkFolderWay, HisXfsDiskThroughAnotherDeviceIsNotAskedAbout) {
+  const QString docs = caseDocuments(1);
+  const QString image = root.filePath(QStringLiteral("case1/xfs.img"));
+  const QString disk = root.filePath(QStringLiteral("case1/disk"));
+  const QString hisWork = disk + QStringLiteral("/NVK Software/Quillmate");
+  ASSERT_TRUE(QDir().mkpath(docs));
+  ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
+  ASSERT_NO_FATAL_FAILURE(setMode(docs, 0700));
+  // XFS takes no less than 300 MB; the file is sparse.
+  ASSERT_TRUE(makeDiskImage(image, {QStringLiteral("mkfs.xfs"), QStringLiteral("-q")}, 320));
+  const QString first = attachLoop(image);
+  ASSERT_FALSE(first.isEmpty());
+  ASSERT_TRUE(mount({QStringLiteral("mount"), first, disk}, disk));
+  ASSERT_NO_FATAL_FAILURE(plantClerksFolder(disk));
+  ASSERT_NO_FATAL_FAILURE(
+      linkTo(disk + QStringLiteral("/NVK Software"), docs + QStringLiteral("/NVK Software")));
+
+  const ToolRun used = run(f941Road(), {}, docs);
+  ASSERT_EQ(used.exitCode, 0) << used.err.toStdString() << used.out.toStdString();
+  EXPECT_EQ(preparerOn941(hisWork + QStringLiteral("/FilledIn941.pdf")), QStringLiteral("Pat Preparer"));
+  const QString seenFirst = fileSystemIdOf(disk);
+  ASSERT_NO_FATAL_FAILURE(unmount(disk));
+
+  // The first device stays attached, so the second is another.
+  const QString second = attachLoop(image);
+  ASSERT_FALSE(second.isEmpty());
+  ASSERT_NE(second, first);
+  ASSERT_TRUE(mount({QStringLiteral("mount"), second, disk}, disk));
+  EXPECT_NE(fileSystemIdOf(disk), seenFirst) << "the same XFS disk through another device, by another id";
+  ASSERT_TRUE(QFile::remove(hisWork + QStringLiteral("/FilledIn941.pdf")));
+  const ToolRun again = run(f941Road(), {}, docs);
+  ASSERT_EQ(again.exitCode, 0) << "nothing asked\n" << again.err.toStdString() << again.out.toStdString();
+  EXPECT_EQ(preparerOn941(hisWork + QStringLiteral("/FilledIn941.pdf")), QStringLiteral("Pat Preparer"));
+}
+
+// His disk is mounted on his work folder "NVK Software/Quillmate" itself. The first start ever finds
+// the disk not mounted and makes its files on the empty mount point, as a first start does. With his
+// disk, which holds his work folder of an earlier version (his settings, no id), the start asks
+// whether to use that one from now on, and Yes gives the UCT-6 his paid preparer. The next start
+// without the disk finds the stray work folder of the first start and asks before it uses anything
+// there: answered No, no return is made, and nothing of that folder changes. With his disk again,
+// nothing is asked.
+TEST_F(WorkFolderWay, AStrayWorkFolderOnAnEmptyMountPointIsAskedAboutOnceHisOwnWasUsed) {
+  const QString company = root.filePath(QStringLiteral("clerks-company.xml"));
+  ASSERT_NO_FATAL_FAILURE(writeClerksCompany(company));
+  const QStringList onCompany = {QStringLiteral("--company"), company};
+  const QString docs = caseDocuments(1);
+  const QString store = root.filePath(QStringLiteral("case1/the disk"));
+  const QString mountPoint = work(docs);
+  ASSERT_TRUE(QDir().mkpath(mountPoint));
+  ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
+  for (const QString& folder : {docs, QString(docs + QStringLiteral("/NVK Software")), mountPoint})
+    ASSERT_NO_FATAL_FAILURE(setMode(folder, 0700));
+  ASSERT_TRUE(
+      mount({QStringLiteral("mount"), QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+             QStringLiteral("size=16m,mode=0700,uid=%1,gid=%2").arg(kClerk).arg(sessiontest::kClerksGroup),
+             QStringLiteral("tmpfs"), store},
+            store));
+  test::writeFile(store + QStringLiteral("/BWK.Ini"), "[Options]\r\npname=Pat Preparer\r\n");
+  test::writeFile(store + QStringLiteral("/notes.txt"), "the clerk's own notes");
+  ASSERT_NO_FATAL_FAILURE(giveToClerk(store));
+  const auto plugIn = [&] {
+    return mount({QStringLiteral("mount"), QStringLiteral("--bind"), store, mountPoint}, mountPoint);
+  };
+
+  const ToolRun first = run({QStringLiteral("year 2025")}, onCompany, docs);
+  ASSERT_EQ(first.exitCode, 0) << "the first start asks nothing\n"
+                               << first.err.toStdString() << first.out.toStdString();
+  ASSERT_TRUE(QFileInfo::exists(mountPoint + QStringLiteral("/BWK.mdb"))) << "the stray work folder";
+
+  ASSERT_TRUE(plugIn());
+  const ToolRun chosen =
+      run(uct6Road({QStringLiteral("answer Yes Use %1 as your work folder from now on?").arg(mountPoint)}),
+          onCompany, docs);
+  ASSERT_EQ(chosen.exitCode, 0) << chosen.err.toStdString() << chosen.out.toStdString();
+  EXPECT_TRUE(chosen.out.contains(
+      QStringLiteral(
+          "Quillmate found at %1 a work folder other than the one you used last (one without the id "
+          "Quillmate keeps in each work folder: an earlier version of Quillmate made it, or its file "
+          "Quillmate.id was removed). Quillmate has used nothing there. The work folder you used last "
+          "is %1 (last used on ")
+          .arg(mountPoint)))
+      << chosen.out.toStdString();
+  expectHisReturnAndFiles(mountPoint);
+  ASSERT_NO_FATAL_FAILURE(unmount(mountPoint));
+
+  const QString strayBefore = stateOf(mountPoint);
+  const ToolRun stray =
+      run({QStringLiteral("answer No Quillmate found at %1 a work folder other than the one you used last.")
+               .arg(mountPoint)},
+          onCompany, docs);
+  ASSERT_EQ(stray.exitCode, 0) << stray.err.toStdString() << stray.out.toStdString();
+  EXPECT_TRUE(stray.out.contains(QStringLiteral("(Return presses No)"))) << stray.out.toStdString();
+  EXPECT_TRUE(stray.out.contains(QStringLiteral("the program ended at its start")))
+      << stray.out.toStdString();
+  EXPECT_EQ(stateOf(mountPoint), strayBefore) << "nothing of the stray folder used or changed";
+  EXPECT_FALSE(QFileInfo::exists(mountPoint + QStringLiteral("/FilledInUCT6.pdf")));
+
+  ASSERT_TRUE(plugIn());
+  ASSERT_TRUE(QFile::remove(mountPoint + QStringLiteral("/FilledInUCT6.pdf")));
+  const ToolRun again = run(uct6Road(), onCompany, docs);
+  ASSERT_EQ(again.exitCode, 0) << "nothing asked\n" << again.err.toStdString() << again.out.toStdString();
+  expectHisReturnAndFiles(mountPoint);
+}
+
+// The version before kept, for his link "NVK Software", the file system id of the disk it last found
+// through it, and no work folder used last. The first start after the update finds his work folder
+// there, says nothing, and keeps it as the one used last: his UCT-6 carries his paid preparer. Where
+// the link leads to another disk than that version found (the stray folder it was once let make on
+// the empty mount point), the start asks first, and No makes no return.
+TEST_F(WorkFolderWay, TheFirstStartAfterTheUpdateTakesTheWorkFolderItFindsAndSaysNothing) {
+  const QString company = root.filePath(QStringLiteral("clerks-company.xml"));
+  ASSERT_NO_FATAL_FAILURE(writeClerksCompany(company));
+  struct Case {
+    const char* name;
+    bool sameDisk;
+  };
+  const Case cases[] = {{"the disk the version before found", true}, {"another disk than it found", false}};
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString docs = caseDocuments(++n);
+    const QString disk = root.filePath(QStringLiteral("case%1/disk").arg(n));
+    const QString hisWork = disk + QStringLiteral("/NVK Software/Quillmate");
+    ASSERT_TRUE(QDir().mkpath(docs));
+    ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
+    ASSERT_NO_FATAL_FAILURE(setMode(docs, 0700));
+    ASSERT_TRUE(
+        mount({QStringLiteral("mount"), QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+               QStringLiteral("size=16m,mode=0755"), QStringLiteral("tmpfs"), disk},
+              disk));
+    ASSERT_NO_FATAL_FAILURE(plantClerksFolder(disk));
+    const QString link = docs + QStringLiteral("/NVK Software");
+    ASSERT_NO_FATAL_FAILURE(linkTo(disk + QStringLiteral("/NVK Software"), link));
+    // The program settings as the version before left them.
+    const QString settings =
+        configFolder(docs) + QStringLiteral("/VB and VBA Program Settings/Quillmate.ini");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(settings).path()));
+    test::writeFile(settings,
+                    "[Work folder disks]\r\n" +
+                        QCryptographicHash::hash(link.toUtf8(), QCryptographicHash::Sha256).toHex() + '=' +
+                        (c.sameDisk ? fileSystemIdOf(disk).toLatin1() : QByteArray("0123456789abcdef")) +
+                        "\r\n");
+
+    if (c.sameDisk) {
+      const ToolRun r = run(uct6Road(), {QStringLiteral("--company"), company}, docs);
+      ASSERT_EQ(r.exitCode, 0) << "nothing asked\n" << r.err.toStdString() << r.out.toStdString();
+      expectHisReturnAndFiles(hisWork);
+      const QByteArray id = test::readFile(hisWork + QStringLiteral("/Quillmate.id")).trimmed();
+      EXPECT_EQ(id.size(), 32);
+      EXPECT_TRUE(test::readFile(settings).contains(QByteArray("Id=" + id)))
+          << "kept as the work folder used last";
+      EXPECT_EQ(
+          QFile::permissions(hisWork + QStringLiteral("/Quillmate.id")),
+          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    } else {
+      const ToolRun r = run(
+          {QStringLiteral("answer No %1 is a link of yours to %2/NVK Software, your folder %2/NVK Software, "
+                          "which holds a work folder of Quillmate's, but on another disk than the one the "
+                          "version of Quillmate before this update found through this link.")
+               .arg(link, disk)},
+          {QStringLiteral("--company"), company}, docs);
+      ASSERT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
+      EXPECT_TRUE(r.out.contains(QStringLiteral("(Return presses No)"))) << r.out.toStdString();
+      EXPECT_FALSE(QFileInfo::exists(hisWork + QStringLiteral("/FilledInUCT6.pdf")));
+      EXPECT_FALSE(QFileInfo::exists(hisWork + QStringLiteral("/Quillmate.id")));
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -53,6 +53,8 @@ class StartupMachine : public ::testing::Test {
     platform::desktop::overrideDocumentsFolder(documents_);
     platform::desktop::overrideProgramFolder(program_);
     platform::desktop::overrideRuntimeFolder(runtime_);
+    // The user's own program settings (the work folder used last among them), the test's.
+    platform::desktop::overrideProgramSettingsFolder(root_.filePath(QStringLiteral("settings")));
   }
 
   void TearDown() override {

@@ -1,5 +1,6 @@
 #include "base/savefile.h"
 #include "hot_journal.h"
+#include "platform/ini/profile.h"
 #include "startup_fixture.h"
 #include "support/qt_print.h"
 #include "support/read_only_folder.h"
@@ -12,6 +13,7 @@
 #include <unistd.h>
 #include <QtCore/QDateTime>
 #include <QtCore/QFileInfo>
+#include <QtCore/QLocale>
 #include <QtCore/QLockFile>
 #include <QtCore/QProcess>
 #include <QtCore/QSysInfo>
@@ -644,6 +646,164 @@ TEST_F(Startup, ASecondInstanceOnAFreshMachineCreatesNoFolder) {
 TEST_F(Startup, TheDocumentsFolderIsTheOnlySpecialFolder) {
   EXPECT_EQ(shell::GetSpecialFolder(shell::CSIDL_PERSONAL), documents_);
   EXPECT_EQ(shell::GetSpecialFolder(0), QString());
+}
+
+// The work folder used last, as the user's program settings keep it: its id, where it was, when.
+struct UsedLast {
+  QByteArray id;
+  QString where;
+  QString when;  // as the questions say it: "on 03/14/2025 at 2:05 PM"
+};
+UsedLast usedLastIn(const QString& settingsFolder) {
+  const QString file = settingsFolder + QStringLiteral("/Quillmate.ini");
+  const auto value = [&file](const char* key) {
+    return platform::ini::readProfileString(file, QStringLiteral("Work folder used last"),
+                                            QString::fromLatin1(key), QString(), 32768);
+  };
+  const QDateTime when = QDateTime::fromString(value("When"), Qt::ISODate);
+  return {value("Id").toLatin1(), value("Where"),
+          when.isValid()
+              ? QLocale::c().toString(when.toLocalTime(), QStringLiteral("'on' MM/dd/yyyy 'at' h:mm AP"))
+              : QString()};
+}
+
+// The id in the work folder `folder`, as its file holds it.
+QByteArray idIn(const QString& folder) {
+  return test::readFile(folder + QStringLiteral("/Quillmate.id")).trimmed();
+}
+
+// Quillmate knows the work folder used last by the folder's own id. The first start gives its folder
+// an id (owner-only) and keeps it, and asks nothing; nor does a start in that folder moved whole into
+// another documents folder. In place of it (taken away, as a disk not mounted), the start asks before
+// it makes anything: Return answers No, and No makes nothing; Yes makes a new work folder for that
+// start only, and the next start asks whether to use it from now on, which a Yes makes it. His own
+// folder back is then asked about the same way; and one whose id file others could change is taken
+// as a folder without an id, whose Yes gives it a new one.
+TEST_F(Startup, TheWorkFolderUsedLastIsToldByItsOwnIdAndAnotherIsAskedAbout) {
+  const QString settings = root_.filePath(QStringLiteral("settings"));
+  const QString work = documents_ + QStringLiteral("/NVK Software/Quillmate");
+  const auto newWorkFolder = [&](const QString& lead, const UsedLast& used) -> QString {
+    return lead +
+           QStringLiteral(
+               " Quillmate has made nothing there. The work folder you used last is %1 (last used %2), with "
+               "your "
+               "settings and payroll data. If it is on a disk that is not mounted now (the folder where the "
+               "disk "
+               "is mounted stands empty without it), answer No, mount the disk, then start Quillmate again. "
+               "Answered Yes, Quillmate makes a new work folder at %3 for this start only, without your "
+               "settings: "
+               "a later start asks again before it uses it. Make a new work folder at %3 now? (No ends "
+               "Quillmate.)")
+               .arg(used.where, used.when, work);
+  };
+  const auto anotherWorkFolder = [&](const QString& without, const UsedLast& used) -> QString {
+    return QStringLiteral(
+               "Quillmate found at %1 a work folder other than the one you used last%2. Quillmate has used "
+               "nothing "
+               "there. The work folder you used last is %3 (last used %4), with your settings and payroll "
+               "data. If "
+               "your work folder is on a disk that is not mounted now (the folder where it is mounted stands "
+               "without it, or another disk, such as your backup disk, is mounted there), answer No, mount "
+               "your "
+               "disk, then start Quillmate again. Answered Yes, Quillmate works in %1 from now on, with the "
+               "settings and files it holds. Use %1 as your work folder from now on? (No ends Quillmate.)")
+        .arg(work, without, used.where, used.when);
+  };
+  // A start answered with `answer`: whether it went on to the main window.
+  const auto asked = [&](const QString& question, base::Answer answer) {
+    port_.expectMessage(question, answer, QStringLiteral("Quillmate"));
+    endedWith_.reset();
+    const bool shown = start() == 1;
+    EXPECT_TRUE(port_.allUsed());
+    if (!port_.messages().empty()) {
+      EXPECT_EQ(port_.messages().back().defaultAnswer, std::optional(base::Answer::No))
+          << "Return answers No";
+    }
+    EXPECT_EQ(endedWith_.has_value(), !shown);
+    return shown;
+  };
+
+  EXPECT_EQ(start(), 1) << "the first start asks nothing";
+  const QByteArray his = idIn(work);
+  EXPECT_EQ(his.size(), 32) << his.toStdString();
+  EXPECT_EQ(
+      QFile::permissions(work + QStringLiteral("/Quillmate.id")),
+      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+  EXPECT_EQ(usedLastIn(settings).id, his);
+  EXPECT_EQ(usedLastIn(settings).where, work);
+
+  // Moved whole into another documents folder: the same folder.
+  const QString moved = root_.filePath(QStringLiteral("Moved"));
+  ASSERT_TRUE(QDir().mkpath(moved));
+  // The lock of a run goes with the run.
+  platform::desktop::releaseWorkFolder();
+  ASSERT_TRUE(
+      QDir().rename(documents_ + QStringLiteral("/NVK Software"), moved + QStringLiteral("/NVK Software")));
+  platform::desktop::overrideDocumentsFolder(moved);
+  EXPECT_EQ(start(), 1) << "nothing asked";
+  platform::desktop::releaseWorkFolder();
+  EXPECT_EQ(idIn(QString(moved + QStringLiteral("/NVK Software/Quillmate"))), his);
+  EXPECT_EQ(usedLastIn(settings).where, QString(moved + QStringLiteral("/NVK Software/Quillmate")));
+  ASSERT_TRUE(
+      QDir().rename(moved + QStringLiteral("/NVK Software"), documents_ + QStringLiteral("/NVK Software")));
+  platform::desktop::overrideDocumentsFolder(documents_);
+  EXPECT_EQ(start(), 1) << "nothing asked";
+
+  // Taken away: the start asks before it makes anything.
+  const QString away = documents_ + QStringLiteral("/NVK Software/Quillmate away");
+  platform::desktop::releaseWorkFolder();
+  ASSERT_TRUE(QDir().rename(work, away));
+  const UsedLast before = usedLastIn(settings);
+  const QString noQuillmate = newWorkFolder(
+      QStringLiteral("The folder %1/NVK Software holds no folder \"Quillmate\", Quillmate's work folder.")
+          .arg(documents_),
+      before);
+  EXPECT_FALSE(asked(noQuillmate, base::Answer::No));
+  EXPECT_FALSE(QFileInfo::exists(work)) << "nothing made";
+  // An empty folder in its place (where a disk is mounted on the work folder itself) is a new one too.
+  ASSERT_TRUE(QDir().mkpath(work));
+  EXPECT_FALSE(asked(
+      newWorkFolder(
+          QStringLiteral("The folder %1 is empty: no work folder of an earlier start is there.").arg(work),
+          before),
+      base::Answer::No));
+  EXPECT_TRUE(QDir(work).isEmpty()) << "nothing made";
+  EXPECT_EQ(QFile::permissions(work) & QFileDevice::ReadOther, QFileDevice::ReadOther) << "nor closed";
+  ASSERT_TRUE(QDir().rmdir(work));
+  EXPECT_TRUE(asked(noQuillmate, base::Answer::Yes));
+  const QByteArray made = idIn(work);
+  EXPECT_EQ(made.size(), 32);
+  EXPECT_NE(made, his);
+  EXPECT_EQ(usedLastIn(settings).id, his) << "a new work folder serves that start only";
+
+  // The new folder at the next start: asked; Yes makes it the one used from now on.
+  EXPECT_FALSE(asked(anotherWorkFolder(QString(), before), base::Answer::No));
+  EXPECT_EQ(usedLastIn(settings).id, his);
+  EXPECT_TRUE(asked(anotherWorkFolder(QString(), before), base::Answer::Yes));
+  EXPECT_EQ(usedLastIn(settings).id, made);
+  EXPECT_EQ(start(), 1) << "nothing asked";
+
+  // His own folder back in its place is another one now; with its id file open to others, one without.
+  platform::desktop::releaseWorkFolder();
+  ASSERT_TRUE(QDir(work).removeRecursively());
+  ASSERT_TRUE(QDir().rename(away, work));
+  ASSERT_EQ(::chmod(QFile::encodeName(work + QStringLiteral("/Quillmate.id")).constData(), 0666), 0);
+  const UsedLast now = usedLastIn(settings);
+  const QString withoutId = QStringLiteral(
+      " (one without the id Quillmate keeps in each work folder: an earlier version of Quillmate made it, or "
+      "its "
+      "file Quillmate.id was removed)");
+  const QString noId = anotherWorkFolder(withoutId, now);
+  EXPECT_FALSE(asked(noId, base::Answer::No));
+  EXPECT_EQ(QFile::permissions(work + QStringLiteral("/Quillmate.id")) & QFileDevice::WriteOther,
+            QFileDevice::WriteOther)
+      << "nothing of it changed";
+  EXPECT_TRUE(asked(noId, base::Answer::Yes));
+  const QByteArray renewed = idIn(work);
+  EXPECT_EQ(renewed.size(), 32);
+  EXPECT_NE(renewed, his) << "an id others could have written is not kept";
+  EXPECT_EQ(QFile::permissions(work + QStringLiteral("/Quillmate.id")) & QFileDevice::WriteOther, 0);
+  EXPECT_EQ(usedLastIn(settings).id, renewed);
 }
 
 }  // namespace

@@ -23,10 +23,17 @@ QString settingsFile(const QString& application) {
 }  // namespace
 
 bool saveProgramSetting(const QString& application, const QString& section, const QString& key,
-                        const QString& value) {
+                        const QString& value, QString* error) {
   const QString file = settingsFile(application);
-  if (file.isEmpty() || !QDir().mkpath(QFileInfo(file).absolutePath())) return false;
-  return ini::writeProfileString(file, section, key, value);
+  if (file.isEmpty()) {
+    if (error) *error = QStringLiteral("there is no folder for your program settings");
+    return false;
+  }
+  if (!QDir().mkpath(QFileInfo(file).absolutePath())) {
+    if (error) *error = QStringLiteral("the folder %1 could not be made").arg(QFileInfo(file).absolutePath());
+    return false;
+  }
+  return ini::writeProfileString(file, section, key, value, error);
 }
 
 QString programSetting(const QString& application, const QString& section, const QString& key,

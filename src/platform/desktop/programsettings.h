@@ -7,9 +7,9 @@
 
 namespace platform::desktop {
 
-// False when the value could not be stored.
+// False when the value could not be stored, with the file and the system's message in `error`.
 [[nodiscard]] bool saveProgramSetting(const QString& application, const QString& section, const QString& key,
-                                      const QString& value);
+                                      const QString& value, QString* error = nullptr);
 // The stored value, or the default when there is none.
 QString programSetting(const QString& application, const QString& section, const QString& key,
                        const QString& defaultValue = QString());
