@@ -25,6 +25,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <functional>
 #include <optional>
 
 namespace shell {
@@ -72,6 +73,9 @@ struct WorkFolderWay {
   // gives it) that its mask let in nowhere yet: those entries taken off, so that no later change of
   // the folder's mode lets them in. A folder such entries opened is among `closed` instead.
   QStringList namedAclEntriesTakenOff;
+  // What copies stopped before they were done had left beside a link of the way, removed or named, in
+  // words to tell.
+  QStringList copiesLeft;
 };
 
 // Reaches the work folder from `documentsFolder` (the desktop's, which may itself be a link),
@@ -90,6 +94,15 @@ WorkFolderWay reachWorkFolder(const QString& documentsFolder);
 // by one rename. Nothing is taken from a folder others could change. What was done, in words to tell;
 // throws WorkFolderRefusal, the link as it was and nothing of the copy left, when it fails.
 QString copyInPlaceOfLink(const HeldFolder& parent, const QString& name, const HeldFolder& from);
+
+// The words that tell the user that the folders `closed`, which hold the work folder, were made
+// private.
+QString closedAboveWorkFolder(const QStringList& closed);
+
+// For tests: `step` runs once a copy the start makes in place of a link is written whole, before it
+// takes the link's place, so that a test can act at that very moment (as another user would). The
+// program sets none; an empty step takes it away.
+void setCopyWrittenStep(std::function<void()> step);
 
 // What to do about `folder`, which users other than its owner and root can change
 // (base::folderOthersCanChange), in words that end a message: the command that closes it when it is
