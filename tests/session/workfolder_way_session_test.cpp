@@ -1420,15 +1420,16 @@ QString commandIn(const QString& said) {
 
 // His link to his folder on a second disk (through a 0777 folder of root's: Quillmate offers to copy
 // his files in place of the link) stands in a folder the other user can change: his documents folder
-// open to all, or carrying an access-list entry for the other user, or his "NVK Software" open to all
-// holding the link "Quillmate". Beside the link lies his archive, 23 entries. The start makes nothing
-// in such a folder: the documents folder is his to close, and the message says how, offering no copy;
-// his "NVK Software" the start closes first, and says so. Once the folder holding the link is his
-// alone, Return and Esc answer No to the copy, and Yes makes it while the other user tries, at the
-// moment the copy is written, to rename the copy's folder aside, his archive to its name and the link
-// aside: they cannot, and the copy takes the link's place. Should the clerk open his documents folder
-// again at that moment, the copy does not take the link's place, removes what it wrote through its own
-// handle, and says what changed; whatever the start answers, his archive keeps all 23 entries.
+// open to all (on the machine's disk, or on an XFS disk), or carrying an access-list entry for the
+// other user, or his "NVK Software" open to all holding the link "Quillmate". Beside the link lies his
+// archive, 23 entries. The start makes nothing in such a folder: the documents folder is his to close,
+// and the message says how, offering no copy; his "NVK Software" the start closes first, and says so.
+// Once the folder holding the link is his alone, Return and Esc answer No to the copy, and Yes makes
+// it while the other user tries, at the moment the copy is written, to rename the copy's folder aside,
+// his archive to its name and the link aside: they cannot, and the copy takes the link's place. Should
+// the clerk open his documents folder again at that moment, the copy does not take the link's place,
+// removes what it wrote through its own handle, and says what changed; whatever the start answers, his
+// archive keeps all 23 entries.
 TEST_F(WorkFolderCopy, TheCopyMakesNothingWhereOthersCanChangeANameAndHisArchiveStaysWhole) {
   const QString company = root.filePath(QStringLiteral("clerks-company.xml"));
   ASSERT_NO_FATAL_FAILURE(writeClerksCompany(company));
@@ -1440,6 +1441,7 @@ TEST_F(WorkFolderCopy, TheCopyMakesNothingWhereOthersCanChangeANameAndHisArchive
     Holder holder;
     std::function<void(const QString& folder)> open;
     AtCopy atCopy;
+    bool xfs = false;  // his documents folder is the top of an XFS disk
   };
   const auto openToAll = [](const QString& folder) { ASSERT_NO_FATAL_FAILURE(setMode(folder, 0777)); };
   const auto anEntryForTheOtherUser = [](const QString& folder) {
@@ -1456,6 +1458,8 @@ TEST_F(WorkFolderCopy, TheCopyMakesNothingWhereOthersCanChangeANameAndHisArchive
        AtCopy::TheOtherUser},
       {"his documents folder opened again while the copy is written", Holder::Documents, openToAll,
        AtCopy::OpenedAgain},
+      {"his documents folder on an XFS disk open to all", Holder::Documents, openToAll, AtCopy::TheOtherUser,
+       true},
   };
   const QString copyQuestion = QStringLiteral("Copy them now and go on?");
   int n = 0;
@@ -1471,6 +1475,15 @@ TEST_F(WorkFolderCopy, TheCopyMakesNothingWhereOthersCanChangeANameAndHisArchive
         c.holder == Holder::Documents ? QStringLiteral("NVK Software") : QStringLiteral("Quillmate");
     const QString link = holder + u'/' + linkName;
     const QString archive = holder + QStringLiteral("/Archive");
+    if (c.xfs) {
+      const QString image = root.filePath(QStringLiteral("case%1/xfs.img").arg(n));
+      QFile xfsDisk(image);
+      ASSERT_TRUE(xfsDisk.open(QIODevice::WriteOnly) && xfsDisk.resize(300 << 20)) << "the smallest XFS disk";
+      xfsDisk.close();
+      ASSERT_EQ(QProcess::execute(QStringLiteral("mkfs.xfs"), {QStringLiteral("-q"), image}), 0);
+      ASSERT_TRUE(
+          mount({QStringLiteral("mount"), QStringLiteral("-o"), QStringLiteral("loop"), image, docs}, docs));
+    }
     ASSERT_TRUE(QDir().mkpath(holder));
     ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
     ASSERT_NO_FATAL_FAILURE(setMode(docs, 0700));
@@ -1582,10 +1595,11 @@ TEST_F(WorkFolderCopy, TheCopyMakesNothingWhereOthersCanChangeANameAndHisArchive
 
 // His documents folder lies on a disk that cannot swap two entries in one rename nor refuse a taken
 // name by itself (a FUSE view; NFS is the same): the copy still takes the place of his link "NVK
-// Software", and his UCT-6 carries his paid preparer. There too, Yes for his folder "taxes" sets aside
-// what stands at Quillmate's names, each under a free name that says whose it is, never over another
-// file: his payroll file beside one he set aside earlier, another user's return named as theirs. A
-// name too long to take the words is refused as too long, and nothing is changed.
+// Software", and his UCT-6 carries his paid preparer. There too, Yes for his folder "taxes", open to
+// all, makes it private first, then sets aside what stands at Quillmate's names, each under a free
+// name that says whose it is, never over another file: his payroll file beside one he set aside
+// earlier, another user's return named as theirs. A name too long to take the words is refused as too
+// long, and nothing is changed.
 TEST_F(WorkFolderCopy, OnADiskThatCannotSwapTheCopyTakesTheLinksPlaceAndNothingIsSetAsideOverAnother) {
   const QString company = root.filePath(QStringLiteral("clerks-company.xml"));
   ASSERT_NO_FATAL_FAILURE(writeClerksCompany(company));
@@ -1634,8 +1648,8 @@ TEST_F(WorkFolderCopy, OnADiskThatCannotSwapTheCopyTakesTheLinksPlaceAndNothingI
                     "set aside earlier");
     test::writeFile(taxes + QStringLiteral("/FilledIn 2023.pdf"), "%PDF theirs");
     ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
-    for (const QString& folder : {QString(docs + QStringLiteral("/NVK Software")), taxes})
-      ASSERT_NO_FATAL_FAILURE(setMode(folder, 0700));
+    ASSERT_NO_FATAL_FAILURE(setMode(docs + QStringLiteral("/NVK Software"), 0700));
+    ASSERT_NO_FATAL_FAILURE(setMode(taxes, 0777));  // open to all: made private before anything is renamed
     ASSERT_NO_FATAL_FAILURE(linkTo(taxes, work(docs)));
     ASSERT_NO_FATAL_FAILURE(giveToOther(taxes + QStringLiteral("/FilledIn 2023.pdf")));
     const ToolRun r =
@@ -1648,6 +1662,11 @@ TEST_F(WorkFolderCopy, OnADiskThatCannotSwapTheCopyTakesTheLinksPlaceAndNothingI
           QStringLiteral(
               "holds files of other users at names Quillmate writes or removes there: FilledIn 2023.pdf (the "
               "user number 4242's)."),
+          QStringLiteral("Other users of this computer can change %1: answered Yes, Quillmate first makes it "
+                         "private, as it makes its work folder.")
+              .arg(taxes),
+          QStringLiteral("Other users of this computer could change %1: Quillmate has made it private")
+              .arg(taxes),
           QStringLiteral("payroll.txt as \"payroll (yours, set aside by Quillmate) 2.txt\""),
           QStringLiteral(
               "under names that say they are not yours: FilledIn 2023.pdf (the user number 4242's) as "
@@ -1661,6 +1680,7 @@ TEST_F(WorkFolderCopy, OnADiskThatCannotSwapTheCopyTakesTheLinksPlaceAndNothingI
               QByteArray("%PDF theirs"));
     EXPECT_EQ(QFileInfo(taxes + QStringLiteral("/FilledIn 2023 (not yours alone).pdf")).ownerId(),
               kOtherUser);
+    EXPECT_EQ(QFile::permissions(taxes) & 0077, 0) << "his alone";
     EXPECT_FALSE(grossWages(fieldsOf(taxes + QStringLiteral("/FilledInUCT6.pdf"))).isEmpty());
   }
   {
