@@ -1710,6 +1710,15 @@ TEST_F(WorkFolderCopy, OnADiskThatCannotSwapTheCopyTakesTheLinksPlaceAndNothingI
             .arg(taxes)))
         << r.out.toStdString();
     EXPECT_EQ(stateOf(taxes), before);
+    // As the message says: a shorter name, and the next Yes sets it aside.
+    shellFirst = QStringLiteral("mv '%1/%2' '%1/FilledIn long.pdf'").arg(taxes, longName);
+    const ToolRun again = run({QStringLiteral("answer Yes Make %1 Quillmate's work folder now?").arg(taxes),
+                               QStringLiteral("answer OK It set aside your own files there")},
+                              {}, docs);
+    shellFirst.clear();
+    ASSERT_EQ(again.exitCode, 0) << again.err.toStdString() << again.out.toStdString();
+    EXPECT_EQ(test::readFile(taxes + QStringLiteral("/FilledIn long (yours, set aside by Quillmate).pdf")),
+              QByteArray("%PDF his"));
   }
 }
 
