@@ -1399,11 +1399,7 @@ class WorkFolderCopy : public WorkFolderWay {
       tool.waitForFinished();
       ADD_FAILURE() << "the tool did not end";
     }
-    ToolRun r;
-    r.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
-    r.out = QString::fromUtf8(tool.readAllStandardOutput());
-    r.err = QString::fromUtf8(tool.readAllStandardError());
-    return r;
+    return endedRun(tool);
   }
 
  private:
