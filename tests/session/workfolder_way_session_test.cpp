@@ -1449,13 +1449,13 @@ TEST_F(WorkFolderCopy, TheCopyMakesNothingWhereOthersCanChangeANameAndHisArchive
   const Case cases[] = {
       {"his documents folder open to all", Holder::Documents, openToAll, AtCopy::TheOtherUser},
       {"an access-list entry for the other user on his documents folder", Holder::Documents,
-       anEntryForTheOtherUser, AtCopy::Nobody},
+       anEntryForTheOtherUser, AtCopy::TheOtherUser},
       {"his NVK Software open to all, holding the link Quillmate", Holder::Maker, openToAll,
        AtCopy::TheOtherUser},
       {"his documents folder opened again while the copy is written", Holder::Documents, openToAll,
        AtCopy::OpenedAgain},
-      {"his documents folder on an XFS disk open to all", Holder::Documents, openToAll, AtCopy::TheOtherUser,
-       true},
+      {"his documents folder on an XFS disk open to all, the clerk alone at the copy", Holder::Documents,
+       openToAll, AtCopy::Nobody, true},
   };
   const QString copyQuestion = QStringLiteral("Copy them now and go on?");
   int n = 0;
