@@ -11,10 +11,8 @@ packages=(
   libspreadsheet-writeexcel-perl
   poppler-utils fonts-liberation2 fontconfig xvfb xauth xdg-utils clang-format
   clang libclang-rt-14-dev
-  # The work-folder tests: a disk that keeps no rights (a FUSE view), and access lists.
-  bindfs acl
-  # The same XFS disk seen through another device.
-  xfsprogs
+  # The work-folder tests: a disk that keeps no rights (a FUSE view), access lists, an XFS disk.
+  bindfs acl xfsprogs
   # Counting what a start reads of the user and group database.
   strace
 )

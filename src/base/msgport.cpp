@@ -99,28 +99,27 @@ class QtPort final : public MessagePort {
         break;
     }
     box.setStandardButtons(buttons);
-    if (m.defaultAnswer) {
-      const auto standard = [](Answer a) {
-        switch (a) {
-          case Answer::Ok:
-            return QMessageBox::Ok;
-          case Answer::Cancel:
-            return QMessageBox::Cancel;
-          case Answer::Yes:
-            return QMessageBox::Yes;
-          case Answer::No:
-            return QMessageBox::No;
-          case Answer::Retry:
-            return QMessageBox::Retry;
-          case Answer::Abort:
-            return QMessageBox::Abort;
-          case Answer::Ignore:
-            return QMessageBox::Ignore;
-        }
-        return QMessageBox::NoButton;
-      };
-      box.setDefaultButton(standard(*m.defaultAnswer));
-    }
+    const auto standard = [](Answer a) {
+      switch (a) {
+        case Answer::Ok:
+          return QMessageBox::Ok;
+        case Answer::Cancel:
+          return QMessageBox::Cancel;
+        case Answer::Yes:
+          return QMessageBox::Yes;
+        case Answer::No:
+          return QMessageBox::No;
+        case Answer::Retry:
+          return QMessageBox::Retry;
+        case Answer::Abort:
+          return QMessageBox::Abort;
+        case Answer::Ignore:
+          return QMessageBox::Ignore;
+      }
+      return QMessageBox::NoButton;
+    };
+    if (m.defaultAnswer) box.setDefaultButton(standard(*m.defaultAnswer));
+    if (m.escapeAnswer) box.setEscapeButton(box.button(standard(*m.escapeAnswer)));
     box.setWindowModality(Qt::ApplicationModal);
     if (m.systemModal) box.setWindowFlag(Qt::WindowStaysOnTopHint);
     switch (box.exec()) {

@@ -22,6 +22,8 @@ struct Message {
   bool systemModal = false;
   // The button Return presses; nothing for the box's own choice (its first button).
   std::optional<Answer> defaultAnswer = std::nullopt;
+  // The button Esc presses; nothing for the box's own choice (Cancel or No where the box has one).
+  std::optional<Answer> escapeAnswer = std::nullopt;
 };
 
 struct FileDialogRequest {

@@ -308,6 +308,19 @@ bool removeEntry(const QString& path, QString* error) {
   return errorNumber == 0;
 }
 
+int renameWithoutReplacing(int folder, const char* from, const char* to) {
+  if (::renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL) return -1;
+  // A file system that cannot refuse a taken name by itself: looked at first.
+  struct stat st {};
+  if (::fstatat(folder, to, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    errno = EEXIST;
+    return -1;
+  }
+  if (errno != ENOENT) return -1;
+  return ::renameat(folder, from, folder, to);
+}
+
 std::optional<QString> setAsideEntry(const QString& path, const std::function<QString(int)>& nameFor,
                                      QString* error) {
   QByteArray name;
@@ -319,18 +332,7 @@ std::optional<QString> setAsideEntry(const QString& path, const std::function<QS
   for (int n = 1; n <= kMostTries && errorNumber == EEXIST; ++n) {
     const QString newName = nameFor(n);
     const QByteArray to = QFile::encodeName(newName);
-    int moved = ::renameat2(folder, name.constData(), folder, to.constData(), RENAME_NOREPLACE);
-    if (moved != 0 && errno == EINVAL) {
-      // A file system that cannot refuse a taken name by itself: looked at first. Only the user
-      // can change the folder by now, and this run does not.
-      struct stat st {};
-      if (::fstatat(folder, to.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-        errno = EEXIST;
-      } else {
-        moved = ::renameat(folder, name.constData(), folder, to.constData());
-      }
-    }
-    if (moved == 0) {
+    if (renameWithoutReplacing(folder, name.constData(), to.constData()) == 0) {
       ::close(folder);
       return newName;
     }

@@ -135,8 +135,16 @@ std::optional<struct stat> entryStatus(const QString& path);
 // the pinned folder. True when there is none afterwards; false with the system's reason in `error`
 // (a folder of another user's may then have lost what of it could be removed).
 [[nodiscard]] bool removeEntry(const QString& path, QString* error = nullptr);
+// Renames the entry `from` of the folder held by `folder` to `to` in the same folder, never over an
+// entry already at `to` (EEXIST then). 0, or -1 with errno. A disk that cannot refuse a taken name by
+// itself (a FUSE disk, NFS: RENAME_NOREPLACE gives EINVAL there) has the name looked at first, then
+// a plain rename: sound only in a folder nobody but the user (and root) can change, where nothing
+// can take the name between the look and the rename. Callers rename only in such a folder.
+int renameWithoutReplacing(int folder, const char* from, const char* to);
+
 // Gives the entry at `path` the first free name of `nameFor(1)`, `nameFor(2)`, ... in the same
-// folder, without opening or following it: an entry already at a name is never replaced. The name
+// folder, without opening or following it: an entry already at a name is never replaced
+// (renameWithoutReplacing: the start sets aside only in a folder that is the user's alone). The name
 // given; nothing, with the system's reason in `error`, when it cannot be renamed.
 [[nodiscard]] std::optional<QString> setAsideEntry(const QString& path,
                                                    const std::function<QString(int n)>& nameFor,

@@ -156,6 +156,46 @@ bool othersCouldChange(const HeldFolder& folder) {
   return ::fstat(folder.fd(), &st) == 0 && base::othersCanWrite(st, QFile::decodeName(itself(folder)));
 }
 
+// Whether users other than the user and root could rename, remove or put entries in the folder held
+// (base::othersCanChangeWhatItHolds), as it stands now; true when it cannot be looked at. Nothing is
+// made, renamed or removed by a name in such a folder: what stands at a name there may be another
+// user's, or a folder of the user's another user renamed there.
+bool othersCanChangeIn(const HeldFolder& folder, struct stat* st = nullptr) {
+  struct stat found {};
+  const bool open = ::fstat(folder.fd(), &found) != 0 ||
+                    base::othersCanChangeWhatItHolds(found, QFile::decodeName(itself(folder)));
+  if (st) *st = found;
+  return open;
+}
+
+// The names of the entries of the folder held at `fd`, as the system keeps them; nothing, with errno,
+// when it cannot be read.
+std::optional<QList<QByteArray>> entriesOf(int fd) {
+  const int listed = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
+  if (!entries) {
+    const int error = errno;
+    if (listed >= 0) ::close(listed);
+    errno = error;
+    return std::nullopt;
+  }
+  QList<QByteArray> names;
+  while (const dirent* entry = ::readdir(entries)) {
+    const QByteArray raw(entry->d_name);
+    if (raw != "." && raw != "..") names << raw;
+  }
+  ::closedir(entries);
+  return names;
+}
+
+// Whether the entry `name` of the folder held at `folder` is still the very thing `held` describes
+// (the same device and inode), its link not followed.
+bool stillAt(int folder, const QByteArray& name, const struct stat& held) {
+  struct stat now {};
+  return ::fstatat(folder, name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == held.st_dev &&
+         now.st_ino == held.st_ino;
+}
+
 // The work folder a copy would take the user's files from, as the way found it when it offered the
 // copy: held, and judged before anything of it changed. A folder others could change gives nothing,
 // as the start takes nothing from a work folder others could change: what is in it may be theirs.
@@ -318,76 +358,128 @@ class CopyProgress {
   std::unique_ptr<QProgressDialog> window_;
 };
 
-// Removes the folder `name` of `parent` with all it holds: a copy of Quillmate's own that failed.
-void removeMade(int parent, const QByteArray& name) {
-  const int fd = ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (DIR* entries = fd >= 0 ? ::fdopendir(fd) : nullptr) {
-    QList<QByteArray> names;
-    while (const dirent* entry = ::readdir(entries)) {
-      const QByteArray raw(entry->d_name);
-      if (raw != "." && raw != "..") names << raw;
-    }
-    for (const QByteArray& inside : names) {
-      if (::unlinkat(::dirfd(entries), inside.constData(), 0) != 0 && errno == EISDIR)
-        removeMade(::dirfd(entries), inside);
-    }
-    ::closedir(entries);
-  } else if (fd >= 0) {
-    ::close(fd);
-  }
-  ::unlinkat(parent, name.constData(), AT_REMOVEDIR);
+// A folder the start made for a copy, beside the link it is to take the place of: its name there and
+// a handle on it, through which alone what is in it is removed again.
+struct MadeFolder {
+  QByteArray name;
+  HeldFolder held;  // opened for reading
+  struct stat st {};
+};
+
+// The name a copy's folder beside the link `entry` takes: one that says what it is, so that a start
+// that finds one left (a copy stopped half-way) knows it for what it is.
+const QByteArray kCopyMark = " (copy Quillmate is making ";
+constexpr int kCopyLetters = 6;
+QByteArray copyFolderName(const QByteArray& entry) {
+  return '.' + entry + kCopyMark + base::randomLetters(kCopyLetters) + ')';
+}
+bool isCopyFolderName(const QByteArray& name, const QByteArray& entry) {
+  const QByteArray start = '.' + entry + kCopyMark;
+  return name.size() == start.size() + kCopyLetters + 1 && name.startsWith(start) && name.endsWith(')');
 }
 
-// A new folder for the user alone beside `entry` in `parent`, under a name of its own that says
-// what it is, for a copy made whole before it takes the entry's place. Its name; empty with errno.
-QByteArray makeCopyFolder(const HeldFolder& parent, const QByteArray& entry) {
+// A new folder for the user alone beside `entry` in `parent` (a folder only the user can change), under
+// a name of its own that says what it is, for a copy made whole before it takes the entry's place; held
+// from the moment it is made. Nothing, with errno, when none can be made.
+std::optional<MadeFolder> makeCopyFolder(const HeldFolder& parent, const QByteArray& entry) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const QByteArray name = '.' + entry + " (copy Quillmate is making " + base::randomLetters(6) + ')';
-    if (::mkdirat(parent.fd(), name.constData(), 0700) == 0) return name;
-    if (errno != EEXIST) return {};
+    MadeFolder made;
+    made.name = copyFolderName(entry);
+    if (::mkdirat(parent.fd(), made.name.constData(), 0700) != 0) {
+      if (errno == EEXIST) continue;
+      return std::nullopt;
+    }
+    made.held = HeldFolder(
+        ::openat(parent.fd(), made.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC),
+        QString());
+    if (made.held.fd() >= 0 && ::fstat(made.held.fd(), &made.st) == 0) return made;
+    const int error = errno;
+    (void)::unlinkat(parent.fd(), made.name.constData(), AT_REMOVEDIR);  // empty: made a moment ago
+    errno = error;
+    return std::nullopt;
   }
   errno = EEXIST;
-  return {};
+  return std::nullopt;
 }
 
-// Whether the entry `entry` of `parent` is still the link `link` described.
-bool linkStands(const HeldFolder& parent, const QByteArray& entry, const struct stat& link) {
-  struct stat now {};
-  return ::fstatat(parent.fd(), entry.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(now.st_mode) &&
-         now.st_ino == link.st_ino && now.st_dev == link.st_dev;
+// Empties the folder held at `fd`, which only the user can change (one made for the user alone),
+// through its handle: each entry removed by its name there, a folder in it emptied through a handle of
+// its own first and removed while its name is still that very folder. True when nothing is left in it.
+bool emptied(int fd) {
+  const std::optional<QList<QByteArray>> names = entriesOf(fd);
+  if (!names) return false;
+  bool empty = true;
+  for (const QByteArray& name : *names) {
+    if (::unlinkat(fd, name.constData(), 0) == 0 || errno == ENOENT) continue;
+    if (errno != EISDIR && errno != EPERM) {
+      empty = false;
+      continue;
+    }
+    const HeldFolder inner(::openat(fd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC),
+                           QString());
+    struct stat st {};
+    if (inner.fd() < 0 || ::fstat(inner.fd(), &st) != 0 || !emptied(inner.fd()) || !stillAt(fd, name, st) ||
+        ::unlinkat(fd, name.constData(), AT_REMOVEDIR) != 0)
+      empty = false;
+  }
+  return empty;
 }
+
+// How much of the folder a copy made is gone, once the copy failed.
+enum class MadeGone { Nothing, WhatItHeld, All };
+
+// Removes the folder a copy made, once the copy failed: what it holds through its handle, then the
+// folder itself from `parent` while the entry at its name is still that very folder (only an empty
+// folder can be removed so); never a folder with what it holds by its name.
+MadeGone removeMade(const HeldFolder& parent, const MadeFolder& made) {
+  if (!emptied(made.held.fd())) return MadeGone::Nothing;
+  return stillAt(parent.fd(), made.name, made.st) &&
+                 ::unlinkat(parent.fd(), made.name.constData(), AT_REMOVEDIR) == 0
+             ? MadeGone::All
+             : MadeGone::WhatItHeld;
+}
+
+// What became of the link a copy was to take the place of.
+enum class LinkNow {
+  Replaced,  // the copy is in its place
+  Changed,   // the entry at its name is no longer the link: nothing was put there
+  AsItWas,   // the copy could not take its place (errno); the link is there, as it was
+  Lost,      // it was taken away for the copy, which could not take its place, and could not be made
+             // again (errno)
+};
 
 // Puts the folder `made` of `parent`, written whole, in place of the link `entry` (which `link`
-// describes) in one rename that swaps the two, then removes the link. Where the disk cannot swap,
-// the link is removed and the folder renamed into its place, the link made again should that fail.
-// False with errno when the link is still in its place (`made` too); the link changed meanwhile is
-// told by ESTALE.
-bool replaceLink(const HeldFolder& parent, const QByteArray& made, const QByteArray& entry,
-                 const struct stat& link) {
-  if (::renameat2(parent.fd(), made.constData(), parent.fd(), entry.constData(), RENAME_EXCHANGE) == 0) {
-    if (!linkStands(parent, made, link)) {
+// describes) in one rename that swaps the two, then removes the link, while the entry at the copy's
+// name is still that very link. Where the disk cannot swap (a FUSE disk, NFS), the link is taken away
+// and the folder renamed into its place, never over anything that took the name, the link made again
+// with the same text (put in `text`) should that fail. Each step by a name is sound because nobody but
+// the user can change `parent`: the start makes a copy in no other folder.
+LinkNow replaceLink(const HeldFolder& parent, const MadeFolder& made, const QByteArray& entry,
+                    const struct stat& link, QByteArray* text) {
+  const int at = parent.fd();
+  if (::renameat2(at, made.name.constData(), at, entry.constData(), RENAME_EXCHANGE) == 0) {
+    if (!stillAt(at, made.name, link)) {
       // Another entry had taken the link's place meanwhile: it goes back where it was.
-      (void)::renameat2(parent.fd(), made.constData(), parent.fd(), entry.constData(), RENAME_EXCHANGE);
-      errno = ESTALE;
-      return false;
+      (void)::renameat2(at, made.name.constData(), at, entry.constData(), RENAME_EXCHANGE);
+      return LinkNow::Changed;
     }
-    (void)::unlinkat(parent.fd(), made.constData(), 0);
-    return true;
+    // Should this fail, the link stands at the copy's name, where the next start removes it.
+    (void)::unlinkat(at, made.name.constData(), 0);
+    return LinkNow::Replaced;
   }
-  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
-  if (!linkStands(parent, entry, link)) {
-    errno = ESTALE;
-    return false;
-  }
-  std::array<char, PATH_MAX> text{};
-  const ssize_t size = ::readlinkat(parent.fd(), entry.constData(), text.data(), text.size() - 1);
-  if (size <= 0 || ::unlinkat(parent.fd(), entry.constData(), 0) != 0) return false;
-  if (::renameat2(parent.fd(), made.constData(), parent.fd(), entry.constData(), RENAME_NOREPLACE) == 0)
-    return true;
+  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return LinkNow::AsItWas;
+  if (!stillAt(at, entry, link)) return LinkNow::Changed;
+  std::array<char, PATH_MAX> buffer{};
+  const ssize_t size = ::readlinkat(at, entry.constData(), buffer.data(), buffer.size() - 1);
+  if (size <= 0) return LinkNow::AsItWas;
+  *text = QByteArray(buffer.data(), size);
+  if (::unlinkat(at, entry.constData(), 0) != 0) return LinkNow::AsItWas;
+  if (base::renameWithoutReplacing(at, made.name.constData(), entry.constData()) == 0)
+    return LinkNow::Replaced;
   const int error = errno;
-  (void)::symlinkat(text.data(), parent.fd(), entry.constData());
+  const bool again = ::symlinkat(text->constData(), at, entry.constData()) == 0;
   errno = error;
-  return false;
+  return again ? LinkNow::AsItWas : LinkNow::Lost;
 }
 
 // What the words of a copy that failed advise, by the system's error number.
@@ -403,72 +495,136 @@ QString copyFailureCure(int error, const QString& parent) {
   return QStringLiteral("Put this right, then start Quillmate again.");
 }
 
+// For tests: what runs once a copy is written whole, before it takes the link's place.
+std::function<void()>& copyWrittenStep() {
+  static std::function<void()> step;
+  return step;
+}
+
 // Puts a folder of its own, for the user alone, in place of the link `name` of `parent` (which `link`
 // describes), holding a copy of the user's own files of the work folder `source` the link led to
 // when it was checked, held since: the work folder itself, or (`above`) in a folder "Quillmate" of the
 // new folder. Nothing is read through a path: another user who could change the way to it may have
 // put a folder of their own there since; and nothing is taken from a work folder others could change.
-// The copy is made whole in a folder of its own beside the link, synced to the disk once, and only
-// then put in the link's place in one rename: a copy that fails leaves the link as it was and nothing
-// of the copy. What was done, and what was left out, in words to tell the user.
+// Nothing is made in `parent` unless it is the user's alone: there, what stands at a name stays what
+// the start put or found there. The copy is made whole in a folder of its own beside the link, synced
+// to the disk once, and only then put in the link's place in one rename: a copy that fails leaves the
+// link as it was and nothing of the copy, removed through its handle. What was done, and what was
+// left out, in words to tell the user; a failure says truly what it changed and what it did not.
 QString copyIntoPlace(const HeldFolder& parent, const QString& name, const struct stat& link,
                       const CopySource& source, bool above) {
   const QString path = QDir(parent.path()).filePath(name);
   const QByteArray entry = QFile::encodeName(name);
-  const QString changed = QStringLiteral(
-                              "%1 changed since Quillmate looked at it, so it has copied nothing. "
-                              "Start Quillmate again to see how it stands now.")
-                              .arg(shown(path));
-  if (!linkStands(parent, entry, link)) throw WorkFolderRefusal(changed);
-  const auto failed = [&](const CopyFailure& failure) {
+  const QString startAgain = QStringLiteral("Start Quillmate again to see how it stands now.");
+  if (!stillAt(parent.fd(), entry, link)) {
+    throw WorkFolderRefusal(
+        QStringLiteral("%1 changed since Quillmate looked at it, so it has copied nothing. %2")
+            .arg(shown(path), startAgain));
+  }
+  if (othersCanChangeIn(parent)) {
+    throw WorkFolderRefusal(
+        QStringLiteral("Other users of this computer can change %1, which holds the link %2, "
+                       "so Quillmate has copied nothing: it makes nothing in a folder "
+                       "others can change. %3")
+            .arg(shown(parent.path()), shown(path), startAgain));
+  }
+  // What is left of the copy and of the link once the copy failed, in words: the folder it made
+  // (`gone`, none where `folder` is not), and the link as the copy left it (`linkNow`) and as it stands.
+  const auto left = [&](const std::optional<MadeFolder>& folder, MadeGone gone, LinkNow linkNow,
+                        const QByteArray& ledTo) {
+    const bool linkStands = linkNow == LinkNow::AsItWas && stillAt(parent.fd(), entry, link);
+    if (folder && gone == MadeGone::All && linkStands) {
+      return QStringLiteral(
+                 "It removed what it had copied, and the link %1 stays as it was: nothing was changed.")
+          .arg(shown(path));
+    }
+    QString words;
+    if (!folder) {
+      words = QStringLiteral("It made nothing there.");
+    } else if (gone == MadeGone::All) {
+      words = QStringLiteral("It removed what it had copied.");
+    } else if (gone == MadeGone::WhatItHeld) {
+      words = QStringLiteral(
+          "It removed what it had copied, but not the empty folder it had made for it beside the link.");
+    } else {
+      const QString at = QDir(parent.path()).filePath(QFile::decodeName(folder->name));
+      words = QStringLiteral(
+                  "What it had copied is left in the folder it had made for it beside the link, %1, which it "
+                  "could not empty (in a terminal: rm -r %2 removes it).")
+                  .arg(shown(at), word(at));
+    }
+    if (linkStands) {
+      words += QStringLiteral(" The link %1 stays as it was.").arg(shown(path));
+    } else if (linkNow == LinkNow::Lost) {
+      const QString to = QFile::decodeName(ledTo);
+      words += QStringLiteral(
+                   " The link %1, taken away for the copy to take its place, could not be made again: it "
+                   "led to %2 (in a terminal: ln -s %3 %4 makes it again).")
+                   .arg(shown(path), to, platform::desktop::shellWord(to), word(path));
+    } else if (linkNow == LinkNow::AsItWas) {
+      words +=
+          QStringLiteral(" Quillmate has not moved or removed the link %1, but it no longer stands there.")
+              .arg(shown(path));
+    }
+    return words;
+  };
+  const auto failed = [&](const CopyFailure& failure, const QString& leftWords) {
     return WorkFolderRefusal(
         QStringLiteral("Quillmate could not copy your files from %1 into a folder of its own where the link "
-                       "%2 is: %3. It removed what it had copied, and the link %2 stays as it was: nothing "
-                       "was changed. %4")
-            .arg(shown(source.real), shown(path), failure.what,
+                       "%2 is: %3. %4 %5")
+            .arg(shown(source.real), shown(path), failure.what, leftWords,
                  copyFailureCure(failure.error, parent.path())));
   };
-  const QByteArray made = makeCopyFolder(parent, entry);
-  if (made.isEmpty()) {
+  std::optional<MadeFolder> made = makeCopyFolder(parent, entry);
+  if (!made) {
     const int error = errno;
     throw failed({QStringLiteral("a folder could not be made in %1 (%2)")
                       .arg(shown(parent.path()), systemMessage(error)),
-                  error});
+                  error},
+                 left(made, MadeGone::Nothing, LinkNow::AsItWas, {}));
   }
   Copied copied;
+  LinkNow now = LinkNow::AsItWas;
+  QByteArray ledTo;
   try {
-    const auto open = [&](int in, const char* at) {
-      const int fd = ::openat(in, at, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-      if (fd < 0) throw CopyFailure{systemMessage(errno), errno};
-      return fd;
-    };
-    HeldFolder top(open(parent.fd(), made.constData()), path);
     HeldFolder work;
     if (above) {
-      if (::mkdirat(top.fd(), "Quillmate", 0700) != 0) throw CopyFailure{systemMessage(errno), errno};
-      work = HeldFolder(open(top.fd(), "Quillmate"), QDir(path).filePath(QStringLiteral("Quillmate")));
+      if (::mkdirat(made->held.fd(), "Quillmate", 0700) != 0) throw CopyFailure{systemMessage(errno), errno};
+      work =
+          HeldFolder(::openat(made->held.fd(), "Quillmate", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC),
+                     QDir(path).filePath(QStringLiteral("Quillmate")));
+      if (work.fd() < 0) throw CopyFailure{systemMessage(errno), errno};
     }
-    const HeldFolder& into = above ? work : top;
+    const int into = above ? work.fd() : made->held.fd();
     if (source.folder && !source.openToOthers) {
       CopyProgress progress(source.real);
-      copied = copyOwnFiles(*source.folder, into.fd(), [&progress] { progress.copiedOne(); });
+      copied = copyOwnFiles(*source.folder, into, [&progress] { progress.copiedOne(); });
     }
     // Once, for every file of the copy: a copy that reaches the disk file by file takes many times
     // as long, and none of it counts before it is all there.
-    if (::syncfs(into.fd()) != 0 || ::fsync(into.fd()) != 0 || (above && ::fsync(top.fd()) != 0))
+    if (::syncfs(into) != 0 || ::fsync(into) != 0 || (above && ::fsync(made->held.fd()) != 0))
       throw CopyFailure{QStringLiteral("it could not be written to the disk (%1)").arg(systemMessage(errno)),
                         errno};
-    if (!replaceLink(parent, made, entry, link)) {
-      if (errno == ESTALE) {
-        removeMade(parent.fd(), made);
-        throw WorkFolderRefusal(changed);
-      }
+    if (copyWrittenStep()) copyWrittenStep()();
+    if (othersCanChangeIn(parent)) {
+      throw CopyFailure{QStringLiteral("other users of this computer can change %1 now, and Quillmate puts "
+                                       "nothing in a folder others can change")
+                            .arg(shown(parent.path())),
+                        0};
+    }
+    now = replaceLink(parent, *made, entry, link, &ledTo);
+    if (now == LinkNow::Changed) {
+      throw WorkFolderRefusal(
+          QStringLiteral("%1 changed since Quillmate looked at it, so it has not put its "
+                         "copy there. %2 %3")
+              .arg(shown(path), left(made, removeMade(parent, *made), now, ledTo), startAgain));
+    }
+    if (now != LinkNow::Replaced) {
       throw CopyFailure{
           QStringLiteral("the link could not be replaced by the copy (%1)").arg(systemMessage(errno)), errno};
     }
   } catch (const CopyFailure& failure) {
-    removeMade(parent.fd(), made);
-    throw failed(failure);
+    throw failed(failure, left(made, removeMade(parent, *made), now, ledTo));
   }
   // The rename itself, on the disk.
   if (const int folder = ::openat(parent.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
@@ -518,7 +674,22 @@ QString copyIntoPlace(const HeldFolder& parent, const QString& name, const struc
 struct BringIn {
   QString words;                  // the end of the refusal
   std::function<QString()> copy;  // the copy asked for; empty where a command does it
+  bool whole = false;             // words of their own, not a way to go on with the folder
 };
+
+// What to do about `folder` (`st`), which users other than its owner and root can change, in words
+// that end a message: the command that closes it when it is the user's, else how to keep the
+// documents elsewhere.
+QString closingWords(const QString& folder, const struct stat& st) {
+  // Taking the group's write right also takes it from every entry of an access list (its mask).
+  if (st.st_uid == ::geteuid())
+    return QStringLiteral("To close it to them, run this command in a terminal:\n\n    chmod go-w %1")
+        .arg(word(folder));
+  return QStringLiteral(
+             "It is not yours (it belongs to %1), so keep your documents in a folder of your own: in a "
+             "terminal, %2")
+      .arg(userName(st.st_uid), kOwnDocuments);
+}
 std::optional<BringIn> bringIntoPlace(const HeldFolder& parent, const QString& name, const struct stat& link,
                                       const HeldFolder& target, const QString& real, bool above) {
   const QString path = QDir(parent.path()).filePath(name);
@@ -556,6 +727,22 @@ std::optional<BringIn> bringIntoPlace(const HeldFolder& parent, const QString& n
             "again that all of it is yours.")
             .arg(word(path), word(real), word(moving), shown(path), shown(real)),
         {}};
+  }
+  // The copy is made beside the link: never in a folder others can change, where what stands at a
+  // name may be theirs, or a folder of the user's they renamed there. The start closes Quillmate's
+  // own folder before it looks at what that holds; the documents folder is the user's to close.
+  struct stat holding {};
+  if (othersCanChangeIn(parent, &holding)) {
+    return BringIn{
+        QStringLiteral("Quillmate would copy your own files from %1 into a folder of its own where "
+                       "the link is, but it makes nothing in %2, which holds the link: other users "
+                       "of this computer can change it, and one of them could put a folder of their "
+                       "own, or one of yours, in the place of what it makes. %3\n\nThen start "
+                       "Quillmate again%4.")
+            .arg(shown(real), shown(parent.path()), closingWords(parent.path(), holding),
+                 holding.st_uid == ::geteuid() ? QStringLiteral(": it offers the copy then") : QString()),
+        {},
+        true};
   }
   const std::shared_ptr<HeldFolder> into = keptHandle(parent);
   const CopySource source = copySourceOf(target, real, above);
@@ -664,6 +851,18 @@ std::function<QString()> choosingTheCopy(std::function<QString()> copy, const He
   };
 }
 
+// The refusal `text` ending in `cure`: a question where Quillmate copies into the place of the link
+// `name` of `parent` (Return and Esc answer No).
+WorkFolderRefusal bringingIn(const QString& text, const BringIn& cure, const HeldFolder& parent,
+                             const QString& name, bool above) {
+  if (cure.copy) {
+    return WorkFolderRefusal(text + cure.words, choosingTheCopy(cure.copy, parent, name, above),
+                             WorkFolderRefusal::Default::No);
+  }
+  return WorkFolderRefusal(text + (cure.whole ? QString() : QStringLiteral("To go on with it, ")) +
+                           cure.words);
+}
+
 // The folders and links in `open`, as they were found, as a message names them: "the folder /a", "the
 // folders /a and /b", "the folder /a and the link /a/b (the user number 4242's)".
 QString named(const std::vector<base::OnTheWay>& open) {
@@ -710,72 +909,159 @@ WorkFolderRefusal foreignLinkRefusal(const HeldFolder& parent, const QString& na
                   " It leads to your folder %1, where Quillmate kept your files: Quillmate will "
                   "not use what is there through this link. ")
                   .arg(shown(real));
-      if (cure->copy)
-        return WorkFolderRefusal(text + cure->words, choosingTheCopy(cure->copy, parent, name, above));
-      return WorkFolderRefusal(text + QStringLiteral("To go on with it, ") + cure->words);
+      return bringingIn(text, *cure, parent, name, above);
     }
   }
   return WorkFolderRefusal(text + removeLinkCure(parent, path, link.st_uid));
 }
 
-// The user's own entries in a folder about to become the work folder at names Quillmate writes or
-// removes there: the folder held, and the names as the system keeps them.
+// The entries in a folder of the user's about to become the work folder at names Quillmate writes or
+// removes there, whoever owns them: the folder held, and each name as the system keeps it with its
+// owner. Nothing where the folder is not the user's (the start refuses it then).
 struct UsersFilesAtItsNames {
+  struct Entry {
+    QByteArray name;
+    uid_t owner = 0;
+    bool yours() const { return owner == ::geteuid(); }
+  };
   std::shared_ptr<HeldFolder> folder;
-  QList<QByteArray> names;
+  QList<Entry> entries;
 };
 UsersFilesAtItsNames usersFilesAtItsNames(const HeldFolder& target, const QString& work, bool above) {
   UsersFilesAtItsNames found;
-  const int fd = above ? ::openat(target.fd(), "Quillmate", O_PATH | O_NOFOLLOW | O_DIRECTORY | O_CLOEXEC)
-                       : ::fcntl(target.fd(), F_DUPFD_CLOEXEC, 0);
-  if (fd < 0) return found;
-  found.folder = std::make_shared<HeldFolder>(fd, work);
-  const int listed = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  DIR* entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
-  if (!entries) {
-    if (listed >= 0) ::close(listed);
-    return found;
+  HeldFolder folder(above ? ::openat(target.fd(), "Quillmate", O_PATH | O_NOFOLLOW | O_DIRECTORY | O_CLOEXEC)
+                          : ::fcntl(target.fd(), F_DUPFD_CLOEXEC, 0),
+                    work);
+  struct stat st {};
+  if (folder.fd() < 0 || ::fstat(folder.fd(), &st) != 0 || st.st_uid != ::geteuid()) return found;
+  found.folder = std::make_shared<HeldFolder>(std::move(folder));
+  const std::optional<QList<QByteArray>> names = entriesOf(found.folder->fd());
+  for (const QByteArray& name : names.value_or(QList<QByteArray>())) {
+    struct stat entry {};
+    if (workFileRule(QFile::decodeName(name)) &&
+        ::fstatat(found.folder->fd(), name.constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0)
+      found.entries.push_back({name, entry.st_uid});
   }
-  while (const dirent* entry = ::readdir(entries)) {
-    const QByteArray raw(entry->d_name);
-    if (raw != "." && raw != ".." && workFileRule(QFile::decodeName(raw))) found.names << raw;
-  }
-  ::closedir(entries);
-  std::sort(found.names.begin(), found.names.end());
+  std::sort(found.entries.begin(), found.entries.end(),
+            [](const auto& a, const auto& b) { return a.name < b.name; });
   return found;
 }
 
-// Sets aside the user's files `users` found, each under a free name that says so, in the same folder;
-// what was done, in words to tell. A file that cannot be set aside ends the start there, saying which
-// were.
+// The name an entry found at one of Quillmate's names is set aside under, for n = 1, 2, ...: one that
+// says it is the user's, or that it is not.
+QByteArray asideName(const UsersFilesAtItsNames::Entry& entry, int n) {
+  return setAsideName(entry.name, n, entry.yours() ? Aside::YoursKept : Aside::NotYoursAlone);
+}
+
+// "payroll.txt", or for another user's "payroll.txt (the user number 4242's)".
+QString namedWithOwner(const UsersFilesAtItsNames::Entry& entry) {
+  const QString name = QFile::decodeName(entry.name);
+  return entry.yours() ? name : QStringLiteral("%1 (%2's)").arg(name, userName(entry.owner));
+}
+
+// What the question for the folder `work` says of the entries `users` found there at Quillmate's names,
+// and what a Yes does with them.
+QString aboutUsersFiles(const UsersFilesAtItsNames& users, const QString& work) {
+  if (users.entries.isEmpty()) return QString();
+  QStringList yours;
+  QStringList theirs;
+  for (const UsersFilesAtItsNames::Entry& entry : users.entries)
+    (entry.yours() ? yours : theirs) << namedWithOwner(entry);
+  QString text;
+  if (!yours.isEmpty()) {
+    text += QStringLiteral(" %1 holds files of yours at names Quillmate writes or removes there: %2.")
+                .arg(shown(work), yours.join(QStringLiteral(", ")));
+  }
+  if (!theirs.isEmpty()) {
+    text += QStringLiteral(" %1 holds files of other users at names Quillmate writes or removes there: %2.")
+                .arg(shown(work), theirs.join(QStringLiteral(", ")));
+  }
+  if (othersCanChangeIn(*users.folder)) {
+    text +=
+        QStringLiteral(
+            " Other users of this computer can change %1: answered Yes, Quillmate first makes it private, "
+            "as it makes its work folder.")
+            .arg(shown(work));
+  }
+  return text + QStringLiteral(
+                    " Answered Yes, Quillmate sets each aside in the same folder under a name that says so "
+                    "(\"%1\"), and never writes over them or removes them.")
+                    .arg(QFile::decodeName(asideName(users.entries.first(), 1)));
+}
+
+void closeToOthers(const HeldFolder& folder, mode_t mustNotKeep);
+
+// Sets aside the entries `users` found, each under a free name that says whose it is, in the same
+// folder, once nobody but the user can change the folder (made private first where others can): there
+// no name can be taken between the look and the rename on a disk that cannot refuse a taken name itself
+// (base::renameWithoutReplacing), and nothing is renamed over another entry. What was done, in words
+// to tell. An entry that cannot be set aside ends the start there, saying what was done.
 QString setAsideUsersFiles(const UsersFilesAtItsNames& users, const QString& work) {
+  if (users.entries.isEmpty()) return QString();
   QStringList done;
-  for (const QByteArray& name : users.names) {
+  QStringList doneWords;
+  if (othersCanChangeIn(*users.folder)) {
+    closeToOthers(*users.folder, S_IRWXG | S_IRWXO);
+    if (othersCanChangeIn(*users.folder)) {
+      throw WorkFolderRefusal(
+          QStringLiteral(
+              "Other users of this computer can change %1, and Quillmate could not make it private, "
+              "so it has not made it its work folder and has changed nothing there. Make it yours "
+              "alone (in a terminal: chmod go-rwx %2), then start Quillmate again.")
+              .arg(shown(work), word(work)));
+    }
+    done << QStringLiteral(
+                "Other users of this computer could change %1: Quillmate has made it private, as it "
+                "makes its work folder.")
+                .arg(shown(work));
+    doneWords << QStringLiteral("made %1 private").arg(shown(work));
+  }
+  QStringList yours;
+  QStringList theirs;
+  for (const UsersFilesAtItsNames::Entry& entry : users.entries) {
     for (int n = 1;; ++n) {
-      const QByteArray to = setAsideName(name, n, Aside::YoursKept);
-      if (::renameat2(users.folder->fd(), name.constData(), users.folder->fd(), to.constData(),
-                      RENAME_NOREPLACE) == 0) {
-        done << QStringLiteral("%1 as \"%2\"").arg(QFile::decodeName(name), QFile::decodeName(to));
+      const QByteArray to = asideName(entry, n);
+      if (base::renameWithoutReplacing(users.folder->fd(), entry.name.constData(), to.constData()) == 0) {
+        const QString told = QStringLiteral("%1 as \"%2\"").arg(namedWithOwner(entry), QFile::decodeName(to));
+        (entry.yours() ? yours : theirs) << told;
+        doneWords << QStringLiteral("set aside %1").arg(told);
         break;
       }
       if (errno == EEXIST && n < 1000) continue;
       if (errno == ENOENT) break;  // gone meanwhile: nothing of it to keep
-      const QString why = systemMessage(errno);
+      const int error = errno;
+      const QString whose = entry.yours() ? QStringLiteral("your file %1").arg(QFile::decodeName(entry.name))
+                                          : QStringLiteral("the file %1").arg(namedWithOwner(entry));
       throw WorkFolderRefusal(
-          QStringLiteral("Quillmate could not set aside your file %1 in %2 (%3), so it has not made %2 its "
-                         "work folder. %4 Start Quillmate again once it can rename files there.")
-              .arg(QFile::decodeName(name), shown(work), why,
-                   done.isEmpty() ? QStringLiteral("Nothing was changed.")
-                                  : QStringLiteral("It had set aside, under names that say so: %1; nothing "
-                                                   "else was changed.")
-                                        .arg(done.join(QStringLiteral(", ")))));
+          QStringLiteral(
+              "Quillmate could not set aside %1 in %2 (%3), so it has not made %2 its work folder. "
+              "%4 %5")
+              .arg(whose, shown(work), systemMessage(error),
+                   doneWords.isEmpty() ? QStringLiteral("Nothing was changed.")
+                                       : QStringLiteral("It had %1; nothing else was changed.")
+                                             .arg(base::joinedInWords(doneWords)),
+                   error == ENAMETOOLONG
+                       ? QStringLiteral(
+                             "Its name is too long to take the words that say it was set aside: give "
+                             "it a shorter name, or move it out of %1, then start Quillmate again.")
+                             .arg(shown(work))
+                       : QStringLiteral("Start Quillmate again once it can rename files there.")));
     }
   }
+  if (!yours.isEmpty()) {
+    done << QStringLiteral(
+                "It set aside your own files there at names it writes or removes, in the same folder, "
+                "unchanged: %1.")
+                .arg(yours.join(QStringLiteral(", ")));
+  }
+  if (!theirs.isEmpty()) {
+    done << QStringLiteral(
+                "It set aside files of other users there at names it writes or removes, in the same "
+                "folder, unchanged, under names that say they are not yours: %1.")
+                .arg(theirs.join(QStringLiteral(", ")));
+  }
   if (done.isEmpty()) return QString();
-  return QStringLiteral(
-             "Quillmate works in %1 now. It set aside your own files there at names it writes or removes, in "
-             "the same folder, unchanged: %2.")
-      .arg(shown(work), done.join(QStringLiteral(", ")));
+  return QStringLiteral("Quillmate works in %1 now. ").arg(shown(work)) + done.join(u' ');
 }
 
 // What the start found at a link of the user's own on the way, decided once, before anything is
@@ -920,17 +1206,7 @@ WorkFolderRefusal ownLinkRefusal(const OwnLinkFound& found, const HeldFolder& pa
           aLink + QStringLiteral(
                       ", which holds none of Quillmate's files: no work folder of an earlier "
                       "start is there.");
-      QString yours;
-      if (!users.names.isEmpty()) {
-        QStringList names;
-        for (const QByteArray& raw : users.names) names << QFile::decodeName(raw);
-        yours = QStringLiteral(
-                    " %1 holds files of yours at names Quillmate writes or removes there: %2. Answered Yes, "
-                    "Quillmate sets each aside in the same folder under a name that says so (\"%3\"), "
-                    "and never writes over them or removes them.")
-                    .arg(shown(found.work), names.join(QStringLiteral(", ")),
-                         setAsideName(names.first(), 1, Aside::YoursKept));
-      }
+      const QString yours = aboutUsersFiles(users, found.work);
       const auto yes = [key = keyOf(found.folder), users, work = found.work, documents = before.documents,
                         usedBefore = before.usedLast.has_value()] {
         const QString told = setAsideUsersFiles(users, work);
@@ -969,12 +1245,8 @@ WorkFolderRefusal ownLinkRefusal(const OwnLinkFound& found, const HeldFolder& pa
                        .arg(found.open.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"),
                             words.join(u' '), shown(found.real)));
       }
-      if (const std::optional<BringIn> cure =
-              bringIntoPlace(parent, name, linkSt, target, found.real, above)) {
-        if (cure->copy)
-          return WorkFolderRefusal(text + cure->words, choosingTheCopy(cure->copy, parent, name, above));
-        return WorkFolderRefusal(text + QStringLiteral("To go on with it, ") + cure->words);
-      }
+      if (const std::optional<BringIn> cure = bringIntoPlace(parent, name, linkSt, target, found.real, above))
+        return bringingIn(text, *cure, parent, name, above);
       return WorkFolderRefusal(text +
                                QStringLiteral("Ask the computer's administrator to close %1 to other "
                                               "users, then start Quillmate again: it works in %2 then.")
@@ -1228,9 +1500,123 @@ bool judgeWorkFolder(const HeldFolder& work, const std::optional<QByteArray>& id
       WorkFolderRefusal::Default::No);
 }
 
+// Whether the folder held at `fd` holds only what a copy makes: files of the user's, and (`withWork`)
+// a folder "Quillmate" of the user's alone holding only files of the user's.
+bool onlyWhatACopyMakes(int fd, bool withWork) {
+  const std::optional<QList<QByteArray>> names = entriesOf(fd);
+  if (!names) return false;
+  for (const QByteArray& name : *names) {
+    struct stat st {};
+    if (::fstatat(fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) continue;
+    if (!withWork || name != "Quillmate" || !S_ISDIR(st.st_mode)) return false;
+    const HeldFolder work(::openat(fd, "Quillmate", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC),
+                          QString());
+    struct stat held {};
+    if (work.fd() < 0 || ::fstat(work.fd(), &held) != 0 || held.st_ino != st.st_ino ||
+        held.st_uid != ::geteuid() || othersCanChangeIn(work) || !onlyWhatACopyMakes(work.fd(), false))
+      return false;
+  }
+  return true;
+}
+
+// Removes what stands at `name` of `holder` (a folder only the user can change), a name of a copy's
+// folder beside the link `entry`, where it is only what a copy stopped half-way leaves: its folder, of
+// the user's alone and holding only what a copy makes (emptied through its handle, then removed while
+// its name is still that very folder), or, once the folder had taken the link's place, the link, the
+// user's. Empty when it was removed; else why it was not, in words that finish "... because <why>".
+QString removeCopyLeft(const HeldFolder& holder, const QByteArray& name, const QByteArray& entry) {
+  struct stat st {};
+  if (::fstatat(holder.fd(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    return QStringLiteral("it could not be looked at (%1)").arg(systemMessage(errno));
+  if (S_ISLNK(st.st_mode) && st.st_uid == ::geteuid()) {
+    if (::unlinkat(holder.fd(), name.constData(), 0) == 0) return QString();
+    return QStringLiteral("it could not be removed (%1)").arg(systemMessage(errno));
+  }
+  if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return QStringLiteral("it is not a folder of yours");
+  const HeldFolder left(
+      ::openat(holder.fd(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC), QString());
+  struct stat held {};
+  if (left.fd() < 0 || ::fstat(left.fd(), &held) != 0 || held.st_ino != st.st_ino || held.st_dev != st.st_dev)
+    return QStringLiteral("it changed while Quillmate looked at it");
+  if (othersCanChangeIn(left)) return QStringLiteral("other users of this computer can change it");
+  if (!onlyWhatACopyMakes(left.fd(), entry == "NVK Software"))
+    return QStringLiteral("it holds more than a copy of Quillmate's makes");
+  if (!emptied(left.fd()) || !stillAt(holder.fd(), name, st) ||
+      ::unlinkat(holder.fd(), name.constData(), AT_REMOVEDIR) != 0)
+    return QStringLiteral("it could not be removed (%1)").arg(systemMessage(errno));
+  return QString();
+}
+
+// What a copy the start was making in place of the link `linkName` left in `holder` when it was
+// stopped (the program killed, the computer turned off) before it was done: removed where nobody else
+// can change `holder` and it is only what a copy leaves (removeCopyLeft), else named. What was done
+// and found, in words to tell the user.
+QStringList copiesLeftCleared(const HeldFolder& holder, const QString& linkName) {
+  QStringList told;
+  const QByteArray entry = QFile::encodeName(linkName);
+  const std::optional<QList<QByteArray>> names = entriesOf(holder.fd());
+  if (!names) return told;
+  for (const QByteArray& name : *names) {
+    if (!isCopyFolderName(name, entry)) continue;
+    const QString path = QDir(holder.path()).filePath(QFile::decodeName(name));
+    const QString linkPath = QDir(holder.path()).filePath(linkName);
+    struct stat st {};
+    const bool aLink =
+        ::fstatat(holder.fd(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
+    const QString kept =
+        othersCanChangeIn(holder)
+            ? QStringLiteral("other users of this computer can change the folder that holds it")
+            : removeCopyLeft(holder, name, entry);
+    if (kept.isEmpty() && aLink) {
+      told << QStringLiteral(
+                  "Quillmate removed %1, the link %2 as it was before a copy of your files took its place: "
+                  "Quillmate was stopped before it had removed it. What it led to is where it was.")
+                  .arg(shown(path), shown(linkPath));
+    } else if (kept.isEmpty()) {
+      told << QStringLiteral(
+                  "Quillmate removed %1, what was left of a copy of your files it was making in place of the "
+                  "link %2 when it was stopped. The files it copied from are where they were.")
+                  .arg(shown(path), shown(linkPath));
+    } else {
+      told << QStringLiteral(
+                  "%1 bears the name of a copy of your files Quillmate makes in place of the link %2, as one "
+                  "stopped before it was done leaves it, but Quillmate has not removed it, because %3. Look "
+                  "at what it holds, and remove it yourself once you no longer need it.")
+                  .arg(shown(path), shown(linkPath), kept);
+    }
+  }
+  return told;
+}
+
+// What `step` of the way gives; a refusal it throws says first what the way did before it.
+template <class Step>
+auto tellingWhatWasDone(const WorkFolderWay& way, Step&& step) {
+  try {
+    return step();
+  } catch (const WorkFolderRefusal& refusal) {
+    QStringList told = way.copiesLeft;
+    if (!way.closed.isEmpty()) told.prepend(closedAboveWorkFolder(way.closed));
+    if (told.isEmpty()) throw;
+    throw WorkFolderRefusal(
+        told.join(QStringLiteral("\n\n")) + QStringLiteral("\n\n") + QString::fromUtf8(refusal.what()),
+        refusal.offer, refusal.defaultAnswer);
+  }
+}
+
 }  // namespace
 
 void forgetWhatTheUserLetTheStartDo() { letThisStart() = {}; }
+
+void setCopyWrittenStep(std::function<void()> step) { copyWrittenStep() = std::move(step); }
+
+QString closedAboveWorkFolder(const QStringList& closed) {
+  return QStringLiteral(
+             "Other users of this computer could change %1, which holds Quillmate's work folder. Quillmate "
+             "has made %2 private: only your user account can open %2 now.")
+      .arg(closed.join(QStringLiteral(" and ")),
+           closed.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+}
 
 WorkFolderWay reachWorkFolder(const QString& documentsFolder) {
   WorkFolderWay way;
@@ -1249,30 +1635,34 @@ WorkFolderWay reachWorkFolder(const QString& documentsFolder) {
   if (struct stat st{}; ::fstat(way.documents.fd(), &st) == 0) before.documents = keyOf(st);
   before.newAllowed = letThisStart().newUnder == before.documents;
   const QString work = QDir(documentsFolder).filePath(QStringLiteral("NVK Software/Quillmate"));
-  way.maker = enter(way.documents, QStringLiteral("NVK Software"), true, before,
-                    [&] { askBeforeMaking(before, way.documents, QStringLiteral("NVK Software"), work); });
+  way.copiesLeft = copiesLeftCleared(way.documents, QStringLiteral("NVK Software"));
+  way.maker = tellingWhatWasDone(way, [&] {
+    return enter(way.documents, QStringLiteral("NVK Software"), true, before,
+                 [&] { askBeforeMaking(before, way.documents, QStringLiteral("NVK Software"), work); });
+  });
   // Each folder is judged as it was found, before anything of it is changed: taking its access list
   // off first would hide who could change it until now.
   const bool makerWasOpen = othersCouldChange(way.maker);
-  bool makersListsOff = false;
-  const auto takeMakersListsOff = [&] {
-    if (!std::exchange(makersListsOff, true)) takeAclsOff(way.maker, makerWasOpen, way);
-  };
-  way.workFolder = enter(way.maker, QStringLiteral("Quillmate"), false, before, [&] {
-    askBeforeMaking(before, way.maker, QStringLiteral("Quillmate"), work);
-    // Before anything is made in it, so that nothing made there gets the list.
-    takeMakersListsOff();
+  // Before anything is made in it, so that nothing made there gets the list.
+  takeAclsOff(way.maker, makerWasOpen, way);
+  // Before what it holds is judged: what stands there stays what the start finds, whatever it makes,
+  // renames or removes there (a copy in place of a link). A folder of the user's on the way, which
+  // the start makes his alone as it finds it, whatever it asks about the work folder in it.
+  closeToOthers(way.maker, S_IWGRP | S_IWOTH);
+  if (makerWasOpen) way.closed << shown(way.maker.path());
+  way.copiesLeft << copiesLeftCleared(way.maker, QStringLiteral("Quillmate"));
+  way.workFolder = tellingWhatWasDone(way, [&] {
+    return enter(way.maker, QStringLiteral("Quillmate"), false, before,
+                 [&] { askBeforeMaking(before, way.maker, QStringLiteral("Quillmate"), work); });
   });
   way.workFolderWasOpen = othersCouldChange(way.workFolder);
   way.id = workFolderIdIn(way.workFolder.fd());
   way.real = realPathOf(way.workFolder);
-  way.usedFromNowOn = judgeWorkFolder(way.workFolder, way.id, way.real, before);
+  way.usedFromNowOn =
+      tellingWhatWasDone(way, [&] { return judgeWorkFolder(way.workFolder, way.id, way.real, before); });
   way.chosen = way.usedFromNowOn && before.usedLast && way.id != before.usedLast->id;
-  takeMakersListsOff();
   takeAclsOff(way.workFolder, way.workFolderWasOpen, way);
-  closeToOthers(way.maker, S_IWGRP | S_IWOTH);
   closeToOthers(way.workFolder, S_IRWXG | S_IRWXO);
-  if (makerWasOpen) way.closed << shown(way.maker.path());
   if (way.workFolderWasOpen) way.closed << shown(way.workFolder.path());
   forgetWhatTheUserLetTheStartDo();
   return way;
@@ -1287,14 +1677,8 @@ QString copyInPlaceOfLink(const HeldFolder& parent, const QString& name, const H
 
 QString closingCure(const QString& folder) {
   struct stat st {};
-  // Taking the group's write right also takes it from every entry of an access list (its mask).
-  if (::stat(QFile::encodeName(folder).constData(), &st) == 0 && st.st_uid == ::geteuid())
-    return QStringLiteral("To close it to them, run this command in a terminal:\n\n    chmod go-w %1")
-        .arg(word(folder));
-  return QStringLiteral(
-             "It is not yours (it belongs to %1), so keep your documents in a folder of your own: in a "
-             "terminal, %2")
-      .arg(userName(st.st_uid), kOwnDocuments);
+  (void)::stat(QFile::encodeName(folder).constData(), &st);
+  return closingWords(folder, st);
 }
 
 std::optional<QString> documentsOpenToOthers(const HeldFolder& documents) {

@@ -14,9 +14,13 @@
 // the user's files, the command brings them within reach (closing the folders on the way, or moving
 // them where the link is) only where the next start can check the result again; where others could
 // put a folder of their own in the user's folder's place meanwhile and no rename on the same disk
-// brings it over, Quillmate asks, and copies the user's own files itself from the folder it holds.
-// Nothing outside the way is written, changed or removed, and of the way only the two folders of the
-// program (and, after that question, the link, replaced by a folder of the program's own).
+// brings it over, Quillmate asks, and copies the user's own files itself from the folder it holds,
+// only where nobody else can change the folder holding the link: there what stands at a name stays
+// what the start made or found, so nothing it renames or removes by a name can be another's, or a
+// folder of the user's another user renamed there. Nothing outside the way is written, changed or
+// removed, and of the way only the two folders of the program (and, after that question, the link,
+// replaced by a folder of the program's own; and what such a copy, stopped before it was done, left
+// beside the link).
 //
 //   shell::WorkFolderWay way = shell::reachWorkFolder(documents);   // throws, see below
 //   base::pinOpenFolder(way.workFolder.path(), way.workFolder.release());
@@ -25,6 +29,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <functional>
 #include <optional>
 
 namespace shell {
@@ -81,16 +86,21 @@ struct WorkFolderWay {
   // start make where one was used before. `chosen`: it takes the place of another.
   bool usedFromNowOn = false;
   bool chosen = false;
+  // What copies stopped before they were done had left beside a link of the way, removed or named, in
+  // words to tell.
+  QStringList copiesLeft;
 };
 
 // Reaches the work folder from `documentsFolder` (the desktop's, which may itself be a link),
 // making the two folders of the program that are missing (for the user alone, whatever the umask),
 // takes a default access list and the named entries of their own lists off them and closes them to
-// others: "NVK Software" to changes, "Quillmate" to everything. Throws shell::WorkFolderRefusal
-// (nothing changed) for a link not followed or another user's folder on the way; platform::RunError,
-// whose description says what is wrong and what to do,
-// for a folder that cannot be made, opened or made private (a disk mounted read-only, a disk that
-// keeps no owners or no rights, a full disk).
+// others: "NVK Software" to changes (before what stands in it is judged), "Quillmate" to everything;
+// removes what a copy stopped before it was done left beside a link of the way where it is only that,
+// and names anything else at such a name (`copiesLeft`). Throws shell::WorkFolderRefusal (nothing
+// changed but that, which its words say first) for a link not followed or another user's folder on
+// the way; platform::RunError, whose description says what is wrong and what to do, for a folder that
+// cannot be made, opened or made private (a disk mounted read-only, a disk that keeps no owners or no
+// rights, a full disk).
 //
 // Once a work folder was used (shell/workfolderid.h), a start that would make a new one (its folders
 // missing, or found without any of Quillmate's files) or that finds a work folder other than the one
@@ -105,9 +115,21 @@ void forgetWhatTheUserLetTheStartDo();
 // Puts in place of the link `name` of `parent` a folder of the program's own holding a copy of the
 // files of `from` that are the user's alone, as the start does once the user answers Yes to its copy:
 // written whole in a new folder beside the link, synced to the disk once, then put in the link's place
-// by one rename. Nothing is taken from a folder others could change. What was done, in words to tell;
-// throws WorkFolderRefusal, the link as it was and nothing of the copy left, when it fails.
+// by one rename (or, on a disk that cannot swap two entries, the link removed and the folder renamed
+// into its place, the link made again should that fail). Nothing is taken from a folder others could
+// change, and nothing is made in `parent` where others can change it. What was done, in words to tell;
+// throws WorkFolderRefusal when it fails, its words saying what changed: as a rule nothing, the link as
+// it was and what was copied removed through the copy folder's own handle.
 QString copyInPlaceOfLink(const HeldFolder& parent, const QString& name, const HeldFolder& from);
+
+// The words that tell the user that the folders `closed`, which hold the work folder, were made
+// private.
+QString closedAboveWorkFolder(const QStringList& closed);
+
+// For tests: `step` runs once a copy the start makes in place of a link is written whole, before it
+// takes the link's place, so that a test can act at that very moment (as another user would). The
+// program sets none; an empty step takes it away.
+void setCopyWrittenStep(std::function<void()> step);
 
 // What to do about `folder`, which users other than its owner and root can change
 // (base::folderOthersCanChange), in words that end a message: the command that closes it when it is

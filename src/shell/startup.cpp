@@ -459,12 +459,10 @@ void SetupDataFolder() {
   } else if (!closed.isEmpty()) {
     // Only a folder above the work folder was open: the work folder, the user's own that nobody else
     // could change, keeps what is in it, and the words say no more than was done.
-    told << QStringLiteral(
-                "Other users of this computer could change %1, which holds Quillmate's work folder. "
-                "Quillmate has made it private: only your user account can open it now. The work folder "
-                "itself was yours alone, so what is in it was kept.")
-                .arg(closed.join(QStringLiteral(" and ")));
+    told << closedAboveWorkFolder(closed) +
+                QStringLiteral(" The work folder itself was yours alone, so what is in it was kept.");
   }
+  told << way.copiesLeft;
   if (settings) told << *settings;
   told << std::exchange(setAsideNotices(), QStringList());
   // Said only where the access lists were all the start changed: other notices tell what else it did.
@@ -527,6 +525,8 @@ void frmStub::Form_Load() {
           base::Message question{said, QStringLiteral("Quillmate"), base::Buttons::YesNo,
                                  base::Icon::Question};
           if (e.defaultAnswer == WorkFolderRefusal::Default::No) question.defaultAnswer = base::Answer::No;
+          // Whatever the start offers changes the user's folders: Esc never says Yes to it.
+          question.escapeAnswer = base::Answer::No;
           if (base::msgBox(std::move(question)) != base::Answer::Yes)
             throw WorkFolderRefusal(QString());  // answered: nothing more to say
           offer = e.offer;

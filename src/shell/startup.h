@@ -38,15 +38,16 @@ namespace shell {
 // (title "Error") and ends the program without touching the folder.
 //
 // A refusal may come with what Quillmate can do instead (`offer`): its message then ends in a question,
-// the start asks it (Yes, No), and on Yes does it and is taken again from the beginning; what it did is
-// told with the start's other notices. A failure of the offer ends the start as a refusal does.
+// the start asks it (Yes, No; Return and Esc answer No), and on Yes does it and is taken again from the
+// beginning; what it did is told with the start's other notices. A failure of the offer ends the start
+// as a refusal does.
 class WorkFolderRefusal : public std::runtime_error {
  public:
-  // How the question is put: Yes where Return presses it, or No where Yes risks the user's files or
-  // the payroll on a folder that may not be the one the user means.
+  // The button Return presses. Every offer of the start changes the user's folders, so each is put
+  // with No there (and Esc answers No to every one of them).
   enum class Default { Yes, No };
   explicit WorkFolderRefusal(const QString& message, std::function<QString()> whatInstead = {},
-                             Default answer = Default::Yes)
+                             Default answer = Default::No)
       : std::runtime_error(message.toStdString()), offer(std::move(whatInstead)), defaultAnswer(answer) {}
   // Does what the question offers; what was done, in words to tell (empty: nothing to tell).
   std::function<QString()> offer;

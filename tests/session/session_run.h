@@ -136,6 +136,13 @@ class Session : public ::testing::Test {
       ADD_FAILURE() << "the tool did not end";
       return r;
     }
+    return endedRun(tool);
+  }
+
+  // What the tool gave once it ended: its exit code (-1 where it did not end of itself) and what it
+  // printed.
+  static ToolRun endedRun(QProcess& tool) {
+    ToolRun r;
     r.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
     r.out = QString::fromUtf8(tool.readAllStandardOutput());
     r.err = QString::fromUtf8(tool.readAllStandardError());

@@ -14,14 +14,18 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
+#include <QtCore/QDirIterator>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMap>
@@ -331,9 +335,10 @@ QString theirFolderSays(const QString& docs) {
 }
 
 // Another user puts a folder or a link on the way to the work folder: the start refuses it, naming
-// it and what the clerk can do, and ends; nothing of the clerk's is written, closed or removed,
-// least of all the folder of the clerk's a link leads to (his taxes, with his own payroll file and
-// a signed return whose name a filled return's could be).
+// it and what the clerk can do, and ends; nothing of the clerk's is written or removed, least of all
+// the folder of the clerk's a link leads to (his taxes, with his own payroll file and a signed return
+// whose name a filled return's could be). His own "NVK Software" open to all is closed before what
+// stands in it is judged, as at any start, and said so.
 TEST_F(WorkFolderWay, ALinkOrAnotherUsersFolderOnTheWayIsRefusedAndNothingOfTheClerksChanged) {
   const QString taxes = root.filePath(QStringLiteral("taxes"));
   ASSERT_TRUE(QDir().mkpath(taxes));
@@ -347,7 +352,8 @@ TEST_F(WorkFolderWay, ALinkOrAnotherUsersFolderOnTheWayIsRefusedAndNothingOfTheC
     const char* name;
     std::function<void(const QString& docs)> plant;
     std::function<QString(const QString& docs)> startSays;
-    bool sharedDocuments = false;  // root's documents folder, shared by every user (1777)
+    bool sharedDocuments = false;   // root's documents folder, shared by every user (1777)
+    bool makerMadePrivate = false;  // his NVK Software, closed before what stands in it is judged
   };
   const Case cases[] = {
       {"another user's NVK Software holding Quillmate, a link to the clerk's folder",
@@ -381,7 +387,8 @@ TEST_F(WorkFolderWay, ALinkOrAnotherUsersFolderOnTheWayIsRefusedAndNothingOfTheC
                     "leads. Remove the link (in a terminal: rm '%1'; what it leads to stays as it is), "
                     "then start Quillmate again.")
              .arg(work(docs), taxes);
-       }},
+       },
+       false, true},
       {"a documents folder shared by every user, where another user's NVK Software stands first",
        [](const QString& docs) {
          ASSERT_TRUE(QDir().mkpath(work(docs)));
@@ -421,7 +428,17 @@ TEST_F(WorkFolderWay, ALinkOrAnotherUsersFolderOnTheWayIsRefusedAndNothingOfTheC
     EXPECT_TRUE(r.out.contains(QStringLiteral("the program ended at its start"))) << r.out.toStdString();
     EXPECT_EQ(stateOf(taxes), taxesBefore) << "the clerk's folder as it was";
     EXPECT_EQ(stateOf(docs), docsBefore) << "nothing made in the documents folder";
-    EXPECT_EQ(stateOf(docs + QStringLiteral("/NVK Software")), theirsBefore);
+    const QString maker = docs + QStringLiteral("/NVK Software");
+    if (c.makerMadePrivate) {
+      EXPECT_TRUE(r.out.contains(QStringLiteral("Other users of this computer could change %1, which holds "
+                                                "Quillmate's work folder. Quillmate has made it private")
+                                     .arg(maker)))
+          << r.out.toStdString();
+      EXPECT_EQ(QFile::permissions(maker) & (QFileDevice::WriteGroup | QFileDevice::WriteOther), 0);
+      EXPECT_EQ(stateOf(maker).section(u'\n', 1), theirsBefore.section(u'\n', 1)) << "nothing in it changed";
+    } else {
+      EXPECT_EQ(stateOf(maker), theirsBefore);
+    }
   }
   documentsAreTheClerks = true;
 }
@@ -1303,6 +1320,570 @@ TEST_F(WorkFolderWay, ACopyThatFailsLeavesHisLinkAsItWasAndNothingOfTheCopy) {
   ASSERT_EQ(::stat(QByteArray(QFile::encodeName(work(docs)) + latin1Name).constData(), &st), 0)
       << "the name kept byte for byte";
   EXPECT_EQ(st.st_size, 17);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The copy in place of his link: made, renamed and removed only where nobody else can change a name.
+
+// What the other user does, as that user, in a process of their own: each rename `from` -> `to` in
+// turn, and what came of it (0, or the system's error number).
+std::vector<int> renamedByTheOtherUser(const std::vector<std::pair<QString, QString>>& renames) {
+  std::vector<std::pair<QByteArray, QByteArray>> paths;
+  for (const auto& [from, to] : renames) paths.emplace_back(QFile::encodeName(from), QFile::encodeName(to));
+  int results[2] = {-1, -1};
+  if (::pipe(results) != 0) return {};
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(results[0]);
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0) ::_exit(125);
+    for (const auto& [from, to] : paths) {
+      const int result = ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+      if (::write(results[1], &result, sizeof result) != sizeof result) ::_exit(1);
+    }
+    ::_exit(0);
+  }
+  ::close(results[1]);
+  std::vector<int> done;
+  int result = 0;
+  while (pid > 0 && ::read(results[0], &result, sizeof result) == sizeof result) done.push_back(result);
+  ::close(results[0]);
+  if (pid > 0) ::waitpid(pid, nullptr, 0);
+  return done;
+}
+
+// Every entry under `folder`, its path there and, for a file, its bytes: all that the clerk's archive
+// holds.
+QStringList contentsOf(const QString& folder) {
+  QStringList contents;
+  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString entry = it.next();
+    contents << QDir(folder).relativeFilePath(entry) + u' ' +
+                    (QFileInfo(entry).isDir() ? QStringLiteral("folder")
+                                              : QString::fromLatin1(test::readFile(entry).toHex()));
+  }
+  contents.sort();
+  return contents;
+}
+
+// The entries of `folder` whose names are those of a copy's folder beside `link`.
+QStringList copyFoldersIn(const QString& folder, const QString& link) {
+  return QDir(folder).entryList({QStringLiteral(".%1 (copy Quillmate is making *)").arg(link)},
+                                QDir::AllEntries | QDir::Hidden | QDir::System);
+}
+
+class WorkFolderCopy : public WorkFolderWay {
+ protected:
+  // His archive at `at`: twenty filed returns and a folder of two private files only he may enter,
+  // 23 entries in all, his.
+  void plantArchive(const QString& at) {
+    ASSERT_TRUE(QDir().mkpath(at + QStringLiteral("/private")));
+    for (int i = 1; i <= 20; ++i)
+      test::writeFile(at + QStringLiteral("/FilledIn941 2024 Q%1 filed %2.pdf").arg(i % 4 + 1).arg(i),
+                      "%PDF his filed return " + QByteArray::number(i));
+    test::writeFile(at + QStringLiteral("/private/ssn list.txt"), "his employees' numbers");
+    test::writeFile(at + QStringLiteral("/private/letter.txt"), "his letter");
+    ASSERT_NO_FATAL_FAILURE(giveToClerk(at));
+    ASSERT_NO_FATAL_FAILURE(setMode(at, 0700));
+    ASSERT_NO_FATAL_FAILURE(setMode(at + QStringLiteral("/private"), 0700));
+    ASSERT_EQ(contentsOf(at).size(), 23);
+  }
+
+  // The road of `script` in `docs`, paused once the start's copy is written whole: `atCopy` acts then,
+  // and the run goes on; or, where `atCopy` says false, the run is killed there, as a computer turned
+  // off stops it. `paused` says whether the copy got that far.
+  ToolRun runPausingAtCopy(const QStringList& script, const QString& docs,
+                           const std::function<bool()>& atCopy, bool* paused,
+                           const QStringList& arguments = {}) {
+    const QString pause = root.filePath(QStringLiteral("pause%1").arg(++pauses_));
+    EXPECT_TRUE(QDir().mkpath(pause));
+    giveToClerk(pause);
+    const QString scriptFile = pause + QStringLiteral(".txt");
+    test::writeFile(scriptFile, script.join(u'\n').toUtf8());
+    ::chmod(QFile::encodeName(scriptFile).constData(), 0644);
+    QProcess tool;
+    start(tool, arguments + QStringList{QStringLiteral("--pause-at-copy"), pause,
+                                        QStringLiteral("--documents"), docs, scriptFile});
+    EXPECT_TRUE(tool.waitForStarted());
+    *paused = false;
+    QElapsedTimer clock;
+    clock.start();
+    while (tool.state() != QProcess::NotRunning && !tool.waitForFinished(20) && clock.elapsed() < 600'000) {
+      if (*paused || !QFileInfo::exists(pause + QStringLiteral("/copy-written"))) continue;
+      *paused = true;
+      if (!atCopy()) {
+        tool.kill();
+        tool.waitForFinished();
+        break;
+      }
+      test::writeFile(pause + QStringLiteral("/go-on"), "");
+    }
+    if (tool.state() != QProcess::NotRunning) {
+      tool.kill();
+      tool.waitForFinished();
+      ADD_FAILURE() << "the tool did not end";
+    }
+    return endedRun(tool);
+  }
+
+ private:
+  int pauses_ = 0;
+};
+
+// The command a message gives in its own paragraph ("run this command in a terminal:\n\n    <it>").
+QString commandIn(const QString& said) {
+  static const QRegularExpression command(
+      QStringLiteral("run this command in a terminal:\\n\\n    ([^\\n]+)"));
+  const QRegularExpressionMatch m = command.match(said);
+  return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// His link to his folder on a second disk (through a 0777 folder of root's: Quillmate offers to copy
+// his files in place of the link) stands in a folder the other user can change: his documents folder
+// open to all (on the machine's disk, or on an XFS disk), or carrying an access-list entry for the
+// other user, or his "NVK Software" open to all holding the link "Quillmate". Beside the link lies his
+// archive, 23 entries. The start makes nothing in such a folder: the documents folder is his to close,
+// and the message says how, offering no copy; his "NVK Software" the start closes first, and says so.
+// Once the folder holding the link is his alone, Return and Esc answer No to the copy, and Yes makes
+// it while the other user tries, at the moment the copy is written, to rename the copy's folder aside,
+// his archive to its name and the link aside: they cannot, and the copy takes the link's place. Should
+// the clerk open his documents folder again at that moment, the copy does not take the link's place,
+// removes what it wrote through its own handle, and says what changed; whatever the start answers, his
+// archive keeps all 23 entries.
+TEST_F(WorkFolderCopy, TheCopyMakesNothingWhereOthersCanChangeANameAndHisArchiveStaysWhole) {
+  const QString company = root.filePath(QStringLiteral("clerks-company.xml"));
+  ASSERT_NO_FATAL_FAILURE(writeClerksCompany(company));
+  const QStringList onCompany = {QStringLiteral("--company"), company};
+  enum class Holder { Documents, Maker };
+  enum class AtCopy { Nobody, TheOtherUser, OpenedAgain };
+  struct Case {
+    const char* name;
+    Holder holder;
+    std::function<void(const QString& folder)> open;
+    AtCopy atCopy;
+    bool xfs = false;  // his documents folder is the top of an XFS disk
+  };
+  const auto openToAll = [](const QString& folder) { ASSERT_NO_FATAL_FAILURE(setMode(folder, 0777)); };
+  const auto anEntryForTheOtherUser = [](const QString& folder) {
+    ASSERT_EQ(
+        QProcess::execute(QStringLiteral("setfacl"),
+                          {QStringLiteral("-m"), QStringLiteral("u:%1:rwx,m::rwx").arg(kOtherUser), folder}),
+        0);
+  };
+  const Case cases[] = {
+      {"his documents folder open to all", Holder::Documents, openToAll, AtCopy::TheOtherUser},
+      {"an access-list entry for the other user on his documents folder", Holder::Documents,
+       anEntryForTheOtherUser, AtCopy::TheOtherUser},
+      {"his NVK Software open to all, holding the link Quillmate", Holder::Maker, openToAll,
+       AtCopy::TheOtherUser},
+      {"his documents folder opened again while the copy is written", Holder::Documents, openToAll,
+       AtCopy::OpenedAgain},
+      {"his documents folder on an XFS disk open to all, the clerk alone at the copy", Holder::Documents,
+       openToAll, AtCopy::Nobody, true},
+  };
+  const QString copyQuestion = QStringLiteral("Copy them now and go on?");
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString docs = caseDocuments(++n);
+    const QString disk = root.filePath(QStringLiteral("case%1/disk").arg(n));
+    ASSERT_NO_FATAL_FAILURE(plantBehindAnOpenFolderOnASecondDisk(disk));
+    const QString his = disk + QStringLiteral("/place/NVK Software");
+    const QString maker = docs + QStringLiteral("/NVK Software");
+    const QString holder = c.holder == Holder::Documents ? docs : maker;
+    const QString linkName =
+        c.holder == Holder::Documents ? QStringLiteral("NVK Software") : QStringLiteral("Quillmate");
+    const QString link = holder + u'/' + linkName;
+    const QString archive = holder + QStringLiteral("/Archive");
+    if (c.xfs) {
+      const QString image = root.filePath(QStringLiteral("case%1/xfs.img").arg(n));
+      QFile xfsDisk(image);
+      ASSERT_TRUE(xfsDisk.open(QIODevice::WriteOnly) && xfsDisk.resize(300 << 20)) << "the smallest XFS disk";
+      xfsDisk.close();
+      ASSERT_EQ(QProcess::execute(QStringLiteral("mkfs.xfs"), {QStringLiteral("-q"), image}), 0);
+      ASSERT_TRUE(
+          mount({QStringLiteral("mount"), QStringLiteral("-o"), QStringLiteral("loop"), image, docs}, docs));
+    }
+    ASSERT_TRUE(QDir().mkpath(holder));
+    ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
+    ASSERT_NO_FATAL_FAILURE(setMode(docs, 0700));
+    ASSERT_NO_FATAL_FAILURE(
+        linkTo(c.holder == Holder::Documents ? his : his + QStringLiteral("/Quillmate"), link));
+    ASSERT_NO_FATAL_FAILURE(plantArchive(archive));
+    const QStringList archiveBefore = contentsOf(archive);
+    ASSERT_NO_FATAL_FAILURE(c.open(holder));
+    const QString hisBefore = stateOf(his + QStringLiteral("/Quillmate"));
+
+    if (c.holder == Holder::Documents) {
+      // No copy is offered: the message gives the command that closes his documents folder.
+      const ToolRun first =
+          run({QStringLiteral("answer OK it makes nothing in %1, which holds the link").arg(docs)}, {}, docs);
+      ASSERT_EQ(first.exitCode, 0) << first.err.toStdString() << first.out.toStdString();
+      EXPECT_TRUE(first.out.contains(QStringLiteral("the program ended at its start")))
+          << first.out.toStdString();
+      EXPECT_FALSE(first.out.contains(copyQuestion)) << first.out.toStdString();
+      EXPECT_TRUE(copyFoldersIn(docs, linkName).isEmpty()) << "nothing made in his documents folder";
+      const QString cure = commandIn(first.out);
+      ASSERT_EQ(cure, QStringLiteral("chmod go-w '%1'").arg(docs)) << first.out.toStdString();
+      shellFirst = cure;  // as printed, before the next start
+    }
+    // Return and Esc answer No: nothing is copied.
+    for (const char* key : {"Return", "Esc"}) {
+      const ToolRun asked =
+          run({QStringLiteral("answer %1 %2").arg(QString::fromLatin1(key), copyQuestion)}, {}, docs);
+      ASSERT_EQ(asked.exitCode, 0) << asked.err.toStdString() << asked.out.toStdString();
+      EXPECT_TRUE(asked.out.contains(QStringLiteral("answered No by %1 (Return presses No) (Esc presses No)")
+                                         .arg(QString::fromLatin1(key))))
+          << asked.out.toStdString();
+      EXPECT_TRUE(QFileInfo(link).isSymLink()) << key;
+      EXPECT_TRUE(copyFoldersIn(holder, linkName).isEmpty()) << key;
+      if (c.holder == Holder::Maker) {
+        // The first start closes it before it judges the link in it, and says so.
+        if (key == std::string("Return")) {
+          EXPECT_TRUE(asked.out.contains(
+              QStringLiteral(
+                  "Other users of this computer could change %1, which holds Quillmate's work folder. "
+                  "Quillmate has made it private: only your user account can open it now.")
+                  .arg(maker)))
+              << asked.out.toStdString();
+        }
+        EXPECT_EQ(QFile::permissions(maker) & (QFileDevice::WriteGroup | QFileDevice::WriteOther), 0)
+            << "closed before anything is judged there";
+      }
+    }
+    EXPECT_EQ(contentsOf(archive), archiveBefore);
+
+    // Yes: the copy is written, and at that moment someone acts.
+    std::vector<int> renames;
+    const auto act = [&] {
+      const QStringList made = copyFoldersIn(holder, linkName);
+      EXPECT_EQ(made.size(), 1) << made.join(u' ').toStdString();
+      if (made.size() != 1) return true;
+      const QString copy = holder + u'/' + made.first();
+      if (c.atCopy == AtCopy::OpenedAgain) setMode(holder, 0777);  // the clerk, in another window
+      if (c.atCopy != AtCopy::Nobody) {
+        renames = renamedByTheOtherUser({{copy, holder + QStringLiteral("/theirs now")},
+                                         {archive, copy},
+                                         {link, link + QStringLiteral(" (moved)")}});
+      }
+      return true;
+    };
+    bool paused = false;
+    const QString answered =
+        c.atCopy == AtCopy::OpenedAgain
+            ? QStringLiteral("answer OK Quillmate could not copy your files from %1").arg(his)
+            : QStringLiteral("answer OK and copied into it your own files from %1").arg(his);
+    const ToolRun yes = runPausingAtCopy(uct6Road({QStringLiteral("answer Yes ") + copyQuestion, answered}),
+                                         docs, act, &paused, onCompany);
+    shellFirst.clear();
+    EXPECT_TRUE(paused) << yes.out.toStdString();
+    if (c.atCopy == AtCopy::OpenedAgain) {
+      EXPECT_EQ(renames, (std::vector<int>{0, 0, 0}))
+          << "the other user could change his documents folder again";
+      const QString said =
+          QStringLiteral(
+              "Quillmate could not copy your files from %1/Quillmate into a folder of its own where the link "
+              "%2 "
+              "is: other users of this computer can change %3 now, and Quillmate puts nothing in a folder "
+              "others can change. It removed what it had copied, but not the empty folder it had made for "
+              "it beside the link. Quillmate has not moved or removed the link %2, but it no longer stands "
+              "there.")
+              .arg(his, link, docs);
+      EXPECT_TRUE(yes.out.contains(said)) << yes.out.toStdString();
+      EXPECT_FALSE(yes.out.contains(QStringLiteral("nothing was changed"))) << yes.out.toStdString();
+      const QStringList atCopyName = copyFoldersIn(docs, linkName);
+      ASSERT_EQ(atCopyName.size(), 1);
+      EXPECT_EQ(contentsOf(docs + u'/' + atCopyName.first()), archiveBefore)
+          << "his archive, renamed to the copy's name, keeps all 23 entries";
+      EXPECT_TRUE(QDir(docs + QStringLiteral("/theirs now")).isEmpty())
+          << "what was copied is gone from the copy's folder";
+      EXPECT_TRUE(QFileInfo(link + QStringLiteral(" (moved)")).isSymLink());
+      EXPECT_EQ(stateOf(his + QStringLiteral("/Quillmate")), hisBefore);
+      continue;
+    }
+    ASSERT_EQ(yes.exitCode, 0) << yes.err.toStdString() << yes.out.toStdString();
+    if (c.atCopy == AtCopy::TheOtherUser) {
+      EXPECT_EQ(renames, (std::vector<int>{EACCES, EACCES, EACCES})) << "none of the other user's renames";
+    }
+    EXPECT_EQ(contentsOf(archive), archiveBefore) << "his archive keeps all 23 entries";
+    EXPECT_FALSE(QFileInfo(link).isSymLink()) << "the copy in the link's place";
+    EXPECT_TRUE(copyFoldersIn(holder, linkName).isEmpty());
+    expectHisReturnAndFiles(work(docs));
+    EXPECT_EQ(stateOf(his + QStringLiteral("/Quillmate")), hisBefore) << "his folder stays as it is";
+  }
+}
+
+// His documents folder lies on a disk that cannot swap two entries in one rename nor refuse a taken
+// name by itself (a FUSE view; NFS is the same): the copy still takes the place of his link "NVK
+// Software", and his UCT-6 carries his paid preparer. There too, Yes for his folder "taxes", open to
+// all, makes it private first, then sets aside what stands at Quillmate's names, each under a free
+// name that says whose it is, never over another file: his payroll file beside one he set aside
+// earlier, another user's return named as theirs. A name too long to take the words is refused as too
+// long, and nothing is changed.
+TEST_F(WorkFolderCopy, OnADiskThatCannotSwapTheCopyTakesTheLinksPlaceAndNothingIsSetAsideOverAnother) {
+  const QString company = root.filePath(QStringLiteral("clerks-company.xml"));
+  ASSERT_NO_FATAL_FAILURE(writeClerksCompany(company));
+  const QStringList onCompany = {QStringLiteral("--company"), company};
+  // A documents folder of his, seen through a FUSE view that keeps owners and rights.
+  const auto fuseDocuments = [this](int n) {
+    const QString docs = caseDocuments(n);
+    const QString backing = docs + QStringLiteral("-backing");
+    EXPECT_TRUE(QDir().mkpath(backing));
+    giveToClerk(backing);
+    setMode(backing, 0700);
+    EXPECT_TRUE(
+        mount({QStringLiteral("bindfs"), QStringLiteral("-o"), QStringLiteral("allow_other"), backing, docs},
+              docs));
+    return docs;
+  };
+
+  {
+    SCOPED_TRACE("the copy");
+    const QString docs = fuseDocuments(1);
+    const QString disk = root.filePath(QStringLiteral("case1/disk"));
+    ASSERT_NO_FATAL_FAILURE(plantBehindAnOpenFolderOnASecondDisk(disk));
+    const QString his = disk + QStringLiteral("/place/NVK Software");
+    ASSERT_NO_FATAL_FAILURE(linkTo(his, docs + QStringLiteral("/NVK Software")));
+    const ToolRun r =
+        run(uct6Road({QStringLiteral("answer Yes Copy them now and go on?"),
+                      QStringLiteral("answer OK and copied into it your own files from %1").arg(his)}),
+            onCompany, docs);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
+    EXPECT_FALSE(QFileInfo(docs + QStringLiteral("/NVK Software")).isSymLink());
+    EXPECT_TRUE(copyFoldersIn(docs, QStringLiteral("NVK Software")).isEmpty());
+    expectHisReturnAndFiles(work(docs));
+    ASSERT_TRUE(QFile::remove(work(docs) + QStringLiteral("/FilledInUCT6.pdf")));
+    const ToolRun next = run(uct6Road(), onCompany, docs);
+    ASSERT_EQ(next.exitCode, 0) << next.err.toStdString() << next.out.toStdString();
+    expectHisReturnAndFiles(work(docs));
+  }
+  {
+    SCOPED_TRACE("the set-aside");
+    const QString docs = fuseDocuments(2);
+    const QString taxes = docs + QStringLiteral("/taxes");
+    ASSERT_TRUE(QDir().mkpath(docs + QStringLiteral("/NVK Software")));
+    ASSERT_TRUE(QDir().mkpath(taxes));
+    test::writeFile(taxes + QStringLiteral("/payroll.txt"), "his own payroll");
+    test::writeFile(taxes + QStringLiteral("/payroll (yours, set aside by Quillmate).txt"),
+                    "set aside earlier");
+    test::writeFile(taxes + QStringLiteral("/FilledIn 2023.pdf"), "%PDF theirs");
+    ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
+    ASSERT_NO_FATAL_FAILURE(setMode(docs + QStringLiteral("/NVK Software"), 0700));
+    ASSERT_NO_FATAL_FAILURE(setMode(taxes, 0777));  // open to all: made private before anything is renamed
+    ASSERT_NO_FATAL_FAILURE(linkTo(taxes, work(docs)));
+    ASSERT_NO_FATAL_FAILURE(giveToOther(taxes + QStringLiteral("/FilledIn 2023.pdf")));
+    const ToolRun r =
+        run(uct6Road({QStringLiteral("answer Yes Make %1 Quillmate's work folder now?").arg(taxes),
+                      QStringLiteral("answer OK It set aside your own files there")}),
+            onCompany, docs);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
+    for (const QString& part :
+         {QStringLiteral("holds files of yours at names Quillmate writes or removes there: payroll.txt."),
+          QStringLiteral(
+              "holds files of other users at names Quillmate writes or removes there: FilledIn 2023.pdf (the "
+              "user number 4242's)."),
+          QStringLiteral("Other users of this computer can change %1: answered Yes, Quillmate first makes it "
+                         "private, as it makes its work folder.")
+              .arg(taxes),
+          QStringLiteral("Other users of this computer could change %1: Quillmate has made it private")
+              .arg(taxes),
+          QStringLiteral("payroll.txt as \"payroll (yours, set aside by Quillmate) 2.txt\""),
+          QStringLiteral(
+              "under names that say they are not yours: FilledIn 2023.pdf (the user number 4242's) as "
+              "\"FilledIn 2023 (not yours alone).pdf\"")})
+      EXPECT_TRUE(r.out.contains(part)) << part.toStdString() << "\n" << r.out.toStdString();
+    EXPECT_EQ(test::readFile(taxes + QStringLiteral("/payroll (yours, set aside by Quillmate).txt")),
+              QByteArray("set aside earlier"));
+    EXPECT_EQ(test::readFile(taxes + QStringLiteral("/payroll (yours, set aside by Quillmate) 2.txt")),
+              QByteArray("his own payroll"));
+    EXPECT_EQ(test::readFile(taxes + QStringLiteral("/FilledIn 2023 (not yours alone).pdf")),
+              QByteArray("%PDF theirs"));
+    EXPECT_EQ(QFileInfo(taxes + QStringLiteral("/FilledIn 2023 (not yours alone).pdf")).ownerId(),
+              kOtherUser);
+    EXPECT_EQ(QFile::permissions(taxes) & 0077, 0) << "his alone";
+    EXPECT_FALSE(grossWages(fieldsOf(taxes + QStringLiteral("/FilledInUCT6.pdf"))).isEmpty());
+  }
+  {
+    SCOPED_TRACE("a name too long to set aside");
+    const QString docs = fuseDocuments(3);
+    const QString taxes = docs + QStringLiteral("/taxes");
+    const QString longName = QStringLiteral("FilledIn %1.pdf").arg(QString(230, u'x'));
+    ASSERT_TRUE(QDir().mkpath(docs + QStringLiteral("/NVK Software")));
+    ASSERT_TRUE(QDir().mkpath(taxes));
+    test::writeFile(taxes + u'/' + longName, "%PDF his");
+    test::writeFile(taxes + QStringLiteral("/payroll.txt"), "his own payroll");
+    ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
+    for (const QString& folder : {QString(docs + QStringLiteral("/NVK Software")), taxes})
+      ASSERT_NO_FATAL_FAILURE(setMode(folder, 0700));
+    ASSERT_NO_FATAL_FAILURE(linkTo(taxes, work(docs)));
+    const QString before = stateOf(taxes);
+    const ToolRun r =
+        run({QStringLiteral("answer Yes Make %1 Quillmate's work folder now?").arg(taxes),
+             QStringLiteral("answer OK Quillmate could not set aside your file %1").arg(longName)},
+            {}, docs);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(
+        QStringLiteral(
+            "so it has not made %1 its work folder. Nothing was changed. Its name is too long to take the "
+            "words that say it was set aside: give it a shorter name, or move it out of %1, then start "
+            "Quillmate again.")
+            .arg(taxes)))
+        << r.out.toStdString();
+    EXPECT_EQ(stateOf(taxes), before);
+    // As the message says: a shorter name, and the next Yes sets it aside.
+    shellFirst = QStringLiteral("mv '%1/%2' '%1/FilledIn long.pdf'").arg(taxes, longName);
+    const ToolRun again = run({QStringLiteral("answer Yes Make %1 Quillmate's work folder now?").arg(taxes),
+                               QStringLiteral("answer OK It set aside your own files there")},
+                              {}, docs);
+    shellFirst.clear();
+    ASSERT_EQ(again.exitCode, 0) << again.err.toStdString() << again.out.toStdString();
+    EXPECT_EQ(test::readFile(taxes + QStringLiteral("/FilledIn long (yours, set aside by Quillmate).pdf")),
+              QByteArray("%PDF his"));
+  }
+}
+
+// A copy killed once it is written, before it takes the link's place (the computer turned off): its
+// folder stays beside his link. The next start removes it through its handle, and the link its copy
+// had taken the place of (left where the copy's folder was), saying so; what only bears such a name
+// (his archive renamed there, another user's folder) it names and leaves whole. Answered No, nothing
+// else is made; answered Yes, the copy is made and his UCT-6 carries his paid preparer.
+TEST_F(WorkFolderCopy, ACopyKilledMidwayIsRemovedByTheNextStart) {
+  const QString company = root.filePath(QStringLiteral("clerks-company.xml"));
+  ASSERT_NO_FATAL_FAILURE(writeClerksCompany(company));
+  const QString docs = caseDocuments(1);
+  const QString disk = root.filePath(QStringLiteral("case1/disk"));
+  ASSERT_NO_FATAL_FAILURE(plantBehindAnOpenFolderOnASecondDisk(disk));
+  const QString his = disk + QStringLiteral("/place/NVK Software");
+  const QString link = docs + QStringLiteral("/NVK Software");
+  ASSERT_TRUE(QDir().mkpath(docs));
+  ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
+  ASSERT_NO_FATAL_FAILURE(setMode(docs, 0700));
+  ASSERT_NO_FATAL_FAILURE(linkTo(his, link));
+  const QString copyQuestion = QStringLiteral("Copy them now and go on?");
+
+  bool paused = false;
+  QString killed;
+  const ToolRun stopped = runPausingAtCopy(
+      {QStringLiteral("answer Yes ") + copyQuestion}, docs,
+      [&] {
+        const QStringList made = copyFoldersIn(docs, QStringLiteral("NVK Software"));
+        if (made.size() == 1) killed = docs + u'/' + made.first();
+        return false;
+      },
+      &paused);
+  ASSERT_TRUE(paused) << stopped.out.toStdString() << stopped.err.toStdString();
+  ASSERT_FALSE(killed.isEmpty());
+  EXPECT_EQ(test::readFile(killed + QStringLiteral("/Quillmate/notes.txt")),
+            QByteArray("the clerk's own notes"))
+      << "the copy was written whole when it was stopped";
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+
+  // Beside it: the link a copy had taken the place of, his archive and another user's folder at such
+  // names.
+  const QString leftLink = docs + QStringLiteral("/.NVK Software (copy Quillmate is making LinkLf)");
+  ASSERT_NO_FATAL_FAILURE(linkTo(his, leftLink));
+  const QString archive = docs + QStringLiteral("/.NVK Software (copy Quillmate is making Archiv)");
+  ASSERT_NO_FATAL_FAILURE(plantArchive(archive));
+  const QStringList archiveBefore = contentsOf(archive);
+  const QString theirs = docs + QStringLiteral("/.NVK Software (copy Quillmate is making Theirs)");
+  ASSERT_NO_FATAL_FAILURE(theirFolder(theirs));
+
+  const ToolRun next = run({QStringLiteral("answer No ") + copyQuestion}, {}, docs);
+  ASSERT_EQ(next.exitCode, 0) << next.err.toStdString() << next.out.toStdString();
+  for (const QString& part :
+       {QStringLiteral(
+            "Quillmate removed %1, what was left of a copy of your files it was making in place of the "
+            "link %2 when it was stopped.")
+            .arg(killed, link),
+        QStringLiteral(
+            "Quillmate removed %1, the link %2 as it was before a copy of your files took its place")
+            .arg(leftLink, link),
+        QStringLiteral(
+            "%1 bears the name of a copy of your files Quillmate makes in place of the link %2, as one "
+            "stopped before it was done leaves it, but Quillmate has not removed it, because it holds more "
+            "than a copy of Quillmate's makes.")
+            .arg(archive, link),
+        QStringLiteral("%1 bears the name of a copy").arg(theirs),
+        QStringLiteral("because it is not a folder of yours.")})
+    EXPECT_TRUE(next.out.contains(part)) << part.toStdString() << "\n" << next.out.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(killed));
+  EXPECT_FALSE(QFileInfo(leftLink).isSymLink());
+  EXPECT_EQ(contentsOf(archive), archiveBefore) << "his archive keeps all 23 entries";
+  EXPECT_EQ(test::readFile(theirs + QStringLiteral("/theirs.txt")), QByteArray("theirs"));
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+
+  const ToolRun copied =
+      run(uct6Road({QStringLiteral("answer Yes ") + copyQuestion,
+                    QStringLiteral("answer OK and copied into it your own files from %1").arg(his),
+                    QStringLiteral("answer OK bears the name of a copy")}),
+          {QStringLiteral("--company"), company}, docs);
+  ASSERT_EQ(copied.exitCode, 0) << copied.err.toStdString() << copied.out.toStdString();
+  expectHisReturnAndFiles(work(docs));
+  EXPECT_EQ(copyFoldersIn(docs, QStringLiteral("NVK Software")),
+            (QStringList{QFileInfo(archive).fileName(), QFileInfo(theirs).fileName()}));
+}
+
+// Return and Esc answer No to each question of the start, and nothing is changed: the copy of his
+// files, a new work folder in place of his link to a work folder others could change, and a folder of
+// his holding none of Quillmate's files made its work folder.
+TEST_F(WorkFolderCopy, ReturnAndEscAnswerNoToEachQuestionOfTheStart) {
+  struct Case {
+    const char* name;
+    std::function<void(const QString& docs, const QString& disk)> plant;
+    QString question;
+  };
+  const Case cases[] = {
+      {"the copy of his files",
+       [this](const QString& docs, const QString& disk) {
+         ASSERT_NO_FATAL_FAILURE(plantBehindAnOpenFolderOnASecondDisk(disk));
+         linkTo(disk + QStringLiteral("/place/NVK Software"), docs + QStringLiteral("/NVK Software"));
+       },
+       QStringLiteral("Copy them now and go on?")},
+      {"a new work folder in place of his link to one others could change",
+       [this](const QString& docs, const QString& disk) {
+         ASSERT_NO_FATAL_FAILURE(plantBehindAnOpenFolderOnASecondDisk(disk));
+         setMode(disk + QStringLiteral("/place/NVK Software/Quillmate"), 0777);
+         linkTo(disk + QStringLiteral("/place/NVK Software"), docs + QStringLiteral("/NVK Software"));
+       },
+       QStringLiteral("Make it now and go on?")},
+      {"his folder holding none of Quillmate's files",
+       [this](const QString& docs, const QString& disk) {
+         ASSERT_TRUE(QDir().mkpath(disk));
+         test::writeFile(disk + QStringLiteral("/payroll.txt"), "his own payroll");
+         giveToClerk(disk);
+         setMode(disk, 0700);
+         ASSERT_TRUE(QDir().mkpath(docs + QStringLiteral("/NVK Software")));
+         giveToClerk(docs + QStringLiteral("/NVK Software"));
+         setMode(docs + QStringLiteral("/NVK Software"), 0700);
+         linkTo(disk, work(docs));
+       },
+       QStringLiteral("Quillmate's work folder now?")},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString docs = caseDocuments(++n);
+    const QString disk = root.filePath(QStringLiteral("case%1/disk").arg(n));
+    ASSERT_TRUE(QDir().mkpath(docs));
+    ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
+    ASSERT_NO_FATAL_FAILURE(setMode(docs, 0700));
+    ASSERT_NO_FATAL_FAILURE(c.plant(docs, disk));
+    const QString docsBefore = stateOf(docs);
+    const QString diskBefore = contentsOf(disk).join(u'\n');
+    for (const char* key : {"Return", "Esc"}) {
+      SCOPED_TRACE(key);
+      const ToolRun r =
+          run({QStringLiteral("answer %1 %2").arg(QString::fromLatin1(key), c.question)}, {}, docs);
+      ASSERT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
+      EXPECT_TRUE(r.out.contains(QStringLiteral("answered No by %1 (Return presses No) (Esc presses No)")
+                                     .arg(QString::fromLatin1(key))))
+          << r.out.toStdString();
+      EXPECT_TRUE(r.out.contains(QStringLiteral("the program ended at its start"))) << r.out.toStdString();
+      EXPECT_EQ(stateOf(docs), docsBefore);
+      EXPECT_EQ(contentsOf(disk).join(u'\n'), diskBefore);
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -623,6 +623,7 @@ TEST_F(Startup, ALinkOrAnotherUsersFolderOnTheWayIsRefused) {
     if (c.asked && !port_.messages().empty()) {
       EXPECT_EQ(port_.messages().back().defaultAnswer, std::optional(base::Answer::No))
           << "Return answers No";
+      EXPECT_EQ(port_.messages().back().escapeAnswer, std::optional(base::Answer::No)) << "Esc answers No";
     }
     EXPECT_TRUE(QDir(theirs).isEmpty()) << "nothing copied there";
     EXPECT_EQ(QDir(taxes).entryList(QDir::Files, QDir::Name),

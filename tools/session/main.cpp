@@ -10,6 +10,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/qbsdk/simulator.h"
 #include "session.h"
+#include "shell/folderway.h"
 #include "shell/form1bwr.h"
 #include "shell/settings.h"
 
@@ -17,6 +18,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QThread>
 #include <QtWidgets/QApplication>
 
 #include <cstdio>
@@ -90,7 +92,13 @@ int main(int argc, char* argv[]) {
       QStringLiteral("A program standing for the desktop's PDF viewer: started with each document "
                      "shown, the session waiting for it to end (default: none is started)."),
       QStringLiteral("program"));
-  parser.addOptions({documents, company, programDir, step, viewer});
+  const QCommandLineOption pauseAtCopy(
+      QStringLiteral("pause-at-copy"),
+      QStringLiteral("Once a copy the start makes in place of a link is written whole, before it takes the "
+                     "link's place: write <dir>/copy-written, then wait until <dir>/go-on is there (two "
+                     "minutes at most), so that a test can act at that moment."),
+      QStringLiteral("dir"));
+  parser.addOptions({documents, company, programDir, step, viewer, pauseAtCopy});
   parser.addPositionalArgument(QStringLiteral("script"),
                                QStringLiteral("The script file (\"-\": standard input)."),
                                QStringLiteral("[script]"));
@@ -128,6 +136,18 @@ int main(int argc, char* argv[]) {
   qputenv("QUILLMATE_QB_COMPANY", QFile::encodeName(companyFile));
   platform::desktop::overrideDocumentsFolder(documentsFolder);
   platform::desktop::overrideProgramFolder(programFolder);
+
+  if (parser.isSet(pauseAtCopy)) {
+    const QDir at(QFileInfo(parser.value(pauseAtCopy)).absoluteFilePath());
+    shell::setCopyWrittenStep([at] {
+      QFile written(at.filePath(QStringLiteral("copy-written")));
+      if (!written.open(QIODevice::WriteOnly)) return;
+      written.close();
+      for (int waited = 0; waited < 2400 && !QFileInfo::exists(at.filePath(QStringLiteral("go-on")));
+           ++waited)
+        QThread::msleep(50);
+    });
+  }
 
   qmsession::Session session(std::move(steps));
   if (parser.isSet(viewer)) session.setViewer(QFileInfo(parser.value(viewer)).absoluteFilePath());

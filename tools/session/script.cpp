@@ -93,10 +93,16 @@ Step parseLine(const QString& line) {
     return makeStep(StepKind::Set, box, text);
   }
   if (name == u"answer") {
-    needs("a button and part of the message's text, e.g. \"answer Yes Schedule B\"");
+    needs("a button (or Return, Esc) and part of the message's text, e.g. \"answer Yes Schedule B\"");
     const auto [button, part] = firstWord(rest);
     if (part.isEmpty())
       throw ScriptError(QStringLiteral("\"answer\" needs part of the message's text after the button"));
+    for (const auto& [key, keyName] : {std::pair{Key::Return, "Return"}, std::pair{Key::Esc, "Esc"}}) {
+      if (button.compare(QLatin1StringView(keyName), Qt::CaseInsensitive) != 0) continue;
+      Step step = makeStep(StepKind::Answer, part);
+      step.key = key;
+      return step;
+    }
     return makeStep(StepKind::Answer, part, QString(), answerNamed(button));
   }
   if (name == u"file") {

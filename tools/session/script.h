@@ -19,17 +19,21 @@ enum class StepKind {
   Press,     // press <caption or name of a button of the open dialog, else of the main window>
   ViewForm,  // view-form: "View Form", which must show a document
   Set,       // set <box name> <text>: typed into the box of the open dialog (or main window), then Tab
-  Answer,    // answer <button> <part of the text>: answers the next message
+  Answer,    // answer <button, or Return or Esc> <part of the text>: answers the next message
   File,      // file <path>: the path chosen in the next file dialog
   Window,    // window <name>: set and press act in that window shown beside the main window; "main"
              // returns them to the main window
 };
+
+// A key a message is answered by, in place of a button named.
+enum class Key { None, Return, Esc };
 
 struct Step {
   StepKind kind = StepKind::Press;
   QString target;  // the entry, text, date, button, box, path, or the part of a message's text
   QString text;    // Set: the text typed
   base::Answer answer = base::Answer::Ok;  // Answer: the button pressed
+  Key key = Key::None;                     // Answer: the key pressed instead, when one is
   bool mainWindow = false;                 // a main-window button named by the step itself
   QString where;                           // "<file>:<line>" or "--step <n>", for messages
   QString source;                          // the line as written

@@ -298,16 +298,31 @@ base::Answer Session::showMessage(const base::Message& message) {
           QStringLiteral("\n(the script's next answer is for a message containing \"%1\")").arg(step->target);
     fail(why);
   }
-  if (!offers(message.buttons, step->answer))
+  base::Answer answer = step->answer;
+  QString by;
+  if (step->key != Key::None) {
+    // The key presses the button the message names for it, as the program's own boxes do.
+    const bool enter = step->key == Key::Return;
+    by = enter ? QStringLiteral(" by Return") : QStringLiteral(" by Esc");
+    const std::optional<base::Answer>& pressed = enter ? message.defaultAnswer : message.escapeAnswer;
+    if (!pressed)
+      fail(QStringLiteral("the message names no button for %1 (%2):\n%3")
+               .arg(enter ? QStringLiteral("Return") : QStringLiteral("Esc"), step->where, message.text));
+    answer = *pressed;
+  }
+  if (!offers(message.buttons, answer))
     fail(QStringLiteral("the message has no button %1 (%2):\n%3")
-             .arg(answerName(step->answer), step->where, message.text));
+             .arg(answerName(answer), step->where, message.text));
   ++next_;
-  say(QStringLiteral("  %1: message \"%2\" answered %3%4")
-          .arg(step->where, message.text, answerName(step->answer),
+  say(QStringLiteral("  %1: message \"%2\" answered %3%4%5%6")
+          .arg(step->where, message.text, answerName(answer), by,
                message.defaultAnswer
                    ? QStringLiteral(" (Return presses %1)").arg(answerName(*message.defaultAnswer))
+                   : QString(),
+               message.escapeAnswer
+                   ? QStringLiteral(" (Esc presses %1)").arg(answerName(*message.escapeAnswer))
                    : QString()));
-  return step->answer;
+  return answer;
 }
 
 std::optional<QString> Session::fileDialog(const char* kind, const base::FileDialogRequest& request) {
