@@ -125,6 +125,12 @@ class WorkFolderWay : public WorkFolderStart {
 
   // A documents folder of the case's own, the clerk's.
   QString caseDocuments(int n) const { return root.filePath(QStringLiteral("case%1/documents").arg(n)); }
+  // A documents folder of the clerk's alone (0700) at `docs`.
+  void makeClerksDocuments(const QString& docs) {
+    ASSERT_TRUE(QDir().mkpath(docs));
+    ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
+    ASSERT_NO_FATAL_FAILURE(setMode(docs, 0700));
+  }
 
   // The clerk's folder on a second disk, as Quillmate left it there at an earlier start: "NVK
   // Software/Quillmate" holding his settings (a paid preparer) and a note of his own; all his.
@@ -486,9 +492,7 @@ TEST_F(WorkFolderWay, TheClerksOwnLinkToHisFolderOnAnotherDiskIsFollowed) {
     const QString docs = caseDocuments(++n);
     const QString disk = root.filePath(QStringLiteral("case%1/second disk").arg(n));
     const QString hisWork = disk + QStringLiteral("/NVK Software/Quillmate");
-    ASSERT_TRUE(QDir().mkpath(docs));
-    ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
-    ASSERT_NO_FATAL_FAILURE(setMode(docs, 0700));
+    ASSERT_NO_FATAL_FAILURE(makeClerksDocuments(docs));
     ASSERT_NO_FATAL_FAILURE(plantClerksFolder(disk));
     if (c.makerIsTheLink) {
       ASSERT_NO_FATAL_FAILURE(
@@ -679,9 +683,7 @@ TEST_F(WorkFolderWay, AnotherUsersSwapBetweenTheRefusalAndItsCureNeverBringsInTh
     ASSERT_NO_FATAL_FAILURE(plantClerksFolder(place));
     ASSERT_EQ(::lchown(QFile::encodeName(place).constData(), c.placeOwner, c.placeOwner), 0);
     ASSERT_NO_FATAL_FAILURE(setMode(place, c.placeMode));
-    ASSERT_TRUE(QDir().mkpath(docs));
-    ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
-    ASSERT_NO_FATAL_FAILURE(setMode(docs, 0700));
+    ASSERT_NO_FATAL_FAILURE(makeClerksDocuments(docs));
     ASSERT_NO_FATAL_FAILURE(linkTo(his, docs + QStringLiteral("/NVK Software")));
     // A list of the other user's among his files, and a link: a copy takes neither.
     const QString theirList = his + QStringLiteral("/Quillmate/PI94-3176582.txt");
@@ -1228,9 +1230,7 @@ TEST_F(WorkFolderWay, TheCopyTakesNothingFromAWorkFolderOthersCouldChange) {
     ASSERT_NO_FATAL_FAILURE(giveToClerk(list));
     ASSERT_NO_FATAL_FAILURE(setMode(list, 0600));
     ASSERT_NO_FATAL_FAILURE(c.open(hisWork));
-    ASSERT_TRUE(QDir().mkpath(docs));
-    ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
-    ASSERT_NO_FATAL_FAILURE(setMode(docs, 0700));
+    ASSERT_NO_FATAL_FAILURE(makeClerksDocuments(docs));
     ASSERT_NO_FATAL_FAILURE(linkTo(his, docs + QStringLiteral("/NVK Software")));
     const QString hisBefore = stateOf(hisWork);
 
@@ -1756,9 +1756,7 @@ TEST_F(WorkFolderCopy, ACopyKilledMidwayIsRemovedByTheNextStart) {
   ASSERT_NO_FATAL_FAILURE(plantBehindAnOpenFolderOnASecondDisk(disk));
   const QString his = disk + QStringLiteral("/place/NVK Software");
   const QString link = docs + QStringLiteral("/NVK Software");
-  ASSERT_TRUE(QDir().mkpath(docs));
-  ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
-  ASSERT_NO_FATAL_FAILURE(setMode(docs, 0700));
+  ASSERT_NO_FATAL_FAILURE(makeClerksDocuments(docs));
   ASSERT_NO_FATAL_FAILURE(linkTo(his, link));
   const QString copyQuestion = QStringLiteral("Copy them now and go on?");
 
@@ -1865,9 +1863,7 @@ TEST_F(WorkFolderCopy, ReturnAndEscAnswerNoToEachQuestionOfTheStart) {
     SCOPED_TRACE(c.name);
     const QString docs = caseDocuments(++n);
     const QString disk = root.filePath(QStringLiteral("case%1/disk").arg(n));
-    ASSERT_TRUE(QDir().mkpath(docs));
-    ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
-    ASSERT_NO_FATAL_FAILURE(setMode(docs, 0700));
+    ASSERT_NO_FATAL_FAILURE(makeClerksDocuments(docs));
     ASSERT_NO_FATAL_FAILURE(c.plant(docs, disk));
     const QString docsBefore = stateOf(docs);
     const QString diskBefore = contentsOf(disk).join(u'\n');
@@ -2277,9 +2273,7 @@ TEST_F(WorkFolderWay, HisXfsDiskThroughAnotherDeviceIsNotAskedAbout) {
   const QString image = root.filePath(QStringLiteral("case1/xfs.img"));
   const QString disk = root.filePath(QStringLiteral("case1/disk"));
   const QString hisWork = disk + QStringLiteral("/NVK Software/Quillmate");
-  ASSERT_TRUE(QDir().mkpath(docs));
-  ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
-  ASSERT_NO_FATAL_FAILURE(setMode(docs, 0700));
+  ASSERT_NO_FATAL_FAILURE(makeClerksDocuments(docs));
   // XFS takes no less than 300 MB; the file is sparse.
   ASSERT_TRUE(makeDiskImage(image, {QStringLiteral("mkfs.xfs"), QStringLiteral("-q")}, 320));
   const QString first = attachLoop(image);
@@ -2396,9 +2390,7 @@ TEST_F(WorkFolderWay, TheFirstStartAfterTheUpdateTakesTheWorkFolderItFindsAndSay
     const QString docs = caseDocuments(++n);
     const QString disk = root.filePath(QStringLiteral("case%1/disk").arg(n));
     const QString hisWork = disk + QStringLiteral("/NVK Software/Quillmate");
-    ASSERT_TRUE(QDir().mkpath(docs));
-    ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
-    ASSERT_NO_FATAL_FAILURE(setMode(docs, 0700));
+    ASSERT_NO_FATAL_FAILURE(makeClerksDocuments(docs));
     ASSERT_TRUE(
         mount({QStringLiteral("mount"), QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
                QStringLiteral("size=16m,mode=0755"), QStringLiteral("tmpfs"), disk},
