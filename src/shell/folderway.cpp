@@ -698,8 +698,7 @@ std::optional<BringIn> bringIntoPlace(const HeldFolder& parent, const QString& n
   const bool mayRename = userMayMoveIn(QFile::encodeName(holder), ::geteuid());
   // The folder itself as held, never looked at again by its path; the folders above it by theirs.
   struct stat held {};
-  const bool openHere = ::fstat(target.fd(), &held) != 0 ||
-                        base::othersCanChangeWhatItHolds(held, QFile::decodeName(itself(target)));
+  const bool openHere = othersCanChangeIn(target, &held);
   if (!openHere && !base::folderOthersCanChange(holder)) {
     if (mayRename) {
       return BringIn{
