@@ -782,6 +782,15 @@ LetThisStart& letThisStart() {
   return let;
 }
 
+// The Yes that lets this start make a new work folder on the way from the documents folder held as
+// `documents`.
+std::function<QString()> lettingThisStartMakeOne(FolderKey documents) {
+  return [documents] {
+    letThisStart().newUnder = documents;
+    return QString();
+  };
+}
+
 // What a start knows before it takes the way: the work folder used last, and whether the user let
 // this start make a new one.
 struct Before {
@@ -1451,10 +1460,7 @@ void askBeforeMaking(const Before& before, const HeldFolder& in, const QString& 
                 "its work folder.")
           : QStringLiteral("The folder %1 holds no folder \"Quillmate\", Quillmate's work folder.");
   throw newWorkFolderQuestion(lead.arg(placeOf(in.path(), realPathOf(in))), work, *before.usedLast, {},
-                              [documents = before.documents] {
-                                letThisStart().newUnder = documents;
-                                return QString();
-                              });
+                              lettingThisStartMakeOne(before.documents));
 }
 
 // Whether the work folder held at `work` (where `real` is), with the id `id` found in it, is the one
@@ -1478,10 +1484,7 @@ bool judgeWorkFolder(const HeldFolder& work, const std::optional<QByteArray>& id
         QStringLiteral("The folder %1 %2: no work folder of an earlier start is there.")
             .arg(place,
                  empty ? QStringLiteral("is empty") : QStringLiteral("holds none of Quillmate's files")),
-        work.path(), *before.usedLast, {}, [documents = before.documents] {
-          letThisStart().newUnder = documents;
-          return QString();
-        });
+        work.path(), *before.usedLast, {}, lettingThisStartMakeOne(before.documents));
   }
   throw WorkFolderRefusal(
       QStringLiteral("Quillmate found at %1 a work folder other than the one you used last%2. Quillmate has "
