@@ -6,7 +6,7 @@
 // The folders lie in the system's temporary folder, or in the folder QM_BENCH_DIR names (a disk of
 // its own gives figures less disturbed by other work on the machine).
 
-#include "shell/folderway.h"
+#include "shell/workfoldercopy.h"
 
 #include <benchmark/benchmark.h>
 

@@ -17,8 +17,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 namespace base {
@@ -294,13 +292,11 @@ bool removeEntry(const QString& path, QString* error) {
   int errorNumber = 0;
   if (::unlinkat(folder, name.constData(), 0) != 0 && errno != ENOENT) {
     errorNumber = errno;
-    if (errorNumber == EISDIR || errorNumber == EPERM) {
-      // A folder goes with all it holds; its links are removed, never followed.
-      std::error_code failed;
-      std::filesystem::remove_all(
-          QStringLiteral("/proc/self/fd/%1/").arg(folder).toStdString() + name.toStdString(), failed);
-      errorNumber = failed.value();
-    }
+    // Some systems refuse to unlink a folder with EPERM: said as what it is.
+    struct stat st {};
+    if (errorNumber == EPERM && ::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISDIR(st.st_mode))
+      errorNumber = EISDIR;
   }
   ::close(folder);
   if (errorNumber != 0 && error)

@@ -130,10 +130,11 @@ QString notOwnFileReason(const QString& path, const QString& why);
 // The entry at `path` as it stands, its link not followed (through the kept handle for an entry of
 // the pinned folder); nothing when there is none or its folder cannot be reached.
 std::optional<struct stat> entryStatus(const QString& path);
-// Removes the entry at `path` without opening or following it, whatever it is (a file, a link, a
-// FIFO, another user's file, a folder with all it holds), through the kept handle for an entry of
-// the pinned folder. True when there is none afterwards; false with the system's reason in `error`
-// (a folder of another user's may then have lost what of it could be removed).
+// Removes the entry at `path` without opening or following it (a file, a link, a FIFO, a socket,
+// another user's file), through the kept handle for an entry of the pinned folder: the one unlink that
+// takes such an entry. A folder is never removed, nor anything in it (false, EISDIR's words): what is in
+// a folder found at a name is nobody's to remove by that name. True when there is none afterwards;
+// false with the system's reason in `error`.
 [[nodiscard]] bool removeEntry(const QString& path, QString* error = nullptr);
 // Renames the entry `from` of the folder held by `folder` to `to` in the same folder, never over an
 // entry already at `to` (EEXIST then). 0, or -1 with errno. A disk that cannot refuse a taken name by

@@ -9,6 +9,7 @@
 #include "platform/runerror.h"
 #include "shell/startup.h"
 #include "shell/workfiles.h"
+#include "shell/workfoldercopy.h"
 #include "shell/workfolderid.h"
 
 #include <dirent.h>
@@ -33,26 +34,6 @@
 
 namespace shell {
 
-HeldFolder::HeldFolder(HeldFolder&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
-
-HeldFolder& HeldFolder::operator=(HeldFolder&& other) noexcept {
-  if (this != &other) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = std::exchange(other.fd_, -1);
-    path_ = std::move(other.path_);
-  }
-  return *this;
-}
-
-HeldFolder::~HeldFolder() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
-QByteArray HeldFolder::handlePath() const { return "/proc/self/fd/" + QByteArray::number(fd_); }
-
-int HeldFolder::release() { return std::exchange(fd_, -1); }
-
 namespace {
 
 using base::userName;
@@ -72,9 +53,6 @@ constexpr const char* kKeptFiles[] = {"BWK.Ini", "BWK.mdb", kWorkFolderIdFile};
 // How a user who cannot write to the documents folder gets one of their own.
 const QString kOwnDocuments =
     QStringLiteral("mkdir -p ~/Documents && xdg-user-dirs-update --set DOCUMENTS ~/Documents");
-
-// The path to give the system for the folder held itself, for calls that take a path: "." in it.
-QByteArray itself(const HeldFolder& folder) { return folder.handlePath() + "/."; }
 
 // What to do about a disk that keeps no owners or rights, the last words of what is said of it.
 QString diskOfYourOwn() {
@@ -111,13 +89,6 @@ QString linkText(const HeldFolder& parent, const QString& name) {
   return size > 0 ? QFile::decodeName(QByteArray(target.data(), size)) : QString();
 }
 
-// Where the folder held is, every link resolved; empty when the system does not say.
-QString realPathOf(const HeldFolder& folder) {
-  std::array<char, PATH_MAX> target{};
-  const ssize_t size = ::readlink(folder.handlePath().constData(), target.data(), target.size() - 1);
-  return size > 0 ? QFile::decodeName(QByteArray(target.data(), size)) : QString();
-}
-
 // The last words of a refusal of the link `path` in `parent`, which its owner `owner` may remove:
 // remove it, or have it removed.
 QString removeLinkCure(const HeldFolder& parent, const QString& path, uid_t owner) {
@@ -141,527 +112,6 @@ bool holdsQuillmatesFiles(const HeldFolder& folder, bool above) {
   return std::any_of(std::begin(kKeptFiles), std::end(kKeptFiles), [&](const char* name) {
     return ::fstatat(folder.fd(), QByteArray(at + name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
   });
-}
-
-// A second handle on the folder held, for what outlives the way's own (a copy the user is asked for).
-std::shared_ptr<HeldFolder> keptHandle(const HeldFolder& folder) {
-  return std::make_shared<HeldFolder>(::fcntl(folder.fd(), F_DUPFD_CLOEXEC, 0), folder.path());
-}
-
-// Whether users other than the owner could change the folder as it stands: by its mode, by a group
-// with another user in it, or by any entry of its access list as the list's mask leaves it. Asked
-// before anything of the folder is changed, so that what the start decides rests on what it found.
-bool othersCouldChange(const HeldFolder& folder) {
-  struct stat st {};
-  return ::fstat(folder.fd(), &st) == 0 && base::othersCanWrite(st, QFile::decodeName(itself(folder)));
-}
-
-// Whether users other than the user and root could rename, remove or put entries in the folder held
-// (base::othersCanChangeWhatItHolds), as it stands now; true when it cannot be looked at. Nothing is
-// made, renamed or removed by a name in such a folder: what stands at a name there may be another
-// user's, or a folder of the user's another user renamed there.
-bool othersCanChangeIn(const HeldFolder& folder, struct stat* st = nullptr) {
-  struct stat found {};
-  const bool open = ::fstat(folder.fd(), &found) != 0 ||
-                    base::othersCanChangeWhatItHolds(found, QFile::decodeName(itself(folder)));
-  if (st) *st = found;
-  return open;
-}
-
-// The names of the entries of the folder held at `fd`, as the system keeps them; nothing, with errno,
-// when it cannot be read.
-std::optional<QList<QByteArray>> entriesOf(int fd) {
-  const int listed = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  DIR* entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
-  if (!entries) {
-    const int error = errno;
-    if (listed >= 0) ::close(listed);
-    errno = error;
-    return std::nullopt;
-  }
-  QList<QByteArray> names;
-  while (const dirent* entry = ::readdir(entries)) {
-    const QByteArray raw(entry->d_name);
-    if (raw != "." && raw != "..") names << raw;
-  }
-  ::closedir(entries);
-  return names;
-}
-
-// Whether the entry `name` of the folder held at `folder` is still the very thing `held` describes
-// (the same device and inode), its link not followed.
-bool stillAt(int folder, const QByteArray& name, const struct stat& held) {
-  struct stat now {};
-  return ::fstatat(folder, name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == held.st_dev &&
-         now.st_ino == held.st_ino;
-}
-
-// The work folder a copy would take the user's files from, as the way found it when it offered the
-// copy: held, and judged before anything of it changed. A folder others could change gives nothing,
-// as the start takes nothing from a work folder others could change: what is in it may be theirs.
-struct CopySource {
-  std::shared_ptr<HeldFolder> folder;  // none where there is no work folder of the user's
-  bool openToOthers = false;
-  QString real;  // where it is, for the words
-  // What else the folder above it holds, where the link leads there ("NVK Software"): only the work
-  // folder is Quillmate's, the rest stays where it is.
-  QStringList besideWork;
-};
-
-// The work folder of `target` (itself, or its "Quillmate" where `above`), a folder of the user's.
-CopySource copySourceOf(const HeldFolder& target, const QString& real, bool above) {
-  CopySource source;
-  if (!above) {
-    source.folder = keptHandle(target);
-    source.real = real;
-  } else {
-    source.real = QDir(real).filePath(QStringLiteral("Quillmate"));
-    for (const QString& other :
-         QDir(QFile::decodeName(itself(target)))
-             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-      if (other != u"Quillmate") source.besideWork << other;
-    }
-    const int fd = ::openat(target.fd(), "Quillmate", O_PATH | O_NOFOLLOW | O_DIRECTORY | O_CLOEXEC);
-    struct stat st {};
-    if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid()) {
-      source.folder = std::make_shared<HeldFolder>(fd, source.real);
-    } else if (fd >= 0) {
-      ::close(fd);
-    }
-  }
-  source.openToOthers = source.folder && othersCouldChange(*source.folder);
-  return source;
-}
-
-// A copy that could not be made whole: what failed, in words that name only the user's own files,
-// and the system's error number.
-struct CopyFailure {
-  QString what;
-  int error = 0;
-};
-
-// The copy of one folder's files: what was copied, what was left out and why.
-struct Copied {
-  int files = 0;
-  QStringList leftOut;
-};
-
-// Copies `from` (a file open for reading) into the file `name` of the folder held by `to`,
-// owner-only, through the checked writer. Not synced: the whole copy is, once, when it is written.
-void copyFileInto(int from, int to, const QByteArray& name, QByteArray& buffer) {
-  const QString shown = QFile::decodeName(name);
-  base::WholeFileWriter out;
-  QString why;
-  if (!out.openIn(to, name, shown, base::FileMode::OwnerOnly, &why))
-    throw CopyFailure{why, base::lastWriteFailure()};
-  for (;;) {
-    const ssize_t got = ::read(from, buffer.data(), size_t(buffer.size()));
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) throw CopyFailure{QStringLiteral("%1: %2").arg(shown, systemMessage(errno)), errno};
-    if (got == 0) break;
-    if (!out.append(QByteArrayView(buffer.constData(), got), &why))
-      throw CopyFailure{why, base::lastWriteFailure()};
-  }
-  if (!out.commit(base::Sync::Skip, &why)) throw CopyFailure{why, base::lastWriteFailure()};
-}
-
-// Copies into the folder held by `to` the files of the folder `from` that are the user's alone, each
-// opened without following a link and checked as it is read, under its name as the system keeps it
-// (whatever its encoding). `copiedOne` is told after each file.
-Copied copyOwnFiles(const HeldFolder& from, int to, const std::function<void()>& copiedOne) {
-  Copied copied;
-  const int listed = ::openat(from.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  DIR* entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
-  if (!entries) {
-    const int error = errno;
-    if (listed >= 0) ::close(listed);
-    throw CopyFailure{
-        QStringLiteral("%1 could not be read: %2").arg(shown(from.path()), systemMessage(error)), error};
-  }
-  const std::unique_ptr<DIR, int (*)(DIR*)> closing(entries, ::closedir);
-  QByteArray buffer(1 << 18, Qt::Uninitialized);
-  while (const dirent* entry = ::readdir(entries)) {
-    const QByteArray raw(entry->d_name);
-    if (raw == "." || raw == "..") continue;
-    const QString name = QFile::decodeName(raw);
-    // What a run leaves beside its databases, and the lock of the run that made them, are not data.
-    const std::optional<WorkFileRule> rule = workFileRule(name);
-    if (rule == WorkFileRule::Lock || rule == WorkFileRule::RemovedAtStart) continue;
-    struct stat seen {};
-    if (::fstatat(from.fd(), raw.constData(), &seen, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    std::optional<QString> why;
-    if (S_ISDIR(seen.st_mode)) why = QStringLiteral("a folder");
-    const int in =
-        why ? -1 : ::openat(from.fd(), raw.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    struct stat opened {};
-    if (!why && (in < 0 || ::fstat(in, &opened) != 0 || opened.st_ino != seen.st_ino))
-      why = S_ISLNK(seen.st_mode) ? QStringLiteral("a link") : QStringLiteral("it could not be read");
-    if (!why) {
-      // The access list is read by its name: the file it names must still be the one opened.
-      why = base::notOwnAloneReason(opened, QFile::decodeName(from.handlePath() + '/' + raw));
-      struct stat after {};
-      if (!why && (::fstatat(from.fd(), raw.constData(), &after, AT_SYMLINK_NOFOLLOW) != 0 ||
-                   after.st_ino != opened.st_ino))
-        why = QStringLiteral("it changed while it was read");
-    }
-    if (why) {
-      copied.leftOut << QStringLiteral("%1 (%2)").arg(name, *why);
-    } else {
-      try {
-        copyFileInto(in, to, raw, buffer);
-      } catch (...) {
-        ::close(in);
-        throw;
-      }
-      ++copied.files;
-      if (copiedOne) copiedOne();
-    }
-    if (in >= 0) ::close(in);
-  }
-  return copied;
-}
-
-// A window that tells the user the copy goes on, once it has taken more than a moment. The copy runs
-// on the one user thread: the window is kept drawn between files and takes no input.
-class CopyProgress {
- public:
-  explicit CopyProgress(QString from) : from_(std::move(from)) { clock_.start(); }
-
-  void copiedOne() {
-    ++copied_;
-    constexpr qint64 kMoment = 700;
-    constexpr qint64 kRedraw = 100;
-    if (!window_) {
-      if (clock_.elapsed() < kMoment || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-      window_ = std::make_unique<QProgressDialog>();
-      window_->setWindowTitle(QStringLiteral("Quillmate"));
-      window_->setCancelButton(nullptr);
-      window_->setRange(0, 0);
-      window_->setMinimumDuration(0);
-      window_->show();
-    } else if (clock_.elapsed() - shownAt_ < kRedraw) {
-      return;
-    }
-    shownAt_ = clock_.elapsed();
-    window_->setLabelText(
-        QStringLiteral("Quillmate is copying your files from %1 into a folder of its own: %2 copied so far.")
-            .arg(shown(from_))
-            .arg(copied_));
-    base::keepWindowsPainted();
-  }
-
- private:
-  QString from_;
-  QElapsedTimer clock_;
-  qint64 shownAt_ = 0;
-  int copied_ = 0;
-  std::unique_ptr<QProgressDialog> window_;
-};
-
-// A folder the start made for a copy, beside the link it is to take the place of: its name there and
-// a handle on it, through which alone what is in it is removed again.
-struct MadeFolder {
-  QByteArray name;
-  HeldFolder held;  // opened for reading
-  struct stat st {};
-};
-
-// The name a copy's folder beside the link `entry` takes: one that says what it is, so that a start
-// that finds one left (a copy stopped half-way) knows it for what it is.
-const QByteArray kCopyMark = " (copy Quillmate is making ";
-constexpr int kCopyLetters = 6;
-QByteArray copyFolderName(const QByteArray& entry) {
-  return '.' + entry + kCopyMark + base::randomLetters(kCopyLetters) + ')';
-}
-bool isCopyFolderName(const QByteArray& name, const QByteArray& entry) {
-  const QByteArray start = '.' + entry + kCopyMark;
-  return name.size() == start.size() + kCopyLetters + 1 && name.startsWith(start) && name.endsWith(')');
-}
-
-// A new folder for the user alone beside `entry` in `parent` (a folder only the user can change), under
-// a name of its own that says what it is, for a copy made whole before it takes the entry's place; held
-// from the moment it is made. Nothing, with errno, when none can be made.
-std::optional<MadeFolder> makeCopyFolder(const HeldFolder& parent, const QByteArray& entry) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    MadeFolder made;
-    made.name = copyFolderName(entry);
-    if (::mkdirat(parent.fd(), made.name.constData(), 0700) != 0) {
-      if (errno == EEXIST) continue;
-      return std::nullopt;
-    }
-    made.held = HeldFolder(
-        ::openat(parent.fd(), made.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC),
-        QString());
-    if (made.held.fd() >= 0 && ::fstat(made.held.fd(), &made.st) == 0) return made;
-    const int error = errno;
-    (void)::unlinkat(parent.fd(), made.name.constData(), AT_REMOVEDIR);  // empty: made a moment ago
-    errno = error;
-    return std::nullopt;
-  }
-  errno = EEXIST;
-  return std::nullopt;
-}
-
-// Empties the folder held at `fd`, which only the user can change (one made for the user alone),
-// through its handle: each entry removed by its name there, a folder in it emptied through a handle of
-// its own first and removed while its name is still that very folder. True when nothing is left in it.
-bool emptied(int fd) {
-  const std::optional<QList<QByteArray>> names = entriesOf(fd);
-  if (!names) return false;
-  bool empty = true;
-  for (const QByteArray& name : *names) {
-    if (::unlinkat(fd, name.constData(), 0) == 0 || errno == ENOENT) continue;
-    if (errno != EISDIR && errno != EPERM) {
-      empty = false;
-      continue;
-    }
-    const HeldFolder inner(::openat(fd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC),
-                           QString());
-    struct stat st {};
-    if (inner.fd() < 0 || ::fstat(inner.fd(), &st) != 0 || !emptied(inner.fd()) || !stillAt(fd, name, st) ||
-        ::unlinkat(fd, name.constData(), AT_REMOVEDIR) != 0)
-      empty = false;
-  }
-  return empty;
-}
-
-// How much of the folder a copy made is gone, once the copy failed.
-enum class MadeGone { Nothing, WhatItHeld, All };
-
-// Removes the folder a copy made, once the copy failed: what it holds through its handle, then the
-// folder itself from `parent` while the entry at its name is still that very folder (only an empty
-// folder can be removed so); never a folder with what it holds by its name.
-MadeGone removeMade(const HeldFolder& parent, const MadeFolder& made) {
-  if (!emptied(made.held.fd())) return MadeGone::Nothing;
-  return stillAt(parent.fd(), made.name, made.st) &&
-                 ::unlinkat(parent.fd(), made.name.constData(), AT_REMOVEDIR) == 0
-             ? MadeGone::All
-             : MadeGone::WhatItHeld;
-}
-
-// What became of the link a copy was to take the place of.
-enum class LinkNow {
-  Replaced,  // the copy is in its place
-  Changed,   // the entry at its name is no longer the link: nothing was put there
-  AsItWas,   // the copy could not take its place (errno); the link is there, as it was
-  Lost,      // it was taken away for the copy, which could not take its place, and could not be made
-             // again (errno)
-};
-
-// Puts the folder `made` of `parent`, written whole, in place of the link `entry` (which `link`
-// describes) in one rename that swaps the two, then removes the link, while the entry at the copy's
-// name is still that very link. Where the disk cannot swap (a FUSE disk, NFS), the link is taken away
-// and the folder renamed into its place, never over anything that took the name, the link made again
-// with the same text (put in `text`) should that fail. Each step by a name is sound because nobody but
-// the user can change `parent`: the start makes a copy in no other folder.
-LinkNow replaceLink(const HeldFolder& parent, const MadeFolder& made, const QByteArray& entry,
-                    const struct stat& link, QByteArray* text) {
-  const int at = parent.fd();
-  if (::renameat2(at, made.name.constData(), at, entry.constData(), RENAME_EXCHANGE) == 0) {
-    if (!stillAt(at, made.name, link)) {
-      // Another entry had taken the link's place meanwhile: it goes back where it was.
-      (void)::renameat2(at, made.name.constData(), at, entry.constData(), RENAME_EXCHANGE);
-      return LinkNow::Changed;
-    }
-    // Should this fail, the link stands at the copy's name, where the next start removes it.
-    (void)::unlinkat(at, made.name.constData(), 0);
-    return LinkNow::Replaced;
-  }
-  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return LinkNow::AsItWas;
-  if (!stillAt(at, entry, link)) return LinkNow::Changed;
-  std::array<char, PATH_MAX> buffer{};
-  const ssize_t size = ::readlinkat(at, entry.constData(), buffer.data(), buffer.size() - 1);
-  if (size <= 0) return LinkNow::AsItWas;
-  *text = QByteArray(buffer.data(), size);
-  if (::unlinkat(at, entry.constData(), 0) != 0) return LinkNow::AsItWas;
-  if (base::renameWithoutReplacing(at, made.name.constData(), entry.constData()) == 0)
-    return LinkNow::Replaced;
-  const int error = errno;
-  const bool again = ::symlinkat(text->constData(), at, entry.constData()) == 0;
-  errno = error;
-  return again ? LinkNow::AsItWas : LinkNow::Lost;
-}
-
-// What the words of a copy that failed advise, by the system's error number.
-QString copyFailureCure(int error, const QString& parent) {
-  if (error == ENOSPC || error == EDQUOT)
-    return QStringLiteral("The disk that holds %1 is full: make room on it, then start Quillmate again.")
-        .arg(shown(parent));
-  if (error == EROFS)
-    return QStringLiteral(
-               "The disk that holds %1 is mounted read-only: mount it for writing, then start "
-               "Quillmate again.")
-        .arg(shown(parent));
-  return QStringLiteral("Put this right, then start Quillmate again.");
-}
-
-// For tests: what runs once a copy is written whole, before it takes the link's place.
-std::function<void()>& copyWrittenStep() {
-  static std::function<void()> step;
-  return step;
-}
-
-// Puts a folder of its own, for the user alone, in place of the link `name` of `parent` (which `link`
-// describes), holding a copy of the user's own files of the work folder `source` the link led to
-// when it was checked, held since: the work folder itself, or (`above`) in a folder "Quillmate" of the
-// new folder. Nothing is read through a path: another user who could change the way to it may have
-// put a folder of their own there since; and nothing is taken from a work folder others could change.
-// Nothing is made in `parent` unless it is the user's alone: there, what stands at a name stays what
-// the start put or found there. The copy is made whole in a folder of its own beside the link, synced
-// to the disk once, and only then put in the link's place in one rename: a copy that fails leaves the
-// link as it was and nothing of the copy, removed through its handle. What was done, and what was
-// left out, in words to tell the user; a failure says truly what it changed and what it did not.
-QString copyIntoPlace(const HeldFolder& parent, const QString& name, const struct stat& link,
-                      const CopySource& source, bool above) {
-  const QString path = QDir(parent.path()).filePath(name);
-  const QByteArray entry = QFile::encodeName(name);
-  const QString startAgain = QStringLiteral("Start Quillmate again to see how it stands now.");
-  if (!stillAt(parent.fd(), entry, link)) {
-    throw WorkFolderRefusal(
-        QStringLiteral("%1 changed since Quillmate looked at it, so it has copied nothing. %2")
-            .arg(shown(path), startAgain));
-  }
-  if (othersCanChangeIn(parent)) {
-    throw WorkFolderRefusal(
-        QStringLiteral("Other users of this computer can change %1, which holds the link %2, "
-                       "so Quillmate has copied nothing: it makes nothing in a folder "
-                       "others can change. %3")
-            .arg(shown(parent.path()), shown(path), startAgain));
-  }
-  // What is left of the copy and of the link once the copy failed, in words: the folder it made
-  // (`gone`, none where `folder` is not), and the link as the copy left it (`linkNow`) and as it stands.
-  const auto left = [&](const std::optional<MadeFolder>& folder, MadeGone gone, LinkNow linkNow,
-                        const QByteArray& ledTo) {
-    const bool linkStands = linkNow == LinkNow::AsItWas && stillAt(parent.fd(), entry, link);
-    if (folder && gone == MadeGone::All && linkStands) {
-      return QStringLiteral(
-                 "It removed what it had copied, and the link %1 stays as it was: nothing was changed.")
-          .arg(shown(path));
-    }
-    QString words;
-    if (!folder) {
-      words = QStringLiteral("It made nothing there.");
-    } else if (gone == MadeGone::All) {
-      words = QStringLiteral("It removed what it had copied.");
-    } else if (gone == MadeGone::WhatItHeld) {
-      words = QStringLiteral(
-          "It removed what it had copied, but not the empty folder it had made for it beside the link.");
-    } else {
-      const QString at = QDir(parent.path()).filePath(QFile::decodeName(folder->name));
-      words = QStringLiteral(
-                  "What it had copied is left in the folder it had made for it beside the link, %1, which it "
-                  "could not empty (in a terminal: rm -r %2 removes it).")
-                  .arg(shown(at), word(at));
-    }
-    if (linkStands) {
-      words += QStringLiteral(" The link %1 stays as it was.").arg(shown(path));
-    } else if (linkNow == LinkNow::Lost) {
-      const QString to = QFile::decodeName(ledTo);
-      words += QStringLiteral(
-                   " The link %1, taken away for the copy to take its place, could not be made again: it "
-                   "led to %2 (in a terminal: ln -s %3 %4 makes it again).")
-                   .arg(shown(path), to, platform::desktop::shellWord(to), word(path));
-    } else if (linkNow == LinkNow::AsItWas) {
-      words +=
-          QStringLiteral(" Quillmate has not moved or removed the link %1, but it no longer stands there.")
-              .arg(shown(path));
-    }
-    return words;
-  };
-  const auto failed = [&](const CopyFailure& failure, const QString& leftWords) {
-    return WorkFolderRefusal(
-        QStringLiteral("Quillmate could not copy your files from %1 into a folder of its own where the link "
-                       "%2 is: %3. %4 %5")
-            .arg(shown(source.real), shown(path), failure.what, leftWords,
-                 copyFailureCure(failure.error, parent.path())));
-  };
-  std::optional<MadeFolder> made = makeCopyFolder(parent, entry);
-  if (!made) {
-    const int error = errno;
-    throw failed({QStringLiteral("a folder could not be made in %1 (%2)")
-                      .arg(shown(parent.path()), systemMessage(error)),
-                  error},
-                 left(made, MadeGone::Nothing, LinkNow::AsItWas, {}));
-  }
-  Copied copied;
-  LinkNow now = LinkNow::AsItWas;
-  QByteArray ledTo;
-  try {
-    HeldFolder work;
-    if (above) {
-      if (::mkdirat(made->held.fd(), "Quillmate", 0700) != 0) throw CopyFailure{systemMessage(errno), errno};
-      work =
-          HeldFolder(::openat(made->held.fd(), "Quillmate", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC),
-                     QDir(path).filePath(QStringLiteral("Quillmate")));
-      if (work.fd() < 0) throw CopyFailure{systemMessage(errno), errno};
-    }
-    const int into = above ? work.fd() : made->held.fd();
-    if (source.folder && !source.openToOthers) {
-      CopyProgress progress(source.real);
-      copied = copyOwnFiles(*source.folder, into, [&progress] { progress.copiedOne(); });
-    }
-    // Once, for every file of the copy: a copy that reaches the disk file by file takes many times
-    // as long, and none of it counts before it is all there.
-    if (::syncfs(into) != 0 || ::fsync(into) != 0 || (above && ::fsync(made->held.fd()) != 0))
-      throw CopyFailure{QStringLiteral("it could not be written to the disk (%1)").arg(systemMessage(errno)),
-                        errno};
-    if (copyWrittenStep()) copyWrittenStep()();
-    if (othersCanChangeIn(parent)) {
-      throw CopyFailure{QStringLiteral("other users of this computer can change %1 now, and Quillmate puts "
-                                       "nothing in a folder others can change")
-                            .arg(shown(parent.path())),
-                        0};
-    }
-    now = replaceLink(parent, *made, entry, link, &ledTo);
-    if (now == LinkNow::Changed) {
-      throw WorkFolderRefusal(
-          QStringLiteral("%1 changed since Quillmate looked at it, so it has not put its "
-                         "copy there. %2 %3")
-              .arg(shown(path), left(made, removeMade(parent, *made), now, ledTo), startAgain));
-    }
-    if (now != LinkNow::Replaced) {
-      throw CopyFailure{
-          QStringLiteral("the link could not be replaced by the copy (%1)").arg(systemMessage(errno)), errno};
-    }
-  } catch (const CopyFailure& failure) {
-    throw failed(failure, left(made, removeMade(parent, *made), now, ledTo));
-  }
-  // The rename itself, on the disk.
-  if (const int folder = ::openat(parent.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
-    (void)::fsync(folder);
-    ::close(folder);
-  }
-  QString text;
-  if (source.openToOthers) {
-    text = QStringLiteral(
-               "Quillmate put a folder of its own where the link %1 was. Other users of this computer could "
-               "change your folder %2, where Quillmate kept payroll data: as one of them could have changed "
-               "what was in it, Quillmate took nothing from it. The working databases and the payroll-item "
-               "workbooks are copied from the program folder, and Get Payroll Data and View Form make the "
-               "payroll file, the payroll-item lists and the returns again; type your settings again. %2 "
-               "stays as it is, open to them. To close it to them, run this command in a terminal:\n\n    "
-               "chmod go-rwx %3")
-               .arg(shown(path), shown(source.real), word(source.real));
-  } else if (copied.files == 0) {
-    text =
-        QStringLiteral(
-            "Quillmate put a folder of its own where the link %1 was. It copied nothing into it: %2 held no "
-            "file that is yours alone. %2 stays as it is.")
-            .arg(shown(path), shown(source.real));
-  } else {
-    text = QStringLiteral(
-               "Quillmate put a folder of its own where the link %1 was, and copied into it your own "
-               "files from %2, which stays as it is.")
-               .arg(shown(path), shown(source.real));
-  }
-  QStringList leftOut = copied.leftOut;
-  for (const QString& other : source.besideWork)
-    leftOut << QStringLiteral("%1 (beside the work folder)").arg(other);
-  if (!leftOut.isEmpty()) {
-    text += QStringLiteral(" It left these where they are and took nothing from them: %1.")
-                .arg(leftOut.join(QStringLiteral(", ")));
-  }
-  return text;
 }
 
 // How the folder `target` of the user's (reached at `real`), which the link `name` in `parent` leads
@@ -1502,95 +952,6 @@ bool judgeWorkFolder(const HeldFolder& work, const std::optional<QByteArray>& id
       WorkFolderRefusal::Default::No);
 }
 
-// Whether the folder held at `fd` holds only what a copy makes: files of the user's, and (`withWork`)
-// a folder "Quillmate" of the user's alone holding only files of the user's.
-bool onlyWhatACopyMakes(int fd, bool withWork) {
-  const std::optional<QList<QByteArray>> names = entriesOf(fd);
-  if (!names) return false;
-  for (const QByteArray& name : *names) {
-    struct stat st {};
-    if (::fstatat(fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
-    if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) continue;
-    if (!withWork || name != "Quillmate" || !S_ISDIR(st.st_mode)) return false;
-    const HeldFolder work(::openat(fd, "Quillmate", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC),
-                          QString());
-    struct stat held {};
-    if (work.fd() < 0 || ::fstat(work.fd(), &held) != 0 || held.st_ino != st.st_ino ||
-        held.st_uid != ::geteuid() || othersCanChangeIn(work) || !onlyWhatACopyMakes(work.fd(), false))
-      return false;
-  }
-  return true;
-}
-
-// Removes what stands at `name` of `holder` (a folder only the user can change), a name of a copy's
-// folder beside the link `entry`, where it is only what a copy stopped half-way leaves: its folder, of
-// the user's alone and holding only what a copy makes (emptied through its handle, then removed while
-// its name is still that very folder), or, once the folder had taken the link's place, the link, the
-// user's. Empty when it was removed; else why it was not, in words that finish "... because <why>".
-QString removeCopyLeft(const HeldFolder& holder, const QByteArray& name, const QByteArray& entry) {
-  struct stat st {};
-  if (::fstatat(holder.fd(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-    return QStringLiteral("it could not be looked at (%1)").arg(systemMessage(errno));
-  if (S_ISLNK(st.st_mode) && st.st_uid == ::geteuid()) {
-    if (::unlinkat(holder.fd(), name.constData(), 0) == 0) return QString();
-    return QStringLiteral("it could not be removed (%1)").arg(systemMessage(errno));
-  }
-  if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return QStringLiteral("it is not a folder of yours");
-  const HeldFolder left(
-      ::openat(holder.fd(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC), QString());
-  struct stat held {};
-  if (left.fd() < 0 || ::fstat(left.fd(), &held) != 0 || held.st_ino != st.st_ino || held.st_dev != st.st_dev)
-    return QStringLiteral("it changed while Quillmate looked at it");
-  if (othersCanChangeIn(left)) return QStringLiteral("other users of this computer can change it");
-  if (!onlyWhatACopyMakes(left.fd(), entry == "NVK Software"))
-    return QStringLiteral("it holds more than a copy of Quillmate's makes");
-  if (!emptied(left.fd()) || !stillAt(holder.fd(), name, st) ||
-      ::unlinkat(holder.fd(), name.constData(), AT_REMOVEDIR) != 0)
-    return QStringLiteral("it could not be removed (%1)").arg(systemMessage(errno));
-  return QString();
-}
-
-// What a copy the start was making in place of the link `linkName` left in `holder` when it was
-// stopped (the program killed, the computer turned off) before it was done: removed where nobody else
-// can change `holder` and it is only what a copy leaves (removeCopyLeft), else named. What was done
-// and found, in words to tell the user.
-QStringList copiesLeftCleared(const HeldFolder& holder, const QString& linkName) {
-  QStringList told;
-  const QByteArray entry = QFile::encodeName(linkName);
-  const std::optional<QList<QByteArray>> names = entriesOf(holder.fd());
-  if (!names) return told;
-  for (const QByteArray& name : *names) {
-    if (!isCopyFolderName(name, entry)) continue;
-    const QString path = QDir(holder.path()).filePath(QFile::decodeName(name));
-    const QString linkPath = QDir(holder.path()).filePath(linkName);
-    struct stat st {};
-    const bool aLink =
-        ::fstatat(holder.fd(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
-    const QString kept =
-        othersCanChangeIn(holder)
-            ? QStringLiteral("other users of this computer can change the folder that holds it")
-            : removeCopyLeft(holder, name, entry);
-    if (kept.isEmpty() && aLink) {
-      told << QStringLiteral(
-                  "Quillmate removed %1, the link %2 as it was before a copy of your files took its place: "
-                  "Quillmate was stopped before it had removed it. What it led to is where it was.")
-                  .arg(shown(path), shown(linkPath));
-    } else if (kept.isEmpty()) {
-      told << QStringLiteral(
-                  "Quillmate removed %1, what was left of a copy of your files it was making in place of the "
-                  "link %2 when it was stopped. The files it copied from are where they were.")
-                  .arg(shown(path), shown(linkPath));
-    } else {
-      told << QStringLiteral(
-                  "%1 bears the name of a copy of your files Quillmate makes in place of the link %2, as one "
-                  "stopped before it was done leaves it, but Quillmate has not removed it, because %3. Look "
-                  "at what it holds, and remove it yourself once you no longer need it.")
-                  .arg(shown(path), shown(linkPath), kept);
-    }
-  }
-  return told;
-}
-
 // What `step` of the way gives; a refusal it throws says first what the way did before it.
 template <class Step>
 auto tellingWhatWasDone(const WorkFolderWay& way, Step&& step) {
@@ -1609,8 +970,6 @@ auto tellingWhatWasDone(const WorkFolderWay& way, Step&& step) {
 }  // namespace
 
 void forgetWhatTheUserLetTheStartDo() { letThisStart() = {}; }
-
-void setCopyWrittenStep(std::function<void()> step) { copyWrittenStep() = std::move(step); }
 
 QString closedAboveWorkFolder(const QStringList& closed) {
   return QStringLiteral(
@@ -1637,7 +996,13 @@ WorkFolderWay reachWorkFolder(const QString& documentsFolder) {
   if (struct stat st{}; ::fstat(way.documents.fd(), &st) == 0) before.documents = keyOf(st);
   before.newAllowed = letThisStart().newUnder == before.documents;
   const QString work = QDir(documentsFolder).filePath(QStringLiteral("NVK Software/Quillmate"));
-  way.copiesLeft = copiesLeftCleared(way.documents, QStringLiteral("NVK Software"));
+  const auto clearCopiesLeft = [&way](const HeldFolder& holder, const QString& linkName) {
+    CopiesLeft left = copiesLeftCleared(holder, linkName);
+    way.copiesLeft << left.told;
+    way.theirsAtCopyNames << left.theirs;
+    way.theirsAtCopyNamesStanding << left.theirsStanding;
+  };
+  clearCopiesLeft(way.documents, QStringLiteral("NVK Software"));
   way.maker = tellingWhatWasDone(way, [&] {
     return enter(way.documents, QStringLiteral("NVK Software"), true, before,
                  [&] { askBeforeMaking(before, way.documents, QStringLiteral("NVK Software"), work); });
@@ -1652,7 +1017,7 @@ WorkFolderWay reachWorkFolder(const QString& documentsFolder) {
   // the start makes his alone as it finds it, whatever it asks about the work folder in it.
   closeToOthers(way.maker, S_IWGRP | S_IWOTH);
   if (makerWasOpen) way.closed << shown(way.maker.path());
-  way.copiesLeft << copiesLeftCleared(way.maker, QStringLiteral("Quillmate"));
+  clearCopiesLeft(way.maker, QStringLiteral("Quillmate"));
   way.workFolder = tellingWhatWasDone(way, [&] {
     return enter(way.maker, QStringLiteral("Quillmate"), false, before,
                  [&] { askBeforeMaking(before, way.maker, QStringLiteral("Quillmate"), work); });
@@ -1668,13 +1033,6 @@ WorkFolderWay reachWorkFolder(const QString& documentsFolder) {
   if (way.workFolderWasOpen) way.closed << shown(way.workFolder.path());
   forgetWhatTheUserLetTheStartDo();
   return way;
-}
-
-QString copyInPlaceOfLink(const HeldFolder& parent, const QString& name, const HeldFolder& from) {
-  struct stat link {};
-  if (::fstatat(parent.fd(), QFile::encodeName(name).constData(), &link, AT_SYMLINK_NOFOLLOW) != 0)
-    wayFailure(QStringLiteral("%1: %2").arg(shown(QDir(parent.path()).filePath(name)), systemMessage(errno)));
-  return copyIntoPlace(parent, name, link, copySourceOf(from, realPathOf(from), false), false);
 }
 
 QString closingCure(const QString& folder) {

@@ -25,6 +25,8 @@
 //   shell::WorkFolderWay way = shell::reachWorkFolder(documents);   // throws, see below
 //   base::pinOpenFolder(way.workFolder.path(), way.workFolder.release());
 
+#include "shell/heldfolder.h"
+
 #include <sys/types.h>
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
@@ -33,33 +35,6 @@
 #include <optional>
 
 namespace shell {
-
-// A folder held by a handle (opened O_PATH), with the path it was reached by. The handle is the folder
-// as it was checked when it was opened: the path may end in a link of the user's that the way
-// followed (or, for the documents folder, one the desktop names), and may lead elsewhere by now; the
-// handle does not.
-class HeldFolder {
- public:
-  HeldFolder() = default;
-  HeldFolder(int fd, QString path) : fd_(fd), path_(std::move(path)) {}
-  HeldFolder(HeldFolder&& other) noexcept;
-  HeldFolder& operator=(HeldFolder&& other) noexcept;
-  HeldFolder(const HeldFolder&) = delete;
-  HeldFolder& operator=(const HeldFolder&) = delete;
-  ~HeldFolder();
-
-  int fd() const { return fd_; }
-  const QString& path() const { return path_; }
-  // The folder as the system names the handle ("/proc/self/fd/<n>"): the very folder held,
-  // whatever its path names now.
-  QByteArray handlePath() const;
-  // The handle, now the caller's to close.
-  int release();
-
- private:
-  int fd_ = -1;
-  QString path_;
-};
 
 struct WorkFolderWay {
   HeldFolder documents;
@@ -89,6 +64,10 @@ struct WorkFolderWay {
   // What copies stopped before they were done had left beside a link of the way, removed or named, in
   // words to tell.
   QStringList copiesLeft;
+  // Other users' entries found at such names, named as theirs, and how they stood (CopiesLeft), to be
+  // told once.
+  QStringList theirsAtCopyNames;
+  QStringList theirsAtCopyNamesStanding;
 };
 
 // Reaches the work folder from `documentsFolder` (the desktop's, which may itself be a link),
@@ -112,24 +91,9 @@ WorkFolderWay reachWorkFolder(const QString& documentsFolder);
 // Forgets what the user, asked, let the start do (tests start again in one process).
 void forgetWhatTheUserLetTheStartDo();
 
-// Puts in place of the link `name` of `parent` a folder of the program's own holding a copy of the
-// files of `from` that are the user's alone, as the start does once the user answers Yes to its copy:
-// written whole in a new folder beside the link, synced to the disk once, then put in the link's place
-// by one rename (or, on a disk that cannot swap two entries, the link removed and the folder renamed
-// into its place, the link made again should that fail). Nothing is taken from a folder others could
-// change, and nothing is made in `parent` where others can change it. What was done, in words to tell;
-// throws WorkFolderRefusal when it fails, its words saying what changed: as a rule nothing, the link as
-// it was and what was copied removed through the copy folder's own handle.
-QString copyInPlaceOfLink(const HeldFolder& parent, const QString& name, const HeldFolder& from);
-
 // The words that tell the user that the folders `closed`, which hold the work folder, were made
 // private.
 QString closedAboveWorkFolder(const QStringList& closed);
-
-// For tests: `step` runs once a copy the start makes in place of a link is written whole, before it
-// takes the link's place, so that a test can act at that very moment (as another user would). The
-// program sets none; an empty step takes it away.
-void setCopyWrittenStep(std::function<void()> step);
 
 // What to do about `folder`, which users other than its owner and root can change
 // (base::folderOthersCanChange), in words that end a message: the command that closes it when it is

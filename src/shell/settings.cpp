@@ -48,6 +48,7 @@ QString AltTransmitterEin;
 QString AltTransmitterStateId;
 QString AltTransmitterStateIdTold;
 QString DocumentsFolderTold;
+QString TheirsAtCopyNamesTold;
 QString AltContactName;
 QString AltContactPhone;
 QString NjSubmitterEin;
@@ -95,7 +96,7 @@ constexpr const char16_t* kWageFileContacts =
 constexpr const char16_t* kCalcOptions = u"\"Calc SUI\", \"SUI Exempt\" and \"SDI Override\" (Options)";
 
 // Each with its default and, for what the user types, the words that name it to the user.
-const std::array<SettingKey, 53> kSettingKeys = {{
+const std::array<SettingKey, 54> kSettingKeys = {{
     {u"TOP", &PrintTopMargin, u"0", u"the printer alignment (Options)"},
     {u"LEFT", &PrintLeftMargin, u"0", u"the printer alignment (Options)"},
     {u"ptelephone", &PreparerPhone, u" ", u"the paid preparer (Options)"},
@@ -127,6 +128,7 @@ const std::array<SettingKey, 53> kSettingKeys = {{
     {u"altsid", &AltTransmitterStateId, u"", u"the alternate transmitter (wage-file dialogs)"},
     {u"altsidtold", &AltTransmitterStateIdTold, u""},
     {u"docsfolder", &DocumentsFolderTold, u""},
+    {u"theirscopies", &TheirsAtCopyNamesTold, u""},
     {u"altcn", &AltContactName, u"", u"the alternate transmitter (wage-file dialogs)"},
     {u"altcp", &AltContactPhone, u"", u"the alternate transmitter (wage-file dialogs)"},
     {u"njsein", &NjSubmitterEin, u"", kWageFileContacts},

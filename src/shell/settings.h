@@ -57,6 +57,7 @@ extern QString AltTransmitterEin;          // altein
 extern QString AltTransmitterStateId;      // altsid: kept and written back, acted on by nothing (below)
 extern QString AltTransmitterStateIdTold;  // altsidtold: "Y" once the user was told of altsid (below)
 extern QString DocumentsFolderTold;     // docsfolder: how the documents folder open to others stood when told
+extern QString TheirsAtCopyNamesTold;   // theirscopies: other users' entries at a copy's name, as told
 extern QString AltContactName;          // altcn
 extern QString AltContactPhone;         // altcp
 extern QString NjSubmitterEin;          // njsein (New Jersey WR-30 dialog)

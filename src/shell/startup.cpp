@@ -120,12 +120,60 @@ QStringList& setAsideNotices() {
   return notices;
 }
 
-// Takes an entry the start must not keep out of its way: removed, whatever it is; or, where the
-// user cannot remove it (another user's folder holding what is theirs), set aside in the work
-// folder under a name that says it is not the user's, and told. When neither can be done the start
-// stops there.
+// Sets aside the folder that stands at `name` (`st`), one of the names where Quillmate keeps a file of
+// its own, in the work folder, which nobody but the user can change by now: as it is, under a name
+// that says it is a folder of the user's set aside by Quillmate, or that it is not the user's; told.
+// What is in a folder is never removed by its name: it may be a folder of the user's another user
+// renamed there. When it cannot be set aside the start stops there.
+void setAsideFolder(const QString& name, const struct stat& st) {
+  const QString path = WorkDir + name;
+  const bool yours = st.st_uid == ::geteuid();
+  const Aside why = yours ? Aside::YourFolder : Aside::NotYoursAlone;
+  QString notSetAside;
+  const std::optional<QString> to = base::setAsideEntry(
+      path, [&name, why](int n) { return setAsideName(name, n, why); }, &notSetAside);
+  if (!to) {
+    startupFailure(
+        QStringLiteral(
+            "The folder %1 stands at a name where Quillmate keeps a file of its own, and it could not "
+            "be set aside in the same folder (%2). Quillmate removed nothing of it. %3, then start "
+            "Quillmate again.")
+            .arg(shown(path), notSetAside,
+                 yours ? QStringLiteral("Move it out of the work folder")
+                       : QStringLiteral("It is %1's: ask them or the computer's administrator to move it out "
+                                        "of the work folder")
+                             .arg(base::userName(st.st_uid))));
+  }
+  const QString now = shown(WorkDir + *to);
+  if (yours) {
+    setAsideNotices()
+        << QStringLiteral(
+               "Your folder %1 stood at a name where Quillmate keeps a file of its own. Quillmate "
+               "set it aside as \"%2\" in the same folder (%3), as it was: nothing in it was "
+               "used or changed.")
+               .arg(shown(path), *to, now);
+    return;
+  }
+  setAsideNotices()
+      << QStringLiteral(
+             "The folder %1 is %2's, another user of this computer, and stood at a name where "
+             "Quillmate keeps a file of its own. It was set aside as \"%3\" in the same folder "
+             "(%4), and Quillmate takes nothing from it: nothing in it was used or changed. If "
+             "you do not know why it is there, ask %2 or the computer's administrator to remove "
+             "it.")
+             .arg(shown(path), base::userName(st.st_uid), *to, now);
+}
+
+// Takes an entry the start must not keep out of its way: a file, a link or the like removed by the one
+// unlink that takes it, a folder set aside (setAsideFolder); or, where the user cannot remove it
+// (another user's file in a shared folder), set aside in the work folder under a name that says it is
+// not the user's, and told. When neither can be done the start stops there.
 void clearAway(const QString& name) {
   const QString path = WorkDir + name;
+  if (const std::optional<struct stat> st = base::entryStatus(path); st && S_ISDIR(st->st_mode)) {
+    setAsideFolder(name, *st);
+    return;
+  }
   QString notRemoved;
   if (base::removeEntry(path, &notRemoved)) return;
   QString notSetAside;
@@ -141,7 +189,7 @@ void clearAway(const QString& name) {
   startupFailure(
       QStringLiteral("%1, which Quillmate must not keep in its work folder, could neither be removed "
                      "(%2) nor set aside there (%3). Remove it (if it is another user's, ask the "
-                     "computer's administrator: sudo rm -r %4), then start Quillmate again.")
+                     "computer's administrator: sudo rm %4), then start Quillmate again.")
           .arg(shown(path), notRemoved, notSetAside, platform::desktop::shellWord(shown(path))));
 }
 
@@ -377,6 +425,17 @@ std::optional<DocumentsNotice>& documentsNotice() {
   return notice;
 }
 
+// Other users' entries at the names of a copy's folder, waiting for the settings to be read: each is
+// named once, by how it stands.
+struct TheirsAtCopyNames {
+  QStringList words;
+  QStringList standing;
+};
+TheirsAtCopyNames& theirsAtCopyNames() {
+  static TheirsAtCopyNames found;
+  return found;
+}
+
 }  // namespace
 
 void setShowMainWindowStep(std::function<void()> step) { showMainWindowStep() = std::move(step); }
@@ -417,6 +476,7 @@ void SetupDataFolder() {
   // refused, not written into. Only the files the list keeps from run to run, and those this run
   // makes, are read from it.
   base::pinOpenFolder(product, way.workFolder.release(), keptAcrossRuns);
+  theirsAtCopyNames() = {way.theirsAtCopyNames, way.theirsAtCopyNamesStanding};
   // Only while no other instance (another login, another runtime folder) works in the folder: the
   // cleaning and the copies below would replace its files under it.
   clearLockEntry();
@@ -579,6 +639,17 @@ void frmStub::Form_Load() {
     startupNotices() << notice->text;
     (void)StoreSetting(QStringLiteral("docsfolder"), notice->standing);  // a failed write has told the user
   });
+  runStep([safe] {
+    const TheirsAtCopyNames found = std::exchange(theirsAtCopyNames(), {});
+    if (!safe) return;
+    const QStringList told = TheirsAtCopyNamesTold.split(u' ', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < found.words.size(); ++i) {
+      if (!told.contains(found.standing.value(i))) startupNotices() << found.words[i];
+    }
+    const QString now = found.standing.join(u' ');
+    if (now != TheirsAtCopyNamesTold)
+      (void)StoreSetting(QStringLiteral("theirscopies"), now);  // a failed write has told the user
+  });
   runStep(CloseWorkDatabase);
   runStep([] {
     if (showMainWindowStep()) showMainWindowStep()();
@@ -616,6 +687,7 @@ void resetStartupState() {
   setAsideNotices().clear();
   startupNotices().clear();
   documentsNotice().reset();
+  theirsAtCopyNames() = {};
   showMainWindowStep() = nullptr;
 }
 

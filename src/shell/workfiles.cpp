@@ -36,6 +36,7 @@ constexpr std::array<WorkFile, 13> kWorkFiles = {{
 
 const QString kSetAside = QStringLiteral(" (not yours alone)");
 const QString kKeptAside = QStringLiteral(" (yours, set aside by Quillmate)");
+const QString kFolderAside = QStringLiteral(" (your folder, set aside by Quillmate");
 
 const std::array<QRegularExpression, kWorkFiles.size()>& patterns() {
   static const auto compiled = [] {
@@ -52,7 +53,8 @@ const std::array<QRegularExpression, kWorkFiles.size()>& patterns() {
 }  // namespace
 
 std::optional<WorkFileRule> workFileRule(const QString& name) {
-  if (name.contains(kSetAside, Qt::CaseInsensitive) || name.contains(kKeptAside, Qt::CaseInsensitive))
+  if (name.contains(kSetAside, Qt::CaseInsensitive) || name.contains(kKeptAside, Qt::CaseInsensitive) ||
+      name.contains(kFolderAside, Qt::CaseInsensitive))
     return std::nullopt;
   for (size_t i = 0; i < kWorkFiles.size(); ++i) {
     if (patterns()[i].match(name).hasMatch()) return kWorkFiles[i].rule;
@@ -76,22 +78,23 @@ bool keptAcrossRuns(const QString& name) {
 
 namespace {
 
-// What a name set aside carries before its first dot.
+// What a name set aside carries: a file's before its first dot, a folder's at its end.
 QString asideMark(int n, Aside why) {
-  return (why == Aside::YoursKept ? kKeptAside : kSetAside) +
-         (n > 1 ? QStringLiteral(" %1").arg(n) : QString());
+  const QString number = n > 1 ? QStringLiteral(" %1").arg(n) : QString();
+  if (why == Aside::YourFolder) return kFolderAside + number + u')';
+  return (why == Aside::YoursKept ? kKeptAside : kSetAside) + number;
 }
 
 }  // namespace
 
 QString setAsideName(const QString& name, int n, Aside why) {
-  const qsizetype dot = name.indexOf(u'.');
+  const qsizetype dot = why == Aside::YourFolder ? -1 : name.indexOf(u'.');
   return dot < 0 ? QString(name + asideMark(n, why))
                  : QString(name.left(dot) + asideMark(n, why) + name.mid(dot));
 }
 
 QByteArray setAsideName(const QByteArray& name, int n, Aside why) {
-  const qsizetype dot = name.indexOf('.');
+  const qsizetype dot = why == Aside::YourFolder ? -1 : name.indexOf('.');
   const QByteArray mark = asideMark(n, why).toUtf8();
   return dot < 0 ? QByteArray(name + mark) : QByteArray(name.left(dot) + mark + name.mid(dot));
 }

@@ -41,11 +41,13 @@ bool keptAcrossRuns(const QString& name);
 enum class Aside {
   NotYoursAlone,  // not the user's alone, so not taken
   YoursKept,      // the user's own, in a folder the user let Quillmate take, at a name it writes
+  YourFolder,     // a folder of the user's at a name where Quillmate keeps a file of its own
 };
 
 // The names an entry is set aside under, in the same folder, for n = 1, 2, ...: "BWK (not yours
 // alone).Ini", "BWK (not yours alone) 2.Ini", "payroll (not yours alone).txt"; "payroll (yours, set
-// aside by Quillmate).txt". No rule of the list takes such a name.
+// aside by Quillmate).txt"; a folder's after its whole name, since a folder has no kind to keep:
+// "FilledIn 2024.pdf (your folder, set aside by Quillmate)". No rule of the list takes such a name.
 QString setAsideName(const QString& name, int n, Aside why = Aside::NotYoursAlone);
 // The same for a name as the system keeps it, whatever its encoding: the bytes around the mark
 // stay exactly as they were.

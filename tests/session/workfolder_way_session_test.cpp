@@ -31,6 +31,7 @@
 #include <QtCore/QMap>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -73,6 +74,17 @@ const QString kClerksGross = QStringLiteral("50814708");
 
 void setMode(const QString& path, mode_t mode) {
   ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
+}
+
+// The folder is open to every user.
+void openToAll(const QString& folder) { ASSERT_NO_FATAL_FAILURE(setMode(folder, 0777)); }
+
+// An entry of the folder's access list lets the other user change it, its mask raised to let it.
+void openToTheOtherUser(const QString& folder) {
+  ASSERT_EQ(
+      QProcess::execute(QStringLiteral("setfacl"),
+                        {QStringLiteral("-m"), QStringLiteral("u:%1:rwx,m::rwx").arg(kOtherUser), folder}),
+      0);
 }
 
 // The entry becomes the other user's.
@@ -187,6 +199,14 @@ class WorkFolderWay : public WorkFolderStart {
     test::writeFile(work(docs) + QStringLiteral("/BWK.Ini"), "[Options]\r\npname=Pat Preparer\r\n");
     ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
     ASSERT_NO_FATAL_FAILURE(setMode(work(docs), 0700));
+  }
+
+  // The smallest XFS disk, in the image file `image`, mounted at `at` for the case.
+  void mountXfsDisk(const QString& image, const QString& at) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(image).path()));
+    ASSERT_TRUE(makeDiskImage(image, {QStringLiteral("mkfs.xfs"), QStringLiteral("-q")}, 300));
+    ASSERT_TRUE(
+        mount({QStringLiteral("mount"), QStringLiteral("-o"), QStringLiteral("loop"), image, at}, at));
   }
 
   // A link at `at` to `to`, the clerk's (or, with `owner`, another user's).
@@ -1208,14 +1228,8 @@ TEST_F(WorkFolderWay, TheCopyTakesNothingFromAWorkFolderOthersCouldChange) {
     std::function<void(const QString& work)> open;
   };
   const Case cases[] = {
-      {"open to all", [](const QString& work) { ASSERT_NO_FATAL_FAILURE(setMode(work, 0777)); }},
-      {"an entry for the other user, the mask raised",
-       [](const QString& work) {
-         ASSERT_EQ(QProcess::execute(
-                       QStringLiteral("setfacl"),
-                       {QStringLiteral("-m"), QStringLiteral("u:%1:rwx,m::rwx").arg(kOtherUser), work}),
-                   0);
-       }},
+      {"open to all", openToAll},
+      {"an entry for the other user, the mask raised", openToTheOtherUser},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -1325,9 +1339,10 @@ TEST_F(WorkFolderWay, ACopyThatFailsLeavesHisLinkAsItWasAndNothingOfTheCopy) {
 // ---------------------------------------------------------------------------------------------------
 // The copy in place of his link: made, renamed and removed only where nobody else can change a name.
 
-// What the other user does, as that user, in a process of their own: each rename `from` -> `to` in
-// turn, and what came of it (0, or the system's error number).
-std::vector<int> renamedByTheOtherUser(const std::vector<std::pair<QString, QString>>& renames) {
+// What the other user does, as that user (in their own group, or `group`), in a process of their own:
+// each rename `from` -> `to` in turn, and what came of it (0, or the system's error number).
+std::vector<int> renamedByTheOtherUser(const std::vector<std::pair<QString, QString>>& renames,
+                                       gid_t group = kOtherUser) {
   std::vector<std::pair<QByteArray, QByteArray>> paths;
   for (const auto& [from, to] : renames) paths.emplace_back(QFile::encodeName(from), QFile::encodeName(to));
   int results[2] = {-1, -1};
@@ -1335,7 +1350,7 @@ std::vector<int> renamedByTheOtherUser(const std::vector<std::pair<QString, QStr
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::close(results[0]);
-    if (::setgroups(0, nullptr) != 0 || ::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0) ::_exit(125);
+    if (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(kOtherUser) != 0) ::_exit(125);
     for (const auto& [from, to] : paths) {
       const int result = ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
       if (::write(results[1], &result, sizeof result) != sizeof result) ::_exit(1);
@@ -1464,17 +1479,10 @@ TEST_F(WorkFolderCopy, TheCopyMakesNothingWhereOthersCanChangeANameAndHisArchive
     AtCopy atCopy;
     bool xfs = false;  // his documents folder is the top of an XFS disk
   };
-  const auto openToAll = [](const QString& folder) { ASSERT_NO_FATAL_FAILURE(setMode(folder, 0777)); };
-  const auto anEntryForTheOtherUser = [](const QString& folder) {
-    ASSERT_EQ(
-        QProcess::execute(QStringLiteral("setfacl"),
-                          {QStringLiteral("-m"), QStringLiteral("u:%1:rwx,m::rwx").arg(kOtherUser), folder}),
-        0);
-  };
   const Case cases[] = {
       {"his documents folder open to all", Holder::Documents, openToAll, AtCopy::TheOtherUser},
       {"an access-list entry for the other user on his documents folder", Holder::Documents,
-       anEntryForTheOtherUser, AtCopy::TheOtherUser},
+       openToTheOtherUser, AtCopy::TheOtherUser},
       {"his NVK Software open to all, holding the link Quillmate", Holder::Maker, openToAll,
        AtCopy::TheOtherUser},
       {"his documents folder opened again while the copy is written", Holder::Documents, openToAll,
@@ -1497,13 +1505,7 @@ TEST_F(WorkFolderCopy, TheCopyMakesNothingWhereOthersCanChangeANameAndHisArchive
     const QString link = holder + u'/' + linkName;
     const QString archive = holder + QStringLiteral("/Archive");
     if (c.xfs) {
-      const QString image = root.filePath(QStringLiteral("case%1/xfs.img").arg(n));
-      QFile xfsDisk(image);
-      ASSERT_TRUE(xfsDisk.open(QIODevice::WriteOnly) && xfsDisk.resize(300 << 20)) << "the smallest XFS disk";
-      xfsDisk.close();
-      ASSERT_EQ(QProcess::execute(QStringLiteral("mkfs.xfs"), {QStringLiteral("-q"), image}), 0);
-      ASSERT_TRUE(
-          mount({QStringLiteral("mount"), QStringLiteral("-o"), QStringLiteral("loop"), image, docs}, docs));
+      ASSERT_NO_FATAL_FAILURE(mountXfsDisk(root.filePath(QStringLiteral("case%1/xfs.img").arg(n)), docs));
     }
     ASSERT_TRUE(QDir().mkpath(holder));
     ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
@@ -1801,25 +1803,40 @@ TEST_F(WorkFolderCopy, ACopyKilledMidwayIsRemovedByTheNextStart) {
             "%1 bears the name of a copy of your files Quillmate makes in place of the link %2, as one "
             "stopped before it was done leaves it, but Quillmate has not removed it, because it holds more "
             "than a copy of Quillmate's makes.")
-            .arg(archive, link),
-        QStringLiteral("%1 bears the name of a copy").arg(theirs),
-        QStringLiteral("because it is not a folder of yours.")})
+            .arg(archive, link)})
     EXPECT_TRUE(next.out.contains(part)) << part.toStdString() << "\n" << next.out.toStdString();
+  EXPECT_FALSE(next.out.contains(theirs)) << "not his copy, nor anything a start that ends at once tells";
   EXPECT_FALSE(QFileInfo::exists(killed));
   EXPECT_FALSE(QFileInfo(leftLink).isSymLink());
   EXPECT_EQ(contentsOf(archive), archiveBefore) << "his archive keeps all 23 entries";
   EXPECT_EQ(test::readFile(theirs + QStringLiteral("/theirs.txt")), QByteArray("theirs"));
   EXPECT_TRUE(QFileInfo(link).isSymLink());
 
+  // Another user's folder at such a name is named as theirs, once.
+  const QString theirsTold =
+      QStringLiteral(
+          "The folder %1 is the user number %2's, another user of this computer, though its name is one "
+          "Quillmate gives a copy of your files it makes in place of the link %3. It is not a copy of yours: "
+          "Quillmate has left it as it is and takes nothing from it.")
+          .arg(theirs)
+          .arg(kOtherUser)
+          .arg(link);
   const ToolRun copied =
       run(uct6Road({QStringLiteral("answer Yes ") + copyQuestion,
                     QStringLiteral("answer OK and copied into it your own files from %1").arg(his),
-                    QStringLiteral("answer OK bears the name of a copy")}),
+                    QStringLiteral("answer OK bears the name of a copy"),
+                    QStringLiteral("answer OK ") + theirsTold}),
           {QStringLiteral("--company"), company}, docs);
   ASSERT_EQ(copied.exitCode, 0) << copied.err.toStdString() << copied.out.toStdString();
+  EXPECT_EQ(copied.out.count(theirsTold), 1) << copied.out.toStdString();
   expectHisReturnAndFiles(work(docs));
   EXPECT_EQ(copyFoldersIn(docs, QStringLiteral("NVK Software")),
             (QStringList{QFileInfo(archive).fileName(), QFileInfo(theirs).fileName()}));
+  const ToolRun again = run(uct6Road({QStringLiteral("answer OK bears the name of a copy")}),
+                            {QStringLiteral("--company"), company}, docs);
+  ASSERT_EQ(again.exitCode, 0) << again.err.toStdString() << again.out.toStdString();
+  EXPECT_FALSE(again.out.contains(theirs)) << again.out.toStdString();
+  EXPECT_EQ(test::readFile(theirs + QStringLiteral("/theirs.txt")), QByteArray("theirs"));
 }
 
 // Return and Esc answer No to each question of the start, and nothing is changed: the copy of his
@@ -1879,6 +1896,108 @@ TEST_F(WorkFolderCopy, ReturnAndEscAnswerNoToEachQuestionOfTheStart) {
       EXPECT_EQ(stateOf(docs), docsBefore);
       EXPECT_EQ(contentsOf(disk).join(u'\n'), diskBefore);
     }
+  }
+}
+
+// Two starts of the clerk at once, each under a login of its own (a runtime folder each): the second
+// starts at the very moment the first has written its copy of his 300 files whole, before the copy
+// takes the link's place. The second leaves the first's copy to it, and says so. Where it answers No
+// to a copy of its own, the first puts its copy, whole, in the link's place; where it answers Yes, its
+// own copy takes the place first, and the first finds the link gone and removes its copy through its
+// handle. Either way one whole copy of his files stands where the link was, and nothing is left beside
+// it.
+TEST_F(WorkFolderCopy, ASecondStartLeavesTheCopyTheFirstIsMakingToIt) {
+  const QString company = root.filePath(QStringLiteral("clerks-company.xml"));
+  ASSERT_NO_FATAL_FAILURE(writeClerksCompany(company));
+  const QString copyQuestion = QStringLiteral("Copy them now and go on?");
+  const QString copied = QStringLiteral("and copied into it your own files from");
+  const QString leftToIt =
+      QStringLiteral("Another start of Quillmate of yours is making a copy of your files");
+  const struct {
+    const char* name;
+    bool secondCopiesToo;
+    bool fuse = false;  // his documents folder seen through a FUSE view, a disk that cannot swap
+  } cases[] = {{"the second answers No to its own copy", false},
+               {"the second answers Yes to its own copy", true},
+               {"the second answers No, on a disk that cannot swap two entries", false, true}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString docs = caseDocuments(++n);
+    if (c.fuse) {
+      const QString backing = docs + QStringLiteral("-backing");
+      ASSERT_TRUE(QDir().mkpath(backing));
+      ASSERT_NO_FATAL_FAILURE(giveToClerk(backing));
+      ASSERT_TRUE(mount(
+          {QStringLiteral("bindfs"), QStringLiteral("-o"), QStringLiteral("allow_other"), backing, docs},
+          docs));
+    }
+    const QString disk = root.filePath(QStringLiteral("case%1/disk").arg(n));
+    ASSERT_NO_FATAL_FAILURE(plantBehindAnOpenFolderOnASecondDisk(disk));
+    const QString his = disk + QStringLiteral("/place/NVK Software");
+    for (int i = 1; i <= 300; ++i) {
+      const QString file = his + QStringLiteral("/Quillmate/Form 941 filed %1.pdf").arg(i);
+      test::writeFile(file, "%PDF his filed return " + QByteArray::number(i));
+      ASSERT_NO_FATAL_FAILURE(giveToClerk(file));
+      ASSERT_NO_FATAL_FAILURE(setMode(file, 0600));
+    }
+    const QStringList hisFiles = contentsOf(his + QStringLiteral("/Quillmate"));
+    ASSERT_EQ(hisFiles.size(), 302);
+    const QString link = docs + QStringLiteral("/NVK Software");
+    ASSERT_NO_FATAL_FAILURE(makeClerksDocuments(docs));
+    ASSERT_NO_FATAL_FAILURE(linkTo(his, link));
+    const QString secondLogin = root.filePath(QStringLiteral("case%1/second login runtime").arg(n));
+    ASSERT_TRUE(QDir().mkpath(secondLogin));
+    ASSERT_NO_FATAL_FAILURE(giveToClerk(secondLogin));
+    ASSERT_NO_FATAL_FAILURE(setMode(secondLogin, 0700));
+
+    ToolRun second;
+    QString firstsCopy;
+    const auto theSecondStarts = [&] {
+      const QStringList made = copyFoldersIn(docs, QStringLiteral("NVK Software"));
+      EXPECT_EQ(made.size(), 1);
+      if (made.size() != 1) return true;
+      firstsCopy = docs + u'/' + made.first();
+      environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), secondLogin);
+      second = run(c.secondCopiesToo ? QStringList{QStringLiteral("answer Yes ") + copyQuestion,
+                                                   QStringLiteral("answer OK ") + copied,
+                                                   QStringLiteral("answer OK ") + leftToIt}
+                                     : QStringList{QStringLiteral("answer No ") + copyQuestion},
+                   {}, docs);
+      environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+      EXPECT_EQ(contentsOf(firstsCopy + QStringLiteral("/Quillmate")), hisFiles)
+          << "the second start took nothing of the first's copy";
+      return true;
+    };
+    bool paused = false;
+    const ToolRun first = runPausingAtCopy(
+        c.secondCopiesToo
+            ? QStringList{QStringLiteral("answer Yes ") + copyQuestion,
+                          QStringLiteral(
+                              "answer OK %1 changed since Quillmate looked at it, so it has not put its "
+                              "copy there. It removed what it had copied.")
+                              .arg(link)}
+            : uct6Road({QStringLiteral("answer Yes ") + copyQuestion, QStringLiteral("answer OK ") + copied}),
+        docs, theSecondStarts, &paused, {QStringLiteral("--company"), company});
+    ASSERT_TRUE(paused) << first.out.toStdString() << first.err.toStdString();
+    EXPECT_EQ(second.exitCode, 0) << second.err.toStdString() << second.out.toStdString();
+    EXPECT_TRUE(second.out.contains(
+        QStringLiteral(
+            "%1 in place of the link %2 at this very moment (%3): Quillmate has left it to that start.")
+            .arg(leftToIt, link, firstsCopy)))
+        << second.out.toStdString();
+    EXPECT_EQ(first.exitCode, 0) << first.err.toStdString() << first.out.toStdString();
+    EXPECT_FALSE(QFileInfo(link).isSymLink()) << "a copy in the link's place";
+    const QStringList there = contentsOf(link + QStringLiteral("/Quillmate"));
+    // His settings the start has written to since; every other file as it was.
+    QStringList missing;
+    for (const QString& file : hisFiles) {
+      if (!file.startsWith(QStringLiteral("BWK.Ini ")) && !there.contains(file)) missing << file.left(60);
+    }
+    EXPECT_TRUE(missing.isEmpty()) << "all 300 of his returns and his note, whole: "
+                                   << missing.join(u'\n').toStdString();
+    EXPECT_TRUE(copyFoldersIn(docs, QStringLiteral("NVK Software")).isEmpty()) << "nothing left beside it";
+    if (!c.secondCopiesToo) expectHisReturnAndFiles(work(docs));
   }
 }
 
@@ -2130,6 +2249,101 @@ TEST_F(WorkFolderWay, ViewFormAndOpenWorkDirAskAgainWhoIsInTheClerksGroup) {
   }
   clerksGroup = sessiontest::kClerksGroup;
   clerksUmask.reset();
+}
+
+// His work folder is open to another user (0777; 0770 in a group the other user is in; an access-list
+// entry user:<other>:rwx) and holds his own folder "Filed 2024": three filed returns and a private
+// folder "signed" with one more, all his, 0700. The other user renames it to a name the start clears:
+// a filled return's, a journal's, or the work folder's id file's (moving his id file aside first). The
+// next start closes the work folder and sets "Filed 2024" aside in it under a name that says it is his
+// folder, set aside by Quillmate, and says where it stood and where it is now: every file of it is as
+// it was, and the UCT-6 carries his paid preparer.
+TEST_F(WorkFolderWay, HisFolderAtANameTheStartClearsIsSetAsideWholeNeverRemoved) {
+  const QString company = root.filePath(QStringLiteral("clerks-company.xml"));
+  ASSERT_NO_FATAL_FAILURE(writeClerksCompany(company));
+  const QStringList onCompany = {QStringLiteral("--company"), company};
+  const std::optional<gid_t> shared = test::groupOfNoOtherUser();
+  ASSERT_TRUE(shared);
+  const struct {
+    const char* name;
+    std::function<void(const QString& work)> open;
+    gid_t otherUsersGroup;  // the group the other user acts in
+    bool inHisGroup;        // the other user is among the members of the folder's group
+    bool xfs = false;       // his documents folder is the top of an XFS disk (one name only)
+  } openings[] = {
+      {"open to all", openToAll, kOtherUser, false},
+      {"0770 in a group the other user is in",
+       [&shared](const QString& work) {
+         ASSERT_EQ(::chown(QFile::encodeName(work).constData(), kClerk, *shared), 0);
+         setMode(work, 0770);
+       },
+       *shared, true},
+      {"an access-list entry for the other user", openToTheOtherUser, kOtherUser, false},
+      {"open to all, on an XFS disk", openToAll, kOtherUser, false, true},
+  };
+  const QString names[] = {QStringLiteral("FilledIn 2024 Q4.pdf"), QStringLiteral("BWK.mdb-journal"),
+                           QStringLiteral("Quillmate.id")};
+  int n = 0;
+  for (const auto& opening : openings) {
+    for (const QString& name : names) {
+      if (opening.xfs && name != names[0]) continue;
+      SCOPED_TRACE(std::string(opening.name) + ", renamed to " + name.toStdString());
+      std::optional<OwnGroupFile> groups;
+      if (opening.inHisGroup) {
+        groups.emplace(root.filePath(QStringLiteral("group%1").arg(n + 1)));
+        ASSERT_TRUE(groups->mounted()) << "a mount namespace of the test's own (as root)";
+        groups->addMember(*shared, "daemon");
+      }
+      const QString docs = caseDocuments(++n);
+      if (opening.xfs) {
+        ASSERT_NO_FATAL_FAILURE(mountXfsDisk(root.filePath(QStringLiteral("case%1/xfs.img").arg(n)), docs));
+      }
+      ASSERT_NO_FATAL_FAILURE(plantClerksSettings(docs));
+      test::writeFile(work(docs) + QStringLiteral("/notes.txt"), "the clerk's own notes");
+      ASSERT_NO_FATAL_FAILURE(giveToClerk(docs));
+      // A start that makes it his work folder, with its id.
+      const ToolRun before = run({QStringLiteral("report Florida - UCT-6")}, onCompany, docs);
+      ASSERT_EQ(before.exitCode, 0) << before.err.toStdString() << before.out.toStdString();
+      ASSERT_TRUE(QFileInfo(work(docs) + QStringLiteral("/Quillmate.id")).isFile());
+
+      const QString filed = work(docs) + QStringLiteral("/Filed 2024");
+      ASSERT_TRUE(QDir().mkpath(filed + QStringLiteral("/signed")));
+      for (int q = 2; q <= 4; ++q)
+        test::writeFile(filed + QStringLiteral("/FilledIn941 2024 Q%1.pdf").arg(q),
+                        "%PDF his Q" + QByteArray::number(q));
+      test::writeFile(filed + QStringLiteral("/signed/FilledIn940 2024.pdf"), "%PDF his signed 940");
+      ASSERT_NO_FATAL_FAILURE(giveToClerk(filed));
+      ASSERT_NO_FATAL_FAILURE(setMode(filed, 0700));
+      ASSERT_NO_FATAL_FAILURE(setMode(filed + QStringLiteral("/signed"), 0700));
+      const QStringList filedBefore = contentsOf(filed);
+      ASSERT_EQ(filedBefore.size(), 5);
+      ASSERT_NO_FATAL_FAILURE(opening.open(work(docs)));
+
+      const QString at = work(docs) + u'/' + name;
+      std::vector<std::pair<QString, QString>> renames;
+      if (name == u"Quillmate.id") renames.emplace_back(at, at + QStringLiteral(" (moved aside)"));
+      renames.emplace_back(filed, at);
+      EXPECT_EQ(renamedByTheOtherUser(renames, opening.otherUsersGroup), std::vector<int>(renames.size(), 0))
+          << "the other user can rename in his open work folder";
+
+      const QString aside = at + QStringLiteral(" (your folder, set aside by Quillmate)");
+      const QString told =
+          QStringLiteral(
+              "Your folder %1 stood at a name where Quillmate keeps a file of its own. Quillmate set it "
+              "aside as "
+              "\"%2\" in the same folder (%3), as it was: nothing in it was used or changed.")
+              .arg(at, QFileInfo(aside).fileName(), aside);
+      QStringList script = {QStringLiteral("answer OK ") + told};
+      if (name == u"Quillmate.id")
+        script.prepend(QStringLiteral("answer Yes as your work folder from now on?"));
+      const ToolRun r = run(uct6Road(script), onCompany, docs);
+      ASSERT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
+      EXPECT_TRUE(r.out.contains(told)) << r.out.toStdString();
+      EXPECT_EQ(contentsOf(aside), filedBefore) << "every file of it, byte for byte";
+      EXPECT_EQ(QFile::permissions(aside) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+      expectHisReturnAndFiles(work(docs));
+    }
+  }
 }
 
 // A start over a work folder of 1,000 filled returns of the clerk's, 0664 in his own group (as a

@@ -22,7 +22,7 @@ class Settings : public test::StartupMachine {
 
 TEST_F(Settings, WithoutAFileEverySettingTakesItsDefault) {
   shell::ReadSettings();
-  EXPECT_EQ(shell::settingKeys().size(), 53u);
+  EXPECT_EQ(shell::settingKeys().size(), 54u);
   for (const QString* empty : {&shell::PreparerSsn,
                                &shell::PreparerName,
                                &shell::PreparerFirm,
@@ -63,7 +63,8 @@ TEST_F(Settings, WithoutAFileEverySettingTakesItsDefault) {
                                &shell::CalcSuiOption,
                                &shell::SuiExemptOption,
                                &shell::AcrobatPath,
-                               &shell::SdiRateOverride}) {
+                               &shell::SdiRateOverride,
+                               &shell::TheirsAtCopyNamesTold}) {
     EXPECT_EQ(*empty, QString());
   }
   EXPECT_EQ(shell::PreparerPhone, QStringLiteral(" "));

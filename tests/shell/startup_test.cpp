@@ -878,8 +878,9 @@ class StartupLeftovers : public test::StartupMachine {
 
 // A crash in the middle of a gathering leaves a journal beside the working database, which SQLite
 // would play back onto the fresh copy of the next start (and so would one another user put there,
-// of any kind). The start removes it, whatever it is, without opening or following it, and says
-// nothing: the working data is made afresh at every start.
+// of any kind). The start removes it without opening or following it, and says nothing: the working
+// data is made afresh at every start. A folder there (his own, which another user may have renamed
+// there) is never removed: it is set aside whole, and said.
 TEST_F(StartupLeftovers, AJournalBesideTheWorkingDatabaseIsRemovedNeverPlayedBackOrOpened) {
   ASSERT_EQ(start(), 1);
   const QByteArray journal = tenfoldJournal();
@@ -915,8 +916,30 @@ TEST_F(StartupLeftovers, AJournalBesideTheWorkingDatabaseIsRemovedNeverPlayedBac
     ASSERT_NO_FATAL_FAILURE(c.plant(workFile(QStringLiteral("Quillmate.mdb-journal"))));
     writeFile(workFile(QStringLiteral("BWK.mdb-wal")), "a write-ahead log of another run");
     writeFile(workFile(QStringLiteral("BWK.mdb-shm")), "its index");
+    const bool folder = c.what == std::string("a folder");
+    QStringList told;
+    for (const char* name : {"BWK.mdb-journal", "Quillmate.mdb-journal"}) {
+      const QString path = workFile(QString::fromLatin1(name));
+      const QString aside = path + QStringLiteral(" (your folder, set aside by Quillmate)");
+      told << QStringLiteral(
+                  "Your folder %1 stood at a name where Quillmate keeps a file of its own. Quillmate set it "
+                  "aside "
+                  "as \"%2\" in the same folder (%3), as it was: nothing in it was used or changed.")
+                  .arg(path, QFileInfo(aside).fileName(), aside);
+    }
+    const size_t said = port_.messages().size();
+    if (folder) port_.expectMessage(told.join(QStringLiteral("\n\n")));
     EXPECT_EQ(start(), 1);
-    EXPECT_TRUE(port_.messages().empty()) << "nothing is said";
+    EXPECT_TRUE(port_.allUsed());
+    EXPECT_EQ(port_.messages().size(), said + (folder ? 1 : 0)) << "nothing else is said";
+    for (const char* name : {"BWK.mdb-journal", "Quillmate.mdb-journal"}) {
+      if (folder) {
+        EXPECT_TRUE(QFileInfo(workFile(QString::fromLatin1(name)) +
+                              QStringLiteral(" (your folder, set aside by Quillmate)/inner"))
+                        .isDir())
+            << "whole";
+      }
+    }
     expectFreshDatabases();
     EXPECT_FALSE(QFile::exists(outside) && readFile(outside) != journal)
         << "what a link led to is left as it was";
@@ -1063,7 +1086,8 @@ TEST_F(StartupLeftovers, AWorkFolderOpenThroughANamedEntryIsToldAsOpenAsItWasFou
 
 // Whatever stands at the lock's name but a plain file of the user's is cleared before the lock is
 // taken, unopened: a FIFO or a link to an endless device would hold the start for ever, and a folder
-// would be taken for another Quillmate's lock. The start goes on, takes the lock, and says nothing.
+// would be taken for another Quillmate's lock. The start goes on, takes the lock, and says nothing,
+// but of a folder, which it sets aside whole rather than remove, and names.
 TEST_F(StartupLeftovers, WhatStandsAtTheLocksNameIsClearedUnopened) {
   ASSERT_EQ(start(), 1);
   const QString lock = workFile(QStringLiteral("Quillmate.lock"));
@@ -1088,8 +1112,22 @@ TEST_F(StartupLeftovers, WhatStandsAtTheLocksNameIsClearedUnopened) {
     platform::desktop::releaseWorkFolder();
     QFile::remove(lock);
     ASSERT_NO_FATAL_FAILURE(c.plant());
+    const bool folder = c.what == std::string("a folder");
+    const QString aside = lock + QStringLiteral(" (your folder, set aside by Quillmate)");
+    if (folder) {
+      port_.expectMessage(
+          QStringLiteral(
+              "Your folder %1 stood at a name where Quillmate keeps a file of its own. Quillmate set it "
+              "aside as \"%2\" in the same folder (%3), as it was: nothing in it was used or changed.")
+              .arg(lock, QFileInfo(aside).fileName(), aside));
+    }
+    const size_t said = port_.messages().size();
     EXPECT_EQ(start(), 1);
-    EXPECT_TRUE(port_.messages().empty()) << "nothing is said";
+    EXPECT_TRUE(port_.allUsed());
+    EXPECT_EQ(port_.messages().size(), said + (folder ? 1 : 0)) << "nothing else is said";
+    if (folder) {
+      EXPECT_TRUE(QFileInfo(aside + QStringLiteral("/inner")).isDir()) << "whole";
+    }
     EXPECT_FALSE(endedWith_.has_value()) << "not taken for another Quillmate's lock";
     const std::optional<struct stat> st = base::entryStatus(lock);
     ASSERT_TRUE(st);

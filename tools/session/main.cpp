@@ -10,9 +10,9 @@
 #include "platform/desktop/desktop.h"
 #include "platform/qbsdk/simulator.h"
 #include "session.h"
-#include "shell/folderway.h"
 #include "shell/form1bwr.h"
 #include "shell/settings.h"
+#include "shell/workfoldercopy.h"
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QDir>
