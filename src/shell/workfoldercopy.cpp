@@ -99,10 +99,7 @@ Copied copyOwnFiles(const HeldFolder& from, int to, const std::function<void()>&
     if (!why) {
       // The access list is read by its name: the file it names must still be the one opened.
       why = base::notOwnAloneReason(opened, QFile::decodeName(from.handlePath() + '/' + raw));
-      struct stat after {};
-      if (!why && (::fstatat(from.fd(), raw.constData(), &after, AT_SYMLINK_NOFOLLOW) != 0 ||
-                   after.st_ino != opened.st_ino))
-        why = QStringLiteral("it changed while it was read");
+      if (!why && !stillAt(from.fd(), raw, opened)) why = QStringLiteral("it changed while it was read");
     }
     if (why) {
       copied.leftOut << QStringLiteral("%1 (%2)").arg(name, *why);
