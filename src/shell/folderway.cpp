@@ -226,6 +226,8 @@ struct LetThisStart {
                                         // Quillmate's files or is on another disk than before
   std::optional<FolderKey> newUnder;    // make a new work folder on the way from this documents folder
   std::optional<FolderKey> workFolder;  // use this work folder from now on
+  // The documents folder this start made (it was not there), whatever it asks once it stands.
+  std::optional<FolderKey> documentsMade;
 };
 LetThisStart& letThisStart() {
   static LetThisStart let;
@@ -241,12 +243,19 @@ std::function<QString()> lettingThisStartMakeOne(FolderKey documents) {
   };
 }
 
-// What a start knows before it takes the way: the work folder used last, and whether the user let
-// this start make a new one.
+// What a start knows before it takes the way: the work folder used last from its documents folder,
+// why it asks before it makes a new one where none is kept for any, and whether the user let this start
+// make a new one.
 struct Before {
-  std::optional<WorkFolderUsedLast> usedLast;  // none at the first start
+  std::optional<WorkFolderUsedLast> usedLast;  // none at a first start there
+  // The first start after the update from a version that kept no work folder used last, where the
+  // clerk had used Quillmate before: why it asks before it makes a new work folder, in words that
+  // finish "..., but <why>"; empty where it asks nothing.
+  QString firstSinceUpdate;
   FolderKey documents{};
   bool newAllowed = false;
+  // Whether a new work folder is asked about before it is made.
+  bool asksBeforeNew() const { return usedLast || !firstSinceUpdate.isEmpty(); }
 };
 
 // Where the folder at `path` is, in words: the path, and the folder it leads to where links or a
@@ -265,21 +274,34 @@ QString usedLastWords(const WorkFolderUsedLast& used) {
 
 // The question for a new work folder at `work` where one was used before: `lead` says what the start
 // found, `more` (if anything) what Yes does besides. Yes serves this start only: the new folder is
-// asked about at the next start, as any folder found in place of the one used last.
-WorkFolderRefusal newWorkFolderQuestion(const QString& lead, const QString& work,
-                                        const WorkFolderUsedLast& used, const QString& more,
-                                        std::function<QString()> yes) {
+// asked about at the next start, as any folder found in place of the one used last. Where no work
+// folder used last is known yet (the first start after the update), the new one is the one used from
+// then on.
+WorkFolderRefusal newWorkFolderQuestion(const QString& lead, const QString& work, const Before& before,
+                                        const QString& more, std::function<QString()> yes) {
+  const QString whereUsed =
+      before.usedLast
+          ? usedLastWords(*before.usedLast) + u' '
+          : QStringLiteral(
+                "This version of Quillmate notes the work folder you use, and has noted none yet, but "
+                "%1. ")
+                .arg(before.firstSinceUpdate);
+  const QString yesDoes =
+      before.usedLast
+          ? QStringLiteral(
+                " Answered Yes, Quillmate makes a new work folder at %1 for this start only, without your "
+                "settings: a later start asks again before it uses it.")
+          : QStringLiteral(
+                " Answered Yes, Quillmate makes a new work folder at %1, without your settings, and "
+                "works in it from now on.");
   return WorkFolderRefusal(
-      lead + QStringLiteral(" Quillmate has made nothing there. ") + usedLastWords(used) +
+      lead + QStringLiteral(" Quillmate has made nothing there. ") + whereUsed +
+          (before.usedLast ? QStringLiteral("If it is") : QStringLiteral("If your work folder is")) +
           QStringLiteral(
-              " If it is on a disk that is not mounted now (the folder where the disk is mounted stands "
-              "empty without it), answer No, mount the disk, then start Quillmate again.") +
-          more +
-          QStringLiteral(
-              " Answered Yes, Quillmate makes a new work folder at %1 for this start only, without your "
-              "settings: a later start asks again before it uses it. Make a new work folder at %1 now? (No "
-              "ends Quillmate.)")
-              .arg(shown(work)),
+              " on a disk that is not mounted now (the folder where the disk is mounted stands empty without "
+              "it), answer No, mount the disk, then start Quillmate again.") +
+          more + yesDoes.arg(shown(work)) +
+          QStringLiteral(" Make a new work folder at %1 now? (No ends Quillmate.)").arg(shown(work)),
       std::move(yes), WorkFolderRefusal::Default::No);
 }
 
@@ -620,9 +642,13 @@ WorkFolderRefusal ownLinkRefusal(const OwnLinkFound& found, const HeldFolder& pa
           QStringLiteral(
               ", which is not there (is the disk that holds it mounted?). Quillmate has made nothing "
               "there. If your work folder is on that disk, mount it, then start Quillmate again; if you "
-              "no longer use what the link led to, remove the link (in a terminal: rm %1), and Quillmate "
-              "makes a new work folder in its place.")
-              .arg(word(path)));
+              "no longer use what the link led to, remove the link (in a terminal: rm %1), then start "
+              "Quillmate again: ")
+              .arg(word(path)) +
+          (before.asksBeforeNew()
+               ? QStringLiteral(
+                     "it asks before it makes a new work folder in its place, and Yes is the answer there.")
+               : QStringLiteral("it makes a new work folder in its place.")));
     case Is::NotAFolder:
       return WorkFolderRefusal(
           aLink + QStringLiteral(", which is not a folder. Quillmate has changed nothing there.") +
@@ -666,14 +692,14 @@ WorkFolderRefusal ownLinkRefusal(const OwnLinkFound& found, const HeldFolder& pa
                       "start is there.");
       const QString yours = aboutUsersFiles(users, found.work);
       const auto yes = [key = keyOf(found.folder), users, work = found.work, documents = before.documents,
-                        usedBefore = before.usedLast.has_value()] {
+                        asksBeforeNew = before.asksBeforeNew()] {
         const QString told = setAsideUsersFiles(users, work);
         letThisStart().linkTarget = key;
-        if (usedBefore) letThisStart().newUnder = documents;
+        if (asksBeforeNew) letThisStart().newUnder = documents;
         return told;
       };
       // Where a work folder was used before, this is a new one, asked about as any other.
-      if (before.usedLast) return newWorkFolderQuestion(lead, found.work, *before.usedLast, yours, yes);
+      if (before.usedLast) return newWorkFolderQuestion(lead, found.work, before, yours, yes);
       return WorkFolderRefusal(
           lead +
               QStringLiteral(
@@ -899,52 +925,93 @@ void closeToOthers(const HeldFolder& folder, mode_t mustNotKeep) {
       diskOfYourOwn());
 }
 
+// Whether the folder held stands empty: nothing at all in it (as the folder a disk is mounted on
+// stands without the disk).
+bool standsEmpty(const HeldFolder& folder) {
+  return QDir(QFile::decodeName(itself(folder)))
+      .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
 // Asks before a new work folder is made at `work`, where `name` is missing from `in`, once a work
 // folder was used before (unless the user let this start make one).
 void askBeforeMaking(const Before& before, const HeldFolder& in, const QString& name, const QString& work) {
-  if (!before.usedLast || before.newAllowed) return;
+  if (!before.asksBeforeNew() || before.newAllowed) return;
   const QString lead =
       name == u"NVK Software"
           ? QStringLiteral(
                 "Your documents folder %1 holds no folder \"NVK Software\", where Quillmate keeps "
                 "its work folder.")
           : QStringLiteral("The folder %1 holds no folder \"Quillmate\", Quillmate's work folder.");
-  throw newWorkFolderQuestion(lead.arg(placeOf(in.path(), realPathOf(in))), work, *before.usedLast, {},
+  throw newWorkFolderQuestion(lead.arg(placeOf(in.path(), realPathOf(in))), work, before, {},
                               lettingThisStartMakeOne(before.documents));
 }
 
-// Whether the work folder held at `work` (where `real` is), with the id `id` found in it, is the one
-// used last from this start on; decided before anything of it is changed. One other than the one
+// What the question for the work folder found at `place` says it is, where it is not known for the one
+// used last (`used`), from its id file `idFile`: what differs where it stands at the very path of that
+// one.
+QString foundInsteadWords(const QString& place, const WorkFolderIdFile& idFile,
+                          const WorkFolderUsedLast& used, bool samePath) {
+  const QString file = QString::fromLatin1(kWorkFolderIdFile);
+  if (!idFile.notTaken.isEmpty()) {
+    const QString holdsUsedLast = QStringLiteral(
+        " It holds the id of the work folder you used last, but Quillmate takes an id only from a file that "
+        "is yours alone.");
+    return QStringLiteral(
+               "Quillmate found at %1 a work folder, but cannot tell whether it is the one you used "
+               "last: its file %2, which holds a work folder's id, could not be taken as its id, because "
+               "%3.%4")
+        .arg(place, file, idFile.notTaken, idFile.reads == used.id ? holdsUsedLast : QString());
+  }
+  const QString other =
+      QStringLiteral("Quillmate found at %1 a work folder other than the one you used last").arg(place) +
+      (samePath ? QStringLiteral(", though that one was at this very path") : QString());
+  if (!idFile.id) {
+    return other + QStringLiteral(
+                       " (one without the id Quillmate keeps in each work folder: an earlier version of "
+                       "Quillmate made it, or its file %1 was removed).")
+                       .arg(file);
+  }
+  if (!samePath) return other + u'.';
+  return other +
+         QStringLiteral(
+             ": the folder there now carries an id of its own, written into its file %1 %2. Quillmate "
+             "writes it when a start makes a new work folder (as one does, once you answer Yes, in the "
+             "folder a disk is mounted on while the disk is not mounted), or first works in one an "
+             "earlier version made.")
+             .arg(file, timeInWords(idFile.written));
+}
+
+// Whether the work folder held at `work` (where `real` is), with the id file `idFile` found in it, is the
+// one used last from this start on; decided before anything of it is changed. One other than the one
 // used last is asked about: a folder holding none of Quillmate's files as a new work folder, for
 // this start only, unless the user let this start make one; any other as the work folder to use
-// from now on.
-bool judgeWorkFolder(const HeldFolder& work, const std::optional<QByteArray>& id, const QString& real,
+// from now on. Where none was used last from this documents folder, the first start after the update
+// asks about a folder holding none of Quillmate's files as a new one, which is used from then on.
+bool judgeWorkFolder(const HeldFolder& work, const WorkFolderIdFile& idFile, const QString& real,
                      const Before& before) {
-  if (!before.usedLast || id == before.usedLast->id) return true;
+  const std::optional<QByteArray>& id = idFile.id;
+  if (!before.asksBeforeNew() || (before.usedLast && id == before.usedLast->id)) return true;
   struct stat st {};
   if (::fstat(work.fd(), &st) != 0)
     wayFailure(QStringLiteral("%1: %2").arg(shown(work.path()), systemMessage(errno)));
   if (letThisStart().workFolder == keyOf(st)) return true;
   const QString place = placeOf(work.path(), real);
   if (!id && !holdsQuillmatesFiles(work, false)) {
-    if (before.newAllowed) return false;
-    const bool empty = QDir(QFile::decodeName(itself(work)))
-                           .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (before.newAllowed) return !before.usedLast;
     throw newWorkFolderQuestion(
         QStringLiteral("The folder %1 %2: no work folder of an earlier start is there.")
-            .arg(place,
-                 empty ? QStringLiteral("is empty") : QStringLiteral("holds none of Quillmate's files")),
-        work.path(), *before.usedLast, {}, lettingThisStartMakeOne(before.documents));
+            .arg(place, standsEmpty(work) ? QStringLiteral("is empty")
+                                          : QStringLiteral("holds none of Quillmate's files")),
+        work.path(), before, {}, lettingThisStartMakeOne(before.documents));
   }
+  // The first start after the update takes what an earlier version left, as that version did.
+  if (!before.usedLast) return true;
+  const WorkFolderUsedLast& used = *before.usedLast;
+  const bool samePath = QDir::cleanPath(used.where) == QDir::cleanPath(real.isEmpty() ? work.path() : real);
   throw WorkFolderRefusal(
-      QStringLiteral("Quillmate found at %1 a work folder other than the one you used last%2. Quillmate has "
-                     "used nothing there. ")
-              .arg(place, id ? QString()
-                             : QStringLiteral(" (one without the id Quillmate keeps in each work folder: an "
-                                              "earlier version of Quillmate made it, or its file %1 was "
-                                              "removed)")
-                                   .arg(QString::fromLatin1(kWorkFolderIdFile))) +
-          usedLastWords(*before.usedLast) + u' ' + useFromNowOnQuestion(work.path()),
+      foundInsteadWords(place, idFile, used, samePath) +
+          QStringLiteral(" Quillmate has used nothing there. ") + usedLastWords(used) + u' ' +
+          useFromNowOnQuestion(work.path()),
       [key = keyOf(st)] {
         letThisStart().workFolder = key;
         return QString();
@@ -981,9 +1048,14 @@ QString closedAboveWorkFolder(const QStringList& closed) {
 
 WorkFolderWay reachWorkFolder(const QString& documentsFolder) {
   WorkFolderWay way;
+  // Before anything is made: where the work folder used last cannot be told, nothing is made or used.
+  const KeptWorkFolders kept = keptWorkFolders(documentsFolder);
+  if (kept.unreadable) throw WorkFolderRefusal(*kept.unreadable);
   // The desktop names the documents folder, which may be a link to a folder elsewhere; it is made
   // when missing, as the desktop would.
-  if (!QFileInfo::exists(documentsFolder)) (void)base::makeOwnerOnlyPath(documentsFolder);
+  struct stat given {};
+  const bool documentsThere = ::lstat(QFile::encodeName(documentsFolder).constData(), &given) == 0;
+  if (!documentsThere) (void)base::makeOwnerOnlyPath(documentsFolder);
   way.documents =
       HeldFolder(::open(QFile::encodeName(documentsFolder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC),
                  documentsFolder);
@@ -992,8 +1064,21 @@ WorkFolderWay reachWorkFolder(const QString& documentsFolder) {
                    .arg(shown(documentsFolder), systemMessage(errno)));
   }
   Before before;
-  before.usedLast = workFolderUsedLast();
+  before.usedLast = kept.usedLast;
   if (struct stat st{}; ::fstat(way.documents.fd(), &st) == 0) before.documents = keyOf(st);
+  if (!documentsThere) letThisStart().documentsMade = before.documents;
+  // The first start after the update from a version that kept no work folder used last, where the
+  // clerk had used Quillmate before, asks as a later start would; not in a documents folder this start
+  // made (a scripted session's, given on purpose), nor once one is kept for any documents folder.
+  if (!kept.usedLast && !kept.anyKept && letThisStart().documentsMade != before.documents) {
+    if (kept.earlierVersionUsed) {
+      before.firstSinceUpdate = QStringLiteral(
+          "your program settings show that an earlier version of Quillmate was used under your user account");
+    } else if (S_ISLNK(given.st_mode) && standsEmpty(way.documents)) {
+      before.firstSinceUpdate =
+          QStringLiteral("your documents folder is a link, and the folder it leads to stands empty");
+    }
+  }
   before.newAllowed = letThisStart().newUnder == before.documents;
   const QString work = QDir(documentsFolder).filePath(QStringLiteral("NVK Software/Quillmate"));
   const auto clearCopiesLeft = [&way](const HeldFolder& holder, const QString& linkName) {
@@ -1023,10 +1108,11 @@ WorkFolderWay reachWorkFolder(const QString& documentsFolder) {
                  [&] { askBeforeMaking(before, way.maker, QStringLiteral("Quillmate"), work); });
   });
   way.workFolderWasOpen = othersCouldChange(way.workFolder);
-  way.id = workFolderIdIn(way.workFolder.fd());
+  const WorkFolderIdFile idFile = workFolderIdFileIn(way.workFolder.fd());
+  way.id = idFile.id;
   way.real = realPathOf(way.workFolder);
   way.usedFromNowOn =
-      tellingWhatWasDone(way, [&] { return judgeWorkFolder(way.workFolder, way.id, way.real, before); });
+      tellingWhatWasDone(way, [&] { return judgeWorkFolder(way.workFolder, idFile, way.real, before); });
   way.chosen = way.usedFromNowOn && before.usedLast && way.id != before.usedLast->id;
   takeAclsOff(way.workFolder, way.workFolderWasOpen, way);
   closeToOthers(way.workFolder, S_IRWXG | S_IRWXO);

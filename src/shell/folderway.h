@@ -81,11 +81,20 @@ struct WorkFolderWay {
 // cannot be made, opened or made private (a disk mounted read-only, a disk that keeps no owners or no
 // rights, a full disk).
 //
-// Once a work folder was used (shell/workfolderid.h), a start that would make a new one (its folders
-// missing, or found without any of Quillmate's files) or that finds a work folder other than the one
-// used last asks before anything of it is made, used or changed (WorkFolderRefusal, default No): Yes to
-// a new one serves that start only; Yes to another makes it the one used from now on. What the user
-// let it do is kept while the start is taken again, and forgotten once the way is reached.
+// Once a work folder was used from this documents folder (shell/workfolderid.h), a start that would
+// make a new one (its folders missing, or found without any of Quillmate's files) or that finds a work
+// folder other than the one used last asks before anything of it is made, used or changed
+// (WorkFolderRefusal, default No), saying what it found and, where that stands at the very path of
+// the one used last, what differs: Yes to a new one serves that start only; Yes to another makes it the
+// one used from now on. A documents folder with none kept is a first start there, which asks nothing;
+// but where none is kept for any documents folder (the first start after the update from a version that
+// kept none), a start whose documents folder was there before it and whose clerk had used Quillmate
+// before (the program settings hold what an earlier version left, or the documents folder is a link to
+// a folder that stands empty) asks before it makes a new work folder, whose Yes makes it the one used
+// from now on; where it finds Quillmate's files it says nothing. Program settings that are there but
+// cannot be read refuse the start before anything is made (WorkFolderRefusal, naming the command that
+// lets them be read). What the user let it do is kept while the start is taken again, and forgotten
+// once the way is reached.
 WorkFolderWay reachWorkFolder(const QString& documentsFolder);
 
 // Forgets what the user, asked, let the start do (tests start again in one process).

@@ -495,7 +495,8 @@ void SetupDataFolder() {
   if (way.usedFromNowOn) {
     QString why;
     // Not kept, a later start asks again about a folder the user chose: said where it was asked.
-    if (!rememberWorkFolderUsedLast({id, way.real, QDateTime::currentDateTimeUtc()}, &why) && way.chosen) {
+    if (!rememberWorkFolderUsedLast(documentsFolder, {id, way.real, QDateTime::currentDateTimeUtc()}, &why) &&
+        way.chosen) {
       told << QStringLiteral(
                   "Quillmate could not note in your program settings that %1 is your work folder from now "
                   "on: %2. It works there now, and the next start asks again.")

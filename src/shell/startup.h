@@ -17,8 +17,9 @@
 // folder, through base::endProgram(0): a second instance on the same runtime folder (silently); no
 // runtime folder for the user alone to keep the instance lock in (neither the one XDG_RUNTIME_DIR
 // names nor the temporary folder's, platform/desktop/desktop.h), or one where the lock cannot be made; and a
-// link not followed or another user's folder on the way to the work folder, or a work folder in use by
-// another instance (each with a message saying so and what to do). A refusal that offers what Quillmate can
+// link not followed or another user's folder on the way to the work folder, a work folder in use by
+// another instance, or program settings that cannot be read, so that the work folder used last cannot
+// be told (each with a message saying so and what to do). A refusal that offers what Quillmate can
 // do instead (copy the user's own files into the place of a link others could make lead elsewhere; work in a
 // folder a link leads to that holds none of its files; make a new work folder, or use another one, where
 // the one used last is not found) asks it, and on Yes does it and takes the work folder's way again.
@@ -103,7 +104,8 @@ class frmStub : public QWidget {
 // "BWK.mdb", "PayItems.xls", "PayItems.xlsx", "de8300.pdf" and "webdisk.pdf" from AppFolder into it, in that
 // order, each over the copy already there (owner-only), through base::writeWholeFile; gives the folder an
 // id where it has none; and, where it is the work folder used from now on (reachWorkFolder), keeps its
-// id, where it is and when in the user's program settings (shell/workfolderid.h). The first failure (a
+// id, where it is and when in the user's program settings, as the one used last from this documents
+// folder (shell/workfolderid.h). The first failure (a
 // folder that cannot be made or closed, an entry that can neither be removed nor set aside, a lock that
 // cannot be taken, a file missing from the program folder, a copy that fails) ends the preparation there,
 // throwing platform::RunError whose description names the file, the folders, the system's message ("No space

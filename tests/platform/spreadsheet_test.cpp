@@ -6,9 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -69,6 +76,49 @@ TEST(ProgramSettings, AreKeptPerApplicationInsideTheirFolder) {
 
   platform::desktop::resetDesktop();
   EXPECT_NE(platform::desktop::programSettingsFolder(), folder);
+}
+
+// A settings file that is there but cannot be read (a link to a file on a disk not mounted now; one
+// closed to its owner's reading, where the tests do not run as root, who may read any) is never
+// written: the whole file would be written again with the value in it, and all it held lost.
+TEST(ProgramSettings, OnesThatCannotBeReadAreNeverWrittenOver) {
+  QTemporaryDir dir;
+  const QString folder = dir.filePath(QStringLiteral("settings"));
+  const QString file = folder + QStringLiteral("/QBXLADIN.ini");
+  platform::desktop::overrideProgramSettingsFolder(folder);
+  ASSERT_TRUE(QDir().mkpath(folder));
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    std::function<bool()> asItWas;
+  };
+  const QString gone = dir.filePath(QStringLiteral("disk/QBXLADIN.ini"));
+  std::vector<Case> cases = {
+      {"a link to a file that is not there", [&] { ASSERT_TRUE(QFile::link(gone, file)); },
+       [&] { return QFileInfo(file).symLinkTarget() == gone && !QFileInfo::exists(gone); }}};
+  if (::geteuid() != 0) {
+    cases.push_back({"closed to its owner's reading",
+                     [&] {
+                       test::writeFile(file, "[Options]\r\nkept=yes\r\n");
+                       ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0), 0);
+                     },
+                     [&] {
+                       ::chmod(QFile::encodeName(file).constData(), 0600);
+                       return test::readFile(file) == "[Options]\r\nkept=yes\r\n";
+                     }});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NO_FATAL_FAILURE(c.make());
+    QString error;
+    EXPECT_FALSE(platform::desktop::saveProgramSetting(QStringLiteral("QBXLADIN"), QStringLiteral("Options"),
+                                                       QStringLiteral("qbQueryType"),
+                                                       QStringLiteral("qbPayrollItems"), &error));
+    EXPECT_TRUE(error.startsWith(file + QStringLiteral(" could not be read ("))) << error.toStdString();
+    EXPECT_TRUE(c.asItWas());
+    ASSERT_TRUE(QFile::remove(file));
+  }
+  platform::desktop::resetDesktop();
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QMap>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
@@ -35,6 +36,19 @@ struct ToolRun {
   QString out;
   QString err;
 };
+
+// The example script of the README, as printed there: the indented lines between "one a line:" and
+// the command that runs it, taken as they stand into a script file.
+inline QStringList readmeExample() {
+  const QStringList lines = QString::fromUtf8(test::readFile(QStringLiteral(QM_README))).split(u'\n');
+  const qsizetype heading = lines.indexOf(QStringLiteral("## Scripted sessions (qmsession)"));
+  QStringList script;
+  for (qsizetype i = heading + 1; heading >= 0 && i < lines.size(); ++i) {
+    if (lines[i].startsWith(QStringLiteral("    build/tools/qmsession"))) break;
+    if (lines[i].startsWith(QStringLiteral("    "))) script << lines[i];
+  }
+  return script;
+}
 
 // The ordinary user a road is taken as when the tests run as root.
 inline constexpr uid_t kClerk = 65534;  // "nobody"
@@ -180,9 +194,11 @@ class Session : public ::testing::Test {
       // put in it stays whose it is).
       letClerkThrough(root.path());
       ::chmod(QFile::encodeName(root.path()).constData(), 0755);
-      QDir().mkpath(documentsFolder);
-      if (documentsAreTheClerks) {
-        ASSERT_EQ(::chown(QFile::encodeName(documentsFolder).constData(), kClerk, clerksGroup), 0);
+      if (!documentsMadeByTheStart || QFileInfo::exists(documentsFolder)) {
+        QDir().mkpath(documentsFolder);
+        if (documentsAreTheClerks) {
+          ASSERT_EQ(::chown(QFile::encodeName(documentsFolder).constData(), kClerk, clerksGroup), 0);
+        }
       }
     }
     for (auto it = environment.cbegin(); it != environment.cend(); ++it) env.insert(it.key(), it.value());
@@ -241,14 +257,15 @@ class Session : public ::testing::Test {
   }
 
   QTemporaryDir root;
-  bool asClerk = false;                // take the roads as an ordinary clerk (when the tests run as root)
-  gid_t clerksGroup = kClerksGroup;    // the group the clerk's runs and folders are in
-  std::optional<mode_t> clerksUmask;   // the umask of the runs; the tests' own when not set
-  bool documentsAreTheClerks = true;   // the documents folder is given to the clerk before a run
-  QMap<QString, QString> environment;  // variables of the runs, over those of the test's own folders
-  QStringList unsetEnvironment;        // variables the runs go without
-  QStringList runUnder;                // a program the tool runs under, with its arguments (strace)
-  QString shellFirst;                  // a shell command the clerk runs before the tool, in its shell
+  bool asClerk = false;                  // take the roads as an ordinary clerk (when the tests run as root)
+  gid_t clerksGroup = kClerksGroup;      // the group the clerk's runs and folders are in
+  std::optional<mode_t> clerksUmask;     // the umask of the runs; the tests' own when not set
+  bool documentsAreTheClerks = true;     // the documents folder is given to the clerk before a run
+  bool documentsMadeByTheStart = false;  // a missing documents folder is left for the start to make
+  QMap<QString, QString> environment;    // variables of the runs, over those of the test's own folders
+  QStringList unsetEnvironment;          // variables the runs go without
+  QStringList runUnder;                  // a program the tool runs under, with its arguments (strace)
+  QString shellFirst;                    // a shell command the clerk runs before the tool, in its shell
 };
 
 }  // namespace sessiontest

@@ -305,21 +305,8 @@ TEST_F(Session, AScriptItCannotRunIsRefusedBeforeTheProgramStarts) {
 
 namespace {
 
-// The example script of the README, as printed there: the indented lines between "one a line:" and
-// the command that runs it, taken as they stand into a script file.
-QStringList readmeExample() {
-  const QStringList lines = QString::fromUtf8(test::readFile(QStringLiteral(QM_README))).split(u'\n');
-  const qsizetype heading = lines.indexOf(QStringLiteral("## Scripted sessions (qmsession)"));
-  QStringList script;
-  for (qsizetype i = heading + 1; heading >= 0 && i < lines.size(); ++i) {
-    if (lines[i].startsWith(QStringLiteral("    build/tools/qmsession"))) break;
-    if (lines[i].startsWith(QStringLiteral("    "))) script << lines[i];
-  }
-  return script;
-}
-
 TEST_F(Session, TheReadmesExampleRunsAsPrinted) {
-  const QStringList script = readmeExample();
+  const QStringList script = sessiontest::readmeExample();
   ASSERT_GE(script.size(), 10) << "the example is where the README has it";
   EXPECT_TRUE(script.first().contains(QStringLiteral("report Federal 941")))
       << script.join(u'\n').toStdString();

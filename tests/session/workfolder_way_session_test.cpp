@@ -4,6 +4,7 @@
 // link on the way; the clerk's own access lists and private group; the work folder he used last,
 // whatever disk joins the way; and what the start says of each disk it meets.
 
+#include "platform/ini/profile.h"
 #include "platform/pdfkit/pdfkit.h"
 #include "platform/qbsim/itemlist.h"
 #include "quickbooks/sample_figures.h"
@@ -28,6 +29,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QLocale>
 #include <QtCore/QMap>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
@@ -123,6 +125,46 @@ QString stateOf(const QString& folder) {
     state += QStringLiteral("%1: %2 %3\n")
                  .arg(name, QString::fromLatin1(test::readFile(path).toHex()))
                  .arg(QFileInfo(path).lastModified().toMSecsSinceEpoch());
+  }
+  return state;
+}
+
+// When the id file of the work folder `work` was written, as the questions say it: "on 03/14/2025 at
+// 2:05 PM".
+QString madeOn(const QString& work) {
+  return QLocale::c().toString(QFileInfo(work + QStringLiteral("/Quillmate.id")).lastModified(),
+                               QStringLiteral("'on' MM/dd/yyyy 'at' h:mm AP"));
+}
+
+// The settings file of the application `application` in the desktop's settings folder `config`.
+QString programSettingsFile(const QString& config, const char* application) {
+  return config + QStringLiteral("/VB and VBA Program Settings/%1.ini").arg(QString::fromLatin1(application));
+}
+
+// Where the work folder used last from the documents folder `docs` was, as the program settings in
+// `config` keep it; empty where they keep none for it.
+QString usedLastFrom(const QString& config, const QString& docs) {
+  const QString key =
+      QString::fromLatin1(QCryptographicHash::hash(docs.toUtf8(), QCryptographicHash::Sha256).toHex());
+  return platform::ini::readProfileString(programSettingsFile(config, "Quillmate"),
+                                          QStringLiteral("Work folders used last"),
+                                          key + QStringLiteral(" Where"), QString(), 32768);
+}
+
+// A folder's entries as the system shows them, without reading any (one may be a named pipe): each
+// one's kind and mode, size and when it last changed.
+QString entriesOf(const QString& folder) {
+  QString state;
+  for (const QString& name : QDir(folder).entryList(
+           QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name)) {
+    struct stat st {};
+    ::lstat(QFile::encodeName(QDir(folder).filePath(name)).constData(), &st);
+    state += QStringLiteral("%1: %2 %3 %4.%5\n")
+                 .arg(name)
+                 .arg(st.st_mode, 0, 8)
+                 .arg(st.st_size)
+                 .arg(st.st_mtim.tv_sec)
+                 .arg(st.st_mtim.tv_nsec);
   }
   return state;
 }
@@ -922,13 +964,18 @@ TEST_F(WorkFolderWay, AfterAYesWithHisDiskNotMountedALaterStartWithoutItAsksFirs
     ASSERT_TRUE(QFileInfo::exists(work + QStringLiteral("/BWK.mdb"))) << "made on the mount point";
 
     const ToolRun later =
-        run({QStringLiteral("answer No Quillmate found at %1/NVK Software/Quillmate (which "
-                            "leads to %2) a work folder other than the one you used last. "
-                            "Quillmate has used nothing there. The work folder you used last "
-                            "is %2 (last used on ")
-                 .arg(docs, work)},
+        run({QStringLiteral("answer No Quillmate found at %1/NVK Software/Quillmate (which leads to %2) a "
+                            "work folder other than the one you used last, though that one was at this very "
+                            "path: the folder there now carries an id of its own, written into its file "
+                            "Quillmate.id %3. ")
+                 .arg(docs, work, madeOn(work))},
             onCompany, docs);
     ASSERT_EQ(later.exitCode, 0) << later.err.toStdString() << later.out.toStdString();
+    EXPECT_TRUE(
+        later.out.contains(QStringLiteral("Quillmate has used nothing there. The work folder you used "
+                                          "last is %1 (last used on ")
+                               .arg(work)))
+        << later.out.toStdString();
     EXPECT_TRUE(later.out.contains(QStringLiteral("the program ended at its start")))
         << later.out.toStdString();
     EXPECT_TRUE(later.out.contains(QStringLiteral("(Return presses No)"))) << later.out.toStdString();
@@ -2557,20 +2604,27 @@ TEST_F(WorkFolderWay, AStrayWorkFolderOnAnEmptyMountPointIsAskedAboutOnceHisOwnW
   ASSERT_EQ(chosen.exitCode, 0) << chosen.err.toStdString() << chosen.out.toStdString();
   EXPECT_TRUE(chosen.out.contains(
       QStringLiteral(
-          "Quillmate found at %1 a work folder other than the one you used last (one without the id "
-          "Quillmate keeps in each work folder: an earlier version of Quillmate made it, or its file "
-          "Quillmate.id was removed). Quillmate has used nothing there. The work folder you used last "
-          "is %1 (last used on ")
+          "Quillmate found at %1 a work folder other than the one you used last, though that one was at this "
+          "very path (one without the id Quillmate keeps in each work folder: an earlier version of "
+          "Quillmate "
+          "made it, or its file Quillmate.id was removed). Quillmate has used nothing there. The work folder "
+          "you used last is %1 (last used on ")
           .arg(mountPoint)))
       << chosen.out.toStdString();
   expectHisReturnAndFiles(mountPoint);
   ASSERT_NO_FATAL_FAILURE(unmount(mountPoint));
 
   const QString strayBefore = stateOf(mountPoint);
-  const ToolRun stray =
-      run({QStringLiteral("answer No Quillmate found at %1 a work folder other than the one you used last.")
-               .arg(mountPoint)},
-          onCompany, docs);
+  const ToolRun stray = run(
+      {QStringLiteral("answer No Quillmate found at %1 a work folder other than the one you used last, "
+                      "though that one was at this very path: the folder there now carries an id of its "
+                      "own, written into its file Quillmate.id %2. Quillmate writes it when a start makes "
+                      "a new work folder (as one does, once you answer Yes, in the folder a disk is "
+                      "mounted on while the disk is not mounted), or first works in one an earlier version "
+                      "made. Quillmate has used nothing there. The work folder you used last is %1 (last "
+                      "used on ")
+           .arg(mountPoint, madeOn(mountPoint))},
+      onCompany, docs);
   ASSERT_EQ(stray.exitCode, 0) << stray.err.toStdString() << stray.out.toStdString();
   EXPECT_TRUE(stray.out.contains(QStringLiteral("(Return presses No)"))) << stray.out.toStdString();
   EXPECT_TRUE(stray.out.contains(QStringLiteral("the program ended at its start")))
@@ -2645,6 +2699,357 @@ TEST_F(WorkFolderWay, TheFirstStartAfterTheUpdateTakesTheWorkFolderItFindsAndSay
       EXPECT_FALSE(QFileInfo::exists(hisWork + QStringLiteral("/FilledInUCT6.pdf")));
       EXPECT_FALSE(QFileInfo::exists(hisWork + QStringLiteral("/Quillmate.id")));
     }
+  }
+}
+
+// The README's scripted-session example, run as printed in a documents folder of its own that the start
+// makes (~/qm-run), after and before his desktop start with ~/Documents, whose work folder holds his
+// paid preparer; both read and keep the same program settings, a new user's, or as the version before
+// this update left them (its one work folder used last, his in ~/Documents). Every run ends 0 with
+// nothing asked, his 941 carries his paid preparer and the example's does not, and each documents
+// folder keeps its own work folder used last.
+TEST_F(WorkFolderWay, TheReadmesExampleAndHisDesktopStartEachKeepTheirOwnWorkFolderUsedLast) {
+  const QStringList example = sessiontest::readmeExample();
+  ASSERT_GE(example.size(), 10) << "the example is where the README has it";
+  struct Case {
+    const char* name;
+    bool exampleFirst;
+    bool settingsOfTheVersionBefore;
+  };
+  const Case cases[] = {
+      {"his desktop start, the example, his desktop start", false, false},
+      {"the example, then his desktop start", true, false},
+      {"after the update from the version that kept one work folder used last: the example, then his "
+       "desktop start",
+       true, true},
+  };
+  documentsMadeByTheStart = true;
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString home = root.filePath(QStringLiteral("case%1/home").arg(++n));
+    const QString docs = home + QStringLiteral("/Documents");
+    const QString qmRun = home + QStringLiteral("/qm-run");
+    const QString config = home + QStringLiteral("/.config");
+    ASSERT_NO_FATAL_FAILURE(makeClerksDocuments(home));
+    ASSERT_NO_FATAL_FAILURE(plantClerksSettings(docs));
+    if (c.settingsOfTheVersionBefore) {
+      const QByteArray his = "HisOwnWorkFolderFromVersionBefor";
+      test::writeFile(work(docs) + QStringLiteral("/Quillmate.id"), his + '\n');
+      ASSERT_NO_FATAL_FAILURE(setMode(work(docs) + QStringLiteral("/Quillmate.id"), 0600));
+      const QString settings = programSettingsFile(config, "Quillmate");
+      ASSERT_TRUE(QDir().mkpath(QFileInfo(settings).path()));
+      test::writeFile(settings, "[Work folder used last]\r\nWhere=" + work(docs).toUtf8() +
+                                    "\r\nWhen=2025-03-14T19:05:00Z\r\nId=" + his + "\r\n");
+    }
+    ASSERT_TRUE(QDir().mkpath(config));
+    ASSERT_NO_FATAL_FAILURE(giveToClerk(home));
+    ASSERT_NO_FATAL_FAILURE(setMode(config, 0700));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+
+    const auto desktopStart = [&] {
+      const ToolRun r = run(f941Road(), {}, docs);
+      ASSERT_EQ(r.exitCode, 0) << "nothing asked\n" << r.err.toStdString() << r.out.toStdString();
+      EXPECT_EQ(preparerOn941(work(docs) + QStringLiteral("/FilledIn941.pdf")),
+                QStringLiteral("Pat Preparer"));
+      ASSERT_TRUE(QFile::remove(work(docs) + QStringLiteral("/FilledIn941.pdf")));
+    };
+    const auto readmeExample = [&] {
+      const ToolRun r = run(example, {}, qmRun);
+      ASSERT_EQ(r.exitCode, 0) << "nothing asked\n" << r.err.toStdString() << r.out.toStdString();
+      EXPECT_TRUE(r.out.contains(QStringLiteral("all steps taken"))) << r.out.toStdString();
+      const QString pdf = work(qmRun) + QStringLiteral("/FilledIn941.pdf");
+      ASSERT_TRUE(QFileInfo::exists(pdf)) << "View Form left the 941 the README names";
+      EXPECT_EQ(preparerOn941(pdf), QString()) << "his settings stay in his own work folder";
+    };
+    if (c.exampleFirst) {
+      ASSERT_NO_FATAL_FAILURE(readmeExample());
+      ASSERT_NO_FATAL_FAILURE(desktopStart());
+    } else {
+      ASSERT_NO_FATAL_FAILURE(desktopStart());
+      ASSERT_NO_FATAL_FAILURE(readmeExample());
+      ASSERT_NO_FATAL_FAILURE(desktopStart());
+    }
+    EXPECT_EQ(usedLastFrom(config, docs), work(docs));
+    EXPECT_EQ(usedLastFrom(config, qmRun), work(qmRun));
+    environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+  }
+  documentsMadeByTheStart = false;
+}
+
+// Under the version before this update, which kept no work folder used last, his documents folder was
+// his link to the folder his disk is mounted on, or his disk was mounted on his documents folder; his
+// work folder on the disk is that version's (no id), with his paid preparer. The first start of this
+// version comes without the disk: it asks before it makes anything, saying why it asks (his program
+// settings show that an earlier version was used, or his documents folder is a link to a folder that
+// stands empty); answered No, as Return does, nothing is made and nothing is kept. With the disk,
+// nothing is asked, and his UCT-6 carries his paid preparer.
+TEST_F(WorkFolderWay, TheFirstStartAfterTheUpdateWithoutHisDiskAsksBeforeAnythingIsMade) {
+  const QString company = root.filePath(QStringLiteral("clerks-company.xml"));
+  ASSERT_NO_FATAL_FAILURE(writeClerksCompany(company));
+  const QStringList onCompany = {QStringLiteral("--company"), company};
+  struct Case {
+    const char* name;
+    bool documentsALink;    // else the disk is mounted on the documents folder
+    bool payrollItemQuery;  // the program settings hold the query Get Payroll Data keeps
+    const char* why;
+  };
+  const Case cases[] = {
+      {"a link to the mount point; his settings hold the payroll-item query", true, true,
+       "your program settings show that an earlier version of Quillmate was used under your user account"},
+      {"a link to the mount point; his settings hold nothing", true, false,
+       "your documents folder is a link, and the folder it leads to stands empty"},
+      {"his disk mounted on his documents folder; his settings hold the payroll-item query", false, true,
+       "your program settings show that an earlier version of Quillmate was used under your user account"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString docs = caseDocuments(++n);
+    const QString store = root.filePath(QStringLiteral("case%1/the disk").arg(n));
+    const QString mountPoint = c.documentsALink ? root.filePath(QStringLiteral("case%1/disk").arg(n)) : docs;
+    const QString hisWork = mountPoint + QStringLiteral("/NVK Software/Quillmate");
+    ASSERT_TRUE(
+        mount({QStringLiteral("mount"), QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+               QStringLiteral("size=16m,mode=0700"), QStringLiteral("tmpfs"), store},
+              store));
+    ASSERT_NO_FATAL_FAILURE(plantClerksFolder(store));
+    ASSERT_NO_FATAL_FAILURE(setMode(store, 0700));
+    ASSERT_TRUE(QDir().mkpath(mountPoint));
+    ASSERT_NO_FATAL_FAILURE(giveToClerk(mountPoint));
+    ASSERT_NO_FATAL_FAILURE(setMode(mountPoint, 0700));
+    if (c.documentsALink) {
+      ASSERT_NO_FATAL_FAILURE(linkTo(mountPoint, docs));
+    }
+    const QString config = configFolder(docs);
+    if (c.payrollItemQuery) {
+      const QString query = programSettingsFile(config, "QBXLADIN");
+      ASSERT_TRUE(QDir().mkpath(QFileInfo(query).path()));
+      test::writeFile(query, "[Options]\r\nqbQueryType=qbPayrollItems\r\n");
+    }
+
+    const QString documentsSaid =
+        c.documentsALink ? QStringLiteral("%1 (which leads to %2)").arg(docs, mountPoint) : docs;
+    const ToolRun without =
+        run({QStringLiteral("answer No Your documents folder %1 holds no folder \"NVK Software\"")
+                 .arg(documentsSaid)},
+            onCompany, docs);
+    ASSERT_EQ(without.exitCode, 0) << without.err.toStdString() << without.out.toStdString();
+    for (const QString& said :
+         {QStringLiteral(
+              "Your documents folder %1 holds no folder \"NVK Software\", where Quillmate keeps its work "
+              "folder. Quillmate has made nothing there. This version of Quillmate notes the work folder you "
+              "use, and has noted none yet, but %2. If your work folder is on a disk that is not mounted now "
+              "(the folder where the disk is mounted stands empty without it), answer No, mount the disk, "
+              "then "
+              "start Quillmate again. Answered Yes, Quillmate makes a new work folder at %3/NVK "
+              "Software/Quillmate, without your settings, and works in it from now on.")
+              .arg(documentsSaid, QString::fromLatin1(c.why), docs),
+          QStringLiteral("(Return presses No)"), QStringLiteral("the program ended at its start")}) {
+      EXPECT_TRUE(without.out.contains(said)) << said.toStdString() << "\n" << without.out.toStdString();
+    }
+    EXPECT_TRUE(QDir(mountPoint).isEmpty()) << "nothing made where the disk is not mounted";
+    EXPECT_EQ(usedLastFrom(config, docs), QString()) << "nothing kept";
+
+    ASSERT_TRUE(mount({QStringLiteral("mount"), QStringLiteral("--bind"), store, mountPoint}, mountPoint));
+    const ToolRun with = run(uct6Road(), onCompany, docs);
+    ASSERT_EQ(with.exitCode, 0) << "nothing asked\n" << with.err.toStdString() << with.out.toStdString();
+    expectHisReturnAndFiles(hisWork);
+    EXPECT_EQ(usedLastFrom(config, docs), hisWork);
+  }
+}
+
+// His work folder's id file, which a start wrote, is no longer one Quillmate takes an id from: damaged
+// (garbage, or empty), closed to his own reading, a link, a named pipe, or open to every user after his
+// own chmod -R 777 of the work folder. The start asks before it uses anything there, saying that it
+// cannot tell whether this is the work folder he used last, and why (and, where the file open to others
+// holds the id of the one used last, that it does); answered No, nothing of the folder changes. Yes to
+// the damaged one makes it his work folder again, with his paid preparer and a sound id.
+TEST_F(WorkFolderWay, AWorkFolderWhoseIdCannotBeTakenIsAskedAboutSayingWhy) {
+  struct Case {
+    const char* name;
+    std::function<void(const QString& folder)> spoil;
+    const char* why;
+  };
+  const auto idFile = [](const QString& folder) -> QString {
+    return folder + QStringLiteral("/Quillmate.id");
+  };
+  const Case cases[] = {
+      {"garbage", [&](const QString& folder) { test::writeFile(idFile(folder), "not an id, but garbage\n"); },
+       "it is damaged: it holds no id"},
+      {"empty", [&](const QString& folder) { test::writeFile(idFile(folder), ""); }, "it is empty"},
+      {"closed to his own reading", [&](const QString& folder) { setMode(idFile(folder), 0); },
+       "it could not be read (Permission denied)"},
+      {"a link to a copy of it",
+       [&](const QString& folder) {
+         const QString copy = QFileInfo(folder).path() + QStringLiteral("/id copy");
+         ASSERT_TRUE(QFile::rename(idFile(folder), copy));
+         ASSERT_NO_FATAL_FAILURE(linkTo(copy, idFile(folder)));
+       },
+       "it is a link to another file"},
+      {"a named pipe",
+       [&](const QString& folder) {
+         ASSERT_TRUE(QFile::remove(idFile(folder)));
+         ASSERT_EQ(::mkfifo(QFile::encodeName(idFile(folder)).constData(), 0600), 0);
+         ASSERT_NO_FATAL_FAILURE(giveToClerk(idFile(folder)));
+       },
+       "it is not a plain file"},
+      {"his chmod -R 777 of the work folder",
+       [&](const QString& folder) {
+         ASSERT_EQ(QProcess::execute(QStringLiteral("chmod"),
+                                     {QStringLiteral("-R"), QStringLiteral("777"), folder}),
+                   0);
+       },
+       "other users can change it. It holds the id of the work folder you used last, but Quillmate takes an "
+       "id only from a file that is yours alone"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString docs = caseDocuments(++n);
+    ASSERT_NO_FATAL_FAILURE(makeClerksDocuments(docs));
+    ASSERT_NO_FATAL_FAILURE(plantClerksSettings(docs));
+    const ToolRun first = run({QStringLiteral("year 2025")}, {}, docs);
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString() << first.out.toStdString();
+    const QByteArray his = test::readFile(idFile(work(docs))).trimmed();
+    ASSERT_EQ(his.size(), 32);
+    ASSERT_NO_FATAL_FAILURE(c.spoil(work(docs)));
+
+    const QString before = entriesOf(work(docs));
+    const QString question =
+        QStringLiteral(
+            "Quillmate found at %1 a work folder, but cannot tell whether it is the one you used last: its "
+            "file Quillmate.id, which holds a work folder's id, could not be taken as its id, because %2. "
+            "Quillmate has used nothing there. The work folder you used last is %1 (last used on ")
+            .arg(work(docs), QString::fromLatin1(c.why));
+    const ToolRun no = run({QStringLiteral("answer No ") + question}, {}, docs);
+    ASSERT_EQ(no.exitCode, 0) << no.err.toStdString() << no.out.toStdString();
+    EXPECT_TRUE(no.out.contains(QStringLiteral("(Return presses No)"))) << no.out.toStdString();
+    EXPECT_EQ(entriesOf(work(docs)), before) << "nothing of the folder used or changed";
+  }
+
+  // The damaged one, answered Yes.
+  const QString docs = caseDocuments(1);
+  const ToolRun yes =
+      run(uct6Road({QStringLiteral("answer Yes Use %1 as your work folder from now on?").arg(work(docs))}),
+          {}, docs);
+  ASSERT_EQ(yes.exitCode, 0) << yes.err.toStdString() << yes.out.toStdString();
+  EXPECT_EQ(onFirstPage(fieldsOf(work(docs) + QStringLiteral("/FilledInUCT6.pdf")), QStringLiteral("PName")),
+            QStringLiteral("Pat Preparer"));
+  EXPECT_EQ(test::readFile(idFile(work(docs))).trimmed().size(), 32) << "a sound id again";
+}
+
+// His "NVK Software" is a link to his folder on his second disk, which starts have used. The disk is gone
+// for good: the link leads to nothing, and the start says so, with how to go on without it: remove the
+// link, and the next start asks before it makes a new work folder in its place, Yes being the answer
+// there. Followed as printed, the next start asks that, and Yes makes the new work folder.
+TEST_F(WorkFolderWay, TheCureForALinkToAFolderThatIsGoneIsFollowedAsPrinted) {
+  const QString docs = caseDocuments(1);
+  const QString disk = root.filePath(QStringLiteral("case1/disk"));
+  const QString link = docs + QStringLiteral("/NVK Software");
+  ASSERT_NO_FATAL_FAILURE(makeClerksDocuments(docs));
+  ASSERT_TRUE(
+      mount({QStringLiteral("mount"), QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+             QStringLiteral("size=16m,mode=0755"), QStringLiteral("tmpfs"), disk},
+            disk));
+  ASSERT_NO_FATAL_FAILURE(plantClerksFolder(disk));
+  ASSERT_NO_FATAL_FAILURE(linkTo(disk + QStringLiteral("/NVK Software"), link));
+  const ToolRun used = run({QStringLiteral("year 2025")}, {}, docs);
+  ASSERT_EQ(used.exitCode, 0) << used.err.toStdString() << used.out.toStdString();
+  ASSERT_NO_FATAL_FAILURE(unmount(disk));
+
+  const ToolRun gone =
+      run({QStringLiteral("answer OK %1 is a link of yours to %2/NVK Software, which is not there")
+               .arg(link, disk)},
+          {}, docs);
+  ASSERT_EQ(gone.exitCode, 0) << gone.err.toStdString() << gone.out.toStdString();
+  EXPECT_TRUE(gone.out.contains(
+      QStringLiteral(
+          "if you no longer use what the link led to, remove the link (in a terminal: rm '%1'), then start "
+          "Quillmate again: it asks before it makes a new work folder in its place, and Yes is the answer "
+          "there.")
+          .arg(link)))
+      << gone.out.toStdString();
+  const QRegularExpressionMatch cure =
+      QRegularExpression(QStringLiteral("in a terminal: (rm [^)]*)\\)")).match(gone.out);
+  ASSERT_TRUE(cure.hasMatch()) << gone.out.toStdString();
+  EXPECT_TRUE(QFileInfo(link).isSymLink()) << "the link left as it was";
+
+  shellFirst = cure.captured(1);
+  const ToolRun next =
+      run({QStringLiteral("answer Yes Make a new work folder at %1 now?").arg(work(docs))}, {}, docs);
+  shellFirst.clear();
+  ASSERT_EQ(next.exitCode, 0) << next.err.toStdString() << next.out.toStdString();
+  EXPECT_FALSE(QFileInfo(link).isSymLink());
+  EXPECT_EQ(test::readFile(work(docs) + QStringLiteral("/Quillmate.id")).trimmed().size(), 32)
+      << "the new work folder";
+}
+
+// His program settings file cannot be read: closed to his own reading (chmod 000), a folder in its
+// place, or the folder of his program settings closed to him. The start says so before it makes or uses
+// anything, naming the command that lets it be read, and his work folder stays as it was. Followed as
+// printed, the next start asks nothing, and his UCT-6 carries his paid preparer.
+TEST_F(WorkFolderWay, UnreadableProgramSettingsStopTheStartWithTheCommandThatMendsThem) {
+  struct Case {
+    const char* name;
+    std::function<void(const QString& file)> spoil;
+    const char* why;
+    const char* cure;
+  };
+  const Case cases[] = {
+      {"closed to his own reading", [&](const QString& file) { setMode(file, 0); }, "Permission denied",
+       "Let your user account read and write it (in a terminal: chmod u+rw "},
+      {"a folder in its place",
+       [&](const QString& file) {
+         ASSERT_TRUE(QFile::remove(file));
+         ASSERT_TRUE(QDir().mkpath(file));
+         ASSERT_NO_FATAL_FAILURE(giveToClerk(file));
+       },
+       "it is a folder", "Move it aside (in a terminal: mv -T "},
+      {"the folder of his program settings closed to him",
+       [&](const QString& file) { setMode(QFileInfo(file).path(), 0); }, "Permission denied",
+       "Let your user account into the folder that holds it (in a terminal: chmod u+rwx "},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString docs = caseDocuments(++n);
+    ASSERT_NO_FATAL_FAILURE(makeClerksDocuments(docs));
+    ASSERT_NO_FATAL_FAILURE(plantClerksSettings(docs));
+    const ToolRun first = run({QStringLiteral("year 2025")}, {}, docs);
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString() << first.out.toStdString();
+    const QString file = programSettingsFile(configFolder(docs), "Quillmate");
+    ASSERT_TRUE(QFileInfo(file).isFile());
+    ASSERT_NO_FATAL_FAILURE(c.spoil(file));
+
+    const QString before = entriesOf(work(docs));
+    const ToolRun refused =
+        run({QStringLiteral("answer OK Quillmate could not read your program settings file %1 (%2)")
+                 .arg(file, QString::fromLatin1(c.why))},
+            {}, docs);
+    ASSERT_EQ(refused.exitCode, 0) << refused.err.toStdString() << refused.out.toStdString();
+    EXPECT_TRUE(refused.out.contains(
+        QStringLiteral("where it notes the work folder you used last from each documents folder. Without it "
+                       "Quillmate cannot tell whether a work folder it finds is the one you used, or whether "
+                       "the disk that holds yours is not mounted, so it has made and used nothing. ") +
+        QString::fromLatin1(c.cure)))
+        << refused.out.toStdString();
+    EXPECT_TRUE(refused.out.contains(QStringLiteral("the program ended at its start")))
+        << refused.out.toStdString();
+    EXPECT_EQ(entriesOf(work(docs)), before) << "nothing made or used";
+
+    const QRegularExpressionMatch cure =
+        QRegularExpression(QStringLiteral("\\(in a terminal: (.+?)\\), then start Quillmate again"))
+            .match(refused.out);
+    ASSERT_TRUE(cure.hasMatch()) << refused.out.toStdString();
+    shellFirst = cure.captured(1);
+    const ToolRun mended = run(uct6Road(), {}, docs);
+    shellFirst.clear();
+    ASSERT_EQ(mended.exitCode, 0) << "nothing asked\n"
+                                  << mended.err.toStdString() << mended.out.toStdString();
+    EXPECT_EQ(
+        onFirstPage(fieldsOf(work(docs) + QStringLiteral("/FilledInUCT6.pdf")), QStringLiteral("PName")),
+        QStringLiteral("Pat Preparer"));
   }
 }
 

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QDateTime>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLocale>
@@ -649,23 +650,29 @@ TEST_F(Startup, TheDocumentsFolderIsTheOnlySpecialFolder) {
   EXPECT_EQ(shell::GetSpecialFolder(0), QString());
 }
 
-// The work folder used last, as the user's program settings keep it: its id, where it was, when.
+// A time as the questions say it: "on 03/14/2025 at 2:05 PM".
+QString inWords(const QDateTime& time) {
+  return time.isValid()
+             ? QLocale::c().toString(time.toLocalTime(), QStringLiteral("'on' MM/dd/yyyy 'at' h:mm AP"))
+             : QString();
+}
+
+// The work folder used last from the documents folder `documents`, as the user's program settings
+// keep it: its id, where it was, when.
 struct UsedLast {
   QByteArray id;
   QString where;
-  QString when;  // as the questions say it: "on 03/14/2025 at 2:05 PM"
+  QString when;  // as the questions say it
 };
-UsedLast usedLastIn(const QString& settingsFolder) {
+UsedLast usedLastIn(const QString& settingsFolder, const QString& documents) {
   const QString file = settingsFolder + QStringLiteral("/Quillmate.ini");
-  const auto value = [&file](const char* key) {
-    return platform::ini::readProfileString(file, QStringLiteral("Work folder used last"),
-                                            QString::fromLatin1(key), QString(), 32768);
+  const QString key =
+      QString::fromLatin1(QCryptographicHash::hash(documents.toUtf8(), QCryptographicHash::Sha256).toHex());
+  const auto value = [&](const char* name) {
+    return platform::ini::readProfileString(file, QStringLiteral("Work folders used last"),
+                                            key + u' ' + QString::fromLatin1(name), QString(), 32768);
   };
-  const QDateTime when = QDateTime::fromString(value("When"), Qt::ISODate);
-  return {value("Id").toLatin1(), value("Where"),
-          when.isValid()
-              ? QLocale::c().toString(when.toLocalTime(), QStringLiteral("'on' MM/dd/yyyy 'at' h:mm AP"))
-              : QString()};
+  return {value("Id").toLatin1(), value("Where"), inWords(QDateTime::fromString(value("When"), Qt::ISODate))};
 }
 
 // The id in the work folder `folder`, as its file holds it.
@@ -673,42 +680,45 @@ QByteArray idIn(const QString& folder) {
   return test::readFile(folder + QStringLiteral("/Quillmate.id")).trimmed();
 }
 
-// Quillmate knows the work folder used last by the folder's own id. The first start gives its folder
-// an id (owner-only) and keeps it, and asks nothing; nor does a start in that folder moved whole into
-// another documents folder. In place of it (taken away, as a disk not mounted), the start asks before
-// it makes anything: Return answers No, and No makes nothing; Yes makes a new work folder for that
-// start only, and the next start asks whether to use it from now on, which a Yes makes it. His own
-// folder back is then asked about the same way; and one whose id file others could change is taken
-// as a folder without an id, whose Yes gives it a new one.
+// The question for a new work folder at `work`, where `lead` says what the start found, once `used`
+// was the work folder used last.
+QString newWorkFolderQuestion(const QString& lead, const UsedLast& used, const QString& work) {
+  return lead +
+         QStringLiteral(
+             " Quillmate has made nothing there. The work folder you used last is %1 (last used %2), with "
+             "your settings and payroll data. If it is on a disk that is not mounted now (the folder "
+             "where the disk is mounted stands empty without it), answer No, mount the disk, then start "
+             "Quillmate again. Answered Yes, Quillmate makes a new work folder at %3 for this start "
+             "only, without your settings: a later start asks again before it uses it. Make a new work "
+             "folder at %3 now? (No ends Quillmate.)")
+             .arg(used.where, used.when, work);
+}
+
+// Quillmate knows the work folder used last from each documents folder by the folder's own id. The
+// first start gives its folder an id (owner-only) and keeps it, and asks nothing; nor does a start in
+// that folder moved whole into another documents folder, which keeps it as its own, nor one back in the
+// first. In place of it (taken away, as a disk not mounted), the start asks before it makes anything:
+// Return answers No, and No makes nothing; Yes makes a new work folder for that start only, and the
+// next start asks whether to use it from now on, saying when the id of the one found at the very path
+// of the one used last was written; a Yes makes it the one used last. His own folder back is then
+// asked about the same way: its id file open to others, as one whose id cannot be taken, whose Yes gives
+// it a new one.
 TEST_F(Startup, TheWorkFolderUsedLastIsToldByItsOwnIdAndAnotherIsAskedAbout) {
   const QString settings = root_.filePath(QStringLiteral("settings"));
   const QString work = documents_ + QStringLiteral("/NVK Software/Quillmate");
-  const auto newWorkFolder = [&](const QString& lead, const UsedLast& used) -> QString {
-    return lead +
-           QStringLiteral(
-               " Quillmate has made nothing there. The work folder you used last is %1 (last used %2), with "
-               "your "
-               "settings and payroll data. If it is on a disk that is not mounted now (the folder where the "
-               "disk "
-               "is mounted stands empty without it), answer No, mount the disk, then start Quillmate again. "
-               "Answered Yes, Quillmate makes a new work folder at %3 for this start only, without your "
-               "settings: "
-               "a later start asks again before it uses it. Make a new work folder at %3 now? (No ends "
-               "Quillmate.)")
-               .arg(used.where, used.when, work);
+  const auto newWorkFolder = [&](const QString& lead, const UsedLast& used) {
+    return newWorkFolderQuestion(lead, used, work);
   };
-  const auto anotherWorkFolder = [&](const QString& without, const UsedLast& used) -> QString {
-    return QStringLiteral(
-               "Quillmate found at %1 a work folder other than the one you used last%2. Quillmate has used "
-               "nothing "
-               "there. The work folder you used last is %3 (last used %4), with your settings and payroll "
-               "data. If "
-               "your work folder is on a disk that is not mounted now (the folder where it is mounted stands "
-               "without it, or another disk, such as your backup disk, is mounted there), answer No, mount "
-               "your "
-               "disk, then start Quillmate again. Answered Yes, Quillmate works in %1 from now on, with the "
-               "settings and files it holds. Use %1 as your work folder from now on? (No ends Quillmate.)")
-        .arg(work, without, used.where, used.when);
+  const auto anotherWorkFolder = [&](const QString& found, const UsedLast& used) -> QString {
+    return found + QStringLiteral(
+                       " Quillmate has used nothing there. The work folder you used last is %1 (last "
+                       "used %2), with your settings and payroll data. If your work folder is on a disk "
+                       "that is not mounted now (the folder where it is mounted stands without it, or "
+                       "another disk, such as your backup disk, is mounted there), answer No, mount your "
+                       "disk, then start Quillmate again. Answered Yes, Quillmate works in %3 from now "
+                       "on, with the settings and files it holds. Use %3 as your work folder from now "
+                       "on? (No ends Quillmate.)")
+                       .arg(used.where, used.when, work);
   };
   // A start answered with `answer`: whether it went on to the main window.
   const auto asked = [&](const QString& question, base::Answer answer) {
@@ -730,8 +740,8 @@ TEST_F(Startup, TheWorkFolderUsedLastIsToldByItsOwnIdAndAnotherIsAskedAbout) {
   EXPECT_EQ(
       QFile::permissions(work + QStringLiteral("/Quillmate.id")),
       QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
-  EXPECT_EQ(usedLastIn(settings).id, his);
-  EXPECT_EQ(usedLastIn(settings).where, work);
+  EXPECT_EQ(usedLastIn(settings, documents_).id, his);
+  EXPECT_EQ(usedLastIn(settings, documents_).where, work);
 
   // Moved whole into another documents folder: the same folder.
   const QString moved = root_.filePath(QStringLiteral("Moved"));
@@ -744,7 +754,9 @@ TEST_F(Startup, TheWorkFolderUsedLastIsToldByItsOwnIdAndAnotherIsAskedAbout) {
   EXPECT_EQ(start(), 1) << "nothing asked";
   platform::desktop::releaseWorkFolder();
   EXPECT_EQ(idIn(QString(moved + QStringLiteral("/NVK Software/Quillmate"))), his);
-  EXPECT_EQ(usedLastIn(settings).where, QString(moved + QStringLiteral("/NVK Software/Quillmate")));
+  EXPECT_EQ(usedLastIn(settings, moved).id, his);
+  EXPECT_EQ(usedLastIn(settings, moved).where, QString(moved + QStringLiteral("/NVK Software/Quillmate")));
+  EXPECT_EQ(usedLastIn(settings, documents_).where, work) << "each documents folder keeps its own";
   ASSERT_TRUE(
       QDir().rename(moved + QStringLiteral("/NVK Software"), documents_ + QStringLiteral("/NVK Software")));
   platform::desktop::overrideDocumentsFolder(documents_);
@@ -754,7 +766,7 @@ TEST_F(Startup, TheWorkFolderUsedLastIsToldByItsOwnIdAndAnotherIsAskedAbout) {
   const QString away = documents_ + QStringLiteral("/NVK Software/Quillmate away");
   platform::desktop::releaseWorkFolder();
   ASSERT_TRUE(QDir().rename(work, away));
-  const UsedLast before = usedLastIn(settings);
+  const UsedLast before = usedLastIn(settings, documents_);
   const QString noQuillmate = newWorkFolder(
       QStringLiteral("The folder %1/NVK Software holds no folder \"Quillmate\", Quillmate's work folder.")
           .arg(documents_),
@@ -775,26 +787,38 @@ TEST_F(Startup, TheWorkFolderUsedLastIsToldByItsOwnIdAndAnotherIsAskedAbout) {
   const QByteArray made = idIn(work);
   EXPECT_EQ(made.size(), 32);
   EXPECT_NE(made, his);
-  EXPECT_EQ(usedLastIn(settings).id, his) << "a new work folder serves that start only";
+  EXPECT_EQ(usedLastIn(settings, documents_).id, his) << "a new work folder serves that start only";
 
-  // The new folder at the next start: asked; Yes makes it the one used from now on.
-  EXPECT_FALSE(asked(anotherWorkFolder(QString(), before), base::Answer::No));
-  EXPECT_EQ(usedLastIn(settings).id, his);
-  EXPECT_TRUE(asked(anotherWorkFolder(QString(), before), base::Answer::Yes));
-  EXPECT_EQ(usedLastIn(settings).id, made);
+  // The new folder at the next start, at the very path of the one used last: asked, saying when its id
+  // was written; Yes makes it the one used from now on.
+  const QString atTheSamePath =
+      QStringLiteral(
+          "Quillmate found at %1 a work folder other than the one you used last, though that one was at this "
+          "very path: the folder there now carries an id of its own, written into its file Quillmate.id %2. "
+          "Quillmate writes it when a start makes a new work folder (as one does, once you answer Yes, in "
+          "the "
+          "folder a disk is mounted on while the disk is not mounted), or first works in one an earlier "
+          "version made.")
+          .arg(work, inWords(QFileInfo(work + QStringLiteral("/Quillmate.id")).lastModified()));
+  EXPECT_FALSE(asked(anotherWorkFolder(atTheSamePath, before), base::Answer::No));
+  EXPECT_EQ(usedLastIn(settings, documents_).id, his);
+  EXPECT_TRUE(asked(anotherWorkFolder(atTheSamePath, before), base::Answer::Yes));
+  EXPECT_EQ(usedLastIn(settings, documents_).id, made);
   EXPECT_EQ(start(), 1) << "nothing asked";
 
-  // His own folder back in its place is another one now; with its id file open to others, one without.
+  // His own folder back in its place, its id file open to others: one whose id cannot be taken.
   platform::desktop::releaseWorkFolder();
   ASSERT_TRUE(QDir(work).removeRecursively());
   ASSERT_TRUE(QDir().rename(away, work));
   ASSERT_EQ(::chmod(QFile::encodeName(work + QStringLiteral("/Quillmate.id")).constData(), 0666), 0);
-  const UsedLast now = usedLastIn(settings);
-  const QString withoutId = QStringLiteral(
-      " (one without the id Quillmate keeps in each work folder: an earlier version of Quillmate made it, or "
-      "its "
-      "file Quillmate.id was removed)");
-  const QString noId = anotherWorkFolder(withoutId, now);
+  const UsedLast now = usedLastIn(settings, documents_);
+  const QString noId = anotherWorkFolder(
+      QStringLiteral(
+          "Quillmate found at %1 a work folder, but cannot tell whether it is the one you used last: "
+          "its file Quillmate.id, which holds a work folder's id, could not be taken as its id, "
+          "because other users can change it.")
+          .arg(work),
+      now);
   EXPECT_FALSE(asked(noId, base::Answer::No));
   EXPECT_EQ(QFile::permissions(work + QStringLiteral("/Quillmate.id")) & QFileDevice::WriteOther,
             QFileDevice::WriteOther)
@@ -804,7 +828,107 @@ TEST_F(Startup, TheWorkFolderUsedLastIsToldByItsOwnIdAndAnotherIsAskedAbout) {
   EXPECT_EQ(renewed.size(), 32);
   EXPECT_NE(renewed, his) << "an id others could have written is not kept";
   EXPECT_EQ(QFile::permissions(work + QStringLiteral("/Quillmate.id")) & QFileDevice::WriteOther, 0);
-  EXPECT_EQ(usedLastIn(settings).id, renewed);
+  EXPECT_EQ(usedLastIn(settings, documents_).id, renewed);
+}
+
+// The version before this update kept one work folder used last for the user, his in his documents
+// folder. A start given another documents folder, which the start makes (as a scripted session's is),
+// asks nothing and keeps its own. The one it lay in takes it as its own: with his work folder taken away
+// (a disk not mounted), the start asks before it makes anything, naming it; with it back, nothing is
+// asked.
+TEST_F(Startup, ThePreviousVersionsWorkFolderUsedLastServesTheDocumentsFolderItLiesIn) {
+  const QString settings = root_.filePath(QStringLiteral("settings"));
+  const QString work = documents_ + QStringLiteral("/NVK Software/Quillmate");
+  const QByteArray his = "HisWorkFolderOfThePreviousVers10";
+  ASSERT_TRUE(QDir().mkpath(work));
+  writeFile(work + QStringLiteral("/Quillmate.id"), his + '\n');
+  ASSERT_EQ(::chmod(QFile::encodeName(work + QStringLiteral("/Quillmate.id")).constData(), 0600), 0);
+  ASSERT_TRUE(QDir().mkpath(settings));
+  writeFile(settings + QStringLiteral("/Quillmate.ini"), "[Work folder used last]\r\nWhere=" + work.toUtf8() +
+                                                             "\r\nWhen=2025-03-14T19:05:00Z\r\nId=" + his +
+                                                             "\r\n");
+
+  const QString other = root_.filePath(QStringLiteral("qm-run"));
+  platform::desktop::overrideDocumentsFolder(other);
+  EXPECT_EQ(start(), 1) << "nothing asked";
+  platform::desktop::releaseWorkFolder();
+  EXPECT_EQ(usedLastIn(settings, other).where, QString(other + QStringLiteral("/NVK Software/Quillmate")));
+
+  platform::desktop::overrideDocumentsFolder(documents_);
+  ASSERT_TRUE(QDir().rename(work, work + QStringLiteral(" away")));
+  port_.expectMessage(
+      newWorkFolderQuestion(
+          QStringLiteral("The folder %1/NVK Software holds no folder \"Quillmate\", Quillmate's work folder.")
+              .arg(documents_),
+          {his, work, inWords(QDateTime(QDate(2025, 3, 14), QTime(19, 5), Qt::UTC))}, work),
+      base::Answer::No, QStringLiteral("Quillmate"));
+  EXPECT_EQ(start(), 0);
+  EXPECT_TRUE(port_.allUsed());
+  EXPECT_FALSE(QFileInfo::exists(work)) << "nothing made";
+
+  ASSERT_TRUE(QDir().rename(work + QStringLiteral(" away"), work));
+  endedWith_.reset();
+  EXPECT_EQ(start(), 1) << "nothing asked";
+  EXPECT_EQ(usedLastIn(settings, documents_).id, his);
+}
+
+// The first start after the update from a version that kept no work folder used last, in a documents
+// folder that was there before it, asks before it makes a new work folder where the program settings
+// show that the clerk used Quillmate before: answered No, as Return does, nothing is made. Answered Yes,
+// the new work folder is made and kept as the one used last: the next start asks nothing.
+TEST_F(Startup, TheFirstStartAfterTheUpdateAsksBeforeMakingAWorkFolderWhereQuillmateWasUsed) {
+  const QString settings = root_.filePath(QStringLiteral("settings"));
+  const QString work = documents_ + QStringLiteral("/NVK Software/Quillmate");
+  struct Case {
+    const char* name;
+    const char* file;
+    QByteArray bytes;
+  };
+  const Case cases[] = {
+      {"the payroll-item query Get Payroll Data keeps", "QBXLADIN.ini",
+       "[Options]\r\nqbQueryType=qbPayrollItems\r\n"},
+      {"the disk the version before found through a link", "Quillmate.ini",
+       "[Work folder disks]\r\n0f3c2e=0123456789abcdef\r\n"},
+      {"the work folder the version before used last, in another documents folder", "Quillmate.ini",
+       "[Work folder used last]\r\nWhere=/media/disk/NVK Software/Quillmate\r\nId=" + QByteArray(32, 'x') +
+           "\r\n"},
+  };
+  const QString question =
+      QStringLiteral(
+          "Your documents folder %1 holds no folder \"NVK Software\", where Quillmate keeps its work folder. "
+          "Quillmate has made nothing there. This version of Quillmate notes the work folder you use, and "
+          "has "
+          "noted none yet, but your program settings show that an earlier version of Quillmate was used "
+          "under "
+          "your user account. If your work folder is on a disk that is not mounted now (the folder where the "
+          "disk is mounted stands empty without it), answer No, mount the disk, then start Quillmate again. "
+          "Answered Yes, Quillmate makes a new work folder at %2, without your settings, and works in it "
+          "from "
+          "now on. Make a new work folder at %2 now? (No ends Quillmate.)")
+          .arg(documents_, work);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(QDir(settings).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(settings));
+    writeFile(settings + u'/' + QString::fromLatin1(c.file), c.bytes);
+    port_.expectMessage(question, base::Answer::No, QStringLiteral("Quillmate"));
+    endedWith_.reset();
+    EXPECT_EQ(start(), 0);
+    EXPECT_TRUE(port_.allUsed());
+    ASSERT_FALSE(port_.messages().empty());
+    EXPECT_EQ(port_.messages().back().defaultAnswer, std::optional(base::Answer::No)) << "Return answers No";
+    EXPECT_TRUE(QDir(documents_).isEmpty()) << "nothing made";
+  }
+
+  port_.expectMessage(question, base::Answer::Yes, QStringLiteral("Quillmate"));
+  endedWith_.reset();
+  EXPECT_EQ(start(), 1);
+  EXPECT_TRUE(port_.allUsed());
+  const QByteArray made = idIn(work);
+  EXPECT_EQ(made.size(), 32);
+  EXPECT_EQ(usedLastIn(settings, documents_).id, made) << "kept as the one used last";
+  platform::desktop::releaseWorkFolder();
+  EXPECT_EQ(start(), 1) << "nothing asked";
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ int main(int argc, char* argv[]) {
   parser.addHelpOption();
   const QCommandLineOption documents(
       QStringLiteral("documents"),
-      QStringLiteral("The documents folder of the run (made if missing): Quillmate works in "
+      QStringLiteral("The documents folder of the run (made by the start if missing): Quillmate works in "
                      "<dir>/NVK Software/Quillmate/."),
       QStringLiteral("dir"));
   const QCommandLineOption company(QStringLiteral("company"),
@@ -128,9 +128,9 @@ int main(int argc, char* argv[]) {
                                       : QDir(programFolder).filePath(QStringLiteral("SampleCompany.xml")))
           .absoluteFilePath();
   if (!QFileInfo(companyFile).isFile()) refuse(QStringLiteral("no company file %1").arg(companyFile));
+  // Made by the start where it is missing, as the desktop's is: a documents folder the start finds
+  // there was there before it.
   const QString documentsFolder = QFileInfo(parser.value(documents)).absoluteFilePath();
-  if (!QDir().mkpath(documentsFolder))
-    refuse(QStringLiteral("cannot make the folder %1").arg(documentsFolder));
 
   // Where the program looks for them.
   qputenv("QUILLMATE_QB_COMPANY", QFile::encodeName(companyFile));
