@@ -3,7 +3,6 @@
 #include "base/ownership.h"
 #include "base/savefile.h"
 #include "base/text.h"
-#include "base/wait.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/programsettings.h"
 #include "platform/runerror.h"
@@ -12,18 +11,14 @@
 #include "shell/workfoldercopy.h"
 #include "shell/workfolderid.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <QtCore/QDir>
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QProgressDialog>
 
 #include <algorithm>
 #include <array>
@@ -802,16 +797,17 @@ QString foreignFolderRefusal(const HeldFolder& parent, const QString& name, cons
 }
 
 // Whether the disk of `parent` keeps owners: a folder the user makes there shows as the user's. A
-// folder made for the test and removed at once; true when none can be made (nothing says otherwise).
+// folder made for the test under a new name, looked at through its own handle, and removed at once
+// while its name is still that very folder; true when none can be made (nothing says otherwise).
 // Asked only of a folder that shows as root's, where the disk is in doubt.
 bool diskKeepsOwners(const HeldFolder& parent) {
   const QByteArray name = ".Quillmate owner test " + base::randomLetters(8);
   if (::mkdirat(parent.fd(), name.constData(), 0700) != 0) return true;
   struct stat st {};
-  const bool mine =
-      ::fstatat(parent.fd(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_uid == ::geteuid();
-  ::unlinkat(parent.fd(), name.constData(), AT_REMOVEDIR);
-  return mine;
+  const HeldFolder made(openLookedAt(parent.fd(), name, O_RDONLY | O_DIRECTORY, &st), QString());
+  if (made.fd() < 0) return true;
+  if (stillAt(parent.fd(), name, st)) (void)::unlinkat(parent.fd(), name.constData(), AT_REMOVEDIR);
+  return st.st_uid == ::geteuid();
 }
 
 [[noreturn]] void notMadeFailure(const HeldFolder& parent, const QString& path, int errorNumber) {
