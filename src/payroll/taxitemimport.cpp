@@ -328,7 +328,7 @@ class TaxItemImport {
   // ---- Forms 940 and 940-EZ: the FUTA item's wages and liability by quarter ------------------------
   void futaLine(const TaxItemLine& line) {
     // Liability adjustments and payments are not wages; the deposits come from the payment readers.
-    if (line.type != "Paycheck" && line.type != "YTD Adjustment") return;
+    if (!paysWages(line.type)) return;
     const int quarter = quarterOf(dayOf(line.date).date);
     const Currency liability = -line.amount;
     futaWages_.push_back({line.name, base::fromAnsi(line.date), line.wageBase});
@@ -454,6 +454,7 @@ class TaxItemImport {
     if (report_.block == shell::ImportBlock::FederalQuarter) {
       const int slot = quarterSlotOfDay();
       addQuarterLiabilityAt(slot, liability);
+      noteKind(QuarterLiabilityKinds, line.type, liability);
       if (t == u"Federal") {
         IncomeTaxWithheld += liability;
         FedTotalWages += line.subjectWages;
@@ -492,6 +493,17 @@ class TaxItemImport {
     LiabilityGrid(month, day.day) += liability;
     LiabilityGrid(month, 32) += liability;
     YearLiabilityTotal += liability;
+    noteKind(LiabilityGridKinds, line.type, liability);
+  }
+
+  // What kind of line of the day last read the record's amount came from.
+  void noteKind(LiabilityKinds& kinds, QByteArrayView type, Currency liability) {
+    if (isLiabilityAdjustment(type)) {
+      kinds.adjustments[day_.date] += liability;
+    } else if (!day_.payday && paysWages(type)) {
+      kinds.paydays.insert(day_.date);
+      day_.payday = true;
+    }
   }
 
   // The date of a line. The lines of an item come in date order, a day's lines one after the other,
@@ -502,6 +514,7 @@ class TaxItemImport {
     int month = 0;
     int day = 0;
     std::optional<int> quarterSlot;  // QuarterLiability's slot, once asked for
+    bool payday = false;             // noted among the paydays
   };
   const LineDay& dayOf(QByteArrayView text) {
     if (dayRead_ && text == QByteArrayView(day_.text)) return day_;
@@ -512,6 +525,7 @@ class TaxItemImport {
     day_.month = date.month();
     day_.day = date.day();
     day_.quarterSlot.reset();
+    day_.payday = false;
     dayRead_ = true;
     return day_;
   }

@@ -30,6 +30,11 @@ CurrencyTable<13> MonthlyLiability;
 LiabilityTable LiabilityGrid;
 CurrencyTable<12> MonthlyPayments;
 Currency YearLiabilityTotal;
+LiabilityKinds QuarterLiabilityKinds;
+LiabilityKinds LiabilityGridKinds;
+
+bool paysWages(QByteArrayView type) { return type == "Paycheck" || type == "YTD Adjustment"; }
+bool isLiabilityAdjustment(QByteArrayView type) { return type == "Liability Adjust"; }
 
 Currency StateTaxWithheld;
 Currency PeriodTotalWages;
@@ -178,10 +183,14 @@ void ResetPayrollTotals(const shell::Report& report) {
   if (keepsMonthWages(report)) {
     EmployeeMonthWages.clear();
   }
-  if (report.has(shell::kDailyLiabilities)) QuarterLiability.clear();
+  if (report.has(shell::kDailyLiabilities)) {
+    QuarterLiability.clear();
+    QuarterLiabilityKinds.clear();
+  }
   if (report.has(shell::kMonthlyLiabilities)) {
     MonthlyLiability.clear();
     LiabilityGrid.clear();
+    LiabilityGridKinds.clear();
     MonthlyPayments.clear();
   }
 }
@@ -229,8 +238,10 @@ int addQuarterLiability(const QDate& date, const QString& quarterNumber, Currenc
 void resetPayrollTotalsState() {
   ResetPayrollTotals(shell::reportOf(shell::ReportCode::Ma1700Hi));  // the values and EmployeeMonthWages
   QuarterLiability.clear();
+  QuarterLiabilityKinds.clear();
   MonthlyLiability.clear();
   LiabilityGrid.clear();
+  LiabilityGridKinds.clear();
   MonthlyPayments.clear();
   AddlMedicareWages = Currency();
   StateUiRate = Currency();

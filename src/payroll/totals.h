@@ -16,6 +16,7 @@
 #include "payroll/runerror.h"
 #include "shell/catalogue.h"
 
+#include <QtCore/QByteArrayView>
 #include <QtCore/QDate>
 #include <QtCore/QMap>
 #include <QtCore/QString>
@@ -23,6 +24,7 @@
 #include <cstdint>
 #include <deque>
 #include <limits>
+#include <set>
 
 namespace payroll {
 
@@ -98,6 +100,28 @@ extern LiabilityTable LiabilityGrid;
 extern CurrencyTable<12> MonthlyPayments;
 // Every amount added to a day column of LiabilityGrid for Forms 943 and 944.
 extern Currency YearLiabilityTotal;
+
+// What the lines of a federal record of liability were, beside their amounts: the payroll's own
+// liability adjustments ("Liability Adjust" lines, a correction the clerk recorded in the payroll)
+// added up by day, and the days on which wages were paid (paycheck and year-to-date adjustment
+// lines). A day may be both. The record's amounts hold the adjustments already.
+struct LiabilityKinds {
+  QMap<QDate, Currency> adjustments;
+  std::set<QDate> paydays;
+  void clear() {
+    adjustments.clear();
+    paydays.clear();
+  }
+};
+// Of QuarterLiability (Form 941), and of LiabilityGrid (Forms 943 and 944); each is emptied with its
+// table.
+extern LiabilityKinds QuarterLiabilityKinds;
+extern LiabilityKinds LiabilityGridKinds;
+// Whether a line of that type pays wages: a paycheck or a year-to-date adjustment. Liability
+// adjustments and payments pay none.
+bool paysWages(QByteArrayView type);
+// Whether a line of that type is a liability adjustment of the payroll.
+bool isLiabilityAdjustment(QByteArrayView type);
 
 // ---- State withholding values --------------------------------------------------------------------
 extern Currency StateTaxWithheld;
@@ -224,11 +248,11 @@ extern Currency DepositsLessAdvances944;
 // other California totals (the California road resets them) and the wage-row totals (CalcWageTotals and the
 // builders start them from zero themselves).
 // The tables are emptied for the reports whose gathering fills them, so that no gathering adds to
-// what an earlier one left: QuarterLiability for the reports with daily liabilities (Form 941 and the
-// quarterly state withholding returns); MonthlyLiability and LiabilityGrid, with MonthlyPayments (the
-// grid's payment column), for the reports with monthly liabilities (Forms 943 and 944 and every state
-// withholding return); EmployeeMonthWages for the reports that keep each employee's wages by month
-// (the state withholding returns and Form 1700-HI). Other reports leave the tables as they are.
+// what an earlier one left: QuarterLiability and its kinds for the reports with daily liabilities (Form 941
+// and the quarterly state withholding returns); MonthlyLiability and LiabilityGrid with its kinds, with
+// MonthlyPayments (the grid's payment column), for the reports with monthly liabilities (Forms 943 and 944
+// and every state withholding return); EmployeeMonthWages for the reports that keep each employee's wages by
+// month (the state withholding returns and Form 1700-HI). Other reports leave the tables as they are.
 void ResetPayrollTotals(const shell::Report& report);
 
 // Whether the report's import keeps each employee's wages by month in EmployeeMonthWages.

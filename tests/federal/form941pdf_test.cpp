@@ -5,6 +5,7 @@
 #include "federal/f941/form941pdf.h"
 #include "dispatch/field_cases.h"
 #include "dispatch/viewform.h"
+#include "federal/common/liabilitycheck.h"
 #include "payroll/totals.h"
 #include "platform/pdfkit/blankform.h"
 #include "platform/pdfkit/pdftext.h"
@@ -510,7 +511,8 @@ TEST_F(Sample941Form, SemiweeklyDepositorGetsScheduleBMergedAfterTheReturn) {
 }
 
 // A liability adjustment of some dollars is no fraction of cents: the user is told the return's taxes
-// and the recorded liability before the form is made, and may stop there or make it as it stands.
+// and the recorded liability before the form is made, with the payroll's adjustment on its day, and
+// may stop there or make it as it stands.
 TEST_F(Sample941Form, ALiabilityBeyondTheFractionsIsToldBeforeTheFormIsMade) {
   useCompany(federaltest::companyWithAnAdjustmentOf5());
   frm941New* dialog = gather941(1, base::Answer::No);
@@ -523,8 +525,10 @@ TEST_F(Sample941Form, ALiabilityBeyondTheFractionsIsToldBeforeTheFormIsMade) {
       QStringLiteral(
           "The total taxes of this return, %1, are not the liability recorded for the period, %2 (the total "
           "of the monthly summary). The difference of %3 is more than fractions of cents, so no line of "
-          "the return takes it up. If it belongs on this return, enter it as an adjustment in View "
-          "Details.\n\nMake the form as it stands?")
+          "the return takes it up. Of it, 5.00 is the payroll's own liability adjustments (5.00 on "
+          "03/31/2025), which the record of liability holds on their days and the return does not have. If "
+          "they belong on this return, enter 5.00 as an adjustment in View Details; the record keeps them "
+          "on their days.\n\nMake the form as it stands?")
           .arg(dispatch::moneyTextWithZero(taxes), dispatch::moneyTextWithZero(liability),
                dispatch::moneyTextWithZero(liability - taxes));
   test::writeFile(result(), "last quarter's return");
@@ -659,35 +663,25 @@ TEST_F(Sample941Form, AMonthLoweredByTheCreditASecondTimeIsToldSoAndNoAdjustment
   EXPECT_EQ(amount("f2_09(0)", "f2_10(0)"), u"131,483.27") << "line 16's total";
 }
 
-// The tax on unreported tips (line 5f, due on the day of its notice and demand) raises line 12 and
-// not the payroll's record. "Liability Differs" names the box as already on the return and sends the
-// clerk to the monthly summary, advising no adjustment; with the tax in the month of the notice,
-// nothing is asked.
-TEST_F(Sample941Form, TheTaxOnUnreportedTipsIsNamedAsOnTheReturnNotAdvisedAgain) {
-  frm941New* dialog = gather941(1, base::Answer::No);
-  ASSERT_NE(dialog, nullptr);
-  typeInDetails("Text7F", u"300"_s);
-  EXPECT_EQ(dialog->box("Text22")->text(), u"132,783.27") << "line 12";
-  EXPECT_EQ(dialog->box("Text15D")->text(), u"132,483.27") << "the payroll's months";
-  port->expectMessage(
-      u"The total taxes of this return, 132,783.27, are not the liability recorded for the period, "
-      "132,483.27 (the total of the monthly summary). The difference of -300.00 is more than fractions of "
-      "cents, so no line of the return takes it up. Of it, -300.00 is the tax of 300.00 typed in \"5F. Tax "
-      "on Tips\" of View Details, which the return already has and the record of liability does not: do "
-      "not enter it again. The months of the monthly summary are corrected in View Details.\n\nMake the "
-      "form as it stands?"_s,
-      base::Answer::No, QStringLiteral("Liability Differs"));
-  viewForm();
-  ASSERT_TRUE(port->allUsed());
-
-  typeInDetails("Text15C", u"44,501.43"_s);
+// The tax on unreported tips (line 5f) is part of the quarter's liability as an adjustment is: on
+// Schedule B it goes on the quarter's last payday, so the record's total is line 12 and nothing is
+// asked.
+TEST_F(Sample941Form, TheTaxOnUnreportedTipsGoesOnTheQuartersLastPaydayOnScheduleB) {
+  ASSERT_NE(gather941(1, base::Answer::Yes), nullptr);
+  const int march21 = 62 + 21;
+  const Currency onMarch21 = payroll::QuarterLiability[march21], march = payroll::QuarterLiability[96];
+  typeInDetails("Text7F", u"100.00"_s);
   platform::pdfkit::PdfKit pdf;
   ASSERT_NO_FATAL_FAILURE(viewFormAskingNothing(pdf));
   const auto amount = dispatchtest::amountReader(pdf);
-  EXPECT_EQ(amount("f1_56(0)", "f1_57(0)"), u"300.00") << "line 5f";
-  EXPECT_EQ(amount("f1_102(0)", "f1_103(0)"), u"132,783.27") << "line 12";
-  EXPECT_EQ(amount("f2_07(0)", "f2_08(0)"), u"44,501.43");
-  EXPECT_EQ(amount("f2_09(0)", "f2_10(0)"), u"132,783.27") << "line 16's total";
+  const auto shown = [](Currency c) { return dispatch::moneyText(c).trimmed(); };
+  const Currency hundred = Currency::fromDollars(100);
+  EXPECT_EQ(amount("f1_56(0)-1", "f1_57(0)-1"), u"100.00") << "line 5f";
+  const QString line12 = amount("f1_102(0)-1", "f1_103(0)-1");
+  EXPECT_EQ(line12, u"132,583.27");
+  EXPECT_EQ(amount("f1-179", "f1-180"), shown(onMarch21 + hundred)) << "March 21, the last payday";
+  EXPECT_EQ(amount("f1-201", "f1-202"), shown(march + hundred)) << "the third month";
+  EXPECT_EQ(amount("f1-203", "f1-204"), line12) << "Schedule B's total is line 12";
 }
 
 // The current quarter's adjustments are part of its liability: sick pay typed in View Details goes on
@@ -768,62 +762,126 @@ TEST_F(Sample941Form, AnEntryAMonthRefusesLeavesItToTheCreditsAndAdjustments) {
   EXPECT_EQ(amount("f2_09(0)", "f2_10(0)"), u"131,433.27") << "line 16's total";
 }
 
-// For a semiweekly depositor the adjustment goes on Schedule B's last payday of the quarter, so the
-// quarter's total is line 12 and nothing is asked; every other day is as the payroll recorded it.
+// For a semiweekly depositor an adjustment the payroll does not hold goes on Schedule B's last day of
+// the quarter on which wages were paid (March 21), not on March 31, which holds only the payroll's
+// rounding adjustment and no wages: sick pay of -50.00 lowers March 21 by it, sick pay of +25.00 raises
+// it. The quarter's total is line 12, nothing is asked, and every other day is as the payroll recorded
+// it.
 TEST_F(Sample941Form, SickPayTypedGoesOnTheQuartersLastPaydayOnScheduleB) {
   ASSERT_NE(gather941(1, base::Answer::Yes), nullptr);
-  std::vector<int> paydays;
-  for (int slot = 1; slot <= 93; ++slot) {
-    if (payroll::QuarterLiability[slot] > Currency()) paydays.push_back(slot);
+  const federal::QuarterLiabilities recorded = federal::currentQuarterLiabilities();  // as gathered
+  const int march21 = 62 + 21, march31 = 62 + 31;
+  ASSERT_EQ(recorded[march31], Currency::fromCents(2)) << "the payroll's rounding adjustment, no wages";
+  ASSERT_GT(recorded[march21], Currency::fromDollars(50)) << "the last payday";
+  const std::pair<const char*, const char*> entries[] = {{"-50.00", "132,433.27"}, {"25.00", "132,508.27"}};
+  for (const auto& [entry, line12Expected] : entries) {
+    SCOPED_TRACE(entry);
+    const Currency typed = Currency::parse(QString::fromLatin1(entry)).value();
+    typeInDetails("Text7B", QString::fromLatin1(entry));
+    platform::pdfkit::PdfKit pdf;
+    ASSERT_NO_FATAL_FAILURE(viewFormAskingNothing(pdf));
+    const auto field = [&](const QString& title) { return pdf.GetFormFieldValueByTitle(title); };
+    const auto amount = [&](int dollars, int cents) {
+      return QString(field(QStringLiteral("f1-%1").arg(dollars)) + u'.' +
+                     field(QStringLiteral("f1-%1").arg(cents)));
+    };
+    // As Schedule B writes a day: nothing for a day without a liability, no dollars under a dollar.
+    const auto shown = [](Currency c) { return c.isZero() ? u"."_s : dispatch::moneyText(c).trimmed(); };
+    for (int slot = 1; slot <= 93; ++slot) {
+      const int m = (slot - 1) / 31 + 1, d = (slot - 1) % 31 + 1;
+      const Currency expected = recorded[std::size_t(slot)] + (slot == march21 ? typed : Currency());
+      EXPECT_EQ(amount(64 * m + 2 * d - 55, 64 * m + 2 * d - 54), shown(expected)) << m << "/" << d;
+    }
+    EXPECT_EQ(amount(201, 202), shown(recorded[96] + typed)) << "the third month";
+    const QString line12 = field(QStringLiteral("f1_102(0)-1")) + u'.' + field(QStringLiteral("f1_103(0)-1"));
+    EXPECT_EQ(line12, QString::fromLatin1(line12Expected));
+    EXPECT_EQ(amount(203, 204), line12) << "the quarter's total is line 12";
   }
-  ASSERT_GE(paydays.size(), 6u);
-  const int last = paydays.back();
-  ASSERT_EQ(last, 62 + 31) << "the quarter's last liability: March 31's rounding adjustment";
-  const int lastPayday = paydays[paydays.size() - 2];
-  ASSERT_EQ(lastPayday, 62 + 21) << "March 21";
-  const Currency onLast = payroll::QuarterLiability[last];
-  ASSERT_LT(onLast, Currency::fromDollars(50)) << "too little for the whole adjustment";
-  const std::array<Currency, 98> recorded = [] {
-    std::array<Currency, 98> l{};
-    for (int i = 1; i <= 97; ++i) l[std::size_t(i)] = payroll::QuarterLiability[i];
-    return l;
-  }();
-  typeInDetails("Text7B", u"-50.00"_s);
+}
+
+// A correction the clerk recorded in the payroll as a liability adjustment (March 21's social security
+// lowered, or raised, by 25.00) is in the record of liability on its day, beside the payroll's own
+// rounding of .02 on March 31, and the taxes worked out from the wages do not have it: "Liability
+// Differs" names both with their days and advises the adjustment that closes the difference. Typed as
+// advised, nothing is asked again: the record (line 16, or Schedule B) is as the payroll recorded it,
+// the correction in it once and on its day, and its total is line 12 within fractions of cents.
+struct PayrollAdjustmentCase {
+  const char* text;
+  const char* change;
+  bool semiweekly;
+  const char* line12;  // with the advised adjustment
+  const char* record;
+};
+void PrintTo(const PayrollAdjustmentCase& c, std::ostream* os) { *os << c.text; }
+class Sample941PayrollAdjustment : public Sample941Form,
+                                   public ::testing::WithParamInterface<PayrollAdjustmentCase> {};
+
+TEST_P(Sample941PayrollAdjustment, AskedOnceThenTypedAsAdvisedTheCorrectionIsInTheRecordOnceOnItsDay) {
+  const PayrollAdjustmentCase& c = GetParam();
+  const Currency change = Currency::parse(QString::fromLatin1(c.change)).value();
+  useCompany(federaltest::companyWithPayrollAdjustment(QDate(2025, 3, 21), change));
+  frm941New* dialog = gather941(1, c.semiweekly ? base::Answer::Yes : base::Answer::No);
+  ASSERT_NE(dialog, nullptr);
+  const auto money = [](Currency a) { return dispatch::moneyTextWithZero(a); };
+  const federal::QuarterLiabilities recorded = federal::currentQuarterLiabilities();  // as gathered
+  const int march21 = 62 + 21, march31 = 62 + 31;
+  ASSERT_EQ(recorded[march31], Currency::fromCents(2)) << "the payroll's own rounding";
+  ASSERT_EQ(money(recorded[97]), QString::fromLatin1(c.record));
+  ASSERT_EQ(dialog->box("Text7A")->text(), u".00") << "no fractions line for a difference of dollars";
+  const Currency taxes = amountIn(*dialog, "Text10");
+  const Currency advised = change + Currency::fromCents(2);  // with the payroll's own rounding
+  port->expectMessage(federaltest::askedOfPayrollAdjustment(taxes, recorded[97], change, 2025,
+                                                            u"enter %1 as an adjustment in View Details"_s),
+                      base::Answer::No, QStringLiteral("Liability Differs"));
+  viewForm();
+  ASSERT_TRUE(port->allUsed());
+  EXPECT_FALSE(QFile::exists(result())) << "not made";
+
+  typeInDetails("Text7B", money(advised));
+  if (!c.semiweekly) {
+    EXPECT_EQ(dialog->box("Text15C")->text(), money(recorded[96])) << "March as recorded";
+  }
   platform::pdfkit::PdfKit pdf;
   ASSERT_NO_FATAL_FAILURE(viewFormAskingNothing(pdf));
   const auto field = [&](const QString& title) { return pdf.GetFormFieldValueByTitle(title); };
-  const auto amount = [&](int dollars, int cents) {
-    return QString(field(QStringLiteral("f1-%1").arg(dollars)) + u'.' +
-                   field(QStringLiteral("f1-%1").arg(cents)));
+  const auto amount = [&](const QString& dollars, const QString& cents) {
+    return QString(field(dollars) + u'.' + field(cents));
   };
-  const auto shown = [](Currency c) { return dispatch::moneyText(c).trimmed(); };
-  const auto day = [&](int slot) {
-    const int m = (slot - 1) / 31 + 1, d = (slot - 1) % 31 + 1;
-    return amount(64 * m + 2 * d - 55, 64 * m + 2 * d - 54);
-  };
-  const Currency fifty = Currency::fromDollars(50);
-  EXPECT_EQ(day(last), u".") << "March 31 taken to nothing";
-  EXPECT_EQ(day(lastPayday), shown(recorded[std::size_t(lastPayday)] - (fifty - onLast)))
-      << "the rest from the payday before it";
-  for (std::size_t i = 0; i + 2 < paydays.size(); ++i) {
-    EXPECT_EQ(day(paydays[i]), shown(recorded[std::size_t(paydays[i])])) << paydays[i];
+  const QString page1 = c.semiweekly ? u"-1"_s : QString();
+  EXPECT_EQ(amount(u"f1_39(0)"_s + page1, u"f1_40(0)"_s + page1), money(advised)) << "line 8, as typed";
+  const QString line12 = amount(u"f1_102(0)"_s + page1, u"f1_103(0)"_s + page1);
+  EXPECT_EQ(line12, QString::fromLatin1(c.line12));
+  QString total;
+  if (c.semiweekly) {
+    const auto shown = [](Currency a) { return dispatch::moneyText(a).trimmed(); };
+    EXPECT_EQ(amount(u"f1-179"_s, u"f1-180"_s), shown(recorded[march21])) << "March 21 with the correction";
+    EXPECT_EQ(amount(u"f1-199"_s, u"f1-200"_s), shown(recorded[march31])) << "March 31, the rounding";
+    EXPECT_EQ(amount(u"f1-201"_s, u"f1-202"_s), shown(recorded[96])) << "the third month";
+    total = amount(u"f1-203"_s, u"f1-204"_s);
+  } else {
+    EXPECT_EQ(amount(u"f2_07(0)"_s, u"f2_08(0)"_s), money(recorded[96])) << "the third month";
+    total = amount(u"f2_09(0)"_s, u"f2_10(0)"_s);
   }
-  EXPECT_EQ(amount(201, 202), shown(recorded[96] - fifty)) << "the third month";
-  const QString line12 = field(QStringLiteral("f1_102(0)-1")) + u'.' + field(QStringLiteral("f1_103(0)-1"));
-  EXPECT_EQ(line12, u"132,433.27");
-  EXPECT_EQ(amount(203, 204), line12) << "the quarter's total is line 12";
+  EXPECT_EQ(total, QString::fromLatin1(c.record)) << "the correction once";
+  EXPECT_FALSE(
+      federal::beyondFractionsOfCents(Currency::parse(line12).value(), Currency::parse(total).value()));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    F941Pdf, Sample941PayrollAdjustment,
+    ::testing::Values(
+        PayrollAdjustmentCase{"lowering, monthly", "-25.00", false, "132,458.26", "132,458.27"},
+        PayrollAdjustmentCase{"lowering, semiweekly", "-25.00", true, "132,458.26", "132,458.27"},
+        PayrollAdjustmentCase{"raising, monthly", "25.00", false, "132,508.26", "132,508.27"},
+        PayrollAdjustmentCase{"raising, semiweekly", "25.00", true, "132,508.26", "132,508.27"}),
+    test::NameByFirstField{});
 
 // For a semiweekly depositor the credit goes on Schedule B from the quarter's first payday on: a
 // credit above that payday's liability takes it to nothing, and the rest from the next payday; the
 // month's and the quarter's totals follow, the quarter's being line 12.
 TEST_F(Sample941Form, ASemiweeklyDepositorsCreditIsTakenFromTheFirstPaydayOnScheduleB) {
   ASSERT_NE(gather941(1, base::Answer::Yes), nullptr);
-  const std::array<Currency, 98> recorded = [] {
-    std::array<Currency, 98> l{};
-    for (int i = 1; i <= 97; ++i) l[std::size_t(i)] = payroll::QuarterLiability[i];
-    return l;
-  }();
+  const federal::QuarterLiabilities recorded = federal::currentQuarterLiabilities();  // as gathered
   std::vector<int> paydays;
   for (int slot = 1; slot <= 93; ++slot) {
     if (recorded[std::size_t(slot)] > Currency()) paydays.push_back(slot);

@@ -7,10 +7,12 @@
 #include "dispatch/field_cases.h"
 #include "dispatch/viewform.h"
 #include "farm943_fixture.h"
+#include "federal/common/liabilitycheck.h"
 #include "payroll/totals.h"
 #include "platform/runerror.h"
 #include "published_rates.h"
 #include "quickbooks/session_fixture.h"
+#include "sample_variants.h"
 #include "shell/settings.h"
 #include "support/case_name.h"
 #include "support/fake_reader_desktop.h"
@@ -534,6 +536,13 @@ class Farm943Form : public federaltest::Farm943Gathering {
   QRadioButton* option(const char* name) const {
     return w->findChild<QRadioButton*>(QString::fromLatin1(name));
   }
+  // View Form with nothing asked: the form it shows loaded into `pdf`.
+  void viewFormAskingNothing(platform::pdfkit::PdfKit& pdf) {
+    reader.starts.clear();
+    viewForm();
+    ASSERT_TRUE(port->allUsed()) << "nothing asked";
+    ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, result(), pdf));
+  }
 };
 
 TEST_F(Farm943Form, ASemiweeklyDepositorsReturnOf2025WithItsRecordOfLiability) {
@@ -660,11 +669,8 @@ TEST_F(Farm943Form, AnAdjustmentTypedInTheFrameIsInTheSummaryAndTheRecordOfLiabi
       ASSERT_FALSE(fractions.isZero()) << "cents between the paychecks and the rates";
       option(semiweekly ? "Option11" : "Option12")->click();
       box("Text71")->setText(QString::fromLatin1(entry));
-      reader.starts.clear();
-      viewForm();
-      ASSERT_TRUE(port->allUsed()) << "nothing asked";
       platform::pdfkit::PdfKit pdf;
-      ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, result(), pdf));
+      ASSERT_NO_FATAL_FAILURE(viewFormAskingNothing(pdf));
       const auto field = [&](const QString& title) { return pdf.GetFormFieldValueByTitle(title); };
       const auto amount = dispatchtest::amountReader(pdf);
       EXPECT_EQ(amount("f1-19", "f1-20"), shown(typed + fractions))
@@ -710,10 +716,8 @@ TEST_F(Farm943Form, AnAdjustmentLargerThanTheLastPaydayIsTakenFromThePaydaysBefo
   gather943(2024);
   option("Option11")->click();
   box("Text71")->setText(shown(typed));
-  viewForm();
-  ASSERT_TRUE(port->allUsed()) << "nothing asked";
   platform::pdfkit::PdfKit pdf;
-  ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, result(), pdf));
+  ASSERT_NO_FATAL_FAILURE(viewFormAskingNothing(pdf));
   const auto field = [&](const QString& title) { return pdf.GetFormFieldValueByTitle(title); };
   const auto record = [&](const QDate& d) {
     return field(federal::f943::liabilityField(d.month(), d.day()) + u"-2");
@@ -738,10 +742,8 @@ TEST_F(Farm943Form, The943Of2013KeepsItsCobraAssistanceOutOfTheMonthlySummary) {
   const Currency january = payroll::MonthlyLiability[1];
   ASSERT_GT(january, dollars(1000));
   box("Text33")->setText(QStringLiteral("1,000.00"));
-  viewForm();
-  ASSERT_TRUE(port->allUsed()) << "nothing asked";
   platform::pdfkit::PdfKit pdf;
-  ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, result(), pdf));
+  ASSERT_NO_FATAL_FAILURE(viewFormAskingNothing(pdf));
   const auto amount = dispatchtest::amountReader(pdf);
   const auto shown = [](Currency c) { return dispatch::moneyTextWithZero(c); };
   EXPECT_EQ(amount("CobraDollars", "CobraCents"), u"1,000.00");
@@ -796,6 +798,86 @@ TEST_F(Farm943Form, TheResearchCreditIsTakenFromTheFirstPaydayOnInTheSummaryAndT
     EXPECT_EQ(field(u"f2-191-2"_s), netTaxes) << "the year's total";
   }
 }
+
+// The sample company a year earlier as an agricultural employer, with a correction the clerk
+// recorded in its payroll: March 21, 2024's social security lowered, or raised, by 25.00, beside the
+// payroll's own rounding of March 31. The record of liability holds it on its day and the taxes
+// worked out from the wages do not: "Liability Differs" names both with their days and advises adding
+// them to "Line 8 Adjustments", which closes the difference. Typed as advised, nothing is asked again:
+// the monthly summary or Form 943-A is as the payroll recorded it (the correction once, on its day;
+// nothing of it on the year's last payday) and its total is line 11 within fractions of cents.
+struct PayrollAdjustment943 {
+  const char* text;
+  const char* change;
+  bool semiweekly;
+  const char* taxes;   // line 11 as gathered
+  const char* line11;  // with the advised adjustment
+  const char* record;
+};
+void PrintTo(const PayrollAdjustment943& c, std::ostream* os) { *os << c.text; }
+class Sample943PayrollAdjustment : public Farm943Form,
+                                   public ::testing::WithParamInterface<PayrollAdjustment943> {};
+
+TEST_P(Sample943PayrollAdjustment, AskedOnceThenTypedAsAdvisedTheCorrectionIsInTheRecordOnceOnItsDay) {
+  const PayrollAdjustment943& c = GetParam();
+  const Currency change = Currency::parse(QString::fromLatin1(c.change)).value();
+  useCompany(qbtest::movedBack(*federaltest::companyWithPayrollAdjustment(QDate(2025, 3, 21), change), 1));
+  gather943(2024);
+  option(c.semiweekly ? "Option11" : "Option12")->click();
+  const auto money = [](Currency a) { return dispatch::moneyTextWithZero(a); };
+  const federal::YearLiabilities recorded = federal::currentYearLiabilities();
+  const Currency advised = change + Currency::fromCents(2);
+  ASSERT_EQ(recorded[3][31], Currency::fromCents(2)) << "the payroll's own rounding";
+  ASSERT_EQ(money(payroll::MonthlyLiability[13]), QString::fromLatin1(c.record));
+  std::size_t lastPayday = 31;  // December's last day with a liability: the year's last payday
+  while (lastPayday > 1 && recorded[12][lastPayday].isZero()) --lastPayday;
+  ASSERT_GT(recorded[12][lastPayday], Currency());
+  const auto parsed = [](const char* text) { return Currency::parse(QString::fromLatin1(text)).value(); };
+  port->expectMessage(
+      federaltest::askedOfPayrollAdjustment(
+          parsed(c.taxes), parsed(c.record), change, 2024,
+          u"add %1 to \"Line 8 Adjustments\" of the main window's 943 Details: the return adds it "
+          "to the fractions of cents as its current year's adjustments"_s),
+      base::Answer::No, QStringLiteral("Liability Differs"));
+  viewForm();
+  ASSERT_TRUE(port->allUsed());
+  EXPECT_FALSE(QFile::exists(result())) << "not made";
+
+  box("Text71")->setText(money(advised));
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_NO_FATAL_FAILURE(viewFormAskingNothing(pdf));
+  const auto field = [&](const QString& title) { return pdf.GetFormFieldValueByTitle(title); };
+  const auto amount = dispatchtest::amountReader(pdf);
+  const QString line11 = amount("f1-21", "f1-22");
+  EXPECT_EQ(line11, QString::fromLatin1(c.line11));
+  QString total;
+  if (c.semiweekly) {
+    EXPECT_EQ(pdf.PageCount(), 5) << "the record of liability after the return";
+    const auto day = [&](int month, int d) { return field(federal::f943::liabilityField(month, d) + u"-2"); };
+    EXPECT_EQ(day(3, 21), money(recorded[3][21])) << "March 21 with the correction";
+    EXPECT_EQ(day(3, 31), money(recorded[3][31])) << "March 31, the rounding";
+    EXPECT_EQ(day(3, 0), money(recorded[3][32])) << "March";
+    EXPECT_EQ(day(12, int(lastPayday)), money(recorded[12][lastPayday])) << "the last payday as recorded";
+    total = field(u"f2-191-2"_s);
+  } else {
+    EXPECT_EQ(field(u"c1-6"_s), u"Yes");
+    EXPECT_EQ(amount("f1-36", "f1-37"), money(recorded[3][32])) << "March, the correction once";
+    EXPECT_EQ(amount("f1-54", "f1-55"), money(recorded[12][32])) << "December as recorded";
+    total = amount("f1-56", "f1-57");
+  }
+  EXPECT_EQ(total, QString::fromLatin1(c.record));
+  EXPECT_FALSE(
+      federal::beyondFractionsOfCents(Currency::parse(line11).value(), Currency::parse(total).value()));
+}
+
+INSTANTIATE_TEST_SUITE_P(F943Pdf, Sample943PayrollAdjustment,
+                         ::testing::Values(PayrollAdjustment943{"lowering, monthly", "-25.00", false,
+                                                                "575,520.56", "575,495.58", "575,495.65"},
+                                           PayrollAdjustment943{"lowering, semiweekly", "-25.00", true,
+                                                                "575,520.56", "575,495.58", "575,495.65"},
+                                           PayrollAdjustment943{"raising, semiweekly", "25.00", true,
+                                                                "575,520.56", "575,545.58", "575,545.65"}),
+                         test::NameByFirstField{});
 
 // A farm that deposits December's taxes in January: each year's return counts the deposits that paid
 // its own year's liabilities, whenever they were made, so neither year owes nor is overpaid.

@@ -5,6 +5,7 @@
 #include "federal/f944/form944pdf.h"
 #include "dispatch/field_cases.h"
 #include "dispatch/viewform.h"
+#include "federal/common/liabilitycheck.h"
 #include "federal/common/returnlines.h"
 #include "payroll/totals.h"
 #include "platform/runerror.h"
@@ -30,6 +31,7 @@
 
 namespace {
 
+using namespace Qt::StringLiterals;
 using base::Currency;
 using federal::f944::frm944New;
 using federal::f944::Return944;
@@ -1044,7 +1046,7 @@ TEST_F(Sample944Form, AResearchCreditLowersJanuaryInViewDetailsAndATypedJanuaryI
 }
 
 // Line 6 typed beyond the fractions of cents the gathering worked out is the current year's adjustment,
-// part of the year's liability: it goes on the year's last payroll payment, so View Details shows
+// part of the year's liability: it goes on the year's last payday, so View Details shows
 // December with it, 13m is line 9, and the form prints them so without asking.
 TEST_F(Sample944Form, Line6TypedGoesOnTheYearsLastPaydayInDecember) {
   frm944New* dialog = gather944(2025);
@@ -1075,6 +1077,84 @@ TEST_F(Sample944Form, Line6TypedGoesOnTheYearsLastPaydayInDecember) {
   EXPECT_EQ(amount("f2_25(0)", "f2_26(0)"), shown(december - Currency::fromDollars(25))) << "December";
   EXPECT_EQ(amount("f2_27(0)", "f2_28(0)"), line9) << "13m is line 9";
 }
+
+// A correction the clerk recorded in the payroll (March 21's social security lowered, or raised, by
+// 25.00) is in the year's record of liability in March, beside the payroll's own rounding of March 31,
+// and the taxes worked out from the wages do not have it: "Liability Differs" names both with their
+// days and advises adding them to line 6, which closes the difference. Typed as advised, nothing is
+// asked again: March and December of the monthly summary are as the payroll recorded them (the
+// correction once, in March; nothing of it on the year's last payday) and 13m is line 9 within
+// fractions of cents.
+struct PayrollAdjustment944 {
+  const char* text;
+  const char* change;
+  const char* line9;  // with the advised adjustment
+  const char* record;
+};
+void PrintTo(const PayrollAdjustment944& c, std::ostream* os) { *os << c.text; }
+class Sample944PayrollAdjustment : public federaltest::Sample944Gathering,
+                                   public ::testing::WithParamInterface<PayrollAdjustment944> {
+ protected:
+  void SetUp() override {
+    Sample944Gathering::SetUp();
+    readyToViewForm();
+  }
+};
+
+TEST_P(Sample944PayrollAdjustment, AskedOnceThenTypedAsAdvisedTheCorrectionIsInTheSummaryOnceInItsMonth) {
+  const PayrollAdjustment944& c = GetParam();
+  const Currency change = Currency::parse(QString::fromLatin1(c.change)).value();
+  useCompany(federaltest::companyWithPayrollAdjustment(QDate(2025, 3, 21), change));
+  frm944New* dialog = gather944(2025);
+  ASSERT_NE(dialog, nullptr);
+  const auto money = [](Currency a) { return dispatch::moneyTextWithZero(a); };
+  const Currency march = payroll::MonthlyLiability[3], december = payroll::MonthlyLiability[12];
+  const Currency recorded = payroll::MonthlyLiability[13];
+  ASSERT_EQ(money(recorded), QString::fromLatin1(c.record));
+  ASSERT_EQ(amountIn(*dialog, "Text7A"), Currency()) << "no fractions for a difference of dollars";
+  ASSERT_TRUE(dialog->check("Check6")->isChecked()) << "a monthly depositor";
+  const Currency taxes = amountIn(*dialog, "Text10");
+  const Currency advised = change + Currency::fromCents(2);
+  port->expectMessage(
+      federaltest::askedOfPayrollAdjustment(taxes, recorded, change, 2025,
+                                            u"add %1 to the current year's adjustment in View Details"_s),
+      base::Answer::No, QStringLiteral("Liability Differs"));
+  viewForm();
+  ASSERT_TRUE(port->allUsed());
+  EXPECT_FALSE(QFile::exists(shell::WorkDir + u"FilledIn944.pdf")) << "not made";
+
+  port->onModal(QStringLiteral("frm944New"), [&](QWidget* form) {
+    QApplication::setActiveWindow(form);
+    auto& d = *static_cast<frm944New*>(form);
+    auto* ok = d.findChild<QPushButton*>(QStringLiteral("Command1"));
+    test::typeAndLeave(d.box("Text7A"), money(advised), ok);
+    ok->click();
+  });
+  w->Command10->click();
+  ASSERT_TRUE(port->allUsed());
+  EXPECT_EQ(dialog->box("Text15C")->text(), money(march)) << "March as recorded";
+  EXPECT_EQ(dialog->box("Text15L")->text(), money(december)) << "December as recorded";
+  viewForm();
+  ASSERT_TRUE(port->allUsed()) << "nothing asked";
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, shell::WorkDir + u"FilledIn944.pdf", pdf));
+  const auto amount = dispatchtest::amountReader(pdf);
+  EXPECT_EQ(amount("f1_37(0)", "f1_38(0)"), money(advised)) << "line 6, as typed";
+  const QString line9 = amount("totdollars", "totcents");
+  EXPECT_EQ(line9, QString::fromLatin1(c.line9));
+  EXPECT_EQ(amount("f2_19(0)", "f2_20(0)"), money(march)) << "March, the correction once";
+  EXPECT_EQ(amount("f2_25(0)", "f2_26(0)"), money(december)) << "December";
+  const QString total = amount("f2_27(0)", "f2_28(0)");
+  EXPECT_EQ(total, QString::fromLatin1(c.record)) << "13m";
+  EXPECT_FALSE(
+      federal::beyondFractionsOfCents(Currency::parse(line9).value(), Currency::parse(total).value()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    F944Pdf, Sample944PayrollAdjustment,
+    ::testing::Values(PayrollAdjustment944{"lowering", "-25.00", "575,495.58", "575,495.65"},
+                      PayrollAdjustment944{"raising", "25.00", "575,545.58", "575,545.65"}),
+    test::NameByFirstField{});
 
 // A restaurant's year: the tips the paychecks report reach line 4b of the return, apart from the
 // wages of line 4a, and the year stays balanced.

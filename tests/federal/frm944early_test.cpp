@@ -228,6 +228,7 @@ TEST_F(Frm944, TypedAdjustmentsAndTipsCarryThroughTheTotals) {
   payroll::TotalDeposits = amt("52000");
   // December's liability recorded on its last payday, which takes the typed adjustments.
   payroll::LiabilityGrid(12, 20) = payroll::LiabilityGrid(12, 32) = payroll::MonthlyLiability[12];
+  payroll::LiabilityGridKinds.paydays.insert(QDate(2006, 12, 20));
   federal::f944::Calc944Details2008();
   ASSERT_NO_FATAL_FAILURE(showForEditing(&dialog()));
   EXPECT_EQ(text("Text15L"), u"4,500.12");

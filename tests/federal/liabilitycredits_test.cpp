@@ -1,6 +1,7 @@
-// The nonrefundable credits against the liability a period's payroll recorded: taken from the first
-// payroll payment of the period on, never below zero, and what "Liability Differs" then tells of a
-// difference the credits do not explain.
+// The nonrefundable credits and the return's adjustments against the liability a period's payroll
+// recorded: the credits taken from the first payroll payment of the period on, never below zero, the
+// adjustments only for what the payroll's own liability adjustments do not hold, on the last payday;
+// and what "Liability Differs" then tells of a difference.
 
 #include "federal/common/liabilitycheck.h"
 #include "support/case_name.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -68,65 +70,82 @@ INSTANTIATE_TEST_SUITE_P(
         MonthCase{"no credit changes nothing", {"300", "400"}, "0", {"300", "400"}, "0"}),
     test::NameByFirstField{});
 
-// A year of payroll payments: January 17 and 31, February 14, April 1 (March has none).
-YearLiabilities fourPaydays() {
-  YearLiabilities year{};
-  const auto pay = [&](int month, int day, const char* amount) {
-    year[std::size_t(month)][std::size_t(day)] += amt(amount);
-    year[std::size_t(month)][32] += amt(amount);
+// A year of paydays: January 17 and 31, February 14, April 1 (March has none); and two liability
+// adjustments of the payroll on days without wages: February 20 lowering the liability by 30.00 (the
+// day below zero), April 30 raising it by 10.00 (the year's last liability).
+RecordedPeriod fourPaydays() {
+  RecordedPeriod year;
+  year.kinds.year = 2025;
+  year.kinds.firstMonth = 1;
+  const auto add = [&](YearLiabilities& grid, int month, int day, const char* amount) {
+    grid[std::size_t(month)][std::size_t(day)] += amt(amount);
+    grid[std::size_t(month)][32] += amt(amount);
   };
-  pay(1, 17, "300.00");
-  pay(1, 31, "200.00");
-  pay(2, 14, "450.25");
-  pay(4, 1, "100.00");
+  for (const auto& [month, day, amount] : {std::tuple{1, 17, "300.00"}, std::tuple{1, 31, "200.00"},
+                                           std::tuple{2, 14, "450.25"}, std::tuple{4, 1, "100.00"}}) {
+    add(year.days, month, day, amount);
+    year.kinds.paydays[std::size_t(month)][std::size_t(day)] = true;
+  }
+  for (const auto& [month, day, amount] : {std::tuple{2, 20, "-30.00"}, std::tuple{4, 30, "10.00"}}) {
+    add(year.days, month, day, amount);
+    add(year.kinds.adjustments, month, day, amount);
+  }
+  year.total = amt("1030.25");
   return year;
 }
 
 TEST(LiabilityCredits, AYearsCreditCrossesIntoTheNextMonthWithAPayment) {
-  const YearLiabilities year = fourPaydays();
-  const CreditedYear c = recordAfter(year, amt("1050.25"), amt("700.00"), Currency());
+  const RecordedPeriod year = fourPaydays();
+  const CreditedYear c = recordAfter(year, amt("700.00"), {});
   EXPECT_EQ(c.days[1][17], Currency());
   EXPECT_EQ(c.days[1][31], Currency());
   EXPECT_EQ(c.days[2][14], amt("250.25"));
   EXPECT_EQ(c.days[4][1], amt("100"));
   EXPECT_EQ(c.days[1][32], Currency());
-  EXPECT_EQ(c.days[2][32], amt("250.25"));
+  EXPECT_EQ(c.days[2][32], amt("220.25"));
   EXPECT_EQ(c.liability.taken(), amt("700"));
-  EXPECT_EQ(c.liability.afterAdjustmentsAndCredits(), amt("350.25"));
+  EXPECT_EQ(c.liability.afterAdjustmentsAndCredits(), amt("330.25"));
   EXPECT_EQ(c.creditsIn[1], amt("500"));
   EXPECT_EQ(c.creditsIn[2], amt("200"));
   EXPECT_EQ(c.creditsIn[3], Currency());
   EXPECT_EQ(c.creditsIn[13], amt("700"));
-  EXPECT_EQ(c.monthAfter(2, year[2][32]), amt("250.25"));
+  EXPECT_EQ(c.monthAfter(2, year.days[2][32]), amt("220.25"));
+  const QList<DatedAmount> adjustments = {{QDate(2025, 2, 20), amt("-30")}, {QDate(2025, 4, 30), amt("10")}};
+  EXPECT_EQ(c.payrollAdjustmentDays, adjustments) << "the payroll's own adjustments, each on its day";
 }
 
-// The adjustment the user typed goes on the period's last payroll payment; one below zero larger than
-// that payment's liability is taken from the payments before it, latest first, never below zero, and
-// a day at zero or below gives nothing and keeps its amount. The credits are then taken from the
-// first payment on. What no payment could take is kept apart.
+// The return's adjustments beyond the gathered fractions go into the record only for what the
+// payroll's own liability adjustments (-20.00 together, unless the gathered fractions hold them) do
+// not hold, and those stay on their days. The rest goes on the period's last payday, not on a later
+// day that holds only an adjustment; one below zero larger than that payday's liability is taken from
+// the paydays before it, latest first, never below zero, and a day at zero or below gives nothing and
+// keeps its amount. The credits are then taken from the first day on. What no payday could take is
+// kept apart.
 struct AdjustCase {
   const char* text;
-  const char* adjustment;
+  std::vector<const char*> boxes;  // the adjustment boxes typed
   const char* credits;
-  std::vector<const char*> after;  // January 17, January 31, February 14, February 20, April 1
+  std::vector<const char*> after;  // January 17, January 31, February 14, February 20, April 1, April 30
   const char* adjustmentLeft;
   const char* creditsLeft = "0";
+  bool payrollAdjustmentsInFractions = true;
+  const char* held = "0";
 };
 void PrintTo(const AdjustCase& c, std::ostream* os) { *os << c.text; }
 class AdjustmentInTheRecord : public ::testing::TestWithParam<AdjustCase> {};
 
-TEST_P(AdjustmentInTheRecord, OnTheLastPaymentAndTheRestFromThoseBeforeItLatestFirst) {
+TEST_P(AdjustmentInTheRecord, OnlyWhatThePayrollsOwnDoNotHoldOnTheLastPaydayAndTheRestFromThoseBeforeIt) {
   const AdjustCase& c = GetParam();
-  YearLiabilities year = fourPaydays();
-  year[2][20] = amt("-30.00");  // a day whose liability is below zero
-  year[2][32] -= amt("30.00");
-  const Currency total = amt("1020.25");
-  const CreditedYear r = recordAfter(year, total, amt(c.credits), amt(c.adjustment));
-  const std::pair<int, int> days[] = {{1, 17}, {1, 31}, {2, 14}, {2, 20}, {4, 1}};
+  const RecordedPeriod year = fourPaydays();
+  ReturnAdjustments typed{.payrollAdjustmentsInFractions = c.payrollAdjustmentsInFractions};
+  for (const char* box : c.boxes) typed.add(amt(box));
+  const CreditedYear r = recordAfter(year, amt(c.credits), typed);
+  const std::pair<int, int> days[] = {{1, 17}, {1, 31}, {2, 14}, {2, 20}, {4, 1}, {4, 30}};
   for (std::size_t i = 0; i < std::size(days); ++i) {
     const auto [m, d] = days[i];
     EXPECT_EQ(r.days[std::size_t(m)][std::size_t(d)], amt(c.after[i])) << m << "/" << d;
   }
+  EXPECT_EQ(r.liability.held, amt(c.held));
   EXPECT_EQ(r.liability.adjustmentLeft, amt(c.adjustmentLeft));
   EXPECT_EQ(r.liability.left, amt(c.creditsLeft));
   Currency months;
@@ -134,7 +153,7 @@ TEST_P(AdjustmentInTheRecord, OnTheLastPaymentAndTheRestFromThoseBeforeItLatestF
     Currency sum;
     for (std::size_t d = 1; d <= 31; ++d) sum += r.days[m][d];
     EXPECT_EQ(r.days[m][32], sum) << "month " << m << "'s total follows its days";
-    EXPECT_EQ(r.monthAfter(m, year[m][32]), sum) << "month " << m;
+    EXPECT_EQ(r.monthAfter(m, year.days[m][32]), sum) << "month " << m;
     months += sum;
   }
   EXPECT_EQ(r.liability.afterAdjustmentsAndCredits(), months) << "the record's total is its months'";
@@ -145,47 +164,85 @@ TEST_P(AdjustmentInTheRecord, OnTheLastPaymentAndTheRestFromThoseBeforeItLatestF
 INSTANTIATE_TEST_SUITE_P(
     LiabilityCredits, AdjustmentInTheRecord,
     ::testing::Values(
-        AdjustCase{"above zero, all of it on the last payment",
-                   "25.00",
+        AdjustCase{"above zero, all of it on the last payday, not on the adjustment after it",
+                   {"25.00"},
                    "0",
-                   {"300", "200", "450.25", "-30", "125"},
+                   {"300", "200", "450.25", "-30", "125", "10"},
                    "0"},
-        AdjustCase{
-            "below zero within the last payment", "-40.00", "0", {"300", "200", "450.25", "-30", "60"}, "0"},
-        AdjustCase{"below zero beyond the last payment: the rest from the payments before it, latest first, "
+        AdjustCase{"below zero within the last payday",
+                   {"-40.00"},
+                   "0",
+                   {"300", "200", "450.25", "-30", "60", "10"},
+                   "0"},
+        AdjustCase{"below zero beyond the last payday: the rest from the paydays before it, latest first, "
                    "past a day below zero",
-                   "-600.00",
+                   {"-600.00"},
                    "0",
-                   {"300", "150.25", "0", "-30", "0"},
+                   {"300", "150.25", "0", "-30", "0", "10"},
                    "0"},
-        AdjustCase{"below zero beyond every liability: every payment to zero, the rest left",
-                   "-1100.00",
+        AdjustCase{"below zero beyond every payday: every payday to zero, the rest left",
+                   {"-1100.00"},
                    "0",
-                   {"0", "0", "0", "-30", "0"},
+                   {"0", "0", "0", "-30", "0", "10"},
                    "-49.75"},
-        AdjustCase{"with credits: the adjustment on the last payment, the credits from the first on",
-                   "-150.00",
+        AdjustCase{"with credits: the adjustment on the last payday, the credits from the first on",
+                   {"-150.00"},
                    "400.00",
-                   {"0", "100", "400.25", "-30", "0"},
+                   {"0", "100", "400.25", "-30", "0", "10"},
                    "0"},
-        AdjustCase{"a positive adjustment that credits beyond the payments then take",
-                   "50.00",
+        AdjustCase{"a positive adjustment that credits beyond the liabilities then take",
+                   {"50.00"},
                    "1200.00",
-                   {"0", "0", "0", "-30", "0"},
+                   {"0", "0", "0", "-30", "0", "0"},
                    "0",
-                   "99.75"}),
+                   "89.75"},
+        AdjustCase{"the payroll's own adjustments hold one of their sign whole: nothing moves",
+                   {"-20.00"},
+                   "0",
+                   {"300", "200", "450.25", "-30", "100", "10"},
+                   "0",
+                   "0",
+                   false,
+                   "-20.00"},
+        AdjustCase{"the payroll's own adjustments hold up to their sum, the rest on the last payday",
+                   {"-50.00"},
+                   "0",
+                   {"300", "200", "450.25", "-30", "70", "10"},
+                   "0",
+                   "0",
+                   false,
+                   "-20.00"},
+        AdjustCase{"the payroll's own adjustments hold nothing of the other sign",
+                   {"25.00"},
+                   "0",
+                   {"300", "200", "450.25", "-30", "125", "10"},
+                   "0",
+                   "0",
+                   false},
+        AdjustCase{"boxes of both signs: the payroll's own adjustments held by those of their sign",
+                   {"25.00", "-20.00"},
+                   "0",
+                   {"300", "200", "450.25", "-30", "125", "10"},
+                   "0",
+                   "0",
+                   false,
+                   "-20.00"}),
     test::NameByFirstField{});
 
-TEST(LiabilityCredits, APeriodWithoutAPayrollPaymentTakesNoAdjustment) {
-  const CreditedYear r = recordAfter(YearLiabilities{}, Currency(), Currency(), amt("-25.00"));
-  EXPECT_EQ(r.liability.adjustmentLeft, amt("-25.00"));
-  EXPECT_EQ(r.liability.afterAdjustmentsAndCredits(), Currency());
+TEST(LiabilityCredits, APeriodWithoutAPaydayTakesNoAdjustment) {
+  RecordedPeriod adjustmentsOnly;
+  adjustmentsOnly.days[3][31] = adjustmentsOnly.days[3][32] = adjustmentsOnly.total = amt("0.02");
+  const CreditedYear r = recordAfter(adjustmentsOnly, Currency(), {.raising = amt("25.00")});
+  EXPECT_EQ(r.liability.adjustmentLeft, amt("25.00"));
+  EXPECT_EQ(r.days[3][31], amt("0.02")) << "a day without wages takes none of it";
+  EXPECT_EQ(r.liability.afterAdjustmentsAndCredits(), amt("0.02"));
 }
 
 // What is asked, and of what: nothing while the record holds the taxes; otherwise what makes the
 // difference is named with its amount (credits or an adjustment beyond every liability, months typed
-// apart from the record, a typed box the record cannot hold) and only what nothing explains is
-// advised as an adjustment, in the place where the return takes one.
+// apart from the record, the payroll's own liability adjustments the return does not have), an
+// adjustment is advised only where entering it closes the difference, and what nothing typed closes
+// is told as such, with what the user can do.
 struct TellCase {
   const char* text;
   const char* taxes;
@@ -194,12 +251,12 @@ struct TellCase {
   const char* told;  // nullptr: nothing asked
   QList<TypedBox> adjustments = {};
   TypedMonths months = {};
-  QList<TypedBox> outsideRecord = {};
+  QList<DatedAmount> payrollAdjustments = {};
 };
 void PrintTo(const TellCase& c, std::ostream* os) { *os << c.text; }
 class LiabilityDiffers : public ::testing::TestWithParam<TellCase> {};
 
-TEST_P(LiabilityDiffers, NamesWhatMakesTheDifferenceAndAdvisesOnlyWhatNothingExplains) {
+TEST_P(LiabilityDiffers, NamesWhatMakesTheDifferenceAndAdvisesOnlyWhatClosesIt) {
   const TellCase& c = GetParam();
   test::ScriptedPort port;
   if (c.told)
@@ -209,7 +266,7 @@ TEST_P(LiabilityDiffers, NamesWhatMakesTheDifferenceAndAdvisesOnlyWhatNothingExp
                              .credits = c.record,
                              .typedMonths = c.months,
                              .adjustments = c.adjustments,
-                             .outsideRecord = c.outsideRecord,
+                             .payrollAdjustments = c.payrollAdjustments,
                              .where = c.where,
                              .monthsInDetails = c.where != AdjustmentPlace::Frame943};
   EXPECT_EQ(liabilityAccepted(check), c.told == nullptr);
@@ -225,6 +282,14 @@ CreditedLiability quarter(const char* credits, const char* adjustment = "0", con
   return {amt("132483.27"), amt(credits), amt(left), amt(adjustment), Currency()};
 }
 
+// The same quarter with a liability adjustment of the payroll lowering March 21 by 25.00 beside its
+// own rounding of .02 on March 31, of which the return's adjustments hold `held`.
+CreditedLiability quarterWithPayrollAdjustment(const char* adjustment = "0", const char* held = "0") {
+  return {amt("132458.27"), Currency(), Currency(), amt(adjustment), Currency(), amt("-24.98"), amt(held)};
+}
+const QList<DatedAmount> kPayrollAdjustments = {{QDate(2025, 3, 21), amt("-25.00")},
+                                                {QDate(2025, 3, 31), amt("0.02")}};
+
 INSTANTIATE_TEST_SUITE_P(
     LiabilityCredits, LiabilityDiffers,
     ::testing::Values(
@@ -239,16 +304,19 @@ INSTANTIATE_TEST_SUITE_P(
                  nullptr,
                  {typedIn("B. Sick Pay", "-50.00")}},
         TellCase{
-            "a difference nothing explains beside a credit and an adjustment: both told, the rest advised",
+            "a difference nothing explains beside a credit and an adjustment: no adjustment advised, the "
+            "months and the payroll named",
             "131408.27",
             quarter("1000", "-50.00"),
             AdjustmentPlace::Details944,
             "The total taxes of this return, 131,408.27, are not the liability recorded for the period, "
             "131,433.27 (the total of the monthly summary, with the adjustments of -50.00 on the period's "
-            "last payroll payments and after the nonrefundable credits of 1,000.00 taken from the "
-            "period's first payroll payments on). The difference of 25.00 is more than fractions of "
-            "cents, so no line of the return takes it up. If it belongs on this return, enter it in View "
-            "Details as the current year's adjustment.\n\nMake the form as it stands?",
+            "last paydays and after the nonrefundable credits of 1,000.00 taken from the period's first "
+            "payroll payments on). The difference of 25.00 is more than fractions of cents, so no line of "
+            "the return takes it up. No adjustment typed on the return closes it, as the record of "
+            "liability takes the adjustment too. If the record is wrong, type its months in View Details; "
+            "if the payroll is, correct it in QuickBooks and Get Payroll Data again.\n\nMake the form as "
+            "it stands?",
             {typedIn("6. Curr Year Adj", "-50.03")}},
         TellCase{
             "typed months that leave out the credits name them and advise no adjustment",
@@ -320,52 +388,81 @@ INSTANTIATE_TEST_SUITE_P(
             "are corrected in View Details.\n\nMake the form as it stands?",
             {},
             {amt("100"), amt("1500"), Currency()}},
-        TellCase{"the tax on unreported tips typed is named as on the return, never advised again",
-                 "132783.27",
-                 quarter("0"),
+        TellCase{"the payroll's own liability adjustments the return does not have are named on their "
+                 "days and advised, as they close the difference",
+                 "132483.24",
+                 quarterWithPayrollAdjustment(),
                  AdjustmentPlace::Details941,
-                 "The total taxes of this return, 132,783.27, are not the liability recorded for the period, "
-                 "132,483.27 (the total of the monthly summary). The difference of -300.00 is more than "
-                 "fractions of cents, so no line of the return takes it up. Of it, -300.00 is the tax of "
-                 "300.00 typed in \"5F. Tax on Tips\" of View Details, which the return already has and the "
-                 "record of liability does not: do not enter it again. The months of the monthly summary are "
-                 "corrected in View Details.\n\nMake the form as it stands?",
+                 "The total taxes of this return, 132,483.24, are not the liability recorded for the period, "
+                 "132,458.27 (the total of the monthly summary). The difference of -24.97 is more than "
+                 "fractions of cents, so no line of the return takes it up. Of it, -24.98 is the payroll's "
+                 "own liability adjustments (-25.00 on 03/21/2025 and 0.02 on 03/31/2025), which the record "
+                 "of liability holds on their days and the return does not have. If they belong on this "
+                 "return, enter -24.98 as an adjustment in View Details; the record keeps them on their "
+                 "days.\n\nMake the form as it stands?",
                  {},
                  {},
-                 {typedIn("5F. Tax on Tips", "300.00")}},
-        TellCase{"the tax on unreported tips explains nothing the other way",
-                 "132183.27",
-                 quarter("0"),
+                 kPayrollAdjustments},
+        TellCase{"the payroll's own liability adjustments held in full by a typed adjustment: nothing asked",
+                 "132458.24",
+                 quarterWithPayrollAdjustment("-25.00", "-24.98"),
                  AdjustmentPlace::Details941,
-                 "The total taxes of this return, 132,183.27, are not the liability recorded for the period, "
-                 "132,483.27 (the total of the monthly summary). The difference of 300.00 is more than "
-                 "fractions of cents, so no line of the return takes it up. If it belongs on this return, "
-                 "enter it as an adjustment in View Details.\n\nMake the form as it stands?",
+                 nullptr,
+                 {typedIn("B. Sick Pay", "-25.00")},
                  {},
+                 kPayrollAdjustments},
+        TellCase{"held in part: what the return does not have yet is advised",
+                 "132473.24",
+                 quarterWithPayrollAdjustment("-10.00", "-10.00"),
+                 AdjustmentPlace::Details941,
+                 "The total taxes of this return, 132,473.24, are not the liability recorded for the period, "
+                 "132,458.27 (the total of the monthly summary). The difference of -14.97 is more than "
+                 "fractions of cents, so no line of the return takes it up. Of it, -14.98 is what the return "
+                 "does not have yet of the payroll's own liability adjustments (-25.00 on 03/21/2025 and "
+                 "0.02 on 03/31/2025), which the record of liability holds on their days. If they belong on "
+                 "this return, enter -14.98 as an adjustment in View Details; the record keeps them on their "
+                 "days.\n\nMake the form as it stands?",
+                 {typedIn("B. Sick Pay", "-10.00")},
                  {},
-                 {typedIn("5F. Tax on Tips", "300.00")}},
+                 kPayrollAdjustments},
         TellCase{
-            "an adjustment beyond every liability is told, not advised again",
-            "-100.00",
-            {amt("400"), Currency(), Currency(), amt("-500"), amt("-100")},
+            "the payroll's own liability adjustment beside a difference it does not close: named, not "
+            "advised, the rest told as nothing an adjustment closes",
+            "259582.61",
+            {amt("259657.61"), Currency(), Currency(), Currency(), Currency(), amt("-25.00"), Currency()},
             AdjustmentPlace::Frame943,
-            "The total taxes of this return, -100.00, are not the liability recorded for the period, 0.00 "
+            "The total taxes of this return, 259,582.61, are not the liability recorded for the period, "
+            "259,657.61 (the total of the monthly summary). The difference of 75.00 is more than fractions "
+            "of cents, so no line of the return takes it up. Of it, -25.00 is the payroll's own liability "
+            "adjustments (-25.00 on 03/21/2024), which the record of liability holds on their days and the "
+            "return does not have. No adjustment typed on the return closes the other 100.00, as the "
+            "record of liability takes the adjustment too. If the payroll is wrong, correct it in "
+            "QuickBooks and Get Payroll Data again.\n\nMake the form as it stands?",
+            {typedIn("Line 8 Adjustments", ".00")},
+            {},
+            {{QDate(2024, 3, 21), amt("-25.00")}}},
+        TellCase{
+            "an adjustment beyond every payday is told, quoted as typed, not advised again",
+            "-99.67",
+            {amt("400"), Currency(), Currency(), amt("-499.67"), amt("-99.67")},
+            AdjustmentPlace::Details944,
+            "The total taxes of this return, -99.67, are not the liability recorded for the period, 0.00 "
             "(the total of the monthly summary, with the adjustments of -400.00 on the period's last "
-            "payroll payments). The difference of 100.00 is more than fractions of cents, so no line of "
-            "the return takes it up. Of it, 100.00 is the part of the adjustment of -500.00 typed in \"Line "
-            "8 Adjustments\" of the main window's 943 Details that the period's payroll payments cannot "
-            "take, as no day of the record of liability goes below zero: see that it is right.\n\nMake "
-            "the form as it stands?",
-            {typedIn("Line 8 Adjustments", "-500.00")}},
-        TellCase{"Form 943 advises its frame for what nothing explains",
+            "paydays). The difference of 99.67 is more than fractions of cents, so no line of the return "
+            "takes it up. Of it, 99.67 is the part of the adjustment of -500.00 typed in \"6. Curr Year "
+            "Adj\" of View Details that the period's paydays cannot take, as no day of the record of "
+            "liability goes below zero: see that it is right.\n\nMake the form as it stands?",
+            {typedIn("6. Curr Year Adj", "-500.00")}},
+        TellCase{"Form 943: a difference nothing explains is told as nothing an adjustment closes",
                  "259582.61",
                  {amt("259607.61"), Currency(), Currency(), Currency(), Currency()},
                  AdjustmentPlace::Frame943,
                  "The total taxes of this return, 259,582.61, are not the liability recorded for the period, "
                  "259,607.61 (the total of the monthly summary). The difference of 25.00 is more than "
-                 "fractions of cents, so no line of the return takes it up. If it belongs on this return, "
-                 "enter it in \"Line 8 Adjustments\" of the main window's 943 Details: the return adds it to "
-                 "the fractions of cents as its current year's adjustments.\n\nMake the form as it stands?",
+                 "fractions of cents, so no line of the return takes it up. No adjustment typed on the "
+                 "return closes it, as the record of liability takes the adjustment too. If the payroll is "
+                 "wrong, correct it in QuickBooks and Get Payroll Data again.\n\nMake the form as it "
+                 "stands?",
                  {typedIn("Line 8 Adjustments", ".00")}}),
     test::NameByFirstField{});
 

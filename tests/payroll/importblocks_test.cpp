@@ -11,6 +11,8 @@
 #include "payroll/wagetotals.h"
 #include "shell/reportregistry.h"
 
+#include <set>
+
 namespace {
 
 using namespace payrolltest;
@@ -359,6 +361,43 @@ INSTANTIATE_TEST_SUITE_P(
                    "Dan Whitaker: EmpTotalWages=12000 EmpTaxable=9000 EmpYTDWages=12000 Month1 Month2 Month3 "
                    "Date=01/01/25-03/31/25"}}),
     test::NameByFirstField());
+
+// A federal gathering notes what kind of line each amount of its record of liability came from: the
+// payroll's liability adjustments added up by day (a day with wages too), and the days on which wages
+// were paid, by paycheck or year-to-date adjustment; for Form 941's quarter and for the year of Forms
+// 943 and 944 alike. A gathering that does not merge notes them afresh.
+TEST_F(SmallReport, AFederalRecordNotesItsLiabilityAdjustmentsByDayAndItsPaydays) {
+  ReportAnswer r;
+  const auto line = [&r](const char* type, const char* date, const QString& name, const char* subject,
+                         const char* amount, const char* trans) {
+    r.row(type, date, "", name, subject, subject, "", amount, "", "", trans);
+  };
+  r.heading(QStringLiteral("Federal Withholding"));
+  line("Paycheck", "2025-01-15", kAnnLee, "2000.00", "-150.00", "101");
+  line("YTD Adjustment", "2025-02-28", kAnnLee, "100.00", "-5.00", "201");
+  line("Paycheck", "2025-03-14", kDan, "4000.00", "-400.00", "302");
+  line("Liability Adjust", "2025-03-14", kDan, "", "25.00", "303");
+  line("Liability Adjust", "2025-03-31", kDan, "", "-1.00", "401");
+  line("Liability Adjust", "2025-03-31", kAnnLee, "", "-0.50", "402");
+  r.subtotal(QStringLiteral("TOTAL"));
+  const QMap<QDate, Currency> adjustments = {{QDate(2025, 3, 14), Currency::parse(u"-25"_s).value()},
+                                             {QDate(2025, 3, 31), Currency::parse(u"1.50"_s).value()}};
+  const std::set<QDate> paydays = {QDate(2025, 1, 15), QDate(2025, 2, 28), QDate(2025, 3, 14)};
+  for (const auto code : {shell::ReportCode::Federal941, shell::ReportCode::Federal944}) {
+    SCOPED_TRACE(static_cast<int>(code));
+    const pr::LiabilityKinds& kinds =
+        code == shell::ReportCode::Federal941 ? pr::QuarterLiabilityKinds : pr::LiabilityGridKinds;
+    for (int gathering = 1; gathering <= 2; ++gathering) {
+      chooseReport(code);
+      answer(r);
+      pr::CreateQMPayrollFileBWR();
+      pr::GetPayrollDataTaxItemBWR();
+      ASSERT_EQ(shell::ContinueFlag, u"Y");
+      EXPECT_EQ(kinds.adjustments, adjustments) << "gathering " << gathering;
+      EXPECT_EQ(kinds.paydays, paydays) << "gathering " << gathering;
+    }
+  }
+}
 
 // A gathering that does not merge gives the same totals as the one before it; a merging one adds.
 class GatheringAgain : public SmallReport,

@@ -59,6 +59,66 @@ QuarterLiabilities currentQuarterLiabilities() {
   return quarter;
 }
 
+QDate RecordKinds::dateOf(std::size_t month, std::size_t day) const {
+  return QDate(year, firstMonth + int(month) - 1, int(day));
+}
+
+namespace {
+
+// The kinds as the import noted them, in the layout whose month 1 is the calendar month `firstMonth`
+// of the kinds' year (the quarter's first month of the quarter's record, January of the year's).
+RecordKinds kindsOf(const payroll::LiabilityKinds& noted, bool quarter) {
+  RecordKinds kinds;
+  const auto place = [&](const QDate& date) {
+    if (kinds.year == 0) {
+      kinds.year = date.year();
+      kinds.firstMonth = quarter ? (date.month() - 1) / 3 * 3 + 1 : 1;
+    }
+    return std::pair{std::size_t(date.month() - kinds.firstMonth + 1), std::size_t(date.day())};
+  };
+  for (auto it = noted.adjustments.cbegin(); it != noted.adjustments.cend(); ++it) {
+    const auto [month, day] = place(it.key());
+    kinds.adjustments[month][day] += it.value();
+    kinds.adjustments[month][32] += it.value();
+  }
+  for (const QDate& payday : noted.paydays) {
+    const auto [month, day] = place(payday);
+    kinds.paydays[month][day] = true;
+  }
+  return kinds;
+}
+
+}  // namespace
+
+RecordedPeriod currentQuarterRecord() {
+  const QuarterLiabilities quarter = currentQuarterLiabilities();
+  return {quarterByMonth(quarter), quarter[97], kindsOf(payroll::QuarterLiabilityKinds, true)};
+}
+
+YearLiabilities quarterByMonth(const QuarterLiabilities& quarter) {
+  YearLiabilities months{};
+  for (std::size_t m = 1; m <= 3; ++m) {
+    for (std::size_t d = 1; d <= 31; ++d) months[m][d] = quarter[(m - 1) * 31 + d];
+    months[m][32] = quarter[93 + m];
+  }
+  return months;
+}
+
+QuarterLiabilities quarterOf(const YearLiabilities& months, Currency quarterTotal) {
+  QuarterLiabilities quarter{};
+  for (std::size_t m = 1; m <= 3; ++m) {
+    for (std::size_t d = 1; d <= 31; ++d) quarter[(m - 1) * 31 + d] = months[m][d];
+    quarter[93 + m] = months[m][32];
+  }
+  quarter[97] = quarterTotal;
+  return quarter;
+}
+
+RecordedPeriod currentYearRecord() {
+  return {currentYearLiabilities(), payroll::MonthlyLiability[13],
+          kindsOf(payroll::LiabilityGridKinds, false)};
+}
+
 Preparer currentPreparer() {
   return {shell::PreparerFirm,  shell::PreparerName, shell::PreparerPhone,      shell::PreparerSelfEmployed,
           shell::PreparerEin,   shell::PreparerSsn,  shell::PreparerStreet,     shell::PreparerCity,

@@ -5,6 +5,7 @@
 
 #include "base/currency.h"
 
+#include <QtCore/QDate>
 #include <QtCore/QHash>
 #include <QtCore/QSet>
 #include <QtCore/QString>
@@ -40,6 +41,37 @@ YearLiabilities currentYearLiabilities();
 // (month - 1) * 31 + day, the month totals at 94 to 96, the quarter's at 97.
 using QuarterLiabilities = std::array<Currency, 98>;
 QuarterLiabilities currentQuarterLiabilities();
+
+// What kind of lines a period's recorded liabilities came from, in the layout of YearLiabilities: the
+// payroll's own liability adjustments added up by day (each month's at [month][32]), and the days on
+// which wages were paid. Month 1 is calendar month `firstMonth` of `year` (a quarter's first month for
+// Form 941); both are 0 for a period without either.
+struct RecordKinds {
+  YearLiabilities adjustments{};
+  std::array<std::array<bool, 32>, 13> paydays{};
+  int year = 0;
+  int firstMonth = 0;
+  // The calendar date of a day of the layout.
+  QDate dateOf(std::size_t month, std::size_t day) const;
+  bool operator==(const RecordKinds&) const = default;
+};
+
+// A period's record of liability as the gathering recorded it: every liability by day, the
+// recorded total and what kind of lines they came from.
+struct RecordedPeriod {
+  YearLiabilities days{};
+  Currency total{};
+  RecordKinds kinds{};
+  bool operator==(const RecordedPeriod&) const = default;
+};
+// Form 941's quarter (QuarterLiability as months 1 to 3, its total at 97) and the year of Forms 943
+// and 944 (LiabilityGrid, the total MonthlyLiability's year), each with its kinds.
+RecordedPeriod currentQuarterRecord();
+RecordedPeriod currentYearRecord();
+
+// A quarter's record of liability (QuarterLiabilities) as months 1 to 3 of a year's record, and back.
+YearLiabilities quarterByMonth(const QuarterLiabilities& quarter);
+QuarterLiabilities quarterOf(const YearLiabilities& months, Currency quarterTotal);
 
 struct Preparer {
   QString firm, name, phone, selfEmployed, ein, ssn, street, city, state, zip;

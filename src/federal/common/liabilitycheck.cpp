@@ -3,6 +3,7 @@
 #include "base/msgport.h"
 #include "base/text.h"
 #include "dispatch/formfill.h"
+#include "federal/common/returnlines.h"
 
 #include <algorithm>
 
@@ -22,16 +23,25 @@ Currency takeCreditInMonth(std::span<Currency> days, Currency& monthTotal, Curre
 
 namespace {
 
-// The adjustment on the last day with a liability above zero, and what is left of one below zero from
-// the days before it, latest first, none below zero; each month's total and `adjustedIn` follow.
-// Returns what no day could take.
-Currency adjustLastPayments(YearLiabilities& days, std::array<Currency, 14>& adjustedIn,
-                            Currency adjustment) {
+// What the payroll's own liability adjustments hold of the return's adjustments: the boxes of their
+// sign, up to their sum.
+Currency heldByPayroll(Currency payroll, const ReturnAdjustments& a) {
+  if (payroll > Currency()) return std::min(payroll, a.raising);
+  if (payroll < Currency()) return std::max(payroll, a.lowering);
+  return {};
+}
+
+// The adjustment on the last payday, and what is left of one below zero from the paydays before it,
+// latest first, none below zero; each month's total and `adjustedIn` follow. Returns what no payday
+// could take.
+Currency adjustLastPaydays(YearLiabilities& days, const RecordKinds& kinds,
+                           std::array<Currency, 14>& adjustedIn, Currency adjustment) {
   for (std::size_t month = 12; month >= 1 && !adjustment.isZero(); --month) {
     for (std::size_t day = 31; day >= 1 && !adjustment.isZero(); --day) {
+      if (!kinds.paydays[month][day]) continue;
       Currency& liability = days[month][day];
-      if (!(liability > Currency())) continue;
-      const Currency change = adjustment > Currency() ? adjustment : -std::min(liability, -adjustment);
+      const Currency change =
+          adjustment > Currency() ? adjustment : -std::min(std::max(liability, Currency()), -adjustment);
       liability += change;
       days[month][32] += change;
       adjustedIn[month] += change;
@@ -44,14 +54,26 @@ Currency adjustLastPayments(YearLiabilities& days, std::array<Currency, 14>& adj
 
 }  // namespace
 
-CreditedYear recordAfter(const YearLiabilities& recorded, Currency total, Currency credits,
-                         Currency adjustment) {
-  CreditedYear out{recorded, {total, credits, credits, adjustment, Currency()}};
-  out.liability.adjustmentLeft = adjustLastPayments(out.days, out.adjustedIn, adjustment);
+CreditedYear recordAfter(const RecordedPeriod& recorded, Currency credits,
+                         const ReturnAdjustments& adjustments) {
+  CreditedYear out{recorded.days, {recorded.total, credits, credits, adjustments.total(), Currency()}};
+  Currency payroll;
+  for (std::size_t month = 1; month <= 12; ++month) {
+    for (std::size_t day = 1; day <= 31; ++day) {
+      const Currency amount = recorded.kinds.adjustments[month][day];
+      if (amount.isZero()) continue;
+      out.payrollAdjustmentDays.push_back({recorded.kinds.dateOf(month, day), amount});
+      payroll += amount;
+    }
+  }
+  CreditedLiability& l = out.liability;
+  if (!adjustments.payrollAdjustmentsInFractions) l.payrollAdjustments = payroll;
+  l.held = heldByPayroll(l.payrollAdjustments, adjustments);
+  l.adjustmentLeft = adjustLastPaydays(out.days, recorded.kinds, out.adjustedIn, l.adjustment - l.held);
   for (std::size_t month = 1; month <= 12; ++month) {
     auto& days = out.days[month];
     const Currency before = days[32];
-    out.liability.left = takeCreditInMonth(std::span(days).subspan(1, 31), days[32], out.liability.left);
+    l.left = takeCreditInMonth(std::span(days).subspan(1, 31), days[32], l.left);
     out.creditsIn[month] = before - days[32];
     out.creditsIn[13] += out.creditsIn[month];
   }
@@ -61,7 +83,9 @@ CreditedYear recordAfter(const YearLiabilities& recorded, Currency total, Curren
 namespace {
 // What creditedPeriod worked out last, with what it was worked out from.
 struct KeptPeriod {
-  YearLiabilities recorded{};
+  RecordedPeriod recorded{};
+  Currency credits;
+  ReturnAdjustments adjustments{};
   CreditedYear credited{};
   bool kept = false;
 };
@@ -71,42 +95,19 @@ KeptPeriod& keptPeriod() {
 }
 }  // namespace
 
-const CreditedYear& creditedPeriod(const YearLiabilities& recorded, Currency total, Currency credits,
-                                   Currency adjustment) {
+const CreditedYear& creditedPeriod(const RecordedPeriod& recorded, Currency credits,
+                                   const ReturnAdjustments& adjustments) {
   KeptPeriod& k = keptPeriod();
-  const CreditedLiability& was = k.credited.liability;
-  if (!k.kept || k.recorded != recorded || was.recorded != total || was.credits != credits ||
-      was.adjustment != adjustment) {
-    k.recorded = recorded;
-    k.credited = recordAfter(recorded, total, credits, adjustment);
-    k.kept = true;
+  if (!k.kept || k.recorded != recorded || k.credits != credits || k.adjustments != adjustments) {
+    k = {recorded, credits, adjustments, recordAfter(recorded, credits, adjustments), true};
   }
   return k.credited;
 }
 
-CreditedYear keptCreditedPeriod(const YearLiabilities& recorded, Currency total) {
+CreditedYear keptCreditedPeriod(const RecordedPeriod& recorded) {
   const KeptPeriod& k = keptPeriod();
-  if (k.kept && k.recorded == recorded && k.credited.liability.recorded == total) return k.credited;
-  return recordAfter(recorded, total, Currency(), Currency());
-}
-
-YearLiabilities quarterByMonth(const QuarterLiabilities& quarter) {
-  YearLiabilities months{};
-  for (std::size_t m = 1; m <= 3; ++m) {
-    for (std::size_t d = 1; d <= 31; ++d) months[m][d] = quarter[(m - 1) * 31 + d];
-    months[m][32] = quarter[93 + m];
-  }
-  return months;
-}
-
-QuarterLiabilities quarterOf(const YearLiabilities& months, Currency quarterTotal) {
-  QuarterLiabilities quarter{};
-  for (std::size_t m = 1; m <= 3; ++m) {
-    for (std::size_t d = 1; d <= 31; ++d) quarter[(m - 1) * 31 + d] = months[m][d];
-    quarter[93 + m] = months[m][32];
-  }
-  quarter[97] = quarterTotal;
-  return quarter;
+  if (k.kept && k.recorded == recorded) return k.credited;
+  return recordAfter(recorded, Currency(), {});
 }
 
 TypedMonths typedMonths(const CreditedYear& record, std::span<const Currency> recordedMonths,
@@ -125,23 +126,23 @@ TypedMonths typedMonths(const CreditedYear& record, std::span<const Currency> re
 }
 
 bool beyondFractionsOfCents(Currency taxes, Currency recordedLiability) {
-  const Currency limit = Currency::fromCents(101);
-  const Currency d = recordedLiability - taxes;
-  return d >= limit || d <= -limit;
+  return !withinFractionsOfCents(recordedLiability - taxes);
 }
 
 namespace {
 
-QString whereToAdjust(AdjustmentPlace where) {
+// How the user puts an amount on the return as an adjustment, where the return takes one.
+QString whereToAdjust(AdjustmentPlace where, const QString& amount) {
   switch (where) {
     case AdjustmentPlace::Details941:
-      return QStringLiteral("enter it as an adjustment in View Details");
+      return QStringLiteral("enter %1 as an adjustment in View Details").arg(amount);
     case AdjustmentPlace::Details944:
-      return QStringLiteral("enter it in View Details as the current year's adjustment");
+      return QStringLiteral("add %1 to the current year's adjustment in View Details").arg(amount);
     case AdjustmentPlace::Frame943:
       return QStringLiteral(
-          "enter it in \"Line 8 Adjustments\" of the main window's 943 Details: the return adds it to "
-          "the fractions of cents as its current year's adjustments");
+                 "add %1 to \"Line 8 Adjustments\" of the main window's 943 Details: the return adds it to "
+                 "the fractions of cents as its current year's adjustments")
+          .arg(amount);
   }
   return {};
 }
@@ -155,23 +156,20 @@ QString typedBoxes(const QStringList& captions, AdjustmentPlace where) {
 }
 
 bool matters(Currency amount) { return beyondFractionsOfCents(Currency(), amount); }
-Currency sizeOf(Currency c) { return c < Currency() ? -c : c; }
 QString money(Currency c) { return dispatch::moneyTextWithZero(c); }
 
-// The captions of the boxes that hold an amount beyond fractions of cents, quoted.
-QStringList captionsOf(const QList<TypedBox>& boxes) {
+// "the adjustment of -50.00 typed in "B. Sick Pay" of View Details" (or "adjustments"): the boxes that
+// hold more than fractions of cents, and what they hold together, as the user typed it.
+QString adjustmentsTyped(const LiabilityCheck& check) {
   QStringList captions;
-  for (const TypedBox& box : boxes) {
-    if (matters(box.amount)) captions << QStringLiteral("\"%1\"").arg(box.caption);
+  Currency typed;
+  for (const TypedBox& box : check.adjustments) {
+    if (!matters(box.amount)) continue;
+    captions << QStringLiteral("\"%1\"").arg(box.caption);
+    typed += box.amount;
   }
-  return captions;
-}
-
-// "the adjustment of -50.00 typed in "B. Sick Pay" of View Details" (or "adjustments").
-QString adjustmentsTyped(Currency amount, const LiabilityCheck& check) {
-  const QStringList captions = captionsOf(check.adjustments);
   return QStringLiteral("the %1 of %2 typed in %3")
-      .arg(captions.size() > 1 ? QStringLiteral("adjustments") : QStringLiteral("adjustment"), money(amount),
+      .arg(captions.size() > 1 ? QStringLiteral("adjustments") : QStringLiteral("adjustment"), money(typed),
            typedBoxes(captions, check.where));
 }
 
@@ -184,9 +182,8 @@ QString ofSummary(const LiabilityCheck& check) {
           .arg(money(record.taken()));
   if (record.adjusted().isZero())
     return record.taken().isZero() ? QString() : QStringLiteral(", after ") + credits;
-  const QString adjustments =
-      QStringLiteral(", with the adjustments of %1 on the period's last payroll payments")
-          .arg(money(record.adjusted()));
+  const QString adjustments = QStringLiteral(", with the adjustments of %1 on the period's last paydays")
+                                  .arg(money(record.adjusted()));
   return record.taken().isZero() ? adjustments : adjustments + QStringLiteral(" and after ") + credits;
 }
 
@@ -201,7 +198,7 @@ QString typedMonthsText(const LiabilityCheck& check, bool& apart) {
   if (!months.credits.isZero())
     parts << (both ? QStringLiteral("the nonrefundable credits of %1").arg(money(months.credits))
                    : QStringLiteral("the nonrefundable credits"));
-  if (!months.adjustments.isZero()) parts << adjustmentsTyped(months.adjustments, check);
+  if (!months.adjustments.isZero()) parts << adjustmentsTyped(check);
   const QString what = parts.join(QStringLiteral(" and "));
   apart = false;
   if (matters(leftOut) && !matters(months.off - leftOut)) {
@@ -228,6 +225,50 @@ QString typedMonthsText(const LiabilityCheck& check, bool& apart) {
                : QStringLiteral(" after the adjustments and credits that View Details works out"));
 }
 
+// The payroll's own liability adjustments the return does not have yet, each day with its amount;
+// entering them is advised where that closes all that is left of the difference (`unexplained`,
+// which loses what they explain).
+QString payrollAdjustmentsText(const LiabilityCheck& check, Currency& unexplained) {
+  const CreditedLiability& record = check.credits;
+  const Currency missing = record.payrollAdjustmentsMissing();
+  if (!matters(missing) || check.payrollAdjustments.isEmpty()) return {};
+  QStringList days;
+  for (const DatedAmount& a : check.payrollAdjustments)
+    days << QStringLiteral("%1 on %2").arg(money(a.amount), a.date.toString(QStringLiteral("MM/dd/yyyy")));
+  const bool closes = !matters(unexplained - missing);
+  QString text =
+      record.held.isZero()
+          ? QStringLiteral(
+                " Of it, %1 is the payroll's own liability adjustments (%2), which the record of liability "
+                "holds on their days and the return does not have.")
+                .arg(money(missing), base::joinedInWords(days))
+          : QStringLiteral(
+                " Of it, %1 is what the return does not have yet of the payroll's own liability "
+                "adjustments (%2), which the record of liability holds on their days.")
+                .arg(money(missing), base::joinedInWords(days));
+  if (closes)
+    text += QStringLiteral(" If they belong on this return, %1; the record keeps them on their days.")
+                .arg(whereToAdjust(check.where, money(missing)));
+  unexplained -= missing;
+  return text;
+}
+
+// What no adjustment can close, with what the user can do about it.
+QString nothingToTypeText(const LiabilityCheck& check, Currency unexplained, Currency difference) {
+  QString text =
+      unexplained == difference
+          ? QStringLiteral(" No adjustment typed on the return closes it")
+          : QStringLiteral(" No adjustment typed on the return closes the other %1").arg(money(unexplained));
+  text += QStringLiteral(", as the record of liability takes the adjustment too.");
+  text +=
+      check.monthsInDetails
+          ? QStringLiteral(
+                " If the record is wrong, type its months in View Details; if the payroll is, correct it "
+                "in QuickBooks and Get Payroll Data again.")
+          : QStringLiteral(" If the payroll is wrong, correct it in QuickBooks and Get Payroll Data again.");
+  return text;
+}
+
 }  // namespace
 
 bool liabilityAccepted(const LiabilityCheck& check) {
@@ -248,17 +289,15 @@ bool liabilityAccepted(const LiabilityCheck& check) {
                 .arg(money(record.left));
     unexplained -= record.left;
   }
-  // The taxes hold all of the adjustment; the record only what the period's payroll payments took.
+  // The taxes hold all of the adjustment; the record only what the period's paydays took.
   if (!record.adjustmentLeft.isZero()) {
     const Currency part = -record.adjustmentLeft;
-    text +=
-        (record.adjustmentLeft < Currency()
-             ? QStringLiteral(" Of it, %1 is the part of %2 that the period's payroll payments cannot take, "
-                              "as no day of the record of liability goes below zero: see that it is "
-                              "right.")
-             : QStringLiteral(" Of it, %1 is %2, which found no payroll payment of the period to go "
-                              "on: see that it is right."))
-            .arg(money(part), adjustmentsTyped(record.adjustment, check));
+    text += (record.adjustmentLeft < Currency()
+                 ? QStringLiteral(" Of it, %1 is the part of %2 that the period's paydays cannot take, as no "
+                                  "day of the record of liability goes below zero: see that it is right.")
+                 : QStringLiteral(" Of it, %1 is %2, which found no payday of the period to go on: see that "
+                                  "it is right."))
+                .arg(money(part), adjustmentsTyped(check));
     unexplained -= part;
   }
   bool toMonths = false;
@@ -266,34 +305,10 @@ bool liabilityAccepted(const LiabilityCheck& check) {
     text += typedMonthsText(check, toMonths);
     unexplained -= check.typedMonths.off;
   }
-  // A box typed outside the record raises the taxes and not the record: entering it again as an
-  // adjustment would count it twice.
-  Currency outside;
-  for (const TypedBox& box : check.outsideRecord) {
-    if (matters(box.amount)) outside += box.amount;
-  }
-  const QStringList outsideCaptions = captionsOf(check.outsideRecord);
-  if (!outsideCaptions.isEmpty() && sizeOf(unexplained + outside) < sizeOf(unexplained)) {
-    const bool one = outsideCaptions.size() == 1;
-    const bool all = !matters(unexplained + outside);
-    text +=
-        QStringLiteral(
-            " Of it, %1 is the %2 of %3 typed in %4, which the return already has and the record of "
-            "liability does not: do not enter %5 again.")
-            .arg(money(all ? unexplained : -outside), one ? QStringLiteral("tax") : QStringLiteral("taxes"),
-                 money(outside), typedBoxes(outsideCaptions, check.where),
-                 one ? QStringLiteral("it") : QStringLiteral("them"));
-    unexplained = all ? Currency() : unexplained + outside;
-    toMonths = true;
-  }
   if (toMonths && check.monthsInDetails)
     text += QStringLiteral(" The months of the monthly summary are corrected in View Details.");
-  if (matters(unexplained)) {
-    text += unexplained == difference
-                ? QStringLiteral(" If it belongs on this return, %1.").arg(whereToAdjust(check.where))
-                : QStringLiteral(" If the other %1 belongs on this return, %2.")
-                      .arg(money(unexplained), whereToAdjust(check.where));
-  }
+  text += payrollAdjustmentsText(check, unexplained);
+  if (matters(unexplained)) text += nothingToTypeText(check, unexplained, difference);
   text += QStringLiteral("\n\nMake the form as it stands?");
   return base::msgBox(text, base::Buttons::YesNo, QStringLiteral("Liability Differs"),
                       base::Icon::Exclamation) == base::Answer::Yes;

@@ -3,26 +3,35 @@
 //
 // The record of liability a return carries (the 941's line 16 and Schedule B, the 944's monthly
 // summary, the 943's with Form 943-A) is the period's liability: the taxes after adjustments and
-// nonrefundable credits. So the recorded liabilities are first given the adjustments the user typed
-// on the return (the 941's lines 7 to 9 and the 944's line 6 beyond the fractions of cents the
-// gathering worked out, the 943's "Line 8 Adjustments"): they go on the period's last payroll
-// payment, and a negative one larger than that payment's liability is taken from the payments before
-// it, latest first, none below zero. Then the period's nonrefundable credits (the qualified small
-// business payroll tax credit for increasing research activities, the nonrefundable parts of the
-// COVID-era credits) are taken from the liability of the period's first payroll payment, down to zero
-// and never below, and what is left of them from each later one until they are used. The 941's and
-// 944's detail dialogs show the months of that record, and the user may type his own there; the forms
-// print the months as the dialogs hold them and their sum as the total.
+// nonrefundable credits, each amount of them in it once.
+//  - The payroll's own liability adjustments (a correction recorded in the payroll, which QuickBooks
+//    lists as "Liability Adjust") are in the recorded liabilities already, on their own days. The
+//    taxes worked out from the wages do not hold them, unless the fractions of cents the gathering
+//    worked out took up the whole difference (and them with it); otherwise the user enters them as
+//    adjustments on the return, and the record keeps them where they are: an adjustment he types
+//    goes into the record only for what they do not already hold there.
+//  - The rest of what he types beyond the gathered fractions of cents (third-party sick pay,
+//    fractions of cents, tips and group-term life, the 941's tax on unreported tips) goes on the
+//    period's last payday, the last day on which wages were paid; one below zero larger than that
+//    day's liability is taken from the paydays before it, latest first, none below zero.
+//  - Then the period's nonrefundable credits (the qualified small business payroll tax credit for
+//    increasing research activities, the nonrefundable parts of the COVID-era credits) are taken
+//    from the liability of the period's first payroll payment, down to zero and never below, and
+//    what is left of them from each later one until they are used.
+// The 941's and 944's detail dialogs show the months of that record, and the user may type his own
+// there; the forms print the months as the dialogs hold them and their sum as the total.
 //
 // The fractions-of-cents adjustment takes up a difference below 1.01 either way between those taxes
-// and the record; a larger one (a liability adjustment of some dollars, months typed apart from the
-// record, credits or adjustments beyond every liability) is no rounding, and no line of the return
-// takes it up, so the form's taxes and its record of liability would disagree with no word. The
-// builders ask the user before they make such a form, telling him what makes the difference.
+// and the record; a larger one (a payroll liability adjustment the return does not have, months typed
+// apart from the record, credits or adjustments beyond every liability) is no rounding, and no line of
+// the return takes it up, so the form's taxes and its record of liability would disagree with no
+// word. The builders ask the user before they make such a form, telling him what makes the
+// difference.
 
 #include "base/currency.h"
 #include "federal/common/formsources.h"
 
+#include <QtCore/QDate>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <array>
@@ -38,56 +47,83 @@ using base::Currency;
 // Returns what is left of the credit.
 Currency takeCreditInMonth(std::span<Currency> days, Currency& monthTotal, Currency credit);
 
-// A period's recorded liability, and what the user's adjustments and the nonrefundable credits made
-// of it.
+// The adjustments of a return beyond what the gathering worked out, as the record of liability takes
+// them: the boxes the user typed (the fractions-of-cents box for what it holds beyond the gathered
+// fractions, the 941's tax on unreported tips among them) added up apart above and below zero, so that
+// the payroll's own liability adjustments are held by the boxes of their sign whatever the others
+// hold; and whether the gathered fractions of cents already hold those adjustments
+// (GatheredFractions, returnlines.h).
+struct ReturnAdjustments {
+  Currency raising{};
+  Currency lowering{};
+  bool payrollAdjustmentsInFractions = false;
+  void add(Currency box) { (box > Currency() ? raising : lowering) += box; }
+  Currency total() const { return raising + lowering; }
+  bool operator==(const ReturnAdjustments&) const = default;
+};
+
+// A period's recorded liability, and what the return's adjustments and the nonrefundable credits
+// made of it.
 struct CreditedLiability {
-  Currency recorded;        // as the payroll recorded it
-  Currency credits;         // the period's nonrefundable credits
-  Currency left;            // of the credits, what found no liability to be taken from
-  Currency adjustment;      // the adjustments the user typed, beyond the fractions of cents
-  Currency adjustmentLeft;  // of the adjustment, what no payroll payment of the period could take
+  Currency recorded{};        // as the payroll recorded it
+  Currency credits{};         // the period's nonrefundable credits
+  Currency left{};            // of the credits, what found no liability to be taken from
+  Currency adjustment{};      // the return's adjustments beyond what the gathering worked out
+  Currency adjustmentLeft{};  // of what went to the paydays, what none of them could take
+  // The payroll's own liability adjustments of the period that the return does not have from the
+  // gathering, and what of them the adjustment holds.
+  Currency payrollAdjustments{};
+  Currency held{};
   Currency taken() const { return credits - left; }
-  Currency adjusted() const { return adjustment - adjustmentLeft; }
+  // What the adjustment added on the paydays.
+  Currency adjusted() const { return adjustment - held - adjustmentLeft; }
+  // Of the payroll's own liability adjustments, what the return does not have yet.
+  Currency payrollAdjustmentsMissing() const { return payrollAdjustments - held; }
   // The total of the record of liability the forms print.
   Currency afterAdjustmentsAndCredits() const { return recorded + adjusted() - taken(); }
 };
 
-// A year's record (YearLiabilities, formsources.h) with the adjustment and the credits in it; `total`
-// is the year's recorded total. By month (1-12, the year at 13): what the adjustment added (below
-// zero where it lowered a month) and what the credits took.
+// An amount on a day.
+struct DatedAmount {
+  QDate date;
+  Currency amount;
+  bool operator==(const DatedAmount&) const = default;
+};
+
+// A period's record (YearLiabilities, formsources.h) with the adjustment and the credits in it. By
+// month (1-12, the period at 13): what the adjustment added on the paydays (below zero where it
+// lowered a month) and what the credits took. The payroll's own liability adjustments of the period
+// by day, in date order.
 struct CreditedYear {
   YearLiabilities days;
   CreditedLiability liability;
   std::array<Currency, 14> adjustedIn{};
   std::array<Currency, 14> creditsIn{};
+  QList<DatedAmount> payrollAdjustmentDays{};
   // A month (1-12, or 13 for the year) of the record as `recordedMonth` was recorded.
   Currency monthAfter(std::size_t month, Currency recordedMonth) const {
     return recordedMonth + adjustedIn[month] - creditsIn[month];
   }
 };
-// The adjustment on the year's last payroll payment (the last day with a liability above zero): one
-// above zero is added to it; one below zero is taken from it down to zero, and what is left from the
-// days before it with a liability above zero, latest first. Then the credits from the first day on
-// (takeCreditInMonth). A period without a payroll payment takes no adjustment.
-CreditedYear recordAfter(const YearLiabilities& recorded, Currency total, Currency credits,
-                         Currency adjustment);
+// The record after the return's adjustments and its nonrefundable credits. Of the adjustments, the
+// payroll's own liability adjustments of the period (none where the gathered fractions hold them)
+// hold what the boxes of their sign have, up to their sum, and it stays on their days. The rest goes
+// on the last payday: one above zero is added to it; one below zero is taken from it down to zero,
+// and what is left from the paydays before it with a liability above zero, latest first. A period
+// without a payday takes none of it. Then the credits from the first day on (takeCreditInMonth).
+CreditedYear recordAfter(const RecordedPeriod& recorded, Currency credits,
+                         const ReturnAdjustments& adjustments);
 
-// The period's record after its adjustment and nonrefundable credits, worked out once and kept: the
+// The period's record after its adjustments and nonrefundable credits, worked out once and kept: the
 // detail dialogs of Forms 941 and 944 show it in their monthly summaries, and the 941's Schedule B,
 // the 943's monthly summary and its Form 943-A print it, so every one of them reads the same figures.
-// It is worked out again only when the recorded liabilities, their total, the credits or the
-// adjustment differ from those it was last worked out from.
-const CreditedYear& creditedPeriod(const YearLiabilities& recorded, Currency total, Currency credits,
-                                   Currency adjustment);
-// What creditedPeriod last kept when it was worked out from these recorded liabilities and total;
-// otherwise those liabilities as recorded (a return made without its dialog, or a period whose dialog
-// worked out none).
-CreditedYear keptCreditedPeriod(const YearLiabilities& recorded, Currency total);
-
-// A quarter's record of liability (QuarterLiabilities, formsources.h) as months 1 to 3 of a year's
-// record, and back.
-YearLiabilities quarterByMonth(const QuarterLiabilities& quarter);
-QuarterLiabilities quarterOf(const YearLiabilities& months, Currency quarterTotal);
+// It is worked out again only when the recorded period, the credits or the adjustments differ from
+// those it was last worked out from.
+const CreditedYear& creditedPeriod(const RecordedPeriod& recorded, Currency credits,
+                                   const ReturnAdjustments& adjustments);
+// What creditedPeriod last kept when it was worked out from this recorded period; otherwise the
+// period as recorded (a return made without its dialog, or a period whose dialog worked out none).
+CreditedYear keptCreditedPeriod(const RecordedPeriod& recorded);
 
 // Whether the taxes stand 1.01 or more away from the recorded liability, either way.
 bool beyondFractionsOfCents(Currency taxes, Currency recordedLiability);
@@ -120,28 +156,28 @@ struct LiabilityCheck {
   Currency summaryTotal{};      // the total of the monthly summary or record of liability the form prints
   CreditedLiability credits{};  // the record's recorded liability, adjustment and credits
   TypedMonths typedMonths{};    // the summary's months that stand apart from the record
-  // The boxes holding the adjustments of the record (the fractions of cents among them where the
-  // user can type over them), named where the record could not take an adjustment or typed months
-  // leave it out.
+  // The boxes holding the return's adjustments (the fractions of cents among them where the user can
+  // type over them, the 941's tax on unreported tips), as the user left them.
   QList<TypedBox> adjustments{};
-  // Typed boxes whose taxes the record of liability does not hold (the 941's tax on unreported tips,
-  // due on the day of the notice and demand): what they hold is on the return.
-  QList<TypedBox> outsideRecord{};
+  QList<DatedAmount> payrollAdjustments{};  // the payroll's own liability adjustments of the period
   AdjustmentPlace where = AdjustmentPlace::Details941;
   bool monthsInDetails = false;  // the summary the form prints is View Details' months
 };
 
 // Nothing is asked while the taxes and the summary's total agree within fractions of cents.
 // Otherwise the user is shown both amounts and their difference and asked whether to make the form as
-// it stands; true when the form is to be made. The message names what makes the difference and what
-// closes it, each with its amount:
+// it stands; true when the form is to be made. The message names what makes the difference, each with
+// its amount (a typed adjustment quoted as the boxes hold it):
 //  - credits beyond every liability of the period (the credits themselves are to be checked), and
-//    an adjustment beyond every liability or without a payroll payment to go on;
+//    an adjustment beyond every payday's liability or without a payday to go on;
 //  - typed months that leave out the credits or adjustments the record has (View Details shows the
 //    months after them), that take them a second time, or that stand apart from the record otherwise;
-//  - a typed box outside the record, named as already on the return;
-// and only what none of them explains is put to the user as an adjustment, named where the return
-// takes one.
+//  - the payroll's own liability adjustments the return does not have yet, each day with its amount,
+//    advised as an adjustment (in the place where the return takes one) only where entering it closes
+//    what they make of the difference;
+// and what none of them explains is told as nothing an adjustment closes, as the record takes an
+// adjustment too, with what the user can do: type the months where View Details has them, or correct
+// the payroll in QuickBooks and gather again.
 bool liabilityAccepted(const LiabilityCheck& check);
 
 }  // namespace federal

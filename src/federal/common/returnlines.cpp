@@ -24,11 +24,20 @@ Balance balanceOf(Currency netTaxes, Currency payments) {
   return {};
 }
 
+bool withinFractionsOfCents(Currency difference) {
+  const Currency limit = Currency::fromCents(101);
+  return difference < limit && difference > -limit;
+}
+
 std::optional<Currency> fractionsOfCents(Currency recordedLiability, Currency computedTaxes) {
   const Currency d = recordedLiability - computedTaxes;
-  const Currency limit = Currency::fromCents(101);
-  if (d.isZero() || d >= limit || d <= -limit) return std::nullopt;
+  if (d.isZero() || !withinFractionsOfCents(d)) return std::nullopt;
   return asShown(d);
+}
+
+GatheredFractions gatheredFractions(Currency recordedLiability, Currency computedTaxes) {
+  return {fractionsOfCents(recordedLiability, computedTaxes).value_or(Currency()),
+          withinFractionsOfCents(recordedLiability - computedTaxes)};
 }
 
 QString depositStateCode(const QString& cityLine4, const QString& cityLine3) {

@@ -43,10 +43,22 @@ struct Balance {
 // when equal.
 Balance balanceOf(Currency netTaxes, Currency payments);
 
+// Whether a difference lies strictly between -1.01 and 1.01: fractions of cents, not a shortfall or
+// an excess.
+bool withinFractionsOfCents(Currency difference);
 // The fractions-of-cents adjustment: the period's recorded liability less the computed taxes, as
 // shown to the cent, when it is not zero and lies strictly between -1.01 and 1.01; nothing otherwise
 // (a larger difference is a real shortfall or excess, not rounding).
 std::optional<Currency> fractionsOfCents(Currency recordedLiability, Currency computedTaxes);
+// The fractions of cents a gathering puts on a return (fractionsOfCents, zero where there are none),
+// and whether they take up the whole difference between the recorded liability and the computed
+// taxes (it lies strictly between -1.01 and 1.01, zero included): the payroll's own liability
+// adjustments, which the recorded liability holds, are then on the return with them.
+struct GatheredFractions {
+  Currency amount{};
+  bool holdPayrollAdjustments = false;
+};
+GatheredFractions gatheredFractions(Currency recordedLiability, Currency computedTaxes);
 
 // The two-letter code of the state where deposits were made, from the company's city line (the
 // fourth address line, or the third when the fourth is blank): "City, ST 12345", "City, ST

@@ -59,7 +59,10 @@ void monthlySummary(FormFields& f, const Return941& r, std::span<const TitlePair
 }
 
 LiabilityCheck liabilityCheck(const Return941& r, Currency taxes) {
-  LiabilityCheck check{.taxes = taxes, .summaryTotal = r.liability[97], .credits = r.record.liability};
+  LiabilityCheck check{.taxes = taxes,
+                       .summaryTotal = r.liability[97],
+                       .credits = r.record.liability,
+                       .payrollAdjustments = r.record.payrollAdjustmentDays};
   if (r.year < 2005) return check;
   if (depositScheduleOf(r) == DepositSchedule::Monthly) {
     if (const std::optional<Currency> total = r.figures.printed.of("Text15D")) check.summaryTotal = *total;
@@ -87,10 +90,10 @@ LiabilityCheck liabilityCheck(const Return941& r, Currency taxes) {
     const std::optional<Currency> amount = Currency::parse(r.box(a.box));
     if (amount) check.adjustments.push_back({QString::fromLatin1(a.caption), *amount});
   }
-  // The tax on unreported tips is due on the day of its notice and demand, not on a payday.
+  // The tax on unreported tips goes into the record as an adjustment does.
   if (r.year >= 2011) {
     if (const std::optional<Currency> tips = Currency::parse(r.box("Text7F")))
-      check.outsideRecord.push_back(
+      check.adjustments.push_back(
           {r.year <= 2012 ? QStringLiteral("5E. Tax on Tips") : QStringLiteral("5F. Tax on Tips"), *tips});
   }
   return check;

@@ -81,8 +81,8 @@ void monthlySummary(FormFields& f, const Return941& r, std::span<const TitlePair
 // What the 941's taxes are set against before the form is made: the total of the monthly summary the
 // form prints for a monthly depositor (from 2005), with its months that stand apart from the record,
 // otherwise the quarter's record of liability with the adjustments and after the credits; the
-// adjustment boxes of lines 7 to 9 as the dialog holds them, and from 2011 the tax on unreported
-// tips, which the record does not hold.
+// adjustment boxes of lines 7 to 9 as the dialog holds them, from 2011 the tax on unreported tips,
+// and the payroll's own liability adjustments of the quarter.
 LiabilityCheck liabilityCheck(const Return941& r, Currency taxes);
 
 // Schedule B's days with the adjustments and after the credits (Return941::liability): every day slot of the

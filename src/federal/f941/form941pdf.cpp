@@ -351,10 +351,10 @@ Return941 currentReturn941() {
   r.researchCredit = ResearchCredit;
   r.covid = currentCovidBlock();
   r.preparer = currentPreparer();
-  const QuarterLiabilities recorded = currentQuarterLiabilities();
-  r.record = keptCreditedPeriod(quarterByMonth(recorded), recorded[97]);
+  const RecordedPeriod recorded = currentQuarterRecord();
+  r.record = keptCreditedPeriod(recorded);
   r.liability = quarterOf(r.record.days, r.record.liability.afterAdjustmentsAndCredits());
-  r.recordedMonths = {recorded[94], recorded[95], recorded[96]};
+  r.recordedMonths = {recorded.days[1][32], recorded.days[2][32], recorded.days[3][32]};
   return r;
 }
 

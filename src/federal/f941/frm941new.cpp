@@ -300,10 +300,10 @@ void frm941New::Command1_Click() {
 
 void frm941New::Command2_Click() { covid::showWorksheetFor941(); }
 
-void frm941New::showMonthlySummary(const Lines& lines) {
-  const QuarterLiabilities recorded = currentQuarterLiabilities();
-  const CreditedYear& credited = creditedPeriod(quarterByMonth(recorded), recorded[97], lines.nonrefundable,
-                                                lines.totalAdjustments - gatheredFractions_);
+void frm941New::showMonthlySummary(const Inputs& in, const Lines& lines) {
+  const CreditedYear& credited =
+      creditedPeriod(currentQuarterRecord(), lines.nonrefundable,
+                     recordAdjustments(in.year, in.adjustments, gatheredFractions_));
   const Currency months[] = {credited.days[1][32], credited.days[2][32], credited.days[3][32]};
   summary_->show(months);
 }
@@ -391,16 +391,15 @@ void Calc941NewDetails() {
   in.deposits = payroll::TotalDeposits;
 
   const Lines before = computeLines(in);
-  if (const std::optional<Currency> fractions =
-          fractionsOfCents(payroll::QuarterLiability[97], before.line6 - asShown(payroll::AdvanceEic))) {
-    AdjFractions = *fractions;
-    in.adjustments.fractions = *fractions;
-  }
-  f.keepGatheredFractions(AdjFractions);
+  const GatheredFractions fractions =
+      gatheredFractions(payroll::QuarterLiability[97], before.line6 - asShown(payroll::AdvanceEic));
+  AdjFractions = fractions.amount;
+  in.adjustments.fractions = fractions.amount;
+  f.keepGatheredFractions(fractions);
   f.box("Text2")->setText(amountText(payroll::FedTotalWages));
   const Lines lines = computeLines(in);
   writeLines(f, lines);
-  f.showMonthlySummary(lines);
+  f.showMonthlySummary(in, lines);
   f.box("Text7A")->setText(AdjFractions.isZero()
                                ? QStringLiteral(".00")
                                : base::formatPattern(AdjFractions, QStringLiteral("###.00")));
@@ -427,9 +426,10 @@ void Recalc941NewDetails() {
   if (shell::ChosenReport == shell::ReportCode::Federal943)
     return;  // Form 943's worksheets share the handlers
   frm941New& f = dialog();
-  const Lines lines = computeLines(currentInputs(f));
+  const Inputs in = currentInputs(f);
+  const Lines lines = computeLines(in);
   writeLines(f, lines);
-  f.showMonthlySummary(lines);
+  f.showMonthlySummary(in, lines);
   if (SelectedYear == 2010) {
     setAmount(f.box("Text15"), lines.exemptWagesTax);
     setAmount(f.box("Text19"), lines.exemptMar19To31Tax);

@@ -35,20 +35,21 @@ class frm941New : public QWidget {
   // "COVID Info": the COVID-era credit worksheet of the period.
   void Command2_Click();
 
-  // The monthly summary (Text15A to Text15C): each month the quarter's liability with the typed
-  // adjustments of lines 7 to 9 (all of them but the fractions of cents the gathering worked out) and
-  // after the nonrefundable credits (federal::creditedPeriod), unless the user typed that month; the
-  // total (Text15D, shown only) their sum.
-  void showMonthlySummary(const Lines& lines);
+  // The monthly summary (Text15A to Text15C): each month the quarter's liability with the adjustments
+  // the line values hold beyond the fractions of cents the gathering worked out (lines 7 to 9 and the
+  // tax on unreported tips, federal::recordAdjustments) and after the nonrefundable credits
+  // (federal::creditedPeriod), unless the user typed that month; the total (Text15D, shown only)
+  // their sum.
+  void showMonthlySummary(const Inputs& in, const Lines& lines);
   // The fractions of cents the gathering worked out, which the recorded liability already holds.
-  void keepGatheredFractions(Currency fractions) { gatheredFractions_ = fractions; }
+  void keepGatheredFractions(const GatheredFractions& fractions) { gatheredFractions_ = fractions; }
 
  private:
   void layOutForPeriod();
   void attachEntryRows();
   void attachCheckRules();
   std::optional<MonthlySummaryBoxes> summary_;
-  Currency gatheredFractions_;
+  GatheredFractions gatheredFractions_;
 };
 
 // Fills the dialog from the payroll totals after a gathering for Form 941 (tax years from 2005):

@@ -20,10 +20,24 @@ Currency line6(int year, Currency incomeTax, Currency line5, Currency addFit) {
   return incomeTax + line5 + addFit;
 }
 
+std::vector<Currency> adjustmentBoxes(int year, const Adjustments& a) {
+  std::vector<Currency> boxes = {a.fractions, a.sickPay, a.tipsLifeIns, a.incomeTax, a.ssMcTaxes, a.addSsMc};
+  if (year < 2010) boxes.push_back(a.addFit);
+  return boxes;
+}
+
 Currency totalAdjustments(int year, const Adjustments& a) {
-  Currency total = a.fractions + a.sickPay + a.tipsLifeIns + a.incomeTax + a.ssMcTaxes + a.addSsMc;
-  if (year < 2010) total += a.addFit;
+  Currency total;
+  for (const Currency box : adjustmentBoxes(year, a)) total += box;
   return total;
+}
+
+ReturnAdjustments recordAdjustments(int year, Adjustments a, const GatheredFractions& gathered) {
+  a.fractions -= gathered.amount;
+  ReturnAdjustments record{.payrollAdjustmentsInFractions = gathered.holdPayrollAdjustments};
+  for (const Currency box : adjustmentBoxes(year, a)) record.add(box);
+  if (year >= 2011) record.add(a.addFit);
+  return record;
 }
 
 Currency nonrefundableCredits(Currency researchCredit, Currency covidNonrefundable) {

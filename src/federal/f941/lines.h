@@ -8,11 +8,13 @@
 // shown first (the 6.2% of the 2010 exempt wages) keeps four decimals.
 
 #include "base/currency.h"
+#include "federal/common/liabilitycheck.h"
 #include "federal/common/returnlines.h"
 
 #include <QtCore/QString>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace federal::f941 {
 
@@ -90,9 +92,15 @@ Currency line5Total(int year, Currency ssWagesTax, Currency ssTipsTax, Currency 
 // Line 6: line 3 + line 5; in 2010 less 6.2% of the exempt wages of line 6C (four decimals); from
 // 2011 plus the tax on unreported tips.
 Currency line6(int year, Currency incomeTax, Currency line5, Currency addFit);
-// The sum of the adjustments; before 2010 it includes the special additions to income tax, which
-// from 2010 hold something else.
+// The adjustment boxes the year's total adds up; before 2010 the special additions to income tax
+// among them, which from 2010 hold something else.
+std::vector<Currency> adjustmentBoxes(int year, const Adjustments& a);
+// The sum of the adjustment boxes.
 Currency totalAdjustments(int year, const Adjustments& a);
+// The return's adjustments as the record of liability takes them (federal::ReturnAdjustments): each
+// adjustment box, the fractions of cents for what they hold beyond those the gathering worked out,
+// and from 2011 the tax on unreported tips of line 5f (part of line 6, not of the adjustments).
+ReturnAdjustments recordAdjustments(int year, Adjustments a, const GatheredFractions& gathered);
 // Deposits + COBRA assistance + 6.2% of the March 19-31 exempt wages (four decimals) + the deferred
 // social security tax and the refundable credits - the Form 7200 advances. Not rounded.
 Currency totalPayments(Currency deposits, Currency cobraPremiums, Currency exemptWagesMar19To31,

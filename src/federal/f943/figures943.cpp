@@ -70,9 +70,8 @@ Lines943 lines943(const Return943& r) {
   // The current year's adjustments: the fractions of cents between the taxes worked out from the wages
   // and what the paychecks withheld and owed, so that a year deposited in full owes nothing, and what
   // the user typed in the frame (View Form writes 0.00 into an empty box) besides them.
-  l.adjustments =
-      fractionsOfCents(r.monthlyLiability[13], l.beforeAdjustments - r.advanceEic).value_or(Currency()) +
-      d.adjustments;
+  l.fractions = gatheredFractions(r.monthlyLiability[13], l.beforeAdjustments - r.advanceEic);
+  l.adjustments = l.fractions.amount + d.adjustments;
   l.totalTax = l.beforeAdjustments + l.adjustments;
   l.nonrefundable = d.cobraAmount + nonrefundableCovidCredits(c);
   // The advance earned income credit was paid out of the taxes: the balance is worked from the net
@@ -95,7 +94,9 @@ bool needsForm943A(const Return943& r, const Lines943& l) {
 }
 
 const CreditedYear& creditedRecord(const Return943& r, const Lines943& l) {
-  return creditedPeriod(r.record.grid, r.monthlyLiability[13], l.liabilityCredits, r.details.adjustments);
+  ReturnAdjustments typed{.payrollAdjustmentsInFractions = l.fractions.holdPayrollAdjustments};
+  typed.add(r.details.adjustments);
+  return creditedPeriod({r.record.grid, r.monthlyLiability[13], r.kinds}, l.liabilityCredits, typed);
 }
 
 }  // namespace federal::f943

@@ -52,17 +52,19 @@ struct Return943 {
   std::array<Currency, 14> monthlyLiability{};  // months 1-12, the year at 13
   CovidBlock covid;
   Liability943A record;  // for Form 943-A
+  RecordKinds kinds;     // what kind of lines the record's liabilities came from
 };
 
 // The amounts of the return, each to the cent.
 struct Lines943 {
   Currency ssTax, medicareTax, addlMedicareTax;  // Additional Medicare from tax year 2013
-  Currency exemptCredit;       // the 2010 exemption's "x .062" boxes; zero in every other year
-  Currency adjustments;        // the fractions of cents + the adjustment typed in the frame
-  Currency beforeAdjustments;  // withheld + the taxes + COVID leave taxes - exempt credit
-  Currency totalTax;           // beforeAdjustments + adjustments
-  Currency nonrefundable;      // COBRA or research credit box + the nonrefundable COVID credits
-  Currency netTax;             // totalTax - advance earned income credit - nonrefundable
+  Currency exemptCredit;        // the 2010 exemption's "x .062" boxes; zero in every other year
+  GatheredFractions fractions;  // between the monthly liabilities and the taxes less advance EIC
+  Currency adjustments;         // the fractions of cents + the adjustment typed in the frame
+  Currency beforeAdjustments;   // withheld + the taxes + COVID leave taxes - exempt credit
+  Currency totalTax;            // beforeAdjustments + adjustments
+  Currency nonrefundable;       // COBRA or research credit box + the nonrefundable COVID credits
+  Currency netTax;              // totalTax - advance earned income credit - nonrefundable
   // The nonrefundable credits taken from the record of liability: those of `nonrefundable` that are
   // credits against the taxes. Up to 2016 the box is COBRA premium assistance, which the form counts
   // as a deposit made on the first day of the period: it never lowers the record of liability.
@@ -89,11 +91,11 @@ bool needsForm943A(const Return943& r, const Lines943& l);
 // tax year; from 2017 it is the research credit.
 bool cobraBoxIsPayment(int year);
 
-// The record of liability with the adjustment typed in the frame (on the year's last payroll
-// payment) and after the year's nonrefundable credits (Lines943::liabilityCredits, from its first
-// payroll payment on; federal/common/liabilitycheck.h): what Form 943-A and the monthly summary
-// show, and the liability the taxes are set against (the recorded total being the year's monthly
-// liabilities).
+// The record of liability with the adjustment typed in the frame (for what the payroll's own
+// liability adjustments do not hold, on the year's last payday) and after the year's nonrefundable
+// credits (Lines943::liabilityCredits, from its first payroll payment on;
+// federal/common/liabilitycheck.h): what Form 943-A and the monthly summary show, and the liability
+// the taxes are set against (the recorded total being the year's monthly liabilities).
 const CreditedYear& creditedRecord(const Return943& r, const Lines943& l);
 
 }  // namespace federal::f943

@@ -167,6 +167,7 @@ Return943 currentReturn943() {
     r.monthlyLiability[std::size_t(month)] = payroll::MonthlyLiability[month];
   r.covid = currentCovidBlock();
   r.record = currentLiability943A();
+  r.kinds = currentYearRecord().kinds;
   return r;
 }
 
@@ -190,6 +191,7 @@ base::BuildResult build943() {
                              .summaryTotal = credited.liability.afterAdjustmentsAndCredits(),
                              .credits = credited.liability,
                              .adjustments = {{QStringLiteral("Line 8 Adjustments"), r.details.adjustments}},
+                             .payrollAdjustments = credited.payrollAdjustmentDays,
                              .where = AdjustmentPlace::Frame943};
   if (!liabilityAccepted(check)) return stop();
   if (!build.load(template943(r.year)) || !build.fill(fields943(r))) return stop();

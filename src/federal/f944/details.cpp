@@ -138,8 +138,7 @@ void Details944::setUpControls(std::initializer_list<const char*> computed,
 
 void Details944::showMonthlySummary(const Lines& lines) {
   const CreditedYear& record =
-      creditedPeriod(currentYearLiabilities(), payroll::MonthlyLiability[13], lines.nonrefundable,
-                     lines.totalAdjustments - gatheredFractions_);
+      creditedPeriod(currentYearRecord(), lines.nonrefundable, recordAdjustments(gatheredFractions_));
   std::array<Currency, 12> months;
   for (std::size_t m = 1; m <= 12; ++m)
     months[m - 1] = record.monthAfter(m, payroll::MonthlyLiability[int(m)]);
@@ -185,8 +184,25 @@ void clearTypedAdjustments() {
       Currency();
 }
 
+namespace {
+// The seven adjustment values, the current year's (fractions of cents) first.
+std::array<Currency, 7> adjustmentValues() {
+  return {AdjFractions, AdjSickPay, AdjTipsLifeIns, AdjIncomeTax, AdjSsMcTaxes, AdjAddFit, AdjAddSsMc};
+}
+}  // namespace
+
 Currency typedAdjustments() {
-  return AdjFractions + AdjSickPay + AdjTipsLifeIns + AdjIncomeTax + AdjSsMcTaxes + AdjAddFit + AdjAddSsMc;
+  Currency total;
+  for (const Currency value : adjustmentValues()) total += value;
+  return total;
+}
+
+ReturnAdjustments recordAdjustments(const GatheredFractions& gathered) {
+  std::array<Currency, 7> values = adjustmentValues();
+  values[0] -= gathered.amount;
+  ReturnAdjustments record{.payrollAdjustmentsInFractions = gathered.holdPayrollAdjustments};
+  for (const Currency value : values) record.add(value);
+  return record;
 }
 
 Inputs lineValueInputs(int year) {
@@ -204,10 +220,11 @@ Inputs lineValueInputs(int year) {
 
 Lines fillSharedLines(Details944& f, Inputs in) {
   const Lines before = computeLines(in);
-  AdjFractions = fractionsOfCents(payroll::MonthlyLiability[13], before.line5 - payroll::AdvanceEic)
-                     .value_or(Currency());
+  const GatheredFractions fractions =
+      gatheredFractions(payroll::MonthlyLiability[13], before.line5 - payroll::AdvanceEic);
+  AdjFractions = fractions.amount;
   in.totalAdjustments = AdjFractions;
-  f.keepGatheredFractions(AdjFractions);
+  f.keepGatheredFractions(fractions);
   const Lines lines = computeLines(in);
   setAmount(f.box("Text2"), payroll::FedTotalWages);
   writeSharedLines(f, lines);

@@ -7,6 +7,8 @@
 #include "base/currency.h"
 #include "base/formkit.h"
 #include "federal/common/amountboxes.h"
+#include "federal/common/liabilitycheck.h"
+#include "federal/common/returnlines.h"
 #include "federal/f944/lines.h"
 
 #include <QtWidgets/QWidget>
@@ -49,13 +51,13 @@ class Details944 : public QWidget {
   QCheckBox* check(const char* name) const;
   QLabel* label(const char* name) const;
 
-  // The monthly summary: each month the payroll's liability of that month with the typed adjustments
-  // of line 6 (all of them but the fractions of cents the gathering worked out) and after the year's
-  // nonrefundable credits (federal::creditedPeriod), unless the user typed that month; the year's
-  // total (Text15M, never shown) their sum.
+  // The monthly summary: each month the payroll's liability of that month with the adjustments of
+  // line 6 beyond the fractions of cents the gathering worked out (recordAdjustments) and after the
+  // year's nonrefundable credits (federal::creditedPeriod), unless the user typed that month; the
+  // year's total (Text15M, never shown) their sum.
   void showMonthlySummary(const Lines& lines);
   // The fractions of cents the gathering worked out, which the recorded liability already holds.
-  void keepGatheredFractions(Currency fractions) { gatheredFractions_ = fractions; }
+  void keepGatheredFractions(const GatheredFractions& fractions) { gatheredFractions_ = fractions; }
 
  protected:
   // After the controls are built: amounts right-aligned; the computed boxes disabled; the boxes
@@ -70,7 +72,7 @@ class Details944 : public QWidget {
 
  private:
   std::optional<MonthlySummaryBoxes> summary_;
-  Currency gatheredFractions_;
+  GatheredFractions gatheredFractions_;
   // Ticking the final return (Check1) enables its date (Text16); "Apply to next return" (Check3)
   // and "Refund" (Check4) exclude each other; the monthly schedule (Check6) shows the monthly
   // heading (Label22) and the month boxes and clears the other schedule (Check7), which clears it in
@@ -87,6 +89,9 @@ void writeSharedLines(Details944& f, const Lines& lines);
 void clearTypedAdjustments();
 // Line 6 in the recalculations: the seven adjustment values, as typed.
 Currency typedAdjustments();
+// Those values as the record of liability takes them (federal::ReturnAdjustments): the current
+// year's for what it holds beyond the fractions of cents the gathering worked out.
+ReturnAdjustments recordAdjustments(const GatheredFractions& gathered);
 
 // The inputs every 944 reads from the line values: income tax, the wages and tips, line 8, the
 // deposits and the typed adjustments. What only some years have is added by their dialogs.

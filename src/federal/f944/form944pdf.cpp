@@ -434,11 +434,12 @@ BalanceFigures balanceFigures(const Return944& r) {
 // What line 9 is set against: the total of the monthly summary the form prints (Text15M, the sum of
 // its months) with its months that stand apart from the record, or the year's record of liability
 // with the adjustments and after the credits where the form prints none; the adjustments as the
-// dialog holds them.
+// dialog holds them, and the payroll's own liability adjustments of the year.
 LiabilityCheck liabilityCheck(const Return944& r, Currency taxes) {
   LiabilityCheck check{.taxes = taxes,
                        .summaryTotal = r.record.liability.afterAdjustmentsAndCredits(),
                        .credits = r.record.liability,
+                       .payrollAdjustments = r.record.payrollAdjustmentDays,
                        .where = AdjustmentPlace::Details944};
   if (r.isTicked("Check6")) {
     if (const std::optional<Currency> total = r.figures.printed.of("Text15M")) check.summaryTotal = *total;
@@ -544,7 +545,7 @@ Return944 currentReturn944() {
   r.researchCredit = ResearchCredit;
   r.depositsAndCredits = payroll::DepositsAndCredits944;
   r.depositsLessAdvances = payroll::DepositsLessAdvances944;
-  r.record = keptCreditedPeriod(currentYearLiabilities(), payroll::MonthlyLiability[13]);
+  r.record = keptCreditedPeriod(currentYearRecord());
   for (int m = 1; m <= 12; ++m) r.recordedMonths[std::size_t(m - 1)] = payroll::MonthlyLiability[m];
   r.covid = currentCovidBlock();
   r.preparer = currentPreparer();
