@@ -372,9 +372,9 @@ TEST_F(WholeFile, SettingAsideNeverReplacesAnything) {
   base::unpinFolder();
 }
 
-// An entry is removed whatever it is, never opened and never followed: a FIFO (which would hold an
-// opening for ever), a link (whose target stays), a folder with what it holds, another user's file;
-// one not there is no failure.
+// An entry is removed never opened and never followed: a FIFO (which would hold an opening for ever),
+// a link (whose target stays), another user's file; one not there is no failure. A folder is not
+// removed, nor anything in it: it is said to be a folder.
 TEST_F(WholeFile, AnEntryIsRemovedWithoutBeingOpenedOrFollowed) {
   const QString work = path("work");
   ASSERT_TRUE(QDir().mkpath(work + QStringLiteral("/folder/inner")));
@@ -390,7 +390,7 @@ TEST_F(WholeFile, AnEntryIsRemovedWithoutBeingOpenedOrFollowed) {
       0);
   ASSERT_EQ(::mkfifo(QFile::encodeName(at("fifo")).constData(), 0600), 0);
   ASSERT_TRUE(writeRaw(at("plain"), "plain"));
-  std::vector<const char*> names = {"fifo", "link", "folder", "plain", "missing"};
+  std::vector<const char*> names = {"fifo", "link", "plain", "missing"};
   if (const std::optional<uid_t> other = anotherUser()) {
     ASSERT_TRUE(writeRaw(at("theirs"), "theirs"));
     ASSERT_EQ(::chown(QFile::encodeName(at("theirs")).constData(), *other, gid_t(-1)), 0);
@@ -401,8 +401,13 @@ TEST_F(WholeFile, AnEntryIsRemovedWithoutBeingOpenedOrFollowed) {
     EXPECT_TRUE(base::removeEntry(at(name), &error)) << name << ": " << error.toStdString();
     EXPECT_FALSE(base::entryStatus(at(name))) << name << " is still there";
   }
-  EXPECT_TRUE(
-      QDir(work).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty());
+  // A folder is never removed by its name, nor anything in it.
+  QString error;
+  EXPECT_FALSE(base::removeEntry(at("folder"), &error));
+  EXPECT_EQ(error, QStringLiteral("%1: Is a directory").arg(at("folder")));
+  EXPECT_EQ(contentOf(at("folder/inner/file.txt")), QByteArray("inside"));
+  EXPECT_EQ(QDir(work).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("folder")});
   EXPECT_EQ(contentOf(path("target.txt")), QByteArray("kept")) << "what a link led to stays";
   base::unpinFolder();
 }
