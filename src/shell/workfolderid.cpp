@@ -5,6 +5,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/programsettings.h"
 #include "platform/spreadsheet/datasource.h"
+#include "shell/heldfolder.h"
 #include "shell/workfiles.h"
 
 #include <fcntl.h>
@@ -125,18 +126,14 @@ WorkFolderIdFile workFolderIdFileIn(int folder) {
     return found;
   }
   found.written = QDateTime::fromSecsSinceEpoch(st.st_mtime);
-  const int fd = ::openat(folder, kWorkFolderIdFile, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  // ESTALE where another file took its name meanwhile.
+  const int fd = openAsSeen(folder, kWorkFolderIdFile, st, O_RDONLY | O_NONBLOCK);
   char bytes[kIdLetters + 8] = {};
   ssize_t got = -1;
   int readError = errno;
   if (fd >= 0) {
-    struct stat opened {};
-    if (::fstat(fd, &opened) != 0 || opened.st_dev != st.st_dev || opened.st_ino != st.st_ino) {
-      readError = ESTALE;  // another file took its name meanwhile
-    } else {
-      got = ::read(fd, bytes, sizeof bytes);
-      readError = errno;
-    }
+    got = ::read(fd, bytes, sizeof bytes);
+    readError = errno;
     ::close(fd);
   }
   const QByteArray read = got > 0 ? QByteArray(bytes, got).trimmed() : QByteArray();
