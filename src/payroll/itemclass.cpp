@@ -8,6 +8,10 @@ bool isFederalTaxClass(const QString& t) {
          t == u"Advance EIC Payment";
 }
 
+bool isAdditionalMedicare(const QString& t) {
+  return t == u"Medicare Addl Tax" || t == u"Medicare Additional Tax";
+}
+
 bool isNewYorkLocality(const QString& l) { return isNewYorkCityLocality(l) || isYonkersLocality(l); }
 
 bool isNewYorkCityLocality(const QString& l) {

@@ -19,6 +19,8 @@ struct ItemClass {
 // The federal tax classes: income tax, employee and company social security and Medicare,
 // Additional Medicare (in both wordings) and advance EIC.
 bool isFederalTaxClass(const QString& w2Tracking);
+// Additional Medicare tax, in both wordings.
+bool isAdditionalMedicare(const QString& w2Tracking);
 // The New York City and Yonkers localities, resident and nonresident.
 bool isNewYorkLocality(const QString& locality);
 bool isNewYorkCityLocality(const QString& locality);

@@ -56,10 +56,6 @@ QString headerLine(TaxItemLayout layout) {
   return u'\t' + titles.join(u'\t');
 }
 
-bool isAdditionalMedicare(const QString& w2Tracking) {
-  return w2Tracking == u"Medicare Addl Tax" || w2Tracking == u"Medicare Additional Tax";
-}
-
 // The whole-number value of a transaction number, as the platform converts text to a whole number.
 qint64 transactionNumber(const QString& text) { return amountOf(text).roundToEvenDollars(); }
 

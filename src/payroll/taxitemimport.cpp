@@ -454,7 +454,7 @@ class TaxItemImport {
     if (report_.block == shell::ImportBlock::FederalQuarter) {
       const int slot = quarterSlotOfDay();
       addQuarterLiabilityAt(slot, liability);
-      noteKind(QuarterLiabilityKinds, line.type, liability);
+      noteKind(QuarterLiabilityKinds, line, liability);
       if (t == u"Federal") {
         IncomeTaxWithheld += liability;
         FedTotalWages += line.subjectWages;
@@ -493,14 +493,23 @@ class TaxItemImport {
     LiabilityGrid(month, day.day) += liability;
     LiabilityGrid(month, 32) += liability;
     YearLiabilityTotal += liability;
-    noteKind(LiabilityGridKinds, line.type, liability);
+    noteKind(LiabilityGridKinds, line, liability);
   }
 
-  // What kind of line of the day last read the record's amount came from.
-  void noteKind(LiabilityKinds& kinds, QByteArrayView type, Currency liability) {
-    if (isLiabilityAdjustment(type)) {
-      kinds.adjustments[day_.date] += liability;
-    } else if (!day_.payday && paysWages(type)) {
+  // What kind of line of the day last read the record's amount came from. Of a liability adjustment,
+  // what the return's own lines take from it too: the whole amount of the withholding and advance EIC
+  // lines, which the return totals as they are, and the wage base of the tax lines it works out from
+  // wages.
+  void noteKind(LiabilityKinds& kinds, const TaxItemLine& line, Currency liability) {
+    if (isLiabilityAdjustment(line.type)) {
+      const QString& t = item_.w2Tracking;
+      AdjustmentDay& day = kinds.adjustments[day_.date];
+      day.amount += liability;
+      if (t == u"Federal" || t == u"Advance EIC Payment") day.onLines += liability;
+      if (t == u"SS Tax") day.ssBase += line.wageBase;
+      if (t == u"Medicare") day.medicareBase += line.wageBase;
+      if (isAdditionalMedicare(t)) day.addlMedicareBase += line.wageBase;
+    } else if (!day_.payday && paysWages(line.type)) {
       kinds.paydays.insert(day_.date);
       day_.payday = true;
     }

@@ -47,8 +47,10 @@
 //      MonthlyLiability and by day into LiabilityGrid with YearLiabilityTotal, the same wage totals,
 //      and March lines count their employee.
 //    - Both note the kind of a line that reaches the record: a liability adjustment's L on its day
-//      in the adjustments of QuarterLiabilityKinds or LiabilityGridKinds, a paycheck's or year-to-date
-//      adjustment's day among their paydays.
+//      in the adjustments of QuarterLiabilityKinds or LiabilityGridKinds (with what of it the return's
+//      lines take too: L of a "Federal" or "Advance EIC Payment" line, the Wage Base of an "SS Tax",
+//      "Medicare" or Additional Medicare line), a paycheck's or year-to-date adjustment's day among
+//      their paydays.
 //  - DE-88 (23): L of California "SWH" lines to De88PitWithheld, of "SDI" lines to De88SdiWithheld, of
 //    "Comp. SUI" lines to De88UiAmount (their Wage Base to De88UiWages), of the training-tax
 //    localities (any state) to De88EttAmount.

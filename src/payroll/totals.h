@@ -101,12 +101,25 @@ extern CurrencyTable<12> MonthlyPayments;
 // Every amount added to a day column of LiabilityGrid for Forms 943 and 944.
 extern Currency YearLiabilityTotal;
 
+// A day's liability adjustments of the payroll, and what of them the return's own lines take from the
+// same lines: the amounts of the lines the return totals whole (federal income tax withheld, advance
+// earned income credit payments), and the wage bases the return's social security, Medicare and
+// Additional Medicare taxes are worked out from.
+struct AdjustmentDay {
+  Currency amount{};   // what they add to the record
+  Currency onLines{};  // of it, the amounts of lines the return totals whole
+  Currency ssBase{};   // social security wage base (the tips with it)
+  Currency medicareBase{};
+  Currency addlMedicareBase{};
+  bool operator==(const AdjustmentDay&) const = default;
+};
+
 // What the lines of a federal record of liability were, beside their amounts: the payroll's own
 // liability adjustments ("Liability Adjust" lines, a correction the clerk recorded in the payroll)
 // added up by day, and the days on which wages were paid (paycheck and year-to-date adjustment
 // lines). A day may be both. The record's amounts hold the adjustments already.
 struct LiabilityKinds {
-  QMap<QDate, Currency> adjustments;
+  QMap<QDate, AdjustmentDay> adjustments;
   std::set<QDate> paydays;
   void clear() {
     adjustments.clear();

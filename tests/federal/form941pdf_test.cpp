@@ -380,6 +380,14 @@ class Sample941Form : public federaltest::Sample941Gathering {
   void typeResearchCredit(const Currency& credit) {
     typeInDetails("Text21", dispatch::moneyTextWithZero(credit));
   }
+  // Line 12 as the form prints it; the fields of the return's pages carry "-1" where Schedule B
+  // follows them.
+  static Currency line12Of(const platform::pdfkit::PdfKit& pdf, bool withScheduleB) {
+    const QString page1 = withScheduleB ? QStringLiteral("-1") : QString();
+    const QString text = pdf.GetFormFieldValueByTitle(u"f1_102(0)"_s + page1) + u'.' +
+                         pdf.GetFormFieldValueByTitle(u"f1_103(0)"_s + page1);
+    return Currency::parse(text).value_or(Currency::fromDollars(-1));
+  }
   // View Form with nothing asked: the form it shows loaded into `pdf`.
   void viewFormAskingNothing(platform::pdfkit::PdfKit& pdf) {
     reader.starts.clear();
@@ -525,10 +533,11 @@ TEST_F(Sample941Form, ALiabilityBeyondTheFractionsIsToldBeforeTheFormIsMade) {
       QStringLiteral(
           "The total taxes of this return, %1, are not the liability recorded for the period, %2 (the total "
           "of the monthly summary). The difference of %3 is more than fractions of cents, so no line of "
-          "the return takes it up. Of it, 5.00 is the payroll's own liability adjustments (5.00 on "
-          "03/31/2025), which the record of liability holds on their days and the return does not have. If "
-          "they belong on this return, enter 5.00 as an adjustment in View Details; the record keeps them "
-          "on their days.\n\nMake the form as it stands?")
+          "the return takes it up. Of it, 5.01 is the payroll's own liability adjustments of 5.00 (5.00 on "
+          "03/31/2025) and the fractions of cents of 0.01 beside them, which the record of liability holds "
+          "on their days and the return does not have. If they belong on this return, enter 5.01 as an "
+          "adjustment in View Details; the record keeps them on their days.\n\nMake the form as it "
+          "stands?")
           .arg(dispatch::moneyTextWithZero(taxes), dispatch::moneyTextWithZero(liability),
                dispatch::moneyTextWithZero(liability - taxes));
   test::writeFile(result(), "last quarter's return");
@@ -802,15 +811,15 @@ TEST_F(Sample941Form, SickPayTypedGoesOnTheQuartersLastPaydayOnScheduleB) {
 // A correction the clerk recorded in the payroll as a liability adjustment (March 21's social security
 // lowered, or raised, by 25.00) is in the record of liability on its day, beside the payroll's own
 // rounding of .02 on March 31, and the taxes worked out from the wages do not have it: "Liability
-// Differs" names both with their days and advises the adjustment that closes the difference. Typed as
-// advised, nothing is asked again: the record (line 16, or Schedule B) is as the payroll recorded it,
-// the correction in it once and on its day, and its total is line 12 within fractions of cents.
+// Differs" names both with their days, and the fractions of cents beside them, and advises the
+// adjustment that closes the difference. Typed as advised, nothing is asked again: the record (line
+// 16, or Schedule B) is as the payroll recorded it, the correction in it once and on its day, and its
+// total is line 12 to the cent.
 struct PayrollAdjustmentCase {
   const char* text;
   const char* change;
   bool semiweekly;
-  const char* line12;  // with the advised adjustment
-  const char* record;
+  const char* record;  // and line 12 with the advised adjustment
 };
 void PrintTo(const PayrollAdjustmentCase& c, std::ostream* os) { *os << c.text; }
 class Sample941PayrollAdjustment : public Sample941Form,
@@ -829,7 +838,7 @@ TEST_P(Sample941PayrollAdjustment, AskedOnceThenTypedAsAdvisedTheCorrectionIsInT
   ASSERT_EQ(money(recorded[97]), QString::fromLatin1(c.record));
   ASSERT_EQ(dialog->box("Text7A")->text(), u".00") << "no fractions line for a difference of dollars";
   const Currency taxes = amountIn(*dialog, "Text10");
-  const Currency advised = change + Currency::fromCents(2);  // with the payroll's own rounding
+  const Currency advised = recorded[97] - taxes;  // with the payroll's own rounding and the fractions
   port->expectMessage(federaltest::askedOfPayrollAdjustment(taxes, recorded[97], change, 2025,
                                                             u"enter %1 as an adjustment in View Details"_s),
                       base::Answer::No, QStringLiteral("Liability Differs"));
@@ -850,7 +859,7 @@ TEST_P(Sample941PayrollAdjustment, AskedOnceThenTypedAsAdvisedTheCorrectionIsInT
   const QString page1 = c.semiweekly ? u"-1"_s : QString();
   EXPECT_EQ(amount(u"f1_39(0)"_s + page1, u"f1_40(0)"_s + page1), money(advised)) << "line 8, as typed";
   const QString line12 = amount(u"f1_102(0)"_s + page1, u"f1_103(0)"_s + page1);
-  EXPECT_EQ(line12, QString::fromLatin1(c.line12));
+  EXPECT_EQ(line12, QString::fromLatin1(c.record));
   QString total;
   if (c.semiweekly) {
     const auto shown = [](Currency a) { return dispatch::moneyText(a).trimmed(); };
@@ -862,18 +871,205 @@ TEST_P(Sample941PayrollAdjustment, AskedOnceThenTypedAsAdvisedTheCorrectionIsInT
     EXPECT_EQ(amount(u"f2_07(0)"_s, u"f2_08(0)"_s), money(recorded[96])) << "the third month";
     total = amount(u"f2_09(0)"_s, u"f2_10(0)"_s);
   }
-  EXPECT_EQ(total, QString::fromLatin1(c.record)) << "the correction once";
-  EXPECT_FALSE(
-      federal::beyondFractionsOfCents(Currency::parse(line12).value(), Currency::parse(total).value()));
+  EXPECT_EQ(total, line12) << "the correction once, the record line 12 to the cent";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     F941Pdf, Sample941PayrollAdjustment,
+    ::testing::Values(PayrollAdjustmentCase{"lowering, monthly", "-25.00", false, "132,458.27"},
+                      PayrollAdjustmentCase{"lowering, semiweekly", "-25.00", true, "132,458.27"},
+                      PayrollAdjustmentCase{"raising, monthly", "25.00", false, "132,508.27"},
+                      PayrollAdjustmentCase{"raising, semiweekly", "25.00", true, "132,508.27"}),
+    test::NameByFirstField{});
+
+// Schedule B as the form prints it: each day of the quarter (a blank day is zero) and the quarter's
+// total. A day or a month printed below zero fails the test that reads it.
+struct ScheduleB {
+  federal::QuarterLiabilities days{};  // (month - 1) * 31 + day; the months at 94 to 96
+  Currency total;
+};
+ScheduleB scheduleBOf(const platform::pdfkit::PdfKit& pdf) {
+  const auto read = [&](int dollars, int cents) {
+    const QString text = pdf.GetFormFieldValueByTitle(QStringLiteral("f1-%1").arg(dollars)) + u'.' +
+                         pdf.GetFormFieldValueByTitle(QStringLiteral("f1-%1").arg(cents));
+    if (text == u".") return Currency();
+    const std::optional<Currency> amount = Currency::parse(text);
+    if (!amount) ADD_FAILURE() << "no amount: " << text.toStdString();
+    return amount.value_or(Currency());
+  };
+  ScheduleB b;
+  for (int m = 1; m <= 3; ++m) {
+    for (int d = 1; d <= 31; ++d) {
+      const Currency day = read(64 * m + 2 * d - 55, 64 * m + 2 * d - 54);
+      EXPECT_GE(day, Currency()) << m << "/" << d << " printed below zero";
+      b.days[std::size_t((m - 1) * 31 + d)] = day;
+    }
+    const Currency month = read(64 * m + 9, 64 * m + 10);
+    EXPECT_GE(month, Currency()) << "month " << m << " printed below zero";
+    b.days[std::size_t(93 + m)] = month;
+  }
+  b.total = read(203, 204);
+  return b;
+}
+
+// A rounding the payroll recorded on the quarter's last day, a day without wages, that lowers the
+// liability (the sample's March 31 lowering social security and Medicare by .01 each) is never printed
+// below zero: March 31 is blank and its .02 is taken from March 21, the last payday before it. The
+// quarter's total is line 12, and nothing is asked.
+TEST_F(Sample941Form, ALoweringRoundingOnTheQuartersLastDayIsTakenFromItsLastPaydayOnScheduleB) {
+  useCompany(federaltest::companyWithALoweringRounding());
+  ASSERT_NE(gather941(1, base::Answer::Yes), nullptr);
+  const federal::QuarterLiabilities recorded = federal::currentQuarterLiabilities();  // as gathered
+  const int march21 = 62 + 21, march31 = 62 + 31;
+  ASSERT_EQ(recorded[march31], Currency::fromCents(-2)) << "the rounding lowers a day without wages";
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_NO_FATAL_FAILURE(viewFormAskingNothing(pdf));
+  const ScheduleB b = scheduleBOf(pdf);
+  for (int slot = 1; slot <= 93; ++slot) {
+    const Currency expected = slot == march31   ? Currency()
+                              : slot == march21 ? recorded[march21] - Currency::fromCents(2)
+                                                : recorded[std::size_t(slot)];
+    EXPECT_EQ(b.days[std::size_t(slot)], expected) << "day " << slot;
+  }
+  EXPECT_EQ(b.days[96], recorded[96]) << "March";
+  EXPECT_EQ(b.total, line12Of(pdf, true)) << "the quarter's total is line 12";
+}
+
+// A correction the clerk recorded on a day without wages (March 14, between paydays, or March 31,
+// the quarter's last day beside the payroll's own rounding) lowering social security by 25.00, with
+// the adjustment typed in View Details (the round -25.00 a clerk types, or what "Liability Differs"
+// advises): nothing is asked, no day of Schedule B is below zero, the day of the correction is blank
+// and its decrease is taken from March 21 (the liability after March 14; the last before March 31),
+// and the quarter's total is line 12.
+struct OffPaydayCase {
+  const char* text;
+  int day;            // of March
+  const char* typed;  // nullptr: as advised
+};
+void PrintTo(const OffPaydayCase& c, std::ostream* os) { *os << c.text; }
+class Sample941OffPaydayCorrection : public Sample941Form,
+                                     public ::testing::WithParamInterface<OffPaydayCase> {};
+
+TEST_P(Sample941OffPaydayCorrection, NoDayOfScheduleBIsBelowZeroAndItsTotalIsLine12) {
+  const OffPaydayCase& c = GetParam();
+  useCompany(federaltest::companyWithPayrollAdjustment(QDate(2025, 3, c.day), Currency::fromDollars(-25)));
+  frm941New* dialog = gather941(1, base::Answer::Yes);
+  ASSERT_NE(dialog, nullptr);
+  const federal::QuarterLiabilities recorded = federal::currentQuarterLiabilities();  // as gathered
+  const int march21 = 62 + 21, corrected = 62 + c.day;
+  ASSERT_LT(recorded[std::size_t(corrected)], Currency()) << "the day recorded below zero";
+  const Currency advised = recorded[97] - amountIn(*dialog, "Text10");
+  const Currency typed = c.typed ? Currency::parse(QString::fromLatin1(c.typed)).value() : advised;
+  typeInDetails("Text7B", dispatch::moneyTextWithZero(typed));
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_NO_FATAL_FAILURE(viewFormAskingNothing(pdf));
+  const ScheduleB b = scheduleBOf(pdf);
+  // What the typed adjustment holds beyond the payroll's correction and the fractions beside it goes on
+  // the last payday too.
+  const Currency beyond = typed - advised;
+  for (int slot = 1; slot <= 93; ++slot) {
+    const Currency expected = slot == corrected ? Currency()
+                              : slot == march21
+                                  ? recorded[march21] + recorded[std::size_t(corrected)] + beyond
+                                  : recorded[std::size_t(slot)];
+    EXPECT_EQ(b.days[std::size_t(slot)], expected) << "day " << slot;
+  }
+  EXPECT_EQ(b.total, line12Of(pdf, true)) << "the quarter's total is line 12";
+  EXPECT_EQ(b.total, recorded[97] + beyond);
+}
+
+INSTANTIATE_TEST_SUITE_P(F941Pdf, Sample941OffPaydayCorrection,
+                         ::testing::Values(OffPaydayCase{"March 14, -25.00 typed", 14, "-25.00"},
+                                           OffPaydayCase{"March 14, as advised", 14, nullptr},
+                                           OffPaydayCase{"March 31, -25.00 typed", 31, "-25.00"},
+                                           OffPaydayCase{"March 31, as advised", 31, nullptr}),
+                         test::NameByFirstField{});
+
+// The payroll's liability adjustments of federal income tax withheld are on line 3 already: "Liability
+// Differs" names only those the return does not have, with their days and the fractions of cents
+// beside them, and advises what closes the difference (not the 54.98 of all of them, and never that
+// nothing typed closes it). The adjustment a clerk then types (the round amount) closes it: nothing
+// is asked, and the record of liability (line 16, or Schedule B) totals line 12. A withholding
+// adjustment alone asks nothing.
+struct WithholdingCase {
+  const char* text;
+  std::vector<federaltest::PayrollCorrection> corrections;
+  bool semiweekly;
+  const char* days;     // the adjustments "Liability Differs" names; nullptr: nothing asked
+  const char* payroll;  // their sum
+  const char* typed;
+};
+void PrintTo(const WithholdingCase& c, std::ostream* os) { *os << c.text; }
+class Sample941WithholdingAdjustment : public Sample941Form,
+                                       public ::testing::WithParamInterface<WithholdingCase> {};
+
+TEST_P(Sample941WithholdingAdjustment, OnlyWhatTheReturnLacksIsNamedAndTheRoundAmountTypedClosesIt) {
+  const WithholdingCase& c = GetParam();
+  useCompany(federaltest::companyWithPayrollAdjustments(c.corrections));
+  frm941New* dialog = gather941(1, c.semiweekly ? base::Answer::Yes : base::Answer::No);
+  ASSERT_NE(dialog, nullptr);
+  const Currency recorded = payroll::QuarterLiability[97];
+  const Currency taxes = amountIn(*dialog, "Text10");
+  if (c.days) {
+    port->expectMessage(
+        federaltest::askedOfPayrollAdjustments(taxes, recorded, QString::fromLatin1(c.days),
+                                               Currency::parse(QString::fromLatin1(c.payroll)).value(),
+                                               u"enter %1 as an adjustment in View Details"_s),
+        base::Answer::No, QStringLiteral("Liability Differs"));
+    viewForm();
+    ASSERT_TRUE(port->allUsed());
+    EXPECT_FALSE(QFile::exists(result())) << "not made";
+    typeInDetails("Text7B", QString::fromLatin1(c.typed));
+  }
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_NO_FATAL_FAILURE(viewFormAskingNothing(pdf));
+  const Currency line12 = line12Of(pdf, c.semiweekly);
+  if (c.semiweekly) {
+    const ScheduleB b = scheduleBOf(pdf);
+    Currency days;
+    for (int slot = 1; slot <= 93; ++slot) days += b.days[std::size_t(slot)];
+    EXPECT_EQ(days, b.total);
+    EXPECT_EQ(b.total, line12) << "Schedule B's total is line 12";
+  } else {
+    const auto amount = dispatchtest::amountReader(pdf);
+    Currency months;
+    for (const auto& [dollars, cents] : {std::pair{"f2_03(0)", "f2_04(0)"}, std::pair{"f2_05(0)", "f2_06(0)"},
+                                         std::pair{"f2_07(0)", "f2_08(0)"}}) {
+      const Currency month = Currency::parse(amount(dollars, cents)).value();
+      EXPECT_GE(month, Currency());
+      months += month;
+    }
+    const Currency total = Currency::parse(amount("f2_09(0)", "f2_10(0)")).value();
+    EXPECT_EQ(months, total);
+    EXPECT_EQ(total, line12) << "line 16's total is line 12";
+  }
+}
+
+const std::vector<federaltest::PayrollCorrection> kThreeCorrections = {
+    {QDate(2025, 1, 24), "Social Security Company", Currency::fromDollars(-25)},
+    {QDate(2025, 2, 14), "Medicare Company", Currency::fromDollars(10)},
+    {QDate(2025, 3, 21), "Federal Withholding", Currency::fromDollars(-40)}};
+const std::vector<federaltest::PayrollCorrection> kWithholdingToSocialSecurity = {
+    {QDate(2025, 3, 21), "Federal Withholding", Currency::fromDollars(-25)},
+    {QDate(2025, 3, 21), "Social Security Company", Currency::fromDollars(25)}};
+
+INSTANTIATE_TEST_SUITE_P(
+    F941Pdf, Sample941WithholdingAdjustment,
     ::testing::Values(
-        PayrollAdjustmentCase{"lowering, monthly", "-25.00", false, "132,458.26", "132,458.27"},
-        PayrollAdjustmentCase{"lowering, semiweekly", "-25.00", true, "132,458.26", "132,458.27"},
-        PayrollAdjustmentCase{"raising, monthly", "25.00", false, "132,508.26", "132,508.27"},
-        PayrollAdjustmentCase{"raising, semiweekly", "25.00", true, "132,508.26", "132,508.27"}),
+        WithholdingCase{"three corrections, monthly", kThreeCorrections, false,
+                        "-25.00 on 01/24/2025, 10.00 on 02/14/2025 and 0.02 on 03/31/2025", "-14.98",
+                        "-15.00"},
+        WithholdingCase{"three corrections, semiweekly", kThreeCorrections, true,
+                        "-25.00 on 01/24/2025, 10.00 on 02/14/2025 and 0.02 on 03/31/2025", "-14.98",
+                        "-15.00"},
+        WithholdingCase{"withholding moved to social security, semiweekly", kWithholdingToSocialSecurity,
+                        true, "25.00 on 03/21/2025 and 0.02 on 03/31/2025", "25.02", "25.00"},
+        WithholdingCase{"withholding alone, semiweekly",
+                        {{QDate(2025, 3, 21), "Federal Withholding", Currency::fromDollars(-40)}},
+                        true,
+                        nullptr,
+                        "0",
+                        ""}),
     test::NameByFirstField{});
 
 // For a semiweekly depositor the credit goes on Schedule B from the quarter's first payday on: a

@@ -619,6 +619,9 @@ TEST_F(EarlyReturns, A2004TippedEmployersTipsReachLineSixC) {
   EXPECT_EQ(pdf.PageCount(), 1) << "no voucher";
 }
 
+// A day the payroll recorded below zero (a lowering adjustment on March 31, the quarter's last day) is
+// printed as none: its decrease is taken from the liability before it, the month totals follow, and
+// the quarter's total stays.
 TEST_F(EarlyReturns, A2004SemiweeklyDepositorWithNothingDueGetsItsOwnScheduleB) {
   period(2004, "1");
   quarterTotals();
@@ -636,10 +639,11 @@ TEST_F(EarlyReturns, A2004SemiweeklyDepositorWithNothingDueGetsItsOwnScheduleB) 
   EXPECT_EQ(field("f1-form"), u"Lakeside Bakery LLC");
   EXPECT_EQ(field("f1-number") + u'-' + field("1"), u"41-1234567");
   EXPECT_EQ(field("f1-date"), u"03/31/2004");
-  EXPECT_EQ(amountIn("f1-5", "f1-5a"), u"312.40");
-  EXPECT_EQ(amountIn("f1-c-31", "f1-c-31a"), u"-12.50");
+  EXPECT_EQ(amountIn("f1-5", "f1-5a"), u"299.90") << "with March 31's -12.50";
+  EXPECT_EQ(amountIn("f1-c-31", "f1-c-31a"), u".") << "no day below zero";
   EXPECT_EQ(amountIn("f1-6", "f1-6a"), u".") << "a day without liability stays blank";
-  EXPECT_EQ(amountIn("f1-a", "f1-a1"), u"4,000.00");
+  EXPECT_EQ(amountIn("f1-a", "f1-a1"), u"3,987.50");
+  EXPECT_EQ(amountIn("f1-c-c", "f1-c-c1"), u"5,562.87");
   EXPECT_EQ(amountIn("f1-c-d", "f1-c-d1"), u"13,650.37");
   // The return's titles took "-1", so its name and Schedule B's first day keep apart.
   EXPECT_EQ(field("f1-1", "-1"), u"Lakeside Bakery LLC");

@@ -802,17 +802,17 @@ TEST_F(Farm943Form, TheResearchCreditIsTakenFromTheFirstPaydayOnInTheSummaryAndT
 // The sample company a year earlier as an agricultural employer, with a correction the clerk
 // recorded in its payroll: March 21, 2024's social security lowered, or raised, by 25.00, beside the
 // payroll's own rounding of March 31. The record of liability holds it on its day and the taxes
-// worked out from the wages do not: "Liability Differs" names both with their days and advises adding
-// them to "Line 8 Adjustments", which closes the difference. Typed as advised, nothing is asked again:
-// the monthly summary or Form 943-A is as the payroll recorded it (the correction once, on its day;
-// nothing of it on the year's last payday) and its total is line 11 within fractions of cents.
+// worked out from the wages do not: "Liability Differs" names both with their days, and the fractions
+// of cents beside them that the line no longer carries, and advises adding the whole to "Line 8
+// Adjustments", which closes the difference. Typed as advised, nothing is asked again: the monthly
+// summary or Form 943-A is as the payroll recorded it (the correction once, on its day; nothing of it
+// on the year's last payday) and its total is line 11 to the cent.
 struct PayrollAdjustment943 {
   const char* text;
   const char* change;
   bool semiweekly;
   const char* taxes;   // line 11 as gathered
-  const char* line11;  // with the advised adjustment
-  const char* record;
+  const char* record;  // and line 11 with the advised adjustment
 };
 void PrintTo(const PayrollAdjustment943& c, std::ostream* os) { *os << c.text; }
 class Sample943PayrollAdjustment : public Farm943Form,
@@ -826,13 +826,13 @@ TEST_P(Sample943PayrollAdjustment, AskedOnceThenTypedAsAdvisedTheCorrectionIsInT
   option(c.semiweekly ? "Option11" : "Option12")->click();
   const auto money = [](Currency a) { return dispatch::moneyTextWithZero(a); };
   const federal::YearLiabilities recorded = federal::currentYearLiabilities();
-  const Currency advised = change + Currency::fromCents(2);
   ASSERT_EQ(recorded[3][31], Currency::fromCents(2)) << "the payroll's own rounding";
   ASSERT_EQ(money(payroll::MonthlyLiability[13]), QString::fromLatin1(c.record));
   std::size_t lastPayday = 31;  // December's last day with a liability: the year's last payday
   while (lastPayday > 1 && recorded[12][lastPayday].isZero()) --lastPayday;
   ASSERT_GT(recorded[12][lastPayday], Currency());
   const auto parsed = [](const char* text) { return Currency::parse(QString::fromLatin1(text)).value(); };
+  const Currency advised = parsed(c.record) - parsed(c.taxes);  // with the rounding and the fractions
   port->expectMessage(
       federaltest::askedOfPayrollAdjustment(
           parsed(c.taxes), parsed(c.record), change, 2024,
@@ -849,7 +849,7 @@ TEST_P(Sample943PayrollAdjustment, AskedOnceThenTypedAsAdvisedTheCorrectionIsInT
   const auto field = [&](const QString& title) { return pdf.GetFormFieldValueByTitle(title); };
   const auto amount = dispatchtest::amountReader(pdf);
   const QString line11 = amount("f1-21", "f1-22");
-  EXPECT_EQ(line11, QString::fromLatin1(c.line11));
+  EXPECT_EQ(line11, QString::fromLatin1(c.record));
   QString total;
   if (c.semiweekly) {
     EXPECT_EQ(pdf.PageCount(), 5) << "the record of liability after the return";
@@ -865,19 +865,80 @@ TEST_P(Sample943PayrollAdjustment, AskedOnceThenTypedAsAdvisedTheCorrectionIsInT
     EXPECT_EQ(amount("f1-54", "f1-55"), money(recorded[12][32])) << "December as recorded";
     total = amount("f1-56", "f1-57");
   }
-  EXPECT_EQ(total, QString::fromLatin1(c.record));
-  EXPECT_FALSE(
-      federal::beyondFractionsOfCents(Currency::parse(line11).value(), Currency::parse(total).value()));
+  EXPECT_EQ(total, line11) << "the record is line 11 to the cent";
 }
 
-INSTANTIATE_TEST_SUITE_P(F943Pdf, Sample943PayrollAdjustment,
-                         ::testing::Values(PayrollAdjustment943{"lowering, monthly", "-25.00", false,
-                                                                "575,520.56", "575,495.58", "575,495.65"},
-                                           PayrollAdjustment943{"lowering, semiweekly", "-25.00", true,
-                                                                "575,520.56", "575,495.58", "575,495.65"},
-                                           PayrollAdjustment943{"raising, semiweekly", "25.00", true,
-                                                                "575,520.56", "575,545.58", "575,545.65"}),
-                         test::NameByFirstField{});
+INSTANTIATE_TEST_SUITE_P(
+    F943Pdf, Sample943PayrollAdjustment,
+    ::testing::Values(PayrollAdjustment943{"lowering, monthly", "-25.00", false, "575,520.56", "575,495.65"},
+                      PayrollAdjustment943{"lowering, semiweekly", "-25.00", true, "575,520.56",
+                                           "575,495.65"},
+                      PayrollAdjustment943{"raising, semiweekly", "25.00", true, "575,520.56", "575,545.65"}),
+    test::NameByFirstField{});
+
+// The same correction on a day without wages (March 14, 2024, between paydays) for a semiweekly
+// depositor with Form 943-A: asked once, advising the whole the line needs; with that advice typed, or
+// the round -25.00 a clerk types, nothing is asked again, no day of Form 943-A is below zero (March 14
+// is blank, its decrease taken from March 21, the liability after it), and its total is line 11.
+class Sample943OffPaydayCorrection : public Farm943Form, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Sample943OffPaydayCorrection, NoDayOfForm943AIsBelowZeroAndItsTotalIsLine11) {
+  const Currency change = Currency::fromDollars(-25);
+  useCompany(qbtest::movedBack(*federaltest::companyWithPayrollAdjustment(QDate(2025, 3, 14), change), 1));
+  gather943(2024);
+  option("Option11")->click();
+  const auto money = [](Currency a) { return dispatch::moneyTextWithZero(a); };
+  const federal::YearLiabilities recorded = federal::currentYearLiabilities();
+  ASSERT_EQ(recorded[3][14], change) << "the correction alone on its day";
+  const Currency record = payroll::MonthlyLiability[13], taxes = Currency::parse(u"575,520.56"_s).value();
+  const Currency advised = record - taxes;
+  port->expectMessage(
+      federaltest::askedOfPayrollAdjustments(
+          taxes, record, u"-25.00 on 03/14/2024 and 0.02 on 03/31/2024"_s, change + Currency::fromCents(2),
+          u"add %1 to \"Line 8 Adjustments\" of the main window's 943 Details: the return adds "
+          "it to the fractions of cents as its current year's adjustments"_s),
+      base::Answer::No, QStringLiteral("Liability Differs"));
+  viewForm();
+  ASSERT_TRUE(port->allUsed());
+
+  const Currency typed = GetParam() ? Currency::parse(QString::fromLatin1(GetParam())).value() : advised;
+  box("Text71")->setText(money(typed));
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_NO_FATAL_FAILURE(viewFormAskingNothing(pdf));
+  ASSERT_EQ(pdf.PageCount(), 5) << "the record of liability after the return";
+  const auto field = [&](const QString& title) { return pdf.GetFormFieldValueByTitle(title); };
+  const auto onRecord = [&](int month, int day) {
+    const QString text = field(federal::f943::liabilityField(month, day) + u"-2");
+    return text.isEmpty() ? Currency() : Currency::parse(text).value();
+  };
+  // What the typed adjustment holds beyond the correction and the fractions beside it goes on the
+  // year's last payday.
+  const Currency beyond = typed - advised;
+  std::size_t lastPayday = 31;
+  while (lastPayday > 1 && recorded[12][lastPayday].isZero()) --lastPayday;
+  Currency days;
+  for (int month = 1; month <= 12; ++month) {
+    for (int day = 1; day <= 31; ++day) {
+      if (!QDate::isValid(2024, month, day)) continue;
+      const Currency amount = onRecord(month, day);
+      EXPECT_GE(amount, Currency()) << month << "/" << day << " printed below zero";
+      days += amount;
+    }
+    EXPECT_GE(onRecord(month, 0), Currency()) << "month " << month;
+  }
+  EXPECT_EQ(onRecord(3, 14), Currency()) << "March 14 blank";
+  EXPECT_EQ(onRecord(3, 21), recorded[3][21] + change) << "March 21 with the correction";
+  EXPECT_EQ(onRecord(12, int(lastPayday)), recorded[12][lastPayday] + beyond) << "the last payday";
+  const QString line11 = dispatchtest::amountReader(pdf)("f1-21", "f1-22");
+  EXPECT_EQ(line11, money(record + beyond));
+  EXPECT_EQ(field(u"f2-191-2"_s), line11) << "Form 943-A's total is line 11";
+  EXPECT_EQ(money(days), line11) << "and the sum of its days";
+}
+
+INSTANTIATE_TEST_SUITE_P(F943Pdf, Sample943OffPaydayCorrection, ::testing::Values(nullptr, "-25.00"),
+                         [](const ::testing::TestParamInfo<const char*>& typed) {
+                           return typed.param ? "typed_25" : "as_advised";
+                         });
 
 // A farm that deposits December's taxes in January: each year's return counts the deposits that paid
 // its own year's liabilities, whenever they were made, so neither year owes nor is overpaid.

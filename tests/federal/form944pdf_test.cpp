@@ -1081,15 +1081,14 @@ TEST_F(Sample944Form, Line6TypedGoesOnTheYearsLastPaydayInDecember) {
 // A correction the clerk recorded in the payroll (March 21's social security lowered, or raised, by
 // 25.00) is in the year's record of liability in March, beside the payroll's own rounding of March 31,
 // and the taxes worked out from the wages do not have it: "Liability Differs" names both with their
-// days and advises adding them to line 6, which closes the difference. Typed as advised, nothing is
-// asked again: March and December of the monthly summary are as the payroll recorded them (the
-// correction once, in March; nothing of it on the year's last payday) and 13m is line 9 within
-// fractions of cents.
+// days, and the fractions of cents beside them that line 6 no longer carries, and advises adding the
+// whole to line 6, which closes the difference. Typed as advised, nothing is asked again: March and
+// December of the monthly summary are as the payroll recorded them (the correction once, in March;
+// nothing of it on the year's last payday) and 13m is line 9 to the cent.
 struct PayrollAdjustment944 {
   const char* text;
   const char* change;
-  const char* line9;  // with the advised adjustment
-  const char* record;
+  const char* record;  // and line 9 with the advised adjustment
 };
 void PrintTo(const PayrollAdjustment944& c, std::ostream* os) { *os << c.text; }
 class Sample944PayrollAdjustment : public federaltest::Sample944Gathering,
@@ -1114,7 +1113,7 @@ TEST_P(Sample944PayrollAdjustment, AskedOnceThenTypedAsAdvisedTheCorrectionIsInT
   ASSERT_EQ(amountIn(*dialog, "Text7A"), Currency()) << "no fractions for a difference of dollars";
   ASSERT_TRUE(dialog->check("Check6")->isChecked()) << "a monthly depositor";
   const Currency taxes = amountIn(*dialog, "Text10");
-  const Currency advised = change + Currency::fromCents(2);
+  const Currency advised = recorded - taxes;  // with the payroll's own rounding and the fractions
   port->expectMessage(
       federaltest::askedOfPayrollAdjustment(taxes, recorded, change, 2025,
                                             u"add %1 to the current year's adjustment in View Details"_s),
@@ -1141,20 +1140,16 @@ TEST_P(Sample944PayrollAdjustment, AskedOnceThenTypedAsAdvisedTheCorrectionIsInT
   const auto amount = dispatchtest::amountReader(pdf);
   EXPECT_EQ(amount("f1_37(0)", "f1_38(0)"), money(advised)) << "line 6, as typed";
   const QString line9 = amount("totdollars", "totcents");
-  EXPECT_EQ(line9, QString::fromLatin1(c.line9));
+  EXPECT_EQ(line9, QString::fromLatin1(c.record));
   EXPECT_EQ(amount("f2_19(0)", "f2_20(0)"), money(march)) << "March, the correction once";
   EXPECT_EQ(amount("f2_25(0)", "f2_26(0)"), money(december)) << "December";
-  const QString total = amount("f2_27(0)", "f2_28(0)");
-  EXPECT_EQ(total, QString::fromLatin1(c.record)) << "13m";
-  EXPECT_FALSE(
-      federal::beyondFractionsOfCents(Currency::parse(line9).value(), Currency::parse(total).value()));
+  EXPECT_EQ(amount("f2_27(0)", "f2_28(0)"), line9) << "13m is line 9 to the cent";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    F944Pdf, Sample944PayrollAdjustment,
-    ::testing::Values(PayrollAdjustment944{"lowering", "-25.00", "575,495.58", "575,495.65"},
-                      PayrollAdjustment944{"raising", "25.00", "575,545.58", "575,545.65"}),
-    test::NameByFirstField{});
+INSTANTIATE_TEST_SUITE_P(F944Pdf, Sample944PayrollAdjustment,
+                         ::testing::Values(PayrollAdjustment944{"lowering", "-25.00", "575,495.65"},
+                                           PayrollAdjustment944{"raising", "25.00", "575,545.65"}),
+                         test::NameByFirstField{});
 
 // A restaurant's year: the tips the paychecks report reach line 4b of the return, apart from the
 // wages of line 4a, and the year stays balanced.

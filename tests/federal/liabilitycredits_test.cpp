@@ -4,6 +4,7 @@
 // and what "Liability Differs" then tells of a difference.
 
 #include "federal/common/liabilitycheck.h"
+#include "payroll/totals.h"
 #include "support/case_name.h"
 #include "support/currency_print.h"
 #include "support/scripted_port.h"
@@ -72,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A year of paydays: January 17 and 31, February 14, April 1 (March has none); and two liability
 // adjustments of the payroll on days without wages: February 20 lowering the liability by 30.00 (the
-// day below zero), April 30 raising it by 10.00 (the year's last liability).
+// day below zero as recorded, which the record takes from April 1, the liability after it), April 30
+// raising it by 10.00 (the year's last liability).
 RecordedPeriod fourPaydays() {
   RecordedPeriod year;
   year.kinds.year = 2025;
@@ -100,27 +102,31 @@ TEST(LiabilityCredits, AYearsCreditCrossesIntoTheNextMonthWithAPayment) {
   EXPECT_EQ(c.days[1][17], Currency());
   EXPECT_EQ(c.days[1][31], Currency());
   EXPECT_EQ(c.days[2][14], amt("250.25"));
-  EXPECT_EQ(c.days[4][1], amt("100"));
+  EXPECT_EQ(c.days[2][20], Currency());
+  EXPECT_EQ(c.days[4][1], amt("70"));
   EXPECT_EQ(c.days[1][32], Currency());
-  EXPECT_EQ(c.days[2][32], amt("220.25"));
+  EXPECT_EQ(c.days[2][32], amt("250.25"));
+  EXPECT_EQ(c.days[4][32], amt("80"));
   EXPECT_EQ(c.liability.taken(), amt("700"));
   EXPECT_EQ(c.liability.afterAdjustmentsAndCredits(), amt("330.25"));
   EXPECT_EQ(c.creditsIn[1], amt("500"));
   EXPECT_EQ(c.creditsIn[2], amt("200"));
   EXPECT_EQ(c.creditsIn[3], Currency());
   EXPECT_EQ(c.creditsIn[13], amt("700"));
-  EXPECT_EQ(c.monthAfter(2, year.days[2][32]), amt("220.25"));
+  EXPECT_EQ(c.monthAfter(2, year.days[2][32]), amt("250.25"));
+  EXPECT_EQ(c.monthAfter(4, year.days[4][32]), amt("80"));
   const QList<DatedAmount> adjustments = {{QDate(2025, 2, 20), amt("-30")}, {QDate(2025, 4, 30), amt("10")}};
   EXPECT_EQ(c.payrollAdjustmentDays, adjustments) << "the payroll's own adjustments, each on its day";
 }
 
 // The return's adjustments beyond the gathered fractions go into the record only for what the
-// payroll's own liability adjustments (-20.00 together, unless the gathered fractions hold them) do
-// not hold, and those stay on their days. The rest goes on the period's last payday, not on a later
-// day that holds only an adjustment; one below zero larger than that payday's liability is taken from
-// the paydays before it, latest first, never below zero, and a day at zero or below gives nothing and
-// keeps its amount. The credits are then taken from the first day on. What no payday could take is
-// kept apart.
+// payroll's own liability adjustments (-20.00 together, unless the gathered fractions hold them), with
+// the fractions of cents beside them, do not hold, and those stay on their days; boxes within fractions
+// of cents of that sum hold all of it, the fraction going with the rest. The rest goes on the period's
+// last payday, not on a later day that holds only an adjustment. No day is left below zero: a day a
+// decrease takes below zero is zero and the rest is taken from the liabilities after it in date order,
+// then from those before it, latest first. The credits are then taken from the first day on. What
+// the period could not take is kept apart.
 struct AdjustCase {
   const char* text;
   std::vector<const char*> boxes;  // the adjustment boxes typed
@@ -130,14 +136,16 @@ struct AdjustCase {
   const char* creditsLeft = "0";
   bool payrollAdjustmentsInFractions = true;
   const char* held = "0";
+  const char* recordOverTaxes = nullptr;  // the recorded liability less the computed taxes, where known
 };
 void PrintTo(const AdjustCase& c, std::ostream* os) { *os << c.text; }
 class AdjustmentInTheRecord : public ::testing::TestWithParam<AdjustCase> {};
 
-TEST_P(AdjustmentInTheRecord, OnlyWhatThePayrollsOwnDoNotHoldOnTheLastPaydayAndTheRestFromThoseBeforeIt) {
+TEST_P(AdjustmentInTheRecord, OnlyWhatThePayrollsOwnDoNotHoldOnTheLastPaydayNoDayBelowZero) {
   const AdjustCase& c = GetParam();
   const RecordedPeriod year = fourPaydays();
   ReturnAdjustments typed{.payrollAdjustmentsInFractions = c.payrollAdjustmentsInFractions};
+  if (c.recordOverTaxes) typed.recordOverTaxes = amt(c.recordOverTaxes);
   for (const char* box : c.boxes) typed.add(amt(box));
   const CreditedYear r = recordAfter(year, amt(c.credits), typed);
   const std::pair<int, int> days[] = {{1, 17}, {1, 31}, {2, 14}, {2, 20}, {4, 1}, {4, 30}};
@@ -148,16 +156,20 @@ TEST_P(AdjustmentInTheRecord, OnlyWhatThePayrollsOwnDoNotHoldOnTheLastPaydayAndT
   EXPECT_EQ(r.liability.held, amt(c.held));
   EXPECT_EQ(r.liability.adjustmentLeft, amt(c.adjustmentLeft));
   EXPECT_EQ(r.liability.left, amt(c.creditsLeft));
+  EXPECT_EQ(r.liability.decreaseLeft, Currency()) << "the payroll's own decreases fit in the year";
   Currency months;
   for (std::size_t m = 1; m <= 12; ++m) {
     Currency sum;
-    for (std::size_t d = 1; d <= 31; ++d) sum += r.days[m][d];
+    for (std::size_t d = 1; d <= 31; ++d) {
+      EXPECT_GE(r.days[m][d], Currency()) << m << "/" << d << " below zero";
+      sum += r.days[m][d];
+    }
     EXPECT_EQ(r.days[m][32], sum) << "month " << m << "'s total follows its days";
     EXPECT_EQ(r.monthAfter(m, year.days[m][32]), sum) << "month " << m;
     months += sum;
   }
   EXPECT_EQ(r.liability.afterAdjustmentsAndCredits(), months) << "the record's total is its months'";
-  EXPECT_EQ(r.adjustedIn[13], r.liability.adjusted());
+  EXPECT_EQ(r.adjustedIn[13] + r.movedIn[13], r.liability.adjusted() - r.liability.decreaseLeft);
   EXPECT_EQ(r.creditsIn[13], r.liability.taken());
 }
 
@@ -167,39 +179,39 @@ INSTANTIATE_TEST_SUITE_P(
         AdjustCase{"above zero, all of it on the last payday, not on the adjustment after it",
                    {"25.00"},
                    "0",
-                   {"300", "200", "450.25", "-30", "125", "10"},
+                   {"300", "200", "450.25", "0", "95", "10"},
                    "0"},
         AdjustCase{"below zero within the last payday",
                    {"-40.00"},
                    "0",
-                   {"300", "200", "450.25", "-30", "60", "10"},
+                   {"300", "200", "450.25", "0", "30", "10"},
                    "0"},
-        AdjustCase{"below zero beyond the last payday: the rest from the paydays before it, latest first, "
-                   "past a day below zero",
+        AdjustCase{"below zero beyond the last payday: the rest from the liability after it, then from those "
+                   "before it, latest first, past a day at zero",
                    {"-600.00"},
                    "0",
-                   {"300", "150.25", "0", "-30", "0", "10"},
+                   {"300", "130.25", "0", "0", "0", "0"},
                    "0"},
-        AdjustCase{"below zero beyond every payday: every payday to zero, the rest left",
+        AdjustCase{"below zero beyond every liability: every day to zero, the rest left",
                    {"-1100.00"},
                    "0",
-                   {"0", "0", "0", "-30", "0", "10"},
-                   "-49.75"},
+                   {"0", "0", "0", "0", "0", "0"},
+                   "-69.75"},
         AdjustCase{"with credits: the adjustment on the last payday, the credits from the first on",
                    {"-150.00"},
                    "400.00",
-                   {"0", "100", "400.25", "-30", "0", "10"},
+                   {"0", "100", "380.25", "0", "0", "0"},
                    "0"},
         AdjustCase{"a positive adjustment that credits beyond the liabilities then take",
                    {"50.00"},
                    "1200.00",
-                   {"0", "0", "0", "-30", "0", "0"},
+                   {"0", "0", "0", "0", "0", "0"},
                    "0",
-                   "89.75"},
+                   "119.75"},
         AdjustCase{"the payroll's own adjustments hold one of their sign whole: nothing moves",
                    {"-20.00"},
                    "0",
-                   {"300", "200", "450.25", "-30", "100", "10"},
+                   {"300", "200", "450.25", "0", "70", "10"},
                    "0",
                    "0",
                    false,
@@ -207,27 +219,171 @@ INSTANTIATE_TEST_SUITE_P(
         AdjustCase{"the payroll's own adjustments hold up to their sum, the rest on the last payday",
                    {"-50.00"},
                    "0",
-                   {"300", "200", "450.25", "-30", "70", "10"},
+                   {"300", "200", "450.25", "0", "40", "10"},
                    "0",
                    "0",
                    false,
                    "-20.00"},
+        AdjustCase{"boxes short of their sum by more than fractions are held as typed",
+                   {"-5.00"},
+                   "0",
+                   {"300", "200", "450.25", "0", "70", "10"},
+                   "0",
+                   "0",
+                   false,
+                   "-5.00"},
+        AdjustCase{
+            "boxes within fractions of cents of their sum hold it all, the fraction on the last payday",
+            {"-19.50"},
+            "0",
+            {"300", "200", "450.25", "0", "70.50", "10"},
+            "0",
+            "0",
+            false,
+            "-20.00"},
+        AdjustCase{"the fractions of cents beside them held with them: the advised sum moves nothing",
+                   {"-19.91"},
+                   "0",
+                   {"300", "200", "450.25", "0", "70", "10"},
+                   "0",
+                   "0",
+                   false,
+                   "-19.91",
+                   "-19.91"},
+        AdjustCase{"the fractions of cents beside them held with them: a round sum puts the rest on the last "
+                   "payday",
+                   {"-20.00"},
+                   "0",
+                   {"300", "200", "450.25", "0", "69.91", "10"},
+                   "0",
+                   "0",
+                   false,
+                   "-19.91",
+                   "-19.91"},
+        AdjustCase{"a difference from the taxes beyond fractions beside them: only their own sum held",
+                   {"-45.00"},
+                   "0",
+                   {"300", "200", "450.25", "0", "45", "10"},
+                   "0",
+                   "0",
+                   false,
+                   "-20.00",
+                   "-45.00"},
         AdjustCase{"the payroll's own adjustments hold nothing of the other sign",
                    {"25.00"},
                    "0",
-                   {"300", "200", "450.25", "-30", "125", "10"},
+                   {"300", "200", "450.25", "0", "95", "10"},
                    "0",
                    "0",
                    false},
         AdjustCase{"boxes of both signs: the payroll's own adjustments held by those of their sign",
                    {"25.00", "-20.00"},
                    "0",
-                   {"300", "200", "450.25", "-30", "125", "10"},
+                   {"300", "200", "450.25", "0", "95", "10"},
                    "0",
                    "0",
                    false,
                    "-20.00"}),
     test::NameByFirstField{});
+
+// No day of the record is below zero, whatever lowers it: a decrease on a day it takes below zero is
+// taken from the liabilities after it in the period, in date order, and where none is left from those
+// before it, latest first; the day keeps what it can hold, and the total stays. A quarter of paydays
+// January 10 (100.00), January 24 (100.00), February 7 (100.00) and March 21 (100.00), with the
+// payroll's own adjustments given on the days each case names.
+struct BelowZeroCase {
+  const char* text;
+  std::vector<std::tuple<int, int, const char*>> adjustments;  // month, day, amount
+  std::vector<std::tuple<int, int, const char*>> after;        // the days that differ from the paydays
+  const char* decreaseLeft = "0";
+};
+void PrintTo(const BelowZeroCase& c, std::ostream* os) { *os << c.text; }
+class NoDayBelowZero : public ::testing::TestWithParam<BelowZeroCase> {};
+
+TEST_P(NoDayBelowZero, ADecreaseIsTakenFromTheLiabilitiesAfterItThenBefore) {
+  const BelowZeroCase& c = GetParam();
+  RecordedPeriod quarter;
+  quarter.kinds.year = 2025;
+  quarter.kinds.firstMonth = 1;
+  const auto add = [&](YearLiabilities& grid, int month, int day, Currency amount) {
+    grid[std::size_t(month)][std::size_t(day)] += amount;
+    grid[std::size_t(month)][32] += amount;
+  };
+  YearLiabilities expected{};
+  for (const auto& [month, day] : {std::pair{1, 10}, std::pair{1, 24}, std::pair{2, 7}, std::pair{3, 21}}) {
+    add(quarter.days, month, day, amt("100"));
+    add(expected, month, day, amt("100"));
+    quarter.kinds.paydays[std::size_t(month)][std::size_t(day)] = true;
+    quarter.total += amt("100");
+  }
+  for (const auto& [month, day, amount] : c.adjustments) {
+    add(quarter.days, month, day, amt(amount));
+    add(quarter.kinds.adjustments, month, day, amt(amount));
+    quarter.total += amt(amount);
+  }
+  for (const auto& [month, day, amount] : c.after) {
+    add(expected, month, day, amt(amount) - expected[std::size_t(month)][std::size_t(day)]);
+  }
+  const CreditedYear r = recordAfter(quarter, Currency(), {});
+  for (std::size_t m = 1; m <= 3; ++m) {
+    for (std::size_t d = 1; d <= 32; ++d) EXPECT_EQ(r.days[m][d], expected[m][d]) << m << "/" << d;
+  }
+  EXPECT_EQ(r.liability.decreaseLeft, amt(c.decreaseLeft));
+  EXPECT_EQ(r.liability.afterAdjustmentsAndCredits(), quarter.total - amt(c.decreaseLeft));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LiabilityCredits, NoDayBelowZero,
+    ::testing::Values(
+        BelowZeroCase{"a rounding on the quarter's last day, after every payday: from the last payday",
+                      {{3, 31, "-0.02"}},
+                      {{3, 21, "99.98"}, {3, 31, "0"}}},
+        BelowZeroCase{"a correction between paydays: from the payday after it",
+                      {{1, 14, "-25.00"}},
+                      {{1, 14, "0"}, {1, 24, "75"}}},
+        BelowZeroCase{
+            "a correction on a payday that holds it stays on its day", {{1, 24, "-25.00"}}, {{1, 24, "75"}}},
+        BelowZeroCase{"a correction beyond its payday: the rest from the liabilities after it, across months",
+                      {{1, 24, "-250.00"}},
+                      {{1, 24, "0"}, {2, 7, "0"}, {3, 21, "50"}}},
+        BelowZeroCase{"a raising after a lowering: taken from it first, in date order",
+                      {{1, 14, "-25.00"}, {1, 20, "10.00"}},
+                      {{1, 14, "0"}, {1, 20, "0"}, {1, 24, "85"}}},
+        BelowZeroCase{"two decreases: the later one takes what the earlier one left",
+                      {{3, 25, "-150.00"}, {3, 31, "-100.00"}},
+                      {{3, 21, "0"}, {3, 25, "0"}, {3, 31, "0"}, {2, 7, "0"}, {1, 24, "50"}}},
+        BelowZeroCase{"more than the whole quarter: every day zero, the rest kept apart",
+                      {{2, 10, "-450.00"}},
+                      {{1, 10, "0"}, {1, 24, "0"}, {2, 7, "0"}, {2, 10, "0"}, {3, 21, "0"}},
+                      "-50.00"}),
+    test::NameByFirstField{});
+
+// Of the payroll's own liability adjustments, the record lists as lacking only what the return's lines
+// do not take from the same lines: a withholding adjustment is on line 3 whole, and an adjustment's
+// wage base is in the social security, Medicare and Additional Medicare taxes at the year's rates.
+TEST(LiabilityCredits, WhatTheReturnsLinesTakeOfAnAdjustmentIsNotLacking) {
+  const auto cents = [](std::int64_t c) { return Currency::fromCents(c); };
+  payroll::resetPayrollTotalsState();
+  payroll::QuarterLiabilityKinds.adjustments = {
+      {QDate(2025, 1, 24), {.amount = cents(-2500)}},
+      {QDate(2025, 2, 14), {.amount = cents(1450), .medicareBase = cents(100000)}},
+      {QDate(2025, 3, 21), {.amount = cents(-4000), .onLines = cents(-4000)}},
+      {QDate(2025, 3, 31),
+       {.amount = cents(1240 + 900), .ssBase = cents(10000), .addlMedicareBase = cents(100000)}}};
+  const RecordedPeriod quarter = currentQuarterRecord();
+  payroll::resetPayrollTotalsState();
+  EXPECT_EQ(quarter.kinds.adjustments[1][24], cents(-2500)) << "no line takes it";
+  EXPECT_EQ(quarter.kinds.adjustments[2][14], cents(-1450))
+      << "the employee's share only, on 2.9% of the base";
+  EXPECT_EQ(quarter.kinds.adjustments[3][21], Currency()) << "withholding, on line 3";
+  EXPECT_EQ(quarter.kinds.adjustments[3][31], Currency())
+      << "both shares of social security and Additional Medicare";
+  EXPECT_EQ(quarter.kinds.adjustments[3][32], Currency());
+  const CreditedYear r = recordAfter(quarter, Currency(), {});
+  const QList<DatedAmount> lacking = {{QDate(2025, 1, 24), cents(-2500)}, {QDate(2025, 2, 14), cents(-1450)}};
+  EXPECT_EQ(r.payrollAdjustmentDays, lacking);
+  EXPECT_EQ(r.liability.payrollAdjustments, cents(-3950));
+}
 
 TEST(LiabilityCredits, APeriodWithoutAPaydayTakesNoAdjustment) {
   RecordedPeriod adjustmentsOnly;
@@ -283,9 +439,11 @@ CreditedLiability quarter(const char* credits, const char* adjustment = "0", con
 }
 
 // The same quarter with a liability adjustment of the payroll lowering March 21 by 25.00 beside its
-// own rounding of .02 on March 31, of which the return's adjustments hold `held`.
+// own rounding of .02 on March 31, and the fractions of cents of .01 beside them, of which the return's
+// adjustments hold `held`.
 CreditedLiability quarterWithPayrollAdjustment(const char* adjustment = "0", const char* held = "0") {
-  return {amt("132458.27"), Currency(), Currency(), amt(adjustment), Currency(), amt("-24.98"), amt(held)};
+  return {amt("132458.27"), Currency(),    Currency(), amt(adjustment),
+          Currency(),       amt("-24.98"), amt(held),  amt("0.01")};
 }
 const QList<DatedAmount> kPayrollAdjustments = {{QDate(2025, 3, 21), amt("-25.00")},
                                                 {QDate(2025, 3, 31), amt("0.02")}};
@@ -395,17 +553,18 @@ INSTANTIATE_TEST_SUITE_P(
                  AdjustmentPlace::Details941,
                  "The total taxes of this return, 132,483.24, are not the liability recorded for the period, "
                  "132,458.27 (the total of the monthly summary). The difference of -24.97 is more than "
-                 "fractions of cents, so no line of the return takes it up. Of it, -24.98 is the payroll's "
-                 "own liability adjustments (-25.00 on 03/21/2025 and 0.02 on 03/31/2025), which the record "
-                 "of liability holds on their days and the return does not have. If they belong on this "
-                 "return, enter -24.98 as an adjustment in View Details; the record keeps them on their "
-                 "days.\n\nMake the form as it stands?",
+                 "fractions of cents, so no line of the return takes it up. Of it, -24.97 is the payroll's "
+                 "own liability adjustments of -24.98 (-25.00 on 03/21/2025 and 0.02 on 03/31/2025) and the "
+                 "fractions of cents of 0.01 beside them, which the record of liability holds on their days "
+                 "and the return does not have. If they belong on this return, enter -24.97 as an "
+                 "adjustment in View Details; the record keeps them on their days.\n\nMake the form as it "
+                 "stands?",
                  {},
                  {},
                  kPayrollAdjustments},
         TellCase{"the payroll's own liability adjustments held in full by a typed adjustment: nothing asked",
                  "132458.24",
-                 quarterWithPayrollAdjustment("-25.00", "-24.98"),
+                 quarterWithPayrollAdjustment("-25.00", "-24.97"),
                  AdjustmentPlace::Details941,
                  nullptr,
                  {typedIn("B. Sick Pay", "-25.00")},
@@ -417,11 +576,12 @@ INSTANTIATE_TEST_SUITE_P(
                  AdjustmentPlace::Details941,
                  "The total taxes of this return, 132,473.24, are not the liability recorded for the period, "
                  "132,458.27 (the total of the monthly summary). The difference of -14.97 is more than "
-                 "fractions of cents, so no line of the return takes it up. Of it, -14.98 is what the return "
-                 "does not have yet of the payroll's own liability adjustments (-25.00 on 03/21/2025 and "
-                 "0.02 on 03/31/2025), which the record of liability holds on their days. If they belong on "
-                 "this return, enter -14.98 as an adjustment in View Details; the record keeps them on their "
-                 "days.\n\nMake the form as it stands?",
+                 "fractions of cents, so no line of the return takes it up. Of it, -14.97 is what the return "
+                 "does not have yet of the payroll's own liability adjustments of -24.98 (-25.00 on "
+                 "03/21/2025 and 0.02 on 03/31/2025) and the fractions of cents of 0.01 beside them, which "
+                 "the record of liability holds on their days. If they belong on this return, enter -14.97 "
+                 "as an adjustment in View Details; the record keeps them on their days.\n\nMake the form "
+                 "as it stands?",
                  {typedIn("B. Sick Pay", "-10.00")},
                  {},
                  kPayrollAdjustments},
@@ -442,7 +602,7 @@ INSTANTIATE_TEST_SUITE_P(
             {},
             {{QDate(2024, 3, 21), amt("-25.00")}}},
         TellCase{
-            "an adjustment beyond every payday is told, quoted as typed, not advised again",
+            "an adjustment beyond every liability is told, quoted as typed, not advised again",
             "-99.67",
             {amt("400"), Currency(), Currency(), amt("-499.67"), amt("-99.67")},
             AdjustmentPlace::Details944,
@@ -450,9 +610,23 @@ INSTANTIATE_TEST_SUITE_P(
             "(the total of the monthly summary, with the adjustments of -400.00 on the period's last "
             "paydays). The difference of 99.67 is more than fractions of cents, so no line of the return "
             "takes it up. Of it, 99.67 is the part of the adjustment of -500.00 typed in \"6. Curr Year "
-            "Adj\" of View Details that the period's paydays cannot take, as no day of the record of "
+            "Adj\" of View Details that the period's liabilities cannot take, as no day of the record of "
             "liability goes below zero: see that it is right.\n\nMake the form as it stands?",
             {typedIn("6. Curr Year Adj", "-500.00")}},
+        TellCase{
+            "the payroll's own decreases beyond every liability are told, not advised",
+            "-50.00",
+            {amt("-50"), Currency(), Currency(), amt("-150"), Currency(), amt("-150"), amt("-150"),
+             Currency(), amt("-50")},
+            AdjustmentPlace::Details941,
+            "The total taxes of this return, -50.00, are not the liability recorded for the period, 0.00 "
+            "(the total of the monthly summary). The difference of 50.00 is more than fractions of cents, so "
+            "no line of the return takes it up. Of it, 50.00 is the part of the payroll's own liability "
+            "adjustments below zero that the period's liabilities cannot take, as no day of the record of "
+            "liability goes below zero: see that they are right.\n\nMake the form as it stands?",
+            {typedIn("B. Sick Pay", "-150.00")},
+            {},
+            {{QDate(2025, 2, 10), amt("-150.00")}}},
         TellCase{"Form 943: a difference nothing explains is told as nothing an adjustment closes",
                  "259582.61",
                  {amt("259607.61"), Currency(), Currency(), Currency(), Currency()},

@@ -1,8 +1,8 @@
 #pragma once
 // Companies made from the sample company by changing lines of some of its transactions: a restaurant
 // whose first employee reports tips, a quarter whose liability adjustment is of dollars, not of
-// rounding cents, a payroll with one more liability adjustment, and the whole company moved back into
-// the years of the COVID-era forms. Everything
+// rounding cents, or lowers the liability where the sample's raises it, a payroll with more liability
+// adjustments, and the whole company moved back into the years of the COVID-era forms. Everything
 // else is the sample company's.
 
 #include "dispatch/formfill.h"
@@ -66,55 +66,103 @@ inline std::shared_ptr<const qb::Company> companyWithAnAdjustmentOf5() {
   return company;
 }
 
-// The sample company with one more liability adjustment in its payroll, as a clerk records a
-// correction: `change` to the company's social security liability on `date` (below zero lowering it),
-// against Daniel Whitaker, who is paid on the sample's paydays. Everything else is the sample
-// company's, its own rounding adjustment of March 31, 2025 among it.
-inline std::shared_ptr<const qb::Company> companyWithPayrollAdjustment(const QDate& date,
-                                                                       base::Currency change) {
-  static std::map<std::pair<QDate, std::int64_t>, std::shared_ptr<const qb::Company>> made;
-  std::shared_ptr<const qb::Company>& company = made[{date, change.raw()}];
+// A correction a clerk records in the payroll as a liability adjustment: `change` to the company's
+// liability of the payroll item named `item` on `date` (below zero lowering it).
+struct PayrollCorrection {
+  QDate date;
+  const char* item;
+  base::Currency change;
+};
+
+// The sample company with more liability adjustments in its payroll, one transaction a day holding that
+// day's corrections, against Daniel Whitaker, who is paid on the sample's paydays. Everything else is
+// the sample company's, its own rounding adjustment of March 31, 2025 among it.
+inline std::shared_ptr<const qb::Company> companyWithPayrollAdjustments(
+    const std::vector<PayrollCorrection>& corrections) {
+  static std::map<QString, std::shared_ptr<const qb::Company>> made;
+  QString key;
+  for (const PayrollCorrection& c : corrections)
+    key += c.date.toString(Qt::ISODate) + u' ' + QString::fromLatin1(c.item) + u' ' +
+           c.change.toPlainString() + u';';
+  std::shared_ptr<const qb::Company>& company = made[key];
   if (company) return company;
   const qb::Company& sample = *qbtest::sampleCompany();
   std::int32_t number = 0;
   for (const qb::Transaction& t : sample.transactions()) number = std::max(number, t.number);
+  std::map<QDate, std::vector<qb::TxnLine>> byDay;
+  for (const PayrollCorrection& c : corrections) {
+    qb::TxnLine line;
+    line.item = sample.itemIndex(QString::fromLatin1(c.item));
+    line.flags = qb::TxnLine::kHasWages;
+    line.amount = -c.change;  // QuickBooks shows a liability below zero
+    byDay[c.date].push_back(line);
+  }
   bool added = false;
   company = qbtest::editedCompany(sample, [&](qb::Company& to, qb::Transaction&, std::vector<qb::TxnLine>&) {
     if (std::exchange(added, true)) return;
-    qb::Transaction adjustment;
-    adjustment.kind = qb::TxnKind::LiabilityAdjustment;
-    adjustment.number = number + 1;
-    adjustment.date = adjustment.paidThrough = date;
-    adjustment.employee = sample.employeeIndex(QStringLiteral("Daniel Whitaker"));
-    adjustment.memo = QStringLiteral("Social security correction");
-    qb::TxnLine line;
-    line.item = sample.itemIndex(QStringLiteral("Social Security Company"));
-    line.flags = qb::TxnLine::kHasWages;
-    line.amount = -change;  // QuickBooks shows a liability below zero
-    to.addTransaction(adjustment, std::vector<qb::TxnLine>{line});
+    for (const auto& [date, lines] : byDay) {
+      qb::Transaction adjustment;
+      adjustment.kind = qb::TxnKind::LiabilityAdjustment;
+      adjustment.number = ++number;
+      adjustment.date = adjustment.paidThrough = date;
+      adjustment.employee = sample.employeeIndex(QStringLiteral("Daniel Whitaker"));
+      adjustment.memo = QStringLiteral("Payroll tax correction");
+      to.addTransaction(adjustment, lines);
+    }
   });
   return company;
 }
 
-// What "Liability Differs" asks of a return of such a company (moved to `year`) before the adjustment
-// is typed: its taxes against the recorded liability, the correction and the payroll's own rounding
-// of March 31 named on their days, and their sum advised as `advice` (with %1 for the amount) says the
-// return takes it.
-inline QString askedOfPayrollAdjustment(base::Currency taxes, base::Currency recorded, base::Currency change,
-                                        int year, const QString& advice) {
+// The sample company with one more liability adjustment in its payroll: `change` to the company's
+// social security liability on `date`.
+inline std::shared_ptr<const qb::Company> companyWithPayrollAdjustment(const QDate& date,
+                                                                       base::Currency change) {
+  return companyWithPayrollAdjustments({{date, "Social Security Company", change}});
+}
+
+// The sample company whose rounding adjustment of March 31, 2025, a day without wages, lowers the
+// company's social security and Medicare by .01 each where the sample's raises them, as a clerk's
+// rounding often does.
+inline std::shared_ptr<const qb::Company> companyWithALoweringRounding() {
+  static const std::shared_ptr<const qb::Company> company =
+      sampleCompanyEdited([](const qb::Company&, const qb::Transaction& t, std::vector<qb::TxnLine>& lines) {
+        if (t.kind != qb::TxnKind::LiabilityAdjustment || t.date != QDate(2025, 3, 31)) return;
+        for (qb::TxnLine& line : lines) line.amount = -line.amount;
+      });
+  return company;
+}
+
+// What "Liability Differs" asks of a return whose payroll holds liability adjustments the return does
+// not have: its taxes against the recorded liability, those adjustments named on their days (`days`,
+// "-25.00 on 03/21/2025 and 0.02 on 03/31/2025") with their sum and the fractions of cents beside them
+// (the rest of the difference), and the whole difference advised as `advice` (with %1 for the amount)
+// says the return takes it.
+inline QString askedOfPayrollAdjustments(base::Currency taxes, base::Currency recorded, const QString& days,
+                                         base::Currency payroll, const QString& advice) {
   const auto money = [](base::Currency a) { return dispatch::moneyTextWithZero(a); };
-  const QString advised = money(change + base::Currency::fromCents(2));
+  const base::Currency difference = recorded - taxes, fractions = difference - payroll;
+  const QString named = fractions.isZero()
+                            ? QStringLiteral("the payroll's own liability adjustments (%1)").arg(days)
+                            : QStringLiteral(
+                                  "the payroll's own liability adjustments of %1 (%2) and the "
+                                  "fractions of cents of %3 beside them")
+                                  .arg(money(payroll), days, money(fractions));
   return QStringLiteral(
              "The total taxes of this return, %1, are not the liability recorded for the period, %2 (the "
-             "total "
-             "of the monthly summary). The difference of %3 is more than fractions of cents, so no line of "
-             "the "
-             "return takes it up. Of it, %4 is the payroll's own liability adjustments (%5 on 03/21/%6 and "
-             "0.02 on 03/31/%6), which the record of liability holds on their days and the return does not "
-             "have. If they belong on this return, %7; the record keeps them on their days.\n\nMake the form "
-             "as it stands?")
-      .arg(money(taxes), money(recorded), money(recorded - taxes), advised, money(change),
-           QString::number(year), advice.arg(advised));
+             "total of the monthly summary). The difference of %3 is more than fractions of cents, so no "
+             "line of the return takes it up. Of it, %3 is %4, which the record of liability holds on "
+             "their days and the return does not have. If they belong on this return, %5; the record "
+             "keeps them on their days.\n\nMake the form as it stands?")
+      .arg(money(taxes), money(recorded), money(difference), named, advice.arg(money(difference)));
+}
+
+// The same for the sample company with one more correction of its social security (moved to `year`):
+// the correction and the payroll's own rounding of March 31 named on their days.
+inline QString askedOfPayrollAdjustment(base::Currency taxes, base::Currency recorded, base::Currency change,
+                                        int year, const QString& advice) {
+  const QString days = QStringLiteral("%1 on 03/21/%2 and 0.02 on 03/31/%2")
+                           .arg(dispatch::moneyTextWithZero(change), QString::number(year));
+  return askedOfPayrollAdjustments(taxes, recorded, days, change + base::Currency::fromCents(2), advice);
 }
 
 // The sample company four years earlier: its 2024 and 2025 as 2020 and 2021, so that its returns are

@@ -363,14 +363,19 @@ INSTANTIATE_TEST_SUITE_P(
     test::NameByFirstField());
 
 // A federal gathering notes what kind of line each amount of its record of liability came from: the
-// payroll's liability adjustments added up by day (a day with wages too), and the days on which wages
-// were paid, by paycheck or year-to-date adjustment; for Form 941's quarter and for the year of Forms
-// 943 and 944 alike. A gathering that does not merge notes them afresh.
+// payroll's liability adjustments added up by day (a day with wages too), with what of them the
+// return's own lines take too (a withholding adjustment whole, the wage base of a social security or
+// Medicare adjustment), and the days on which wages were paid, by paycheck or year-to-date
+// adjustment; for Form 941's quarter and for the year of Forms 943 and 944 alike. A gathering that
+// does not merge notes them afresh.
 TEST_F(SmallReport, AFederalRecordNotesItsLiabilityAdjustmentsByDayAndItsPaydays) {
+  storeItem("Social Security Employee", "SS Tax");
+  storeItem("Social Security Company", "Comp. SS Tax");
+  storeItem("Medicare Employee", "Medicare");
   ReportAnswer r;
-  const auto line = [&r](const char* type, const char* date, const QString& name, const char* subject,
+  const auto line = [&r](const char* type, const char* date, const QString& name, const char* base,
                          const char* amount, const char* trans) {
-    r.row(type, date, "", name, subject, subject, "", amount, "", "", trans);
+    r.row(type, date, "", name, base, base, "", amount, "", "", trans);
   };
   r.heading(QStringLiteral("Federal Withholding"));
   line("Paycheck", "2025-01-15", kAnnLee, "2000.00", "-150.00", "101");
@@ -379,9 +384,19 @@ TEST_F(SmallReport, AFederalRecordNotesItsLiabilityAdjustmentsByDayAndItsPaydays
   line("Liability Adjust", "2025-03-14", kDan, "", "25.00", "303");
   line("Liability Adjust", "2025-03-31", kDan, "", "-1.00", "401");
   line("Liability Adjust", "2025-03-31", kAnnLee, "", "-0.50", "402");
+  r.heading(QStringLiteral("Social Security Employee"));
+  line("Liability Adjust", "2025-03-31", kAnnLee, "100.00", "-6.20", "403");
+  r.heading(QStringLiteral("Social Security Company"));
+  line("Liability Adjust", "2025-03-14", kDan, "", "-10.00", "304");
+  line("Liability Adjust", "2025-03-31", kAnnLee, "", "-6.20", "404");
+  r.heading(QStringLiteral("Medicare Employee"));
+  line("Liability Adjust", "2025-02-10", kNora, "1000.00", "-14.50", "501");
   r.subtotal(QStringLiteral("TOTAL"));
-  const QMap<QDate, Currency> adjustments = {{QDate(2025, 3, 14), Currency::parse(u"-25"_s).value()},
-                                             {QDate(2025, 3, 31), Currency::parse(u"1.50"_s).value()}};
+  const auto cents = [](std::int64_t c) { return Currency::fromCents(c); };
+  const QMap<QDate, pr::AdjustmentDay> adjustments = {
+      {QDate(2025, 2, 10), {.amount = cents(1450), .medicareBase = cents(100000)}},
+      {QDate(2025, 3, 14), {.amount = cents(-1500), .onLines = cents(-2500)}},
+      {QDate(2025, 3, 31), {.amount = cents(1390), .onLines = cents(150), .ssBase = cents(10000)}}};
   const std::set<QDate> paydays = {QDate(2025, 1, 15), QDate(2025, 2, 28), QDate(2025, 3, 14)};
   for (const auto code : {shell::ReportCode::Federal941, shell::ReportCode::Federal944}) {
     SCOPED_TRACE(static_cast<int>(code));

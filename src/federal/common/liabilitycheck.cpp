@@ -6,6 +6,8 @@
 #include "federal/common/returnlines.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace federal {
 
@@ -23,36 +25,85 @@ Currency takeCreditInMonth(std::span<Currency> days, Currency& monthTotal, Curre
 
 namespace {
 
-// What the payroll's own liability adjustments hold of the return's adjustments: the boxes of their
-// sign, up to their sum.
-Currency heldByPayroll(Currency payroll, const ReturnAdjustments& a) {
-  if (payroll > Currency()) return std::min(payroll, a.raising);
-  if (payroll < Currency()) return std::max(payroll, a.lowering);
-  return {};
+Currency magnitude(Currency c) { return c < Currency() ? -c : c; }
+
+// What the payroll's own liability adjustments, with the fractions of cents beside them (`inRecord`),
+// hold of the return's adjustments: the boxes of their sign up to their sum; all of it where those
+// boxes reach it or come within fractions of cents of it.
+Currency heldByPayroll(Currency inRecord, const ReturnAdjustments& a) {
+  if (inRecord.isZero()) return {};
+  const Currency typed = inRecord > Currency() ? a.raising : a.lowering;
+  if (typed.isZero()) return {};
+  if (magnitude(typed) >= magnitude(inRecord) || withinFractionsOfCents(typed - inRecord)) return inRecord;
+  return typed;
 }
 
-// The adjustment on the last payday, and what is left of one below zero from the paydays before it,
-// latest first, none below zero; each month's total and `adjustedIn` follow. Returns what no payday
-// could take.
-Currency adjustLastPaydays(YearLiabilities& days, const RecordKinds& kinds,
-                           std::array<Currency, 14>& adjustedIn, Currency adjustment) {
-  for (std::size_t month = 12; month >= 1 && !adjustment.isZero(); --month) {
-    for (std::size_t day = 31; day >= 1 && !adjustment.isZero(); --day) {
+// The fractions of cents the recorded liability holds beside the payroll's own liability adjustments
+// the return does not have: the rest of its difference from the taxes worked out from the wages,
+// where that rest is fractions of cents; none where the difference is not known.
+Currency fractionsBeside(Currency payroll, const std::optional<Currency>& recordOverTaxes) {
+  if (!recordOverTaxes || payroll.isZero()) return {};
+  const Currency rest = *recordOverTaxes - payroll;
+  return withinFractionsOfCents(rest) ? rest : Currency();
+}
+
+// The adjustment on the period's last payday, the last day on which wages were paid; `adjustedIn`
+// and the month's total follow. False where the period has no payday.
+bool onLastPayday(YearLiabilities& days, const RecordKinds& kinds, std::array<Currency, 14>& adjustedIn,
+                  Currency adjustment) {
+  if (adjustment.isZero()) return true;
+  for (std::size_t month = 12; month >= 1; --month) {
+    for (std::size_t day = 31; day >= 1; --day) {
       if (!kinds.paydays[month][day]) continue;
-      Currency& liability = days[month][day];
-      const Currency change =
-          adjustment > Currency() ? adjustment : -std::min(std::max(liability, Currency()), -adjustment);
-      liability += change;
-      days[month][32] += change;
-      adjustedIn[month] += change;
-      adjustedIn[13] += change;
-      adjustment -= change;
+      days[month][day] += adjustment;
+      days[month][32] += adjustment;
+      adjustedIn[month] += adjustment;
+      adjustedIn[13] += adjustment;
+      return true;
     }
   }
-  return adjustment;
+  return false;
 }
 
 }  // namespace
+
+Currency keepDaysAtZeroOrAbove(YearLiabilities& days, std::array<Currency, 14>& movedIn) {
+  // Every day of the period in date order, as (month, day).
+  std::vector<std::pair<std::size_t, std::size_t>> order;
+  order.reserve(12 * 31);
+  for (std::size_t month = 1; month <= 12; ++month) {
+    for (std::size_t day = 1; day <= 31; ++day) order.emplace_back(month, day);
+  }
+  const auto change = [&](std::size_t at, Currency by) {
+    const auto [month, day] = order[at];
+    days[month][day] += by;
+    days[month][32] += by;
+    movedIn[month] += by;
+    movedIn[13] += by;
+  };
+  // Takes what it can of `decrease` (above zero) from the day, down to zero; returns what is left.
+  const auto takeFrom = [&](std::size_t at, Currency decrease) {
+    const auto [month, day] = order[at];
+    const Currency liability = days[month][day];
+    if (!(liability > Currency())) return decrease;
+    const Currency taken = std::min(liability, decrease);
+    change(at, -taken);
+    return decrease - taken;
+  };
+  Currency untaken;
+  for (std::size_t at = 0; at < order.size(); ++at) {
+    const auto [month, day] = order[at];
+    if (!(days[month][day] < Currency())) continue;
+    Currency decrease = -days[month][day];
+    change(at, decrease);
+    for (std::size_t next = at + 1; next < order.size() && decrease > Currency(); ++next)
+      decrease = takeFrom(next, decrease);
+    for (std::size_t before = at; before-- > 0 && decrease > Currency();)
+      decrease = takeFrom(before, decrease);
+    untaken -= decrease;
+  }
+  return untaken;
+}
 
 CreditedYear recordAfter(const RecordedPeriod& recorded, Currency credits,
                          const ReturnAdjustments& adjustments) {
@@ -67,9 +118,19 @@ CreditedYear recordAfter(const RecordedPeriod& recorded, Currency credits,
     }
   }
   CreditedLiability& l = out.liability;
-  if (!adjustments.payrollAdjustmentsInFractions) l.payrollAdjustments = payroll;
-  l.held = heldByPayroll(l.payrollAdjustments, adjustments);
-  l.adjustmentLeft = adjustLastPaydays(out.days, recorded.kinds, out.adjustedIn, l.adjustment - l.held);
+  if (!adjustments.payrollAdjustmentsInFractions) {
+    l.payrollAdjustments = payroll;
+    l.fractions = fractionsBeside(payroll, adjustments.recordOverTaxes);
+  }
+  l.held = heldByPayroll(l.payrollAdjustments + l.fractions, adjustments);
+  const Currency rest = l.adjustment - l.held;
+  const bool placed = onLastPayday(out.days, recorded.kinds, out.adjustedIn, rest);
+  if (!placed) l.adjustmentLeft = rest;
+  const Currency untaken = keepDaysAtZeroOrAbove(out.days, out.movedIn);
+  // The adjustment went in last: what the period could not take is its part first.
+  const Currency adjustmentUntaken = placed && rest < Currency() ? std::max(untaken, rest) : Currency();
+  l.adjustmentLeft += adjustmentUntaken;
+  l.decreaseLeft = untaken - adjustmentUntaken;
   for (std::size_t month = 1; month <= 12; ++month) {
     auto& days = out.days[month];
     const Currency before = days[32];
@@ -225,9 +286,9 @@ QString typedMonthsText(const LiabilityCheck& check, bool& apart) {
                : QStringLiteral(" after the adjustments and credits that View Details works out"));
 }
 
-// The payroll's own liability adjustments the return does not have yet, each day with its amount;
-// entering them is advised where that closes all that is left of the difference (`unexplained`,
-// which loses what they explain).
+// The payroll's own liability adjustments the return does not have yet, each day with its amount, and
+// the fractions of cents beside them; entering what the return needs of them is advised where that
+// closes all that is left of the difference (`unexplained`, which loses what they explain).
 QString payrollAdjustmentsText(const LiabilityCheck& check, Currency& unexplained) {
   const CreditedLiability& record = check.credits;
   const Currency missing = record.payrollAdjustmentsMissing();
@@ -235,18 +296,25 @@ QString payrollAdjustmentsText(const LiabilityCheck& check, Currency& unexplaine
   QStringList days;
   for (const DatedAmount& a : check.payrollAdjustments)
     days << QStringLiteral("%1 on %2").arg(money(a.amount), a.date.toString(QStringLiteral("MM/dd/yyyy")));
-  const bool closes = !matters(unexplained - missing);
+  // Fractions too small to show are no part of what the user is told.
+  const QString adjustments =
+      asShown(record.fractions).isZero()
+          ? QStringLiteral("the payroll's own liability adjustments (%1)").arg(base::joinedInWords(days))
+          : QStringLiteral(
+                "the payroll's own liability adjustments of %1 (%2) and the fractions of cents of %3 "
+                "beside them")
+                .arg(money(record.payrollAdjustments), base::joinedInWords(days), money(record.fractions));
   QString text =
       record.held.isZero()
           ? QStringLiteral(
-                " Of it, %1 is the payroll's own liability adjustments (%2), which the record of liability "
-                "holds on their days and the return does not have.")
-                .arg(money(missing), base::joinedInWords(days))
+                " Of it, %1 is %2, which the record of liability holds on their days and the return "
+                "does not have.")
+                .arg(money(missing), adjustments)
           : QStringLiteral(
-                " Of it, %1 is what the return does not have yet of the payroll's own liability "
-                "adjustments (%2), which the record of liability holds on their days.")
-                .arg(money(missing), base::joinedInWords(days));
-  if (closes)
+                " Of it, %1 is what the return does not have yet of %2, which the record of liability "
+                "holds on their days.")
+                .arg(money(missing), adjustments);
+  if (!matters(unexplained - missing))
     text += QStringLiteral(" If they belong on this return, %1; the record keeps them on their days.")
                 .arg(whereToAdjust(check.where, money(missing)));
   unexplained -= missing;
@@ -289,16 +357,26 @@ bool liabilityAccepted(const LiabilityCheck& check) {
                 .arg(money(record.left));
     unexplained -= record.left;
   }
-  // The taxes hold all of the adjustment; the record only what the period's paydays took.
+  // The taxes hold all of the adjustment; the record only what the period's liabilities took.
   if (!record.adjustmentLeft.isZero()) {
     const Currency part = -record.adjustmentLeft;
-    text += (record.adjustmentLeft < Currency()
-                 ? QStringLiteral(" Of it, %1 is the part of %2 that the period's paydays cannot take, as no "
-                                  "day of the record of liability goes below zero: see that it is right.")
-                 : QStringLiteral(" Of it, %1 is %2, which found no payday of the period to go on: see that "
-                                  "it is right."))
-                .arg(money(part), adjustmentsTyped(check));
+    text +=
+        (record.adjustmentLeft < Currency()
+             ? QStringLiteral(" Of it, %1 is the part of %2 that the period's liabilities cannot take, as "
+                              "no day of the record of liability goes below zero: see that it is right.")
+             : QStringLiteral(" Of it, %1 is %2, which found no payday of the period to go on: see that "
+                              "it is right."))
+            .arg(money(part), adjustmentsTyped(check));
     unexplained -= part;
+  }
+  // The payroll's own decreases beyond every liability of the period.
+  if (!record.decreaseLeft.isZero()) {
+    text += QStringLiteral(
+                " Of it, %1 is the part of the payroll's own liability adjustments below zero that the "
+                "period's liabilities cannot take, as no day of the record of liability goes below zero: "
+                "see that they are right.")
+                .arg(money(-record.decreaseLeft));
+    unexplained += record.decreaseLeft;
   }
   bool toMonths = false;
   if (matters(check.typedMonths.off)) {

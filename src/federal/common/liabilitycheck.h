@@ -5,15 +5,21 @@
 // summary, the 943's with Form 943-A) is the period's liability: the taxes after adjustments and
 // nonrefundable credits, each amount of them in it once.
 //  - The payroll's own liability adjustments (a correction recorded in the payroll, which QuickBooks
-//    lists as "Liability Adjust") are in the recorded liabilities already, on their own days. The
-//    taxes worked out from the wages do not hold them, unless the fractions of cents the gathering
-//    worked out took up the whole difference (and them with it); otherwise the user enters them as
-//    adjustments on the return, and the record keeps them where they are: an adjustment he types
-//    goes into the record only for what they do not already hold there.
+//    lists as "Liability Adjust") are in the recorded liabilities already, on their own days. Of them,
+//    the return's lines hold what they take from the same lines (a withholding adjustment is on line 3,
+//    an adjustment's wage base in the taxes worked out from wages); the rest they do not, unless the
+//    fractions of cents the gathering worked out took up the whole difference (and it with them).
+//    Otherwise the user enters it as an adjustment on the return, together with the fractions of cents
+//    beside it (the line no longer carries those once the difference is more than fractions), and the
+//    record keeps it where it is: an adjustment he types goes into the record only for what that part
+//    of the recorded liability does not already hold.
 //  - The rest of what he types beyond the gathered fractions of cents (third-party sick pay,
 //    fractions of cents, tips and group-term life, the 941's tax on unreported tips) goes on the
-//    period's last payday, the last day on which wages were paid; one below zero larger than that
-//    day's liability is taken from the paydays before it, latest first, none below zero.
+//    period's last payday, the last day on which wages were paid.
+//  - No day of the record is below zero: a day a decrease (the payroll's own, or the adjustment on the
+//    last payday) takes below zero is zero, and the rest of the decrease is taken from the
+//    liabilities that follow it in the period, in date order, and where none is left, from those
+//    before it, latest first. The total stays; what the whole period cannot take is kept apart.
 //  - Then the period's nonrefundable credits (the qualified small business payroll tax credit for
 //    increasing research activities, the nonrefundable parts of the COVID-era credits) are taken
 //    from the liability of the period's first payroll payment, down to zero and never below, and
@@ -51,12 +57,14 @@ Currency takeCreditInMonth(std::span<Currency> days, Currency& monthTotal, Curre
 // them: the boxes the user typed (the fractions-of-cents box for what it holds beyond the gathered
 // fractions, the 941's tax on unreported tips among them) added up apart above and below zero, so that
 // the payroll's own liability adjustments are held by the boxes of their sign whatever the others
-// hold; and whether the gathered fractions of cents already hold those adjustments
+// hold; whether the gathered fractions of cents already hold those adjustments, and the recorded
+// liability less the taxes worked out from the wages where the gathering worked it out
 // (GatheredFractions, returnlines.h).
 struct ReturnAdjustments {
   Currency raising{};
   Currency lowering{};
   bool payrollAdjustmentsInFractions = false;
+  std::optional<Currency> recordOverTaxes{};
   void add(Currency box) { (box > Currency() ? raising : lowering) += box; }
   Currency total() const { return raising + lowering; }
   bool operator==(const ReturnAdjustments&) const = default;
@@ -69,18 +77,25 @@ struct CreditedLiability {
   Currency credits{};         // the period's nonrefundable credits
   Currency left{};            // of the credits, what found no liability to be taken from
   Currency adjustment{};      // the return's adjustments beyond what the gathering worked out
-  Currency adjustmentLeft{};  // of what went to the paydays, what none of them could take
+  Currency adjustmentLeft{};  // of what went to the last payday, what no liability of the period could take
   // The payroll's own liability adjustments of the period that the return does not have from the
-  // gathering, and what of them the adjustment holds.
+  // gathering, and what of them (with the fractions of cents beside them) the adjustment holds.
   Currency payrollAdjustments{};
   Currency held{};
+  // The fractions of cents the recorded liability holds beside those adjustments: the rest of its
+  // difference from the taxes worked out from the wages, where that is no more than fractions of
+  // cents; the return's line no longer carries them once the difference is more.
+  Currency fractions{};
+  // Of the payroll's own decreases, what no liability of the period could take (zero or below).
+  Currency decreaseLeft{};
   Currency taken() const { return credits - left; }
-  // What the adjustment added on the paydays.
+  // What the adjustment added to the record.
   Currency adjusted() const { return adjustment - held - adjustmentLeft; }
-  // Of the payroll's own liability adjustments, what the return does not have yet.
-  Currency payrollAdjustmentsMissing() const { return payrollAdjustments - held; }
+  // What the return needs of the payroll's own liability adjustments and the fractions of cents
+  // beside them, and does not have yet.
+  Currency payrollAdjustmentsMissing() const { return payrollAdjustments + fractions - held; }
   // The total of the record of liability the forms print.
-  Currency afterAdjustmentsAndCredits() const { return recorded + adjusted() - taken(); }
+  Currency afterAdjustmentsAndCredits() const { return recorded + adjusted() - decreaseLeft - taken(); }
 };
 
 // An amount on a day.
@@ -91,26 +106,36 @@ struct DatedAmount {
 };
 
 // A period's record (YearLiabilities, formsources.h) with the adjustment and the credits in it. By
-// month (1-12, the period at 13): what the adjustment added on the paydays (below zero where it
-// lowered a month) and what the credits took. The payroll's own liability adjustments of the period
-// by day, in date order.
+// month (1-12, the period at 13): what the adjustment added on the last payday (below zero where it
+// lowered it), what keeping every day at zero or above moved into it (below zero where it took from
+// it) and what the credits took. The payroll's own liability adjustments of the period that the
+// return's lines do not hold, by day, in date order.
 struct CreditedYear {
   YearLiabilities days;
   CreditedLiability liability;
   std::array<Currency, 14> adjustedIn{};
+  std::array<Currency, 14> movedIn{};
   std::array<Currency, 14> creditsIn{};
   QList<DatedAmount> payrollAdjustmentDays{};
   // A month (1-12, or 13 for the year) of the record as `recordedMonth` was recorded.
   Currency monthAfter(std::size_t month, Currency recordedMonth) const {
-    return recordedMonth + adjustedIn[month] - creditsIn[month];
+    return recordedMonth + adjustedIn[month] + movedIn[month] - creditsIn[month];
   }
 };
+// Keeps every day of the record at zero or above, in date order: a day below zero is made zero, and
+// what it was below is taken from the days after it with a liability above zero, in date order, then
+// from those before it, latest first, none below zero. Each month's total and `movedIn` follow.
+// Returns what no day could take (zero or below).
+Currency keepDaysAtZeroOrAbove(YearLiabilities& days, std::array<Currency, 14>& movedIn);
+
 // The record after the return's adjustments and its nonrefundable credits. Of the adjustments, the
-// payroll's own liability adjustments of the period (none where the gathered fractions hold them)
-// hold what the boxes of their sign have, up to their sum, and it stays on their days. The rest goes
-// on the last payday: one above zero is added to it; one below zero is taken from it down to zero,
-// and what is left from the paydays before it with a liability above zero, latest first. A period
-// without a payday takes none of it. Then the credits from the first day on (takeCreditInMonth).
+// payroll's own liability adjustments of the period (none where the gathered fractions hold them),
+// with the fractions of cents beside them, hold what the boxes of their sign have, up to their sum,
+// and it stays on their days; boxes that reach that sum, or come within fractions of cents of it,
+// hold all of it, the fraction beyond or short going with the rest. The rest goes on the last
+// payday; a period without a payday takes none of it. Then no day is left below zero
+// (keepDaysAtZeroOrAbove), and what the period could not take is the typed adjustment's first, as
+// it went in last. Then the credits from the first day on (takeCreditInMonth).
 CreditedYear recordAfter(const RecordedPeriod& recorded, Currency credits,
                          const ReturnAdjustments& adjustments);
 
@@ -122,7 +147,8 @@ CreditedYear recordAfter(const RecordedPeriod& recorded, Currency credits,
 const CreditedYear& creditedPeriod(const RecordedPeriod& recorded, Currency credits,
                                    const ReturnAdjustments& adjustments);
 // What creditedPeriod last kept when it was worked out from this recorded period; otherwise the
-// period as recorded (a return made without its dialog, or a period whose dialog worked out none).
+// period as recorded with no adjustment and no credit in it, no day below zero (a return made without
+// its dialog, or a period whose dialog worked out none).
 CreditedYear keptCreditedPeriod(const RecordedPeriod& recorded);
 
 // Whether the taxes stand 1.01 or more away from the recorded liability, either way.
@@ -169,12 +195,14 @@ struct LiabilityCheck {
 // it stands; true when the form is to be made. The message names what makes the difference, each with
 // its amount (a typed adjustment quoted as the boxes hold it):
 //  - credits beyond every liability of the period (the credits themselves are to be checked), and
-//    an adjustment beyond every payday's liability or without a payday to go on;
+//    an adjustment beyond every liability of the period or without a payday to go on, and the
+//    payroll's own decreases beyond every liability;
 //  - typed months that leave out the credits or adjustments the record has (View Details shows the
 //    months after them), that take them a second time, or that stand apart from the record otherwise;
-//  - the payroll's own liability adjustments the return does not have yet, each day with its amount,
-//    advised as an adjustment (in the place where the return takes one) only where entering it closes
-//    what they make of the difference;
+//  - the payroll's own liability adjustments the return's lines do not hold, each day with its amount,
+//    and the fractions of cents beside them, advised together as an adjustment (in the place where the
+//    return takes one) only where entering it closes what they make of the difference: entered as
+//    advised, the record equals the taxes to the cent;
 // and what none of them explains is told as nothing an adjustment closes, as the record takes an
 // adjustment too, with what the user can do: type the months where View Details has them, or correct
 // the payroll in QuickBooks and gather again.

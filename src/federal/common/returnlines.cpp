@@ -37,7 +37,7 @@ std::optional<Currency> fractionsOfCents(Currency recordedLiability, Currency co
 
 GatheredFractions gatheredFractions(Currency recordedLiability, Currency computedTaxes) {
   return {fractionsOfCents(recordedLiability, computedTaxes).value_or(Currency()),
-          withinFractionsOfCents(recordedLiability - computedTaxes)};
+          withinFractionsOfCents(recordedLiability - computedTaxes), recordedLiability - computedTaxes};
 }
 
 QString depositStateCode(const QString& cityLine4, const QString& cityLine3) {

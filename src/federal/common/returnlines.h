@@ -53,10 +53,12 @@ std::optional<Currency> fractionsOfCents(Currency recordedLiability, Currency co
 // The fractions of cents a gathering puts on a return (fractionsOfCents, zero where there are none),
 // and whether they take up the whole difference between the recorded liability and the computed
 // taxes (it lies strictly between -1.01 and 1.01, zero included): the payroll's own liability
-// adjustments, which the recorded liability holds, are then on the return with them.
+// adjustments, which the recorded liability holds, are then on the return with them. And that
+// difference itself, the recorded liability less the computed taxes, once a gathering worked it out.
 struct GatheredFractions {
   Currency amount{};
   bool holdPayrollAdjustments = false;
+  std::optional<Currency> difference{};
 };
 GatheredFractions gatheredFractions(Currency recordedLiability, Currency computedTaxes);
 

@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "base/formkit.h"
 #include "base/forms.h"
+#include "federal/common/formsources.h"
 #include "federal/f941/dialogrows.h"
 #include "federal/f941/lines.h"
 #include "federal/linevalues.h"
@@ -170,10 +171,12 @@ void writeLines(frm941& f, const LinesBefore2005& lines) {
   setAmount(f.box("Text14"), payroll::TotalDeposits);
   setAmount(f.box("Text15"), lines.balanceDue);
   setAmount(f.box("Text16"), lines.overpayment);
-  setAmount(f.box("Text17A"), payroll::QuarterLiability[94]);
-  setAmount(f.box("Text17B"), payroll::QuarterLiability[95]);
-  setAmount(f.box("Text17C"), payroll::QuarterLiability[96]);
-  setAmount(f.box("Text17D"), payroll::QuarterLiability[97]);
+  // The months of the record of liability as Schedule B prints it, no day below zero.
+  const CreditedYear record = keptCreditedPeriod(currentQuarterRecord());
+  setAmount(f.box("Text17A"), record.days[1][32]);
+  setAmount(f.box("Text17B"), record.days[2][32]);
+  setAmount(f.box("Text17C"), record.days[3][32]);
+  setAmount(f.box("Text17D"), record.liability.afterAdjustmentsAndCredits());
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ Currency totalAdjustments(int year, const Adjustments& a) {
 
 ReturnAdjustments recordAdjustments(int year, Adjustments a, const GatheredFractions& gathered) {
   a.fractions -= gathered.amount;
-  ReturnAdjustments record{.payrollAdjustmentsInFractions = gathered.holdPayrollAdjustments};
+  ReturnAdjustments record{.payrollAdjustmentsInFractions = gathered.holdPayrollAdjustments,
+                           .recordOverTaxes = gathered.difference};
   for (const Currency box : adjustmentBoxes(year, a)) record.add(box);
   if (year >= 2011) record.add(a.addFit);
   return record;

@@ -94,7 +94,8 @@ bool needsForm943A(const Return943& r, const Lines943& l) {
 }
 
 const CreditedYear& creditedRecord(const Return943& r, const Lines943& l) {
-  ReturnAdjustments typed{.payrollAdjustmentsInFractions = l.fractions.holdPayrollAdjustments};
+  ReturnAdjustments typed{.payrollAdjustmentsInFractions = l.fractions.holdPayrollAdjustments,
+                          .recordOverTaxes = l.fractions.difference};
   typed.add(r.details.adjustments);
   return creditedPeriod({r.record.grid, r.monthlyLiability[13], r.kinds}, l.liabilityCredits, typed);
 }

@@ -198,7 +198,7 @@ base::BuildResult build943() {
   // The record of liability with the adjustment and after the credits, as the monthly summary shows it.
   Liability943A record = r.record;
   record.grid = credited.days;
-  record.yearTotal += credited.liability.adjusted() - credited.liability.taken();
+  record.yearTotal += credited.liability.afterAdjustmentsAndCredits() - credited.liability.recorded;
   if (!needsForm943A(r, l)) {
     if (!build.save()) return stop();
   } else if (!build.savePage(pageFiles[0]) || !Create943AViaAcrobat(build, record) || !build.merge()) {

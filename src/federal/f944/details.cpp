@@ -200,7 +200,8 @@ Currency typedAdjustments() {
 ReturnAdjustments recordAdjustments(const GatheredFractions& gathered) {
   std::array<Currency, 7> values = adjustmentValues();
   values[0] -= gathered.amount;
-  ReturnAdjustments record{.payrollAdjustmentsInFractions = gathered.holdPayrollAdjustments};
+  ReturnAdjustments record{.payrollAdjustmentsInFractions = gathered.holdPayrollAdjustments,
+                           .recordOverTaxes = gathered.difference};
   for (const Currency value : values) record.add(value);
   return record;
 }
