@@ -32,6 +32,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <functional>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -1033,9 +1035,12 @@ TEST_P(Sample941WithholdingAdjustment, OnlyWhatTheReturnLacksIsNamedAndTheRoundA
   } else {
     const auto amount = dispatchtest::amountReader(pdf);
     Currency months;
-    for (const auto& [dollars, cents] : {std::pair{"f2_03(0)", "f2_04(0)"}, std::pair{"f2_05(0)", "f2_06(0)"},
-                                         std::pair{"f2_07(0)", "f2_08(0)"}}) {
-      const Currency month = Currency::parse(amount(dollars, cents)).value();
+    for (const auto& [box, dollars, cents] :
+         {std::tuple{"Text15A", "f2_03(0)", "f2_04(0)"}, std::tuple{"Text15B", "f2_05(0)", "f2_06(0)"},
+          std::tuple{"Text15C", "f2_07(0)", "f2_08(0)"}}) {
+      const QString printed = amount(dollars, cents);
+      EXPECT_EQ(printed, dialog->box(box)->text()) << "the month as View Details shows it";
+      const Currency month = Currency::parse(printed).value();
       EXPECT_GE(month, Currency());
       months += month;
     }
