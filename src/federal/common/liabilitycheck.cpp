@@ -6,8 +6,6 @@
 #include "federal/common/returnlines.h"
 
 #include <algorithm>
-#include <utility>
-#include <vector>
 
 namespace federal {
 
@@ -68,35 +66,29 @@ bool onLastPayday(YearLiabilities& days, const RecordKinds& kinds, std::array<Cu
 }  // namespace
 
 Currency keepDaysAtZeroOrAbove(YearLiabilities& days, std::array<Currency, 14>& movedIn) {
-  // Every day of the period in date order, as (month, day).
-  std::vector<std::pair<std::size_t, std::size_t>> order;
-  order.reserve(12 * 31);
-  for (std::size_t month = 1; month <= 12; ++month) {
-    for (std::size_t day = 1; day <= 31; ++day) order.emplace_back(month, day);
-  }
+  // The days of the period in date order: day `at` is day at % 31 + 1 of month at / 31 + 1.
+  constexpr std::size_t kDays = 12 * 31;
   const auto change = [&](std::size_t at, Currency by) {
-    const auto [month, day] = order[at];
-    days[month][day] += by;
+    const std::size_t month = at / 31 + 1;
+    days[month][at % 31 + 1] += by;
     days[month][32] += by;
     movedIn[month] += by;
     movedIn[13] += by;
   };
+  const auto liability = [&](std::size_t at) { return days[at / 31 + 1][at % 31 + 1]; };
   // Takes what it can of `decrease` (above zero) from the day, down to zero; returns what is left.
   const auto takeFrom = [&](std::size_t at, Currency decrease) {
-    const auto [month, day] = order[at];
-    const Currency liability = days[month][day];
-    if (!(liability > Currency())) return decrease;
-    const Currency taken = std::min(liability, decrease);
+    if (!(liability(at) > Currency())) return decrease;
+    const Currency taken = std::min(liability(at), decrease);
     change(at, -taken);
     return decrease - taken;
   };
   Currency untaken;
-  for (std::size_t at = 0; at < order.size(); ++at) {
-    const auto [month, day] = order[at];
-    if (!(days[month][day] < Currency())) continue;
-    Currency decrease = -days[month][day];
+  for (std::size_t at = 0; at < kDays; ++at) {
+    if (!(liability(at) < Currency())) continue;
+    Currency decrease = -liability(at);
     change(at, decrease);
-    for (std::size_t next = at + 1; next < order.size() && decrease > Currency(); ++next)
+    for (std::size_t next = at + 1; next < kDays && decrease > Currency(); ++next)
       decrease = takeFrom(next, decrease);
     for (std::size_t before = at; before-- > 0 && decrease > Currency();)
       decrease = takeFrom(before, decrease);
