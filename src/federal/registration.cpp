@@ -4,6 +4,7 @@
 #include "base/msgport.h"
 #include "dispatch/reset.h"
 #include "dispatch/viewform.h"
+#include "federal/common/liabilitycheck.h"
 #include "federal/f941/form941pdf.h"
 #include "federal/f941/frm941.h"
 #include "federal/f941/frm941new.h"
@@ -131,6 +132,7 @@ void registerFederalReports() {
 
 void resetProgramState() {
   resetLineValues();
+  forgetAdvice();
   futa::resetFutaValues();
   dispatch::resetProgramState();
 }

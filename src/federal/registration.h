@@ -14,7 +14,8 @@ void registerFederalReports();
 void registerFederalReportSupport();
 
 // Every process-wide value of the federal layer and the layers below back at its start-of-run value
-// (the 941 and 944 line values, then dispatch::resetProgramState); tests call it.
+// (the 941 and 944 line values, the advice kept for a return's one adjustment box, then
+// dispatch::resetProgramState); tests call it.
 void resetProgramState();
 
 }  // namespace federal

@@ -497,18 +497,19 @@ class TaxItemImport {
   }
 
   // What kind of line of the day last read the record's amount came from. Of a liability adjustment,
-  // what the return's own lines take from it too: the whole amount of the withholding and advance EIC
-  // lines, which the return totals as they are, and the wage base of the tax lines it works out from
-  // wages.
+  // whether the return holds it through its own lines: the withholding and advance EIC lines, which
+  // the return totals as they are, and a social security or Medicare line that carries a wage base,
+  // which the return reports in its wages and works its taxes out from, whatever tax the line
+  // records. A tax correction without a wage base is on no line of the return.
   void noteKind(LiabilityKinds& kinds, const TaxItemLine& line, Currency liability) {
     if (isLiabilityAdjustment(line.type)) {
       const QString& t = item_.w2Tracking;
       AdjustmentDay& day = kinds.adjustments[day_.date];
       day.amount += liability;
-      if (t == u"Federal" || t == u"Advance EIC Payment") day.onLines += liability;
-      if (t == u"SS Tax") day.ssBase += line.wageBase;
-      if (t == u"Medicare") day.medicareBase += line.wageBase;
-      if (isAdditionalMedicare(t)) day.addlMedicareBase += line.wageBase;
+      const bool taxedOnWages = t == u"SS Tax" || t == u"Comp. SS Tax" || t == u"Medicare" ||
+                                t == u"Comp. Medicare" || isAdditionalMedicare(t);
+      if (t == u"Federal" || t == u"Advance EIC Payment" || (taxedOnWages && !line.wageBase.isZero()))
+        day.onLines += liability;
     } else if (!day_.payday && paysWages(line.type)) {
       kinds.paydays.insert(day_.date);
       day_.payday = true;

@@ -101,16 +101,13 @@ extern CurrencyTable<12> MonthlyPayments;
 // Every amount added to a day column of LiabilityGrid for Forms 943 and 944.
 extern Currency YearLiabilityTotal;
 
-// A day's liability adjustments of the payroll, and what of them the return's own lines take from the
-// same lines: the amounts of the lines the return totals whole (federal income tax withheld, advance
-// earned income credit payments), and the wage bases the return's social security, Medicare and
-// Additional Medicare taxes are worked out from.
+// A day's liability adjustments of the payroll, and what of them the return holds through its own
+// lines: the lines it totals whole (federal income tax withheld, advance earned income credit
+// payments), and the social security, Medicare and Additional Medicare lines that carry a wage base,
+// which it reports in its wages and works its taxes out from.
 struct AdjustmentDay {
   Currency amount{};   // what they add to the record
-  Currency onLines{};  // of it, the amounts of lines the return totals whole
-  Currency ssBase{};   // social security wage base (the tips with it)
-  Currency medicareBase{};
-  Currency addlMedicareBase{};
+  Currency onLines{};  // of it, what the return's lines hold
   bool operator==(const AdjustmentDay&) const = default;
 };
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <tuple>
 #include <vector>
 
@@ -96,6 +97,9 @@ RecordedPeriod fourPaydays() {
   return year;
 }
 
+// By day (Schedule B, Form 943-A), February 20's decrease is taken from April 1, the liability after
+// it; by month (the monthly summaries), February holds it, as it is dated in February. The credits go
+// from the first payment, or month, on either way.
 TEST(LiabilityCredits, AYearsCreditCrossesIntoTheNextMonthWithAPayment) {
   const RecordedPeriod year = fourPaydays();
   const CreditedYear c = recordAfter(year, amt("700.00"), {});
@@ -109,12 +113,16 @@ TEST(LiabilityCredits, AYearsCreditCrossesIntoTheNextMonthWithAPayment) {
   EXPECT_EQ(c.days[4][32], amt("80"));
   EXPECT_EQ(c.liability.taken(), amt("700"));
   EXPECT_EQ(c.liability.afterAdjustmentsAndCredits(), amt("330.25"));
-  EXPECT_EQ(c.creditsIn[1], amt("500"));
-  EXPECT_EQ(c.creditsIn[2], amt("200"));
-  EXPECT_EQ(c.creditsIn[3], Currency());
-  EXPECT_EQ(c.creditsIn[13], amt("700"));
-  EXPECT_EQ(c.monthAfter(2, year.days[2][32]), amt("250.25"));
-  EXPECT_EQ(c.monthAfter(4, year.days[4][32]), amt("80"));
+  EXPECT_EQ(c.byDay.creditsIn[1], amt("500"));
+  EXPECT_EQ(c.byDay.creditsIn[2], amt("200"));
+  EXPECT_EQ(c.byDay.creditsIn[3], Currency());
+  EXPECT_EQ(c.byDay.creditsIn[13], amt("700"));
+  EXPECT_EQ(c.monthAfter(1, year.days[1][32]), Currency());
+  EXPECT_EQ(c.monthAfter(2, year.days[2][32]), amt("220.25")) << "February keeps its own correction";
+  EXPECT_EQ(c.monthAfter(3, year.days[3][32]), Currency());
+  EXPECT_EQ(c.monthAfter(4, year.days[4][32]), amt("110"));
+  EXPECT_EQ(c.monthAfter(13, year.total), amt("330.25"));
+  EXPECT_EQ(c.byMonth.creditsIn[2], amt("200"));
   const QList<DatedAmount> adjustments = {{QDate(2025, 2, 20), amt("-30")}, {QDate(2025, 4, 30), amt("10")}};
   EXPECT_EQ(c.payrollAdjustmentDays, adjustments) << "the payroll's own adjustments, each on its day";
 }
@@ -157,7 +165,7 @@ TEST_P(AdjustmentInTheRecord, OnlyWhatThePayrollsOwnDoNotHoldOnTheLastPaydayNoDa
   EXPECT_EQ(r.liability.adjustmentLeft, amt(c.adjustmentLeft));
   EXPECT_EQ(r.liability.left, amt(c.creditsLeft));
   EXPECT_EQ(r.liability.decreaseLeft, Currency()) << "the payroll's own decreases fit in the year";
-  Currency months;
+  Currency dayTotal, months;
   for (std::size_t m = 1; m <= 12; ++m) {
     Currency sum;
     for (std::size_t d = 1; d <= 31; ++d) {
@@ -165,12 +173,17 @@ TEST_P(AdjustmentInTheRecord, OnlyWhatThePayrollsOwnDoNotHoldOnTheLastPaydayNoDa
       sum += r.days[m][d];
     }
     EXPECT_EQ(r.days[m][32], sum) << "month " << m << "'s total follows its days";
-    EXPECT_EQ(r.monthAfter(m, year.days[m][32]), sum) << "month " << m;
-    months += sum;
+    dayTotal += sum;
+    const Currency month = r.monthAfter(m, year.days[m][32]);
+    EXPECT_GE(month, Currency()) << "month " << m << " below zero";
+    months += month;
   }
-  EXPECT_EQ(r.liability.afterAdjustmentsAndCredits(), months) << "the record's total is its months'";
-  EXPECT_EQ(r.adjustedIn[13] + r.movedIn[13], r.liability.adjusted() - r.liability.decreaseLeft);
-  EXPECT_EQ(r.creditsIn[13], r.liability.taken());
+  EXPECT_EQ(r.liability.afterAdjustmentsAndCredits(), dayTotal) << "the record's total is its days'";
+  EXPECT_EQ(months, dayTotal) << "and its months'";
+  EXPECT_EQ(r.adjustedIn[13] + r.byDay.movedIn[13], r.liability.adjusted() - r.liability.decreaseLeft);
+  EXPECT_EQ(r.adjustedIn[13] + r.byMonth.movedIn[13], r.liability.adjusted() - r.liability.decreaseLeft);
+  EXPECT_EQ(r.byDay.creditsIn[13], r.liability.taken());
+  EXPECT_EQ(r.byMonth.creditsIn[13], r.liability.taken());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -288,13 +301,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 // No day of the record is below zero, whatever lowers it: a decrease on a day it takes below zero is
 // taken from the liabilities after it in the period, in date order, and where none is left from those
-// before it, latest first; the day keeps what it can hold, and the total stays. A quarter of paydays
-// January 10 (100.00), January 24 (100.00), February 7 (100.00) and March 21 (100.00), with the
-// payroll's own adjustments given on the days each case names.
+// before it, latest first; the day keeps what it can hold, and the total stays. No month of the record
+// by month is below zero either, the same way by months: a month keeps each correction dated in it
+// that it can hold. A quarter of paydays January 10 (100.00), January 24 (100.00), February 7 (100.00)
+// and March 21 (100.00), with the payroll's own adjustments given on the days each case names.
 struct BelowZeroCase {
   const char* text;
   std::vector<std::tuple<int, int, const char*>> adjustments;  // month, day, amount
   std::vector<std::tuple<int, int, const char*>> after;        // the days that differ from the paydays
+  std::array<const char*, 3> months;                           // the record by month
   const char* decreaseLeft = "0";
 };
 void PrintTo(const BelowZeroCase& c, std::ostream* os) { *os << c.text; }
@@ -328,6 +343,8 @@ TEST_P(NoDayBelowZero, ADecreaseIsTakenFromTheLiabilitiesAfterItThenBefore) {
   for (std::size_t m = 1; m <= 3; ++m) {
     for (std::size_t d = 1; d <= 32; ++d) EXPECT_EQ(r.days[m][d], expected[m][d]) << m << "/" << d;
   }
+  for (std::size_t m = 1; m <= 3; ++m)
+    EXPECT_EQ(r.monthAfter(m, quarter.days[m][32]), amt(c.months[m - 1])) << "month " << m;
   EXPECT_EQ(r.liability.decreaseLeft, amt(c.decreaseLeft));
   EXPECT_EQ(r.liability.afterAdjustmentsAndCredits(), quarter.total - amt(c.decreaseLeft));
 }
@@ -337,52 +354,121 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BelowZeroCase{"a rounding on the quarter's last day, after every payday: from the last payday",
                       {{3, 31, "-0.02"}},
-                      {{3, 21, "99.98"}, {3, 31, "0"}}},
+                      {{3, 21, "99.98"}, {3, 31, "0"}},
+                      {"200", "100", "99.98"}},
         BelowZeroCase{"a correction between paydays: from the payday after it",
                       {{1, 14, "-25.00"}},
-                      {{1, 14, "0"}, {1, 24, "75"}}},
+                      {{1, 14, "0"}, {1, 24, "75"}},
+                      {"175", "100", "100"}},
+        BelowZeroCase{"a correction after its month's last payday: from the next month's payday by day, in "
+                      "its own month by month",
+                      {{1, 31, "-25.00"}},
+                      {{1, 31, "0"}, {2, 7, "75"}},
+                      {"175", "100", "100"}},
+        BelowZeroCase{"a correction on a payday that holds it stays on its day",
+                      {{1, 24, "-25.00"}},
+                      {{1, 24, "75"}},
+                      {"175", "100", "100"}},
         BelowZeroCase{
-            "a correction on a payday that holds it stays on its day", {{1, 24, "-25.00"}}, {{1, 24, "75"}}},
-        BelowZeroCase{"a correction beyond its payday: the rest from the liabilities after it, across months",
-                      {{1, 24, "-250.00"}},
-                      {{1, 24, "0"}, {2, 7, "0"}, {3, 21, "50"}}},
+            "a correction beyond its payday: the rest from the liabilities after it, across months; "
+            "by month, its month keeps what it can",
+            {{1, 24, "-250.00"}},
+            {{1, 24, "0"}, {2, 7, "0"}, {3, 21, "50"}},
+            {"0", "50", "100"}},
         BelowZeroCase{"a raising after a lowering: taken from it first, in date order",
                       {{1, 14, "-25.00"}, {1, 20, "10.00"}},
-                      {{1, 14, "0"}, {1, 20, "0"}, {1, 24, "85"}}},
+                      {{1, 14, "0"}, {1, 20, "0"}, {1, 24, "85"}},
+                      {"185", "100", "100"}},
         BelowZeroCase{"two decreases: the later one takes what the earlier one left",
                       {{3, 25, "-150.00"}, {3, 31, "-100.00"}},
-                      {{3, 21, "0"}, {3, 25, "0"}, {3, 31, "0"}, {2, 7, "0"}, {1, 24, "50"}}},
+                      {{3, 21, "0"}, {3, 25, "0"}, {3, 31, "0"}, {2, 7, "0"}, {1, 24, "50"}},
+                      {"150", "0", "0"}},
         BelowZeroCase{"more than the whole quarter: every day zero, the rest kept apart",
                       {{2, 10, "-450.00"}},
                       {{1, 10, "0"}, {1, 24, "0"}, {2, 7, "0"}, {2, 10, "0"}, {3, 21, "0"}},
+                      {"0", "0", "0"},
                       "-50.00"}),
     test::NameByFirstField{});
 
 // Of the payroll's own liability adjustments, the record lists as lacking only what the return's lines
-// do not take from the same lines: a withholding adjustment is on line 3 whole, and an adjustment's
-// wage base is in the social security, Medicare and Additional Medicare taxes at the year's rates.
-TEST(LiabilityCredits, WhatTheReturnsLinesTakeOfAnAdjustmentIsNotLacking) {
+// do not hold (the import notes which those are): a withholding adjustment is on line 3 whole, a
+// social security or Medicare adjustment that carries a wage base is in the wages the return reports,
+// and a tax correction without a wage base beside it is still lacking.
+TEST(LiabilityCredits, WhatTheReturnsLinesHoldOfAnAdjustmentIsNotLacking) {
   const auto cents = [](std::int64_t c) { return Currency::fromCents(c); };
   payroll::resetPayrollTotalsState();
   payroll::QuarterLiabilityKinds.adjustments = {
       {QDate(2025, 1, 24), {.amount = cents(-2500)}},
-      {QDate(2025, 2, 14), {.amount = cents(1450), .medicareBase = cents(100000)}},
+      {QDate(2025, 2, 14), {.amount = cents(1450), .onLines = cents(1450)}},
       {QDate(2025, 3, 21), {.amount = cents(-4000), .onLines = cents(-4000)}},
-      {QDate(2025, 3, 31),
-       {.amount = cents(1240 + 900), .ssBase = cents(10000), .addlMedicareBase = cents(100000)}}};
+      {QDate(2025, 3, 31), {.amount = cents(1240 + 900), .onLines = cents(1240)}}};
   const RecordedPeriod quarter = currentQuarterRecord();
   payroll::resetPayrollTotalsState();
-  EXPECT_EQ(quarter.kinds.adjustments[1][24], cents(-2500)) << "no line takes it";
-  EXPECT_EQ(quarter.kinds.adjustments[2][14], cents(-1450))
-      << "the employee's share only, on 2.9% of the base";
+  EXPECT_EQ(quarter.kinds.adjustments[1][24], cents(-2500)) << "no line holds it";
+  EXPECT_EQ(quarter.kinds.adjustments[2][14], Currency()) << "a Medicare adjustment on its wage base";
   EXPECT_EQ(quarter.kinds.adjustments[3][21], Currency()) << "withholding, on line 3";
-  EXPECT_EQ(quarter.kinds.adjustments[3][31], Currency())
-      << "both shares of social security and Additional Medicare";
-  EXPECT_EQ(quarter.kinds.adjustments[3][32], Currency());
+  EXPECT_EQ(quarter.kinds.adjustments[3][31], cents(900)) << "the correction without a wage base";
+  EXPECT_EQ(quarter.kinds.adjustments[3][32], cents(900));
   const CreditedYear r = recordAfter(quarter, Currency(), {});
-  const QList<DatedAmount> lacking = {{QDate(2025, 1, 24), cents(-2500)}, {QDate(2025, 2, 14), cents(-1450)}};
+  const QList<DatedAmount> lacking = {{QDate(2025, 1, 24), cents(-2500)}, {QDate(2025, 3, 31), cents(900)}};
   EXPECT_EQ(r.payrollAdjustmentDays, lacking);
-  EXPECT_EQ(r.liability.payrollAdjustments, cents(-3950));
+  EXPECT_EQ(r.liability.payrollAdjustments, cents(-1600));
+}
+
+TypedBox typedIn(const char* caption, const char* amount) {
+  return {QString::fromLatin1(caption), amt(amount)};
+}
+
+// Forms 944 and 943 take the adjustment in one box. Where it holds the clerk's own adjustment of the
+// other sign (100.00 of his beside the payroll's own -20.00 of the year of four paydays), the advice
+// followed to the letter (-20.00 added, 80.00 left in the box) is held as the payroll's beside his own:
+// the record then equals the taxes. His own alone, the box moved the other way, another recorded
+// period, or an advice forgotten hold nothing of the payroll's.
+TEST(LiabilityCredits, TheOneBoxHoldsTheAdviceBesideTheClerksOwnAdjustment) {
+  forgetAdvice();
+  const RecordedPeriod year = fourPaydays();
+  const Currency taxesOnWages = amt("1050.25");
+  const auto recordWith = [&](const RecordedPeriod& recorded, const char* box) {
+    ReturnAdjustments a{.payrollAdjustmentsInFractions = false, .recordOverTaxes = year.total - taxesOnWages};
+    addAdjustmentBox(a, AdjustmentPlace::Details944, recorded, amt(box));
+    return recordAfter(recorded, Currency(), a);
+  };
+  const CreditedYear before = recordWith(year, "100.00");
+  EXPECT_EQ(before.liability.held, Currency());
+  {
+    test::ScriptedPort port;
+    port.expectMessage(
+        QStringLiteral(
+            "The total taxes of this return, 1,150.25, are not the liability recorded for the period, "
+            "1,130.25 (the total of the monthly summary, with the adjustments of 100.00 on the period's last "
+            "paydays). The difference of -20.00 is more than fractions of cents, so no line of the return "
+            "takes it up. Of it, -20.00 is the payroll's own liability adjustments (-30.00 on 02/20/2025 and "
+            "10.00 on 04/30/2025), which the record of liability holds on their days and the return does not "
+            "have. If they belong on this return, add -20.00 to the current year's adjustment in View "
+            "Details; the record keeps them on their days.\n\nMake the form as it stands?"),
+        base::Answer::No, QStringLiteral("Liability Differs"));
+    const LiabilityCheck check{.taxes = taxesOnWages + amt("100"),
+                               .summaryTotal = before.liability.afterAdjustmentsAndCredits(),
+                               .credits = before.liability,
+                               .adjustments = {typedIn("6. Curr Year Adj", "100.00")},
+                               .payrollAdjustments = before.payrollAdjustmentDays,
+                               .where = AdjustmentPlace::Details944};
+    EXPECT_FALSE(liabilityAccepted(check, OneBox{year, amt("100.00")}));
+    EXPECT_TRUE(port.allUsed());
+  }
+  const CreditedYear advised = recordWith(year, "80.00");
+  EXPECT_EQ(advised.liability.held, amt("-20.00"));
+  EXPECT_EQ(advised.liability.afterAdjustmentsAndCredits(), taxesOnWages + amt("80"))
+      << "the record is the taxes";
+  EXPECT_EQ(recordWith(year, "100.00").liability.held, Currency()) << "his own alone";
+  EXPECT_EQ(recordWith(year, "120.00").liability.held, Currency()) << "moved the other way";
+  RecordedPeriod other = year;
+  other.days[1][17] += amt("1");
+  other.days[1][32] += amt("1");
+  other.total += amt("1");
+  EXPECT_EQ(recordWith(other, "80.00").liability.held, Currency()) << "another recorded period";
+  forgetAdvice();
+  EXPECT_EQ(recordWith(year, "80.00").liability.held, Currency()) << "forgotten";
 }
 
 TEST(LiabilityCredits, APeriodWithoutAPaydayTakesNoAdjustment) {
@@ -427,10 +513,6 @@ TEST_P(LiabilityDiffers, NamesWhatMakesTheDifferenceAndAdvisesOnlyWhatClosesIt) 
                              .monthsInDetails = c.where != AdjustmentPlace::Frame943};
   EXPECT_EQ(liabilityAccepted(check), c.told == nullptr);
   EXPECT_TRUE(port.allUsed());
-}
-
-TypedBox typedIn(const char* caption, const char* amount) {
-  return {QString::fromLatin1(caption), amt(amount)};
 }
 
 // The sample company's first quarter of 2025: 132,483.27 recorded.
@@ -627,6 +709,20 @@ INSTANTIATE_TEST_SUITE_P(
             {typedIn("B. Sick Pay", "-150.00")},
             {},
             {{QDate(2025, 2, 10), amt("-150.00")}}},
+        TellCase{
+            "the payroll's own decrease the period cannot take is told where the totals agree",
+            "0.00",
+            {amt("-25"), Currency(), Currency(), Currency(), Currency(), amt("-25"), Currency(), Currency(),
+             amt("-25")},
+            AdjustmentPlace::Details941,
+            "The total taxes of this return, 0.00, are the liability recorded for the period (the total of "
+            "the monthly summary), but the record of liability leaves out -25.00 of the payroll's own "
+            "liability adjustments below zero, which the period's liabilities cannot take, as no day of the "
+            "record of liability goes below zero: see that they are right. If the payroll is wrong, correct "
+            "it in QuickBooks and Get Payroll Data again.\n\nMake the form as it stands?",
+            {},
+            {},
+            {{QDate(2023, 11, 15), amt("-25.00")}}},
         TellCase{"Form 943: a difference nothing explains is told as nothing an adjustment closes",
                  "259582.61",
                  {amt("259607.61"), Currency(), Currency(), Currency(), Currency()},

@@ -364,10 +364,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A federal gathering notes what kind of line each amount of its record of liability came from: the
 // payroll's liability adjustments added up by day (a day with wages too), with what of them the
-// return's own lines take too (a withholding adjustment whole, the wage base of a social security or
-// Medicare adjustment), and the days on which wages were paid, by paycheck or year-to-date
-// adjustment; for Form 941's quarter and for the year of Forms 943 and 944 alike. A gathering that
-// does not merge notes them afresh.
+// return's own lines hold (a withholding adjustment whole, a social security or Medicare adjustment
+// that carries a wage base whole, whatever tax it records; a tax correction without one not), and the
+// days on which wages were paid, by paycheck or year-to-date adjustment; for Form 941's quarter and
+// for the year of Forms 943 and 944 alike. A gathering that does not merge notes them afresh.
 TEST_F(SmallReport, AFederalRecordNotesItsLiabilityAdjustmentsByDayAndItsPaydays) {
   storeItem("Social Security Employee", "SS Tax");
   storeItem("Social Security Company", "Comp. SS Tax");
@@ -387,16 +387,19 @@ TEST_F(SmallReport, AFederalRecordNotesItsLiabilityAdjustmentsByDayAndItsPaydays
   r.heading(QStringLiteral("Social Security Employee"));
   line("Liability Adjust", "2025-03-31", kAnnLee, "100.00", "-6.20", "403");
   r.heading(QStringLiteral("Social Security Company"));
+  line("Liability Adjust", "2025-02-10", kNora, "1000.00", "-62.00", "502");
   line("Liability Adjust", "2025-03-14", kDan, "", "-10.00", "304");
   line("Liability Adjust", "2025-03-31", kAnnLee, "", "-6.20", "404");
   r.heading(QStringLiteral("Medicare Employee"));
-  line("Liability Adjust", "2025-02-10", kNora, "1000.00", "-14.50", "501");
+  line("Liability Adjust", "2025-02-10", kNora, "1000.00", "-10.00", "501");
+  line("Liability Adjust", "2025-02-12", kNora, "1000.00", "0.00", "503");
   r.subtotal(QStringLiteral("TOTAL"));
   const auto cents = [](std::int64_t c) { return Currency::fromCents(c); };
   const QMap<QDate, pr::AdjustmentDay> adjustments = {
-      {QDate(2025, 2, 10), {.amount = cents(1450), .medicareBase = cents(100000)}},
+      {QDate(2025, 2, 10), {.amount = cents(7200), .onLines = cents(7200)}},
+      {QDate(2025, 2, 12), {}},
       {QDate(2025, 3, 14), {.amount = cents(-1500), .onLines = cents(-2500)}},
-      {QDate(2025, 3, 31), {.amount = cents(1390), .onLines = cents(150), .ssBase = cents(10000)}}};
+      {QDate(2025, 3, 31), {.amount = cents(1390), .onLines = cents(150 + 620)}}};
   const std::set<QDate> paydays = {QDate(2025, 1, 15), QDate(2025, 2, 28), QDate(2025, 3, 14)};
   for (const auto code : {shell::ReportCode::Federal941, shell::ReportCode::Federal944}) {
     SCOPED_TRACE(static_cast<int>(code));

@@ -1,6 +1,5 @@
 #include "federal/common/formsources.h"
 
-#include "federal/common/returnlines.h"
 #include "payroll/totals.h"
 #include "shell/settings.h"
 
@@ -66,19 +65,6 @@ QDate RecordKinds::dateOf(std::size_t month, std::size_t day) const {
 
 namespace {
 
-// Of a day's liability adjustments, what the return's lines do not take from the same lines: the
-// withholding and advance EIC lines are on it whole, and the taxes it works out from wages hold their
-// wage bases at the year's rates.
-Currency notOnTheReturnsLines(const payroll::AdjustmentDay& day, int year) {
-  const auto at = [](Currency base, Rate rate) {
-    return base::atRate(base, rate, base::RoundTo::TenThousandth);
-  };
-  Currency onReturn =
-      day.onLines + at(day.ssBase, socialSecurityRate(year)) + at(day.medicareBase, kMedicareRate);
-  if (year >= 2013) onReturn += at(day.addlMedicareBase, kAdditionalMedicareRate);
-  return day.amount - onReturn;
-}
-
 // The kinds as the import noted them, in the layout whose month 1 is the calendar month `firstMonth`
 // of the kinds' year (the quarter's first month of the quarter's record, January of the year's).
 RecordKinds kindsOf(const payroll::LiabilityKinds& noted, bool quarter) {
@@ -92,7 +78,7 @@ RecordKinds kindsOf(const payroll::LiabilityKinds& noted, bool quarter) {
   };
   for (auto it = noted.adjustments.cbegin(); it != noted.adjustments.cend(); ++it) {
     const auto [month, day] = place(it.key());
-    const Currency lacking = notOnTheReturnsLines(it.value(), it.key().year());
+    const Currency lacking = it.value().amount - it.value().onLines;
     kinds.adjustments[month][day] += lacking;
     kinds.adjustments[month][32] += lacking;
   }

@@ -44,9 +44,9 @@ QuarterLiabilities currentQuarterLiabilities();
 
 // What kind of lines a period's recorded liabilities came from, in the layout of YearLiabilities: the
 // payroll's own liability adjustments added up by day (each month's at [month][32]), each for what the
-// return's lines do not take from the same lines (a withholding adjustment is on line 3 whole, an
-// adjustment's wage base is in the taxes worked out from wages), and the days on which wages were
-// paid. Month 1 is calendar month `firstMonth` of `year` (a quarter's first month for
+// return's lines do not hold (a withholding adjustment is on line 3 whole, a social security or
+// Medicare adjustment that carries a wage base is in the wages the return reports), and the days on
+// which wages were paid. Month 1 is calendar month `firstMonth` of `year` (a quarter's first month for
 // Form 941); both are 0 for a period without either.
 struct RecordKinds {
   YearLiabilities adjustments{};

@@ -65,36 +65,58 @@ bool onLastPayday(YearLiabilities& days, const RecordKinds& kinds, std::array<Cu
 
 }  // namespace
 
-Currency keepDaysAtZeroOrAbove(YearLiabilities& days, std::array<Currency, 14>& movedIn) {
-  // The days of the period in date order: day `at` is day at % 31 + 1 of month at / 31 + 1.
-  constexpr std::size_t kDays = 12 * 31;
-  const auto change = [&](std::size_t at, Currency by) {
-    const std::size_t month = at / 31 + 1;
-    days[month][at % 31 + 1] += by;
-    days[month][32] += by;
-    movedIn[month] += by;
-    movedIn[13] += by;
-  };
-  const auto liability = [&](std::size_t at) { return days[at / 31 + 1][at % 31 + 1]; };
-  // Takes what it can of `decrease` (above zero) from the day, down to zero; returns what is left.
+namespace {
+
+// Keeps `count` entries of a record at zero or above, in their order: `value(at)` reads entry `at`,
+// `change(at, by)` changes it. An entry below zero is made zero, and what it was below is taken from
+// the entries after it with a liability above zero, in order, then from those before it, latest
+// first, none below zero. Returns what no entry could take (zero or below).
+template <class Value, class Change>
+Currency keepAtZeroOrAbove(std::size_t count, const Value& value, const Change& change) {
+  // Takes what it can of `decrease` (above zero) from the entry, down to zero; returns what is left.
   const auto takeFrom = [&](std::size_t at, Currency decrease) {
-    if (!(liability(at) > Currency())) return decrease;
-    const Currency taken = std::min(liability(at), decrease);
+    if (!(value(at) > Currency())) return decrease;
+    const Currency taken = std::min(value(at), decrease);
     change(at, -taken);
     return decrease - taken;
   };
   Currency untaken;
-  for (std::size_t at = 0; at < kDays; ++at) {
-    if (!(liability(at) < Currency())) continue;
-    Currency decrease = -liability(at);
+  for (std::size_t at = 0; at < count; ++at) {
+    if (!(value(at) < Currency())) continue;
+    Currency decrease = -value(at);
     change(at, decrease);
-    for (std::size_t next = at + 1; next < kDays && decrease > Currency(); ++next)
+    for (std::size_t next = at + 1; next < count && decrease > Currency(); ++next)
       decrease = takeFrom(next, decrease);
     for (std::size_t before = at; before-- > 0 && decrease > Currency();)
       decrease = takeFrom(before, decrease);
     untaken -= decrease;
   }
   return untaken;
+}
+
+}  // namespace
+
+Currency keepDaysAtZeroOrAbove(YearLiabilities& days, std::array<Currency, 14>& movedIn) {
+  // The days of the period in date order: day `at` is day at % 31 + 1 of month at / 31 + 1.
+  return keepAtZeroOrAbove(
+      12 * 31, [&](std::size_t at) { return days[at / 31 + 1][at % 31 + 1]; },
+      [&](std::size_t at, Currency by) {
+        const std::size_t month = at / 31 + 1;
+        days[month][at % 31 + 1] += by;
+        days[month][32] += by;
+        movedIn[month] += by;
+        movedIn[13] += by;
+      });
+}
+
+Currency keepMonthsAtZeroOrAbove(std::array<Currency, 14>& months, std::array<Currency, 14>& movedIn) {
+  return keepAtZeroOrAbove(
+      12, [&](std::size_t at) { return months[at + 1]; },
+      [&](std::size_t at, Currency by) {
+        months[at + 1] += by;
+        movedIn[at + 1] += by;
+        movedIn[13] += by;
+      });
 }
 
 CreditedYear recordAfter(const RecordedPeriod& recorded, Currency credits,
@@ -118,17 +140,28 @@ CreditedYear recordAfter(const RecordedPeriod& recorded, Currency credits,
   const Currency rest = l.adjustment - l.held;
   const bool placed = onLastPayday(out.days, recorded.kinds, out.adjustedIn, rest);
   if (!placed) l.adjustmentLeft = rest;
-  const Currency untaken = keepDaysAtZeroOrAbove(out.days, out.movedIn);
+  // The record by month starts from the months as they stand now, before any day is moved.
+  std::array<Currency, 14> months{};
+  for (std::size_t month = 1; month <= 12; ++month) months[month] = out.days[month][32];
+  keepMonthsAtZeroOrAbove(months, out.byMonth.movedIn);
+  // What the period cannot take is the same by day and by month: all of it, once its total is below
+  // zero.
+  const Currency untaken = keepDaysAtZeroOrAbove(out.days, out.byDay.movedIn);
   // The adjustment went in last: what the period could not take is its part first.
   const Currency adjustmentUntaken = placed && rest < Currency() ? std::max(untaken, rest) : Currency();
   l.adjustmentLeft += adjustmentUntaken;
   l.decreaseLeft = untaken - adjustmentUntaken;
+  Currency monthCredits = credits;
   for (std::size_t month = 1; month <= 12; ++month) {
     auto& days = out.days[month];
     const Currency before = days[32];
     l.left = takeCreditInMonth(std::span(days).subspan(1, 31), days[32], l.left);
-    out.creditsIn[month] = before - days[32];
-    out.creditsIn[13] += out.creditsIn[month];
+    out.byDay.creditsIn[month] = before - days[32];
+    out.byDay.creditsIn[13] += out.byDay.creditsIn[month];
+    const Currency taken = months[month] > Currency() ? std::min(months[month], monthCredits) : Currency();
+    monthCredits -= taken;
+    out.byMonth.creditsIn[month] = taken;
+    out.byMonth.creditsIn[13] += taken;
   }
   return out;
 }
@@ -172,7 +205,7 @@ TypedMonths typedMonths(const CreditedYear& record, std::span<const Currency> re
     const Currency shown = printed[i].value_or(Currency());
     if (shown == inRecord) continue;
     typed.off += shown - inRecord;
-    typed.credits += record.creditsIn[month];
+    typed.credits += record.byMonth.creditsIn[month];
     typed.adjustments += record.adjustedIn[month];
   }
   return typed;
@@ -281,7 +314,8 @@ QString typedMonthsText(const LiabilityCheck& check, bool& apart) {
 // The payroll's own liability adjustments the return does not have yet, each day with its amount, and
 // the fractions of cents beside them; entering what the return needs of them is advised where that
 // closes all that is left of the difference (`unexplained`, which loses what they explain).
-QString payrollAdjustmentsText(const LiabilityCheck& check, Currency& unexplained) {
+QString payrollAdjustmentsText(const LiabilityCheck& check, Currency& unexplained,
+                               std::optional<Currency>& advised) {
   const CreditedLiability& record = check.credits;
   const Currency missing = record.payrollAdjustmentsMissing();
   if (!matters(missing) || check.payrollAdjustments.isEmpty()) return {};
@@ -306,9 +340,11 @@ QString payrollAdjustmentsText(const LiabilityCheck& check, Currency& unexplaine
                 " Of it, %1 is what the return does not have yet of %2, which the record of liability "
                 "holds on their days.")
                 .arg(money(missing), adjustments);
-  if (!matters(unexplained - missing))
+  if (!matters(unexplained - missing)) {
     text += QStringLiteral(" If they belong on this return, %1; the record keeps them on their days.")
                 .arg(whereToAdjust(check.where, money(missing)));
+    advised = missing;
+  }
   unexplained -= missing;
   return text;
 }
@@ -329,17 +365,37 @@ QString nothingToTypeText(const LiabilityCheck& check, Currency unexplained, Cur
   return text;
 }
 
-}  // namespace
+// What "Liability Differs" tells of a check, and the adjustment it advises entering; nothing where
+// nothing is asked.
+struct Told {
+  QString text;
+  std::optional<Currency> advised;
+};
 
-bool liabilityAccepted(const LiabilityCheck& check) {
+std::optional<Told> told(const LiabilityCheck& check) {
   const CreditedLiability& record = check.credits;
-  if (!beyondFractionsOfCents(check.taxes, check.summaryTotal)) return true;
+  if (!beyondFractionsOfCents(check.taxes, check.summaryTotal)) {
+    // The totals agree, but a decrease the period cannot take is in the record of no day.
+    if (!matters(record.decreaseLeft)) return std::nullopt;
+    return Told{
+        QStringLiteral(
+            "The total taxes of this return, %1, are the liability recorded for the period (the total "
+            "of the monthly summary%2), but the record of liability leaves out %3 of the payroll's "
+            "own liability adjustments below zero, which the period's liabilities cannot take, as no "
+            "day of the record of liability goes below zero: see that they are right. If the payroll "
+            "is wrong, correct it in QuickBooks and Get Payroll Data again.")
+            .arg(money(check.taxes), ofSummary(check), money(record.decreaseLeft)),
+        {}};
+  }
   const Currency difference = check.summaryTotal - check.taxes;
-  QString text = QStringLiteral(
-                     "The total taxes of this return, %1, are not the liability recorded for the period, %2 "
-                     "(the total of the monthly summary%3). The difference of %4 is more than fractions of "
-                     "cents, so no line of the return takes it up.")
-                     .arg(money(check.taxes), money(check.summaryTotal), ofSummary(check), money(difference));
+  Told out;
+  QString& text = out.text;
+  text =
+      QStringLiteral(
+          "The total taxes of this return, %1, are not the liability recorded for the period, %2 (the total "
+          "of the monthly summary%3). The difference of %4 is more than fractions of cents, so no line of "
+          "the return takes it up.")
+          .arg(money(check.taxes), money(check.summaryTotal), ofSummary(check), money(difference));
   Currency unexplained = difference;
   // Credits beyond every liability of the period are no adjustment: the credits themselves are wrong.
   if (!record.left.isZero()) {
@@ -377,11 +433,57 @@ bool liabilityAccepted(const LiabilityCheck& check) {
   }
   if (toMonths && check.monthsInDetails)
     text += QStringLiteral(" The months of the monthly summary are corrected in View Details.");
-  text += payrollAdjustmentsText(check, unexplained);
+  text += payrollAdjustmentsText(check, unexplained, out.advised);
   if (matters(unexplained)) text += nothingToTypeText(check, unexplained, difference);
-  text += QStringLiteral("\n\nMake the form as it stands?");
-  return base::msgBox(text, base::Buttons::YesNo, QStringLiteral("Liability Differs"),
-                      base::Icon::Exclamation) == base::Answer::Yes;
+  return out;
+}
+
+// What "Liability Differs" advised adding to the one adjustment box of a return (Forms 944 and 943),
+// for the recorded period it was advised on.
+struct KeptAdvice {
+  RecordedPeriod recorded{};
+  AdvisedBox box{};
+  bool kept = false;
+};
+KeptAdvice& keptAdvice(AdjustmentPlace where) {
+  static std::array<KeptAdvice, 3> kept;
+  return kept[std::size_t(where)];
+}
+
+// Of the box as it stands, what it holds of the payroll's own liability adjustments as advised: what
+// it stands apart from the clerk's own adjustment, where that is of the advice's sign.
+Currency payrollPartOf(AdjustmentPlace where, const RecordedPeriod& recorded, Currency box) {
+  const KeptAdvice& k = keptAdvice(where);
+  if (!k.kept || k.recorded != recorded) return {};
+  const Currency part = box - k.box.own;
+  const bool sameSign = k.box.payroll > Currency() ? part > Currency() : part < Currency();
+  return sameSign ? part : Currency();
+}
+
+}  // namespace
+
+void addAdjustmentBox(ReturnAdjustments& adjustments, AdjustmentPlace where, const RecordedPeriod& recorded,
+                      Currency box, Currency gathered) {
+  const Currency payroll = payrollPartOf(where, recorded, box);
+  adjustments.add(box - payroll - gathered);
+  adjustments.add(payroll);
+}
+
+void forgetAdvice() {
+  for (const AdjustmentPlace where :
+       {AdjustmentPlace::Details941, AdjustmentPlace::Details944, AdjustmentPlace::Frame943})
+    keptAdvice(where) = {};
+}
+
+bool liabilityAccepted(const LiabilityCheck& check, const std::optional<OneBox>& oneBox) {
+  const std::optional<Told> t = told(check);
+  if (!t) return true;
+  if (oneBox && t->advised) {
+    const Currency payroll = payrollPartOf(check.where, oneBox->recorded, oneBox->box);
+    keptAdvice(check.where) = {oneBox->recorded, {oneBox->box - payroll, payroll + *t->advised}, true};
+  }
+  return base::msgBox(t->text + QStringLiteral("\n\nMake the form as it stands?"), base::Buttons::YesNo,
+                      QStringLiteral("Liability Differs"), base::Icon::Exclamation) == base::Answer::Yes;
 }
 
 }  // namespace federal

@@ -6,9 +6,10 @@
 // nonrefundable credits, each amount of them in it once.
 //  - The payroll's own liability adjustments (a correction recorded in the payroll, which QuickBooks
 //    lists as "Liability Adjust") are in the recorded liabilities already, on their own days. Of them,
-//    the return's lines hold what they take from the same lines (a withholding adjustment is on line 3,
-//    an adjustment's wage base in the taxes worked out from wages); the rest they do not, unless the
-//    fractions of cents the gathering worked out took up the whole difference (and it with them).
+//    the return's lines hold some (a withholding adjustment is on line 3, a social security or
+//    Medicare adjustment that carries a wage base is in the wages the return reports, whatever tax it
+//    records); the tax corrections without a wage base they do not, unless the fractions of cents the
+//    gathering worked out took up the whole difference (and them with it).
 //    Otherwise the user enters it as an adjustment on the return, together with the fractions of cents
 //    beside it (the line no longer carries those once the difference is more than fractions), and the
 //    record keeps it where it is: an adjustment he types goes into the record only for what that part
@@ -16,14 +17,18 @@
 //  - The rest of what he types beyond the gathered fractions of cents (third-party sick pay,
 //    fractions of cents, tips and group-term life, the 941's tax on unreported tips) goes on the
 //    period's last payday, the last day on which wages were paid.
-//  - No day of the record is below zero: a day a decrease (the payroll's own, or the adjustment on the
-//    last payday) takes below zero is zero, and the rest of the decrease is taken from the
-//    liabilities that follow it in the period, in date order, and where none is left, from those
-//    before it, latest first. The total stays; what the whole period cannot take is kept apart.
+//  - No entry of the record is below zero. Schedule B and Form 943-A print it by day: a day a decrease
+//    (the payroll's own, or the adjustment on the last payday) takes below zero is zero, and the rest
+//    of the decrease is taken from the liabilities that follow it in the period, in date order, and
+//    where none is left, from those before it, latest first. The monthly summaries (the 941's line 16,
+//    the 944's and the 943's) print it by month, as a monthly depositor deposits it: a month keeps
+//    each correction dated in it that it can hold, and a month a decrease takes below zero is zero,
+//    the rest taken from the months after it, then from those before it, latest first. The total
+//    stays; what the whole period cannot take is kept apart.
 //  - Then the period's nonrefundable credits (the qualified small business payroll tax credit for
 //    increasing research activities, the nonrefundable parts of the COVID-era credits) are taken
-//    from the liability of the period's first payroll payment, down to zero and never below, and
-//    what is left of them from each later one until they are used.
+//    from the liability of the period's first payroll payment (or month), down to zero and never
+//    below, and what is left of them from each later one until they are used.
 // The 941's and 944's detail dialogs show the months of that record, and the user may type his own
 // there; the forms print the months as the dialogs hold them and their sum as the total.
 //
@@ -105,21 +110,29 @@ struct DatedAmount {
   bool operator==(const DatedAmount&) const = default;
 };
 
-// A period's record (YearLiabilities, formsources.h) with the adjustment and the credits in it. By
-// month (1-12, the period at 13): what the adjustment added on the last payday (below zero where it
-// lowered it), what keeping every day at zero or above moved into it (below zero where it took from
-// it) and what the credits took. The payroll's own liability adjustments of the period that the
-// return's lines do not hold, by day, in date order.
+// What keeping the record's entries at zero or above moved into each month (1-12, the period at 13;
+// below zero where it took from it) and what the credits took from it.
+struct MonthMoves {
+  std::array<Currency, 14> movedIn{};
+  std::array<Currency, 14> creditsIn{};
+};
+
+// A period's record (YearLiabilities, formsources.h) with the adjustment and the credits in it, by day
+// (`days`, each month's total following its days) and by month. By month (1-12, the period at 13):
+// what the adjustment added on the last payday (below zero where it lowered it), and the moves of the
+// record by day (`byDay`) and by month (`byMonth`). The payroll's own liability adjustments of the
+// period that the return's lines do not hold, by day, in date order.
 struct CreditedYear {
   YearLiabilities days;
   CreditedLiability liability;
   std::array<Currency, 14> adjustedIn{};
-  std::array<Currency, 14> movedIn{};
-  std::array<Currency, 14> creditsIn{};
+  MonthMoves byDay{};
+  MonthMoves byMonth{};
   QList<DatedAmount> payrollAdjustmentDays{};
-  // A month (1-12, or 13 for the year) of the record as `recordedMonth` was recorded.
+  // A month (1-12, or 13 for the year) of the record by month, as the monthly summaries print it,
+  // `recordedMonth` being that month as the payroll recorded it.
   Currency monthAfter(std::size_t month, Currency recordedMonth) const {
-    return recordedMonth + adjustedIn[month] + movedIn[month] - creditsIn[month];
+    return recordedMonth + adjustedIn[month] + byMonth.movedIn[month] - byMonth.creditsIn[month];
   }
 };
 // Keeps every day of the record at zero or above, in date order: a day below zero is made zero, and
@@ -127,6 +140,9 @@ struct CreditedYear {
 // from those before it, latest first, none below zero. Each month's total and `movedIn` follow.
 // Returns what no day could take (zero or below).
 Currency keepDaysAtZeroOrAbove(YearLiabilities& days, std::array<Currency, 14>& movedIn);
+// The same for months (1-12): a month below zero is made zero, and what it was below is taken from
+// the months after it, then from those before it, latest first. `movedIn` follows.
+Currency keepMonthsAtZeroOrAbove(std::array<Currency, 14>& months, std::array<Currency, 14>& movedIn);
 
 // The record after the return's adjustments and its nonrefundable credits. Of the adjustments, the
 // payroll's own liability adjustments of the period (none where the gathered fractions hold them),
@@ -134,8 +150,10 @@ Currency keepDaysAtZeroOrAbove(YearLiabilities& days, std::array<Currency, 14>& 
 // and it stays on their days; boxes that reach that sum, or come within fractions of cents of it,
 // hold all of it, the fraction beyond or short going with the rest. The rest goes on the last
 // payday; a period without a payday takes none of it. Then no day is left below zero
-// (keepDaysAtZeroOrAbove), and what the period could not take is the typed adjustment's first, as
-// it went in last. Then the credits from the first day on (takeCreditInMonth).
+// (keepDaysAtZeroOrAbove), nor, apart from it, any month (keepMonthsAtZeroOrAbove), and what the
+// period could not take (the same either way) is the typed adjustment's first, as it went in last.
+// Then the credits from the first day on (takeCreditInMonth), and apart from it from the first month
+// on.
 CreditedYear recordAfter(const RecordedPeriod& recorded, Currency credits,
                          const ReturnAdjustments& adjustments);
 
@@ -190,10 +208,35 @@ struct LiabilityCheck {
   bool monthsInDetails = false;  // the summary the form prints is View Details' months
 };
 
-// Nothing is asked while the taxes and the summary's total agree within fractions of cents.
-// Otherwise the user is shown both amounts and their difference and asked whether to make the form as
-// it stands; true when the form is to be made. The message names what makes the difference, each with
-// its amount (a typed adjustment quoted as the boxes hold it):
+// Forms 944 and 943 take the user's adjustment in one box (the current year's adjustment, "Line 8
+// Adjustments"), where the clerk's own adjustment and the payroll's own liability adjustments he is
+// advised to add to it meet, of either sign. What "Liability Differs" advised of that box, for the
+// recorded period it advised on: the clerk's own adjustment the box held then, and what it is to hold
+// beside it of the payroll's.
+struct AdvisedBox {
+  Currency own;
+  Currency payroll;
+};
+// That box as the return holds it (`box`, as typed) for the recorded period.
+struct OneBox {
+  RecordedPeriod recorded;
+  Currency box;
+};
+// Adds that box to `adjustments`, less `gathered` (the fractions of cents the gathering put in it):
+// where "Liability Differs" advised on it at `where` for this recorded period, and the box stands
+// apart from the clerk's own adjustment by an amount of the advice's sign, that amount as the
+// payroll's own liability adjustments apart from his, so that they are held whatever he typed beside
+// them.
+void addAdjustmentBox(ReturnAdjustments& adjustments, AdjustmentPlace where, const RecordedPeriod& recorded,
+                      Currency box, Currency gathered = {});
+// Forgets every such advice, as at the start of the program.
+void forgetAdvice();
+
+// Nothing is asked while the taxes and the summary's total agree within fractions of cents, unless
+// the payroll's own decreases go beyond every liability of the period: the record leaves that part
+// out, which is told, with what the user can do. Otherwise the user is shown both amounts and their
+// difference and asked whether to make the form as it stands; true when the form is to be made. The message
+// names what makes the difference, each with its amount (a typed adjustment quoted as the boxes hold it):
 //  - credits beyond every liability of the period (the credits themselves are to be checked), and
 //    an adjustment beyond every liability of the period or without a payday to go on, and the
 //    payroll's own decreases beyond every liability;
@@ -205,7 +248,8 @@ struct LiabilityCheck {
 //    advised, the record equals the taxes to the cent;
 // and what none of them explains is told as nothing an adjustment closes, as the record takes an
 // adjustment too, with what the user can do: type the months where View Details has them, or correct
-// the payroll in QuickBooks and gather again.
-bool liabilityAccepted(const LiabilityCheck& check);
+// the payroll in QuickBooks and gather again. Where the return takes its adjustment in one box
+// (`oneBox`), an adjustment advised is kept with what the box holds (addAdjustmentBox).
+bool liabilityAccepted(const LiabilityCheck& check, const std::optional<OneBox>& oneBox = std::nullopt);
 
 }  // namespace federal

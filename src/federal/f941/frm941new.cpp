@@ -301,10 +301,11 @@ void frm941New::Command1_Click() {
 void frm941New::Command2_Click() { covid::showWorksheetFor941(); }
 
 void frm941New::showMonthlySummary(const Inputs& in, const Lines& lines) {
-  const CreditedYear& credited =
-      creditedPeriod(currentQuarterRecord(), lines.nonrefundable,
-                     recordAdjustments(in.year, in.adjustments, gatheredFractions_));
-  const Currency months[] = {credited.days[1][32], credited.days[2][32], credited.days[3][32]};
+  const RecordedPeriod recorded = currentQuarterRecord();
+  const CreditedYear& credited = creditedPeriod(
+      recorded, lines.nonrefundable, recordAdjustments(in.year, in.adjustments, gatheredFractions_));
+  Currency months[3];
+  for (std::size_t m = 1; m <= 3; ++m) months[m - 1] = credited.monthAfter(m, recorded.days[m][32]);
   summary_->show(months);
 }
 

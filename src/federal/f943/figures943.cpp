@@ -93,11 +93,16 @@ bool needsForm943A(const Return943& r, const Lines943& l) {
   return r.details.schedule == Schedule::Semiweekly && l.scheduleBase >= kScheduleThreshold;
 }
 
+RecordedPeriod recordedPeriodOf(const Return943& r) {
+  return {r.record.grid, r.monthlyLiability[13], r.kinds};
+}
+
 const CreditedYear& creditedRecord(const Return943& r, const Lines943& l) {
   ReturnAdjustments typed{.payrollAdjustmentsInFractions = l.fractions.holdPayrollAdjustments,
                           .recordOverTaxes = l.fractions.difference};
-  typed.add(r.details.adjustments);
-  return creditedPeriod({r.record.grid, r.monthlyLiability[13], r.kinds}, l.liabilityCredits, typed);
+  const RecordedPeriod recorded = recordedPeriodOf(r);
+  addAdjustmentBox(typed, AdjustmentPlace::Frame943, recorded, r.details.adjustments);
+  return creditedPeriod(recorded, l.liabilityCredits, typed);
 }
 
 }  // namespace federal::f943

@@ -91,11 +91,14 @@ bool needsForm943A(const Return943& r, const Lines943& l);
 // tax year; from 2017 it is the research credit.
 bool cobraBoxIsPayment(int year);
 
-// The record of liability with the adjustment typed in the frame (for what the payroll's own
-// liability adjustments do not hold, on the year's last payday) and after the year's nonrefundable
-// credits (Lines943::liabilityCredits, from its first payroll payment on;
-// federal/common/liabilitycheck.h): what Form 943-A and the monthly summary show, and the liability
-// the taxes are set against (the recorded total being the year's monthly liabilities).
+// The year's record of liability as the payroll recorded it (the recorded total being the year's
+// monthly liabilities).
+RecordedPeriod recordedPeriodOf(const Return943& r);
+// That record with the adjustment typed in the frame (for what the payroll's own liability
+// adjustments do not hold, on the year's last payday; what it holds of them as advised apart,
+// federal::addAdjustmentBox) and after the year's nonrefundable credits (Lines943::liabilityCredits,
+// from its first payroll payment on; federal/common/liabilitycheck.h): what Form 943-A prints by day
+// and the monthly summary by month, and the liability the taxes are set against.
 const CreditedYear& creditedRecord(const Return943& r, const Lines943& l);
 
 }  // namespace federal::f943

@@ -193,7 +193,7 @@ base::BuildResult build943() {
                              .adjustments = {{QStringLiteral("Line 8 Adjustments"), r.details.adjustments}},
                              .payrollAdjustments = credited.payrollAdjustmentDays,
                              .where = AdjustmentPlace::Frame943};
-  if (!liabilityAccepted(check)) return stop();
+  if (!liabilityAccepted(check, OneBox{recordedPeriodOf(r), r.details.adjustments})) return stop();
   if (!build.load(template943(r.year)) || !build.fill(fields943(r))) return stop();
   // The record of liability with the adjustment and after the credits, as the monthly summary shows it.
   Liability943A record = r.record;

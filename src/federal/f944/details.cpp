@@ -137,8 +137,9 @@ void Details944::setUpControls(std::initializer_list<const char*> computed,
 }
 
 void Details944::showMonthlySummary(const Lines& lines) {
+  const RecordedPeriod recorded = currentYearRecord();
   const CreditedYear& record =
-      creditedPeriod(currentYearRecord(), lines.nonrefundable, recordAdjustments(gatheredFractions_));
+      creditedPeriod(recorded, lines.nonrefundable, recordAdjustments(recorded, gatheredFractions_));
   std::array<Currency, 12> months;
   for (std::size_t m = 1; m <= 12; ++m)
     months[m - 1] = record.monthAfter(m, payroll::MonthlyLiability[int(m)]);
@@ -197,12 +198,12 @@ Currency typedAdjustments() {
   return total;
 }
 
-ReturnAdjustments recordAdjustments(const GatheredFractions& gathered) {
-  std::array<Currency, 7> values = adjustmentValues();
-  values[0] -= gathered.amount;
+ReturnAdjustments recordAdjustments(const RecordedPeriod& recorded, const GatheredFractions& gathered) {
+  const std::array<Currency, 7> values = adjustmentValues();
   ReturnAdjustments record{.payrollAdjustmentsInFractions = gathered.holdPayrollAdjustments,
                            .recordOverTaxes = gathered.difference};
-  for (const Currency value : values) record.add(value);
+  addAdjustmentBox(record, AdjustmentPlace::Details944, recorded, values[0], gathered.amount);
+  for (std::size_t i = 1; i < values.size(); ++i) record.add(values[i]);
   return record;
 }
 

@@ -90,8 +90,9 @@ void clearTypedAdjustments();
 // Line 6 in the recalculations: the seven adjustment values, as typed.
 Currency typedAdjustments();
 // Those values as the record of liability takes them (federal::ReturnAdjustments): the current
-// year's for what it holds beyond the fractions of cents the gathering worked out.
-ReturnAdjustments recordAdjustments(const GatheredFractions& gathered);
+// year's for what it holds beyond the fractions of cents the gathering worked out, with what it holds
+// of the payroll's own liability adjustments as advised apart (federal::addAdjustmentBox).
+ReturnAdjustments recordAdjustments(const RecordedPeriod& recorded, const GatheredFractions& gathered);
 
 // The inputs every 944 reads from the line values: income tax, the wages and tips, line 8, the
 // deposits and the typed adjustments. What only some years have is added by their dialogs.

@@ -574,8 +574,11 @@ base::BuildResult build944() {
     return stop();
   }
   // Line 9, the total taxes after adjustments and credits.
+  // The current year's adjustment is the one box an adjustment is advised for.
   if (const std::optional<Currency> taxes = r.figures.netTaxes;
-      taxes && !liabilityAccepted(liabilityCheck(r, *taxes)))
+      taxes &&
+      !liabilityAccepted(liabilityCheck(r, *taxes),
+                         OneBox{currentYearRecord(), Currency::parse(r.box("Text7A")).value_or(Currency())}))
     return stop();
   if (!build.load(template944(r.year)) || !build.fill(fields944(r))) return stop();
   if (!r.figures.balanceDue && !dispatch::deletePageAndRenumber(build, voucherPage(r.year))) return stop();
