@@ -31,6 +31,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <array>
 #include <functional>
 #include <tuple>
 #include <vector>
@@ -1076,6 +1077,220 @@ INSTANTIATE_TEST_SUITE_P(
                         "0",
                         ""}),
     test::NameByFirstField{});
+
+// Line 16 as the form prints it, the three months and the total (a blank month is zero), each month
+// as View Details shows it and none below zero.
+struct Line16 {
+  std::array<Currency, 3> months{};
+  Currency total;
+};
+Line16 line16Of(const platform::pdfkit::PdfKit& pdf, frm941New& dialog) {
+  const auto amount = dispatchtest::amountReader(pdf);
+  const auto read = [&](const char* dollars, const char* cents) {
+    const QString text = amount(dollars, cents);
+    return text == u"." ? Currency() : Currency::parse(text).value_or(Currency::fromDollars(-1));
+  };
+  Line16 l;
+  const std::tuple<const char*, const char*, const char*> months[] = {{"Text15A", "f2_03(0)", "f2_04(0)"},
+                                                                      {"Text15B", "f2_05(0)", "f2_06(0)"},
+                                                                      {"Text15C", "f2_07(0)", "f2_08(0)"}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto& [box, dollars, cents] = months[i];
+    l.months[i] = read(dollars, cents);
+    EXPECT_EQ(l.months[i], Currency::parse(dialog.box(box)->text()).value_or(Currency::fromDollars(-1)))
+        << "month " << i + 1 << " as View Details shows it";
+    EXPECT_GE(l.months[i], Currency()) << "month " << i + 1 << " printed below zero";
+  }
+  l.total = read("f2_09(0)", "f2_10(0)");
+  return l;
+}
+
+// A monthly depositor's line 16 keeps each correction of the payroll in the month it is dated in,
+// where the month holds it, whatever day it falls on: January 31, after January's last payday (the
+// correction by day would go to February 7); February 14's -30,000.00, on a payday. A month the
+// correction takes below zero (March 14's -50,000.00) is zero, the rest taken from February. Schedule B
+// keeps the day rule: January 31 is blank and its decrease is taken from February 7. With the amount
+// "Liability Differs" names (or the round amount) typed in View Details, nothing is asked and the
+// record's total is line 12.
+struct MonthCorrectionCase {
+  const char* text;
+  QDate date;
+  const char* change;
+  const char* typed;
+  bool semiweekly;
+  std::array<const char*, 3> months;  // line 16 as printed; nullptr: as recorded
+};
+void PrintTo(const MonthCorrectionCase& c, std::ostream* os) { *os << c.text; }
+class Sample941MonthlyCorrection : public Sample941Form,
+                                   public ::testing::WithParamInterface<MonthCorrectionCase> {};
+
+TEST_P(Sample941MonthlyCorrection, AMonthKeepsTheCorrectionItHoldsAndTheRecordIsLine12) {
+  const MonthCorrectionCase& c = GetParam();
+  const auto parsed = [](const char* text) { return Currency::parse(QString::fromLatin1(text)).value(); };
+  useCompany(federaltest::companyWithPayrollAdjustment(c.date, parsed(c.change)));
+  frm941New* dialog = gather941(1, c.semiweekly ? base::Answer::Yes : base::Answer::No);
+  ASSERT_NE(dialog, nullptr);
+  const federal::QuarterLiabilities recorded = federal::currentQuarterLiabilities();  // as gathered
+  typeInDetails("Text7B", QString::fromLatin1(c.typed));
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_NO_FATAL_FAILURE(viewFormAskingNothing(pdf));
+  const Currency line12 = line12Of(pdf, c.semiweekly);
+  if (c.semiweekly) {
+    const ScheduleB b = scheduleBOf(pdf);
+    const std::size_t corrected = std::size_t((c.date.month() - 1) * 31 + c.date.day());
+    EXPECT_EQ(b.days[corrected], Currency()) << "the day of the correction, after its month's last payday";
+    Currency days;
+    for (int slot = 1; slot <= 93; ++slot) days += b.days[std::size_t(slot)];
+    EXPECT_EQ(days, b.total);
+    EXPECT_EQ(b.total, line12) << "Schedule B's total is line 12";
+    return;
+  }
+  const Line16 l = line16Of(pdf, *dialog);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const Currency expected = c.months[i] ? parsed(c.months[i]) : recorded[94 + i];
+    EXPECT_EQ(l.months[i], expected) << "month " << i + 1;
+  }
+  EXPECT_EQ(l.months[0] + l.months[1] + l.months[2], l.total);
+  EXPECT_EQ(l.total, line12) << "line 16's total is line 12";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    F941Pdf, Sample941MonthlyCorrection,
+    ::testing::Values(MonthCorrectionCase{"January 31, monthly",
+                                          QDate(2025, 1, 31),
+                                          "-25.00",
+                                          "-25.00",
+                                          false,
+                                          {"44,182.98", "44,073.86", "44,201.40"}},
+                      MonthCorrectionCase{
+                          "January 31, semiweekly", QDate(2025, 1, 31), "-25.00", "-25.00", true, {}},
+                      MonthCorrectionCase{"February 14, a payday, monthly",
+                                          QDate(2025, 2, 14),
+                                          "-30,000.00",
+                                          "-30,000.00",
+                                          false,
+                                          {nullptr, "14,073.86", "44,201.40"}},
+                      MonthCorrectionCase{"March 14 beyond its month, monthly",
+                                          QDate(2025, 3, 14),
+                                          "-50,000.00",
+                                          "-49,999.97",
+                                          false,
+                                          {nullptr, "38,275.29", "0.00"}}),
+    test::NameByFirstField{});
+
+// A payroll adjustment that carries a wage base (social security and Medicare of an employee's wages
+// corrected by 1,000.00) is in the return through the wages it reports, whatever tax it records: where
+// the payroll recorded no tax on it, or only the employee's share, the tax on the reported wages is
+// owed, and no adjustment typed on the return takes it off. "Liability Differs" names no amount of the
+// payroll's and advises none: the payroll is to be corrected in QuickBooks. The correction that records
+// both shares asks nothing. Where a paycheck's wage base was mended so in the payroll beside a
+// correction of the tax alone, only that correction is named and advised, and the round amount typed
+// ends the question.
+struct WageBaseCase {
+  const char* text;
+  std::vector<federaltest::PayrollCorrection> corrections;
+  bool asked;
+  bool semiweekly = false;
+};
+void PrintTo(const WageBaseCase& c, std::ostream* os) { *os << c.text; }
+class Sample941WageBaseAdjustment : public Sample941Form,
+                                    public ::testing::WithParamInterface<WageBaseCase> {};
+
+TEST_P(Sample941WageBaseAdjustment, IsNeverAdvisedAsAnAdjustmentToType) {
+  const WageBaseCase& c = GetParam();
+  useCompany(federaltest::companyWithPayrollAdjustments(c.corrections));
+  frm941New* dialog = gather941(1, c.semiweekly ? base::Answer::Yes : base::Answer::No);
+  ASSERT_NE(dialog, nullptr);
+  const Currency recorded = payroll::QuarterLiability[97];
+  const Currency taxes = amountIn(*dialog, "Text10");
+  if (!c.asked) {
+    platform::pdfkit::PdfKit pdf;
+    ASSERT_NO_FATAL_FAILURE(viewFormAskingNothing(pdf));
+    EXPECT_EQ(line12Of(pdf, c.semiweekly), taxes);
+    return;
+  }
+  port->expectMessage(federaltest::askedOfNothingToType(taxes, recorded, !c.semiweekly), base::Answer::No,
+                      QStringLiteral("Liability Differs"));
+  viewForm();
+  ASSERT_TRUE(port->allUsed());
+  EXPECT_FALSE(QFile::exists(result())) << "not made";
+}
+
+const Currency kThousand = Currency::fromDollars(1000);
+INSTANTIATE_TEST_SUITE_P(
+    F941Pdf, Sample941WageBaseAdjustment,
+    ::testing::Values(
+        WageBaseCase{"the wage base alone",
+                     {{QDate(2025, 3, 14), "Social Security Employee", Currency(), kThousand},
+                      {QDate(2025, 3, 14), "Medicare Employee", Currency(), kThousand}},
+                     true},
+        WageBaseCase{
+            "lowered, the employee's share alone",
+            {{QDate(2025, 3, 21), "Social Security Employee", Currency::fromCents(-6200), -kThousand},
+             {QDate(2025, 3, 21), "Medicare Employee", Currency::fromCents(-1450), -kThousand}},
+            true},
+        WageBaseCase{"raised, the employee's share alone",
+                     {{QDate(2025, 3, 21), "Social Security Employee", Currency::fromCents(6200), kThousand},
+                      {QDate(2025, 3, 21), "Medicare Employee", Currency::fromCents(1450), kThousand}},
+                     true},
+        WageBaseCase{"raised, the employee's share alone, semiweekly",
+                     {{QDate(2025, 3, 21), "Social Security Employee", Currency::fromCents(6200), kThousand},
+                      {QDate(2025, 3, 21), "Medicare Employee", Currency::fromCents(1450), kThousand}},
+                     true,
+                     true},
+        WageBaseCase{"raised with both shares",
+                     {{QDate(2025, 3, 21), "Social Security Employee", Currency::fromCents(6200), kThousand},
+                      {QDate(2025, 3, 21), "Social Security Company", Currency::fromCents(6200), kThousand},
+                      {QDate(2025, 3, 21), "Medicare Employee", Currency::fromCents(1450), kThousand},
+                      {QDate(2025, 3, 21), "Medicare Company", Currency::fromCents(1450), kThousand}},
+                     false}),
+    test::NameByFirstField{});
+
+TEST_F(Sample941Form, AWageBaseMendedInThePayrollLeavesOnlyTheTaxCorrectionToType) {
+  useCompany(federaltest::companyWithAWageBaseMended());
+  frm941New* dialog = gather941(1, base::Answer::No);
+  ASSERT_NE(dialog, nullptr);
+  const Currency recorded = payroll::QuarterLiability[97];
+  const Currency taxes = amountIn(*dialog, "Text10");
+  port->expectMessage(federaltest::askedOfPayrollAdjustments(
+                          taxes, recorded, u"-25.00 on 01/24/2025 and 0.02 on 03/31/2025"_s,
+                          Currency::fromCents(-2498), u"enter %1 as an adjustment in View Details"_s),
+                      base::Answer::No, QStringLiteral("Liability Differs"));
+  viewForm();
+  ASSERT_TRUE(port->allUsed());
+  EXPECT_FALSE(QFile::exists(result())) << "not made";
+  typeInDetails("Text7B", u"-25.00"_s);
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_NO_FATAL_FAILURE(viewFormAskingNothing(pdf));
+  const Line16 l = line16Of(pdf, *dialog);
+  EXPECT_EQ(l.months[0] + l.months[1] + l.months[2], l.total);
+  EXPECT_EQ(l.total, line12Of(pdf, false)) << "the record is line 12 to the cent";
+}
+
+// A decrease the payroll recorded in a quarter without wages (social security lowered by 25.00 on
+// November 15, 2023, before the company's first payroll) finds no liability to be taken from: the
+// record and line 12 are both zero, but the decrease is in neither, which "Liability Differs" tells,
+// with the payroll to be corrected in QuickBooks.
+TEST_F(Sample941Form, APayrollDecreaseTheQuarterCannotTakeIsToldWhereTheTotalsAgree) {
+  useCompany(federaltest::companyWithPayrollAdjustment(QDate(2023, 11, 15), Currency::fromDollars(-25)));
+  choose(20, 2023, 4);
+  port->expectMessage(QStringLiteral("Do you need a 941 Schedule B?"), base::Answer::No);
+  pressGetPayrollData();
+  frm941New* dialog = base::Form<frm941New>::peek();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(payroll::QuarterLiability[97], Currency::fromDollars(-25)) << "recorded";
+  ASSERT_EQ(amountIn(*dialog, "Text10"), Currency()) << "no taxes";
+  port->expectMessage(
+      u"The total taxes of this return, 0.00, are the liability recorded for the period (the total of the "
+      "monthly summary), but the record of liability leaves out -25.00 of the payroll's own liability "
+      "adjustments below zero, which the period's liabilities cannot take, as no day of the record of "
+      "liability goes below zero: see that they are right. If the payroll is wrong, correct it in "
+      "QuickBooks and Get Payroll Data again.\n\nMake the form as it stands?"_s,
+      base::Answer::No, QStringLiteral("Liability Differs"));
+  viewForm();
+  ASSERT_TRUE(port->allUsed());
+  EXPECT_FALSE(QFile::exists(result())) << "not made";
+}
 
 // For a semiweekly depositor the credit goes on Schedule B from the quarter's first payday on: a
 // credit above that payday's liability takes it to nothing, and the rest from the next payday; the

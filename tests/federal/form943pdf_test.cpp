@@ -940,6 +940,80 @@ INSTANTIATE_TEST_SUITE_P(F943Pdf, Sample943OffPaydayCorrection, ::testing::Value
                            return typed.param ? "typed_25" : "as_advised";
                          });
 
+// A monthly depositor's summary keeps a correction of the payroll in its month where the month holds
+// it: the -25.00 of social security on March 31, 2024 (a day without wages, after March's last payday)
+// stays in March, nothing of it in April. With the amount "Liability Differs" advises typed in "Line 8
+// Adjustments", nothing is asked again and the summary's total is line 11.
+TEST_F(Farm943Form, AMonthlySummaryKeepsACorrectionInItsMonth) {
+  useCompany(qbtest::movedBack(
+      *federaltest::companyWithPayrollAdjustment(QDate(2025, 3, 31), Currency::fromDollars(-25)), 1));
+  gather943(2024);
+  option("Option12")->click();
+  const Currency taxes = Currency::parse(u"575,520.56"_s).value();
+  box("Text71")->setText(dispatch::moneyTextWithZero(payroll::MonthlyLiability[13] - taxes));
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_NO_FATAL_FAILURE(viewFormAskingNothing(pdf));
+  const auto amount = dispatchtest::amountReader(pdf);
+  EXPECT_EQ(amount("f1-36", "f1-37"), u"44,176.43") << "March with its correction";
+  EXPECT_EQ(amount("f1-38", "f1-39"), u"45,060.29") << "April as recorded";
+  EXPECT_EQ(amount("f1-56", "f1-57"), amount("f1-21", "f1-22")) << "the summary's total is line 11";
+}
+
+// "Line 8 Adjustments" is the one box of the year's adjustment. Where it holds the clerk's own
+// adjustment of the other sign (+100.00 beside the payroll's -25.00 on March 21, 2024), "Liability
+// Differs" advises adding the payroll's correction to it; added to the letter, nothing is asked again
+// and the summary's total is line 11 to the cent. His own adjustment alone is asked about.
+TEST_F(Farm943Form, TheAdviceAddedToTheClerksOwnAdjustmentEndsTheQuestion) {
+  useCompany(qbtest::movedBack(
+      *federaltest::companyWithPayrollAdjustment(QDate(2025, 3, 21), Currency::fromDollars(-25)), 1));
+  gather943(2024);
+  option("Option12")->click();
+  const auto money = [](Currency a) { return dispatch::moneyTextWithZero(a); };
+  const Currency hundred = Currency::fromDollars(100);
+  const Currency recorded = payroll::MonthlyLiability[13];
+  const Currency taxesOnWages = Currency::parse(u"575,520.56"_s).value();
+  const Currency advised = recorded - taxesOnWages;  // the correction, the rounding and the fractions
+  box("Text71")->setText(u"100.00"_s);
+  port->expectMessage(
+      federaltest::askedOfPayrollAdjustments(
+          taxesOnWages + hundred, recorded + hundred, u"-25.00 on 03/21/2024 and 0.02 on 03/31/2024"_s,
+          Currency::fromCents(-2498),
+          u"add %1 to \"Line 8 Adjustments\" of the main window's 943 Details: the return adds it to the "
+          "fractions of cents as its current year's adjustments"_s,
+          u", with the adjustments of 100.00 on the period's last paydays"_s),
+      base::Answer::No, QStringLiteral("Liability Differs"));
+  viewForm();
+  ASSERT_TRUE(port->allUsed());
+  EXPECT_FALSE(QFile::exists(result())) << "not made";
+
+  box("Text71")->setText(money(hundred + advised));
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_NO_FATAL_FAILURE(viewFormAskingNothing(pdf));
+  const auto amount = dispatchtest::amountReader(pdf);
+  const QString line11 = amount("f1-21", "f1-22");
+  EXPECT_EQ(line11, money(recorded + hundred));
+  EXPECT_EQ(amount("f1-56", "f1-57"), line11) << "the summary's total is line 11 to the cent";
+}
+
+// A wage correction with the employee's share of its tax alone is in the return through its wages:
+// asked, no adjustment advised, the payroll to be corrected in QuickBooks.
+TEST_F(Farm943Form, AWageCorrectionWithOneShareIsNeverAdvisedAsAnAdjustment) {
+  const Currency thousand = Currency::fromDollars(1000);
+  useCompany(qbtest::movedBack(
+      *federaltest::companyWithPayrollAdjustments(
+          {{QDate(2025, 3, 21), "Social Security Employee", Currency::fromCents(6200), thousand},
+           {QDate(2025, 3, 21), "Medicare Employee", Currency::fromCents(1450), thousand}}),
+      1));
+  gather943(2024);
+  option("Option12")->click();
+  const Currency taxes = Currency::parse(u"575,520.56"_s).value() + Currency::fromDollars(153);
+  port->expectMessage(federaltest::askedOfNothingToType(taxes, payroll::MonthlyLiability[13], false),
+                      base::Answer::No, QStringLiteral("Liability Differs"));
+  viewForm();
+  ASSERT_TRUE(port->allUsed());
+  EXPECT_FALSE(QFile::exists(result())) << "not made";
+}
+
 // A farm that deposits December's taxes in January: each year's return counts the deposits that paid
 // its own year's liabilities, whenever they were made, so neither year owes nor is overpaid.
 class Farm943PayingDecemberInJanuary : public Farm943Form {

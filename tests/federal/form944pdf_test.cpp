@@ -28,6 +28,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <functional>
 
 namespace {
 
@@ -1150,6 +1151,133 @@ INSTANTIATE_TEST_SUITE_P(F944Pdf, Sample944PayrollAdjustment,
                          ::testing::Values(PayrollAdjustment944{"lowering", "-25.00", "575,495.65"},
                                            PayrollAdjustment944{"raising", "25.00", "575,545.65"}),
                          test::NameByFirstField{});
+
+// The 944 road with line 6 typed as a clerk types it in View Details.
+class Sample944Road : public federaltest::Sample944Gathering {
+ protected:
+  void SetUp() override {
+    Sample944Gathering::SetUp();
+    readyToViewForm();
+  }
+  QString result() const { return shell::WorkDir + u"FilledIn944.pdf"; }
+  void typeLine6(const QString& text) {
+    port->onModal(QStringLiteral("frm944New"), [&](QWidget* form) {
+      QApplication::setActiveWindow(form);
+      auto& d = *static_cast<frm944New*>(form);
+      auto* ok = d.findChild<QPushButton*>(QStringLiteral("Command1"));
+      test::typeAndLeave(d.box("Text7A"), text, ok);
+      ok->click();
+    });
+    w->Command10->click();
+    ASSERT_TRUE(port->allUsed());
+  }
+  // View Form with nothing asked: the form it shows loaded into `pdf`.
+  void viewFormAskingNothing(platform::pdfkit::PdfKit& pdf) {
+    reader.starts.clear();
+    viewForm();
+    ASSERT_TRUE(port->allUsed()) << "nothing asked";
+    ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, result(), pdf));
+  }
+};
+
+// The monthly summary keeps a correction of the payroll in its month where the month holds it: the
+// -25.00 of social security on March 31 (a day without wages, after March's last payday), and the
+// sample's own rounding of March 31 turned to lower the liability by .02, stay in March; nothing goes
+// to April. Each month printed is View Details' month, and 13m is line 9.
+struct MonthlyCorrection944 {
+  const char* text;
+  std::function<std::shared_ptr<const platform::qbsdk::Company>()> company;
+  const char* typed;  // in line 6; nullptr: nothing
+  const char* march;
+  const char* april;
+};
+void PrintTo(const MonthlyCorrection944& c, std::ostream* os) { *os << c.text; }
+class Sample944MonthlyCorrection : public Sample944Road,
+                                   public ::testing::WithParamInterface<MonthlyCorrection944> {};
+
+TEST_P(Sample944MonthlyCorrection, MarchKeepsItsCorrectionAnd13mIsLine9) {
+  const MonthlyCorrection944& c = GetParam();
+  useCompany(c.company());
+  frm944New* dialog = gather944(2025);
+  ASSERT_NE(dialog, nullptr);
+  if (c.typed) {
+    ASSERT_NO_FATAL_FAILURE(typeLine6(QString::fromLatin1(c.typed)));
+  }
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_NO_FATAL_FAILURE(viewFormAskingNothing(pdf));
+  const auto amount = dispatchtest::amountReader(pdf);
+  EXPECT_EQ(amount("f2_19(0)", "f2_20(0)"), QString::fromLatin1(c.march)) << "13c, March";
+  EXPECT_EQ(amount("f2_05(0)", "f2_06(0)"), QString::fromLatin1(c.april)) << "13d, April";
+  EXPECT_EQ(dialog->box("Text15C")->text(), QString::fromLatin1(c.march)) << "as View Details shows it";
+  EXPECT_EQ(dialog->box("Text15D")->text(), QString::fromLatin1(c.april));
+  EXPECT_EQ(amount("f2_27(0)", "f2_28(0)"), amount("totdollars", "totcents")) << "13m is line 9";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    F944Pdf, Sample944MonthlyCorrection,
+    ::testing::Values(MonthlyCorrection944{"a correction on March 31",
+                                           [] {
+                                             return federaltest::companyWithPayrollAdjustment(
+                                                 QDate(2025, 3, 31), Currency::fromDollars(-25));
+                                           },
+                                           "-25.00", "44,176.43", "45,060.29"},
+                      MonthlyCorrection944{"a lowering rounding on March 31",
+                                           &federaltest::companyWithALoweringRounding, nullptr, "44,201.39",
+                                           "45,060.29"}),
+    test::NameByFirstField{});
+
+// Line 6 is the one box of the current year's adjustment. Where it holds the clerk's own adjustment
+// of the other sign (third-party sick pay of -100.00 beside the payroll's +25.00 on March 21),
+// "Liability Differs" advises adding the payroll's correction to it; added to the letter, nothing is
+// asked again and 13m is line 9 to the cent. His own adjustment alone is asked about.
+TEST_F(Sample944Road, TheAdviceAddedToTheClerksOwnAdjustmentInLine6EndsTheQuestion) {
+  useCompany(federaltest::companyWithPayrollAdjustment(QDate(2025, 3, 21), Currency::fromDollars(25)));
+  frm944New* dialog = gather944(2025);
+  ASSERT_NE(dialog, nullptr);
+  const auto money = [](Currency a) { return dispatch::moneyTextWithZero(a); };
+  const Currency recorded = payroll::MonthlyLiability[13];
+  const Currency taxesOnWages = amountIn(*dialog, "Text10");
+  ASSERT_NO_FATAL_FAILURE(typeLine6(u"-100.00"_s));
+  const Currency taxes = amountIn(*dialog, "Text10");
+  ASSERT_EQ(taxes, taxesOnWages - Currency::fromDollars(100));
+  const Currency advised = recorded - taxesOnWages;  // the correction, the rounding and the fractions
+  port->expectMessage(
+      federaltest::askedOfPayrollAdjustments(
+          taxes, recorded - Currency::fromDollars(100), u"25.00 on 03/21/2025 and 0.02 on 03/31/2025"_s,
+          Currency::fromCents(2502), u"add %1 to the current year's adjustment in View Details"_s,
+          u", with the adjustments of -100.00 on the period's last paydays"_s),
+      base::Answer::No, QStringLiteral("Liability Differs"));
+  viewForm();
+  ASSERT_TRUE(port->allUsed());
+  EXPECT_FALSE(QFile::exists(result())) << "not made";
+
+  ASSERT_NO_FATAL_FAILURE(typeLine6(money(Currency::fromDollars(-100) + advised)));
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_NO_FATAL_FAILURE(viewFormAskingNothing(pdf));
+  const auto amount = dispatchtest::amountReader(pdf);
+  EXPECT_EQ(amount("f1_37(0)", "f1_38(0)"), money(Currency::fromDollars(-100) + advised))
+      << "line 6, as typed";
+  const QString line9 = amount("totdollars", "totcents");
+  EXPECT_EQ(line9, money(recorded - Currency::fromDollars(100)));
+  EXPECT_EQ(amount("f2_27(0)", "f2_28(0)"), line9) << "13m is line 9 to the cent";
+}
+
+// A wage correction with the employee's share of its tax alone is in the return through its wages:
+// asked, no adjustment advised, the payroll to be corrected in QuickBooks.
+TEST_F(Sample944Road, AWageCorrectionWithOneShareIsNeverAdvisedAsAnAdjustment) {
+  const Currency thousand = Currency::fromDollars(1000);
+  useCompany(federaltest::companyWithPayrollAdjustments(
+      {{QDate(2025, 3, 21), "Social Security Employee", Currency::fromCents(6200), thousand},
+       {QDate(2025, 3, 21), "Medicare Employee", Currency::fromCents(1450), thousand}}));
+  frm944New* dialog = gather944(2025);
+  ASSERT_NE(dialog, nullptr);
+  port->expectMessage(
+      federaltest::askedOfNothingToType(amountIn(*dialog, "Text10"), payroll::MonthlyLiability[13], true),
+      base::Answer::No, QStringLiteral("Liability Differs"));
+  viewForm();
+  ASSERT_TRUE(port->allUsed());
+  EXPECT_FALSE(QFile::exists(result())) << "not made";
+}
 
 // A restaurant's year: the tips the paychecks report reach line 4b of the return, apart from the
 // wages of line 4a, and the year stays balanced.

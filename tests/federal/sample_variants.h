@@ -66,50 +66,82 @@ inline std::shared_ptr<const qb::Company> companyWithAnAdjustmentOf5() {
   return company;
 }
 
-// A correction a clerk records in the payroll as a liability adjustment: `change` to the company's
-// liability of the payroll item named `item` on `date` (below zero lowering it).
+// A correction a clerk records in the payroll as a liability adjustment: `change` to the liability of
+// the payroll item named `item` on `date` (below zero lowering it), on a wage base of `base` (a wage
+// correction; none for a correction of the tax alone).
 struct PayrollCorrection {
   QDate date;
   const char* item;
   base::Currency change;
+  base::Currency base = {};
 };
 
-// The sample company with more liability adjustments in its payroll, one transaction a day holding that
-// day's corrections, against Daniel Whitaker, who is paid on the sample's paydays. Everything else is
-// the sample company's, its own rounding adjustment of March 31, 2025 among it.
-inline std::shared_ptr<const qb::Company> companyWithPayrollAdjustments(
-    const std::vector<PayrollCorrection>& corrections) {
-  static std::map<QString, std::shared_ptr<const qb::Company>> made;
-  QString key;
-  for (const PayrollCorrection& c : corrections)
-    key += c.date.toString(Qt::ISODate) + u' ' + QString::fromLatin1(c.item) + u' ' +
-           c.change.toPlainString() + u';';
-  std::shared_ptr<const qb::Company>& company = made[key];
-  if (company) return company;
-  const qb::Company& sample = *qbtest::sampleCompany();
+// `from` with more liability adjustments in its payroll, one transaction a day holding that day's
+// corrections, against Daniel Whitaker, who is paid on the sample's paydays.
+inline std::shared_ptr<const qb::Company> withPayrollAdjustments(
+    const qb::Company& from, const std::vector<PayrollCorrection>& corrections) {
   std::int32_t number = 0;
-  for (const qb::Transaction& t : sample.transactions()) number = std::max(number, t.number);
+  for (const qb::Transaction& t : from.transactions()) number = std::max(number, t.number);
   std::map<QDate, std::vector<qb::TxnLine>> byDay;
   for (const PayrollCorrection& c : corrections) {
     qb::TxnLine line;
-    line.item = sample.itemIndex(QString::fromLatin1(c.item));
+    line.item = from.itemIndex(QString::fromLatin1(c.item));
     line.flags = qb::TxnLine::kHasWages;
+    line.subject = line.base = c.base;
     line.amount = -c.change;  // QuickBooks shows a liability below zero
     byDay[c.date].push_back(line);
   }
   bool added = false;
-  company = qbtest::editedCompany(sample, [&](qb::Company& to, qb::Transaction&, std::vector<qb::TxnLine>&) {
+  return qbtest::editedCompany(from, [&](qb::Company& to, qb::Transaction&, std::vector<qb::TxnLine>&) {
     if (std::exchange(added, true)) return;
     for (const auto& [date, lines] : byDay) {
       qb::Transaction adjustment;
       adjustment.kind = qb::TxnKind::LiabilityAdjustment;
       adjustment.number = ++number;
       adjustment.date = adjustment.paidThrough = date;
-      adjustment.employee = sample.employeeIndex(QStringLiteral("Daniel Whitaker"));
+      adjustment.employee = from.employeeIndex(QStringLiteral("Daniel Whitaker"));
       adjustment.memo = QStringLiteral("Payroll tax correction");
       to.addTransaction(adjustment, lines);
     }
   });
+}
+
+// The sample company with those liability adjustments. Everything else is the sample company's, its
+// own rounding adjustment of March 31, 2025 among it.
+inline std::shared_ptr<const qb::Company> companyWithPayrollAdjustments(
+    const std::vector<PayrollCorrection>& corrections) {
+  static std::map<QString, std::shared_ptr<const qb::Company>> made;
+  QString key;
+  for (const PayrollCorrection& c : corrections)
+    key += c.date.toString(Qt::ISODate) + u' ' + QString::fromLatin1(c.item) + u' ' +
+           c.change.toPlainString() + u' ' + c.base.toPlainString() + u';';
+  std::shared_ptr<const qb::Company>& company = made[key];
+  if (!company) company = withPayrollAdjustments(*qbtest::sampleCompany(), corrections);
+  return company;
+}
+
+// The sample company whose paycheck of March 21, 2025 to Daniel Whitaker recorded his social security
+// and Medicare wage bases 1,000.00 too low, its taxes right, mended in the payroll by an adjustment of
+// the wage bases alone on that day; beside it, a correction of the company's social security of January
+// 24 by -25.00.
+inline std::shared_ptr<const qb::Company> companyWithAWageBaseMended() {
+  static const std::shared_ptr<const qb::Company> company = [] {
+    const int daniel = qbtest::sampleCompany()->employeeIndex(QStringLiteral("Daniel Whitaker"));
+    const auto lowered = sampleCompanyEdited(
+        [daniel](const qb::Company& c, const qb::Transaction& t, std::vector<qb::TxnLine>& lines) {
+          if (t.kind != qb::TxnKind::Paycheck || t.employee != daniel || t.date != QDate(2025, 3, 21)) return;
+          for (qb::TxnLine& line : lines) {
+            const QString& tracking = c.items[std::size_t(line.item)].tracking;
+            if (tracking == u"SS Tax" || tracking == u"Medicare")
+              line.base -= base::Currency::fromDollars(1000);
+          }
+        });
+    const base::Currency none, thousand = base::Currency::fromDollars(1000);
+    return withPayrollAdjustments(
+        *lowered, {{QDate(2025, 1, 24), "Social Security Company", base::Currency::fromDollars(-25)},
+                   {QDate(2025, 3, 21), "Social Security Employee", none, thousand},
+                   {QDate(2025, 3, 21), "Medicare Employee", none, thousand}});
+  }();
   return company;
 }
 
@@ -133,12 +165,14 @@ inline std::shared_ptr<const qb::Company> companyWithALoweringRounding() {
 }
 
 // What "Liability Differs" asks of a return whose payroll holds liability adjustments the return does
-// not have: its taxes against the recorded liability, those adjustments named on their days (`days`,
-// "-25.00 on 03/21/2025 and 0.02 on 03/31/2025") with their sum and the fractions of cents beside them
-// (the rest of the difference), and the whole difference advised as `advice` (with %1 for the amount)
-// says the return takes it.
+// not have: its taxes against the recorded liability (`summary` saying what the record holds besides,
+// ", with the adjustments of -100.00 on the period's last paydays"), those adjustments named on their
+// days (`days`, "-25.00 on 03/21/2025 and 0.02 on 03/31/2025") with their sum and the fractions of
+// cents beside them (the rest of the difference), and the whole difference advised as `advice` (with %1
+// for the amount) says the return takes it.
 inline QString askedOfPayrollAdjustments(base::Currency taxes, base::Currency recorded, const QString& days,
-                                         base::Currency payroll, const QString& advice) {
+                                         base::Currency payroll, const QString& advice,
+                                         const QString& summary = {}) {
   const auto money = [](base::Currency a) { return dispatch::moneyTextWithZero(a); };
   const base::Currency difference = recorded - taxes, fractions = difference - payroll;
   const QString named = fractions.isZero()
@@ -149,11 +183,30 @@ inline QString askedOfPayrollAdjustments(base::Currency taxes, base::Currency re
                                   .arg(money(payroll), days, money(fractions));
   return QStringLiteral(
              "The total taxes of this return, %1, are not the liability recorded for the period, %2 (the "
-             "total of the monthly summary). The difference of %3 is more than fractions of cents, so no "
+             "total of the monthly summary%6). The difference of %3 is more than fractions of cents, so no "
              "line of the return takes it up. Of it, %3 is %4, which the record of liability holds on "
              "their days and the return does not have. If they belong on this return, %5; the record "
              "keeps them on their days.\n\nMake the form as it stands?")
-      .arg(money(taxes), money(recorded), money(difference), named, advice.arg(money(difference)));
+      .arg(money(taxes), money(recorded), money(difference), named, advice.arg(money(difference)), summary);
+}
+
+// What "Liability Differs" asks of a return whose taxes stand apart from its record of liability by
+// what no adjustment typed on the return closes (a wage correction of the payroll that records less,
+// or more, than the taxes on its wages): the difference alone, and the payroll to be corrected in
+// QuickBooks; where the form prints View Details' months (`monthsInDetails`), those too.
+inline QString askedOfNothingToType(base::Currency taxes, base::Currency recorded, bool monthsInDetails) {
+  const auto money = [](base::Currency a) { return dispatch::moneyTextWithZero(a); };
+  return QStringLiteral(
+             "The total taxes of this return, %1, are not the liability recorded for the period, %2 (the "
+             "total of the monthly summary). The difference of %3 is more than fractions of cents, so no "
+             "line of the return takes it up. No adjustment typed on the return closes it, as the record "
+             "of liability takes the adjustment too.%4\n\nMake the form as it stands?")
+      .arg(money(taxes), money(recorded), money(recorded - taxes),
+           monthsInDetails
+               ? QStringLiteral(" If the record is wrong, type its months in View Details; if the "
+                                "payroll is, correct it in QuickBooks and Get Payroll Data again.")
+               : QStringLiteral(" If the payroll is wrong, correct it in QuickBooks and Get "
+                                "Payroll Data again."));
 }
 
 // The same for the sample company with one more correction of its social security (moved to `year`):
