@@ -538,10 +538,7 @@ class Farm943Form : public federaltest::Farm943Gathering {
   }
   // View Form with nothing asked: the form it shows loaded into `pdf`.
   void viewFormAskingNothing(platform::pdfkit::PdfKit& pdf) {
-    reader.starts.clear();
-    viewForm();
-    ASSERT_TRUE(port->allUsed()) << "nothing asked";
-    ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, result(), pdf));
+    SampleGathering::viewFormAskingNothing(result(), pdf);
   }
 };
 

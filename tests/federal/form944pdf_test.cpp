@@ -1173,10 +1173,7 @@ class Sample944Road : public federaltest::Sample944Gathering {
   }
   // View Form with nothing asked: the form it shows loaded into `pdf`.
   void viewFormAskingNothing(platform::pdfkit::PdfKit& pdf) {
-    reader.starts.clear();
-    viewForm();
-    ASSERT_TRUE(port->allUsed()) << "nothing asked";
-    ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, result(), pdf));
+    SampleGathering::viewFormAskingNothing(result(), pdf);
   }
 };
 

@@ -3,6 +3,7 @@
 // company open, with the federal module registered as at start-up, and View Form as a user reaches
 // it once the figures are there.
 
+#include "dispatch/field_cases.h"
 #include "dispatch/viewform.h"
 #include "federal/registration.h"
 #include "quickbooks/mainwindow_gathering.h"
@@ -38,6 +39,13 @@ class SampleGathering : public qbtest::MainWindowGathering {
   }
   // "View Form" in the main window: its checks, the company record, then the report's output.
   void viewForm() { w->Command1->click(); }
+  // View Form with nothing asked: `result`, the form it shows, loaded into `pdf`.
+  void viewFormAskingNothing(const QString& result, platform::pdfkit::PdfKit& pdf) {
+    reader.starts.clear();
+    viewForm();
+    ASSERT_TRUE(port->allUsed()) << "nothing asked";
+    ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, result, pdf));
+  }
 
   // View Form with the blank form missing from the program folder: the build says so, leaves nothing
   // under the result's name in the work folder, opens nothing and stops the run.
