@@ -421,9 +421,10 @@ TypedBox typedIn(const char* caption, const char* amount) {
 
 // Forms 944 and 943 take the adjustment in one box. Where it holds the clerk's own adjustment of the
 // other sign (100.00 of his beside the payroll's own -20.00 of the year of four paydays), the advice
-// followed to the letter (-20.00 added, 80.00 left in the box) is held as the payroll's beside his own:
-// the record then equals the taxes. His own alone, the box moved the other way, another recorded
-// period, or an advice forgotten hold nothing of the payroll's.
+// followed to the letter (-20.00 added, 80.00 left in the box), or the round amount within fractions of
+// cents of it, is held as the payroll's beside his own: the record then equals the taxes. His own
+// alone, the box moved the other way or by more than the advice (cleared), another recorded period,
+// or an advice forgotten hold nothing of the payroll's.
 TEST(LiabilityCredits, TheOneBoxHoldsTheAdviceBesideTheClerksOwnAdjustment) {
   forgetAdvice();
   const RecordedPeriod year = fourPaydays();
@@ -461,7 +462,9 @@ TEST(LiabilityCredits, TheOneBoxHoldsTheAdviceBesideTheClerksOwnAdjustment) {
   EXPECT_EQ(advised.liability.afterAdjustmentsAndCredits(), taxesOnWages + amt("80"))
       << "the record is the taxes";
   EXPECT_EQ(recordWith(year, "100.00").liability.held, Currency()) << "his own alone";
+  EXPECT_EQ(recordWith(year, "80.50").liability.held, amt("-20.00")) << "within fractions of cents of it";
   EXPECT_EQ(recordWith(year, "120.00").liability.held, Currency()) << "moved the other way";
+  EXPECT_EQ(recordWith(year, "0.00").liability.held, Currency()) << "cleared";
   RecordedPeriod other = year;
   other.days[1][17] += amt("1");
   other.days[1][32] += amt("1");

@@ -451,13 +451,14 @@ KeptAdvice& keptAdvice(AdjustmentPlace where) {
 }
 
 // Of the box as it stands, what it holds of the payroll's own liability adjustments as advised: what
-// it stands apart from the clerk's own adjustment, where that is of the advice's sign.
+// it stands apart from the clerk's own adjustment, where that is what the advice added (within
+// fractions of cents: the round amount a clerk types). A box that stands apart by anything else (his
+// own adjustment changed, or the box cleared) holds none of it.
 Currency payrollPartOf(AdjustmentPlace where, const RecordedPeriod& recorded, Currency box) {
   const KeptAdvice& k = keptAdvice(where);
   if (!k.kept || k.recorded != recorded) return {};
   const Currency part = box - k.box.own;
-  const bool sameSign = k.box.payroll > Currency() ? part > Currency() : part < Currency();
-  return sameSign ? part : Currency();
+  return withinFractionsOfCents(part - k.box.payroll) ? part : Currency();
 }
 
 }  // namespace

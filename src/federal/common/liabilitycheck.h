@@ -224,9 +224,9 @@ struct OneBox {
 };
 // Adds that box to `adjustments`, less `gathered` (the fractions of cents the gathering put in it):
 // where "Liability Differs" advised on it at `where` for this recorded period, and the box stands
-// apart from the clerk's own adjustment by an amount of the advice's sign, that amount as the
-// payroll's own liability adjustments apart from his, so that they are held whatever he typed beside
-// them.
+// apart from the clerk's own adjustment by what the advice added (within fractions of cents), that
+// amount as the payroll's own liability adjustments apart from his, so that they are held whatever
+// he typed beside them.
 void addAdjustmentBox(ReturnAdjustments& adjustments, AdjustmentPlace where, const RecordedPeriod& recorded,
                       Currency box, Currency gathered = {});
 // Forgets every such advice, as at the start of the program.
