@@ -439,10 +439,12 @@ std::optional<Told> told(const LiabilityCheck& check) {
 }
 
 // What "Liability Differs" advised adding to the one adjustment box of a return (Forms 944 and 943),
-// for the recorded period it was advised on.
+// for the recorded period it was advised on: the clerk's own adjustment the box held then, and what it
+// is to hold beside it of the payroll's.
 struct KeptAdvice {
   RecordedPeriod recorded{};
-  AdvisedBox box{};
+  Currency own;
+  Currency payroll;
   bool kept = false;
 };
 KeptAdvice& keptAdvice(AdjustmentPlace where) {
@@ -457,8 +459,8 @@ KeptAdvice& keptAdvice(AdjustmentPlace where) {
 Currency payrollPartOf(AdjustmentPlace where, const RecordedPeriod& recorded, Currency box) {
   const KeptAdvice& k = keptAdvice(where);
   if (!k.kept || k.recorded != recorded) return {};
-  const Currency part = box - k.box.own;
-  return withinFractionsOfCents(part - k.box.payroll) ? part : Currency();
+  const Currency part = box - k.own;
+  return withinFractionsOfCents(part - k.payroll) ? part : Currency();
 }
 
 }  // namespace
@@ -481,7 +483,7 @@ bool liabilityAccepted(const LiabilityCheck& check, const std::optional<OneBox>&
   if (!t) return true;
   if (oneBox && t->advised) {
     const Currency payroll = payrollPartOf(check.where, oneBox->recorded, oneBox->box);
-    keptAdvice(check.where) = {oneBox->recorded, {oneBox->box - payroll, payroll + *t->advised}, true};
+    keptAdvice(check.where) = {oneBox->recorded, oneBox->box - payroll, payroll + *t->advised, true};
   }
   return base::msgBox(t->text + QStringLiteral("\n\nMake the form as it stands?"), base::Buttons::YesNo,
                       QStringLiteral("Liability Differs"), base::Icon::Exclamation) == base::Answer::Yes;

@@ -210,14 +210,8 @@ struct LiabilityCheck {
 
 // Forms 944 and 943 take the user's adjustment in one box (the current year's adjustment, "Line 8
 // Adjustments"), where the clerk's own adjustment and the payroll's own liability adjustments he is
-// advised to add to it meet, of either sign. What "Liability Differs" advised of that box, for the
-// recorded period it advised on: the clerk's own adjustment the box held then, and what it is to hold
-// beside it of the payroll's.
-struct AdvisedBox {
-  Currency own;
-  Currency payroll;
-};
-// That box as the return holds it (`box`, as typed) for the recorded period.
+// advised to add to it meet, of either sign. That box as the return holds it (`box`, as typed) for
+// the recorded period.
 struct OneBox {
   RecordedPeriod recorded;
   Currency box;
