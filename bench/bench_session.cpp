@@ -92,7 +92,7 @@ void BM_Session944Year(benchmark::State& state) {
                          QStringLiteral("answer OK The program has gathered all the data."),
                          QStringLiteral("view-form"),
                          // The generated company's liability checks are rounded per paycheck.
-                         QStringLiteral("answer Yes Make the form as it stands?"),
+                         QStringLiteral("answer Yes Make the form?"),
                      });
 }
 

@@ -38,7 +38,7 @@ inline QStringList road941Quarter() {
       QStringLiteral("answer OK The program has gathered all the data."),
       QStringLiteral("view-form"),
       // The generated company's liability checks are rounded per paycheck.
-      QStringLiteral("answer Yes Make the form as it stands?"),
+      QStringLiteral("answer Yes Make the form?"),
   };
 }
 

@@ -531,13 +531,14 @@ TEST_F(Sample941Form, ALiabilityBeyondTheFractionsIsToldBeforeTheFormIsMade) {
   ASSERT_GE(liability - taxes, Currency::fromCents(101));
   const QString told =
       QStringLiteral(
-          "The total taxes of this return, %1, are not the liability recorded for the period, %2 (the total "
-          "of the monthly summary). The difference of %3 is more than fractions of cents, so no line of "
-          "the return takes it up. Of it, 5.01 is the payroll's own liability adjustments of 5.00 (5.00 on "
+          "The total taxes of this return, %1, are not the liability recorded for the period, %2 (as the "
+          "payroll recorded it). The difference of %3 is more than fractions of cents, so no line of the "
+          "return takes it up. Of it, 5.01 is the payroll's own liability adjustments of 5.00 (5.00 on "
           "03/31/2025) and the fractions of cents of 0.01 beside them, which the record of liability holds "
-          "on their days and the return does not have. If they belong on this return, enter 5.01 as an "
-          "adjustment in View Details; the record keeps them on their days.\n\nMake the form as it "
-          "stands?")
+          "on their days and the return does not have. If they belong on this return, add 5.01 to \"A. "
+          "Fractions\" of View Details; the record keeps them on their days.\n\nYes makes the form with its "
+          "record of liability equal to its total taxes, %1: -5.01 goes on 03/21/2025, the period's last "
+          "payday, as an adjustment does. Make the form?")
           .arg(dispatch::moneyTextWithZero(taxes), dispatch::moneyTextWithZero(liability),
                dispatch::moneyTextWithZero(liability - taxes));
   test::writeFile(result(), "last quarter's return");
@@ -551,7 +552,19 @@ TEST_F(Sample941Form, ALiabilityBeyondTheFractionsIsToldBeforeTheFormIsMade) {
   port->expectMessage(told, base::Answer::Yes, QStringLiteral("Liability Differs"));
   viewForm();
   EXPECT_TRUE(port->allUsed());
-  EXPECT_EQ(reader.starts.size(), 1u) << "made as it stands";
+  EXPECT_EQ(reader.starts.size(), 1u) << "made";
+  // Yes makes line 16 line 12: the 5.01 the return does not have off the quarter's last payday, in
+  // March, as View Details shows it.
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, result(), pdf));
+  const auto amount = dispatchtest::amountReader(pdf);
+  const QString line12 = amount("f1_102(0)", "f1_103(0)");
+  EXPECT_EQ(line12, dispatch::moneyTextWithZero(taxes));
+  EXPECT_EQ(amount("f2_09(0)", "f2_10(0)"), line12) << "line 16's total";
+  EXPECT_EQ(amount("f2_07(0)", "f2_08(0)"), dialog->box("Text15C")->text())
+      << "March as View Details shows it";
+  EXPECT_EQ(dialog->box("Text15C")->text(),
+            dispatch::moneyTextWithZero(payroll::QuarterLiability[96] - (liability - taxes)));
 }
 
 // A research credit typed in View Details lowers line 12, and the liability of the quarter's first
@@ -617,9 +630,11 @@ TEST_F(Sample941Form, MonthsTheClerkTypedArePrintedAsTypedWhateverTheCredit) {
       u"The total taxes of this return, 112,483.27, are not the liability recorded for the period, "
       "132,483.27 (the total of the monthly summary as its months were typed in View Details). The "
       "difference of 20,000.00 is more than fractions of cents, so no line of the return takes it up. Of "
-      "it, 20,000.00 is the nonrefundable credits, which the months typed in View Details leave out: View "
-      "Details already shows the months after them, and keeps a month typed there as it was typed, so the "
-      "typed months are to be corrected by them.\n\nMake the form as it stands?"_s,
+      "it, 20,000.00 is the nonrefundable credits, which the months typed in View Details leave out: "
+      "View Details already shows the months after them, and keeps a month typed there as it was typed, "
+      "so the typed months are to be corrected by them.\n\nYes makes the form with its record of "
+      "liability at 132,483.27, not its total taxes, 112,483.27: the months typed in View Details stay "
+      "as they were typed. Make the form?"_s,
       base::Answer::Yes, QStringLiteral("Liability Differs"));
   viewForm();
   ASSERT_TRUE(port->allUsed());
@@ -656,8 +671,9 @@ TEST_F(Sample941Form, AMonthLoweredByTheCreditASecondTimeIsToldSoAndNoAdjustment
       "130,483.27 (the total of the monthly summary as its months were typed in View Details). The "
       "difference of -1,000.00 is more than fractions of cents, so no line of the return takes it up. Of "
       "it, -1,000.00 is the nonrefundable credits taken from the months typed in View Details a second "
-      "time: View Details already shows the months after them, so a typed month is not to be corrected by "
-      "them again.\n\nMake the form as it stands?"_s,
+      "time: View Details already shows the months after them, so a typed month is not to be corrected "
+      "by them again.\n\nYes makes the form with its record of liability at 130,483.27, not its total "
+      "taxes, 131,483.27: the months typed in View Details stay as they were typed. Make the form?"_s,
       base::Answer::No, QStringLiteral("Liability Differs"));
   viewForm();
   ASSERT_TRUE(port->allUsed());
@@ -840,7 +856,8 @@ TEST_P(Sample941PayrollAdjustment, AskedOnceThenTypedAsAdvisedTheCorrectionIsInT
   const Currency taxes = amountIn(*dialog, "Text10");
   const Currency advised = recorded[97] - taxes;  // with the payroll's own rounding and the fractions
   port->expectMessage(federaltest::askedOfPayrollAdjustment(taxes, recorded[97], change, 2025,
-                                                            u"enter %1 as an adjustment in View Details"_s),
+                                                            u"add %1 to \"A. Fractions\" of View Details"_s,
+                                                            federaltest::kLastPaydayQ1),
                       base::Answer::No, QStringLiteral("Liability Differs"));
   viewForm();
   ASSERT_TRUE(port->allUsed());
@@ -985,6 +1002,52 @@ INSTANTIATE_TEST_SUITE_P(F941Pdf, Sample941OffPaydayCorrection,
                                            OffPaydayCase{"March 31, as advised", 31, nullptr}),
                          test::NameByFirstField{});
 
+// Line 16 as the form prints it, the three months and the total (a blank month is zero), each month
+// as View Details shows it and none below zero.
+struct Line16 {
+  std::array<Currency, 3> months{};
+  Currency total;
+};
+Line16 line16Of(const platform::pdfkit::PdfKit& pdf, frm941New& dialog) {
+  const auto amount = dispatchtest::amountReader(pdf);
+  const auto read = [&](const char* dollars, const char* cents) {
+    const QString text = amount(dollars, cents);
+    return text == u"." ? Currency() : Currency::parse(text).value_or(Currency::fromDollars(-1));
+  };
+  Line16 l;
+  const std::tuple<const char*, const char*, const char*> months[] = {{"Text15A", "f2_03(0)", "f2_04(0)"},
+                                                                      {"Text15B", "f2_05(0)", "f2_06(0)"},
+                                                                      {"Text15C", "f2_07(0)", "f2_08(0)"}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto& [box, dollars, cents] = months[i];
+    l.months[i] = read(dollars, cents);
+    EXPECT_EQ(l.months[i], Currency::parse(dialog.box(box)->text()).value_or(Currency::fromDollars(-1)))
+        << "month " << i + 1 << " as View Details shows it";
+    EXPECT_GE(l.months[i], Currency()) << "month " << i + 1 << " printed below zero";
+  }
+  l.total = read("f2_09(0)", "f2_10(0)");
+  return l;
+}
+
+// The record of liability the form prints, as every form is read back: Schedule B's days for a
+// semiweekly depositor, line 16's months (as View Details shows them) otherwise, none below zero and
+// summing to the total printed; that total.
+Currency recordOf(const platform::pdfkit::PdfKit& pdf, bool semiweekly, frm941New& dialog) {
+  if (semiweekly) {
+    const ScheduleB b = scheduleBOf(pdf);
+    Currency days;
+    for (int slot = 1; slot <= 93; ++slot) {
+      EXPECT_GE(b.days[std::size_t(slot)], Currency()) << "day " << slot << " printed below zero";
+      days += b.days[std::size_t(slot)];
+    }
+    EXPECT_EQ(days, b.total) << "Schedule B's days";
+    return b.total;
+  }
+  const Line16 l = line16Of(pdf, dialog);
+  EXPECT_EQ(l.months[0] + l.months[1] + l.months[2], l.total) << "line 16's months";
+  return l.total;
+}
+
 // The payroll's liability adjustments of federal income tax withheld are on line 3 already: "Liability
 // Differs" names only those the return does not have, with their days and the fractions of cents
 // beside them, and advises what closes the difference (not the 54.98 of all of them, and never that
@@ -1011,11 +1074,11 @@ TEST_P(Sample941WithholdingAdjustment, OnlyWhatTheReturnLacksIsNamedAndTheRoundA
   const Currency recorded = payroll::QuarterLiability[97];
   const Currency taxes = amountIn(*dialog, "Text10");
   if (c.days) {
-    port->expectMessage(
-        federaltest::askedOfPayrollAdjustments(taxes, recorded, QString::fromLatin1(c.days),
-                                               Currency::parse(QString::fromLatin1(c.payroll)).value(),
-                                               u"enter %1 as an adjustment in View Details"_s),
-        base::Answer::No, QStringLiteral("Liability Differs"));
+    port->expectMessage(federaltest::askedOfPayrollAdjustments(
+                            taxes, recorded, QString::fromLatin1(c.days),
+                            Currency::parse(QString::fromLatin1(c.payroll)).value(),
+                            u"add %1 to \"A. Fractions\" of View Details"_s, federaltest::kLastPaydayQ1),
+                        base::Answer::No, QStringLiteral("Liability Differs"));
     viewForm();
     ASSERT_TRUE(port->allUsed());
     EXPECT_FALSE(QFile::exists(result())) << "not made";
@@ -1023,29 +1086,7 @@ TEST_P(Sample941WithholdingAdjustment, OnlyWhatTheReturnLacksIsNamedAndTheRoundA
   }
   platform::pdfkit::PdfKit pdf;
   ASSERT_NO_FATAL_FAILURE(viewFormAskingNothing(pdf));
-  const Currency line12 = line12Of(pdf, c.semiweekly);
-  if (c.semiweekly) {
-    const ScheduleB b = scheduleBOf(pdf);
-    Currency days;
-    for (int slot = 1; slot <= 93; ++slot) days += b.days[std::size_t(slot)];
-    EXPECT_EQ(days, b.total);
-    EXPECT_EQ(b.total, line12) << "Schedule B's total is line 12";
-  } else {
-    const auto amount = dispatchtest::amountReader(pdf);
-    Currency months;
-    for (const auto& [box, dollars, cents] :
-         {std::tuple{"Text15A", "f2_03(0)", "f2_04(0)"}, std::tuple{"Text15B", "f2_05(0)", "f2_06(0)"},
-          std::tuple{"Text15C", "f2_07(0)", "f2_08(0)"}}) {
-      const QString printed = amount(dollars, cents);
-      EXPECT_EQ(printed, dialog->box(box)->text()) << "the month as View Details shows it";
-      const Currency month = Currency::parse(printed).value();
-      EXPECT_GE(month, Currency());
-      months += month;
-    }
-    const Currency total = Currency::parse(amount("f2_09(0)", "f2_10(0)")).value();
-    EXPECT_EQ(months, total);
-    EXPECT_EQ(total, line12) << "line 16's total is line 12";
-  }
+  EXPECT_EQ(recordOf(pdf, c.semiweekly, *dialog), line12Of(pdf, c.semiweekly)) << "the record is line 12";
 }
 
 const std::vector<federaltest::PayrollCorrection> kThreeCorrections = {
@@ -1074,33 +1115,6 @@ INSTANTIATE_TEST_SUITE_P(
                         "0",
                         ""}),
     test::NameByFirstField{});
-
-// Line 16 as the form prints it, the three months and the total (a blank month is zero), each month
-// as View Details shows it and none below zero.
-struct Line16 {
-  std::array<Currency, 3> months{};
-  Currency total;
-};
-Line16 line16Of(const platform::pdfkit::PdfKit& pdf, frm941New& dialog) {
-  const auto amount = dispatchtest::amountReader(pdf);
-  const auto read = [&](const char* dollars, const char* cents) {
-    const QString text = amount(dollars, cents);
-    return text == u"." ? Currency() : Currency::parse(text).value_or(Currency::fromDollars(-1));
-  };
-  Line16 l;
-  const std::tuple<const char*, const char*, const char*> months[] = {{"Text15A", "f2_03(0)", "f2_04(0)"},
-                                                                      {"Text15B", "f2_05(0)", "f2_06(0)"},
-                                                                      {"Text15C", "f2_07(0)", "f2_08(0)"}};
-  for (std::size_t i = 0; i < 3; ++i) {
-    const auto& [box, dollars, cents] = months[i];
-    l.months[i] = read(dollars, cents);
-    EXPECT_EQ(l.months[i], Currency::parse(dialog.box(box)->text()).value_or(Currency::fromDollars(-1)))
-        << "month " << i + 1 << " as View Details shows it";
-    EXPECT_GE(l.months[i], Currency()) << "month " << i + 1 << " printed below zero";
-  }
-  l.total = read("f2_09(0)", "f2_10(0)");
-  return l;
-}
 
 // A monthly depositor's line 16 keeps each correction of the payroll in the month it is dated in,
 // where the month holds it, whatever day it falls on: January 31, after January's last payday (the
@@ -1179,10 +1193,10 @@ INSTANTIATE_TEST_SUITE_P(
 // corrected by 1,000.00) is in the return through the wages it reports, whatever tax it records: where
 // the payroll recorded no tax on it, or only the employee's share, the tax on the reported wages is
 // owed, and no adjustment typed on the return takes it off. "Liability Differs" names no amount of the
-// payroll's and advises none: the payroll is to be corrected in QuickBooks. The correction that records
-// both shares asks nothing. Where a paycheck's wage base was mended so in the payroll beside a
-// correction of the tax alone, only that correction is named and advised, and the round amount typed
-// ends the question.
+// payroll's and advises none: the payroll is to be corrected in QuickBooks; Yes makes the form with its
+// record of liability line 12 to the cent. The correction that records both shares asks nothing. Where a
+// paycheck's wage base was mended so in the payroll beside a correction of the tax alone, only that
+// correction is named and advised, and the round amount typed ends the question.
 struct WageBaseCase {
   const char* text;
   std::vector<federaltest::PayrollCorrection> corrections;
@@ -1206,11 +1220,22 @@ TEST_P(Sample941WageBaseAdjustment, IsNeverAdvisedAsAnAdjustmentToType) {
     EXPECT_EQ(line12Of(pdf, c.semiweekly), taxes);
     return;
   }
-  port->expectMessage(federaltest::askedOfNothingToType(taxes, recorded, !c.semiweekly), base::Answer::No,
-                      QStringLiteral("Liability Differs"));
+  const QString told =
+      federaltest::askedOfNothingToType(taxes, recorded, !c.semiweekly, federaltest::kLastPaydayQ1);
+  port->expectMessage(told, base::Answer::No, QStringLiteral("Liability Differs"));
   viewForm();
   ASSERT_TRUE(port->allUsed());
   EXPECT_FALSE(QFile::exists(result())) << "not made";
+
+  // Yes: the record is line 12 to the cent, what the payroll recorded apart from the taxes on the
+  // quarter's last payday.
+  port->expectMessage(told, base::Answer::Yes, QStringLiteral("Liability Differs"));
+  viewForm();
+  ASSERT_TRUE(port->allUsed());
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, result(), pdf));
+  EXPECT_EQ(line12Of(pdf, c.semiweekly), taxes);
+  EXPECT_EQ(recordOf(pdf, c.semiweekly, *dialog), taxes) << "the record is line 12";
 }
 
 const Currency kThousand = Currency::fromDollars(1000);
@@ -1243,16 +1268,101 @@ INSTANTIATE_TEST_SUITE_P(
                      false}),
     test::NameByFirstField{});
 
+// Line 8's sick pay ("B. Sick Pay" in View Details) beside a correction the payroll recorded (social
+// security raised by 25.00 on March 21): "Liability Differs" names line 7's box for the payroll's
+// correction, and leaves open whether the clerk's own box holds it already, which no figure tells. The
+// advice added to his sick pay in the run that asked ends the question; the same line 8 typed in a run
+// that was never asked is asked about, and Yes makes the form. Either way the record of liability is
+// line 12 to the cent, for a monthly and a semiweekly depositor.
+struct SickPayCase {
+  const char* text;
+  bool semiweekly;
+  bool askedBefore;  // in the same run, with his own sick pay alone
+};
+void PrintTo(const SickPayCase& c, std::ostream* os) { *os << c.text; }
+class Sample941SickPayBesideACorrection : public Sample941Form,
+                                          public ::testing::WithParamInterface<SickPayCase> {};
+
+TEST_P(Sample941SickPayBesideACorrection, TheRecordIsLine12ToTheCent) {
+  const SickPayCase& c = GetParam();
+  useCompany(federaltest::companyWithPayrollAdjustment(QDate(2025, 3, 21), Currency::fromDollars(25)));
+  frm941New* dialog = gather941(1, c.semiweekly ? base::Answer::Yes : base::Answer::No);
+  ASSERT_NE(dialog, nullptr);
+  const auto money = [](Currency a) { return dispatch::moneyTextWithZero(a); };
+  const Currency recorded = payroll::QuarterLiability[97];
+  const Currency taxesOnWages = amountIn(*dialog, "Text10");
+  const Currency advised = recorded - taxesOnWages;  // the correction, the rounding and the fractions
+  ASSERT_EQ(money(advised), u"25.03");
+  // What is asked with `sickPay` typed in line 8.
+  const auto asked = [&](Currency sickPay) {
+    return federaltest::askedOfPayrollAdjustments(
+        taxesOnWages + sickPay, recorded + sickPay, u"25.00 on 03/21/2025 and 0.02 on 03/31/2025"_s,
+        Currency::fromCents(2502), u"add %1 to \"A. Fractions\" of View Details"_s,
+        federaltest::kLastPaydayQ1,
+        u", with the adjustments of %1 on the period's last paydays"_s.arg(money(sickPay)),
+        u"the adjustment of %1 typed in \"B. Sick Pay\" of View Details"_s.arg(money(sickPay)));
+  };
+  const Currency sickPay = advised - Currency::fromDollars(100);
+  platform::pdfkit::PdfKit pdf;
+  if (c.askedBefore) {
+    typeInDetails("Text7B", u"-100.00"_s);
+    ASSERT_NO_FATAL_FAILURE(viewFormAnsweringNo(result(), asked(-Currency::fromDollars(100))));
+    typeInDetails("Text7B", money(sickPay));
+    ASSERT_NO_FATAL_FAILURE(viewFormAskingNothing(pdf));
+  } else {
+    typeInDetails("Text7B", money(sickPay));
+    ASSERT_NO_FATAL_FAILURE(viewFormAnsweringYes(result(), asked(sickPay), pdf));
+  }
+  const Currency line12 = line12Of(pdf, c.semiweekly);
+  EXPECT_EQ(money(line12), u"132,408.27");
+  EXPECT_EQ(recordOf(pdf, c.semiweekly, *dialog), line12) << "the record is line 12 to the cent";
+}
+
+INSTANTIATE_TEST_SUITE_P(F941Pdf, Sample941SickPayBesideACorrection,
+                         ::testing::Values(SickPayCase{"asked, the advice added, monthly", false, true},
+                                           SickPayCase{"asked, the advice added, semiweekly", true, true},
+                                           SickPayCase{"typed in a run never asked, monthly", false, false},
+                                           SickPayCase{"typed in a run never asked, semiweekly", true,
+                                                       false}),
+                         test::NameByFirstField{});
+
+// A decrease the payroll recorded beyond every liability of the quarter (social security lowered by
+// 200,000.00 on March 21) is told as the part no day can take beside the correction the return does not
+// have; Yes makes the form with the record line 12, which the quarter's liabilities can take.
+TEST_F(Sample941Form, ADecreaseBeyondTheQuarterIsToldAndYesMakesTheRecordLine12) {
+  useCompany(federaltest::companyWithPayrollAdjustment(QDate(2025, 3, 21), Currency::fromDollars(-200000)));
+  frm941New* dialog = gather941(1, base::Answer::No);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(payroll::QuarterLiability[97], Currency::parse(u"-67,516.73"_s).value()) << "recorded";
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_NO_FATAL_FAILURE(viewFormAnsweringYes(
+      result(),
+      u"The total taxes of this return, 132,483.24, are not the liability recorded for the period, 0.00 (as "
+      "the payroll recorded it). The difference of -132,483.24 is more than fractions of cents, so no line "
+      "of the return takes it up. Of it, 67,516.73 is the part of the payroll's own liability adjustments "
+      "below zero that the period's liabilities cannot take, as no day of the record of liability goes "
+      "below zero: see that they are right. Of it, -199,999.97 is the payroll's own liability adjustments "
+      "of -199,999.98 (-200,000.00 on 03/21/2025 and 0.02 on 03/31/2025) and the fractions of cents of 0.01 "
+      "beside them, which the record of liability holds on their days and the return does not have. If "
+      "they belong on this return, add -199,999.97 to \"A. Fractions\" of View Details; the record keeps "
+      "them on their days.\n\nYes makes the form with its record of liability equal to its total taxes, "
+      "132,483.24: 132,483.24 goes on 03/21/2025, the period's last payday, as an adjustment does. Make the "
+      "form?"_s,
+      pdf));
+  EXPECT_EQ(recordOf(pdf, false, *dialog), line12Of(pdf, false)) << "the record is line 12";
+}
+
 TEST_F(Sample941Form, AWageBaseMendedInThePayrollLeavesOnlyTheTaxCorrectionToType) {
   useCompany(federaltest::companyWithAWageBaseMended());
   frm941New* dialog = gather941(1, base::Answer::No);
   ASSERT_NE(dialog, nullptr);
   const Currency recorded = payroll::QuarterLiability[97];
   const Currency taxes = amountIn(*dialog, "Text10");
-  port->expectMessage(federaltest::askedOfPayrollAdjustments(
-                          taxes, recorded, u"-25.00 on 01/24/2025 and 0.02 on 03/31/2025"_s,
-                          Currency::fromCents(-2498), u"enter %1 as an adjustment in View Details"_s),
-                      base::Answer::No, QStringLiteral("Liability Differs"));
+  port->expectMessage(
+      federaltest::askedOfPayrollAdjustments(
+          taxes, recorded, u"-25.00 on 01/24/2025 and 0.02 on 03/31/2025"_s, Currency::fromCents(-2498),
+          u"add %1 to \"A. Fractions\" of View Details"_s, federaltest::kLastPaydayQ1),
+      base::Answer::No, QStringLiteral("Liability Differs"));
   viewForm();
   ASSERT_TRUE(port->allUsed());
   EXPECT_FALSE(QFile::exists(result())) << "not made";
@@ -1278,11 +1388,12 @@ TEST_F(Sample941Form, APayrollDecreaseTheQuarterCannotTakeIsToldWhereTheTotalsAg
   ASSERT_EQ(payroll::QuarterLiability[97], Currency::fromDollars(-25)) << "recorded";
   ASSERT_EQ(amountIn(*dialog, "Text10"), Currency()) << "no taxes";
   port->expectMessage(
-      u"The total taxes of this return, 0.00, are the liability recorded for the period (the total of the "
-      "monthly summary), but the record of liability leaves out -25.00 of the payroll's own liability "
+      u"The total taxes of this return, 0.00, are the liability recorded for the period (as the payroll "
+      "recorded it), but the record of liability leaves out -25.00 of the payroll's own liability "
       "adjustments below zero, which the period's liabilities cannot take, as no day of the record of "
       "liability goes below zero: see that they are right. If the payroll is wrong, correct it in "
-      "QuickBooks and Get Payroll Data again.\n\nMake the form as it stands?"_s,
+      "QuickBooks and Get Payroll Data again.\n\nYes makes the form with its record of liability equal "
+      "to its total taxes, 0.00. Make the form?"_s,
       base::Answer::No, QStringLiteral("Liability Differs"));
   viewForm();
   ASSERT_TRUE(port->allUsed());

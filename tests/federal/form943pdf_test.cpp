@@ -834,7 +834,8 @@ TEST_P(Sample943PayrollAdjustment, AskedOnceThenTypedAsAdvisedTheCorrectionIsInT
       federaltest::askedOfPayrollAdjustment(
           parsed(c.taxes), parsed(c.record), change, 2024,
           u"add %1 to \"Line 8 Adjustments\" of the main window's 943 Details: the return adds it "
-          "to the fractions of cents as its current year's adjustments"_s),
+          "to the fractions of cents as its current year's adjustments"_s,
+          federaltest::kLastPayday2024),
       base::Answer::No, QStringLiteral("Liability Differs"));
   viewForm();
   ASSERT_TRUE(port->allUsed());
@@ -873,6 +874,46 @@ INSTANTIATE_TEST_SUITE_P(
                       PayrollAdjustment943{"raising, semiweekly", "25.00", true, "575,520.56", "575,545.65"}),
     test::NameByFirstField{});
 
+// The record of liability a 2024 Form 943 prints, as every form is read back: Form 943-A's days for a
+// semiweekly depositor (each day blank or at zero or above, a month's total its days', the days summing
+// to its total), the monthly summary's months otherwise (none below zero, summing to its total); that
+// total.
+Currency recordOf943(const platform::pdfkit::PdfKit& pdf, bool semiweekly) {
+  const auto field = [&](const QString& title) { return pdf.GetFormFieldValueByTitle(title); };
+  const auto parsed = [](const QString& text) {
+    return text.isEmpty() || text == u"." ? Currency()
+                                          : Currency::parse(text).value_or(Currency::fromDollars(-1));
+  };
+  Currency sum;
+  if (semiweekly) {
+    for (int month = 1; month <= 12; ++month) {
+      Currency days;
+      for (int day = 1; day <= 31; ++day) {
+        if (!QDate::isValid(2024, month, day)) continue;
+        const Currency amount = parsed(field(federal::f943::liabilityField(month, day) + u"-2"));
+        EXPECT_GE(amount, Currency()) << month << "/" << day << " printed below zero";
+        days += amount;
+      }
+      EXPECT_EQ(parsed(field(federal::f943::liabilityField(month, 0) + u"-2")), days) << "month " << month;
+      sum += days;
+    }
+    const Currency total = parsed(field(u"f2-191-2"_s));
+    EXPECT_EQ(sum, total) << "Form 943-A's days";
+    return total;
+  }
+  const auto amount = dispatchtest::amountReader(pdf);
+  for (int month = 1; month <= 12; ++month) {
+    const QByteArray dollars = "f1-" + QByteArray::number(30 + 2 * month),
+                     cents = "f1-" + QByteArray::number(31 + 2 * month);
+    const Currency m = parsed(amount(dollars.constData(), cents.constData()));
+    EXPECT_GE(m, Currency()) << "month " << month << " printed below zero";
+    sum += m;
+  }
+  const Currency total = parsed(amount("f1-56", "f1-57"));
+  EXPECT_EQ(sum, total) << "the monthly summary's months";
+  return total;
+}
+
 // The same correction on a day without wages (March 14, 2024, between paydays) for a semiweekly
 // depositor with Form 943-A: asked once, advising the whole the line needs; with that advice typed, or
 // the round -25.00 a clerk types, nothing is asked again, no day of Form 943-A is below zero (March 14
@@ -893,7 +934,8 @@ TEST_P(Sample943OffPaydayCorrection, NoDayOfForm943AIsBelowZeroAndItsTotalIsLine
       federaltest::askedOfPayrollAdjustments(
           taxes, record, u"-25.00 on 03/14/2024 and 0.02 on 03/31/2024"_s, change + Currency::fromCents(2),
           u"add %1 to \"Line 8 Adjustments\" of the main window's 943 Details: the return adds "
-          "it to the fractions of cents as its current year's adjustments"_s),
+          "it to the fractions of cents as its current year's adjustments"_s,
+          federaltest::kLastPayday2024),
       base::Answer::No, QStringLiteral("Liability Differs"));
   viewForm();
   ASSERT_TRUE(port->allUsed());
@@ -913,16 +955,7 @@ TEST_P(Sample943OffPaydayCorrection, NoDayOfForm943AIsBelowZeroAndItsTotalIsLine
   const Currency beyond = typed - advised;
   std::size_t lastPayday = 31;
   while (lastPayday > 1 && recorded[12][lastPayday].isZero()) --lastPayday;
-  Currency days;
-  for (int month = 1; month <= 12; ++month) {
-    for (int day = 1; day <= 31; ++day) {
-      if (!QDate::isValid(2024, month, day)) continue;
-      const Currency amount = onRecord(month, day);
-      EXPECT_GE(amount, Currency()) << month << "/" << day << " printed below zero";
-      days += amount;
-    }
-    EXPECT_GE(onRecord(month, 0), Currency()) << "month " << month;
-  }
+  const Currency days = recordOf943(pdf, true);
   EXPECT_EQ(onRecord(3, 14), Currency()) << "March 14 blank";
   EXPECT_EQ(onRecord(3, 21), recorded[3][21] + change) << "March 21 with the correction";
   EXPECT_EQ(onRecord(12, int(lastPayday)), recorded[12][lastPayday] + beyond) << "the last payday";
@@ -956,6 +989,22 @@ TEST_F(Farm943Form, AMonthlySummaryKeepsACorrectionInItsMonth) {
   EXPECT_EQ(amount("f1-56", "f1-57"), amount("f1-21", "f1-22")) << "the summary's total is line 11";
 }
 
+// What "Liability Differs" asks of the 2024 return (the sample moved back a year) whose payroll lowered
+// social security by 25.00 on March 21, with `typed` in "Line 8 Adjustments": whether the box holds the
+// correction already is left open; Yes puts the difference on the year's last payday.
+QString askedBesideTheCorrectionOfMarch21(Currency typed) {
+  const Currency recorded = payroll::MonthlyLiability[13];
+  const Currency taxesOnWages = Currency::parse(u"575,520.56"_s).value();
+  const QString box = dispatch::moneyTextWithZero(typed);
+  return federaltest::askedOfPayrollAdjustments(
+      taxesOnWages + typed, recorded + typed, u"-25.00 on 03/21/2024 and 0.02 on 03/31/2024"_s,
+      Currency::fromCents(-2498),
+      u"add %1 to \"Line 8 Adjustments\" of the main window's 943 Details: the return adds it to the "
+      "fractions of cents as its current year's adjustments"_s,
+      federaltest::kLastPayday2024, u", with the adjustments of %1 on the period's last paydays"_s.arg(box),
+      u"the adjustment of %1 typed in \"Line 8 Adjustments\" of the main window's 943 Details"_s.arg(box));
+}
+
 // "Line 8 Adjustments" is the one box of the year's adjustment. Where it holds the clerk's own
 // adjustment of the other sign (+100.00 beside the payroll's -25.00 on March 21, 2024), "Liability
 // Differs" advises adding the payroll's correction to it; added to the letter, nothing is asked again
@@ -971,14 +1020,8 @@ TEST_F(Farm943Form, TheAdviceAddedToTheClerksOwnAdjustmentEndsTheQuestion) {
   const Currency taxesOnWages = Currency::parse(u"575,520.56"_s).value();
   const Currency advised = recorded - taxesOnWages;  // the correction, the rounding and the fractions
   box("Text71")->setText(u"100.00"_s);
-  port->expectMessage(
-      federaltest::askedOfPayrollAdjustments(
-          taxesOnWages + hundred, recorded + hundred, u"-25.00 on 03/21/2024 and 0.02 on 03/31/2024"_s,
-          Currency::fromCents(-2498),
-          u"add %1 to \"Line 8 Adjustments\" of the main window's 943 Details: the return adds it to the "
-          "fractions of cents as its current year's adjustments"_s,
-          u", with the adjustments of 100.00 on the period's last paydays"_s),
-      base::Answer::No, QStringLiteral("Liability Differs"));
+  port->expectMessage(askedBesideTheCorrectionOfMarch21(hundred), base::Answer::No,
+                      QStringLiteral("Liability Differs"));
   viewForm();
   ASSERT_TRUE(port->allUsed());
   EXPECT_FALSE(QFile::exists(result())) << "not made";
@@ -992,6 +1035,36 @@ TEST_F(Farm943Form, TheAdviceAddedToTheClerksOwnAdjustmentEndsTheQuestion) {
   EXPECT_EQ(amount("f1-56", "f1-57"), line11) << "the summary's total is line 11 to the cent";
 }
 
+// "Line 8 Adjustments" typed beside the payroll's -25.00 of March 21, 2024 in a run that was never
+// asked: the clerk's +100.00 with the payroll's correction in it (75.09). No figure tells his part from
+// the payroll's, so "Liability Differs" leaves open whether the box holds the correction already, and Yes
+// makes the form with its record of liability (the monthly summary, or Form 943-A) line 11 to the cent.
+class Sample943BoxNeverAsked : public Farm943Form, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Sample943BoxNeverAsked, YesMakesTheRecordLine11ToTheCent) {
+  const bool semiweekly = GetParam();
+  useCompany(qbtest::movedBack(
+      *federaltest::companyWithPayrollAdjustment(QDate(2025, 3, 21), Currency::fromDollars(-25)), 1));
+  gather943(2024);
+  option(semiweekly ? "Option11" : "Option12")->click();
+  const Currency recorded = payroll::MonthlyLiability[13];
+  const Currency taxesOnWages = Currency::parse(u"575,520.56"_s).value();
+  ASSERT_EQ(dispatch::moneyTextWithZero(recorded - taxesOnWages), u"-24.91");
+  const Currency typed = Currency::parse(u"75.09"_s).value();
+  box("Text71")->setText(u"75.09"_s);
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_NO_FATAL_FAILURE(viewFormAnsweringYes(result(), askedBesideTheCorrectionOfMarch21(typed), pdf));
+  EXPECT_EQ(pdf.PageCount(), semiweekly ? 5 : 3);
+  const QString line11 = dispatchtest::amountReader(pdf)("f1-21", "f1-22");
+  EXPECT_EQ(line11, u"575,595.65");
+  EXPECT_EQ(dispatch::moneyTextWithZero(recordOf943(pdf, semiweekly)), line11) << "the record is line 11";
+}
+
+INSTANTIATE_TEST_SUITE_P(F943Pdf, Sample943BoxNeverAsked, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& semiweekly) {
+                           return semiweekly.param ? "with_Form_943A" : "monthly";
+                         });
+
 // A wage correction with the employee's share of its tax alone is in the return through its wages:
 // asked, no adjustment advised, the payroll to be corrected in QuickBooks.
 TEST_F(Farm943Form, AWageCorrectionWithOneShareIsNeverAdvisedAsAnAdjustment) {
@@ -1004,7 +1077,8 @@ TEST_F(Farm943Form, AWageCorrectionWithOneShareIsNeverAdvisedAsAnAdjustment) {
   gather943(2024);
   option("Option12")->click();
   const Currency taxes = Currency::parse(u"575,520.56"_s).value() + Currency::fromDollars(153);
-  port->expectMessage(federaltest::askedOfNothingToType(taxes, payroll::MonthlyLiability[13], false),
+  port->expectMessage(federaltest::askedOfNothingToType(taxes, payroll::MonthlyLiability[13], false,
+                                                        federaltest::kLastPayday2024),
                       base::Answer::No, QStringLiteral("Liability Differs"));
   viewForm();
   ASSERT_TRUE(port->allUsed());

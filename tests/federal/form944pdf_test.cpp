@@ -7,6 +7,7 @@
 #include "dispatch/viewform.h"
 #include "federal/common/liabilitycheck.h"
 #include "federal/common/returnlines.h"
+#include "federal/f944/details.h"
 #include "payroll/totals.h"
 #include "platform/runerror.h"
 #include "return_figures.h"
@@ -1027,13 +1028,14 @@ TEST_F(Sample944Form, AResearchCreditLowersJanuaryInViewDetailsAndATypedJanuaryI
   const Currency total = amountIn(*dialog, "Text10") - Currency::fromCents(31728);
   EXPECT_EQ(dialog->box("Text15M")->text(), shown(total));
   port->expectMessage(
-      QStringLiteral("The total taxes of this return, %1, are not the liability recorded for the period, %2 "
-                     "(the total of the monthly summary as its months were typed in View Details). The "
-                     "difference of -317.28 is more than fractions of cents, so no line of the return takes "
-                     "it up. Of it, -317.28 is the months typed in View Details, which stand apart by that "
-                     "from the months of the record after the adjustments and credits that View Details "
-                     "works out. The months of the monthly summary are corrected in View Details.\n\nMake "
-                     "the form as it stands?")
+      QStringLiteral(
+          "The total taxes of this return, %1, are not the liability recorded for the period, %2 (the total "
+          "of the monthly summary as its months were typed in View Details). The difference of -317.28 is "
+          "more than fractions of cents, so no line of the return takes it up. Of it, -317.28 is the months "
+          "typed in View Details, which stand apart by that from the months of the record after the "
+          "adjustments and credits that View Details works out. The months of the monthly summary are "
+          "corrected in View Details.\n\nYes makes the form with its record of liability at %2, not its "
+          "total taxes, %1: the months typed in View Details stay as they were typed. Make the form?")
           .arg(line9, shown(total)),
       base::Answer::Yes, QStringLiteral("Liability Differs"));
   reader.starts.clear();
@@ -1117,7 +1119,8 @@ TEST_P(Sample944PayrollAdjustment, AskedOnceThenTypedAsAdvisedTheCorrectionIsInT
   const Currency advised = recorded - taxes;  // with the payroll's own rounding and the fractions
   port->expectMessage(
       federaltest::askedOfPayrollAdjustment(taxes, recorded, change, 2025,
-                                            u"add %1 to the current year's adjustment in View Details"_s),
+                                            u"add %1 to the current year's adjustment in View Details"_s,
+                                            federaltest::kLastPayday2025),
       base::Answer::No, QStringLiteral("Liability Differs"));
   viewForm();
   ASSERT_TRUE(port->allUsed());
@@ -1242,7 +1245,8 @@ TEST_F(Sample944Road, TheAdviceAddedToTheClerksOwnAdjustmentInLine6EndsTheQuesti
       federaltest::askedOfPayrollAdjustments(
           taxes, recorded - Currency::fromDollars(100), u"25.00 on 03/21/2025 and 0.02 on 03/31/2025"_s,
           Currency::fromCents(2502), u"add %1 to the current year's adjustment in View Details"_s,
-          u", with the adjustments of -100.00 on the period's last paydays"_s),
+          federaltest::kLastPayday2025, u", with the adjustments of -100.00 on the period's last paydays"_s,
+          u"the adjustment of -100.00 typed in \"6. Curr Year Adj\" of View Details"_s),
       base::Answer::No, QStringLiteral("Liability Differs"));
   viewForm();
   ASSERT_TRUE(port->allUsed());
@@ -1259,6 +1263,78 @@ TEST_F(Sample944Road, TheAdviceAddedToTheClerksOwnAdjustmentInLine6EndsTheQuesti
   EXPECT_EQ(amount("f2_27(0)", "f2_28(0)"), line9) << "13m is line 9 to the cent";
 }
 
+// Line 6 beside the payroll's +25.00 of March 21 in the runs a clerk takes: each line 6 typed in turn,
+// asked about or not. What the box holds of the payroll's correction beside his own adjustment no
+// figure tells, so the words leave it open; the advice added in the run that asked ends the question,
+// and whatever else he types, Yes makes the form with 13m line 9 to the cent: his -74.91 typed in a run
+// never asked (his -100.00 with the correction in it), his -100.00 alone, and in one run -100.00
+// asked, the advice followed (nothing asked), then his own changed to -200.00 with the correction in it.
+struct Line6Step {
+  const char* typed;
+  bool asked;  // answered No, but in the last step Yes
+};
+struct Line6Case {
+  const char* text;
+  std::vector<Line6Step> steps;
+  const char* line9;
+};
+void PrintTo(const Line6Case& c, std::ostream* os) { *os << c.text; }
+class Sample944Line6BesideACorrection : public Sample944Road,
+                                        public ::testing::WithParamInterface<Line6Case> {};
+
+TEST_P(Sample944Line6BesideACorrection, Line9Is13mToTheCentWhateverIsTyped) {
+  const Line6Case& c = GetParam();
+  useCompany(federaltest::companyWithPayrollAdjustment(QDate(2025, 3, 21), Currency::fromDollars(25)));
+  frm944New* dialog = gather944(2025);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(amountIn(*dialog, "Text7A"), Currency()) << "no fractions for a difference of dollars";
+  const auto money = [](Currency a) { return dispatch::moneyTextWithZero(a); };
+  const Currency recorded = payroll::MonthlyLiability[13];
+  const Currency taxesOnWages = amountIn(*dialog, "Text10");
+  ASSERT_EQ(money(recorded - taxesOnWages), u"25.09") << "the correction, the rounding and the fractions";
+  platform::pdfkit::PdfKit pdf;
+  for (std::size_t i = 0; i < c.steps.size(); ++i) {
+    const Currency typed = Currency::parse(QString::fromLatin1(c.steps[i].typed)).value();
+    ASSERT_NO_FATAL_FAILURE(typeLine6(money(typed)));
+    const bool last = i + 1 == c.steps.size();
+    if (!c.steps[i].asked) {
+      ASSERT_NO_FATAL_FAILURE(viewFormAskingNothing(pdf)) << c.steps[i].typed;
+      continue;
+    }
+    const QString told = federaltest::askedOfPayrollAdjustments(
+        taxesOnWages + typed, recorded + typed, u"25.00 on 03/21/2025 and 0.02 on 03/31/2025"_s,
+        Currency::fromCents(2502), u"add %1 to the current year's adjustment in View Details"_s,
+        federaltest::kLastPayday2025,
+        u", with the adjustments of %1 on the period's last paydays"_s.arg(money(typed)),
+        u"the adjustment of %1 typed in \"6. Curr Year Adj\" of View Details"_s.arg(money(typed)));
+    if (last)
+      ASSERT_NO_FATAL_FAILURE(viewFormAnsweringYes(result(), told, pdf)) << c.steps[i].typed;
+    else
+      ASSERT_NO_FATAL_FAILURE(viewFormAnsweringNo(result(), told)) << c.steps[i].typed;
+  }
+  const auto amount = dispatchtest::amountReader(pdf);
+  const QString line9 = amount("totdollars", "totcents");
+  EXPECT_EQ(line9, QString::fromLatin1(c.line9));
+  EXPECT_EQ(amount("f2_27(0)", "f2_28(0)"), line9) << "13m is line 9 to the cent";
+  Currency months;
+  for (std::size_t m = 0; m < 12; ++m) {
+    const QString shown = dialog->box(federal::f944::kMonthBoxes[m])->text();
+    const Currency month = Currency::parse(shown).value_or(Currency::fromDollars(-1));
+    EXPECT_GE(month, Currency()) << "month " << m + 1;
+    months += month;
+  }
+  EXPECT_EQ(money(months), line9) << "View Details' months, which the form prints";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    F944Pdf, Sample944Line6BesideACorrection,
+    ::testing::Values(Line6Case{"his -74.91 in a run never asked", {{"-74.91", true}}, "575,445.65"},
+                      Line6Case{"his -100.00 alone", {{"-100.00", true}}, "575,420.56"},
+                      Line6Case{"in one run, -100.00 asked, the advice followed, then -174.91",
+                                {{"-100.00", true}, {"-74.91", false}, {"-174.91", true}},
+                                "575,345.65"}),
+    test::NameByFirstField{});
+
 // A wage correction with the employee's share of its tax alone is in the return through its wages:
 // asked, no adjustment advised, the payroll to be corrected in QuickBooks.
 TEST_F(Sample944Road, AWageCorrectionWithOneShareIsNeverAdvisedAsAnAdjustment) {
@@ -1269,7 +1345,8 @@ TEST_F(Sample944Road, AWageCorrectionWithOneShareIsNeverAdvisedAsAnAdjustment) {
   frm944New* dialog = gather944(2025);
   ASSERT_NE(dialog, nullptr);
   port->expectMessage(
-      federaltest::askedOfNothingToType(amountIn(*dialog, "Text10"), payroll::MonthlyLiability[13], true),
+      federaltest::askedOfNothingToType(amountIn(*dialog, "Text10"), payroll::MonthlyLiability[13], true,
+                                        federaltest::kLastPayday2025),
       base::Answer::No, QStringLiteral("Liability Differs"));
   viewForm();
   ASSERT_TRUE(port->allUsed());

@@ -419,59 +419,135 @@ TypedBox typedIn(const char* caption, const char* amount) {
   return {QString::fromLatin1(caption), amt(amount)};
 }
 
-// Forms 944 and 943 take the adjustment in one box. Where it holds the clerk's own adjustment of the
-// other sign (100.00 of his beside the payroll's own -20.00 of the year of four paydays), the advice
-// followed to the letter (-20.00 added, 80.00 left in the box), or the round amount within fractions of
-// cents of it, is held as the payroll's beside his own: the record then equals the taxes. His own
-// alone, the box moved the other way or by more than the advice (cleared), another recorded period,
-// or an advice forgotten hold nothing of the payroll's.
-TEST(LiabilityCredits, TheOneBoxHoldsTheAdviceBesideTheClerksOwnAdjustment) {
+// Where the clerk's own adjustment of the other sign stands in a box (100.00 of his beside the
+// payroll's own -20.00 of the year of four paydays), "Liability Differs" advises adding the payroll's
+// correction. Added to the letter to his box (80.00 left in it) or to another box beside it (-20.00), or
+// the round amount within fractions of cents of it, it is held as the payroll's beside his own: the
+// record then equals the taxes. His own alone, a box moved the other way or by more than the advice
+// (cleared), another recorded period, or an advice forgotten hold nothing of the payroll's.
+TEST(LiabilityCredits, TheAdviceAddedBesideTheClerksOwnAdjustmentIsHeldWhicheverBoxTakesIt) {
   forgetAdvice();
   const RecordedPeriod year = fourPaydays();
   const Currency taxesOnWages = amt("1050.25");
-  const auto recordWith = [&](const RecordedPeriod& recorded, const char* box) {
+  const auto recordWith = [&](const RecordedPeriod& recorded, std::initializer_list<const char*> boxes) {
     ReturnAdjustments a{.payrollAdjustmentsInFractions = false, .recordOverTaxes = year.total - taxesOnWages};
-    addAdjustmentBox(a, AdjustmentPlace::Details944, recorded, amt(box));
-    return recordAfter(recorded, Currency(), a);
+    for (const char* box : boxes) a.add(amt(box));
+    return recordAfter(recorded, Currency(), withAdvice(a, AdjustmentPlace::Details941, recorded));
   };
-  const CreditedYear before = recordWith(year, "100.00");
+  const CreditedYear before = recordWith(year, {"100.00", "0.00"});
   EXPECT_EQ(before.liability.held, Currency());
   {
     test::ScriptedPort port;
     port.expectMessage(
         QStringLiteral(
             "The total taxes of this return, 1,150.25, are not the liability recorded for the period, "
-            "1,130.25 (the total of the monthly summary, with the adjustments of 100.00 on the period's last "
+            "1,130.25 (as the payroll recorded it, with the adjustments of 100.00 on the period's last "
             "paydays). The difference of -20.00 is more than fractions of cents, so no line of the return "
             "takes it up. Of it, -20.00 is the payroll's own liability adjustments (-30.00 on 02/20/2025 and "
-            "10.00 on 04/30/2025), which the record of liability holds on their days and the return does not "
-            "have. If they belong on this return, add -20.00 to the current year's adjustment in View "
-            "Details; the record keeps them on their days.\n\nMake the form as it stands?"),
+            "10.00 on 04/30/2025), which the record of liability holds on their days; the return has them "
+            "only if the adjustment of 100.00 typed in \"B. Sick Pay\" of View Details already holds them. "
+            "If they belong on this return and the adjustment typed does not hold them yet, add -20.00 to "
+            "\"A. Fractions\" of View Details; the record keeps them on their days.\n\nYes makes the form "
+            "with its record of liability equal to its total taxes, 1,150.25: 20.00 goes on 04/01/2025, "
+            "the period's last payday, as an adjustment does. Make the form?"),
         base::Answer::No, QStringLiteral("Liability Differs"));
-    const LiabilityCheck check{.taxes = taxesOnWages + amt("100"),
-                               .summaryTotal = before.liability.afterAdjustmentsAndCredits(),
-                               .credits = before.liability,
-                               .adjustments = {typedIn("6. Curr Year Adj", "100.00")},
-                               .payrollAdjustments = before.payrollAdjustmentDays,
-                               .where = AdjustmentPlace::Details944};
-    EXPECT_FALSE(liabilityAccepted(check, OneBox{year, amt("100.00")}));
+    LiabilityCheck check = liabilityCheckOf(balancedTo(before, year, taxesOnWages + amt("100")), year,
+                                            taxesOnWages + amt("100"), AdjustmentPlace::Details941);
+    check.adjustments = {typedIn("A. Fractions", ".00"), typedIn("B. Sick Pay", "100.00")};
+    check.adviceBox = QStringLiteral("A. Fractions");
+    EXPECT_FALSE(liabilityAccepted(check));
     EXPECT_TRUE(port.allUsed());
   }
-  const CreditedYear advised = recordWith(year, "80.00");
-  EXPECT_EQ(advised.liability.held, amt("-20.00"));
-  EXPECT_EQ(advised.liability.afterAdjustmentsAndCredits(), taxesOnWages + amt("80"))
-      << "the record is the taxes";
-  EXPECT_EQ(recordWith(year, "100.00").liability.held, Currency()) << "his own alone";
-  EXPECT_EQ(recordWith(year, "80.50").liability.held, amt("-20.00")) << "within fractions of cents of it";
-  EXPECT_EQ(recordWith(year, "120.00").liability.held, Currency()) << "moved the other way";
-  EXPECT_EQ(recordWith(year, "0.00").liability.held, Currency()) << "cleared";
+  for (const auto& boxes : {std::initializer_list<const char*>{"80.00", "0.00"}, {"100.00", "-20.00"}}) {
+    const CreditedYear advised = recordWith(year, boxes);
+    EXPECT_EQ(advised.liability.held, amt("-20.00"));
+    EXPECT_EQ(advised.liability.afterAdjustmentsAndCredits(), taxesOnWages + amt("80"))
+        << "the record is the taxes";
+  }
+  EXPECT_EQ(recordWith(year, {"100.00", "0.00"}).liability.held, Currency()) << "his own alone";
+  EXPECT_EQ(recordWith(year, {"80.50", "0.00"}).liability.held, amt("-20.00")) << "within fractions of cents";
+  EXPECT_EQ(recordWith(year, {"120.00", "0.00"}).liability.held, Currency()) << "moved the other way";
+  EXPECT_EQ(recordWith(year, {"0.00", "0.00"}).liability.held, Currency()) << "cleared";
   RecordedPeriod other = year;
   other.days[1][17] += amt("1");
   other.days[1][32] += amt("1");
   other.total += amt("1");
-  EXPECT_EQ(recordWith(other, "80.00").liability.held, Currency()) << "another recorded period";
+  EXPECT_EQ(recordWith(other, {"80.00", "0.00"}).liability.held, Currency()) << "another recorded period";
   forgetAdvice();
-  EXPECT_EQ(recordWith(year, "80.00").liability.held, Currency()) << "forgotten";
+  EXPECT_EQ(recordWith(year, {"80.00", "0.00"}).liability.held, Currency()) << "forgotten";
+}
+
+// What the record does not explain of the tax line goes on the period's last payday (April 1 in the
+// year of four paydays), by day and by month as an adjustment does: a decrease beyond April 1 taken
+// from April 30 after it, then from the days before it, latest first (by month from March's none, then
+// February); what no liability can take, or a period without a payday, left out. The total is then the
+// taxes to the cent, and each month the record by month; `liability` stays the record before it.
+struct BalanceCase {
+  const char* text;
+  const char* taxes;
+  std::vector<std::tuple<int, int, const char*>> days;  // the days that change, as they end
+  std::array<const char*, 4> months;                    // January to April by month
+  const char* left;
+};
+void PrintTo(const BalanceCase& c, std::ostream* os) { *os << c.text; }
+class RecordBalanced : public ::testing::TestWithParam<BalanceCase> {};
+
+TEST_P(RecordBalanced, ToTheTaxLineOnTheLastPayday) {
+  const BalanceCase& c = GetParam();
+  const RecordedPeriod year = fourPaydays();
+  const CreditedYear before = recordAfter(year, Currency(), {});
+  const CreditedYear after = balancedTo(before, year, amt(c.taxes));
+  EXPECT_EQ(after.liability.afterAdjustmentsAndCredits(), before.liability.afterAdjustmentsAndCredits());
+  EXPECT_EQ(after.balance.amount, amt(c.taxes) - before.liability.afterAdjustmentsAndCredits());
+  EXPECT_EQ(after.balance.left, amt(c.left));
+  EXPECT_EQ(after.total(), amt(c.taxes) - amt(c.left));
+  EXPECT_EQ(after.balance.day, after.balance.amount.isZero() ? QDate() : QDate(2025, 4, 1));
+  YearLiabilities expected = before.days;
+  for (const auto& [month, day, amount] : c.days) {
+    const Currency was = expected[std::size_t(month)][std::size_t(day)];
+    expected[std::size_t(month)][std::size_t(day)] = amt(amount);
+    expected[std::size_t(month)][32] += amt(amount) - was;
+  }
+  EXPECT_EQ(after.days, expected);
+  Currency months;
+  for (std::size_t m = 1; m <= 4; ++m) {
+    EXPECT_EQ(after.monthAfter(m, year.days[m][32]), amt(c.months[m - 1])) << "month " << m;
+    months += after.monthAfter(m, year.days[m][32]);
+  }
+  EXPECT_EQ(months, after.total());
+  EXPECT_EQ(after.monthAfter(13, year.total), after.total());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LiabilityCredits, RecordBalanced,
+    ::testing::Values(
+        BalanceCase{"the record explains the taxes", "1030.25", {}, {"500", "420.25", "0", "110"}, "0"},
+        BalanceCase{"a raising difference on the last payday",
+                    "1055.25",
+                    {{4, 1, "95"}},
+                    {"500", "420.25", "0", "135"},
+                    "0"},
+        BalanceCase{"a decrease beyond the last payday taken after it, then before it",
+                    "880.25",
+                    {{4, 1, "0"}, {4, 30, "0"}, {2, 14, "380.25"}},
+                    {"500", "380.25", "0", "0"},
+                    "0"},
+        BalanceCase{"a decrease beyond every liability left out",
+                    "-50.00",
+                    {{1, 17, "0"}, {1, 31, "0"}, {2, 14, "0"}, {4, 1, "0"}, {4, 30, "0"}},
+                    {"0", "0", "0", "0"},
+                    "-50.00"}),
+    test::NameByFirstField{});
+
+TEST(LiabilityCredits, APeriodWithoutAPaydayTakesNoBalance) {
+  RecordedPeriod adjustmentsOnly;
+  adjustmentsOnly.days[3][31] = adjustmentsOnly.days[3][32] = adjustmentsOnly.total = amt("0.02");
+  const CreditedYear r =
+      balancedTo(recordAfter(adjustmentsOnly, Currency(), {}), adjustmentsOnly, amt("25.02"));
+  EXPECT_EQ(r.balance.left, amt("25.00"));
+  EXPECT_FALSE(r.balance.day.isValid());
+  EXPECT_EQ(r.days[3][31], amt("0.02"));
+  EXPECT_EQ(r.total(), amt("0.02"));
 }
 
 TEST(LiabilityCredits, APeriodWithoutAPaydayTakesNoAdjustment) {
@@ -497,6 +573,7 @@ struct TellCase {
   QList<TypedBox> adjustments = {};
   TypedMonths months = {};
   QList<DatedAmount> payrollAdjustments = {};
+  const char* balanceLeft = "0";  // of what makes the record equal to the taxes, what no liability takes
 };
 void PrintTo(const TellCase& c, std::ostream* os) { *os << c.text; }
 class LiabilityDiffers : public ::testing::TestWithParam<TellCase> {};
@@ -506,14 +583,21 @@ TEST_P(LiabilityDiffers, NamesWhatMakesTheDifferenceAndAdvisesOnlyWhatClosesIt) 
   test::ScriptedPort port;
   if (c.told)
     port.expectMessage(QString::fromLatin1(c.told), base::Answer::No, QStringLiteral("Liability Differs"));
-  const LiabilityCheck check{.taxes = amt(c.taxes),
-                             .summaryTotal = c.record.afterAdjustmentsAndCredits() + c.months.off,
-                             .credits = c.record,
-                             .typedMonths = c.months,
-                             .adjustments = c.adjustments,
-                             .payrollAdjustments = c.payrollAdjustments,
-                             .where = c.where,
-                             .monthsInDetails = c.where != AdjustmentPlace::Frame943};
+  // The record made equal to the taxes on the quarter's last payday, as far as its liabilities take it.
+  const RecordBalance balance{.amount = amt(c.taxes) - c.record.afterAdjustmentsAndCredits(),
+                              .left = amt(c.balanceLeft),
+                              .day = QDate(2025, 3, 28)};
+  const LiabilityCheck check{
+      .taxes = amt(c.taxes),
+      .summaryTotal = c.record.afterAdjustmentsAndCredits() + balance.placed() + c.months.off,
+      .credits = c.record,
+      .balance = balance,
+      .typedMonths = c.months,
+      .adjustments = c.adjustments,
+      .payrollAdjustments = c.payrollAdjustments,
+      .where = c.where,
+      .monthsInDetails = c.where != AdjustmentPlace::Frame943,
+      .adviceBox = QStringLiteral("A. Fractions")};
   EXPECT_EQ(liabilityAccepted(check), c.told == nullptr);
   EXPECT_TRUE(port.allUsed());
 }
@@ -553,97 +637,105 @@ INSTANTIATE_TEST_SUITE_P(
             quarter("1000", "-50.00"),
             AdjustmentPlace::Details944,
             "The total taxes of this return, 131,408.27, are not the liability recorded for the period, "
-            "131,433.27 (the total of the monthly summary, with the adjustments of -50.00 on the period's "
-            "last paydays and after the nonrefundable credits of 1,000.00 taken from the period's first "
-            "payroll payments on). The difference of 25.00 is more than fractions of cents, so no line of "
-            "the return takes it up. No adjustment typed on the return closes it, as the record of "
-            "liability takes the adjustment too. If the record is wrong, type its months in View Details; "
-            "if the payroll is, correct it in QuickBooks and Get Payroll Data again.\n\nMake the form as "
-            "it stands?",
+            "131,433.27 (as the payroll recorded it, with the adjustments of -50.00 on the period's last "
+            "paydays and after the nonrefundable credits of 1,000.00 taken from the period's first payroll "
+            "payments on). The difference of 25.00 is more than fractions of cents, so no line of the return "
+            "takes it up. No adjustment typed on the return closes it, as the record of liability takes the "
+            "adjustment too. If the record is wrong, type its months in View Details; if the payroll is, "
+            "correct it in QuickBooks and Get Payroll Data again.\n\nYes makes the form with its record of "
+            "liability equal to its total taxes, 131,408.27: -25.00 goes on 03/28/2025, the period's last "
+            "payday, as an adjustment does. Make the form?",
             {typedIn("6. Curr Year Adj", "-50.03")}},
-        TellCase{
-            "typed months that leave out the credits name them and advise no adjustment",
-            "112483.27",
-            quarter("20000"),
-            AdjustmentPlace::Details941,
-            "The total taxes of this return, 112,483.27, are not the liability recorded for the period, "
-            "132,483.27 (the total of the monthly summary as its months were typed in View Details). The "
-            "difference of 20,000.00 is more than fractions of cents, so no line of the return takes it "
-            "up. Of it, 20,000.00 is the nonrefundable credits, which the months typed in View Details "
-            "leave out: View Details already shows the months after them, and keeps a month typed there "
-            "as it was typed, so the typed months are to be corrected by them.\n\nMake the form as it "
-            "stands?",
-            {},
-            {amt("20000"), amt("20000"), Currency()}},
-        TellCase{
-            "typed months that leave out the credits and a typed adjustment name both",
-            "112433.27",
-            quarter("20000", "-50.00"),
-            AdjustmentPlace::Details941,
-            "The total taxes of this return, 112,433.27, are not the liability recorded for the period, "
-            "132,483.27 (the total of the monthly summary as its months were typed in View Details). The "
-            "difference of 20,050.00 is more than fractions of cents, so no line of the return takes it "
-            "up. Of it, 20,050.00 is the nonrefundable credits of 20,000.00 and the adjustment of -50.00 "
-            "typed in \"B. Sick Pay\" of View Details, which the months typed in View Details leave out: "
-            "View Details already shows the months after them, and keeps a month typed there as it was "
-            "typed, so the typed months are to be corrected by them.\n\nMake the form as it stands?",
-            {typedIn("A. Fractions", "-.02"), typedIn("B. Sick Pay", "-50.00")},
-            {amt("20050"), amt("20000"), amt("-50")}},
-        TellCase{
-            "a typed month lowered by the credit a second time is told so, not advised as an adjustment",
-            "131483.27",
-            quarter("1000"),
-            AdjustmentPlace::Details941,
-            "The total taxes of this return, 131,483.27, are not the liability recorded for the period, "
-            "130,483.27 (the total of the monthly summary as its months were typed in View Details). The "
-            "difference of -1,000.00 is more than fractions of cents, so no line of the return takes it "
-            "up. Of it, -1,000.00 is the nonrefundable credits taken from the months typed in View "
-            "Details a second time: View Details already shows the months after them, so a typed month "
-            "is not to be corrected by them again.\n\nMake the form as it stands?",
-            {},
-            {amt("-1000"), amt("1000"), Currency()}},
-        TellCase{
-            "typed months apart from the record otherwise are told, and the months sent to View Details",
-            "574520.65",
-            {amt("575520.65"), amt("1000"), Currency(), Currency(), Currency()},
-            AdjustmentPlace::Details944,
-            "The total taxes of this return, 574,520.65, are not the liability recorded for the period, "
-            "574,203.37 (the total of the monthly summary as its months were typed in View Details). The "
-            "difference of -317.28 is more than fractions of cents, so no line of the return takes it "
-            "up. Of it, -317.28 is the months typed in View Details, which stand apart by that from the "
-            "months of the record after the adjustments and credits that View Details works out. The "
-            "months of the monthly summary are corrected in View Details.\n\nMake the form as it "
-            "stands?",
-            {},
-            {amt("-317.28"), amt("1000"), Currency()}},
+        TellCase{"typed months that leave out the credits name them and advise no adjustment",
+                 "112483.27",
+                 quarter("20000"),
+                 AdjustmentPlace::Details941,
+                 "The total taxes of this return, 112,483.27, are not the liability recorded for the period, "
+                 "132,483.27 (the total of the monthly summary as its months were typed in View Details). "
+                 "The difference of 20,000.00 is more than fractions of cents, so no line of the return "
+                 "takes it up. Of it, 20,000.00 is the nonrefundable credits, which the months typed in View "
+                 "Details leave out: View Details already shows the months after them, and keeps a month "
+                 "typed there as it was typed, so the typed months are to be corrected by them.\n\nYes makes "
+                 "the form with its record of liability at 132,483.27, not its total taxes, 112,483.27: the "
+                 "months typed in View Details stay as they were typed. Make the form?",
+                 {},
+                 {amt("20000"), amt("20000"), Currency()}},
+        TellCase{"typed months that leave out the credits and a typed adjustment name both",
+                 "112433.27",
+                 quarter("20000", "-50.00"),
+                 AdjustmentPlace::Details941,
+                 "The total taxes of this return, 112,433.27, are not the liability recorded for the period, "
+                 "132,483.27 (the total of the monthly summary as its months were typed in View Details). "
+                 "The difference of 20,050.00 is more than fractions of cents, so no line of the return "
+                 "takes it up. Of it, 20,050.00 is the nonrefundable credits of 20,000.00 and the adjustment "
+                 "of -50.00 typed in \"B. Sick Pay\" of View Details, which the months typed in View Details "
+                 "leave out: View Details already shows the months after them, and keeps a month typed there "
+                 "as it was typed, so the typed months are to be corrected by them.\n\nYes makes the form "
+                 "with its record of liability at 132,483.27, not its total taxes, 112,433.27: the months "
+                 "typed in View Details stay as they were typed. Make the form?",
+                 {typedIn("A. Fractions", "-.02"), typedIn("B. Sick Pay", "-50.00")},
+                 {amt("20050"), amt("20000"), amt("-50")}},
+        TellCase{"a typed month lowered by the credit a second time is told so, not advised as an adjustment",
+                 "131483.27",
+                 quarter("1000"),
+                 AdjustmentPlace::Details941,
+                 "The total taxes of this return, 131,483.27, are not the liability recorded for the period, "
+                 "130,483.27 (the total of the monthly summary as its months were typed in View Details). "
+                 "The difference of -1,000.00 is more than fractions of cents, so no line of the return "
+                 "takes it up. Of it, -1,000.00 is the nonrefundable credits taken from the months typed in "
+                 "View Details a second time: View Details already shows the months after them, so a typed "
+                 "month is not to be corrected by them again.\n\nYes makes the form with its record of "
+                 "liability at 130,483.27, not its total taxes, 131,483.27: the months typed in View Details "
+                 "stay as they were typed. Make the form?",
+                 {},
+                 {amt("-1000"), amt("1000"), Currency()}},
+        TellCase{"typed months apart from the record otherwise are told, and the months sent to View Details",
+                 "574520.65",
+                 {amt("575520.65"), amt("1000"), Currency(), Currency(), Currency()},
+                 AdjustmentPlace::Details944,
+                 "The total taxes of this return, 574,520.65, are not the liability recorded for the period, "
+                 "574,203.37 (the total of the monthly summary as its months were typed in View Details). "
+                 "The difference of -317.28 is more than fractions of cents, so no line of the return takes "
+                 "it up. Of it, -317.28 is the months typed in View Details, which stand apart by that from "
+                 "the months of the record after the adjustments and credits that View Details works out. "
+                 "The months of the monthly summary are corrected in View Details.\n\nYes makes the form "
+                 "with its record of liability at 574,203.37, not its total taxes, 574,520.65: the months "
+                 "typed in View Details stay as they were typed. Make the form?",
+                 {},
+                 {amt("-317.28"), amt("1000"), Currency()}},
         TellCase{
             "credits beyond every liability are told beside typed months",
             "-500.00",
             {amt("1500"), amt("2000"), amt("500"), Currency(), Currency()},
             AdjustmentPlace::Details941,
-            "The total taxes of this return, -500.00, are not the liability recorded for the period, "
-            "100.00 (the total of the monthly summary as its months were typed in View Details). The "
-            "difference of 600.00 is more than fractions of cents, so no line of the return takes it up. "
-            "Of it, 500.00 is nonrefundable credits that found no liability of the period to be taken "
-            "from; no adjustment corrects that: see that the credits are right. Of it, 100.00 is the "
-            "months typed in View Details, which stand apart by that from the months of the record after "
-            "the adjustments and credits that View Details works out. The months of the monthly summary "
-            "are corrected in View Details.\n\nMake the form as it stands?",
+            "The total taxes of this return, -500.00, are not the liability recorded for the period, 100.00 "
+            "(the total of the monthly summary as its months were typed in View Details). The difference of "
+            "600.00 is more than fractions of cents, so no line of the return takes it up. Of it, 500.00 is "
+            "nonrefundable credits that found no liability of the period to be taken from; no adjustment "
+            "corrects that: see that the credits are right. Of it, 100.00 is the months typed in View "
+            "Details, which stand apart by that from the months of the record after the adjustments and "
+            "credits that View Details works out. The months of the monthly summary are corrected in View "
+            "Details.\n\nYes makes the form with its record of liability at 100.00, not its total taxes, "
+            "-500.00: the months typed in View Details stay as they were typed, and the period's liabilities "
+            "cannot take -500.00 of the difference, as no day of the record goes below zero. Make the form?",
             {},
-            {amt("100"), amt("1500"), Currency()}},
+            {amt("100"), amt("1500"), Currency()},
+            {},
+            "-500.00"},
         TellCase{"the payroll's own liability adjustments the return does not have are named on their "
                  "days and advised, as they close the difference",
                  "132483.24",
                  quarterWithPayrollAdjustment(),
                  AdjustmentPlace::Details941,
                  "The total taxes of this return, 132,483.24, are not the liability recorded for the period, "
-                 "132,458.27 (the total of the monthly summary). The difference of -24.97 is more than "
-                 "fractions of cents, so no line of the return takes it up. Of it, -24.97 is the payroll's "
-                 "own liability adjustments of -24.98 (-25.00 on 03/21/2025 and 0.02 on 03/31/2025) and the "
+                 "132,458.27 (as the payroll recorded it). The difference of -24.97 is more than fractions "
+                 "of cents, so no line of the return takes it up. Of it, -24.97 is the payroll's own "
+                 "liability adjustments of -24.98 (-25.00 on 03/21/2025 and 0.02 on 03/31/2025) and the "
                  "fractions of cents of 0.01 beside them, which the record of liability holds on their days "
-                 "and the return does not have. If they belong on this return, enter -24.97 as an "
-                 "adjustment in View Details; the record keeps them on their days.\n\nMake the form as it "
-                 "stands?",
+                 "and the return does not have. If they belong on this return, add -24.97 to \"A. "
+                 "Fractions\" of View Details; the record keeps them on their days.\n\nYes makes the form "
+                 "with its record of liability equal to its total taxes, 132,483.24: 24.97 goes on "
+                 "03/28/2025, the period's last payday, as an adjustment does. Make the form?",
                  {},
                  {},
                  kPayrollAdjustments},
@@ -655,21 +747,25 @@ INSTANTIATE_TEST_SUITE_P(
                  {typedIn("B. Sick Pay", "-25.00")},
                  {},
                  kPayrollAdjustments},
-        TellCase{"held in part: what the return does not have yet is advised",
-                 "132473.24",
-                 quarterWithPayrollAdjustment("-10.00", "-10.00"),
-                 AdjustmentPlace::Details941,
-                 "The total taxes of this return, 132,473.24, are not the liability recorded for the period, "
-                 "132,458.27 (the total of the monthly summary). The difference of -14.97 is more than "
-                 "fractions of cents, so no line of the return takes it up. Of it, -14.97 is what the return "
-                 "does not have yet of the payroll's own liability adjustments of -24.98 (-25.00 on "
-                 "03/21/2025 and 0.02 on 03/31/2025) and the fractions of cents of 0.01 beside them, which "
-                 "the record of liability holds on their days. If they belong on this return, enter -14.97 "
-                 "as an adjustment in View Details; the record keeps them on their days.\n\nMake the form "
-                 "as it stands?",
-                 {typedIn("B. Sick Pay", "-10.00")},
-                 {},
-                 kPayrollAdjustments},
+        TellCase{
+            "held in part: what the return does not have yet is advised",
+            "132473.24",
+            quarterWithPayrollAdjustment("-10.00", "-10.00"),
+            AdjustmentPlace::Details941,
+            "The total taxes of this return, 132,473.24, are not the liability recorded for the period, "
+            "132,458.27 (as the payroll recorded it). The difference of -14.97 is more than fractions of "
+            "cents, so no line of the return takes it up. Of it, -14.97 is what is left of the payroll's own "
+            "liability adjustments of -24.98 (-25.00 on 03/21/2025 and 0.02 on 03/31/2025) and the fractions "
+            "of cents of 0.01 beside them, which the record of liability holds on their days, beyond the "
+            "-10.00 of them counted in the adjustment of -10.00 typed in \"B. Sick Pay\" of View Details; "
+            "the return has all of them only if that box already holds them. If they belong on this return "
+            "and the adjustment typed does not hold them yet, add -14.97 to \"A. Fractions\" of View "
+            "Details; the record keeps them on their days.\n\nYes makes the form with its record of "
+            "liability equal to its total taxes, 132,473.24: 14.97 goes on 03/28/2025, the period's last "
+            "payday, as an adjustment does. Make the form?",
+            {typedIn("B. Sick Pay", "-10.00")},
+            {},
+            kPayrollAdjustments},
         TellCase{
             "the payroll's own liability adjustment beside a difference it does not close: named, not "
             "advised, the rest told as nothing an adjustment closes",
@@ -677,12 +773,14 @@ INSTANTIATE_TEST_SUITE_P(
             {amt("259657.61"), Currency(), Currency(), Currency(), Currency(), amt("-25.00"), Currency()},
             AdjustmentPlace::Frame943,
             "The total taxes of this return, 259,582.61, are not the liability recorded for the period, "
-            "259,657.61 (the total of the monthly summary). The difference of 75.00 is more than fractions "
-            "of cents, so no line of the return takes it up. Of it, -25.00 is the payroll's own liability "
+            "259,657.61 (as the payroll recorded it). The difference of 75.00 is more than fractions of "
+            "cents, so no line of the return takes it up. Of it, -25.00 is the payroll's own liability "
             "adjustments (-25.00 on 03/21/2024), which the record of liability holds on their days and the "
-            "return does not have. No adjustment typed on the return closes the other 100.00, as the "
-            "record of liability takes the adjustment too. If the payroll is wrong, correct it in "
-            "QuickBooks and Get Payroll Data again.\n\nMake the form as it stands?",
+            "return does not have. No adjustment typed on the return closes the other 100.00, as the record "
+            "of liability takes the adjustment too. If the payroll is wrong, correct it in QuickBooks and "
+            "Get Payroll Data again.\n\nYes makes the form with its record of liability equal to its total "
+            "taxes, 259,582.61: -75.00 goes on 03/28/2025, the period's last payday, as an adjustment does. "
+            "Make the form?",
             {typedIn("Line 8 Adjustments", ".00")},
             {},
             {{QDate(2024, 3, 21), amt("-25.00")}}},
@@ -691,51 +789,60 @@ INSTANTIATE_TEST_SUITE_P(
             "-99.67",
             {amt("400"), Currency(), Currency(), amt("-499.67"), amt("-99.67")},
             AdjustmentPlace::Details944,
-            "The total taxes of this return, -99.67, are not the liability recorded for the period, 0.00 "
-            "(the total of the monthly summary, with the adjustments of -400.00 on the period's last "
-            "paydays). The difference of 99.67 is more than fractions of cents, so no line of the return "
-            "takes it up. Of it, 99.67 is the part of the adjustment of -500.00 typed in \"6. Curr Year "
-            "Adj\" of View Details that the period's liabilities cannot take, as no day of the record of "
-            "liability goes below zero: see that it is right.\n\nMake the form as it stands?",
-            {typedIn("6. Curr Year Adj", "-500.00")}},
+            "The total taxes of this return, -99.67, are not the liability recorded for the period, 0.00 (as "
+            "the payroll recorded it, with the adjustments of -400.00 on the period's last paydays). The "
+            "difference of 99.67 is more than fractions of cents, so no line of the return takes it up. Of "
+            "it, 99.67 is the part of the adjustment of -500.00 typed in \"6. Curr Year Adj\" of View "
+            "Details that the period's liabilities cannot take, as no day of the record of liability goes "
+            "below zero: see that it is right.\n\nYes makes the form with its record of liability at 0.00, "
+            "not its total taxes, -99.67: the period's liabilities cannot take -99.67 of the difference, as "
+            "no day of the record goes below zero. Make the form?",
+            {typedIn("6. Curr Year Adj", "-500.00")},
+            {},
+            {},
+            "-99.67"},
         TellCase{
             "the payroll's own decreases beyond every liability are told, not advised",
             "-50.00",
             {amt("-50"), Currency(), Currency(), amt("-150"), Currency(), amt("-150"), amt("-150"),
              Currency(), amt("-50")},
             AdjustmentPlace::Details941,
-            "The total taxes of this return, -50.00, are not the liability recorded for the period, 0.00 "
-            "(the total of the monthly summary). The difference of 50.00 is more than fractions of cents, so "
-            "no line of the return takes it up. Of it, 50.00 is the part of the payroll's own liability "
-            "adjustments below zero that the period's liabilities cannot take, as no day of the record of "
-            "liability goes below zero: see that they are right.\n\nMake the form as it stands?",
+            "The total taxes of this return, -50.00, are not the liability recorded for the period, 0.00 (as "
+            "the payroll recorded it). The difference of 50.00 is more than fractions of cents, so no line "
+            "of the return takes it up. Of it, 50.00 is the part of the payroll's own liability adjustments "
+            "below zero that the period's liabilities cannot take, as no day of the record of liability goes "
+            "below zero: see that they are right.\n\nYes makes the form with its record of liability at "
+            "0.00, not its total taxes, -50.00: the period's liabilities cannot take -50.00 of the "
+            "difference, as no day of the record goes below zero. Make the form?",
             {typedIn("B. Sick Pay", "-150.00")},
             {},
-            {{QDate(2025, 2, 10), amt("-150.00")}}},
-        TellCase{
-            "the payroll's own decrease the period cannot take is told where the totals agree",
-            "0.00",
-            {amt("-25"), Currency(), Currency(), Currency(), Currency(), amt("-25"), Currency(), Currency(),
-             amt("-25")},
-            AdjustmentPlace::Details941,
-            "The total taxes of this return, 0.00, are the liability recorded for the period (the total of "
-            "the monthly summary), but the record of liability leaves out -25.00 of the payroll's own "
-            "liability adjustments below zero, which the period's liabilities cannot take, as no day of the "
-            "record of liability goes below zero: see that they are right. If the payroll is wrong, correct "
-            "it in QuickBooks and Get Payroll Data again.\n\nMake the form as it stands?",
-            {},
-            {},
-            {{QDate(2023, 11, 15), amt("-25.00")}}},
+            {{QDate(2025, 2, 10), amt("-150.00")}},
+            "-50.00"},
+        TellCase{"the payroll's own decrease the period cannot take is told where the totals agree",
+                 "0.00",
+                 {amt("-25"), Currency(), Currency(), Currency(), Currency(), amt("-25"), Currency(),
+                  Currency(), amt("-25")},
+                 AdjustmentPlace::Details941,
+                 "The total taxes of this return, 0.00, are the liability recorded for the period (as the "
+                 "payroll recorded it), but the record of liability leaves out -25.00 of the payroll's own "
+                 "liability adjustments below zero, which the period's liabilities cannot take, as no day of "
+                 "the record of liability goes below zero: see that they are right. If the payroll is wrong, "
+                 "correct it in QuickBooks and Get Payroll Data again.\n\nYes makes the form with its record "
+                 "of liability equal to its total taxes, 0.00. Make the form?",
+                 {},
+                 {},
+                 {{QDate(2023, 11, 15), amt("-25.00")}}},
         TellCase{"Form 943: a difference nothing explains is told as nothing an adjustment closes",
                  "259582.61",
                  {amt("259607.61"), Currency(), Currency(), Currency(), Currency()},
                  AdjustmentPlace::Frame943,
                  "The total taxes of this return, 259,582.61, are not the liability recorded for the period, "
-                 "259,607.61 (the total of the monthly summary). The difference of 25.00 is more than "
-                 "fractions of cents, so no line of the return takes it up. No adjustment typed on the "
-                 "return closes it, as the record of liability takes the adjustment too. If the payroll is "
-                 "wrong, correct it in QuickBooks and Get Payroll Data again.\n\nMake the form as it "
-                 "stands?",
+                 "259,607.61 (as the payroll recorded it). The difference of 25.00 is more than fractions of "
+                 "cents, so no line of the return takes it up. No adjustment typed on the return closes it, "
+                 "as the record of liability takes the adjustment too. If the payroll is wrong, correct it "
+                 "in QuickBooks and Get Payroll Data again.\n\nYes makes the form with its record of "
+                 "liability equal to its total taxes, 259,582.61: -25.00 goes on 03/28/2025, the period's "
+                 "last payday, as an adjustment does. Make the form?",
                  {typedIn("Line 8 Adjustments", ".00")}}),
     test::NameByFirstField{});
 

@@ -46,6 +46,21 @@ class SampleGathering : public qbtest::MainWindowGathering {
     ASSERT_TRUE(port->allUsed()) << "nothing asked";
     ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, result, pdf));
   }
+  // View Form asked "Liability Differs" as `told`. Answered No: nothing made. Answered Yes: `result`,
+  // the form it shows, loaded into `pdf`.
+  void viewFormAnsweringNo(const QString& result, const QString& told) {
+    port->expectMessage(told, base::Answer::No, QStringLiteral("Liability Differs"));
+    viewForm();
+    ASSERT_TRUE(port->allUsed());
+    EXPECT_FALSE(QFile::exists(result)) << "not made";
+  }
+  void viewFormAnsweringYes(const QString& result, const QString& told, platform::pdfkit::PdfKit& pdf) {
+    reader.starts.clear();
+    port->expectMessage(told, base::Answer::Yes, QStringLiteral("Liability Differs"));
+    viewForm();
+    ASSERT_TRUE(port->allUsed());
+    ASSERT_NO_FATAL_FAILURE(dispatchtest::expectShownAndLoad(reader, result, pdf));
+  }
 
   // View Form with the blank form missing from the program folder: the build says so, leaves nothing
   // under the result's name in the work folder, opens nothing and stops the run.

@@ -164,15 +164,30 @@ inline std::shared_ptr<const qb::Company> companyWithALoweringRounding() {
   return company;
 }
 
+// What Yes does where "Liability Differs" asks of a return whose record of liability, `recorded`, is
+// not its taxes: the record made equal to them, what it lacks of them on the period's last payday.
+inline QString yesMakesTheRecordTheTaxes(base::Currency taxes, base::Currency recorded,
+                                         const QString& lastPayday) {
+  const auto money = [](base::Currency a) { return dispatch::moneyTextWithZero(a); };
+  return QStringLiteral(
+             "Yes makes the form with its record of liability equal to its total taxes, %1: %2 goes on %3, "
+             "the "
+             "period's last payday, as an adjustment does. Make the form?")
+      .arg(money(taxes), money(taxes - recorded), lastPayday);
+}
+
 // What "Liability Differs" asks of a return whose payroll holds liability adjustments the return does
 // not have: its taxes against the recorded liability (`summary` saying what the record holds besides,
 // ", with the adjustments of -100.00 on the period's last paydays"), those adjustments named on their
 // days (`days`, "-25.00 on 03/21/2025 and 0.02 on 03/31/2025") with their sum and the fractions of
 // cents beside them (the rest of the difference), and the whole difference advised as `advice` (with %1
-// for the amount) says the return takes it.
+// for the amount) says the return takes it; Yes puts the difference on `lastPayday`. Beside a box the
+// clerk typed (`typed`, "the adjustment of -100.00 typed in \"B. Sick Pay\" of View Details"), the words
+// leave open whether it holds them already.
 inline QString askedOfPayrollAdjustments(base::Currency taxes, base::Currency recorded, const QString& days,
                                          base::Currency payroll, const QString& advice,
-                                         const QString& summary = {}) {
+                                         const QString& lastPayday, const QString& summary = {},
+                                         const QString& typed = {}) {
   const auto money = [](base::Currency a) { return dispatch::moneyTextWithZero(a); };
   const base::Currency difference = recorded - taxes, fractions = difference - payroll;
   const QString named = fractions.isZero()
@@ -181,42 +196,63 @@ inline QString askedOfPayrollAdjustments(base::Currency taxes, base::Currency re
                                   "the payroll's own liability adjustments of %1 (%2) and the "
                                   "fractions of cents of %3 beside them")
                                   .arg(money(payroll), days, money(fractions));
+  const QString held =
+      typed.isEmpty()
+          ? QStringLiteral(
+                "which the record of liability holds on their days and the return does not have. If "
+                "they belong on this return, ")
+          : QStringLiteral(
+                "which the record of liability holds on their days; the return has them only if %1 "
+                "already holds them. If they belong on this return and the adjustment typed does not "
+                "hold them yet, ")
+                .arg(typed);
   return QStringLiteral(
-             "The total taxes of this return, %1, are not the liability recorded for the period, %2 (the "
-             "total of the monthly summary%6). The difference of %3 is more than fractions of cents, so no "
-             "line of the return takes it up. Of it, %3 is %4, which the record of liability holds on "
-             "their days and the return does not have. If they belong on this return, %5; the record "
-             "keeps them on their days.\n\nMake the form as it stands?")
-      .arg(money(taxes), money(recorded), money(difference), named, advice.arg(money(difference)), summary);
+             "The total taxes of this return, %1, are not the liability recorded for the period, %2 (as the "
+             "payroll recorded it%6). The difference of %3 is more than fractions of cents, so no line of "
+             "the "
+             "return takes it up. Of it, %3 is %4, %7%5; the record keeps them on their days.\n\n")
+             .arg(money(taxes), money(recorded), money(difference), named, advice.arg(money(difference)),
+                  summary, held) +
+         yesMakesTheRecordTheTaxes(taxes, recorded, lastPayday);
 }
 
 // What "Liability Differs" asks of a return whose taxes stand apart from its record of liability by
 // what no adjustment typed on the return closes (a wage correction of the payroll that records less,
 // or more, than the taxes on its wages): the difference alone, and the payroll to be corrected in
-// QuickBooks; where the form prints View Details' months (`monthsInDetails`), those too.
-inline QString askedOfNothingToType(base::Currency taxes, base::Currency recorded, bool monthsInDetails) {
+// QuickBooks; where the form prints View Details' months (`monthsInDetails`), those too. Yes puts the
+// difference on `lastPayday`.
+inline QString askedOfNothingToType(base::Currency taxes, base::Currency recorded, bool monthsInDetails,
+                                    const QString& lastPayday) {
   const auto money = [](base::Currency a) { return dispatch::moneyTextWithZero(a); };
   return QStringLiteral(
-             "The total taxes of this return, %1, are not the liability recorded for the period, %2 (the "
-             "total of the monthly summary). The difference of %3 is more than fractions of cents, so no "
-             "line of the return takes it up. No adjustment typed on the return closes it, as the record "
-             "of liability takes the adjustment too.%4\n\nMake the form as it stands?")
-      .arg(money(taxes), money(recorded), money(recorded - taxes),
-           monthsInDetails
-               ? QStringLiteral(" If the record is wrong, type its months in View Details; if the "
-                                "payroll is, correct it in QuickBooks and Get Payroll Data again.")
-               : QStringLiteral(" If the payroll is wrong, correct it in QuickBooks and Get "
-                                "Payroll Data again."));
+             "The total taxes of this return, %1, are not the liability recorded for the period, %2 (as the "
+             "payroll recorded it). The difference of %3 is more than fractions of cents, so no line of the "
+             "return takes it up. No adjustment typed on the return closes it, as the record of liability "
+             "takes the adjustment too.%4\n\n")
+             .arg(money(taxes), money(recorded), money(recorded - taxes),
+                  monthsInDetails
+                      ? QStringLiteral(" If the record is wrong, type its months in View Details; if the "
+                                       "payroll is, correct it in QuickBooks and Get Payroll Data again.")
+                      : QStringLiteral(" If the payroll is wrong, correct it in QuickBooks and Get "
+                                       "Payroll Data again.")) +
+         yesMakesTheRecordTheTaxes(taxes, recorded, lastPayday);
 }
 
 // The same for the sample company with one more correction of its social security (moved to `year`):
 // the correction and the payroll's own rounding of March 31 named on their days.
 inline QString askedOfPayrollAdjustment(base::Currency taxes, base::Currency recorded, base::Currency change,
-                                        int year, const QString& advice) {
+                                        int year, const QString& advice, const QString& lastPayday) {
   const QString days = QStringLiteral("%1 on 03/21/%2 and 0.02 on 03/31/%2")
                            .arg(dispatch::moneyTextWithZero(change), QString::number(year));
-  return askedOfPayrollAdjustments(taxes, recorded, days, change + base::Currency::fromCents(2), advice);
+  return askedOfPayrollAdjustments(taxes, recorded, days, change + base::Currency::fromCents(2), advice,
+                                   lastPayday);
 }
+
+// The sample company's last paydays: of the first quarter of 2025, of the year 2025, and of that year
+// moved back into 2024.
+inline const QString kLastPaydayQ1 = QStringLiteral("03/21/2025");
+inline const QString kLastPayday2025 = QStringLiteral("12/26/2025");
+inline const QString kLastPayday2024 = QStringLiteral("12/26/2024");
 
 // The sample company four years earlier: its 2024 and 2025 as 2020 and 2021, so that its returns are
 // made on the forms of those years.

@@ -110,7 +110,7 @@ TEST_F(WorkFolderRoad, AGatheringKilledInsideItsImportLeavesNothingForTheNextSta
                             QStringLiteral("answer No Do you need a 941 Schedule B?"),
                             QStringLiteral("answer OK The program has gathered all the data."),
                             QStringLiteral("view-form"),
-                            QStringLiteral("answer Yes Make the form as it stands?")};
+                            QStringLiteral("answer Yes Make the form?")};
   const QStringList onLarge = {QStringLiteral("--company"), company};
   const QString journal = work() + QStringLiteral("/BWK.mdb-journal");
 

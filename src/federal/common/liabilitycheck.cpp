@@ -45,22 +45,38 @@ Currency fractionsBeside(Currency payroll, const std::optional<Currency>& record
   return withinFractionsOfCents(rest) ? rest : Currency();
 }
 
-// The adjustment on the period's last payday, the last day on which wages were paid; `adjustedIn`
-// and the month's total follow. False where the period has no payday.
+struct Day {
+  std::size_t month = 0;
+  std::size_t day = 0;
+};
+
+// The period's last payday, the last day on which wages were paid; none where it has no payday.
+std::optional<Day> lastPayday(const RecordKinds& kinds) {
+  for (std::size_t month = 12; month >= 1; --month) {
+    for (std::size_t day = 31; day >= 1; --day) {
+      if (kinds.paydays[month][day]) return Day{month, day};
+    }
+  }
+  return std::nullopt;
+}
+
+// An amount on a day of the record; the month's total and `in` (by month, the period at 13) follow.
+void addOn(YearLiabilities& days, Day on, std::array<Currency, 14>& in, Currency amount) {
+  days[on.month][on.day] += amount;
+  days[on.month][32] += amount;
+  in[on.month] += amount;
+  in[13] += amount;
+}
+
+// The adjustment on the period's last payday; `adjustedIn` and the month's total follow. False where
+// the period has no payday.
 bool onLastPayday(YearLiabilities& days, const RecordKinds& kinds, std::array<Currency, 14>& adjustedIn,
                   Currency adjustment) {
   if (adjustment.isZero()) return true;
-  for (std::size_t month = 12; month >= 1; --month) {
-    for (std::size_t day = 31; day >= 1; --day) {
-      if (!kinds.paydays[month][day]) continue;
-      days[month][day] += adjustment;
-      days[month][32] += adjustment;
-      adjustedIn[month] += adjustment;
-      adjustedIn[13] += adjustment;
-      return true;
-    }
-  }
-  return false;
+  const std::optional<Day> last = lastPayday(kinds);
+  if (!last) return false;
+  addOn(days, *last, adjustedIn, adjustment);
+  return true;
 }
 
 }  // namespace
@@ -122,6 +138,7 @@ Currency keepMonthsAtZeroOrAbove(std::array<Currency, 14>& months, std::array<Cu
 CreditedYear recordAfter(const RecordedPeriod& recorded, Currency credits,
                          const ReturnAdjustments& adjustments) {
   CreditedYear out{recorded.days, {recorded.total, credits, credits, adjustments.total(), Currency()}};
+  out.adjustments = adjustments;
   Currency payroll;
   for (std::size_t month = 1; month <= 12; ++month) {
     for (std::size_t day = 1; day <= 31; ++day) {
@@ -166,6 +183,33 @@ CreditedYear recordAfter(const RecordedPeriod& recorded, Currency credits,
   return out;
 }
 
+CreditedYear balancedTo(CreditedYear out, const RecordedPeriod& recorded, Currency taxes) {
+  RecordBalance& b = out.balance;
+  b = {};
+  b.amount = taxes - out.liability.afterAdjustmentsAndCredits();
+  if (b.amount.isZero()) return out;
+  const std::optional<Day> last = lastPayday(recorded.kinds);
+  if (!last) {
+    b.left = b.amount;
+    return out;
+  }
+  b.day = recorded.kinds.dateOf(last->month, last->day);
+  // By month, from the months the monthly summaries print; by day apart from it. The record is at zero
+  // or above already, so what either cannot take is the same: the part of the amount below every
+  // liability of the period.
+  std::array<Currency, 14> months{};
+  for (std::size_t month = 1; month <= 12; ++month)
+    months[month] = out.monthAfter(month, recorded.days[month][32]);
+  months[last->month] += b.amount;
+  b.byMonth[last->month] += b.amount;
+  b.byMonth[13] += b.amount;
+  keepMonthsAtZeroOrAbove(months, b.byMonth);
+  std::array<Currency, 14> byDay{};  // the days' month totals follow; nothing reads it apart
+  addOn(out.days, *last, byDay, b.amount);
+  b.left = keepDaysAtZeroOrAbove(out.days, byDay);
+  return out;
+}
+
 namespace {
 // What creditedPeriod worked out last, with what it was worked out from.
 struct KeptPeriod {
@@ -190,10 +234,22 @@ const CreditedYear& creditedPeriod(const RecordedPeriod& recorded, Currency cred
   return k.credited;
 }
 
-CreditedYear keptCreditedPeriod(const RecordedPeriod& recorded) {
+CreditedYear keptCreditedPeriod(const RecordedPeriod& recorded, std::optional<Currency> taxes) {
   const KeptPeriod& k = keptPeriod();
-  if (k.kept && k.recorded == recorded) return k.credited;
-  return recordAfter(recorded, Currency(), {});
+  CreditedYear record = k.kept && k.recorded == recorded ? k.credited : recordAfter(recorded, Currency(), {});
+  return taxes ? balancedTo(std::move(record), recorded, *taxes) : record;
+}
+
+LiabilityCheck liabilityCheckOf(const CreditedYear& record, const RecordedPeriod& recorded, Currency taxes,
+                                AdjustmentPlace where) {
+  return {.taxes = taxes,
+          .summaryTotal = record.total(),
+          .credits = record.liability,
+          .balance = record.balance,
+          .payrollAdjustments = record.payrollAdjustmentDays,
+          .where = where,
+          .recorded = recorded,
+          .recordAdjustments = record.adjustments};
 }
 
 TypedMonths typedMonths(const CreditedYear& record, std::span<const Currency> recordedMonths,
@@ -217,11 +273,12 @@ bool beyondFractionsOfCents(Currency taxes, Currency recordedLiability) {
 
 namespace {
 
-// How the user puts an amount on the return as an adjustment, where the return takes one.
-QString whereToAdjust(AdjustmentPlace where, const QString& amount) {
+// How the user puts an amount on the return as an adjustment, where the return takes one: on Form
+// 941 the box `box` names.
+QString whereToAdjust(AdjustmentPlace where, const QString& box, const QString& amount) {
   switch (where) {
     case AdjustmentPlace::Details941:
-      return QStringLiteral("enter %1 as an adjustment in View Details").arg(amount);
+      return QStringLiteral("add %1 to \"%2\" of View Details").arg(amount, box);
     case AdjustmentPlace::Details944:
       return QStringLiteral("add %1 to the current year's adjustment in View Details").arg(amount);
     case AdjustmentPlace::Frame943:
@@ -259,18 +316,26 @@ QString adjustmentsTyped(const LiabilityCheck& check) {
            typedBoxes(captions, check.where));
 }
 
-// What the summary's total is: the months the user typed, or the record after what it holds.
+// Whether months typed in View Details stand apart from the record: the form prints them as typed, so
+// the summary's total is set against the taxes, not the record's.
+bool monthsTyped(const LiabilityCheck& check) { return matters(check.typedMonths.off); }
+
+// What the liability set against the taxes is: the months the user typed, or the record as the
+// payroll recorded it with what the return put in it.
 QString ofSummary(const LiabilityCheck& check) {
   const CreditedLiability& record = check.credits;
-  if (matters(check.typedMonths.off)) return QStringLiteral(" as its months were typed in View Details");
+  if (monthsTyped(check))
+    return QStringLiteral(" (the total of the monthly summary as its months were typed in View Details)");
   const QString credits =
       QStringLiteral("the nonrefundable credits of %1 taken from the period's first payroll payments on")
           .arg(money(record.taken()));
   if (record.adjusted().isZero())
-    return record.taken().isZero() ? QString() : QStringLiteral(", after ") + credits;
-  const QString adjustments = QStringLiteral(", with the adjustments of %1 on the period's last paydays")
-                                  .arg(money(record.adjusted()));
-  return record.taken().isZero() ? adjustments : adjustments + QStringLiteral(" and after ") + credits;
+    return record.taken().isZero() ? QStringLiteral(" (as the payroll recorded it)")
+                                   : QStringLiteral(" (as the payroll recorded it, after ") + credits + u')';
+  const QString adjustments =
+      QStringLiteral(" (as the payroll recorded it, with the adjustments of %1 on the period's last paydays")
+          .arg(money(record.adjusted()));
+  return adjustments + (record.taken().isZero() ? QString() : QStringLiteral(" and after ") + credits) + u')';
 }
 
 // What the typed months leave out of the record, take from it once more, or hold apart from it;
@@ -311,9 +376,17 @@ QString typedMonthsText(const LiabilityCheck& check, bool& apart) {
                : QStringLiteral(" after the adjustments and credits that View Details works out"));
 }
 
+// How many boxes the user typed hold more than fractions of cents: any may hold the payroll's own
+// liability adjustments already, beside or in place of his own, which no figure can tell apart.
+qsizetype boxesTyped(const LiabilityCheck& check) {
+  return std::count_if(check.adjustments.begin(), check.adjustments.end(),
+                       [](const TypedBox& box) { return matters(box.amount); });
+}
+
 // The payroll's own liability adjustments the return does not have yet, each day with its amount, and
 // the fractions of cents beside them; entering what the return needs of them is advised where that
-// closes all that is left of the difference (`unexplained`, which loses what they explain).
+// closes all that is left of the difference (`unexplained`, which loses what they explain). Beside a
+// box the user typed, the words leave open whether it holds them already.
 QString payrollAdjustmentsText(const LiabilityCheck& check, Currency& unexplained,
                                std::optional<Currency>& advised) {
   const CreditedLiability& record = check.credits;
@@ -330,19 +403,38 @@ QString payrollAdjustmentsText(const LiabilityCheck& check, Currency& unexplaine
                 "the payroll's own liability adjustments of %1 (%2) and the fractions of cents of %3 "
                 "beside them")
                 .arg(money(record.payrollAdjustments), base::joinedInWords(days), money(record.fractions));
-  QString text =
-      record.held.isZero()
-          ? QStringLiteral(
-                " Of it, %1 is %2, which the record of liability holds on their days and the return "
-                "does not have.")
-                .arg(money(missing), adjustments)
-          : QStringLiteral(
-                " Of it, %1 is what the return does not have yet of %2, which the record of liability "
-                "holds on their days.")
-                .arg(money(missing), adjustments);
+  const qsizetype typed = boxesTyped(check);
+  QString text;
+  if (typed == 0) {
+    text = record.held.isZero()
+               ? QStringLiteral(
+                     " Of it, %1 is %2, which the record of liability holds on their days and the return "
+                     "does not have.")
+                     .arg(money(missing), adjustments)
+               : QStringLiteral(
+                     " Of it, %1 is what the return does not have yet of %2, which the record of liability "
+                     "holds on their days.")
+                     .arg(money(missing), adjustments);
+  } else if (record.held.isZero()) {
+    text = QStringLiteral(
+               " Of it, %1 is %2, which the record of liability holds on their days; the return has them "
+               "only if %3 already %4 them.")
+               .arg(money(missing), adjustments, adjustmentsTyped(check),
+                    typed == 1 ? QStringLiteral("holds") : QStringLiteral("hold"));
+  } else {
+    text = QStringLiteral(
+               " Of it, %1 is what is left of %2, which the record of liability holds on their days, beyond "
+               "the %3 of them counted in %4; the return has all of them only if %5 already %6 them.")
+               .arg(money(missing), adjustments, money(record.held), adjustmentsTyped(check),
+                    typed == 1 ? QStringLiteral("that box") : QStringLiteral("those boxes"),
+                    typed == 1 ? QStringLiteral("holds") : QStringLiteral("hold"));
+  }
   if (!matters(unexplained - missing)) {
-    text += QStringLiteral(" If they belong on this return, %1; the record keeps them on their days.")
-                .arg(whereToAdjust(check.where, money(missing)));
+    text += QStringLiteral(" If they belong on this return%1, %2; the record keeps them on their days.")
+                .arg(typed == 0   ? QString()
+                     : typed == 1 ? QStringLiteral(" and the adjustment typed does not hold them yet")
+                                  : QStringLiteral(" and the adjustments typed do not hold them yet"),
+                     whereToAdjust(check.where, check.adviceBox, money(missing)));
     advised = missing;
   }
   unexplained -= missing;
@@ -374,28 +466,30 @@ struct Told {
 
 std::optional<Told> told(const LiabilityCheck& check) {
   const CreditedLiability& record = check.credits;
-  if (!beyondFractionsOfCents(check.taxes, check.summaryTotal)) {
+  // The taxes are set against the record before it was made equal to them, or, where months typed in
+  // View Details stand apart from it, against the summary the form prints.
+  const bool typed = monthsTyped(check);
+  const Currency stated = typed ? check.summaryTotal : record.afterAdjustmentsAndCredits();
+  if (!beyondFractionsOfCents(check.taxes, stated)) {
     // The totals agree, but a decrease the period cannot take is in the record of no day.
     if (!matters(record.decreaseLeft)) return std::nullopt;
     return Told{
         QStringLiteral(
-            "The total taxes of this return, %1, are the liability recorded for the period (the total "
-            "of the monthly summary%2), but the record of liability leaves out %3 of the payroll's "
-            "own liability adjustments below zero, which the period's liabilities cannot take, as no "
-            "day of the record of liability goes below zero: see that they are right. If the payroll "
-            "is wrong, correct it in QuickBooks and Get Payroll Data again.")
+            "The total taxes of this return, %1, are the liability recorded for the period%2, but the "
+            "record of liability leaves out %3 of the payroll's own liability adjustments below zero, "
+            "which the period's liabilities cannot take, as no day of the record of liability goes below "
+            "zero: see that they are right. If the payroll is wrong, correct it in QuickBooks and Get "
+            "Payroll Data again.")
             .arg(money(check.taxes), ofSummary(check), money(record.decreaseLeft)),
         {}};
   }
-  const Currency difference = check.summaryTotal - check.taxes;
+  const Currency difference = stated - check.taxes;
   Told out;
   QString& text = out.text;
-  text =
-      QStringLiteral(
-          "The total taxes of this return, %1, are not the liability recorded for the period, %2 (the total "
-          "of the monthly summary%3). The difference of %4 is more than fractions of cents, so no line of "
-          "the return takes it up.")
-          .arg(money(check.taxes), money(check.summaryTotal), ofSummary(check), money(difference));
+  text = QStringLiteral(
+             "The total taxes of this return, %1, are not the liability recorded for the period, %2%3. The "
+             "difference of %4 is more than fractions of cents, so no line of the return takes it up.")
+             .arg(money(check.taxes), money(stated), ofSummary(check), money(difference));
   Currency unexplained = difference;
   // Credits beyond every liability of the period are no adjustment: the credits themselves are wrong.
   if (!record.left.isZero()) {
@@ -426,24 +520,58 @@ std::optional<Told> told(const LiabilityCheck& check) {
                 .arg(money(-record.decreaseLeft));
     unexplained += record.decreaseLeft;
   }
-  bool toMonths = false;
-  if (matters(check.typedMonths.off)) {
+  if (typed) {
+    // The months View Details shows hold the rest of the record already.
+    bool toMonths = false;
     text += typedMonthsText(check, toMonths);
     unexplained -= check.typedMonths.off;
+    if (toMonths && check.monthsInDetails)
+      text += QStringLiteral(" The months of the monthly summary are corrected in View Details.");
+  } else {
+    text += payrollAdjustmentsText(check, unexplained, out.advised);
   }
-  if (toMonths && check.monthsInDetails)
-    text += QStringLiteral(" The months of the monthly summary are corrected in View Details.");
-  text += payrollAdjustmentsText(check, unexplained, out.advised);
   if (matters(unexplained)) text += nothingToTypeText(check, unexplained, difference);
   return out;
 }
 
-// What "Liability Differs" advised adding to the one adjustment box of a return (Forms 944 and 943),
-// for the recorded period it was advised on: the clerk's own adjustment the box held then, and what it
-// is to hold beside it of the payroll's.
+// What Yes makes of the record of liability the form prints: equal to the tax line, with what went on
+// the last payday for it; or what it prints instead, and why.
+QString whatYesDoes(const LiabilityCheck& check) {
+  const RecordBalance& b = check.balance;
+  const Currency printed = check.summaryTotal;
+  const Currency record = check.credits.afterAdjustmentsAndCredits() + b.placed();
+  const bool asTyped = asShown(printed) != asShown(record);
+  QStringList how;
+  if (!asTyped && !asShown(b.placed()).isZero())
+    how << QStringLiteral("%1 goes on %2, the period's last payday, as an adjustment does")
+               .arg(money(b.placed()), b.day.toString(QStringLiteral("MM/dd/yyyy")));
+  if (asTyped) how << QStringLiteral("the months typed in View Details stay as they were typed");
+  if (!asShown(b.left).isZero())
+    how << (b.day.isValid()
+                ? QStringLiteral("the period's liabilities cannot take %1 of the difference, as no "
+                                 "day of the record goes below zero")
+                      .arg(money(b.left))
+                : QStringLiteral("the period has no payday for %1 of the difference to go on")
+                      .arg(money(b.left)));
+  QString yes = asShown(printed) == asShown(check.taxes)
+                    ? QStringLiteral(
+                          "Yes makes the form with its record of liability equal to its total "
+                          "taxes, %1")
+                          .arg(money(check.taxes))
+                    : QStringLiteral(
+                          "Yes makes the form with its record of liability at %1, not its total "
+                          "taxes, %2")
+                          .arg(money(printed), money(check.taxes));
+  if (!how.isEmpty()) yes += QStringLiteral(": ") + how.join(QStringLiteral(", and "));
+  return yes + u'.';
+}
+
+// What "Liability Differs" advised adding to the adjustments where a return takes them, for the
+// recorded period it was advised on: the clerk's own adjustments the boxes held then, and what they are
+// to hold beside them of the payroll's.
 struct KeptAdvice {
   RecordedPeriod recorded{};
-  Currency own;
+  ReturnAdjustments own{};
   Currency payroll;
   bool kept = false;
 };
@@ -452,24 +580,18 @@ KeptAdvice& keptAdvice(AdjustmentPlace where) {
   return kept[std::size_t(where)];
 }
 
-// Of the box as it stands, what it holds of the payroll's own liability adjustments as advised: what
-// it stands apart from the clerk's own adjustment, where that is what the advice added (within
-// fractions of cents: the round amount a clerk types). A box that stands apart by anything else (his
-// own adjustment changed, or the box cleared) holds none of it.
-Currency payrollPartOf(AdjustmentPlace where, const RecordedPeriod& recorded, Currency box) {
-  const KeptAdvice& k = keptAdvice(where);
-  if (!k.kept || k.recorded != recorded) return {};
-  const Currency part = box - k.own;
-  return withinFractionsOfCents(part - k.payroll) ? part : Currency();
-}
-
 }  // namespace
 
-void addAdjustmentBox(ReturnAdjustments& adjustments, AdjustmentPlace where, const RecordedPeriod& recorded,
-                      Currency box, Currency gathered) {
-  const Currency payroll = payrollPartOf(where, recorded, box);
-  adjustments.add(box - payroll - gathered);
-  adjustments.add(payroll);
+ReturnAdjustments withAdvice(ReturnAdjustments typed, AdjustmentPlace where, const RecordedPeriod& recorded) {
+  const KeptAdvice& k = keptAdvice(where);
+  if (!k.kept || k.recorded != recorded) return typed;
+  const Currency part = typed.total() - k.own.total();
+  if (!withinFractionsOfCents(part - k.payroll)) return typed;
+  typed.raising = k.own.raising;
+  typed.lowering = k.own.lowering;
+  typed.add(part);
+  typed.advised = part;
+  return typed;
 }
 
 void forgetAdvice() {
@@ -478,15 +600,20 @@ void forgetAdvice() {
     keptAdvice(where) = {};
 }
 
-bool liabilityAccepted(const LiabilityCheck& check, const std::optional<OneBox>& oneBox) {
+bool liabilityAccepted(const LiabilityCheck& check) {
   const std::optional<Told> t = told(check);
   if (!t) return true;
-  if (oneBox && t->advised) {
-    const Currency payroll = payrollPartOf(check.where, oneBox->recorded, oneBox->box);
-    keptAdvice(check.where) = {oneBox->recorded, oneBox->box - payroll, payroll + *t->advised, true};
+  if (t->advised && check.recorded) {
+    // The clerk's own adjustments are what the boxes hold less what he added of the payroll's before.
+    const ReturnAdjustments& a = check.recordAdjustments;
+    ReturnAdjustments own{.raising = a.raising, .lowering = a.lowering};
+    (a.advised > Currency() ? own.raising : own.lowering) -= a.advised;
+    keptAdvice(check.where) = {*check.recorded, own, a.advised + *t->advised, true};
   }
-  return base::msgBox(t->text + QStringLiteral("\n\nMake the form as it stands?"), base::Buttons::YesNo,
-                      QStringLiteral("Liability Differs"), base::Icon::Exclamation) == base::Answer::Yes;
+  return base::msgBox(
+             t->text + QStringLiteral("\n\n") + whatYesDoes(check) + QStringLiteral(" Make the form?"),
+             base::Buttons::YesNo, QStringLiteral("Liability Differs"),
+             base::Icon::Exclamation) == base::Answer::Yes;
 }
 
 }  // namespace federal

@@ -29,15 +29,18 @@
 //    increasing research activities, the nonrefundable parts of the COVID-era credits) are taken
 //    from the liability of the period's first payroll payment (or month), down to zero and never
 //    below, and what is left of them from each later one until they are used.
+//  - Last, what that record does not explain of the return's tax line (the total taxes after
+//    adjustments and credits) goes on the period's last payday as a typed adjustment does, so that the
+//    record the forms print equals the tax line to the cent (balancedTo). Only what no liability of the
+//    period can take (a decrease or credits beyond all of them, a period without a payday) stays out.
 // The 941's and 944's detail dialogs show the months of that record, and the user may type his own
 // there; the forms print the months as the dialogs hold them and their sum as the total.
 //
 // The fractions-of-cents adjustment takes up a difference below 1.01 either way between those taxes
 // and the record; a larger one (a payroll liability adjustment the return does not have, months typed
 // apart from the record, credits or adjustments beyond every liability) is no rounding, and no line of
-// the return takes it up, so the form's taxes and its record of liability would disagree with no
-// word. The builders ask the user before they make such a form, telling him what makes the
-// difference.
+// the return takes it up. The builders ask the user before they make such a form, telling him what
+// makes the difference and what Yes does with it.
 
 #include "base/currency.h"
 #include "federal/common/formsources.h"
@@ -65,11 +68,14 @@ Currency takeCreditInMonth(std::span<Currency> days, Currency& monthTotal, Curre
 // hold; whether the gathered fractions of cents already hold those adjustments, and the recorded
 // liability less the taxes worked out from the wages where the gathering worked it out
 // (GatheredFractions, returnlines.h).
+// Of the boxes, `advised` is what the clerk added to them as "Liability Differs" advised, which
+// withAdvice keeps apart from his own adjustments as the payroll's.
 struct ReturnAdjustments {
   Currency raising{};
   Currency lowering{};
   bool payrollAdjustmentsInFractions = false;
   std::optional<Currency> recordOverTaxes{};
+  Currency advised{};
   void add(Currency box) { (box > Currency() ? raising : lowering) += box; }
   Currency total() const { return raising + lowering; }
   bool operator==(const ReturnAdjustments&) const = default;
@@ -117,11 +123,25 @@ struct MonthMoves {
   std::array<Currency, 14> creditsIn{};
 };
 
+// What a record does not explain of the return's tax line (the tax line less the record's total), on
+// the period's last payday (`day`; invalid where the period has none): what no liability could take
+// of it (`left`, zero or of its sign), and what it added to each month of the record by month (1-12,
+// the period at 13; below zero where it lowered it).
+struct RecordBalance {
+  Currency amount{};
+  Currency left{};
+  QDate day{};
+  std::array<Currency, 14> byMonth{};
+  Currency placed() const { return amount - left; }
+};
+
 // A period's record (YearLiabilities, formsources.h) with the adjustment and the credits in it, by day
 // (`days`, each month's total following its days) and by month. By month (1-12, the period at 13):
 // what the adjustment added on the last payday (below zero where it lowered it), and the moves of the
 // record by day (`byDay`) and by month (`byMonth`). The payroll's own liability adjustments of the
-// period that the return's lines do not hold, by day, in date order.
+// period that the return's lines do not hold, by day, in date order; the adjustments it was worked
+// out from; and, once balancedTo made it equal to the tax line, what that added (`liability` stays
+// the record before it).
 struct CreditedYear {
   YearLiabilities days;
   CreditedLiability liability;
@@ -129,11 +149,16 @@ struct CreditedYear {
   MonthMoves byDay{};
   MonthMoves byMonth{};
   QList<DatedAmount> payrollAdjustmentDays{};
+  ReturnAdjustments adjustments{};
+  RecordBalance balance{};
   // A month (1-12, or 13 for the year) of the record by month, as the monthly summaries print it,
   // `recordedMonth` being that month as the payroll recorded it.
   Currency monthAfter(std::size_t month, Currency recordedMonth) const {
-    return recordedMonth + adjustedIn[month] + byMonth.movedIn[month] - byMonth.creditsIn[month];
+    return recordedMonth + adjustedIn[month] + byMonth.movedIn[month] - byMonth.creditsIn[month] +
+           balance.byMonth[month];
   }
+  // The total of the record the forms print.
+  Currency total() const { return liability.afterAdjustmentsAndCredits() + balance.placed(); }
 };
 // Keeps every day of the record at zero or above, in date order: a day below zero is made zero, and
 // what it was below is taken from the days after it with a liability above zero, in date order, then
@@ -157,6 +182,12 @@ Currency keepMonthsAtZeroOrAbove(std::array<Currency, 14>& months, std::array<Cu
 CreditedYear recordAfter(const RecordedPeriod& recorded, Currency credits,
                          const ReturnAdjustments& adjustments);
 
+// The record (as recordAfter made it from `recorded`) made equal to the return's tax line `taxes`: the
+// difference goes on the period's last payday, by day and, apart from it, by month, as an adjustment
+// does (no day or month below zero; what the period cannot take, or a period without a payday, left
+// out). The record's days and months hold it; `liability` stays the record before it.
+CreditedYear balancedTo(CreditedYear record, const RecordedPeriod& recorded, Currency taxes);
+
 // The period's record after its adjustments and nonrefundable credits, worked out once and kept: the
 // detail dialogs of Forms 941 and 944 show it in their monthly summaries, and the 941's Schedule B,
 // the 943's monthly summary and its Form 943-A print it, so every one of them reads the same figures.
@@ -166,8 +197,9 @@ const CreditedYear& creditedPeriod(const RecordedPeriod& recorded, Currency cred
                                    const ReturnAdjustments& adjustments);
 // What creditedPeriod last kept when it was worked out from this recorded period; otherwise the
 // period as recorded with no adjustment and no credit in it, no day below zero (a return made without
-// its dialog, or a period whose dialog worked out none).
-CreditedYear keptCreditedPeriod(const RecordedPeriod& recorded);
+// its dialog, or a period whose dialog worked out none). Either made equal to `taxes` (balancedTo)
+// where they are given.
+CreditedYear keptCreditedPeriod(const RecordedPeriod& recorded, std::optional<Currency> taxes = std::nullopt);
 
 // Whether the taxes stand 1.01 or more away from the recorded liability, either way.
 bool beyondFractionsOfCents(Currency taxes, Currency recordedLiability);
@@ -183,7 +215,8 @@ struct TypedBox {
 };
 
 // The months of a monthly summary the form prints that stand apart from the record of liability
-// (months the user typed in View Details), against those months of the record.
+// (months the user typed in View Details), against those months of the record as View Details shows
+// them (made equal to the tax line).
 struct TypedMonths {
   Currency off;          // what they hold less what the record has for them
   Currency credits;      // what the credits took from those months of the record
@@ -196,9 +229,12 @@ TypedMonths typedMonths(const CreditedYear& record, std::span<const Currency> re
 
 // What the return's taxes are set against before its form is made.
 struct LiabilityCheck {
-  Currency taxes{};             // the total taxes after adjustments and nonrefundable credits
-  Currency summaryTotal{};      // the total of the monthly summary or record of liability the form prints
-  CreditedLiability credits{};  // the record's recorded liability, adjustment and credits
+  Currency taxes{};  // the total taxes after adjustments and nonrefundable credits: the tax line
+  // The total of the monthly summary or record of liability the form prints: the record made equal to
+  // the tax line, or the months as View Details holds them.
+  Currency summaryTotal{};
+  CreditedLiability credits{};  // the record's recorded liability, adjustment and credits, before that
+  RecordBalance balance{};      // what made it equal to the tax line
   TypedMonths typedMonths{};    // the summary's months that stand apart from the record
   // The boxes holding the return's adjustments (the fractions of cents among them where the user can
   // type over them, the 941's tax on unreported tips), as the user left them.
@@ -206,31 +242,37 @@ struct LiabilityCheck {
   QList<DatedAmount> payrollAdjustments{};  // the payroll's own liability adjustments of the period
   AdjustmentPlace where = AdjustmentPlace::Details941;
   bool monthsInDetails = false;  // the summary the form prints is View Details' months
+  QString adviceBox{};           // Form 941: the caption of the box an adjustment is advised for
+  // The recorded period and the adjustments the record was worked out from, with which an adjustment
+  // advised is kept (withAdvice).
+  std::optional<RecordedPeriod> recorded{};
+  ReturnAdjustments recordAdjustments{};
 };
+// The check of `record` (made equal to `taxes` by balancedTo) worked out from `recorded`, the
+// adjustment taken at `where`: the taxes, the record's total as the summary's, and what the record
+// holds.
+LiabilityCheck liabilityCheckOf(const CreditedYear& record, const RecordedPeriod& recorded, Currency taxes,
+                                AdjustmentPlace where);
 
-// Forms 944 and 943 take the user's adjustment in one box (the current year's adjustment, "Line 8
-// Adjustments"), where the clerk's own adjustment and the payroll's own liability adjustments he is
-// advised to add to it meet, of either sign. That box as the return holds it (`box`, as typed) for
-// the recorded period.
-struct OneBox {
-  RecordedPeriod recorded;
-  Currency box;
-};
-// Adds that box to `adjustments`, less `gathered` (the fractions of cents the gathering put in it):
-// where "Liability Differs" advised on it at `where` for this recorded period, and the box stands
-// apart from the clerk's own adjustment by what the advice added (within fractions of cents), that
-// amount as the payroll's own liability adjustments apart from his, so that they are held whatever
-// he typed beside them.
-void addAdjustmentBox(ReturnAdjustments& adjustments, AdjustmentPlace where, const RecordedPeriod& recorded,
-                      Currency box, Currency gathered = {});
+// The adjustments typed where a return takes them (`typed`, each box added by its sign, less the
+// fractions of cents the gathering put in them). Where "Liability Differs" advised an amount at
+// `where` for this recorded period, and the boxes together stand apart from the clerk's own
+// adjustments by what the advice added (within fractions of cents: the round amount a clerk types),
+// whichever box he added it to, that amount is the payroll's own liability adjustments apart from his
+// (`advised`), so that they are held whatever he typed beside them. His own boxes changed, or cleared,
+// hold nothing of the payroll's.
+ReturnAdjustments withAdvice(ReturnAdjustments typed, AdjustmentPlace where, const RecordedPeriod& recorded);
 // Forgets every such advice, as at the start of the program.
 void forgetAdvice();
 
-// Nothing is asked while the taxes and the summary's total agree within fractions of cents, unless
-// the payroll's own decreases go beyond every liability of the period: the record leaves that part
-// out, which is told, with what the user can do. Otherwise the user is shown both amounts and their
-// difference and asked whether to make the form as it stands; true when the form is to be made. The message
-// names what makes the difference, each with its amount (a typed adjustment quoted as the boxes hold it):
+// Nothing is asked while the taxes and the record before it was made equal to them agree within
+// fractions of cents (or, where months typed in View Details stand apart from the record, the taxes
+// and the summary the form prints), unless the payroll's own decreases go beyond every liability of
+// the period: the record leaves that part out, which is told, with what the user can do. Otherwise
+// the user is shown both amounts and their difference and asked whether to make the form, told what
+// Yes makes of the record (equal to the tax line, the difference on the last payday named by its date;
+// or what it prints otherwise, and why); true when the form is to be made. The message names what
+// makes the difference, each with its amount (a typed adjustment quoted as the boxes hold it):
 //  - credits beyond every liability of the period (the credits themselves are to be checked), and
 //    an adjustment beyond every liability of the period or without a payday to go on, and the
 //    payroll's own decreases beyond every liability;
@@ -238,12 +280,13 @@ void forgetAdvice();
 //    months after them), that take them a second time, or that stand apart from the record otherwise;
 //  - the payroll's own liability adjustments the return's lines do not hold, each day with its amount,
 //    and the fractions of cents beside them, advised together as an adjustment (in the place where the
-//    return takes one) only where entering it closes what they make of the difference: entered as
-//    advised, the record equals the taxes to the cent;
+//    return takes one, the 941's box named) only where entering it closes what they make of the
+//    difference: entered as advised, the record equals the taxes to the cent. Where a box the user
+//    typed may already hold them, the advice is to add them only where it does not yet;
 // and what none of them explains is told as nothing an adjustment closes, as the record takes an
 // adjustment too, with what the user can do: type the months where View Details has them, or correct
-// the payroll in QuickBooks and gather again. Where the return takes its adjustment in one box
-// (`oneBox`), an adjustment advised is kept with what the box holds (addAdjustmentBox).
-bool liabilityAccepted(const LiabilityCheck& check, const std::optional<OneBox>& oneBox = std::nullopt);
+// the payroll in QuickBooks and gather again. An adjustment advised is kept with the adjustments the
+// record was worked out from (withAdvice).
+bool liabilityAccepted(const LiabilityCheck& check);
 
 }  // namespace federal

@@ -59,10 +59,10 @@ void monthlySummary(FormFields& f, const Return941& r, std::span<const TitlePair
 }
 
 LiabilityCheck liabilityCheck(const Return941& r, Currency taxes) {
-  LiabilityCheck check{.taxes = taxes,
-                       .summaryTotal = r.liability[97],
-                       .credits = r.record.liability,
-                       .payrollAdjustments = r.record.payrollAdjustmentDays};
+  LiabilityCheck check = liabilityCheckOf(r.record, r.recorded, taxes, AdjustmentPlace::Details941);
+  check.summaryTotal = r.liability[97];
+  // Line 7, the fractions of cents: where the payroll's own corrections are advised.
+  check.adviceBox = r.year < 2005 ? QStringLiteral("Fractions") : QStringLiteral("A. Fractions");
   if (r.year < 2005) return check;
   if (depositScheduleOf(r) == DepositSchedule::Monthly) {
     if (const std::optional<Currency> total = r.figures.printed.of("Text15D")) check.summaryTotal = *total;

@@ -80,9 +80,10 @@ void monthlySummary(FormFields& f, const Return941& r, std::span<const TitlePair
 
 // What the 941's taxes are set against before the form is made: the total of the monthly summary the
 // form prints for a monthly depositor (from 2005), with its months that stand apart from the record,
-// otherwise the quarter's record of liability with the adjustments and after the credits; the
-// adjustment boxes of lines 7 to 9 as the dialog holds them, from 2011 the tax on unreported tips,
-// and the payroll's own liability adjustments of the quarter.
+// otherwise the quarter's record of liability with the adjustments and after the credits, made equal
+// to the net taxes (and that record before it); the adjustment boxes of lines 7 to 9 as the dialog
+// holds them, from 2011 the tax on unreported tips, the payroll's own liability adjustments of the
+// quarter, and line 7's box as the one an adjustment is advised for.
 LiabilityCheck liabilityCheck(const Return941& r, Currency taxes);
 
 // Schedule B's days with the adjustments and after the credits (Return941::liability): every day slot of the

@@ -351,10 +351,10 @@ Return941 currentReturn941() {
   r.researchCredit = ResearchCredit;
   r.covid = currentCovidBlock();
   r.preparer = currentPreparer();
-  const RecordedPeriod recorded = currentQuarterRecord();
-  r.record = keptCreditedPeriod(recorded);
-  r.liability = quarterOf(r.record.days, r.record.liability.afterAdjustmentsAndCredits());
-  r.recordedMonths = {recorded.days[1][32], recorded.days[2][32], recorded.days[3][32]};
+  r.recorded = currentQuarterRecord();
+  r.record = keptCreditedPeriod(r.recorded, r.figures.netTaxes);
+  r.liability = quarterOf(r.record.days, r.record.total());
+  r.recordedMonths = {r.recorded.days[1][32], r.recorded.days[2][32], r.recorded.days[3][32]};
   return r;
 }
 

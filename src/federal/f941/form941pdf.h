@@ -44,11 +44,13 @@ struct Return941 {
   Covid941 covid;
   Preparer941 preparer;
   // The quarter's record of liability with the typed adjustments and after the nonrefundable credits,
-  // as the dialog worked it out (federal::keptCreditedPeriod), in QuarterLiability's layout:
-  // (m - 1) * 31 + d, 94-96 months, 97 the quarter; and that record as its months 1 to 3, with what
-  // the adjustments and the credits made of each.
+  // as the dialog worked it out (federal::keptCreditedPeriod), made equal to the net taxes, in
+  // QuarterLiability's layout: (m - 1) * 31 + d, 94-96 months, 97 the quarter; and that record as its
+  // months 1 to 3, with what the adjustments and the credits made of each, and the quarter as the
+  // payroll recorded it.
   QuarterLiabilities liability{};
   CreditedYear record;
+  RecordedPeriod recorded;
   std::array<Currency, 3> recordedMonths{};  // the quarter's months as the payroll recorded them
   QString quarterEnded;                      // the main window's Quarter Ended date as it shows, trimmed
   QDate periodEnd;                           // the last day of the gathered period

@@ -171,13 +171,14 @@ void writeLines(frm941& f, const LinesBefore2005& lines) {
   setAmount(f.box("Text14"), payroll::TotalDeposits);
   setAmount(f.box("Text15"), lines.balanceDue);
   setAmount(f.box("Text16"), lines.overpayment);
-  // The months of the record of liability as the monthly summary prints them, no month below zero.
+  // The months of the record of liability as the monthly summary prints them, no month below zero,
+  // equal to the net taxes.
   const RecordedPeriod recorded = currentQuarterRecord();
-  const CreditedYear record = keptCreditedPeriod(recorded);
+  const CreditedYear record = keptCreditedPeriod(recorded, lines.line13);
   setAmount(f.box("Text17A"), record.monthAfter(1, recorded.days[1][32]));
   setAmount(f.box("Text17B"), record.monthAfter(2, recorded.days[2][32]));
   setAmount(f.box("Text17C"), record.monthAfter(3, recorded.days[3][32]));
-  setAmount(f.box("Text17D"), record.liability.afterAdjustmentsAndCredits());
+  setAmount(f.box("Text17D"), record.total());
 }
 
 }  // namespace

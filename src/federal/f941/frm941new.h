@@ -38,8 +38,8 @@ class frm941New : public QWidget {
   // The monthly summary (Text15A to Text15C): each month the quarter's liability with the adjustments
   // the line values hold beyond the fractions of cents the gathering worked out (lines 7 to 9 and the
   // tax on unreported tips, federal::recordAdjustments) and after the nonrefundable credits
-  // (federal::creditedPeriod), unless the user typed that month; the total (Text15D, shown only)
-  // their sum.
+  // (federal::creditedPeriod), made equal to the net taxes (federal::balancedTo), unless the user typed
+  // that month; the total (Text15D, shown only) their sum.
   void showMonthlySummary(const Inputs& in, const Lines& lines);
   // The fractions of cents the gathering worked out, which the recorded liability already holds.
   void keepGatheredFractions(const GatheredFractions& fractions) { gatheredFractions_ = fractions; }

@@ -32,13 +32,14 @@ Currency totalAdjustments(int year, const Adjustments& a) {
   return total;
 }
 
-ReturnAdjustments recordAdjustments(int year, Adjustments a, const GatheredFractions& gathered) {
+ReturnAdjustments recordAdjustments(int year, Adjustments a, const GatheredFractions& gathered,
+                                    const RecordedPeriod& recorded) {
   a.fractions -= gathered.amount;
   ReturnAdjustments record{.payrollAdjustmentsInFractions = gathered.holdPayrollAdjustments,
                            .recordOverTaxes = gathered.difference};
   for (const Currency box : adjustmentBoxes(year, a)) record.add(box);
   if (year >= 2011) record.add(a.addFit);
-  return record;
+  return withAdvice(record, AdjustmentPlace::Details941, recorded);
 }
 
 Currency nonrefundableCredits(Currency researchCredit, Currency covidNonrefundable) {

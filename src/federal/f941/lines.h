@@ -99,8 +99,11 @@ std::vector<Currency> adjustmentBoxes(int year, const Adjustments& a);
 Currency totalAdjustments(int year, const Adjustments& a);
 // The return's adjustments as the record of liability takes them (federal::ReturnAdjustments): each
 // adjustment box, the fractions of cents for what they hold beyond those the gathering worked out,
-// and from 2011 the tax on unreported tips of line 5f (part of line 6, not of the adjustments).
-ReturnAdjustments recordAdjustments(int year, Adjustments a, const GatheredFractions& gathered);
+// and from 2011 the tax on unreported tips of line 5f (part of line 6, not of the adjustments); what
+// they hold of the payroll's own liability adjustments as advised for `recorded` apart
+// (federal::withAdvice).
+ReturnAdjustments recordAdjustments(int year, Adjustments a, const GatheredFractions& gathered,
+                                    const RecordedPeriod& recorded);
 // Deposits + COBRA assistance + 6.2% of the March 19-31 exempt wages (four decimals) + the deferred
 // social security tax and the refundable credits - the Form 7200 advances. Not rounded.
 Currency totalPayments(Currency deposits, Currency cobraPremiums, Currency exemptWagesMar19To31,

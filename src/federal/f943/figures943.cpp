@@ -97,12 +97,14 @@ RecordedPeriod recordedPeriodOf(const Return943& r) {
   return {r.record.grid, r.monthlyLiability[13], r.kinds};
 }
 
-const CreditedYear& creditedRecord(const Return943& r, const Lines943& l) {
+CreditedYear creditedRecord(const Return943& r, const Lines943& l) {
   ReturnAdjustments typed{.payrollAdjustmentsInFractions = l.fractions.holdPayrollAdjustments,
                           .recordOverTaxes = l.fractions.difference};
+  typed.add(r.details.adjustments);
   const RecordedPeriod recorded = recordedPeriodOf(r);
-  addAdjustmentBox(typed, AdjustmentPlace::Frame943, recorded, r.details.adjustments);
-  return creditedPeriod(recorded, l.liabilityCredits, typed);
+  return balancedTo(
+      creditedPeriod(recorded, l.liabilityCredits, withAdvice(typed, AdjustmentPlace::Frame943, recorded)),
+      recorded, l.liabilityTaxes);
 }
 
 }  // namespace federal::f943

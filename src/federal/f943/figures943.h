@@ -96,9 +96,10 @@ bool cobraBoxIsPayment(int year);
 RecordedPeriod recordedPeriodOf(const Return943& r);
 // That record with the adjustment typed in the frame (for what the payroll's own liability
 // adjustments do not hold, on the year's last payday; what it holds of them as advised apart,
-// federal::addAdjustmentBox) and after the year's nonrefundable credits (Lines943::liabilityCredits,
-// from its first payroll payment on; federal/common/liabilitycheck.h): what Form 943-A prints by day
-// and the monthly summary by month, and the liability the taxes are set against.
-const CreditedYear& creditedRecord(const Return943& r, const Lines943& l);
+// federal::withAdvice) and after the year's nonrefundable credits (Lines943::liabilityCredits, from
+// its first payroll payment on; federal/common/liabilitycheck.h), made equal to the taxes its monthly
+// summary totals (Lines943::liabilityTaxes, federal::balancedTo): what Form 943-A prints by day and
+// the monthly summary by month, and the liability the taxes are set against.
+CreditedYear creditedRecord(const Return943& r, const Lines943& l);
 
 }  // namespace federal::f943

@@ -119,7 +119,7 @@ void depositSchedule(FormFields& f, const Return943& r, const Lines943& l) {
   f.mark(QStringLiteral("c1-6"));
   // Each month with what the adjustment and the nonrefundable credits made of it. Each month has its
   // two fields whether or not it is written: December is always f1-54/f1-55.
-  const CreditedYear& record = creditedRecord(r, l);
+  const CreditedYear record = creditedRecord(r, l);
   for (std::size_t month = 1; month <= 12; ++month) {
     const Currency amount = record.monthAfter(month, r.monthlyLiability[month]);
     if (amount.isZero()) continue;
@@ -184,21 +184,18 @@ base::BuildResult build943() {
   dispatch::FormBuild build(QStringLiteral("FilledIn943.pdf"), pageFiles, dispatch::BuildFailure::Raised);
   if (!dispatch::employerIdAccepted(r.company.ein)) return stop();
   const Lines943 l = lines943(r);
-  const CreditedYear& credited = creditedRecord(r, l);
-  // The summary's total is the record with the adjustment and after the credits: the form prints each
-  // month of it.
-  const LiabilityCheck check{.taxes = l.liabilityTaxes,
-                             .summaryTotal = credited.liability.afterAdjustmentsAndCredits(),
-                             .credits = credited.liability,
-                             .adjustments = {{QStringLiteral("Line 8 Adjustments"), r.details.adjustments}},
-                             .payrollAdjustments = credited.payrollAdjustmentDays,
-                             .where = AdjustmentPlace::Frame943};
-  if (!liabilityAccepted(check, OneBox{recordedPeriodOf(r), r.details.adjustments})) return stop();
+  const CreditedYear credited = creditedRecord(r, l);
+  // The summary's total is the record with the adjustment and after the credits, made equal to the
+  // taxes: the form prints each month of it.
+  LiabilityCheck check =
+      liabilityCheckOf(credited, recordedPeriodOf(r), l.liabilityTaxes, AdjustmentPlace::Frame943);
+  check.adjustments = {{QStringLiteral("Line 8 Adjustments"), r.details.adjustments}};
+  if (!liabilityAccepted(check)) return stop();
   if (!build.load(template943(r.year)) || !build.fill(fields943(r))) return stop();
   // The record of liability with the adjustment and after the credits, as the monthly summary shows it.
   Liability943A record = r.record;
   record.grid = credited.days;
-  record.yearTotal += credited.liability.afterAdjustmentsAndCredits() - credited.liability.recorded;
+  record.yearTotal += credited.total() - credited.liability.recorded;
   if (!needsForm943A(r, l)) {
     if (!build.save()) return stop();
   } else if (!build.savePage(pageFiles[0]) || !Create943AViaAcrobat(build, record) || !build.merge()) {

@@ -138,8 +138,9 @@ void Details944::setUpControls(std::initializer_list<const char*> computed,
 
 void Details944::showMonthlySummary(const Lines& lines) {
   const RecordedPeriod recorded = currentYearRecord();
-  const CreditedYear& record =
-      creditedPeriod(recorded, lines.nonrefundable, recordAdjustments(recorded, gatheredFractions_));
+  const CreditedYear record = balancedTo(
+      creditedPeriod(recorded, lines.nonrefundable, recordAdjustments(recorded, gatheredFractions_)),
+      recorded, lines.line9);
   std::array<Currency, 12> months;
   for (std::size_t m = 1; m <= 12; ++m)
     months[m - 1] = record.monthAfter(m, payroll::MonthlyLiability[int(m)]);
@@ -202,9 +203,9 @@ ReturnAdjustments recordAdjustments(const RecordedPeriod& recorded, const Gather
   const std::array<Currency, 7> values = adjustmentValues();
   ReturnAdjustments record{.payrollAdjustmentsInFractions = gathered.holdPayrollAdjustments,
                            .recordOverTaxes = gathered.difference};
-  addAdjustmentBox(record, AdjustmentPlace::Details944, recorded, values[0], gathered.amount);
+  record.add(values[0] - gathered.amount);
   for (std::size_t i = 1; i < values.size(); ++i) record.add(values[i]);
-  return record;
+  return withAdvice(record, AdjustmentPlace::Details944, recorded);
 }
 
 Inputs lineValueInputs(int year) {

@@ -53,8 +53,8 @@ class Details944 : public QWidget {
 
   // The monthly summary: each month the payroll's liability of that month with the adjustments of
   // line 6 beyond the fractions of cents the gathering worked out (recordAdjustments) and after the
-  // year's nonrefundable credits (federal::creditedPeriod), unless the user typed that month; the
-  // year's total (Text15M, never shown) their sum.
+  // year's nonrefundable credits (federal::creditedPeriod), made equal to line 9 (federal::balancedTo),
+  // unless the user typed that month; the year's total (Text15M, never shown) their sum.
   void showMonthlySummary(const Lines& lines);
   // The fractions of cents the gathering worked out, which the recorded liability already holds.
   void keepGatheredFractions(const GatheredFractions& fractions) { gatheredFractions_ = fractions; }
@@ -90,8 +90,8 @@ void clearTypedAdjustments();
 // Line 6 in the recalculations: the seven adjustment values, as typed.
 Currency typedAdjustments();
 // Those values as the record of liability takes them (federal::ReturnAdjustments): the current
-// year's for what it holds beyond the fractions of cents the gathering worked out, with what it holds
-// of the payroll's own liability adjustments as advised apart (federal::addAdjustmentBox).
+// year's for what it holds beyond the fractions of cents the gathering worked out, with what they hold
+// of the payroll's own liability adjustments as advised apart (federal::withAdvice).
 ReturnAdjustments recordAdjustments(const RecordedPeriod& recorded, const GatheredFractions& gathered);
 
 // The inputs every 944 reads from the line values: income tax, the wages and tips, line 8, the

@@ -436,11 +436,7 @@ BalanceFigures balanceFigures(const Return944& r) {
 // with the adjustments and after the credits where the form prints none; the adjustments as the
 // dialog holds them, and the payroll's own liability adjustments of the year.
 LiabilityCheck liabilityCheck(const Return944& r, Currency taxes) {
-  LiabilityCheck check{.taxes = taxes,
-                       .summaryTotal = r.record.liability.afterAdjustmentsAndCredits(),
-                       .credits = r.record.liability,
-                       .payrollAdjustments = r.record.payrollAdjustmentDays,
-                       .where = AdjustmentPlace::Details944};
+  LiabilityCheck check = liabilityCheckOf(r.record, r.recorded, taxes, AdjustmentPlace::Details944);
   if (r.isTicked("Check6")) {
     if (const std::optional<Currency> total = r.figures.printed.of("Text15M")) check.summaryTotal = *total;
     std::array<std::optional<Currency>, 12> months;
@@ -545,7 +541,8 @@ Return944 currentReturn944() {
   r.researchCredit = ResearchCredit;
   r.depositsAndCredits = payroll::DepositsAndCredits944;
   r.depositsLessAdvances = payroll::DepositsLessAdvances944;
-  r.record = keptCreditedPeriod(currentYearRecord());
+  r.recorded = currentYearRecord();
+  r.record = keptCreditedPeriod(r.recorded, r.figures.netTaxes);
   for (int m = 1; m <= 12; ++m) r.recordedMonths[std::size_t(m - 1)] = payroll::MonthlyLiability[m];
   r.covid = currentCovidBlock();
   r.preparer = currentPreparer();
@@ -574,11 +571,8 @@ base::BuildResult build944() {
     return stop();
   }
   // Line 9, the total taxes after adjustments and credits.
-  // The current year's adjustment is the one box an adjustment is advised for.
   if (const std::optional<Currency> taxes = r.figures.netTaxes;
-      taxes &&
-      !liabilityAccepted(liabilityCheck(r, *taxes),
-                         OneBox{currentYearRecord(), Currency::parse(r.box("Text7A")).value_or(Currency())}))
+      taxes && !liabilityAccepted(liabilityCheck(r, *taxes)))
     return stop();
   if (!build.load(template944(r.year)) || !build.fill(fields944(r))) return stop();
   if (!r.figures.balanceDue && !dispatch::deletePageAndRenumber(build, voucherPage(r.year))) return stop();

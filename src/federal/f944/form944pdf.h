@@ -53,8 +53,10 @@ struct Return944 {
   Currency researchCredit;
   Currency depositsAndCredits, depositsLessAdvances;
   // The year's record of liability with the typed adjustment and after the nonrefundable credits, as
-  // the dialog worked it out (federal::keptCreditedPeriod), and its months as the payroll recorded them.
+  // the dialog worked it out (federal::keptCreditedPeriod), made equal to line 9; the year as the
+  // payroll recorded it, and its months.
   CreditedYear record;
+  RecordedPeriod recorded;
   std::array<Currency, 12> recordedMonths{};
   CovidBlock covid;
   Preparer preparer;
