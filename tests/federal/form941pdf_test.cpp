@@ -6,6 +6,7 @@
 #include "dispatch/field_cases.h"
 #include "dispatch/viewform.h"
 #include "federal/common/liabilitycheck.h"
+#include "federal/f941/frm941.h"
 #include "payroll/totals.h"
 #include "platform/pdfkit/blankform.h"
 #include "platform/pdfkit/pdftext.h"
@@ -1350,6 +1351,89 @@ TEST_F(Sample941Form, ADecreaseBeyondTheQuarterIsToldAndYesMakesTheRecordLine12)
       "form?"_s,
       pdf));
   EXPECT_EQ(recordOf(pdf, false, *dialog), line12Of(pdf, false)) << "the record is line 12";
+}
+
+// The sample company's first quarter moved back into 2004, on the 941 of the years before 2005: line 9's
+// adjustments ("Sick Pay", "Fractions", "Other" in View Details) and line 4's, and line 17, the monthly
+// summary, beside line 13, the net taxes.
+class Sample941Of2004 : public Sample941Form {
+ protected:
+  federal::f941::frm941* gather2004(const std::shared_ptr<const platform::qbsdk::Company>& company) {
+    useCompany(qbtest::movedBack(*company, 21));
+    choose(20, 2004, 1);
+    port->expectMessage(QStringLiteral("Do you need a 941 Schedule B?"), base::Answer::No);
+    pressGetPayrollData();
+    return base::Form<federal::f941::frm941>::peek();
+  }
+  void typeInDetails2004(const char* box, const QString& text) {
+    port->onModal(QStringLiteral("frm941"), [&](QWidget* form) {
+      QApplication::setActiveWindow(form);
+      auto& d = *static_cast<federal::f941::frm941*>(form);
+      auto* ok = d.findChild<QPushButton*>(QStringLiteral("Command1"));
+      test::typeAndLeave(d.box(box), text, ok);
+      ok->click();
+    });
+    w->Command10->click();
+    ASSERT_TRUE(port->allUsed());
+  }
+  // Line 17 as the form prints it: its three months, none below zero, and their sum its total, which
+  // is returned.
+  static Currency line17Of(const platform::pdfkit::PdfKit& pdf) {
+    const auto read = [&](const char* title) {
+      return Currency::parse(pdf.GetFormFieldValueByTitle(QString::fromLatin1(title)))
+          .value_or(Currency::fromDollars(-1));
+    };
+    Currency months;
+    for (const char* month : {"f1-51", "f1-52", "f1-53"}) {
+      EXPECT_GE(read(month), Currency()) << month;
+      months += read(month);
+    }
+    EXPECT_EQ(months, read("f1-54")) << "line 17's months";
+    return read("f1-54");
+  }
+  static Currency line13Of(const platform::pdfkit::PdfKit& pdf) {
+    return Currency::parse(dispatchtest::amountReader(pdf)("f1-44", "f1-45"))
+        .value_or(Currency::fromDollars(-1));
+  }
+};
+
+// Sick pay typed in line 9 goes on the quarter's last payday, as a later year's adjustment does: nothing
+// is asked, and line 17 is line 13.
+TEST_F(Sample941Of2004, SickPayTypedGoesOnTheLastPaydayAndLine17IsLine13) {
+  federal::f941::frm941* dialog = gather2004(qbtest::sampleCompany());
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_NO_FATAL_FAILURE(typeInDetails2004("Text9A", u"-100.00"_s));
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_NO_FATAL_FAILURE(viewFormAskingNothing(pdf));
+  EXPECT_EQ(line17Of(pdf), line13Of(pdf));
+  EXPECT_EQ(dialog->box("Text17D")->text(), dispatch::moneyTextWithZero(line13Of(pdf)))
+      << "as View Details shows it";
+}
+
+// Beside the payroll's +25.00 of March 21, 2004 (the sample's moved back), sick pay typed in a
+// run never asked, with the correction in it: "Liability Differs" names line 9's "Fractions" for the
+// correction, leaves open whether "Sick Pay" holds it already, and Yes makes line 17 line 13 to the cent.
+TEST_F(Sample941Of2004, SickPayBesideACorrectionYesMakesLine17Line13) {
+  federal::f941::frm941* dialog =
+      gather2004(federaltest::companyWithPayrollAdjustment(QDate(2025, 3, 21), Currency::fromDollars(25)));
+  ASSERT_NE(dialog, nullptr);
+  const Currency recorded = payroll::QuarterLiability[97];
+  const Currency taxesOnWages = SampleGathering::amountIn(dialog->box("Text13"));
+  const Currency advised = recorded - taxesOnWages;
+  const Currency sickPay = advised - Currency::fromDollars(100);
+  const QString typed = dispatch::moneyTextWithZero(sickPay);
+  ASSERT_NO_FATAL_FAILURE(typeInDetails2004("Text9A", typed));
+  platform::pdfkit::PdfKit pdf;
+  ASSERT_NO_FATAL_FAILURE(viewFormAnsweringYes(
+      result(),
+      federaltest::askedOfPayrollAdjustments(
+          taxesOnWages + sickPay, recorded + sickPay, u"25.00 on 03/21/2004 and 0.02 on 03/31/2004"_s,
+          Currency::fromCents(2502), u"add %1 to \"Fractions\" of View Details"_s, u"03/21/2004"_s,
+          u", with the adjustments of %1 on the period's last paydays"_s.arg(typed),
+          u"the adjustment of %1 typed in \"Sick Pay\" of View Details"_s.arg(typed)),
+      pdf));
+  EXPECT_EQ(line13Of(pdf), taxesOnWages + sickPay);
+  EXPECT_EQ(line17Of(pdf), line13Of(pdf)) << "line 17 is line 13 to the cent";
 }
 
 TEST_F(Sample941Form, AWageBaseMendedInThePayrollLeavesOnlyTheTaxCorrectionToType) {

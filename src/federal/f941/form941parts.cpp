@@ -61,9 +61,20 @@ void monthlySummary(FormFields& f, const Return941& r, std::span<const TitlePair
 LiabilityCheck liabilityCheck(const Return941& r, Currency taxes) {
   LiabilityCheck check = liabilityCheckOf(r.record, r.recorded, taxes, AdjustmentPlace::Details941);
   check.summaryTotal = r.liability[97];
-  // Line 7, the fractions of cents: where the payroll's own corrections are advised.
+  // The fractions of cents (line 7, line 9 before 2005): where the payroll's own corrections are advised.
   check.adviceBox = r.year < 2005 ? QStringLiteral("Fractions") : QStringLiteral("A. Fractions");
-  if (r.year < 2005) return check;
+  const auto listTyped = [&](const char* box, const char* caption) {
+    if (const std::optional<Currency> amount = Currency::parse(r.box(box)))
+      check.adjustments.push_back({QString::fromLatin1(caption), *amount});
+  };
+  if (r.year < 2005) {
+    // Lines 4 and 9; the monthly summary is never typed.
+    for (const auto& [box, caption] :
+         {std::pair{"Text4", "4. Adj to income tax withheld"}, std::pair{"Text9A", "Sick Pay"},
+          std::pair{"Text9B", "Fractions"}, std::pair{"Text9C", "Other"}})
+      listTyped(box, caption);
+    return check;
+  }
   if (depositScheduleOf(r) == DepositSchedule::Monthly) {
     if (const std::optional<Currency> total = r.figures.printed.of("Text15D")) check.summaryTotal = *total;
     const std::optional<Currency> months[] = {
@@ -86,9 +97,7 @@ LiabilityCheck liabilityCheck(const Return941& r, Currency taxes) {
       {"Text7G", "G. Add to SS + MC", {}},
   };
   for (const auto& a : kAdjustments) {
-    if (!a.years.has(r.year)) continue;
-    const std::optional<Currency> amount = Currency::parse(r.box(a.box));
-    if (amount) check.adjustments.push_back({QString::fromLatin1(a.caption), *amount});
+    if (a.years.has(r.year)) listTyped(a.box, a.caption);
   }
   // The tax on unreported tips goes into the record as an adjustment does.
   if (r.year >= 2011) {

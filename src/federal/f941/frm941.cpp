@@ -153,7 +153,7 @@ InputsBefore2005 currentInputs() {
   return in;
 }
 
-void writeLines(frm941& f, const LinesBefore2005& lines) {
+void writeLines(frm941& f, const InputsBefore2005& in, const LinesBefore2005& lines) {
   setAmount(f.box("Text3"), payroll::IncomeTaxWithheld);
   setAmount(f.box("Text5"), lines.line5);
   setAmount(f.box("Text6A"), payroll::SsWages);
@@ -171,10 +171,12 @@ void writeLines(frm941& f, const LinesBefore2005& lines) {
   setAmount(f.box("Text14"), payroll::TotalDeposits);
   setAmount(f.box("Text15"), lines.balanceDue);
   setAmount(f.box("Text16"), lines.overpayment);
-  // The months of the record of liability as the monthly summary prints them, no month below zero,
-  // equal to the net taxes.
+  // The months of the record of liability with the adjustments, as the monthly summary prints them, no
+  // month below zero, equal to the net taxes.
   const RecordedPeriod recorded = currentQuarterRecord();
-  const CreditedYear record = keptCreditedPeriod(recorded, lines.line13);
+  const CreditedYear record = balancedTo(
+      creditedPeriod(recorded, Currency(), recordAdjustmentsBefore2005(in, f.gatheredFractions(), recorded)),
+      recorded, lines.line13);
   setAmount(f.box("Text17A"), record.monthAfter(1, recorded.days[1][32]));
   setAmount(f.box("Text17B"), record.monthAfter(2, recorded.days[2][32]));
   setAmount(f.box("Text17C"), record.monthAfter(3, recorded.days[3][32]));
@@ -188,13 +190,14 @@ void Calc941Details() {
   AdjIncomeTax = AdjSickPay = AdjOther = AdjFractions = Currency();
 
   const LinesBefore2005 before = computeLinesBefore2005(currentInputs());
-  if (const std::optional<Currency> fractions = fractionsOfCents(
-          payroll::QuarterLiability[97], payroll::IncomeTaxWithheld + before.line8 - payroll::AdvanceEic)) {
-    AdjFractions = *fractions;
-  }
+  const GatheredFractions fractions = gatheredFractions(
+      payroll::QuarterLiability[97], payroll::IncomeTaxWithheld + before.line8 - payroll::AdvanceEic);
+  AdjFractions = fractions.amount;
+  f.keepGatheredFractions(fractions);
   f.box("Text1")->setText(QString::number(payroll::EmployeeCount941));
   setAmount(f.box("Text2"), payroll::FedTotalWages);
-  writeLines(f, computeLinesBefore2005(currentInputs()));
+  const InputsBefore2005 in = currentInputs();
+  writeLines(f, in, computeLinesBefore2005(in));
   f.box("Text9B")->setText(AdjFractions.isZero()
                                ? QStringLiteral(".00")
                                : base::formatPattern(AdjFractions, QStringLiteral("###.00")));
@@ -207,6 +210,9 @@ void Calc941Details() {
   }
 }
 
-void Recalc941Details() { writeLines(dialog(), computeLinesBefore2005(currentInputs())); }
+void Recalc941Details() {
+  const InputsBefore2005 in = currentInputs();
+  writeLines(dialog(), in, computeLinesBefore2005(in));
+}
 
 }  // namespace federal::f941

@@ -103,6 +103,15 @@ LinesBefore2005 computeLinesBefore2005(const InputsBefore2005& in) {
   return out;
 }
 
+ReturnAdjustments recordAdjustmentsBefore2005(const InputsBefore2005& in, const GatheredFractions& gathered,
+                                              const RecordedPeriod& recorded) {
+  ReturnAdjustments record{.payrollAdjustmentsInFractions = gathered.holdPayrollAdjustments,
+                           .recordOverTaxes = gathered.difference};
+  for (const Currency box : {in.adjIncomeTax, in.sickPay, in.fractions - gathered.amount, in.other})
+    record.add(box);
+  return withAdvice(record, AdjustmentPlace::Details941, recorded);
+}
+
 std::optional<std::int16_t> employeeCountFrom(const QString& text) {
   if (!base::isNumeric(text)) return std::nullopt;
   const double value = std::nearbyint(base::numericValue(text));  // a half to the even neighbour

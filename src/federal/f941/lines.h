@@ -141,6 +141,11 @@ struct LinesBefore2005 {
 
 // 12.4% and 2.9% in every year.
 LinesBefore2005 computeLinesBefore2005(const InputsBefore2005& in);
+// The adjustments of lines 4 and 9 as the record of liability takes them (federal::ReturnAdjustments),
+// the fractions of cents for what they hold beyond those the gathering worked out; what they hold of
+// the payroll's own liability adjustments as advised for `recorded` apart (federal::withAdvice).
+ReturnAdjustments recordAdjustmentsBefore2005(const InputsBefore2005& in, const GatheredFractions& gathered,
+                                              const RecordedPeriod& recorded);
 
 // ---- Texts the dialogs read --------------------------------------------------------------------
 
