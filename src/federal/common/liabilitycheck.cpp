@@ -225,13 +225,13 @@ KeptPeriod& keptPeriod() {
 }
 }  // namespace
 
-const CreditedYear& creditedPeriod(const RecordedPeriod& recorded, Currency credits,
-                                   const ReturnAdjustments& adjustments) {
+CreditedYear creditedPeriod(const RecordedPeriod& recorded, Currency credits,
+                            const ReturnAdjustments& adjustments, Currency taxes) {
   KeptPeriod& k = keptPeriod();
   if (!k.kept || k.recorded != recorded || k.credits != credits || k.adjustments != adjustments) {
     k = {recorded, credits, adjustments, recordAfter(recorded, credits, adjustments), true};
   }
-  return k.credited;
+  return balancedTo(k.credited, recorded, taxes);
 }
 
 CreditedYear keptCreditedPeriod(const RecordedPeriod& recorded, std::optional<Currency> taxes) {
@@ -252,12 +252,12 @@ LiabilityCheck liabilityCheckOf(const CreditedYear& record, const RecordedPeriod
           .recordAdjustments = record.adjustments};
 }
 
-TypedMonths typedMonths(const CreditedYear& record, std::span<const Currency> recordedMonths,
+TypedMonths typedMonths(const CreditedYear& record, const RecordedPeriod& recorded,
                         std::span<const std::optional<Currency>> printed) {
   TypedMonths typed;
-  for (std::size_t i = 0; i < printed.size() && i < recordedMonths.size() && i < 12; ++i) {
+  for (std::size_t i = 0; i < printed.size() && i < 12; ++i) {
     const std::size_t month = i + 1;
-    const Currency inRecord = record.monthAfter(month, recordedMonths[i]);
+    const Currency inRecord = record.monthAfter(month, recorded.days[month][32]);
     const Currency shown = printed[i].value_or(Currency());
     if (shown == inRecord) continue;
     typed.off += shown - inRecord;

@@ -192,9 +192,9 @@ CreditedYear balancedTo(CreditedYear record, const RecordedPeriod& recorded, Cur
 // detail dialogs of Forms 941 and 944 show it in their monthly summaries, and the 941's Schedule B,
 // the 943's monthly summary and its Form 943-A print it, so every one of them reads the same figures.
 // It is worked out again only when the recorded period, the credits or the adjustments differ from
-// those it was last worked out from.
-const CreditedYear& creditedPeriod(const RecordedPeriod& recorded, Currency credits,
-                                   const ReturnAdjustments& adjustments);
+// those it was last worked out from. Returned made equal to the tax line `taxes` (balancedTo).
+CreditedYear creditedPeriod(const RecordedPeriod& recorded, Currency credits,
+                            const ReturnAdjustments& adjustments, Currency taxes);
 // What creditedPeriod last kept when it was worked out from this recorded period; otherwise the
 // period as recorded with no adjustment and no credit in it, no day below zero (a return made without
 // its dialog, or a period whose dialog worked out none). Either made equal to `taxes` (balancedTo)
@@ -223,8 +223,8 @@ struct TypedMonths {
   Currency adjustments;  // what the adjustment added to them (below zero where it lowered them)
 };
 // Each month printed (`printed[i]` month i + 1 of the record, a blank box counted as zero) that is not
-// the record's month (CreditedYear::monthAfter of `recordedMonths[i]`, as the payroll recorded it).
-TypedMonths typedMonths(const CreditedYear& record, std::span<const Currency> recordedMonths,
+// the record's month (CreditedYear::monthAfter of that month as `recorded`).
+TypedMonths typedMonths(const CreditedYear& record, const RecordedPeriod& recorded,
                         std::span<const std::optional<Currency>> printed);
 
 // What the return's taxes are set against before its form is made.

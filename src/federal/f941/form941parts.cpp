@@ -79,7 +79,7 @@ LiabilityCheck liabilityCheck(const Return941& r, Currency taxes) {
     if (const std::optional<Currency> total = r.figures.printed.of("Text15D")) check.summaryTotal = *total;
     const std::optional<Currency> months[] = {
         r.figures.printed.of("Text15A"), r.figures.printed.of("Text15B"), r.figures.printed.of("Text15C")};
-    check.typedMonths = typedMonths(r.record, r.recordedMonths, months);
+    check.typedMonths = typedMonths(r.record, r.recorded, months);
     check.monthsInDetails = true;
   }
   // Lines 7 to 9 and, before 2010, the adjustments of earlier quarters' taxes.

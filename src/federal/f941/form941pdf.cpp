@@ -354,7 +354,6 @@ Return941 currentReturn941() {
   r.recorded = currentQuarterRecord();
   r.record = keptCreditedPeriod(r.recorded, r.figures.netTaxes);
   r.liability = quarterOf(r.record.days, r.record.total());
-  r.recordedMonths = {r.recorded.days[1][32], r.recorded.days[2][32], r.recorded.days[3][32]};
   return r;
 }
 

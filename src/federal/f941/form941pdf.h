@@ -51,9 +51,8 @@ struct Return941 {
   QuarterLiabilities liability{};
   CreditedYear record;
   RecordedPeriod recorded;
-  std::array<Currency, 3> recordedMonths{};  // the quarter's months as the payroll recorded them
-  QString quarterEnded;                      // the main window's Quarter Ended date as it shows, trimmed
-  QDate periodEnd;                           // the last day of the gathered period
+  QString quarterEnded;  // the main window's Quarter Ended date as it shows, trimmed
+  QDate periodEnd;       // the last day of the gathered period
 
   QString box(const char* name) const { return boxes.value(QString::fromLatin1(name)); }
   bool isTicked(const char* name) const { return ticked.contains(QString::fromLatin1(name)); }

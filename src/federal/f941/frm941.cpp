@@ -174,9 +174,8 @@ void writeLines(frm941& f, const InputsBefore2005& in, const LinesBefore2005& li
   // The months of the record of liability with the adjustments, as the monthly summary prints them, no
   // month below zero, equal to the net taxes.
   const RecordedPeriod recorded = currentQuarterRecord();
-  const CreditedYear record = balancedTo(
-      creditedPeriod(recorded, Currency(), recordAdjustmentsBefore2005(in, f.gatheredFractions(), recorded)),
-      recorded, lines.line13);
+  const CreditedYear record = creditedPeriod(
+      recorded, Currency(), recordAdjustmentsBefore2005(in, f.gatheredFractions(), recorded), lines.line13);
   setAmount(f.box("Text17A"), record.monthAfter(1, recorded.days[1][32]));
   setAmount(f.box("Text17B"), record.monthAfter(2, recorded.days[2][32]));
   setAmount(f.box("Text17C"), record.monthAfter(3, recorded.days[3][32]));

@@ -302,10 +302,9 @@ void frm941New::Command2_Click() { covid::showWorksheetFor941(); }
 
 void frm941New::showMonthlySummary(const Inputs& in, const Lines& lines) {
   const RecordedPeriod recorded = currentQuarterRecord();
-  const CreditedYear credited =
-      balancedTo(creditedPeriod(recorded, lines.nonrefundable,
-                                recordAdjustments(in.year, in.adjustments, gatheredFractions_, recorded)),
-                 recorded, lines.netTaxes);
+  const CreditedYear credited = creditedPeriod(
+      recorded, lines.nonrefundable, recordAdjustments(in.year, in.adjustments, gatheredFractions_, recorded),
+      lines.netTaxes);
   Currency months[3];
   for (std::size_t m = 1; m <= 3; ++m) months[m - 1] = credited.monthAfter(m, recorded.days[m][32]);
   summary_->show(months);

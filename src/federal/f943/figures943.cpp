@@ -102,9 +102,8 @@ CreditedYear creditedRecord(const Return943& r, const Lines943& l) {
                           .recordOverTaxes = l.fractions.difference};
   typed.add(r.details.adjustments);
   const RecordedPeriod recorded = recordedPeriodOf(r);
-  return balancedTo(
-      creditedPeriod(recorded, l.liabilityCredits, withAdvice(typed, AdjustmentPlace::Frame943, recorded)),
-      recorded, l.liabilityTaxes);
+  return creditedPeriod(recorded, l.liabilityCredits, withAdvice(typed, AdjustmentPlace::Frame943, recorded),
+                        l.liabilityTaxes);
 }
 
 }  // namespace federal::f943

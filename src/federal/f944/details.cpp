@@ -138,9 +138,8 @@ void Details944::setUpControls(std::initializer_list<const char*> computed,
 
 void Details944::showMonthlySummary(const Lines& lines) {
   const RecordedPeriod recorded = currentYearRecord();
-  const CreditedYear record = balancedTo(
-      creditedPeriod(recorded, lines.nonrefundable, recordAdjustments(recorded, gatheredFractions_)),
-      recorded, lines.line9);
+  const CreditedYear record = creditedPeriod(recorded, lines.nonrefundable,
+                                             recordAdjustments(recorded, gatheredFractions_), lines.line9);
   std::array<Currency, 12> months;
   for (std::size_t m = 1; m <= 12; ++m)
     months[m - 1] = record.monthAfter(m, payroll::MonthlyLiability[int(m)]);

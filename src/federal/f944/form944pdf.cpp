@@ -441,7 +441,7 @@ LiabilityCheck liabilityCheck(const Return944& r, Currency taxes) {
     if (const std::optional<Currency> total = r.figures.printed.of("Text15M")) check.summaryTotal = *total;
     std::array<std::optional<Currency>, 12> months;
     for (std::size_t m = 0; m < 12; ++m) months[m] = r.figures.printed.of(kMonthBoxes[m]);
-    check.typedMonths = typedMonths(r.record, r.recordedMonths, months);
+    check.typedMonths = typedMonths(r.record, r.recorded, months);
     check.monthsInDetails = true;
   }
   // Line 6, and up to 2008 the adjustments of earlier years' taxes and the special additions.
@@ -543,7 +543,6 @@ Return944 currentReturn944() {
   r.depositsLessAdvances = payroll::DepositsLessAdvances944;
   r.recorded = currentYearRecord();
   r.record = keptCreditedPeriod(r.recorded, r.figures.netTaxes);
-  for (int m = 1; m <= 12; ++m) r.recordedMonths[std::size_t(m - 1)] = payroll::MonthlyLiability[m];
   r.covid = currentCovidBlock();
   r.preparer = currentPreparer();
   return r;

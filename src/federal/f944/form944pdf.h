@@ -54,10 +54,9 @@ struct Return944 {
   Currency depositsAndCredits, depositsLessAdvances;
   // The year's record of liability with the typed adjustment and after the nonrefundable credits, as
   // the dialog worked it out (federal::keptCreditedPeriod), made equal to line 9; the year as the
-  // payroll recorded it, and its months.
+  // payroll recorded it.
   CreditedYear record;
   RecordedPeriod recorded;
-  std::array<Currency, 12> recordedMonths{};
   CovidBlock covid;
   Preparer preparer;
 
